@@ -1,0 +1,3 @@
+set(HF_BENCH_assets_SOURCES
+  platform/assets/ResourcesBench.cpp
+)

@@ -1,0 +1,3 @@
+set(HF_BENCH_codec_SOURCES
+  platform/codec/JsonTableBench.cpp
+)

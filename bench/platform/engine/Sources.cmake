@@ -1,0 +1,3 @@
+set(HF_BENCH_engine_SOURCES
+  platform/engine/EngineBench.cpp
+)

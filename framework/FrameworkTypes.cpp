@@ -1,0 +1,7 @@
+#include "framework/FrameworkTypes.h"
+
+namespace framework {
+
+void RegisterFrameworkTypes(platform::TypeRegistry& /*registry*/) {}
+
+} // namespace framework

@@ -1,0 +1,9 @@
+set(HF_codec_SOURCES
+  codec/Base64.cpp
+  codec/Json.cpp
+  codec/Utf8.cpp
+  codec/Xml.cpp
+  codec/XmlRecord.cpp
+  codec/Zlib.cpp
+  codec/detail/NumberText.cpp
+)

@@ -1,0 +1,55 @@
+#pragma once
+// Scene and prefab files: JSON documents that list objects, their components and
+// the components' fields.
+//
+//   {"name": "Level", "objects": [node, ...]}
+//   node: {"id", "name", "tag", "layer", "active",
+//          "transform": {"position": {x,y,z}, "rotation": {x,y,z} (Euler) or {x,y,z,w},
+//                        "scale": {x,y,z}},
+//          "components": [{"type": "Full.Type.Name", "enabled": true, "fields": {...}}],
+//          "children": [node, ...]}
+//      or {"prefab": "path/in/resources", "id", "overrides": [override, ...]}
+//   override: {"path": "Child/Grandchild" (optional; the prefab's root when absent),
+//              "name", "tag", "layer", "active", "transform", "components": [...]}
+//
+// Field values that refer to objects use ReferenceCodec.h's forms; ids are
+// unique within one file (a prefab has ids of its own). Every problem is logged
+// with the file and the object id: an unknown component type is skipped, an
+// unknown or bad field leaves that field as it was.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/runtime/Object.h"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+
+namespace detail {
+struct SceneData;
+}
+
+namespace SceneFile {
+
+// Reads a scene file into scene (a staging scene: nothing wakes). False when the
+// file cannot be read or parsed or is not a scene; the error names the file and
+// the position, and the objects built so far are left to the caller to drop.
+bool BuildFromFile(const std::filesystem::path& file, detail::SceneData& scene);
+// The same over a parsed document; label names it in errors.
+bool Build(const nlohmann::ordered_json& document, std::string_view label, detail::SceneData& scene);
+
+// Builds one prefab document (a node, or {"objects": [node]}) as a new root of
+// scene; null (and logged) when it has no object.
+GameObject* BuildPrefab(const nlohmann::ordered_json& document, std::string_view label, detail::SceneData& scene);
+
+// Parses text; a syntax error logs "[Scene] Could not parse '{label}' at line L,
+// column C: ..." and returns false.
+bool Parse(std::string_view text, std::string_view label, nlohmann::ordered_json& out);
+
+}  // namespace SceneFile
+}  // namespace platform

@@ -1,0 +1,22 @@
+include(${CMAKE_CURRENT_LIST_DIR}/math/Sources.cmake)
+set(HF_engine_SOURCES
+  ${HF_engine_math_SOURCES}
+  engine/Behaviour.cpp
+  engine/Component.cpp
+  engine/ComponentRegistry.cpp
+  engine/Engine.cpp
+  engine/GameObject.cpp
+  engine/Instantiate.cpp
+  engine/ObjectApi.cpp
+  engine/Prefab.cpp
+  engine/Scene.cpp
+  engine/SceneFile.cpp
+  engine/SceneManager.cpp
+  engine/Time.cpp
+  engine/Transform.cpp
+  engine/detail/OrderedList.cpp
+  engine/detail/SceneLoader.cpp
+  engine/detail/WorldDestroy.cpp
+  engine/detail/WorldLifecycle.cpp
+  engine/detail/WorldScenes.cpp
+)

@@ -1,0 +1,17 @@
+set(HF_engine_math_SOURCES
+  engine/math/AnimationCurve.cpp
+  engine/math/Bounds.cpp
+  engine/math/Color.cpp
+  engine/math/ColorUtility.cpp
+  engine/math/Mathf.cpp
+  engine/math/Matrix4x4.cpp
+  engine/math/Plane.cpp
+  engine/math/Quaternion.cpp
+  engine/math/Ray.cpp
+  engine/math/Rect.cpp
+  engine/math/Vector2.cpp
+  engine/math/Vector2Int.cpp
+  engine/math/Vector3.cpp
+  engine/math/Vector3Int.cpp
+  engine/math/Vector4.cpp
+)

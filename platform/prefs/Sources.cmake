@@ -1,0 +1,1 @@
+set(HF_prefs_SOURCES)

@@ -1,0 +1,31 @@
+#pragma once
+// Misuse errors of the engine layer and the layers above. Each carries the exact
+// message the caller is meant to see in what(); tests compare the texts.
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+#define HF_DECLARE_ERROR(Name)             \
+    class Name : public Error {            \
+    public:                                \
+        using Error::Error;                \
+    }
+
+HF_DECLARE_ERROR(NotImplementedError);
+HF_DECLARE_ERROR(NotSupportedError);
+HF_DECLARE_ERROR(ArgumentError);
+HF_DECLARE_ERROR(KeyNotFoundError);
+HF_DECLARE_ERROR(FormatError);
+HF_DECLARE_ERROR(NullReferenceError);
+HF_DECLARE_ERROR(InvalidOperationError);
+
+#undef HF_DECLARE_ERROR
+
+} // namespace platform

@@ -1,0 +1,4 @@
+set(HF_runtime_SOURCES
+  runtime/Log.cpp
+  runtime/Object.cpp
+)

@@ -1,0 +1,11 @@
+#include <gtest/gtest.h>
+
+#include "platform/runtime/TypeInfo.h"
+#include "game/GameTypes.h"
+
+// Every library registers its types into the composition root's registry; a
+// name registered twice would make look-ups by name ambiguous.
+TEST(GameTypes, RegisterIntoFreshRegistryHasNoDuplicates) {
+    platform::TypeRegistry registry;
+    EXPECT_NO_THROW(game::RegisterGameTypes(registry));
+}

@@ -1,0 +1,12 @@
+set(HF_TEST_assets_SOURCES
+  platform/assets/AppInfoTest.cpp
+  platform/assets/AssetBundleTest.cpp
+  platform/assets/AssetDatabaseTest.cpp
+  platform/assets/AssetPathTest.cpp
+  platform/assets/ContentFolderTest.cpp
+  platform/assets/DataAssetTest.cpp
+  platform/assets/ResourceLoadersTest.cpp
+  platform/assets/ResourceRequestTest.cpp
+  platform/assets/SpriteTest.cpp
+  platform/assets/StreamingAssetsTest.cpp
+)

@@ -1,0 +1,10 @@
+set(HF_TEST_codec_SOURCES
+  platform/codec/Base64Test.cpp
+  platform/codec/CodecTestRecords.cpp
+  platform/codec/JsonReadTest.cpp
+  platform/codec/JsonWriteTest.cpp
+  platform/codec/RecordTest.cpp
+  platform/codec/Utf8Test.cpp
+  platform/codec/XmlTest.cpp
+  platform/codec/ZlibTest.cpp
+)

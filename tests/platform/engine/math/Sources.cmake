@@ -1,0 +1,11 @@
+set(HF_TEST_engine_math_SOURCES
+  platform/engine/math/AnimationCurveTest.cpp
+  platform/engine/math/BoundsTest.cpp
+  platform/engine/math/ColorTest.cpp
+  platform/engine/math/MathfTest.cpp
+  platform/engine/math/Matrix4x4Test.cpp
+  platform/engine/math/PlaneTest.cpp
+  platform/engine/math/QuaternionTest.cpp
+  platform/engine/math/RectTest.cpp
+  platform/engine/math/VectorTest.cpp
+)

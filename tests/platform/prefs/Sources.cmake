@@ -1,0 +1,1 @@
+set(HF_TEST_prefs_SOURCES)

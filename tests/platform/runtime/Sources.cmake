@@ -1,0 +1,1 @@
+set(HF_TEST_runtime_SOURCES)
