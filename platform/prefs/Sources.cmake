@@ -1,1 +1,8 @@
-set(HF_prefs_SOURCES)
+set(HF_prefs_SOURCES
+  prefs/DataFolder.cpp
+  prefs/PlayerPrefs.cpp
+  prefs/PreferencesStore.cpp
+  prefs/PreferenceTable.cpp
+  prefs/SqliteConnection.cpp
+  prefs/SqlitePreferences.cpp
+)

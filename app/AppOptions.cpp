@@ -1,0 +1,47 @@
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <limits>
+#include <map>
+#include <string>
+
+namespace hollowfield {
+
+std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions& options) {
+    CLI::App cli("Hollowfield, a zombie-survival game", "hollowfield");
+    cli.set_version_flag("--version", std::string("hollowfield ") + HF_VERSION);
+
+    cli.add_flag("--headless", options.headless, "Run without a window");
+    int frames = 0;
+    CLI::Option* framesOption = cli.add_option("--frames", frames, "Frames to run, then quit (default: until quit)")
+                                    ->check(CLI::Range(0, std::numeric_limits<int>::max()));
+    std::string dataDir;
+    CLI::Option* dataDirOption = cli.add_option("--data-dir", dataDir, "Folder for saves and preferences");
+    std::string contentDir;
+    CLI::Option* contentDirOption = cli.add_option("--content-dir", contentDir, "Folder of the content pack");
+    std::string scene;
+    CLI::Option* sceneOption = cli.add_option("--scene", scene, "Scene to start with (default: the first of the build list)");
+    const std::map<std::string, platform::LogLevel> levels = {
+        {"log", platform::LogLevel::Info},
+        {"warning", platform::LogLevel::Warning},
+        {"error", platform::LogLevel::Error},
+    };
+    std::string level = "log";
+    cli.add_option("--log-level", level, "Lowest level shown on the console (default: log)")
+        ->check(CLI::IsMember({"log", "warning", "error"}));
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return cli.exit(error);
+    }
+    if (framesOption->count() > 0) options.frames = frames;
+    if (dataDirOption->count() > 0) options.dataDir = dataDir;
+    if (contentDirOption->count() > 0) options.contentDir = contentDir;
+    if (sceneOption->count() > 0) options.scene = scene;
+    options.logLevel = levels.at(level);
+    return std::nullopt;
+}
+
+}  // namespace hollowfield

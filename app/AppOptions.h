@@ -1,0 +1,34 @@
+#pragma once
+// The command line of the hollowfield executable, parsed into one struct so that
+// the composition root can hand it to the engine without knowing about CLI11.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/runtime/Log.h"
+
+namespace hollowfield {
+
+struct AppOptions {
+    // No window: the frames are stepped as fast as they go, on the manual clock.
+    bool headless = false;
+    // Frames to run before quitting; none means until quit (one frame when headless).
+    std::optional<int> frames;
+    // Where saves go; none means the user's data folder.
+    std::optional<std::filesystem::path> dataDir;
+    // Where the content pack is; none means search beside the executable, then
+    // the source tree.
+    std::optional<std::filesystem::path> contentDir;
+    // The scene to start with; none means the first of the build list.
+    std::optional<std::string> scene;
+    // The lowest level the console shows.
+    platform::LogLevel logLevel = platform::LogLevel::Info;
+};
+
+// Fills `options` from the command line. Returns the exit code when the program
+// should stop at once: after --help or --version (0), or a bad option (CLI11's
+// message on stderr, non-zero).
+std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions& options);
+
+}  // namespace hollowfield

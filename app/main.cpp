@@ -1,0 +1,96 @@
+// The executable: parses the command line, finds the content pack and the data
+// folder, starts the engine on the first scene of the build list (or --scene),
+// runs the frame loop until --frames ends it or the player quits, and quits the
+// engine, which saves the preferences.
+
+#include <chrono>
+#include <csignal>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "app/AppOptions.h"
+#include "platform/assets/ContentFolder.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/prefs/DataFolder.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/SqlitePreferences.h"
+#include "platform/runtime/Log.h"
+
+namespace {
+
+volatile std::sig_atomic_t gQuitRequested = 0;
+
+void RequestQuit(int) { gQuitRequested = 1; }
+
+// Headless frames run back to back on the engine's manual clock (1/30 s each);
+// otherwise frames are paced at 60 a second and the engine reads the wall clock.
+void RunFrames(platform::Engine& engine, const hollowfield::AppOptions& options) {
+    const int limit = options.frames.value_or(options.headless ? 1 : -1);
+    const auto frameTime = std::chrono::microseconds(16667);
+    auto next = std::chrono::steady_clock::now();
+    for (int frame = 0; (limit < 0 || frame < limit) && !gQuitRequested && !engine.HasQuit(); ++frame) {
+        if (!options.headless) {
+            next += frameTime;
+            std::this_thread::sleep_until(next);
+        }
+        engine.Step();
+    }
+}
+
+int Run(const hollowfield::AppOptions& options) {
+    using namespace platform;
+    const std::filesystem::path dataFolder =
+        DataFolder::Prepare(options.dataDir, DataFolder::Environment::FromProcess());
+    const std::filesystem::path contentFolder = ContentFolder::Find(ContentSearch::ForThisProcess(options.contentDir));
+
+    auto prefs = SqlitePreferences::OpenInFolder(dataFolder);
+    const std::filesystem::path prefsPath = prefs->Path();
+
+    EngineOptions engineOptions;
+    engineOptions.contentDir = contentFolder;
+    engineOptions.dataDir = dataFolder;
+    engineOptions.clock = options.headless ? EngineClock::Manual : EngineClock::Wall;
+    engineOptions.preferences = std::move(prefs);
+    Engine engine(std::move(engineOptions));
+
+    if (!options.headless) Log::Info("[App] This build has no window yet; running without one (Ctrl+C quits)");
+
+    AsyncOperation* load = options.scene ? SceneManager::LoadSceneAsync(*options.scene) : SceneManager::LoadSceneAsync(0);
+    if (!load) return 1;
+
+    const int launch = PlayerPrefs::GetInt("LaunchCount") + 1;
+    PlayerPrefs::SetInt("LaunchCount", launch);
+
+    RunFrames(engine, options);
+    if (load->failed) return 1;
+
+    // Quit sends the application-quit callbacks, saves the preferences and
+    // destroys every object.
+    engine.Quit();
+    if (engine.Preferences().HasUnsavedChanges()) return 1;
+    std::cout << "Saved to " << prefsPath.string() << " (launch " << launch << ")\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    hollowfield::AppOptions options;
+    if (auto exitCode = hollowfield::ParseAppOptions(argc, argv, options)) return *exitCode;
+
+    platform::StderrLogSink console;
+    platform::ScopedLogSink consoleScope(console);
+    platform::Log::SetMinimumLevel(options.logLevel);
+    std::signal(SIGINT, RequestQuit);
+    std::signal(SIGTERM, RequestQuit);
+
+    try {
+        return Run(options);
+    } catch (const std::exception& error) {
+        platform::Log::Error(std::string("[App] ") + error.what());
+        return 1;
+    }
+}

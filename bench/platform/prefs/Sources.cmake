@@ -1,0 +1,3 @@
+set(HF_BENCH_prefs_SOURCES
+  platform/prefs/SqlitePreferencesBench.cpp
+)

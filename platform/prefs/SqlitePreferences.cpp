@@ -1,0 +1,182 @@
+#include "platform/prefs/SqlitePreferences.h"
+
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/prefs/SqliteConnection.h"
+#include "platform/runtime/Log.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::int64_t kSchemaVersion = 1;
+
+// Kept in the order of PreferenceKind.
+constexpr const char* kTableNames[] = {"ints", "floats", "strings"};
+
+constexpr const char* kCreateSchema =
+    "CREATE TABLE IF NOT EXISTS ints(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;"
+    "CREATE TABLE IF NOT EXISTS floats(key TEXT PRIMARY KEY NOT NULL, bits INTEGER NOT NULL) WITHOUT ROWID;"
+    "CREATE TABLE IF NOT EXISTS strings(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;"
+    "PRAGMA user_version = 1;";
+
+// Saves are rare (a few a session) and must survive power loss, so: the rollback
+// journal, which leaves one file at rest and no -wal/-shm companions to lose when
+// the folder is copied or backed up, and synchronous FULL, which syncs the journal
+// before the database is touched and the database before the commit completes.
+// A kill can never undo a finished Save; a power cut can at worst undo the last.
+void Configure(SqliteConnection& db) {
+    db.Execute("PRAGMA journal_mode = DELETE");
+    db.Execute("PRAGMA synchronous = FULL");
+}
+
+// The schema version of an open file, creating the schema in a new, empty one.
+// Runs inside the caller's transaction when there is one.
+std::int64_t PrepareSchema(SqliteConnection& db, const std::filesystem::path& path) {
+    std::int64_t version = db.QueryInt("PRAGMA user_version");
+    if (version == 0) {
+        db.Execute(kCreateSchema);
+    } else if (version != kSchemaVersion) {
+        throw SqliteFailure(path.string() + " has preferences format " + std::to_string(version) +
+                            ", which this build does not know");
+    }
+    return version;
+}
+
+class Writer {
+public:
+    explicit Writer(SqliteConnection& db)
+        : upserts_{{db, "INSERT OR REPLACE INTO ints(key, value) VALUES(?1, ?2)"},
+                   {db, "INSERT OR REPLACE INTO floats(key, bits) VALUES(?1, ?2)"},
+                   {db, "INSERT OR REPLACE INTO strings(key, value) VALUES(?1, ?2)"}},
+          deletes_{{db, "DELETE FROM ints WHERE key = ?1"},
+                   {db, "DELETE FROM floats WHERE key = ?1"},
+                   {db, "DELETE FROM strings WHERE key = ?1"}} {}
+
+    // Writes the key's value, first removing the row of another kind it replaces.
+    void Put(const std::string& key, const PreferenceValue& value, std::optional<PreferenceKind> stored) {
+        PreferenceKind kind = KindOf(value);
+        if (stored && *stored != kind) Delete(key, *stored);
+        SqliteStatement& upsert = upserts_[static_cast<std::size_t>(kind)];
+        upsert.Bind(1, key);
+        if (const int* i = std::get_if<int>(&value))
+            upsert.Bind(2, std::int64_t{*i});
+        else if (const float* f = std::get_if<float>(&value))
+            upsert.Bind(2, std::int64_t{std::bit_cast<std::uint32_t>(*f)});
+        else
+            upsert.Bind(2, std::string_view(std::get<std::string>(value)));
+        upsert.Run();
+    }
+
+    void Delete(const std::string& key, PreferenceKind stored) {
+        deletes_[static_cast<std::size_t>(stored)].Bind(1, key).Run();
+    }
+
+private:
+    SqliteStatement upserts_[3];
+    SqliteStatement deletes_[3];
+};
+
+void DeleteEverything(SqliteConnection& db) {
+    for (const char* table : kTableNames) db.Execute((std::string("DELETE FROM ") + table).c_str());
+}
+
+// Why a stored row cannot be a value of its table's kind, or "" when it can.
+std::string ReadRow(const SqliteStatement& row, PreferenceKind kind, PreferenceValue& out) {
+    switch (kind) {
+        case PreferenceKind::Int: {
+            if (!row.ColumnIsInteger(1)) return "its value is not an integer";
+            std::int64_t value = row.ColumnInt(1);
+            if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+                return "its value " + std::to_string(value) + " does not fit 32 bits";
+            out = static_cast<int>(value);
+            return {};
+        }
+        case PreferenceKind::Float: {
+            if (!row.ColumnIsInteger(1)) return "its bit pattern is not an integer";
+            std::int64_t bits = row.ColumnInt(1);
+            if (bits < 0 || bits > std::numeric_limits<std::uint32_t>::max())
+                return "its bit pattern " + std::to_string(bits) + " does not fit 32 bits";
+            out = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+            return {};
+        }
+        case PreferenceKind::String:
+            if (!row.ColumnIsText(1)) return "its value is not text";
+            out = row.ColumnText(1);
+            return {};
+    }
+    return "unknown kind";
+}
+
+void LoadTable(SqliteConnection& db, PreferenceKind kind, PreferenceTable& table, const std::filesystem::path& path) {
+    const char* name = kTableNames[static_cast<int>(kind)];
+    const char* valueColumn = kind == PreferenceKind::Float ? "bits" : "value";
+    std::string sql = std::string("SELECT key, ") + valueColumn + " FROM " + name;
+    SqliteStatement rows(db, sql.c_str());
+    while (rows.Step()) {
+        std::string key = rows.ColumnText(0);
+        PreferenceValue value;
+        std::string problem = table.Find(key) ? "it is already stored with another kind" : ReadRow(rows, kind, value);
+        if (!problem.empty()) {
+            Log::Warning("[PlayerPrefs] Skipped key '" + key + "' in table " + name + " of " + path.string() + ": " +
+                         problem);
+            continue;
+        }
+        table.Load(std::move(key), std::move(value));
+    }
+}
+
+}  // namespace
+
+SqlitePreferences::SqlitePreferences(std::filesystem::path databaseFile) : path_(std::move(databaseFile)) {
+    try {
+        SqliteConnection db(path_);
+        Configure(db);
+        db.Execute("BEGIN IMMEDIATE");
+        PrepareSchema(db, path_);
+        for (auto kind : {PreferenceKind::Int, PreferenceKind::Float, PreferenceKind::String})
+            LoadTable(db, kind, table_, path_);
+        db.Execute("COMMIT");
+    } catch (const SqliteFailure& failure) {
+        throw PreferencesError("Cannot open the preferences file " + path_.string() + ": " + failure.what());
+    }
+}
+
+std::unique_ptr<SqlitePreferences> SqlitePreferences::OpenInFolder(const std::filesystem::path& folder) {
+    return std::make_unique<SqlitePreferences>(folder / FileName);
+}
+
+bool SqlitePreferences::Commit() {
+    try {
+        SqliteConnection db(path_);
+        Configure(db);
+        db.Execute("BEGIN IMMEDIATE");
+        // A file that had to be created again (deleted, or its folder replaced)
+        // holds none of the earlier saves: give it every value, not just the changes.
+        bool freshFile = PrepareSchema(db, path_) == 0;
+        Writer writer(db);
+        if (table_.Cleared() || freshFile) {
+            if (table_.Cleared()) DeleteEverything(db);
+            for (const auto& [key, value] : table_.Values()) writer.Put(key, value, std::nullopt);
+        } else {
+            for (const auto& [key, stored] : table_.Changes()) {
+                if (const PreferenceValue* value = table_.Find(key))
+                    writer.Put(key, *value, stored);
+                else if (stored)
+                    writer.Delete(key, *stored);
+            }
+        }
+        db.Execute("COMMIT");
+        return true;
+    } catch (const std::exception& failure) {  // SQLite's errors, and running out of memory
+        Log::Error(std::string("[PlayerPrefs] Save failed: ") + failure.what() + " (" + path_.string() + ")");
+        return false;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+// The player's preferences in an SQLite file, normally "prefs.sqlite" in the data
+// folder. Every value is read into memory when the store opens; writes change
+// memory only, and Save commits everything set or deleted since the last Save in
+// one transaction, so a crash or a kill at any moment leaves either the whole
+// previous save or the whole new one on disk.
+//
+// The file holds three tables, one per kind: ints(key, value),
+// floats(key, bits) and strings(key, value). Floats are kept as their 32-bit
+// pattern, because SQLite would turn -0.0 into 0 and NaN into NULL.
+//
+// Each Save opens its own short-lived connection, so a file deleted or a folder
+// removed behind the game's back fails the save (or, once the folder exists
+// again, gets a complete new copy) instead of writing into a file nobody can see.
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "platform/prefs/PreferencesStore.h"
+#include "platform/runtime/Errors.h"
+
+namespace platform {
+
+// The preferences file could not be opened or read.
+class PreferencesError : public Error {
+public:
+    using Error::Error;
+};
+
+class SqlitePreferences final : public PreferencesStore {
+public:
+    static constexpr std::string_view FileName = "prefs.sqlite";
+
+    // Opens the file, creating it (not its folder) when missing, and reads every
+    // value. Throws PreferencesError naming the file when it cannot be opened or
+    // is not a preferences database; the file is then left as it was. Rows that
+    // cannot be read as their table's kind are skipped with a warning and left
+    // on disk untouched.
+    explicit SqlitePreferences(std::filesystem::path databaseFile);
+
+    // The store of a data folder: <folder>/prefs.sqlite.
+    static std::unique_ptr<SqlitePreferences> OpenInFolder(const std::filesystem::path& folder);
+
+    const std::filesystem::path& Path() const { return path_; }
+
+protected:
+    PreferenceTable& Table() override { return table_; }
+    const PreferenceTable& Table() const override { return table_; }
+    bool Commit() override;
+
+private:
+    std::filesystem::path path_;
+    PreferenceTable table_;
+};
+
+}  // namespace platform
