@@ -1,0 +1,3 @@
+set(HF_BENCH_framework_SOURCES
+  framework/EventManagerBench.cpp
+)

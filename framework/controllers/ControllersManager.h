@@ -1,0 +1,95 @@
+#pragma once
+// The registry of controllers, one per core.
+//
+// Binding a controller gives it the event bus, this manager and the model of the
+// type it names, taken from the model registry (a plain model is created there on
+// demand; a missing one throws "Error: model == null : " + the type's full name).
+// The registry does not own controllers: their hosts, or whoever calls
+// AddAndStart, do; a controller is removed before it is destroyed.
+//
+// Main thread only.
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "framework/controllers/IController.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/TypeInfo.h"
+
+namespace framework {
+
+class EventManager;
+class ModelManager;
+
+class ControllersManager {
+public:
+    ControllersManager(ModelManager& modelManager, EventManager& eventManager);
+    ControllersManager(const ControllersManager&) = delete;
+    ControllersManager& operator=(const ControllersManager&) = delete;
+
+    ModelManager& GetModelManager() const { return modelManager_; }
+    EventManager& GetEventManager() const { return eventManager_; }
+
+    // Adds and binds, unless registered already.
+    void Register(IController& controller);
+    // Drops it from the registry when present; nothing else happens to it.
+    void Remove(IController& controller);
+    bool IsRegistered(const IController& controller) const;
+
+    // A new, unregistered controller of `type` made with its parameterless
+    // constructor; null when the type cannot be made. A type that is not a
+    // controller throws InvalidCastError.
+    std::unique_ptr<IController> Create(const platform::TypeInfo& type) const;
+    // One Create per type, in order (null entries where creation yields nothing).
+    std::vector<std::unique_ptr<IController>> CreateAll(std::span<const platform::TypeInfo* const> types) const;
+
+    // Registers and binds each (binding again when registered already), then
+    // Inject, Subscribe and Initialize each, step by step in array order. A
+    // failure stops the walk where it happened and reaches the caller.
+    void AddAndStart(std::span<IController* const> controllers);
+    void UnsubscribeAll(std::span<IController* const> controllers);
+
+    // The one registered controller that is a T (an interface allowed). None:
+    // logs the error "Controller Missing " + T's short name and returns null.
+    // More than one: throws InvalidOperationError.
+    template <class T>
+    T* Get() const {
+        T* found = nullptr;
+        for (IController* controller : controllers_) {
+            if (auto* match = dynamic_cast<T*>(controller)) {
+                if (found) ThrowMoreThanOne();
+                found = match;
+            }
+        }
+        if (!found) LogMissing(platform::TypeOf<T>());
+        return found;
+    }
+    // The same look-up by a type given at run time.
+    IController* Get(const platform::TypeInfo& type) const;
+
+    template <class T>
+    std::vector<T*> GetAll() const {
+        std::vector<T*> out;
+        for (IController* controller : controllers_)
+            if (auto* match = dynamic_cast<T*>(controller)) out.push_back(match);
+        return out;
+    }
+
+    // Registration order (which nothing may rely on).
+    const std::vector<IController*>& Controllers() const { return controllers_; }
+
+private:
+    void Bind(IController& controller);
+    [[noreturn]] static void ThrowMoreThanOne();
+    static void LogMissing(const platform::TypeInfo& type);
+
+    ModelManager& modelManager_;
+    EventManager& eventManager_;
+    std::vector<IController*> controllers_;
+};
+
+HF_TYPE(ControllersManager, "Architecture.Core.Controller.ControllersManager", HF_NO_BASES, .module = "Framework")
+
+} // namespace framework

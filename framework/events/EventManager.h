@@ -1,0 +1,219 @@
+#pragma once
+// The framework's typed publish-subscribe bus.
+//
+// A table maps each registered event type to an ordered list of registrations.
+// Types join the table the first time anything subscribes under them and never
+// leave it; the order in which they joined is the order in which their lists are
+// served. A published event reaches every live registration of every registered
+// type its run-time type is assignable to (itself, a base class, an interface):
+// grouped by type in that order, and within a type in subscription order.
+//
+// Subscribers are held weakly: a registration ends when Unsubscribe clears it or
+// when its target is destroyed. A handler is always a member function bound to an
+// Object; free functions are refused because nothing could unsubscribe them by
+// owner.
+//
+// Delivery works on a snapshot, so handlers may subscribe, unsubscribe and
+// publish while it runs: a registration made during a delivery does not get that
+// event; one cleared during it still does if the walk has not reached it; an
+// inner publish is delivered completely, with its own snapshot, before the outer
+// walk goes on. The first handler that throws is logged as an exception and ends
+// the delivery of that event only; Publish itself never throws.
+//
+// Main thread only; no locks.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/events/EventSubscription.h"
+#include "framework/events/IEvent.h"
+#include "platform/runtime/Delegate.h"
+#include "platform/runtime/Errors.h"
+#include "platform/runtime/TypeInfo.h"
+
+namespace framework {
+
+class EventManager {
+public:
+    template <class T>
+    using Handler = platform::Delegate<void(const T&)>;
+    // A handler taking U can serve events of type T.
+    template <class T, class U>
+    static constexpr bool Accepts = std::is_convertible_v<const T*, const U*> || std::is_base_of_v<U, T>;
+    using AnyHandler = platform::Delegate<void(const IEvent&)>;
+
+    EventManager();
+    ~EventManager();
+    EventManager(const EventManager&) = delete;
+    EventManager& operator=(const EventManager&) = delete;
+
+    // Registers the handler for events of type T (or assignable to it). The
+    // handler may take T or any type T converts to (a base event, an interface,
+    // IEvent), so one method can serve several event types.
+    // Throws NotImplementedError for a handler without a target and
+    // InvalidOperationError("Target is already subscribed to this event: " + the
+    // target's type name) when this target and method are already live under T.
+    template <class T, class U = T>
+        requires Accepts<T, U>
+    void Subscribe(Handler<U> handler) {
+        CheckTarget(handler);
+        List& list = ListFor(platform::TypeOf<T>());
+        if (FindLive(list, handler)) throw platform::InvalidOperationError(DuplicateMessage(*handler.Target()));
+        Append(list, std::make_shared<detail::TypedSubscription<U>>(std::move(handler)));
+    }
+    template <class T, class C, class D, class U>
+        requires Accepts<T, U>
+    void Subscribe(C* target, void (D::*method)(const U&)) {
+        Subscribe<T, U>(Handler<U>(target, method));
+    }
+
+    // The untyped form, for event types named at run time (configuration).
+    // A duplicate throws InvalidOperationError("Already subscribed to this event").
+    void Subscribe(const platform::TypeInfo& eventType, AnyHandler handler);
+
+    // The direct form: no duplicate check. A null target is refused as above.
+    template <class C, class D>
+    void Subscribe(const platform::TypeInfo& eventType, C* target, void (D::*method)(const IEvent&)) {
+        if (!target) throw platform::NotImplementedError(kStaticHandlerMessage);
+        List& list = ListFor(eventType);
+        Append(list, std::make_shared<detail::TypedSubscription<IEvent>>(AnyHandler(target, method)));
+    }
+
+    // Clears the first live registration of this target and method under exactly
+    // T; nothing happens when there is none. A handler without a target throws
+    // NotImplementedError.
+    template <class T, class U = T>
+        requires Accepts<T, U>
+    void Unsubscribe(const Handler<U>& handler) {
+        CheckTarget(handler);
+        if (List* list = Find(platform::TypeOf<T>())) Clear(*list, handler);
+    }
+    template <class T, class C, class D, class U>
+        requires Accepts<T, U>
+    void Unsubscribe(C* target, void (D::*method)(const U&)) {
+        Unsubscribe<T, U>(Handler<U>(target, method));
+    }
+
+    // A live registration of this target and method under exactly T.
+    template <class T, class U = T>
+        requires Accepts<T, U>
+    bool IsSubscribed(const Handler<U>& handler) const {
+        const List* list = Find(platform::TypeOf<T>());
+        return list && FindLive(*list, handler);
+    }
+    template <class T, class C, class D, class U>
+        requires Accepts<T, U>
+    bool IsSubscribed(C* target, void (D::*method)(const U&)) const {
+        return IsSubscribed<T, U>(Handler<U>(target, method));
+    }
+
+    // Live registrations under exactly T (not under its bases or interfaces).
+    template <class T>
+    int SubscriberCount() const {
+        return SubscriberCount(platform::TypeOf<T>());
+    }
+    int SubscriberCount(const platform::TypeInfo& eventType) const;
+
+    // Delivers the event as described above.
+    void Publish(const IEvent& eventData);
+    // Publishes a default-constructed T.
+    template <class T>
+    void Publish() {
+        static_assert(std::is_default_constructible_v<T>, "Publish<T>() needs a default constructor");
+        const T eventData{};
+        Publish(static_cast<const IEvent&>(eventData));
+    }
+
+    // Hands this bus's registrations to the shared bus, type by type in this
+    // bus's order: appended to a list the shared bus already has (no duplicate
+    // check, cleared and dead entries included), or else the shared bus adopts
+    // this bus's list itself, so that both see later subscriptions to that type.
+    void MergeInto(EventManager& sharedLogicEventManager);
+
+    // Registrations stored under the type, cleared slots and dead ones included
+    // (they go at the next delivery that reaches the list).
+    std::size_t StoredCount(const platform::TypeInfo& eventType) const;
+
+    // Registered event types in the order they were first subscribed to.
+    std::vector<const platform::TypeInfo*> RegisteredTypes() const;
+
+    static constexpr const char* kStaticHandlerMessage =
+        "Delegate does not contain a reference to the Target.Events for static delegates that does not contains "
+        "links for non-static objects not implemented.";
+
+private:
+    using SubscriptionPtr = std::shared_ptr<EventSubscription>;
+
+    // One type's registrations. A cleared slot holds null until the next prune.
+    // Lists can be shared between buses (MergeInto), so each one keeps its own
+    // delivery count and holds on to the registrations it drops while a
+    // delivery may still be walking them.
+    struct List {
+        std::vector<SubscriptionPtr> entries;
+        std::vector<SubscriptionPtr> retired;
+        int delivering = 0;
+        int cleared = 0;
+    };
+    struct TypeEntry {
+        const platform::TypeInfo* type;
+        std::shared_ptr<List> list;
+    };
+
+    template <class H>
+    static void CheckTarget(const H& handler) {
+        if (!handler.HasTarget()) throw platform::NotImplementedError(kStaticHandlerMessage);
+    }
+
+    template <class T>
+    static bool FindLive(const List& list, const Handler<T>& handler) {
+        return IndexOfLive(list, handler) >= 0;
+    }
+    template <class T>
+    static std::ptrdiff_t IndexOfLive(const List& list, const Handler<T>& handler) {
+        using Typed = detail::TypedSubscription<T>;
+        for (std::size_t i = 0; i < list.entries.size(); ++i) {
+            const EventSubscription* entry = list.entries[i].get();
+            if (entry && entry->HandlerKind() == Typed::Kind() && static_cast<const Typed*>(entry)->Matches(handler))
+                return static_cast<std::ptrdiff_t>(i);
+        }
+        return -1;
+    }
+    template <class T>
+    static void Clear(List& list, const Handler<T>& handler) {
+        std::ptrdiff_t index = IndexOfLive(list, handler);
+        if (index >= 0) ClearSlot(list, static_cast<std::size_t>(index));
+    }
+
+    static std::string DuplicateMessage(const platform::Object& target);
+    static void ClearSlot(List& list, std::size_t index);
+    static void Prune(List& list);
+
+    List& ListFor(const platform::TypeInfo& type);
+    List* Find(const platform::TypeInfo& type);
+    const List* Find(const platform::TypeInfo& type) const;
+    void Append(List& list, SubscriptionPtr subscription);
+    void AddType(const platform::TypeInfo& type, std::shared_ptr<List> list);
+    const std::vector<List*>& MatchingLists(const platform::TypeInfo& eventType);
+
+    // What one Publish works on: the matched lists and the snapshot of their
+    // registrations. One per nesting depth, reused between events.
+    struct Delivery {
+        std::vector<List*> lists;
+        std::vector<EventSubscription*> snapshot;
+    };
+
+    std::vector<TypeEntry> types_;
+    std::unordered_map<const platform::TypeInfo*, std::size_t> index_;
+    // Per published type, the matching lists in table order; rebuilt when a type joins.
+    std::unordered_map<const platform::TypeInfo*, std::vector<List*>> matchCache_;
+    std::vector<std::unique_ptr<Delivery>> deliveries_;
+    std::size_t depth_ = 0;
+};
+
+HF_TYPE(EventManager, "Architecture.Core.EventManager", HF_NO_BASES, .module = "Framework")
+
+} // namespace framework

@@ -1,0 +1,105 @@
+#pragma once
+// One registration on the event bus: a weak reference to the subscriber and the
+// identity of the method through which the event reaches it.
+//
+// A registration is live while its target exists; the bus never keeps the target
+// alive. A registration matches a handler when it names the very same target
+// object and the same method (see TypedSubscription::Matches).
+
+#include <cstddef>
+#include <type_traits>
+#include <typeinfo>
+
+#include "framework/events/IEvent.h"
+#include "platform/runtime/Delegate.h"
+#include "platform/runtime/WeakRef.h"
+
+namespace framework {
+
+class EventSubscription {
+public:
+    virtual ~EventSubscription() = default;
+    EventSubscription(const EventSubscription&) = delete;
+    EventSubscription& operator=(const EventSubscription&) = delete;
+
+    bool IsLive() const { return static_cast<bool>(target_); }
+    // The target while it lives, else nullptr.
+    platform::Object* Target() const { return target_.Get(); }
+
+    // Calls the method on the target with the event when the target is live;
+    // does nothing otherwise. Exceptions of the method pass through.
+    void Execute(const IEvent& event) const {
+        if (IsLive()) Invoke(event);
+    }
+
+    // Identifies the handler's signature, so the bus can compare handlers of one
+    // signature without a checked cast.
+    virtual const void* HandlerKind() const = 0;
+
+    // Set by a delivery that found the target gone; the list drops it afterwards.
+    bool FoundDead() const { return foundDead_; }
+    void MarkFoundDead() { foundDead_ = true; }
+
+protected:
+    explicit EventSubscription(platform::WeakRef<platform::Object> target) : target_(std::move(target)) {}
+
+    virtual void Invoke(const IEvent& event) const = 0;
+
+private:
+    platform::WeakRef<platform::Object> target_;
+    bool foundDead_ = false;
+};
+
+namespace detail {
+
+// A bus handler for events of type T: takes the event as a T.
+template <class T>
+class TypedSubscription final : public EventSubscription {
+public:
+    using Handler = platform::Delegate<void(const T&)>;
+
+    explicit TypedSubscription(Handler handler)
+        : EventSubscription(platform::WeakRef<platform::Object>(handler.Target())), handler_(std::move(handler)) {}
+
+    const Handler& GetHandler() const { return handler_; }
+
+    static const void* Kind() { return &kKind; }
+    const void* HandlerKind() const override { return Kind(); }
+
+    // The same target object (identity) and the same method, while live.
+    bool Matches(const Handler& handler) const { return IsLive() && handler_ == handler; }
+
+private:
+    static constexpr char kKind = 0;
+
+    void Invoke(const IEvent& event) const override { handler_(Cast(event)); }
+
+    // The bus only hands over events assignable to T. A plain downcast serves
+    // single inheritance. Through a virtual or shared IEvent base the checked cast
+    // is needed; its result lies at a fixed distance from the IEvent part for a
+    // given complete type, so it is worked out once per complete type and reused.
+    const T& Cast(const IEvent& event) const {
+        if constexpr (std::is_same_v<T, IEvent>) {
+            return event;
+        } else if constexpr (requires { static_cast<const T&>(event); }) {
+            return static_cast<const T&>(event);
+        } else {
+            const std::type_info& complete = typeid(event);
+            const auto* from = reinterpret_cast<const unsigned char*>(&event);
+            if (castFor_ != &complete) {
+                const T& cast = dynamic_cast<const T&>(event);
+                castOffset_ = reinterpret_cast<const unsigned char*>(&cast) - from;
+                castFor_ = &complete;
+                return cast;
+            }
+            return *reinterpret_cast<const T*>(from + castOffset_);
+        }
+    }
+
+    Handler handler_;
+    mutable const std::type_info* castFor_ = nullptr;
+    mutable std::ptrdiff_t castOffset_ = 0;
+};
+
+} // namespace detail
+} // namespace framework

@@ -1,0 +1,11 @@
+set(HF_TEST_framework_SOURCES
+  framework/FrameworkTypesTest.cpp
+  framework/controllers/ControllersHostTest.cpp
+  framework/controllers/ControllersManagerTest.cpp
+  framework/controllers/TypeFinderTest.cpp
+  framework/core/ArchitectureCoreTest.cpp
+  framework/events/EventManagerTest.cpp
+  framework/logging/ArchitectureLoggerTest.cpp
+  framework/models/ModelManagerTest.cpp
+  framework/models/RoutineRunnerTest.cpp
+)
