@@ -25,6 +25,10 @@ HF_DECLARE_ERROR(KeyNotFoundError);
 HF_DECLARE_ERROR(FormatError);
 HF_DECLARE_ERROR(NullReferenceError);
 HF_DECLARE_ERROR(InvalidOperationError);
+// Thrown where cancelled work is awaited or checked (CancellationToken).
+HF_DECLARE_ERROR(OperationCanceledError);
+// Arithmetic whose result does not fit its type (Decimal).
+HF_DECLARE_ERROR(OverflowError);
 
 #undef HF_DECLARE_ERROR
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <typeinfo>
 
+#include "platform/runtime/Event.h"
 #include "platform/runtime/Object.h"
 
 namespace platform {
@@ -40,6 +41,21 @@ std::string FormatLine(const LogEntry& entry) {
         line += ')';
     }
     return line;
+}
+
+// Set while OnMessage listeners run on this thread, so that what they log
+// reaches the sinks but does not raise OnMessage again.
+thread_local bool notifying = false;
+
+void Notify(const LogEntry& entry) {
+    if (notifying) return;
+    notifying = true;
+    try {
+        Log::OnMessage().Invoke(entry);
+    } catch (...) {
+        // The event logs its listeners' exceptions itself.
+    }
+    notifying = false;
 }
 
 } // namespace
@@ -118,18 +134,36 @@ void Log::Error(std::string_view message, const Object* context) { Write(LogLeve
 void Log::Exception(const std::exception& error, const Object* context) {
     LogEntry entry{LogLevel::Exception, error.what(), typeid(error).name(), context ? context->GetInstanceID() : 0};
     auto& state = State();
-    std::lock_guard lock(state.mutex);
-    for (const auto& slot : state.sinks)
-        if (state.enabled || slot.captureWhenDisabled) slot.sink->Write(entry);
+    bool enabled = false;
+    {
+        std::lock_guard lock(state.mutex);
+        enabled = state.enabled;
+        for (const auto& slot : state.sinks)
+            if (state.enabled || slot.captureWhenDisabled) slot.sink->Write(entry);
+    }
+    if (enabled) Notify(entry);
 }
 
 void Log::Write(LogLevel level, std::string_view message, const Object* context) {
     auto& state = State();
-    std::lock_guard lock(state.mutex);
-    if (level < state.minimum) return;
-    LogEntry entry{level, std::string(message), {}, context ? context->GetInstanceID() : 0};
-    for (const auto& slot : state.sinks)
-        if (state.enabled || slot.captureWhenDisabled) slot.sink->Write(entry);
+    LogEntry entry;
+    bool enabled = false;
+    {
+        std::lock_guard lock(state.mutex);
+        if (level < state.minimum) return;
+        entry = LogEntry{level, std::string(message), {}, context ? context->GetInstanceID() : 0};
+        enabled = state.enabled;
+        for (const auto& slot : state.sinks)
+            if (state.enabled || slot.captureWhenDisabled) slot.sink->Write(entry);
+    }
+    // Outside the lock: listeners may log.
+    if (enabled) Notify(entry);
+}
+
+Event<const LogEntry&>& Log::OnMessage() {
+    // Never destroyed, so that logging from other static destructors stays safe.
+    static auto* event = new Event<const LogEntry&>(EventErrorPolicy::LogAndContinue);
+    return *event;
 }
 
 void Log::SetEnabled(bool enabled) {

@@ -17,6 +17,8 @@
 namespace platform {
 
 class Object;
+template <class... A>
+class Event;
 
 enum class LogLevel { Info = 0, Warning = 1, Error = 2, Exception = 3 };
 
@@ -79,6 +81,12 @@ public:
     static void SetEnabled(bool enabled);
     static bool Enabled();
     static void SetMinimumLevel(LogLevel level);
+
+    // Raised after the sinks for every entry they would see while logging is
+    // enabled (crash reporting, in-game consoles). Include Event.h to use it.
+    // A listener's own log lines do not raise it again, and its exceptions are
+    // logged without stopping the others. Listeners run on the logging thread.
+    static Event<const LogEntry&>& OnMessage();
 
     // Returns an id for RemoveSink. The log does not own the sink.
     static int AddSink(LogSink* sink, bool captureWhenDisabled = false);

@@ -1,5 +1,7 @@
 #include "platform/runtime/Object.h"
 
+#include "platform/runtime/TypeInfo.h"
+
 namespace platform {
 
 namespace {
@@ -11,5 +13,7 @@ Object::Object()
       alive_(std::make_shared<std::atomic<bool>>(true)) {}
 
 Object::~Object() { MarkDestroyed(); }
+
+const TypeInfo& Object::GetTypeInfo() const { return TypeOf<Object>(); }
 
 } // namespace platform

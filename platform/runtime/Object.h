@@ -22,6 +22,9 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
+    // The dynamic type's info; types declare it with HF_TYPE_BODY (TypeInfo.h).
+    virtual const TypeInfo& GetTypeInfo() const;
+
     // Counts up from 1 and is never reused within a process.
     int GetInstanceID() const { return instanceId_; }
 

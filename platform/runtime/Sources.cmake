@@ -1,4 +1,24 @@
 set(HF_runtime_SOURCES
+  runtime/AsyncLock.cpp
+  runtime/Cancellation.cpp
+  runtime/DateTime.cpp
+  runtime/DateTimeFormat.cpp
+  runtime/Decimal.cpp
+  runtime/DeviceClock.cpp
+  runtime/Event.cpp
+  runtime/Format.cpp
+  runtime/FrameScheduler.cpp
+  runtime/Guid.cpp
   runtime/Log.cpp
+  runtime/MainThreadDispatcher.cpp
+  runtime/Numeric.cpp
   runtime/Object.cpp
+  runtime/Random.cpp
+  runtime/Routine.cpp
+  runtime/Task.cpp
+  runtime/TaskUtilities.cpp
+  runtime/Text.cpp
+  runtime/TimeSpan.cpp
+  runtime/TypeInfo.cpp
+  runtime/Unicode.cpp
 )

@@ -1,1 +1,19 @@
-set(HF_TEST_runtime_SOURCES)
+set(HF_TEST_runtime_SOURCES
+  platform/runtime/AsyncLockTest.cpp
+  platform/runtime/CancellationTest.cpp
+  platform/runtime/DateTimeTest.cpp
+  platform/runtime/DecimalTest.cpp
+  platform/runtime/DelegateTest.cpp
+  platform/runtime/EventTest.cpp
+  platform/runtime/FormatTest.cpp
+  platform/runtime/GuidTest.cpp
+  platform/runtime/LogTest.cpp
+  platform/runtime/MainThreadDispatcherTest.cpp
+  platform/runtime/NumericTest.cpp
+  platform/runtime/RandomTest.cpp
+  platform/runtime/RoutineTest.cpp
+  platform/runtime/TaskTest.cpp
+  platform/runtime/TextTest.cpp
+  platform/runtime/TypeInfoTest.cpp
+  platform/runtime/UnicodeTest.cpp
+)

@@ -1,0 +1,4 @@
+set(HF_BENCH_runtime_SOURCES
+  platform/runtime/EventBench.cpp
+  platform/runtime/FrameSchedulerBench.cpp
+)

@@ -1,0 +1,193 @@
+#include "platform/runtime/Unicode.h"
+
+namespace platform {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// Blocks where upper and lower case alternate: even code point upper, odd
+// lower (or the other way round when `oddUpper`).
+struct PairedRange {
+    char32_t first;
+    char32_t last;
+    bool oddUpper;
+};
+
+constexpr PairedRange kPairs[] = {
+    {0x0100, 0x012F, false}, {0x0132, 0x0137, false}, {0x0139, 0x0148, true},  {0x014A, 0x0177, false},
+    {0x0179, 0x017E, true},  {0x0182, 0x0185, false}, {0x01A0, 0x01A5, false}, {0x01CD, 0x01DC, true},
+    {0x01DE, 0x01EF, false}, {0x01F8, 0x021F, false}, {0x0222, 0x0233, false}, {0x03D8, 0x03EF, false},
+    {0x0460, 0x0481, false}, {0x048A, 0x04BF, false}, {0x04C1, 0x04CE, true},  {0x04D0, 0x052F, false},
+};
+
+const PairedRange* FindPair(char32_t c) {
+    for (const auto& range : kPairs)
+        if (c >= range.first && c <= range.last) return &range;
+    return nullptr;
+}
+
+// Decodes one code point; `length` gets the bytes used, `valid` whether they
+// formed one.
+char32_t DecodeOne(std::string_view s, std::size_t& length, bool& valid) {
+    const auto b0 = static_cast<unsigned char>(s[0]);
+    length = 1;
+    valid = true;
+    if (b0 < 0x80) return b0;
+    std::size_t need = 0;
+    char32_t cp = 0;
+    if ((b0 & 0xE0) == 0xC0) {
+        need = 2;
+        cp = b0 & 0x1F;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        need = 3;
+        cp = b0 & 0x0F;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        need = 4;
+        cp = b0 & 0x07;
+    }
+    valid = false;
+    if (need == 0 || s.size() < need) return kReplacement;
+    for (std::size_t i = 1; i < need; ++i) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if ((b & 0xC0) != 0x80) return kReplacement;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kMinimum[need] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacement;
+    length = need;
+    valid = true;
+    return cp;
+}
+
+template <class Map>
+std::string MapString(std::string_view utf8, Map map) {
+    std::string out;
+    out.reserve(utf8.size());
+    while (!utf8.empty()) {
+        std::size_t length = 0;
+        bool valid = false;
+        const char32_t c = DecodeOne(utf8, length, valid);
+        if (valid)
+            AppendUtf8(out, map(c));
+        else
+            out += utf8.substr(0, length);
+        utf8.remove_prefix(length);
+    }
+    return out;
+}
+
+}  // namespace
+
+bool IsDigit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsLetter(char32_t c) {
+    if (c < 0x80) return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (c == 0xAA || c == 0xB5 || c == 0xBA) return true;
+    if (c >= 0xC0 && c <= 0x24F) return c != 0xD7 && c != 0xF7;  // Latin-1 letters and Latin Extended-A/B
+    if (c >= 0x370 && c <= 0x3FF) {                              // Greek, less its signs and punctuation
+        if (c == 0x375 || c == 0x37E || c == 0x384 || c == 0x385 || c == 0x387 || c == 0x3F6) return false;
+        if (c == 0x378 || c == 0x379 || (c >= 0x380 && c <= 0x383) || c == 0x38B || c == 0x38D || c == 0x3A2)
+            return false;  // unassigned
+        return true;
+    }
+    if (c >= 0x400 && c <= 0x52F) return c < 0x482 || c > 0x489;  // Cyrillic, less its sign and combining marks
+    return false;
+}
+
+bool IsLetterOrDigit(char32_t c) {
+    return IsLetter(c) || IsDigit(c);
+}
+
+char32_t ToUpperInvariant(char32_t c) {
+    if (c < 0x80) return (c >= 'a' && c <= 'z') ? c - 0x20 : c;
+    if (c == 0xB5) return 0x39C;  // micro sign to capital mu
+    if (c == 0xFF) return 0x178;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
+    if (c == 0x131) return 'I';
+    if (c == 0x17F) return 'S';
+    if (const auto* pair = FindPair(c)) {
+        const bool isUpper = ((c & 1) == 1) == pair->oddUpper;
+        return isUpper ? c : c - 1;
+    }
+    // Greek.
+    if (c == 0x3AC) return 0x386;
+    if (c >= 0x3AD && c <= 0x3AF) return c - 0x25;
+    if (c == 0x3C2) return 0x3A3;  // final sigma
+    if (c >= 0x3B1 && c <= 0x3CB) return c - 0x20;
+    if (c == 0x3CC) return 0x38C;
+    if (c >= 0x3CD && c <= 0x3CE) return c - 0x3F;
+    // Cyrillic.
+    if (c >= 0x430 && c <= 0x44F) return c - 0x20;
+    if (c >= 0x450 && c <= 0x45F) return c - 0x50;
+    if (c == 0x4CF) return 0x4C0;
+    return c;
+}
+
+char32_t ToLowerInvariant(char32_t c) {
+    if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 0x20 : c;
+    if (c == 0x178) return 0xFF;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+    if (c == 0x130) return 'i';  // simple mapping of dotted capital I
+    if (const auto* pair = FindPair(c)) {
+        const bool isUpper = ((c & 1) == 1) == pair->oddUpper;
+        return isUpper ? c + 1 : c;
+    }
+    if (c == 0x386) return 0x3AC;
+    if (c >= 0x388 && c <= 0x38A) return c + 0x25;
+    if (c == 0x38C) return 0x3CC;
+    if (c >= 0x38E && c <= 0x38F) return c + 0x3F;
+    if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+    if (c >= 0x410 && c <= 0x42F) return c + 0x20;
+    if (c == 0x4C0) return 0x4CF;
+    return c;
+}
+
+std::string ToUpperInvariant(std::string_view utf8) {
+    return MapString(utf8, [](char32_t c) { return ToUpperInvariant(c); });
+}
+
+std::string ToLowerInvariant(std::string_view utf8) {
+    return MapString(utf8, [](char32_t c) { return ToLowerInvariant(c); });
+}
+
+std::u32string DecodeUtf8(std::string_view utf8) {
+    std::u32string out;
+    while (!utf8.empty()) {
+        std::size_t length = 0;
+        bool valid = false;
+        out += DecodeOne(utf8, length, valid);
+        utf8.remove_prefix(length);
+    }
+    return out;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = kReplacement;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::string EncodeUtf8(std::u32string_view text) {
+    std::string out;
+    for (char32_t c : text) AppendUtf8(out, c);
+    return out;
+}
+
+}  // namespace platform

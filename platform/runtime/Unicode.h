@@ -1,0 +1,28 @@
+#pragma once
+// Letter classes and case mapping for the scripts the game's texts use: ASCII,
+// Latin (Latin-1 Supplement and Extended-A/B), Greek and Cyrillic. Mapping is
+// the invariant simple one: one code point to one (so "ß" stays "ß"). Code
+// points outside these blocks are left alone and are not letters here.
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+bool IsLetter(char32_t c);
+// Decimal digits are the ASCII ones.
+bool IsDigit(char32_t c);
+bool IsLetterOrDigit(char32_t c);
+
+char32_t ToUpperInvariant(char32_t c);
+char32_t ToLowerInvariant(char32_t c);
+// Whole UTF-8 strings; bytes that are not valid UTF-8 pass through unchanged.
+std::string ToUpperInvariant(std::string_view utf8);
+std::string ToLowerInvariant(std::string_view utf8);
+
+// UTF-8 to code points and back; an invalid byte decodes as U+FFFD.
+std::u32string DecodeUtf8(std::string_view utf8);
+std::string EncodeUtf8(std::u32string_view text);
+void AppendUtf8(std::string& out, char32_t c);
+
+}  // namespace platform
