@@ -1,7 +1,30 @@
 #include "services/ServicesTypes.h"
 
+#include "platform/runtime/TypeInfo.h"
+#include "services/core/DestroyOnWake.h"
+#include "services/core/FinallyInitializedService.h"
+#include "services/core/GameEngineEventListener.h"
+#include "services/core/ServiceStatusInfo.h"
+#include "services/internet/InternetService.h"
+#include "services/startup/LeaderboardsProviderService.h"
+#include "services/startup/OnlineServicesCoreService.h"
+#include "services/startup/PermissionService.h"
+#include "services/time/TimeService.h"
+
 namespace services {
 
-void RegisterServicesTypes(platform::TypeRegistry& /*registry*/) {}
+void RegisterServicesTypes(platform::TypeRegistry& registry) {
+    registry.Register<IService>();
+    registry.Register<Service>();
+    registry.Register<FinallyInitializedService>();
+    registry.Register<GameEngineEventListener>();
+    registry.Register<DestroyOnWake>();
+    registry.Register<ServiceStatusInfo>();
+    registry.Register<InternetService>();
+    registry.Register<TimeService>();
+    registry.Register<OnlineServicesCoreService>();
+    registry.Register<PermissionService>();
+    registry.Register<LeaderboardsProviderService>();
+}
 
 } // namespace services

@@ -1,0 +1,3 @@
+set(HF_BENCH_net_SOURCES
+  platform/net/UriBench.cpp
+)

@@ -1,0 +1,5 @@
+set(HF_net_SOURCES
+  net/LocalHttpServer.cpp
+  net/Uri.cpp
+  net/WebRequest.cpp
+)

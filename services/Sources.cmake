@@ -1,0 +1,27 @@
+# The service layer's sources, relative to services/.
+set(HF_SERVICES_SOURCES
+  ServicesTypes.cpp
+  controllers/ServiceControllersInjector.cpp
+  controllers/ServiceInjectionBindings.cpp
+  core/DummyDelays.cpp
+  core/DummyTaskResult.cpp
+  core/FinallyInitializedService.cpp
+  core/GameEngineEventListener.cpp
+  core/OutsideClassNameLibrary.cpp
+  core/Service.cpp
+  core/ServiceSettings.cpp
+  core/ServiceSettingsCollection.cpp
+  core/ServiceSettingsReader.cpp
+  core/ServicesManager.cpp
+  core/TextValue.cpp
+  core/WebRequestExtensions.cpp
+  internet/InternetService.cpp
+  internet/InternetServiceSettings.cpp
+  startup/LeaderboardsProviderService.cpp
+  startup/OnlineServicesCoreService.cpp
+  startup/PermissionService.cpp
+  time/TimeConversions.cpp
+  time/TimeService.cpp
+  time/TimeServiceBehaviours.cpp
+  time/TimeServiceSettings.cpp
+)

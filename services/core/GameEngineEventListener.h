@@ -1,0 +1,58 @@
+#pragma once
+// Brings work onto the main thread and gives services a per-frame tick.
+//
+// Platform callbacks arrive on threads of their own; Enqueue hands an action to
+// the main thread, where it runs in the next dispatch phase of the frame
+// (MainThreadDispatcher). Actions from one thread run in the order that thread
+// queued them. The queue belongs to the dispatcher, not to the listener, so
+// nothing queued is lost when the listener's object is destroyed and made
+// again, and an action that throws is logged without stopping the others.
+//
+// The listener itself is one scene object, "GameEngineEventListener", made on
+// first use of Instance() and kept across scene loads. Every frame its update
+// raises OnUpdate (before that frame's dispatch phase); pause and resume of the
+// application are forwarded as OnPause. A listener that throws is logged and
+// the others, and later frames, still run.
+
+#include <functional>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/runtime/Event.h"
+#include "services/core/IUpdateNotifier.h"
+
+namespace services {
+
+class GameEngineEventListener : public platform::Behaviour, public IUpdateNotifier {
+    HF_TYPE_BODY(GameEngineEventListener)
+public:
+    // Marks the calling thread as the main thread; the composition root calls it
+    // once at start-up.
+    static void Initialize();
+    // The live listener, made (with its object) when there is none. Needs a
+    // running engine.
+    static GameEngineEventListener& Instance();
+    // The live listener, or null; never creates one.
+    static GameEngineEventListener* InstanceOrNull();
+
+    // From any thread; runs in the next dispatch phase, also when called on the
+    // main thread.
+    static void Enqueue(std::function<void()> action);
+    // At once on the main thread (nothing for an empty action), else as Enqueue.
+    static void RunOnMainThread(std::function<void()> action);
+
+    platform::Event<>& OnUpdate() override { return onUpdate_; }
+    platform::Event<bool>& OnPause() { return onPause_; }
+
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+private:
+    platform::Event<> onUpdate_{platform::EventErrorPolicy::LogAndContinue};
+    platform::Event<bool> onPause_{platform::EventErrorPolicy::LogAndContinue};
+};
+
+HF_TYPE(GameEngineEventListener, "Services.Core.GameEngineEventListener", HF_BASES(platform::Behaviour),
+        .module = "Services", .creatable = false)
+
+} // namespace services

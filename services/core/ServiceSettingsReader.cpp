@@ -1,0 +1,126 @@
+#include "services/core/ServiceSettingsReader.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/runtime/Log.h"
+#include "services/internet/InternetServiceSettings.h"
+#include "services/time/TimeServiceSettings.h"
+
+namespace services {
+
+ConcreteSettingsTypes ConcreteSettingsTypes::Builtin() {
+    ConcreteSettingsTypes types;
+    types.Register(std::string(InternetServiceSettings::kTypeName), &InternetServiceSettings::Read);
+    types.Register(std::string(TimeServiceSettings::kTypeName), &TimeServiceSettings::Read);
+    return types;
+}
+
+void ConcreteSettingsTypes::Register(std::string typeName, ConcreteSettingsReader reader) {
+    readers_[std::move(typeName)] = reader;
+}
+
+ConcreteSettingsReader ConcreteSettingsTypes::Find(std::string_view typeName) const {
+    auto it = readers_.find(typeName);
+    return it == readers_.end() ? nullptr : it->second;
+}
+
+namespace {
+
+void Report(std::string_view source, std::size_t index, std::string_view name, std::string_view problem) {
+    std::ostringstream text;
+    text << ServiceSettingsCollection::kTag << " " << source << ": entry [" << index << "]";
+    if (!name.empty()) text << " '" << name << "'";
+    text << ": " << problem << " — entry skipped.";
+    platform::Log::Error(text.str());
+}
+
+} // namespace
+
+ServiceSettingsCollection ServiceSettingsReader::Read(std::string_view jsonText, std::string_view sourceName) const {
+    ServiceSettingsCollection collection(&types_);
+    nlohmann::json root = nlohmann::json::parse(jsonText.begin(), jsonText.end(), nullptr, false);
+    if (root.is_discarded() || !root.is_object() || !root.contains("ServiceSettingsList") ||
+        !root["ServiceSettingsList"].is_array()) {
+        platform::Log::Error(std::string(ServiceSettingsCollection::kTag) + " " + std::string(sourceName) +
+                             ": not a JSON object with a \"ServiceSettingsList\" array; no services are set up.");
+        return collection;
+    }
+    const auto& list = root["ServiceSettingsList"];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto& item = list[i];
+        if (!item.is_object()) {
+            Report(sourceName, i, "", "not a JSON object");
+            continue;
+        }
+        ServiceSettings entry;
+        auto name = item.find("ServiceTypeName");
+        if (name == item.end() || !name->is_string() || name->get<std::string>().empty()) {
+            Report(sourceName, i, "", "\"ServiceTypeName\" must be a non-empty text");
+            continue;
+        }
+        entry.ServiceTypeName = name->get<std::string>();
+        if (auto enabled = item.find("IsEnabled"); enabled != item.end()) {
+            if (!enabled->is_boolean()) {
+                Report(sourceName, i, entry.ServiceTypeName, "\"IsEnabled\" must be true or false");
+                continue;
+            }
+            entry.IsEnabled = enabled->get<bool>();
+        }
+        if (auto necessary = item.find("IsNecessary"); necessary != item.end() && !necessary->is_null()) {
+            if (!necessary->is_boolean()) {
+                Report(sourceName, i, entry.ServiceTypeName, "\"IsNecessary\" must be true or false");
+                continue;
+            }
+            entry.IsNecessary = necessary->get<bool>();
+        }
+        bool valid = true;
+        if (auto settings = item.find("ConcreteSettings"); settings != item.end() && !settings->is_null()) {
+            if (!settings->is_array()) {
+                Report(sourceName, i, entry.ServiceTypeName, "\"ConcreteSettings\" must be an array");
+                continue;
+            }
+            for (std::size_t j = 0; j < settings->size() && valid; ++j) {
+                const auto& element = (*settings)[j];
+                std::string typeName =
+                    element.is_object() && element.contains("$type") && element["$type"].is_string()
+                        ? element["$type"].get<std::string>()
+                        : std::string();
+                ConcreteSettingsReader reader = settingsTypes_.Find(typeName);
+                if (!reader) {
+                    Report(sourceName, i, entry.ServiceTypeName,
+                           "settings [" + std::to_string(j) + "] has unknown settings type '" + typeName + "'");
+                    valid = false;
+                    break;
+                }
+                std::string error;
+                std::unique_ptr<IConcreteSettings> read = reader(element, error);
+                if (!read) {
+                    Report(sourceName, i, entry.ServiceTypeName,
+                           "settings [" + std::to_string(j) + "] '" + typeName + "': " + error);
+                    valid = false;
+                    break;
+                }
+                entry.ConcreteSettings.push_back(std::move(read));
+            }
+        }
+        if (valid) collection.Add(std::move(entry));
+    }
+    return collection;
+}
+
+ServiceSettingsCollection ServiceSettingsReader::ReadFile(const std::filesystem::path& path) const {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        platform::Log::Error(std::string(ServiceSettingsCollection::kTag) + " cannot read " + path.string() +
+                             "; no services are set up.");
+        return ServiceSettingsCollection(&types_);
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return Read(text.str(), path.string());
+}
+
+} // namespace services

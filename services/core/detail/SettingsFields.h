@@ -1,0 +1,34 @@
+#pragma once
+// Small readers for the members of behaviour-settings objects; .cpp use only.
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace services::detail {
+
+// Each returns false (with error set) when the member exists with the wrong
+// kind; an absent member leaves the value as it is.
+inline bool ReadText(const nlohmann::json& fields, const char* name, std::string& value, std::string& error) {
+    auto it = fields.find(name);
+    if (it == fields.end() || it->is_null()) return true;
+    if (!it->is_string()) {
+        error = std::string("\"") + name + "\" must be a text";
+        return false;
+    }
+    value = it->get<std::string>();
+    return true;
+}
+
+inline bool ReadInt(const nlohmann::json& fields, const char* name, int& value, int minimum, std::string& error) {
+    auto it = fields.find(name);
+    if (it == fields.end() || it->is_null()) return true;
+    if (!it->is_number_integer() || it->get<long long>() < minimum || it->get<long long>() > 1'000'000) {
+        error = std::string("\"") + name + "\" must be a whole number of at least " + std::to_string(minimum);
+        return false;
+    }
+    value = it->get<int>();
+    return true;
+}
+
+} // namespace services::detail

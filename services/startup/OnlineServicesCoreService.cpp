@@ -1,0 +1,18 @@
+#include "services/startup/OnlineServicesCoreService.h"
+
+namespace services {
+
+IOnlineServicesCore& OnlineServicesCoreService::Core() {
+    static LocalOnlineServicesCore local;
+    return core_ ? *core_ : local;
+}
+
+platform::Task<bool> OnlineServicesCoreService::Initialize() {
+    IOnlineServicesCore& core = Core();
+    if (core.State() == IOnlineServicesCore::CoreState::Uninitialized) co_await core.InitializeAsync();
+    SetState(core.State() == IOnlineServicesCore::CoreState::Initialized ? ServiceState::Success
+                                                                          : ServiceState::Failed);
+    co_return State() == ServiceState::Success;
+}
+
+} // namespace services

@@ -1,0 +1,4 @@
+set(HF_TEST_net_SOURCES
+  platform/net/UriTest.cpp
+  platform/net/WebRequestTest.cpp
+)
