@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/Unicode.h"
 
 namespace platform {
 
@@ -22,31 +23,11 @@ struct CodePoint {
 };
 
 CodePoint Decode(std::string_view s) {
-    const auto b0 = static_cast<unsigned char>(s[0]);
-    if (b0 < 0x80) return {1, 1, true};
-    std::size_t need;
-    std::uint32_t cp;
-    if ((b0 & 0xE0) == 0xC0) {
-        need = 2;
-        cp = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        need = 3;
-        cp = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        need = 4;
-        cp = b0 & 0x07;
-    } else {
-        return {1, 1, false};
-    }
-    if (s.size() < need) return {1, 1, false};
-    for (std::size_t i = 1; i < need; ++i) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if ((b & 0xC0) != 0x80) return {1, 1, false};
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    static constexpr std::uint32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kMinimum[need] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {1, 1, false};
-    return {need, cp >= 0x10000 ? 2u : 1u, true};
+    std::size_t length = 0;
+    bool valid = false;
+    const char32_t cp = DecodeUtf8One(s, length, valid);
+    if (!valid) return {1, 1, false};
+    return {length, cp >= 0x10000 ? 2u : 1u, true};
 }
 
 bool IsSpace(char c) {

@@ -27,38 +27,6 @@ const PairedRange* FindPair(char32_t c) {
     return nullptr;
 }
 
-// Decodes one code point; `length` gets the bytes used, `valid` whether they
-// formed one.
-char32_t DecodeOne(std::string_view s, std::size_t& length, bool& valid) {
-    const auto b0 = static_cast<unsigned char>(s[0]);
-    length = 1;
-    valid = true;
-    if (b0 < 0x80) return b0;
-    std::size_t need = 0;
-    char32_t cp = 0;
-    if ((b0 & 0xE0) == 0xC0) {
-        need = 2;
-        cp = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        need = 3;
-        cp = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        need = 4;
-        cp = b0 & 0x07;
-    }
-    valid = false;
-    if (need == 0 || s.size() < need) return kReplacement;
-    for (std::size_t i = 1; i < need; ++i) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if ((b & 0xC0) != 0x80) return kReplacement;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kMinimum[need] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacement;
-    length = need;
-    valid = true;
-    return cp;
-}
 
 template <class Map>
 std::string MapString(std::string_view utf8, Map map) {
@@ -67,7 +35,7 @@ std::string MapString(std::string_view utf8, Map map) {
     while (!utf8.empty()) {
         std::size_t length = 0;
         bool valid = false;
-        const char32_t c = DecodeOne(utf8, length, valid);
+        const char32_t c = DecodeUtf8One(utf8, length, valid);
         if (valid)
             AppendUtf8(out, map(c));
         else
@@ -159,10 +127,41 @@ std::u32string DecodeUtf8(std::string_view utf8) {
     while (!utf8.empty()) {
         std::size_t length = 0;
         bool valid = false;
-        out += DecodeOne(utf8, length, valid);
+        out += DecodeUtf8One(utf8, length, valid);
         utf8.remove_prefix(length);
     }
     return out;
+}
+
+char32_t DecodeUtf8One(std::string_view s, std::size_t& length, bool& valid) {
+    const auto b0 = static_cast<unsigned char>(s[0]);
+    length = 1;
+    valid = true;
+    if (b0 < 0x80) return b0;
+    std::size_t need = 0;
+    char32_t cp = 0;
+    if ((b0 & 0xE0) == 0xC0) {
+        need = 2;
+        cp = b0 & 0x1F;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        need = 3;
+        cp = b0 & 0x0F;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        need = 4;
+        cp = b0 & 0x07;
+    }
+    valid = false;
+    if (need == 0 || s.size() < need) return kReplacement;
+    for (std::size_t i = 1; i < need; ++i) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if ((b & 0xC0) != 0x80) return kReplacement;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kMinimum[need] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacement;
+    length = need;
+    valid = true;
+    return cp;
 }
 
 void AppendUtf8(std::string& out, char32_t c) {

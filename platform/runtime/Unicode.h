@@ -24,5 +24,8 @@ std::string ToLowerInvariant(std::string_view utf8);
 std::u32string DecodeUtf8(std::string_view utf8);
 std::string EncodeUtf8(std::u32string_view text);
 void AppendUtf8(std::string& out, char32_t c);
+// Decodes the code point at the start of a non-empty `utf8`: `length` gets the
+// bytes used (1 for an invalid sequence), `valid` whether they formed one.
+char32_t DecodeUtf8One(std::string_view utf8, std::size_t& length, bool& valid);
 
 }  // namespace platform
