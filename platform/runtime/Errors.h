@@ -2,6 +2,7 @@
 // Misuse errors of the engine layer and the layers above. Each carries the exact
 // message the caller is meant to see in what(); tests compare the texts.
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -31,5 +32,17 @@ HF_DECLARE_ERROR(OperationCanceledError);
 HF_DECLARE_ERROR(OverflowError);
 
 #undef HF_DECLARE_ERROR
+
+// The message of a captured exception, for logs; "non-standard exception" when it
+// is not a std::exception.
+inline std::string DescribeException(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "non-standard exception";
+    }
+}
 
 } // namespace platform

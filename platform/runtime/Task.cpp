@@ -3,28 +3,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/MainThreadDispatcher.h"
 
 namespace platform::detail {
 
-namespace {
-
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "non-standard exception";
-    }
-}
-
-}  // namespace
-
 TaskStateBase::~TaskStateBase() {
     if (error_ && !canceled_ && !observed_.load(std::memory_order_relaxed))
-        Log::Write(LogLevel::Exception, "[Task] unobserved: " + Describe(error_));
+        Log::Write(LogLevel::Exception, "[Task] unobserved: " + DescribeException(error_));
 }
 
 bool TaskStateBase::IsFaulted() const {

@@ -1,6 +1,7 @@
 #include "services/core/ServicesManager.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/TaskUtilities.h"
 #include "services/controllers/ServiceInjectionBindings.h"
@@ -17,16 +18,6 @@ ServicesManager*& CurrentInstance() {
 }
 
 std::string Tagged(std::string_view text) { return std::string(ServicesManager::kTag) + " " + std::string(text); }
-
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "non-standard exception";
-    }
-}
 
 } // namespace
 
@@ -155,7 +146,7 @@ platform::Task<void> ServicesManager::InitializeOne(IService& service) {
     }
     if (!*alive) co_return;
     if (fault) {
-        platform::Log::Error(Tagged("Initialize of " + service.ShortName() + " failed: " + Describe(fault)));
+        platform::Log::Error(Tagged("Initialize of " + service.ShortName() + " failed: " + platform::DescribeException(fault)));
         MarkFailed(service);
     }
     SendInitializationMessage(service.ShortName(), service.State(), service.IsNecessary());
