@@ -19,6 +19,17 @@
 #include "framework/models/RoutineRunner.h"
 #include "framework/models/SceneModel.h"
 #include "framework/resources/ResourcesManager.h"
+#include "framework/resources/SpriteListAsset.h"
+#include "framework/resources/TemplateCollection.h"
+#include "framework/balance/BalanceAssetProvider.h"
+#include "framework/balance/BalanceInjector.h"
+#include "framework/balance/IBalance.h"
+#include "framework/config/QuestMigration.h"
+#include "framework/example/ExampleApplication.h"
+#include "framework/example/ExampleController.h"
+#include "framework/state/AutoSaveModel.h"
+#include "framework/state/BuiltInDataTypes.h"
+#include "framework/state/StateManager.h"
 #include "framework/state/ISerializable.h"
 #include "framework/views/UIManager.h"
 #include "platform/runtime/TypeInfo.h"
@@ -49,6 +60,31 @@ void RegisterFrameworkTypes(platform::TypeRegistry& registry) {
     registry.Register<ResourcesManager>();
     registry.Register<UIManager>();
     registry.Register<ISerializable>();
+    registry.Register<ISavedData>();
+    registry.Register<StateManager>();
+    registry.Register<AutoSaveModel>();
+    registry.Register<IAssetCollection>();
+    registry.Register<TemplateCollection>();
+    registry.Register<SpriteCollection>();
+    registry.Register<SpriteListAsset>();
+    registry.Register<IBalance>();
+    registry.Register<BalanceInjector>();
+    registry.Register<BalanceTableAsset>();
+    registry.Register<BalanceAssetProvider>();
+    registry.Register<QuestManagerMigrationData>();
+    registry.Register<QuestMigrationBalanceInjector>();
+    registry.Register<ExampleApplication>();
+    registry.Register<ExampleModel>();
+    registry.Register<ExampleController>();
+    registry.Register<ExampleComponent>();
+    registry.Register<ExampleControllersHost>();
+    registry.Register<ExampleConfig>();
 }
+
+void RegisterFrameworkDataTypes(SavedDataTypes& /*dataTypes*/, BalanceTypes& rowTypes) {
+    rowTypes.Add<QuestManagerMigrationData>();
+}
+
+void RegisterFrameworkAssetTypes(platform::AssetDatabase& database) { RegisterBalanceAssetType(database); }
 
 } // namespace framework

@@ -1,3 +1,4 @@
 set(HF_BENCH_framework_SOURCES
   framework/EventManagerBench.cpp
+  framework/StateBench.cpp
 )

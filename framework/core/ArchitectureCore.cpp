@@ -1,10 +1,12 @@
 #include "framework/core/ArchitectureCore.h"
 
 #include "framework/balance/BalanceInjector.h"
+#include "framework/balance/BalanceRowType.h"
 #include "framework/controllers/ControllersManager.h"
 #include "framework/events/EventManager.h"
 #include "framework/models/ModelManager.h"
 #include "framework/resources/ResourcesManager.h"
+#include "framework/state/SavedDataType.h"
 #include "framework/state/StateManager.h"
 #include "framework/views/UIManager.h"
 #include "platform/engine/Engine.h"
@@ -13,7 +15,8 @@
 
 namespace framework {
 
-ArchitectureCore::ArchitectureCore() = default;
+ArchitectureCore::ArchitectureCore()
+    : savedDataTypes_(std::make_shared<SavedDataTypes>()), balanceTypes_(std::make_shared<BalanceTypes>()) {}
 
 ArchitectureCore::~ArchitectureCore() {
     // The deferred model steps capture the managers; none may run past them.

@@ -26,10 +26,12 @@
 namespace framework {
 
 class BalanceInjector;
+class BalanceTypes;
 class ControllersManager;
 class EventManager;
 class ModelManager;
 class ResourcesManager;
+class SavedDataTypes;
 class StateManager;
 class UIManager;
 
@@ -50,6 +52,12 @@ public:
     ResourcesManager* GetResourcesManager() const { return resourcesManager_.get(); }
     // Set only when a subclass creates one in InitializeProviders.
     StateManager* GetStateManager() const { return stateManager_.get(); }
+
+    // The saved data types and balance row types this core's state manager and
+    // balance injector know. Empty at first; the composition root (or a hook,
+    // before it creates those managers) registers its types here.
+    const std::shared_ptr<SavedDataTypes>& GetSavedDataTypes() const { return savedDataTypes_; }
+    const std::shared_ptr<BalanceTypes>& GetBalanceTypes() const { return balanceTypes_; }
 
     void Awake() final { OnCreated(); }
     void OnDestroy() override;
@@ -83,12 +91,15 @@ private:
     void CreateManagers();
 
     // Declared in the order they are released in reverse: the UI manager and the
-    // controllers go before the models, the models before the bus.
+    // controllers go first, then the balance injector and the state manager
+    // (which follow the model registry), then the models, then the bus.
+    std::shared_ptr<SavedDataTypes> savedDataTypes_;
+    std::shared_ptr<BalanceTypes> balanceTypes_;
     std::unique_ptr<ResourcesManager> resourcesManager_;
     std::unique_ptr<EventManager> eventManager_;
+    std::unique_ptr<ModelManager> modelManager_;
     std::unique_ptr<StateManager> stateManager_;
     std::unique_ptr<BalanceInjector> balanceInjector_;
-    std::unique_ptr<ModelManager> modelManager_;
     std::unique_ptr<ControllersManager> controllersManager_;
     std::unique_ptr<UIManager> uiManager_;
 };

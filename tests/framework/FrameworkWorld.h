@@ -32,6 +32,7 @@ public:
     std::function<void(RecordingCore&)> providers;  // runs inside InitializeProviders
 
     using ArchitectureCore::GetBalanceInjector;
+    using ArchitectureCore::SetBalanceInjector;
     using ArchitectureCore::SetStateManager;
 
 protected:

@@ -1,4 +1,5 @@
 set(HF_TEST_framework_SOURCES
+  framework/FrameworkTestRecords.cpp
   framework/FrameworkTypesTest.cpp
   framework/controllers/ControllersHostTest.cpp
   framework/controllers/ControllersManagerTest.cpp
@@ -8,4 +9,12 @@ set(HF_TEST_framework_SOURCES
   framework/logging/ArchitectureLoggerTest.cpp
   framework/models/ModelManagerTest.cpp
   framework/models/RoutineRunnerTest.cpp
+  framework/state/SerializerTest.cpp
+  framework/state/StateManagerTest.cpp
+  framework/resources/ResourcesManagerTest.cpp
+  framework/config/ConfigTableTest.cpp
+  framework/example/ExampleApplicationTest.cpp
+  framework/patterns/PatternsTest.cpp
+  framework/balance/BalanceAssetProviderTest.cpp
+  framework/balance/BalanceInjectorTest.cpp
 )
