@@ -28,7 +28,7 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
         {"error", platform::LogLevel::Error},
     };
     std::string level = "log";
-    cli.add_option("--log-level", level, "Lowest level shown on the console (default: log)")
+    CLI::Option* levelOption = cli.add_option("--log-level", level, "Lowest level shown on the console (default: log)")
         ->check(CLI::IsMember({"log", "warning", "error"}));
 
     try {
@@ -41,6 +41,7 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     if (contentDirOption->count() > 0) options.contentDir = contentDir;
     if (sceneOption->count() > 0) options.scene = scene;
     options.logLevel = levels.at(level);
+    options.logLevelGiven = levelOption->count() > 0;
     return std::nullopt;
 }
 

@@ -24,6 +24,8 @@ struct AppOptions {
     std::optional<std::string> scene;
     // The lowest level the console shows.
     platform::LogLevel logLevel = platform::LogLevel::Info;
+    // Whether --log-level was given (the console then stays on in release builds).
+    bool logLevelGiven = false;
 };
 
 // Fills `options` from the command line. Returns the exit code when the program

@@ -1,7 +1,8 @@
 // The executable: parses the command line, finds the content pack and the data
 // folder, starts the engine on the first scene of the build list (or --scene),
-// runs the frame loop until --frames ends it or the player quits, and quits the
-// engine, which saves the preferences.
+// whose composition root starts the game, runs the frame loop until --frames
+// ends it, the player quits or SIGINT/SIGTERM arrives, and quits the engine: the
+// quit is a save point, after which the preferences are committed.
 
 #include <chrono>
 #include <csignal>
@@ -11,6 +12,8 @@
 #include <thread>
 
 #include "app/AppOptions.h"
+#include "game/GameTypes.h"
+#include "game/core/GameBootstrap.h"
 #include "platform/assets/ContentFolder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
@@ -55,6 +58,7 @@ int Run(const hollowfield::AppOptions& options) {
     engineOptions.clock = options.headless ? EngineClock::Manual : EngineClock::Wall;
     engineOptions.preferences = std::move(prefs);
     Engine engine(std::move(engineOptions));
+    game::RegisterGameComponents();
 
     if (!options.headless) Log::Info("[App] This build has no window yet; running without one (Ctrl+C quits)");
 
@@ -84,6 +88,8 @@ int main(int argc, char** argv) {
     platform::StderrLogSink console;
     platform::ScopedLogSink consoleScope(console);
     platform::Log::SetMinimumLevel(options.logLevel);
+    // A log level asked for on the command line is kept on in every build.
+    if (options.logLevelGiven) game::GameBootstrap::SetSilencesDebugLog(false);
     std::signal(SIGINT, RequestQuit);
     std::signal(SIGTERM, RequestQuit);
 

@@ -170,6 +170,9 @@ TEST_F(Scenes, FindingWalksScenesInLoadOrderThenTheSurviveScene) {
 }
 
 TEST_F(Scenes, BuildListComesFromTheContentFolder) {
+    // The shipped boot scene carries the game's components, which only the game
+    // registers; the engine still builds the scene and skips what it cannot make.
+    ExpectError("[Scene] Unknown component");
     EXPECT_GE(SceneManager::sceneCountInBuildSettings(), 1);
     AsyncOperation* op = SceneManager::LoadSceneAsync(0);
     ASSERT_NE(op, nullptr);

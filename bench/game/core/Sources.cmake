@@ -1,0 +1,3 @@
+set(HF_BENCH_game_core_SOURCES
+  game/core/GameCoreBench.cpp
+)

@@ -1,0 +1,3 @@
+set(HF_BENCH_localization_SOURCES
+  platform/localization/LocalizationBench.cpp
+)

@@ -1,0 +1,100 @@
+#include "game/core/GameCore.h"
+
+#include <clocale>
+#include <locale>
+
+#include "framework/events/EventManager.h"
+#include "game/core/ITickable.h"
+#include "game/core/StartupStageEvent.h"
+#include "game/core/StateLog.h"
+#include "game/core/StateManagersRegistry.h"
+#include "game/core/StateProvider.h"
+#include "platform/engine/Engine.h"
+
+namespace game {
+
+std::vector<const platform::TypeInfo*> GameStateManagerTypes() {
+    // The features that own state managers add their kinds here.
+    return {};
+}
+
+GameCore::GameCore() : managerTypes_(GameStateManagerTypes()) {}
+
+GameCore::~GameCore() {
+    if (auto* engine = platform::Engine::CurrentOrNull())
+        if (engine->Instance<GameCore>() == this) engine->SetInstance<GameCore>(nullptr);
+}
+
+GameCore* GameCore::Instance() {
+    auto* engine = platform::Engine::CurrentOrNull();
+    return engine ? engine->Instance<GameCore>() : nullptr;
+}
+
+void GameCore::BecomeInstance() {
+    // The first live core stays the instance; it is replaced only once it is gone.
+    if (!Instance()) platform::Engine::Current().SetInstance<GameCore>(this);
+}
+
+void GameCore::OnCreated() { BecomeInstance(); }
+
+void GameCore::Inject() {
+    BecomeInstance();
+    // Numbers and dates are parsed and written with invariant rules whatever the
+    // device language; the game's own text code never consults the locale, this
+    // covers libraries that do.
+    std::setlocale(LC_NUMERIC, "C");
+    std::setlocale(LC_TIME, "C");
+    std::locale::global(std::locale::classic());
+
+    stateProvider_ = std::make_unique<StateProvider>();
+    stateLog_ = std::make_unique<StateLog>();
+    StateManagersSettings settings;
+    settings.ManagerTypes = managerTypes_;
+    settings.StateProvider = stateProvider_.get();
+    settings.Log = stateLog_.get();
+    coreManager_ = std::make_unique<StateManagersRegistry>(settings, GetEventManager(), &time_, GetControllersManager());
+}
+
+void GameCore::Subscribe() {
+    framework::EventManager* bus = GetEventManager();
+    bus->Subscribe<RegisterTickableEvent>(this, &GameCore::OnRegisterTickable);
+    bus->Subscribe<UnregisterTickableEvent>(this, &GameCore::OnUnregisterTickable);
+}
+
+void GameCore::Initialize() {
+    framework::EventManager* bus = GetEventManager();
+    bus->Publish(StartupStageEvent(StartupStage::RequestTime));
+    bus->Publish(StartupStageEvent(StartupStage::Settings_Init));
+    coreManager_->Initialize();
+}
+
+void GameCore::OnDisabled() {
+    // The routine belongs to this component; the list keeps its entries.
+    if (tickRoutine_.IsRunning()) StopRoutine(tickRoutine_);
+    tickRoutine_ = {};
+}
+
+void GameCore::OnRegisterTickable(const RegisterTickableEvent& event) {
+    if (!event.tickable) return;
+    tickables_.Add(*event.tickable);
+    if (!tickRoutine_.IsRunning()) tickRoutine_ = StartRoutine(TickRoutine());
+}
+
+void GameCore::OnUnregisterTickable(const UnregisterTickableEvent& event) {
+    if (!event.tickable) return;
+    tickables_.Remove(*event.tickable);
+    if (tickables_.Empty() && tickRoutine_.IsRunning()) {
+        StopRoutine(tickRoutine_);
+        tickRoutine_ = {};
+    }
+}
+
+platform::Routine GameCore::TickRoutine() {
+    co_await platform::NextFrame();
+    for (;;) {
+        tickables_.TickAll(time_.Now());
+        co_await platform::NextFrame();
+    }
+}
+
+} // namespace game

@@ -1,0 +1,91 @@
+#pragma once
+// The game's root controller: prepares invariant number formats, builds the
+// registry of state managers, exposes the bus and the clock through one single
+// instance, and runs the tick loop.
+//
+// Steps (driven by a controller host): injection sets the invariant formats and
+// builds the registry; subscription starts listening for RegisterTickableEvent
+// and UnregisterTickableEvent; initialisation publishes the start-up stages
+// RequestTime and Settings_Init and then injects and initialises every state
+// manager. The stored PrefsStore snapshot is loaded by the composition root
+// before any of this, so the managers read the saved state.
+//
+// Tick loop: the first registration starts a routine on this component whose
+// first step only waits a frame; from then on, every frame, each tickable gets
+// Tick with one reading of the game clock, in joining order (TickableList gives
+// the rules for joins, leaves and failures during a pass). When the last
+// tickable leaves the routine stops; the next registration starts a new one.
+
+#include <memory>
+#include <vector>
+
+#include "framework/controllers/SceneController.h"
+#include "framework/models/EmptyModel.h"
+#include "game/core/GameClock.h"
+#include "game/core/TickableList.h"
+#include "platform/runtime/FrameScheduler.h"
+#include "platform/runtime/Routine.h"
+#include "platform/runtime/TypeInfo.h"
+
+namespace game {
+
+class IStateLog;
+class IStateProvider;
+class StateManagersRegistry;
+struct RegisterTickableEvent;
+struct UnregisterTickableEvent;
+
+class GameCore : public framework::SceneController<framework::EmptyModel> {
+    HF_TYPE_BODY(GameCore)
+public:
+    GameCore();
+    ~GameCore() override;
+
+    // The live game core, or null.
+    static GameCore* Instance();
+    static bool HasInstance() { return Instance() != nullptr; }
+
+    // The state manager kinds the registry creates; the game's own list unless
+    // set before injection.
+    void SetStateManagerTypes(std::vector<const platform::TypeInfo*> types) { managerTypes_ = std::move(types); }
+
+    StateManagersRegistry* CoreManager() const { return coreManager_.get(); }
+    [[deprecated("use the bus the controllers manager gives")]] framework::EventManager* GameEvent() const {
+        return GetEventManager();
+    }
+    framework::EventManager* Bus() const { return GetEventManager(); }
+    const GameClock& Time() const { return time_; }
+
+    const TickableList& Tickables() const { return tickables_; }
+    bool IsTicking() const { return tickRoutine_.IsRunning(); }
+
+    void Inject() override;
+    void Subscribe() override;
+    void Initialize() override;
+
+protected:
+    void OnCreated() override;
+    void OnDisabled() override;
+
+private:
+    void BecomeInstance();
+    void OnRegisterTickable(const RegisterTickableEvent& event);
+    void OnUnregisterTickable(const UnregisterTickableEvent& event);
+    platform::Routine TickRoutine();
+
+    GameClock time_;
+    TickableList tickables_;
+    platform::RoutineHandle tickRoutine_;
+    std::vector<const platform::TypeInfo*> managerTypes_;
+    std::unique_ptr<IStateProvider> stateProvider_;
+    std::unique_ptr<IStateLog> stateLog_;
+    std::unique_ptr<StateManagersRegistry> coreManager_;
+};
+
+HF_TYPE(GameCore, "Survival.CoreLogic.GameCore",
+        HF_BASES(framework::SceneController<framework::EmptyModel>), .module = "Game")
+
+// The state manager kinds of the game, in declaration order.
+std::vector<const platform::TypeInfo*> GameStateManagerTypes();
+
+} // namespace game

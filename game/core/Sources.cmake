@@ -1,0 +1,22 @@
+set(HF_game_core_SOURCES
+  core/AppVersionState.cpp
+  core/ApplicationEventHub.cpp
+  core/BeforeSaveHandler.cpp
+  core/DataPlayerPrefs.cpp
+  core/GameClock.cpp
+  core/GameBootstrap.cpp
+  core/GameControllersHost.cpp
+  core/GameCore.cpp
+  core/PrefsStore.cpp
+  core/PrefsTables.cpp
+  core/PrefsX.cpp
+  core/SaveController.cpp
+  core/SaveToCloudPrefs.cpp
+  core/SceneNames.cpp
+  core/StateLog.cpp
+  core/StateManagerBase.cpp
+  core/StateManagersRegistry.cpp
+  core/StateProvider.cpp
+  core/TickableList.cpp
+  core/VersionComparer.cpp
+)

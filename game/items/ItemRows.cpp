@@ -1,0 +1,23 @@
+#include "game/items/ItemRows.h"
+
+#include <vector>
+
+#include "game/items/CurrencyDefinition.h"
+#include "game/items/StatDefinition.h"
+#include "platform/codec/JsonRecord.h"
+
+HF_JSON_INSTANTIATE(std::vector<game::ItemConfig>);
+HF_JSON_INSTANTIATE(std::vector<game::StatConfig>);
+HF_JSON_INSTANTIATE(std::vector<game::PouchItemConfigs>);
+HF_JSON_INSTANTIATE(std::vector<game::ItemRarityConfig>);
+HF_JSON_INSTANTIATE(std::vector<game::InventoryItemConfig>);
+HF_JSON_INSTANTIATE(std::vector<game::StatDefinition>);
+HF_JSON_INSTANTIATE(std::vector<game::CurrencyDefinition>);
+
+namespace game {
+
+std::string ItemConfig::ToString() const { return "ItemId:" + std::to_string(ItemId) + " ItemName:" + ItemName; }
+
+std::string InventoryItemConfig::ToString() const { return "Id:" + std::to_string(Id) + " ItemName:" + ItemName; }
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/items/LangDatabase.h"
+
+#include "game/items/ItemWorld.h"
+#include "platform/localization/LocalizationManager.h"
+
+namespace game {
+namespace {
+
+std::string Localized(const std::string& key) {
+    std::string text;
+    return platform::LocalizationManager::TryGetTranslation(key, text) ? text : key;
+}
+
+}  // namespace
+
+std::string InventoryMessage::title() const { return titleKey_.empty() ? std::string() : Localized(titleKey_); }
+std::string InventoryMessage::message() const { return messageKey_.empty() ? std::string() : Localized(messageKey_); }
+
+void InventoryMessage::Show(std::vector<std::string> parameters) {
+    if (!parameters.empty()) parameters_ = std::move(parameters);
+}
+
+void InventoryNoticeMessage::Show(std::vector<std::string> parameters) {
+    InventoryMessage::Show(std::move(parameters));
+    lastShowTime = std::chrono::steady_clock::now();
+    if (ItemWorld* world = ItemWorld::Current(); world && world->showNotice)
+        world->showNotice({messageKey(), lastParameters()});
+}
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#pragma once
+// The inventory layer's message texts. Every text is a localisation key: read,
+// it gives the key's translation, or the key itself when there is none. A
+// notice shown goes to the bound ItemWorld's notice display with its parameters.
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/math/Color.h"
+
+namespace game {
+
+enum class NoticeDuration { Short = 2, Medium = 4, Long = 6, ExtraLong = 8 };
+
+class InventoryMessage {
+public:
+    InventoryMessage() = default;
+    InventoryMessage(std::string titleKey, std::string messageKey)
+        : titleKey_(std::move(titleKey)), messageKey_(std::move(messageKey)) {}
+    virtual ~InventoryMessage() = default;
+
+    std::string title() const;
+    std::string message() const;
+    const std::string& messageKey() const { return messageKey_; }
+    // The parameters of the last showing that had any.
+    const std::vector<std::string>& lastParameters() const { return parameters_; }
+
+    virtual void Show(std::vector<std::string> parameters);
+
+private:
+    std::string titleKey_;
+    std::string messageKey_;
+    std::vector<std::string> parameters_;
+};
+
+class InventoryNoticeMessage : public InventoryMessage {
+public:
+    InventoryNoticeMessage() = default;
+    explicit InventoryNoticeMessage(std::string messageKey, NoticeDuration noticeDuration = NoticeDuration::Medium,
+                                    platform::Color noticeColor = {1, 1, 1, 1})
+        : InventoryMessage("", std::move(messageKey)), duration(noticeDuration), color(noticeColor) {}
+
+    NoticeDuration duration = NoticeDuration::Medium;
+    platform::Color color{1, 1, 1, 1};
+    std::optional<std::chrono::steady_clock::time_point> lastShowTime;
+
+    // Stores the parameters, stamps the time and hands the notice to the display.
+    void Show(std::vector<std::string> parameters) override;
+};
+
+// The entries in the order the asset lists them.
+struct LangDatabase {
+    static constexpr platform::Color kAlertColor{0.98039216f, 0.5294118f, 0.42352942f, 1.0f};
+
+    InventoryNoticeMessage itemCannotBeDropped{"Inventory_Popup/ItemCannotBeDropped_Label"};
+    InventoryNoticeMessage itemCannotBeStored{"Inventory_Popup/ItemCannotBeStored_Label"};
+    InventoryNoticeMessage itemCannotBeUsed{"Inventory_Popup/ItemCannotBeUsed_Label"};
+    InventoryNoticeMessage itemCannotBeUsedRequired{"Inventory_Popup/ItemCannotBeUsedRequired_Label"};
+    InventoryNoticeMessage itemCannotBeSold{"Inventory_Popup/ItemCannotBeSold_Label"};
+    InventoryNoticeMessage itemTooFarAwayToPickUp{"Inventory_Popup/ItemFarAwayPickUp_Label"};
+    InventoryNoticeMessage itemCooldown{"Inventory_Popup/ItemCooldownMoreSeconds_Label"};
+    InventoryNoticeMessage itemStatTooLow{"Inventory_Popup/ItemCannotBeUsedLow_Label"};
+    InventoryNoticeMessage itemStatOutOfRange{"Inventory_Popup/ItemCannotBeUsedHighLow_Label"};
+    InventoryNoticeMessage typeNotAllowed{"Inventory_Popup/NotAllowType_Label"};
+    InventoryNoticeMessage collectionFull{"Inventory_Popup/IsFull_Label"};
+    InventoryNoticeMessage itemTooHeavy{"Inventory_Popup/HeavyPickUp_Label"};
+    InventoryNoticeMessage cannotUseMissing{"Inventory_Popup/CannotBeUsedMiss_Label"};
+    InventoryNoticeMessage cannotUseOutOfRange{"Inventory_Popup/CannotBeUsedHighLow_Label"};
+    InventoryNoticeMessage notEnoughGold{"Inventory_Popup/NotEnoughGold_Label"};
+    InventoryNoticeMessage spare1, spare2, spare3;
+    InventoryNoticeMessage missingItemsToCraft{"Inventory_Popup/HaveNotItemsToCraft_Label", NoticeDuration::Long, kAlertColor};
+    InventoryNoticeMessage itemCannotBeCrafted{"Inventory_Popup/ItemCannotBeCrafted_Label"};
+    InventoryMessage levelNeeded{"Blueprints_Popup/LevelNeeded_Label", "Blueprints_Popup/LevelNeeded_Label"};
+    InventoryNoticeMessage spare4, spare5, spare6;
+    InventoryMessage deleteConfirmation{"DeleteItem_Popup/Confirmation_Label", "DeleteItem_Popup/Question_Label"};
+    InventoryMessage separate{"SeparateItem_Popup/Separate_Desc_Label", "SeparateItem_Popup/Question_Label"};
+    InventoryMessage infiniteEnergy{"UI_In_Game/Infinite_Energy_Desc", "UI_In_Game/Infinite_Energy_Desc"};
+    InventoryMessage buyFor{"Offers_New/BuyFor_Button", "Offers_New/BuyFor_Button"};
+    InventoryNoticeMessage pointsAlert{"Blueprints_Popup/Points_Alert", NoticeDuration::Short, kAlertColor};
+};
+
+}  // namespace game

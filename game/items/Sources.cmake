@@ -1,0 +1,24 @@
+set(HF_game_items_SOURCES
+  items/CurrencyDefinition.cpp
+  items/ICollectionItem.cpp
+  items/InventoryItemBase.cpp
+  items/ItemAmount.cpp
+  items/ItemAssets.cpp
+  items/ItemCollectionAdding.cpp
+  items/ItemCollectionBase.cpp
+  items/ItemCollectionBaseAddCounter.cpp
+  items/ItemController.cpp
+  items/ItemEntity.cpp
+  items/ItemModel.cpp
+  items/ItemRows.cpp
+  items/ItemTables.cpp
+  items/ItemTypes.cpp
+  items/ItemWorld.cpp
+  items/LangDatabase.cpp
+  items/Stat.cpp
+  items/StatDecorator.cpp
+  items/StatDefinition.cpp
+  items/StatRequirement.cpp
+  items/StatsCollection.cpp
+  items/TessaryLogger.cpp
+)

@@ -1,0 +1,17 @@
+#pragma once
+// The inventory layer's logger: refusals are verbose lines, written only when
+// the bound world's log level allows (below 1); warnings below 3, errors below 4.
+
+#include <string_view>
+
+namespace platform {
+class Object;
+}
+
+namespace game::TessaryLogger {
+
+void LogVerbose(std::string_view message, const platform::Object* context = nullptr);
+void LogWarning(std::string_view message, const platform::Object* context = nullptr);
+void LogError(std::string_view message, const platform::Object* context = nullptr);
+
+}  // namespace game::TessaryLogger

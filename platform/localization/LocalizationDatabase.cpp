@@ -1,0 +1,187 @@
+#include "platform/localization/LocalizationDatabase.h"
+
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/codec/Json.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/runtime/Errors.h"
+#include "platform/runtime/Log.h"
+
+namespace platform {
+namespace {
+
+LocalizationDatabase*& CurrentSlot() {
+    static LocalizationDatabase* current = nullptr;
+    return current;
+}
+
+[[noreturn]] void Malformed(std::string_view origin, std::string_view where, std::string_view what) {
+    throw FormatError(std::string(origin) + ": " + std::string(where) + ": " + std::string(what));
+}
+
+const std::string& RequireString(const nlohmann::ordered_json& node, const char* member, std::string_view origin,
+                                 const std::string& where) {
+    auto it = node.find(member);
+    if (it == node.end() || !it->is_string()) Malformed(origin, where + "." + member, "expected a text");
+    return it->get_ref<const std::string&>();
+}
+
+}  // namespace
+
+LocalizationDatabase::~LocalizationDatabase() { Unbind(); }
+
+LocalizationDatabase::LocalizationDatabase(LocalizationDatabase&& other) noexcept
+    : languages_(std::move(other.languages_)),
+      terms_(std::move(other.terms_)),
+      termOrder_(std::move(other.termOrder_)),
+      current_(other.current_) {}
+
+LocalizationDatabase& LocalizationDatabase::operator=(LocalizationDatabase&& other) noexcept {
+    languages_ = std::move(other.languages_);
+    terms_ = std::move(other.terms_);
+    termOrder_ = std::move(other.termOrder_);
+    current_ = other.current_;
+    return *this;
+}
+
+LocalizationDatabase LocalizationDatabase::FromJson(std::string_view text, std::string_view origin) {
+    nlohmann::ordered_json root;
+    try {
+        root = Json::Parse(text);
+    } catch (const FormatError& error) {
+        Malformed(origin, "text", error.what());
+    }
+    if (!root.is_object()) Malformed(origin, "top level", "expected an object with languages and terms");
+
+    LocalizationDatabase db;
+    auto languages = root.find("languages");
+    if (languages == root.end() || !languages->is_array()) Malformed(origin, "languages", "expected an array");
+    for (std::size_t i = 0; i < languages->size(); ++i) {
+        const auto& row = (*languages)[i];
+        const std::string where = "languages[" + std::to_string(i) + "]";
+        if (!row.is_object()) Malformed(origin, where, "expected an object");
+        LocalizationLanguage language;
+        language.name = RequireString(row, "name", origin, where);
+        language.code = RequireString(row, "code", origin, where);
+        if (auto enabled = row.find("enabled"); enabled != row.end()) {
+            if (!enabled->is_boolean()) Malformed(origin, where + ".enabled", "expected true or false");
+            language.enabled = enabled->get<bool>();
+        }
+        if (db.FindLanguage(language.name) >= 0) Malformed(origin, where + ".name", "duplicate language " + language.name);
+        db.languages_.push_back(std::move(language));
+    }
+
+    auto terms = root.find("terms");
+    if (terms == root.end() || !terms->is_object()) Malformed(origin, "terms", "expected an object");
+    for (auto it = terms->begin(); it != terms->end(); ++it) {
+        const std::string where = "terms." + it.key();
+        if (!it->is_array()) Malformed(origin, where, "expected an array of texts");
+        std::vector<std::string> texts;
+        for (const auto& entry : *it) {
+            if (!entry.is_string()) Malformed(origin, where, "expected an array of texts");
+            texts.push_back(entry.get<std::string>());
+        }
+        if (texts.size() > db.languages_.size())
+            Malformed(origin, where, "more texts than languages");
+        if (texts.size() < db.languages_.size()) {
+            Log::Warning("[Localization] " + std::string(origin) + ": " + where + " has " + std::to_string(texts.size()) +
+                         " texts for " + std::to_string(db.languages_.size()) + " languages");
+            texts.resize(db.languages_.size());
+        }
+        // nlohmann keeps the last of duplicate keys, so each term appears once here.
+        db.termOrder_.push_back(it.key());
+        db.terms_.emplace(it.key(), std::move(texts));
+    }
+    return db;
+}
+
+LocalizationDatabase LocalizationDatabase::LoadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw FormatError(file.string() + ": cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return FromJson(text.str(), file.string());
+}
+
+LocalizationDatabase* LocalizationDatabase::Current() { return CurrentSlot(); }
+
+void LocalizationDatabase::Bind() {
+    LocalizationDatabase*& current = CurrentSlot();
+    if (current && current != this) throw InvalidOperationError("Another localization database is bound");
+    current = this;
+    if (current_ < 0) ChooseStartingLanguage();
+}
+
+void LocalizationDatabase::Unbind() {
+    if (CurrentSlot() == this) CurrentSlot() = nullptr;
+}
+
+int LocalizationDatabase::FindLanguage(std::string_view nameOrCode) const {
+    for (std::size_t i = 0; i < languages_.size(); ++i)
+        if (languages_[i].name == nameOrCode) return static_cast<int>(i);
+    for (std::size_t i = 0; i < languages_.size(); ++i)
+        if (!languages_[i].code.empty() && languages_[i].code == nameOrCode) return static_cast<int>(i);
+    return -1;
+}
+
+const std::string& LocalizationDatabase::CurrentLanguage() const {
+    static const std::string none;
+    return current_ >= 0 ? languages_[static_cast<std::size_t>(current_)].name : none;
+}
+
+bool LocalizationDatabase::SetCurrentLanguage(std::string_view language, bool remember) {
+    const int index = FindLanguage(language);
+    if (index < 0) throw ArgumentError("Unknown language: " + std::string(language));
+    const bool changed = index != current_;
+    current_ = index;
+    if (remember) {
+        if (PreferencesStore* prefs = PlayerPrefs::Current()) prefs->SetString(kLanguagePref, CurrentLanguage());
+    }
+    return changed;
+}
+
+void LocalizationDatabase::ChooseStartingLanguage() {
+    if (PreferencesStore* prefs = PlayerPrefs::Current()) {
+        const int remembered = FindLanguage(prefs->GetString(kLanguagePref));
+        if (remembered >= 0 && languages_[static_cast<std::size_t>(remembered)].enabled) {
+            current_ = remembered;
+            return;
+        }
+    }
+    current_ = -1;
+    for (std::size_t i = 0; i < languages_.size(); ++i) {
+        if (languages_[i].enabled) {
+            current_ = static_cast<int>(i);
+            return;
+        }
+    }
+}
+
+bool LocalizationDatabase::TryGetTranslation(std::string_view term, std::string& out, std::string_view language) const {
+    const int index = language.empty() ? current_ : FindLanguage(language);
+    if (index < 0) return false;
+    auto it = terms_.find(std::string(term));
+    if (it == terms_.end()) return false;
+    const std::string& text = it->second[static_cast<std::size_t>(index)];
+    if (text.empty()) return false;
+    out = text;
+    return true;
+}
+
+std::vector<std::string> LocalizationDatabase::TermsList(std::string_view category) const {
+    if (category.empty()) return termOrder_;
+    std::vector<std::string> list;
+    for (const std::string& term : termOrder_) {
+        const auto slash = term.rfind('/');
+        const std::string_view termCategory =
+            slash == std::string::npos ? std::string_view() : std::string_view(term).substr(0, slash);
+        if (termCategory == category) list.push_back(term);
+    }
+    return list;
+}
+
+}  // namespace platform

@@ -1,0 +1,4 @@
+set(HF_localization_SOURCES
+  localization/LocalizationDatabase.cpp
+  localization/LocalizationManager.cpp
+)

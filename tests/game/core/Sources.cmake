@@ -1,0 +1,13 @@
+set(HF_TEST_game_core_SOURCES
+  game/core/ApplicationEventHubTest.cpp
+  game/core/BootSceneTest.cpp
+  game/core/CoreHelpersTest.cpp
+  game/core/DataPlayerPrefsTest.cpp
+  game/core/GameBootstrapTest.cpp
+  game/core/PrefsStoreTest.cpp
+  game/core/PrefsXTest.cpp
+  game/core/SaveControllerTest.cpp
+  game/core/SavePointKillTest.cpp
+  game/core/StateManagersRegistryTest.cpp
+  game/core/TickLoopTest.cpp
+)

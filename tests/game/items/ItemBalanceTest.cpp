@@ -1,0 +1,64 @@
+// The item tables travel through the balance layer into the item model, as
+// they do when the game's balance injector meets the model.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "framework/balance/BalanceAssetProvider.h"
+#include "framework/balance/BalanceRowType.h"
+#include "game/items/ItemAssets.h"
+#include "game/items/ItemDatabase.h"
+#include "game/items/ItemModel.h"
+#include "game/items/ItemTables.h"
+#include "platform/runtime/Log.h"
+
+namespace itemstest {
+namespace {
+
+TEST(ItemBalanceTest, ThePackagedTablesReachTheItemModelThroughTheBalanceLayer) {
+    platform::MemoryLogSink log;
+    platform::ScopedLogSink scope(log);
+    auto types = std::make_shared<framework::BalanceTypes>();
+    game::RegisterItemBalanceTypes(*types);
+    framework::BalanceAssetProvider provider;
+    provider.SetTypes(types);
+    provider.AddFolder(std::filesystem::path(HF_CONTENT_DIR) / "balance", "balance");
+
+    game::ItemDatabase database;
+    game::ItemAssets assets(database);
+    game::ItemModel model(assets);
+    int injected = 0;
+    for (const framework::BalanceRowType* type : types->All()) {
+        if (!type->IsHandledBy(model) || !provider.CanProvide(type->Type())) continue;
+        auto table = provider.GetBalance(*type);
+        ASSERT_NE(table, nullptr) << type->Type().fullName;
+        type->Inject(model, *table);
+        ++injected;
+    }
+    EXPECT_EQ(injected, 3) << "items, stats and pouches ship; rarities belong to the rarity tables";
+
+    const game::ItemTables direct = game::ItemTables::Load(std::filesystem::path(HF_CONTENT_DIR) / "balance");
+    EXPECT_EQ(model.ItemConfigs().size(), direct.items.size());
+    EXPECT_EQ(model.StatConfigs().size(), direct.stats.size());
+    EXPECT_EQ(model.PouchConfigs().size(), direct.pouches.size());
+    for (const auto& entry : log.Entries())
+        EXPECT_EQ(entry.message.find("game."), std::string::npos) << "an item table was not read cleanly: " << entry.message;
+}
+
+}  // namespace
+}  // namespace itemstest
+
+namespace itemstest {
+namespace {
+
+TEST(ItemBalanceTest, ItemTypesAreFoundByTheirStorageNames) {
+    platform::TypeRegistry registry;
+    game::RegisterItemTypes(registry);
+    for (const char* name : {"game.ItemConfig", "game.StatConfig", "game.PouchItemConfigs", "game.StatDefinition",
+                             "game.CurrencyDefinition", "game.ItemModel", "game.ItemUsedEvent", "game.InventoryChangedSignal"})
+        EXPECT_NE(registry.FindFull(name), nullptr) << name;
+}
+
+}  // namespace
+}  // namespace itemstest

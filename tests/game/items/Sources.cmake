@@ -1,0 +1,11 @@
+set(HF_TEST_game_items_SOURCES
+  game/items/AddCounterAgreementTest.cpp
+  game/items/InventoryItemBaseTest.cpp
+  game/items/ItemBalanceTest.cpp
+  game/items/ItemCatalogueTest.cpp
+  game/items/ItemCollectionBaseAddCounterTest.cpp
+  game/items/ItemCollectionTest.cpp
+  game/items/ItemTablesTest.cpp
+  game/items/LangDatabaseTest.cpp
+  game/items/StatsTest.cpp
+)

@@ -1,0 +1,3 @@
+set(HF_TEST_localization_SOURCES
+  platform/localization/LocalizationDatabaseTest.cpp
+)
