@@ -7,6 +7,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/engine/detail/SceneLoader.h"
 #include "platform/engine/detail/World.h"
+#include "platform/localization/LocalizationDatabase.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePreferences.h"
@@ -18,7 +19,22 @@ namespace platform {
 
 namespace {
 Engine* current = nullptr;
+
+// The content pack's localisation table; a pack without one has no terms, and a
+// table that does not read is logged and treated the same.
+std::unique_ptr<LocalizationDatabase> LoadLocalization(const std::filesystem::path& contentDir) {
+    const std::filesystem::path table = contentDir / "localization" / "table.json";
+    std::error_code ignored;
+    if (!contentDir.empty() && std::filesystem::exists(table, ignored)) {
+        try {
+            return std::make_unique<LocalizationDatabase>(LocalizationDatabase::LoadFile(table));
+        } catch (const std::exception& error) {
+            Log::Error(std::string("[Localization] ") + error.what());
+        }
+    }
+    return std::make_unique<LocalizationDatabase>();
 }
+}  // namespace
 
 // The scheduler reads the engine's clocks through this.
 class Engine::Clock final : public RoutineClock {
@@ -53,6 +69,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     MainThreadDispatcher::SetMainThread();
     PlayerPrefs::Bind(preferences_.get());
     assets_->Bind();
+    localization_ = LoadLocalization(options_.contentDir);
+    localization_->Bind();
     current = this;
     scenes_ = std::make_unique<detail::SceneLoader>(*this, *world_);
 }
@@ -66,6 +84,7 @@ Engine::~Engine() {
     scenes_.reset();
     scheduler_.reset();
     world_.reset();
+    localization_.reset();
     assets_->Unbind();
     PlayerPrefs::Bind(nullptr);
     assets_.reset();

@@ -39,6 +39,7 @@ namespace platform {
 
 class PreferencesStore;
 class AssetDatabase;
+class LocalizationDatabase;
 
 namespace detail {
 class World;
@@ -98,6 +99,7 @@ public:
     FrameScheduler& Scheduler() { return *scheduler_; }
     PreferencesStore& Preferences() { return *preferences_; }
     AssetDatabase& Assets() { return *assets_; }
+    LocalizationDatabase& Localization() { return *localization_; }
     detail::World& GetWorld() { return *world_; }
     detail::SceneLoader& GetSceneLoader() { return *scenes_; }
     detail::ComponentTable& GetComponentTable() { return *components_; }
@@ -125,6 +127,7 @@ private:
     std::unique_ptr<FrameScheduler> scheduler_;
     std::unique_ptr<PreferencesStore> preferences_;
     std::unique_ptr<AssetDatabase> assets_;
+    std::unique_ptr<LocalizationDatabase> localization_;
     std::unique_ptr<detail::ComponentTable> components_;
     std::unique_ptr<detail::World> world_;
     std::unique_ptr<detail::SceneLoader> scenes_;

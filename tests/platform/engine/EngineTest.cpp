@@ -4,6 +4,8 @@
 
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Time.h"
+#include "platform/localization/LocalizationDatabase.h"
+#include "platform/localization/LocalizationManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Errors.h"
 #include "tests/platform/engine/TestWorld.h"
@@ -137,6 +139,19 @@ TEST(EnginePreferences, PlayerPrefsReachTheEnginesStoreAndQuitSavesThemToDisk) {
     options.persistentPreferences = true;
     Engine reopened(std::move(options));
     EXPECT_EQ(PlayerPrefs::GetInt("zone"), 7);
+}
+
+TEST(EngineLocalization, TheContentPacksTableIsBoundForTheEnginesLifetime) {
+    {
+        EngineOptions options;
+        options.contentDir = HF_CONTENT_DIR;
+        Engine engine(std::move(options));
+        EXPECT_EQ(LocalizationManager::GetTranslation("Items_Name/Item_1"), "Knife");
+    }
+    EXPECT_EQ(LocalizationDatabase::Current(), nullptr) << "the engine unbinds its table";
+    Engine withoutContent;
+    std::string text;
+    EXPECT_FALSE(LocalizationManager::TryGetTranslation("Items_Name/Item_1", text)) << "no pack, no terms";
 }
 
 TEST_F(EngineBasics, ThrowingCallbackIsLoggedAndTheFrameGoesOn) {
