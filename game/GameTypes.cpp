@@ -7,6 +7,7 @@
 #include "game/core/GameBootstrap.h"
 #include "game/core/GameControllersHost.h"
 #include "game/core/GameCore.h"
+#include "game/core/GameManagerRegistration.h"
 #include "game/core/IApplicationEventHandler.h"
 #include "game/core/ITickable.h"
 #include "game/core/SaveController.h"
@@ -14,6 +15,7 @@
 #include "game/core/SaveToCloudPrefs.h"
 #include "game/core/StartupStageEvent.h"
 #include "game/core/StateManagerBase.h"
+#include "game/items/ItemTables.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -37,6 +39,8 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     registry.Register<SaveController>();
     registry.Register<GameControllersHost>();
     registry.Register<GameBootstrap>();
+    RegisterGameManagerTypes(registry);
+    RegisterItemTypes(registry);
 }
 
 void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) { dataTypes.Add<DataPlayerPrefs>(); }
@@ -48,6 +52,8 @@ void RegisterGameComponents() {
     platform::ComponentRegistry::Register<GameCore>();
     platform::ComponentRegistry::Register<SaveController>();
     platform::ComponentRegistry::Register<ApplicationEventHub>();
+    RegisterGameManagerComponents();
+    RegisterItemComponents();
 }
 
 } // namespace game

@@ -17,6 +17,7 @@
 #include "framework/state/StateManager.h"
 #include "game/GameTypes.h"
 #include "game/core/SaveToCloudPrefs.h"
+#include "game/items/ItemTables.h"
 #include "platform/engine/Engine.h"
 #include "platform/runtime/Log.h"
 #include "services/ServicesTypes.h"
@@ -105,6 +106,7 @@ void GameBootstrap::InitializeProviders() {
     SaveToCloudPrefs::LoadStoredSnapshot();
 
     balanceTypes_ = std::make_shared<framework::BalanceTypes>();
+    RegisterItemBalanceTypes(*balanceTypes_);
     framework::IBalanceProvider* provider = gBalanceOverride;
     if (!provider) {
         // The packaged tables: one JSON array per row type in the content's balance folder.

@@ -2,11 +2,23 @@ set(HF_game_core_SOURCES
   core/AppVersionState.cpp
   core/ApplicationEventHub.cpp
   core/BeforeSaveHandler.cpp
+  core/ConditionEvents.cpp
   core/DataPlayerPrefs.cpp
-  core/GameClock.cpp
+  core/EnemyTemplateRegistry.cpp
   core/GameBootstrap.cpp
+  core/GameClock.cpp
   core/GameControllersHost.cpp
   core/GameCore.cpp
+  core/GameManager.cpp
+  core/GameManagerInventoryController.cpp
+  core/GameManagerRegistration.cpp
+  core/GameManagerMapController.cpp
+  core/GameManagerNpcController.cpp
+  core/GameManagerSceneController.cpp
+  core/GameManagerSections.cpp
+  core/GameManagerStatsController.cpp
+  core/GameManagerTimeController.cpp
+  core/NotificationSchedulerStub.cpp
   core/PrefsStore.cpp
   core/PrefsTables.cpp
   core/PrefsX.cpp
@@ -18,5 +30,6 @@ set(HF_game_core_SOURCES
   core/StateManagersRegistry.cpp
   core/StateProvider.cpp
   core/TickableList.cpp
+  core/TimedBuff.cpp
   core/VersionComparer.cpp
 )

@@ -212,6 +212,86 @@ std::uint32_t ItemCollectionBase::RemoveItem(std::uint32_t itemID, std::uint32_t
     return removed;
 }
 
+InventoryItemBase* ItemCollectionBase::TakeItem(std::uint32_t itemID, std::uint32_t amount) {
+    ItemList items = FindAll(itemID);
+    if (items.empty() || amount == 0) return nullptr;
+    std::stable_sort(items.begin(), items.end(), [](const InventoryItemBase* a, const InventoryItemBase* b) {
+        return a->CurrentStackSize() < b->CurrentStackSize();
+    });
+    ItemWorld* world = ItemWorld::Current();
+    InventoryItemBase* taken = nullptr;
+    std::uint32_t total = 0;
+    for (InventoryItemBase* item : items) {
+        if (total >= amount) break;
+        const std::uint32_t stack = item->CurrentStackSize();
+        ItemCollectionBase* owner = item->ItemCollection ? item->ItemCollection : this;
+        const std::uint32_t slot = item->ItemIndex;
+        if (static_cast<std::uint64_t>(total) + stack <= amount) {
+            owner->SetItem(slot, nullptr);
+            owner->NotifyItemRemoved(item, item->ID(), slot, stack, "");
+            owner->Item(slot).Repaint();
+            item->ItemCollection = nullptr;
+            if (!taken) {
+                taken = item;
+            } else {
+                // One object carries every unit taken.
+                taken->CurrentStackSize(taken->CurrentStackSize() + stack);
+                if (world) world->DestroyLater(item);
+            }
+            total += stack;
+            continue;
+        }
+        // The amount ends inside this stack: split the rest of the request off.
+        const std::uint32_t part = amount - total;
+        if (!taken) {
+            if (!world) break;
+            taken = &world->Adopt(item->Clone());
+            taken->CurrentStackSize(0);
+            taken->CurrentDurability = item->CurrentDurability;
+            taken->CurrentRepair = item->CurrentRepair;
+        }
+        item->CurrentStackSize(stack - part);
+        taken->CurrentStackSize(taken->CurrentStackSize() + part);
+        owner->counterDirty = true;
+        owner->Item(slot).Repaint();
+        total += part;
+    }
+    counterDirty = true;
+    return taken;
+}
+
+bool ItemCollectionBase::AddItemAndRemove(InventoryItemBase* item, ItemList* storedItems, bool repaint,
+                                          const std::string& source) {
+    if (!item) return false;
+    ItemCollectionBase* from = item->ItemCollection;
+    const std::uint32_t fromSlot = item->ItemIndex;
+    const std::uint32_t stack = item->CurrentStackSize();
+    const bool wasInSlot = from && fromSlot < from->CollectionSize() && from->Item(fromSlot).item() == item;
+    // Empty the old slot first, so that the add cannot stack the item onto itself.
+    if (wasInSlot) from->SetItem(fromSlot, nullptr);
+    if (!AddItem(item, storedItems, repaint, true, true, source, true)) {
+        if (wasInSlot) from->SetItem(fromSlot, item);
+        return false;
+    }
+    if (wasInSlot) {
+        from->NotifyItemRemoved(item, item->ID(), fromSlot, stack, "");
+        from->Item(fromSlot).Repaint();
+    }
+    return true;
+}
+
+bool ItemCollectionBase::ExchangeItems(const std::vector<InventoryItemBase*>& itemsToAdd, const std::string& source,
+                                       const std::vector<ItemAmount>& itemsToRemoveFirst) {
+    RebuildCounter(false);
+    ItemCollectionBaseAddCounter trial(std::vector<ItemCollectionPriority>{{this, 50}});
+    const bool held = itemsToRemoveFirst.empty() || trial.SimulateRemove(itemsToRemoveFirst);
+    const bool fits = held && trial.SimulateAdd(itemsToAdd).empty();
+    counterDirty = true;
+    if (!fits) return false;
+    for (const ItemAmount& row : itemsToRemoveFirst) RemoveItem(row.ItemId(), row.Amount());
+    return AddItems(itemsToAdd, nullptr, true, true, source);
+}
+
 bool ItemCollectionBase::RemoveItem(InventoryItemBase& item) {
     const std::uint32_t slot = item.ItemIndex;
     SetItem(slot, nullptr);

@@ -204,6 +204,63 @@ public:
     virtual bool RemoveItem(InventoryItemBase& item);
     virtual std::int32_t FindFirstEmptySlot();
     virtual std::int32_t FindFirstEmptySlot(const InventoryItemBase& item);
+    // Takes `amount` units of the id out of the collection, smallest stacks
+    // first, into one object out of every slot that holds exactly the units
+    // taken (a partial stack is split off into a new object). Null when the
+    // collection holds none; fewer units when it holds fewer.
+    virtual InventoryItemBase* TakeItem(std::uint32_t itemID, std::uint32_t amount);
+    // Adds an item that sits in another collection and empties its old slot.
+    virtual bool AddItemAndRemove(InventoryItemBase* item, ItemList* storedItems = nullptr, bool repaint = true,
+                                  const std::string& source = "");
+    // Removes the rows, then adds the items; nothing changes unless the rows are
+    // held and the items fit after the removals.
+    bool ExchangeItems(const std::vector<InventoryItemBase*>& itemsToAdd, const std::string& source,
+                       const std::vector<ItemAmount>& itemsToRemoveFirst);
+
+    // Size (see ItemCollectionSize.cpp).
+    virtual bool Resize(std::uint32_t newSize, bool force);
+    virtual bool AddSlots(std::uint32_t amount, bool fireEvents);
+    virtual bool CanRemoveSlots(std::uint32_t amount);
+    // A forced removal drops the items of the removed slots without events; their
+    // objects stay in the world.
+    virtual bool RemoveSlots(std::uint32_t amount, bool force, bool fireEvents);
+
+    // Currencies; canHoldCurrencies gates adding, setting and the remove check.
+    CurrencyDecorator* GetCurrency(std::uint32_t currencyID) const { return currencies_.Get(currencyID); }
+    CurrencyDecorator* GetCurrency(const CurrencyDefinition& currency) const { return GetCurrency(currency.ID); }
+    float GetAddableCurrencyAmount(std::uint32_t currencyID) const;
+    float GetCurrencyCount(std::uint32_t currencyID, bool allowCurrencyConversions = true) const;
+    bool CanRemoveCurrency(std::uint32_t currencyID, float amount, bool allowCurrencyConversions) const;
+    bool CanAddCurrency(std::uint32_t currencyID, float amount) const;
+    bool AddCurrency(std::uint32_t currencyID, float amount);
+    bool AddCurrency(const CurrencyDefinition& currency, float amount) { return AddCurrency(currency.ID, amount); }
+    bool AddCurrency(const CurrencyDecorator& decorator);
+    bool RemoveCurrency(std::uint32_t currencyID, float amount, bool allowCurrencyConversions);
+    bool RemoveCurrency(const CurrencyDefinition& currency, float amount, bool allowCurrencyConversions) {
+        return RemoveCurrency(currency.ID, amount, allowCurrencyConversions);
+    }
+    bool RemoveCurrency(const CurrencyDecorator& decorator, bool allowCurrencyConversions);
+    bool SetCurrency(std::uint32_t currencyID, float amount);
+    // Replaces the currency group (a restored collection); the collection follows the new amounts.
+    void ReplaceCurrencies(CurrencyDecoratorCollection group);
+
+    // Moving (see ItemCollectionMoving.cpp).
+    // One object (or none) per slot; resizes to toSet's length and raises the
+    // removed and added events of the slots it changes. No put-permission check
+    // beyond the grid, no notices.
+    virtual void SetItems(const ItemList& toSet, bool setParent, bool repaint);
+    virtual bool SwapSlots(std::uint32_t fromSlot, ItemCollectionBase& toCollection, std::uint32_t toSlot,
+                           bool repaint = true, bool fireEvents = true);
+    virtual bool CanMergeSlots(std::uint32_t slot1, ItemCollectionBase& collection2, std::uint32_t slot2);
+    // The first stack joins the second; the emptied object is destroyed.
+    virtual bool MergeSlots(std::uint32_t slot1, ItemCollectionBase& collection2, std::uint32_t slot2,
+                            bool repaint = true, bool fireEvents = true);
+    virtual bool SwapOrMerge(std::uint32_t slot1, ItemCollectionBase& collection2, std::uint32_t slot2,
+                             bool repaint = true);
+    virtual bool SwapOrMerge2(std::uint32_t, ItemCollectionBase&, std::uint32_t, bool) { return false; }
+    virtual bool UnstackSlot(std::uint32_t slot, std::uint32_t amount, bool repaint = true);
+    virtual bool UnstackSlot(std::uint32_t slot, ItemCollectionBase& toCollection, std::uint32_t toSlot,
+                             std::uint32_t amount, bool repaint = true);
 
 protected:
     std::unique_ptr<ICollectionItem> CreateSlot(std::uint32_t index);

@@ -18,6 +18,14 @@ struct InventoryChangedSignal : framework::IEvent {
     HF_EVENT_BODY(InventoryChangedSignal)
 };
 
+// Published when the player's collections could not take an item.
+struct InventoryFullSignal : framework::IEvent {
+    HF_EVENT_BODY(InventoryFullSignal)
+    std::string ItemName;
+    std::string Source;
+};
+
+HF_TYPE(InventoryFullSignal, "game.InventoryFullSignal", HF_BASES(framework::IEvent))
 HF_TYPE(ItemUsedEvent, "game.ItemUsedEvent", HF_BASES(framework::IEvent))
 HF_TYPE(InventoryChangedSignal, "game.InventoryChangedSignal", HF_BASES(framework::IEvent))
 

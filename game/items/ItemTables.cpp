@@ -1,5 +1,9 @@
 #include "game/items/ItemTables.h"
 
+#include "game/items/InventoryRoot.h"
+#include "game/items/PlayerCollection.h"
+#include "platform/engine/ComponentRegistration.h"
+
 #include <algorithm>
 #include <charconv>
 #include <fstream>
@@ -78,6 +82,14 @@ void RegisterItemTypes(platform::TypeRegistry& registry) {
     registry.Register<ItemModel>();
     registry.Register<ItemUsedEvent>();
     registry.Register<InventoryChangedSignal>();
+    registry.Register<InventoryFullSignal>();
+    registry.Register<InventoryRoot>();
+    registry.Register<PlayerCollection>();
+}
+
+void RegisterItemComponents() {
+    platform::ComponentRegistry::Register<InventoryRoot>();
+    platform::ComponentRegistry::Register<PlayerCollection>();
 }
 
 const std::vector<std::string>& KnownEquipmentTypes() {

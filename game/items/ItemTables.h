@@ -54,6 +54,8 @@ void RegisterItemBalanceTypes(framework::BalanceTypes& types);
 // Registers the item layer's named types (rows, the item model, its events)
 // for look-ups by name.
 void RegisterItemTypes(platform::TypeRegistry& registry);
+// Lets scenes make the item layer's components (InventoryRoot, PlayerCollection).
+void RegisterItemComponents();
 
 // The equipment type names items may equip to.
 const std::vector<std::string>& KnownEquipmentTypes();

@@ -1,12 +1,17 @@
 set(HF_game_items_SOURCES
+  items/CollectionSerialization.cpp
   items/CurrencyDefinition.cpp
   items/ICollectionItem.cpp
   items/InventoryItemBase.cpp
+  items/InventoryManager.cpp
+  items/InventoryRoot.cpp
   items/ItemAmount.cpp
   items/ItemAssets.cpp
   items/ItemCollectionAdding.cpp
   items/ItemCollectionBase.cpp
   items/ItemCollectionBaseAddCounter.cpp
+  items/ItemCollectionMoving.cpp
+  items/ItemCollectionSize.cpp
   items/ItemController.cpp
   items/ItemEntity.cpp
   items/ItemModel.cpp
@@ -15,6 +20,8 @@ set(HF_game_items_SOURCES
   items/ItemTypes.cpp
   items/ItemWorld.cpp
   items/LangDatabase.cpp
+  items/PlayerCollection.cpp
+  items/PrefsCollectionSaver.cpp
   items/Stat.cpp
   items/StatDecorator.cpp
   items/StatDefinition.cpp

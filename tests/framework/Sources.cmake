@@ -17,4 +17,5 @@ set(HF_TEST_framework_SOURCES
   framework/patterns/PatternsTest.cpp
   framework/balance/BalanceAssetProviderTest.cpp
   framework/balance/BalanceInjectorTest.cpp
+  framework/routines/RoutineUtilsTest.cpp
 )

@@ -1,3 +1,4 @@
 set(HF_BENCH_game_core_SOURCES
   game/core/GameCoreBench.cpp
+  game/core/GameManagerBench.cpp
 )

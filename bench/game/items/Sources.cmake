@@ -1,3 +1,4 @@
 set(HF_BENCH_game_items_SOURCES
+  game/items/InventoryOperationsBench.cpp
   game/items/ItemsBench.cpp
 )

@@ -85,8 +85,11 @@ TEST(SavePointKill, SaveSurvivesSigkillRightAfterTheSavePoint) {
     for (const auto& entry : saved.listInt)
         if (entry.Key == "Gold") gold = entry.Value;
     EXPECT_EQ(gold, 42);
-    ASSERT_EQ(saved.listSting.size(), 1u);
-    EXPECT_EQ(saved.listSting[0].Value, R"({"quests":[1]})");
+    // The game manager's date marker is saved beside it.
+    std::optional<std::string> quests;
+    for (const auto& entry : saved.listSting)
+        if (entry.Key == "quest_manager_state") quests = entry.Value;
+    EXPECT_EQ(quests, R"({"quests":[1]})");
 }
 
 } // namespace

@@ -1,13 +1,20 @@
 set(HF_TEST_game_core_SOURCES
   game/core/ApplicationEventHubTest.cpp
   game/core/BootSceneTest.cpp
+  game/core/ConditionEventsTest.cpp
   game/core/CoreHelpersTest.cpp
   game/core/DataPlayerPrefsTest.cpp
   game/core/GameBootstrapTest.cpp
+  game/core/GameManagerRestartTest.cpp
+  game/core/GameManagerTest.cpp
+  game/core/LocationSectionsTest.cpp
   game/core/PrefsStoreTest.cpp
   game/core/PrefsXTest.cpp
   game/core/SaveControllerTest.cpp
+  game/core/SceneHelpersTest.cpp
   game/core/SavePointKillTest.cpp
   game/core/StateManagersRegistryTest.cpp
   game/core/TickLoopTest.cpp
+  game/core/TimeOfDayTest.cpp
+  game/core/VitalStatsTest.cpp
 )

@@ -68,7 +68,7 @@ protected:
             MakeStat(kEnergyStat, "Energy", "Vitals", true),
             MakeStat(kHiddenStat, "Secret", "Item", false),
         };
-        database.currencies = {game::CurrencyDefinition{1, "Gold", "gold", "gold", 0.0f}};
+        database.currencies = {Currency(1, "Gold", "gold", "gold")};
         world.itemDatabase = &database;
         world.durabilityStat = &database.statDefinitions[0];
         world.eventBus = &bus;
@@ -108,6 +108,15 @@ protected:
         }
     }
     void ExpectError(std::string text) { expectedErrors.push_back(std::move(text)); }
+
+    static game::CurrencyDefinition Currency(std::uint32_t id, std::string name, std::string single, std::string plural) {
+        game::CurrencyDefinition currency;
+        currency.ID = id;
+        currency.Name = std::move(name);
+        currency.singleName = std::move(single);
+        currency.pluralName = std::move(plural);
+        return currency;
+    }
 
     static game::StatDefinition MakeStat(std::int32_t id, std::string name, std::string category, bool show) {
         game::StatDefinition stat;

@@ -1,10 +1,16 @@
 set(HF_TEST_game_items_SOURCES
   game/items/AddCounterAgreementTest.cpp
+  game/items/CollectionSaverTest.cpp
+  game/items/ConservationTest.cpp
+  game/items/CurrencyTest.cpp
+  game/items/InventoryBootTest.cpp
   game/items/InventoryItemBaseTest.cpp
+  game/items/InventoryManagerTest.cpp
   game/items/ItemBalanceTest.cpp
   game/items/ItemCatalogueTest.cpp
   game/items/ItemCollectionBaseAddCounterTest.cpp
   game/items/ItemCollectionTest.cpp
+  game/items/ItemMovingTest.cpp
   game/items/ItemTablesTest.cpp
   game/items/LangDatabaseTest.cpp
   game/items/StatsTest.cpp

@@ -1,0 +1,64 @@
+#pragma once
+// The saved form of a collection: one compact JSON text per collection, one
+// object per slot (empty slots included) and one per currency amount.
+//
+//   {"items":[{"itemID":-1,"amount":0,"durability":0,"stats":[],"collectionName":""},...],
+//    "currencies":[{"currencyID":1,"amount":12.5}]}
+//
+// Keys keep this order and no blanks are written: the loot-container
+// persistence edits these texts in place.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/items/ItemTypes.h"
+
+namespace game {
+
+class ItemCollectionBase;
+
+struct StatDecoratorSerializationModel {
+    std::int32_t statID = 0;
+    std::string value;
+    StatDecoratorActionEffect actionEffect = StatDecoratorActionEffect::Restore;
+    bool isFactor = false;
+};
+
+struct InventoryItemSerializationModel {
+    std::int32_t itemID = -1;
+    std::uint32_t amount = 0;
+    std::int32_t durability = 0;
+    std::vector<StatDecoratorSerializationModel> stats;
+    std::string collectionName;
+    bool isReference() const { return !collectionName.empty(); }
+};
+
+struct CurrencyDecoratorSerializationModel {
+    std::uint32_t currencyID = 0;
+    float amount = 0.0f;
+};
+
+struct ItemCollectionSerializationModel {
+    std::vector<InventoryItemSerializationModel> items;
+    std::vector<CurrencyDecoratorSerializationModel> currencies;
+};
+
+// "Stashwright_Collection_" + the name in lower case, blanks as "_".
+std::string CollectionSaveKey(const std::string& collectionName);
+
+// The model of a live collection, slot by slot.
+ItemCollectionSerializationModel SerializeCollectionModel(const ItemCollectionBase& collection);
+std::string ToJson(const ItemCollectionSerializationModel& model);
+// Null, after the error "Couldn't deserialize type ItemCollectionSerializationModel - "
+// + the reader's message, for a text that does not parse as the model.
+std::optional<ItemCollectionSerializationModel> ParseCollectionModel(const std::string& text);
+
+// Puts the saved slots back by slot index (a reference collection finds its
+// items in the collections the slots name). Ids the catalogue does not know
+// leave their slot empty; objects the restore replaced are destroyed.
+// Currency amounts replace the collection's group.
+void RestoreInto(const ItemCollectionSerializationModel& model, ItemCollectionBase& collection);
+
+}  // namespace game

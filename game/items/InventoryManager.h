@@ -1,0 +1,130 @@
+#pragma once
+// The one place through which the game adds, counts, finds, takes and removes
+// the player's items and currencies. It keeps three registers: the loot
+// collections (with priorities; registration order is the search order), the
+// bank collections and nothing else yet (equipment collections come with the
+// equipment screen).
+//
+// One manager is bound at a time (the game's composition root binds one, tests
+// bind their own); Current() is the bound one. The registers hold references
+// only; a collection must be removed (or pruned by LevelLoaded) before it dies.
+// Registering a collection twice keeps one entry and updates its priority.
+//
+// No operation creates or loses a unit: TakeItem returns exactly the units it
+// took, RemoveItem reports exactly what it removed, and the add operations are
+// all or nothing.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/items/ItemCollectionBase.h"
+#include "game/items/ItemCollectionBaseAddCounter.h"
+
+namespace game {
+
+class IItemBase;
+class InventoryItemBase;
+class ItemAmount;
+
+class InventoryManager {
+public:
+    // The preferences key of the full flag written when the manager goes.
+    static constexpr const char* kIsInventoryFullKey = "IsInventoryFull";
+
+    InventoryManager() = default;
+    ~InventoryManager();
+    InventoryManager(const InventoryManager&) = delete;
+    InventoryManager& operator=(const InventoryManager&) = delete;
+
+    static InventoryManager* Current();
+    // Binding while another is bound throws InvalidOperationError("Another inventory manager is bound").
+    void Bind();
+    void Unbind();
+
+    // Registers.
+    void AddLootCollection(ItemCollectionBase& collection, std::int32_t priority = 50);
+    void RemoveLootCollection(const ItemCollectionBase& collection);
+    bool IsLootCollection(const ItemCollectionBase& collection) const;
+    void AddBankCollection(ItemCollectionBase& collection);
+    void RemoveBankCollection(const ItemCollectionBase& collection);
+    std::vector<ItemCollectionBase*> GetBankCollections() const { return bankCollections_; }
+    const std::vector<ItemCollectionPriority>& LootCollections() const { return lootCollections_; }
+    std::vector<ItemCollectionBase*>& GetLootToCollections(std::vector<ItemCollectionBase*>& buffer) const;
+    // The loot pair of highest priority whose collection takes the whole stack
+    // (the earlier on equal priority), or null.
+    const ItemCollectionPriority* GetBestLootCollection(const InventoryItemBase& item, bool rebuildCounter);
+
+    // Adding. A currency item books its units as currency and is destroyed.
+    // Stacks above the limit are split and added in order; a stack nobody can
+    // take gives the full notice and InventoryFullSignal. `storedItems`
+    // receives the objects that now hold the units.
+    bool AddItem(InventoryItemBase* item, ItemList* storedItems = nullptr, const std::string& source = "");
+    bool AddItem(std::uint32_t itemId, const std::string& source, std::uint32_t count);
+    bool AddItem(const ItemAmount& row, const std::string& source);
+    // All or nothing.
+    bool AddItems(const std::vector<InventoryItemBase*>& items, ItemList* storedItems = nullptr,
+                  const std::string& source = "");
+    bool AddItemAndRemove(InventoryItemBase* item, ItemList* storedItems = nullptr, bool repaint = true,
+                          const std::string& source = "");
+    // Removes the rows, then adds; nothing changes unless both succeed.
+    bool AddItemsAfterRemoving(const std::vector<ItemAmount>& itemsToAdd, const std::vector<ItemAmount>& itemsToRemoveFirst);
+
+    // Checking, on a fresh snapshot of the loot collections.
+    bool CanAddItem(const IItemBase& definition, std::uint32_t amount);
+    bool CanAddItem(const ItemAmount& row);
+    bool CanAddItem(const InventoryItemBase& item);
+    bool CanAddItems(const std::vector<ItemAmount>& rows, bool rebuildCounter = true);
+    bool CanAddItems(const std::vector<InventoryItemBase*>& items, bool rebuildCounter = true);
+    bool CanAddItemsAfterRemoving(const std::vector<ItemAmount>& itemsToAdd,
+                                  const std::vector<ItemAmount>& itemsToRemoveFirst);
+    bool HasItems(const std::vector<ItemAmount>& rows);
+    // An empty slot, or a stack of the item's id below its limit.
+    bool HasRoomForItem(const InventoryItemBase& item) const;
+
+    // Counting and finding: loot collections in order, then the bank when asked.
+    std::uint32_t GetItemCount(std::uint32_t itemId, bool checkBank) const;
+    std::int32_t GetItemCount(std::uint32_t itemId) const;
+    InventoryItemBase* Find(std::uint32_t itemId, bool checkBank) const;
+    ItemList FindAll(std::uint32_t itemId, bool checkBank) const;
+    InventoryItemBase* FindInLootCollections(std::uint32_t itemId) const;
+    ItemList GetAllLootItems() const;
+
+    // Bank first (when asked), then the loot collections. The returned object is
+    // out of every slot and holds exactly the units taken (fewer than asked when
+    // the player holds fewer); the caller owns it. Null when nothing is held.
+    InventoryItemBase* TakeItem(std::uint32_t itemId, std::uint32_t amount, bool checkBank);
+    // Bank first (when asked), then the loot collections; the amount removed.
+    std::uint32_t RemoveItem(std::uint32_t itemId, std::uint32_t amount, bool checkBank);
+
+    // Empties every loot collection and destroys its items (reported as removed).
+    void ClearLootCollections();
+
+    // Currencies.
+    float GetCurrencyCount(std::uint32_t currencyID, bool checkBank) const;
+    float GetLootCurrencyCount(std::uint32_t currencyID, bool allowConversions) const;
+    float GetBankCurrencyCount(std::uint32_t currencyID, bool allowConversions) const;
+    bool CanRemoveCurrency(std::uint32_t currencyID, float amount, bool allowCurrencyConversion, bool checkBank = false) const;
+    bool CanAddCurrency(std::uint32_t currencyID, float amount) const;
+    bool AddCurrency(std::uint32_t currencyID, float amount);
+    bool RemoveCurrency(std::uint32_t currencyID, float amount);
+
+    // After a scene load: drops registered collections that no longer live.
+    void LevelLoaded();
+    // The flag under "IsInventoryFull": 1 when no loot collection has an empty slot.
+    void WriteInventoryFull() const;
+
+    // Set by the persistence of the main inventory when it loaded; never cleared.
+    bool inventoryLoaded = false;
+
+private:
+    void ReloadCounter();
+    void ShowFullNotice(const InventoryItemBase& item, const std::string& fallback) const;
+
+    std::vector<ItemCollectionPriority> lootCollections_;
+    std::vector<ItemCollectionBase*> bankCollections_;
+    ItemCollectionBaseAddCounter counter_;
+    bool bound_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,77 @@
+#pragma once
+// The scene component that brings the item layer up for the game: it reads the
+// item tables of the content pack's balance folder, builds the item database
+// and the catalogue, binds one ItemWorld (flushed at the end of every frame)
+// and one InventoryManager (pruned after every scene load), and routes item
+// pickups to the manager. It wakes before the player's collections
+// (PlayerCollection) and unbinds everything when it goes.
+//
+// Scene fields: none.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/TypeInfo.h"
+
+namespace game {
+
+class InventoryManager;
+class ItemCollectionBase;
+class PrefsCollectionSaver;
+class ItemAssets;
+class ItemController;
+class ItemModel;
+class ItemWorld;
+struct ItemDatabase;
+
+class InventoryRoot : public platform::Behaviour {
+    HF_TYPE_BODY(InventoryRoot)
+public:
+    // Runs before ordinary components so that collections find the world bound.
+    static constexpr int kExecutionOrder = -1000;
+
+    InventoryRoot();
+    ~InventoryRoot() override;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    static InventoryRoot* Instance();
+    InventoryManager& Manager() { return *manager_; }
+    ItemWorld& World() { return *world_; }
+
+    // A player collection of `slots` slots, kept in the preferences store and,
+    // with asLoot, registered with the manager. The root owns it (it goes before
+    // the world does); its saved items are loaded at once.
+    ItemCollectionBase& AddPlayerCollection(const std::string& name, std::uint32_t slots, bool asLoot,
+                                            std::int32_t priority);
+    void RemovePlayerCollection(const ItemCollectionBase& collection);
+    // Joins the savers to the game's save points once the game core's bus exists.
+    void Update() override;
+
+private:
+    struct PlayerCollectionEntry {
+        std::unique_ptr<ItemCollectionBase> collection;
+        std::unique_ptr<PrefsCollectionSaver> saver;
+    };
+    void Shutdown();
+
+    std::vector<PlayerCollectionEntry> collections_;
+    // After each scene load the manager forgets the collections that went with a scene.
+    platform::Connection sceneLoaded_;
+
+    std::unique_ptr<ItemDatabase> database_;
+    std::unique_ptr<ItemAssets> assets_;
+    std::unique_ptr<ItemModel> model_;
+    std::unique_ptr<ItemController> controller_;
+    std::unique_ptr<ItemWorld> world_;
+    std::unique_ptr<InventoryManager> manager_;
+};
+
+HF_TYPE(InventoryRoot, "game.InventoryRoot", HF_BASES(platform::Behaviour), .module = "Game",
+        .executionOrder = InventoryRoot::kExecutionOrder)
+
+}  // namespace game

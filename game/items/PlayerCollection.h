@@ -1,0 +1,41 @@
+#pragma once
+// One of the player's collections in a scene: its name, slot count and loot
+// priority are scene fields; the collection itself, its saver and its place in
+// the inventory manager belong to the InventoryRoot, which must wake first.
+//
+// Scene fields: "collectionName" (default "Inventory"), "slots" (20),
+// "registerAsLoot" (true), "priority" (50).
+
+#include <cstdint>
+#include <string>
+
+#include "platform/codec/Record.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/runtime/TypeInfo.h"
+
+namespace game {
+
+class ItemCollectionBase;
+
+class PlayerCollection : public platform::Behaviour {
+    HF_TYPE_BODY(PlayerCollection)
+public:
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Null before Awake or without an InventoryRoot.
+    ItemCollectionBase* Collection() const { return collection_; }
+
+    std::string collectionName = "Inventory";
+    std::uint32_t slots = 20;
+    bool registerAsLoot = true;
+    std::int32_t priority = 50;
+
+private:
+    ItemCollectionBase* collection_ = nullptr;
+};
+
+HF_TYPE(PlayerCollection, "game.PlayerCollection", HF_BASES(platform::Behaviour), .module = "Game")
+HF_RECORD(PlayerCollection, collectionName, slots, registerAsLoot, priority)
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#include "game/items/PrefsCollectionSaver.h"
+
+#include "framework/events/EventManager.h"
+#include "game/core/PrefsStore.h"
+#include "game/core/SaveEvents.h"
+#include "game/items/CollectionSerialization.h"
+#include "game/items/ItemCollectionBase.h"
+#include "game/items/TessaryLogger.h"
+#include "platform/runtime/Log.h"
+
+namespace game {
+
+PrefsCollectionSaver::PrefsCollectionSaver(ItemCollectionBase& collection, framework::EventManager* bus)
+    : collection_(collection), bus_(bus) {
+    if (bus_) bus_->Subscribe<BeforeSaveEvent>(this, &PrefsCollectionSaver::OnBeforeSave);
+}
+
+// The bus holds its subscribers weakly: the subscription ends with the saver,
+// and the bus may already be gone.
+PrefsCollectionSaver::~PrefsCollectionSaver() = default;
+
+void PrefsCollectionSaver::Attach(framework::EventManager* bus) {
+    if (bus_ == bus) return;
+    if (bus_) bus_->Unsubscribe<BeforeSaveEvent>(this, &PrefsCollectionSaver::OnBeforeSave);
+    bus_ = bus;
+    if (bus_) bus_->Subscribe<BeforeSaveEvent>(this, &PrefsCollectionSaver::OnBeforeSave);
+}
+
+std::string PrefsCollectionSaver::saveName() const { return CollectionSaveKey(collection_.collectionName); }
+
+bool PrefsCollectionSaver::Load() {
+    const std::string key = saveName();
+    if (!PrefsStore::HasKey(key)) {
+        platform::Log::Warning("No serialized data found with key " + key);
+        loaded_ = true;
+        return true;
+    }
+    const std::string text = PrefsStore::GetString(key);
+    auto model = ParseCollectionModel(text);
+    if (!model) {
+        platform::Log::Error("The saved collection under " + key + " does not parse; it is kept under " + key +
+                             "_Unreadable");
+        PrefsStore::SetString(key + "_Unreadable", text);
+        loadFailed_ = true;
+        return false;
+    }
+    RestoreInto(*model, collection_);
+    loaded_ = true;
+    loadFailed_ = false;
+    TessaryLogger::LogVerbose("Loaded collection " + collection_.collectionName, &collection_);
+    return true;
+}
+
+bool PrefsCollectionSaver::Save() {
+    if (!loaded_ && !loadFailed_) return false;  // the saved text has not been read yet
+    if (loadFailed_ && collection_.IsEmpty()) return false;
+    PrefsStore::SetString(saveName(), ToJson(SerializeCollectionModel(collection_)));
+    TessaryLogger::LogVerbose("Saved collection " + collection_.collectionName, &collection_);
+    return true;
+}
+
+void PrefsCollectionSaver::OnBeforeSave(const BeforeSaveEvent&) {
+    // One saver that fails must not keep the others from writing.
+    try {
+        Save();
+    } catch (const std::exception& error) {
+        platform::Log::Error("Saving collection " + collection_.collectionName + " failed: " + error.what());
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+// Keeps one collection in the preferences store: loads its saved text when
+// asked (after the scene started), and writes it again at every save point
+// (BeforeSaveEvent on the game's bus).
+//
+// It writes nothing before its first load has finished or found no text, so a
+// save point that comes early cannot replace the saved items by an empty
+// collection. A text that does not parse is logged with its key and copied
+// aside under key + "_Unreadable"; the saver then leaves the stored text alone
+// until the collection holds something again.
+
+#include <string>
+
+#include "platform/runtime/Object.h"
+
+namespace framework {
+class EventManager;
+}
+
+namespace game {
+
+struct BeforeSaveEvent;
+class ItemCollectionBase;
+
+class PrefsCollectionSaver : public platform::Object {
+public:
+    // The bus may be null (no save points yet); the collection must outlive the saver.
+    PrefsCollectionSaver(ItemCollectionBase& collection, framework::EventManager* bus);
+    ~PrefsCollectionSaver() override;
+    PrefsCollectionSaver(const PrefsCollectionSaver&) = delete;
+    PrefsCollectionSaver& operator=(const PrefsCollectionSaver&) = delete;
+
+    // Follows the save points of this bus from now on (null: none).
+    void Attach(framework::EventManager* bus);
+    bool Attached() const { return bus_ != nullptr; }
+    std::string saveName() const;
+    // True when the saved items were restored or there were none.
+    bool Load();
+    // True when a text was written.
+    bool Save();
+    bool Loaded() const { return loaded_; }
+    bool LoadFailed() const { return loadFailed_; }
+
+private:
+    void OnBeforeSave(const BeforeSaveEvent&);
+
+    ItemCollectionBase& collection_;
+    framework::EventManager* bus_;
+    bool loaded_ = false;
+    bool loadFailed_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,126 @@
+// The shipped boot scene carries the game manager: what the player's state
+// holds at a save point comes back in a new engine over the same data folder.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "game/GameTypes.h"
+#include "game/core/GameBootstrap.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameManagerMapController.h"
+#include "game/core/GameManagerNpcController.h"
+#include "game/core/GameManagerStatsController.h"
+#include "game/core/GameManagerTimeController.h"
+#include "game/core/PrefsStore.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/runtime/Log.h"
+#include "tests/platform/prefs/TemporaryFolder.h"
+
+namespace gametest {
+namespace {
+
+class BootRun {
+public:
+    explicit BootRun(const std::filesystem::path& dataDir) : capture_(log, true), engine_(Options(dataDir)) {
+        game::RegisterGameComponents();
+        platform::SceneManager::LoadScene(0);
+        engine_.Step();
+    }
+    ~BootRun() {
+        if (!engine_.HasQuit()) engine_.Quit();
+    }
+    bool StartUp() {
+        const bool started = engine_.RunUntil(
+            [] {
+                auto* root = game::GameBootstrap::Instance();
+                return root && root->StartupDone() && game::GameManager::Instance();
+            },
+            30);
+        engine_.StepFrames(2);
+        return started;
+    }
+    platform::Engine& Engine() { return engine_; }
+    platform::MemoryLogSink log;
+
+private:
+    static platform::EngineOptions Options(const std::filesystem::path& dataDir) {
+        platform::EngineOptions options;
+        options.contentDir = HF_CONTENT_DIR;
+        options.dataDir = dataDir;
+        options.persistentPreferences = true;
+        return options;
+    }
+    platform::ScopedLogSink capture_;
+    platform::Engine engine_;
+};
+
+void ExpectNoErrors(const platform::MemoryLogSink& log) {
+    for (const auto& entry : log.Errors()) ADD_FAILURE() << "unexpected error: " << entry.message;
+}
+
+TEST(GameManagerRestart, PlayerStateWrittenAtASavePointComesBack) {
+    platform::testing::TemporaryFolder data;
+    std::string timeAtHome;
+    {
+        BootRun run(data.Path());
+        ASSERT_TRUE(run.StartUp());
+        game::GameManager& manager = *game::GameManager::Instance();
+        ASSERT_NE(manager.TimeController(), nullptr);
+        ASSERT_TRUE(game::GameManagerTimeController::HasTrustedTime());
+        auto& stats = manager.Stats();
+        stats.SetRadiation(12.5f, true);
+        stats.SetHp(64.25f, true);
+        stats.SetFood(41, true);
+        stats.SetWater(33.5f, true);
+        stats.HealthRegenerator().Apply(2.5f);
+        stats.HealthRegenerator().ApplyIcon(317);
+        stats.HealthRegenerator().Start(1'800'000'000);
+        stats.HealthRegenerator().SetEndDate(1'800'003'600);
+        stats.SpeedAccelerator().Start(1'799'990'000);
+        stats.SpeedAccelerator().SetEndDate(1'799'999'000);
+        manager.Map().SetLocationName("Suburbs");
+        manager.Map().SetNameNextScene("CKS");
+        manager.Map().EnterHomeLocation();
+        timeAtHome = manager.Map().TimeAtHome();
+        EXPECT_NE(timeAtHome, "0");
+        manager.Npc().SetTrader("Trader", 88);
+        manager.TimeController()->SetCurrentTimeOfDay(0.62f);
+        run.Engine().Quit();  // a save point
+        ExpectNoErrors(run.log);
+    }
+    BootRun again(data.Path());
+    ASSERT_TRUE(again.StartUp());
+    game::GameManager& manager = *game::GameManager::Instance();
+    auto& stats = manager.Stats();
+    EXPECT_EQ(stats.Radiation(), 12.5f);
+    EXPECT_EQ(stats.HP(), 64.25f);
+    EXPECT_EQ(stats.Food(), 41.0f);
+    EXPECT_EQ(stats.Water(), 33.5f);
+    EXPECT_EQ(stats.HealthRegenerator().Value(), 2.5f);
+    EXPECT_EQ(stats.HealthRegenerator().Icon(), 317);
+    EXPECT_EQ(stats.HealthRegenerator().StartDate(), 1'800'000'000);
+    EXPECT_EQ(stats.HealthRegenerator().EndDate(), 1'800'003'600);
+    EXPECT_EQ(stats.SpeedAccelerator().StartDate(), 1'799'990'000);
+    EXPECT_EQ(stats.SpeedAccelerator().EndDate(), 1'799'999'000);
+    EXPECT_EQ(manager.Map().LocationName(), "Suburbs");
+    EXPECT_EQ(manager.Map().NameNextScene(), "CKS");
+    EXPECT_EQ(manager.Map().TimeAtHome(), timeAtHome);
+    EXPECT_EQ(manager.Npc().TraderBlueprintId(), 88);
+    EXPECT_EQ(manager.Npc().GetTraderState("Trader"), 2);  // set moments ago
+    EXPECT_FLOAT_EQ(game::PrefsStore::GetFloat("LocalTime"), 0.62f);
+    // The frames since loading have moved the day on a little, never back.
+    EXPECT_GE(manager.TimeController()->CurrentTimeOfDay(), 0.62f);
+    EXPECT_LT(manager.TimeController()->CurrentTimeOfDay(), 0.63f);
+    // The save point's date marker is the time service's date.
+    const platform::DateTime saved =
+        game::GameManagerTimeController::LoadDate("sysString", platform::DateTime::MinValue());
+    EXPECT_GT(saved, platform::DateTime(2020, 1, 1));
+    EXPECT_EQ(saved.Kind(), platform::DateTimeKind::Utc);
+    ExpectNoErrors(again.log);
+}
+
+} // namespace
+} // namespace gametest
