@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/events/EventManager.h"
+#include "game/core/ConditionEvents.h"
 #include "game/core/PrefsStore.h"
 #include "game/items/ICollectionItem.h"
 #include "game/items/InventoryItemBase.h"
@@ -110,6 +111,7 @@ bool InventoryManager::AddItem(InventoryItemBase* item, ItemList* storedItems, c
     if (!best) {
         ShowFullNotice(*item, "Inventories is full");
         if (world && world->EventBus()) {
+            world->EventBus()->Publish(InventoryFullCondition(true));
             InventoryFullSignal signal;
             signal.ItemName = item->ItemName();
             signal.Source = source;

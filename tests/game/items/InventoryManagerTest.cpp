@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/core/ConditionEvents.h"
 #include "game/core/PrefsStore.h"
 #include "game/core/PrefsTables.h"
 #include "game/items/InventoryManager.h"
@@ -95,11 +96,13 @@ TEST_F(InventoryManagerTest, AFullInventoryGivesTheNoticeAndTheSignalAndAddsNoth
     struct Listener : platform::Object {
         std::vector<std::string>* out = nullptr;
         void On(const game::InventoryFullSignal& s) { out->push_back(s.ItemName + "/" + s.Source); }
+        void OnCondition(const game::InventoryFullCondition& c) { out->push_back(c.Value() ? "full" : "not full"); }
     } listener;
     listener.out = &signals;
+    bus.Subscribe<game::InventoryFullCondition>(&listener, &Listener::OnCondition);
     bus.Subscribe<game::InventoryFullSignal>(&listener, &Listener::On);
     EXPECT_FALSE(manager.AddItem(kWood, "Mailbox", 1));
-    EXPECT_EQ(signals, (std::vector<std::string>{"wood/Mailbox"}));
+    EXPECT_EQ(signals, (std::vector<std::string>{"full", "wood/Mailbox"})) << "the offers' condition, then the signal";
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].parameters.back(), "Inventories is full");
     EXPECT_EQ(bag->GetItemCount(kWood), 0u);
