@@ -24,6 +24,20 @@ private:
     static inline InventoryProgressView* current_ = nullptr;
 };
 
+// The standard crafting window, current while it exists; a found blueprint
+// asks it to refresh its list.
+class CraftingWindowRefresh {
+public:
+    virtual ~CraftingWindowRefresh() = default;
+    virtual void MarkForRefresh() = 0;
+
+    static CraftingWindowRefresh* Current() { return current_; }
+    static void SetCurrent(CraftingWindowRefresh* window) { current_ = window; }
+
+private:
+    static inline CraftingWindowRefresh* current_ = nullptr;
+};
+
 class IGoldShop {
 public:
     virtual ~IGoldShop() = default;

@@ -2,6 +2,7 @@ set(HF_game_core_SOURCES
   core/AppVersionState.cpp
   core/ApplicationEventHub.cpp
   core/BeforeSaveHandler.cpp
+  core/BlueprintCatalog.cpp
   core/ConditionEvents.cpp
   core/DataPlayerPrefs.cpp
   core/EnemyTemplateRegistry.cpp
@@ -10,18 +11,29 @@ set(HF_game_core_SOURCES
   core/GameControllersHost.cpp
   core/GameCore.cpp
   core/GameManager.cpp
+  core/GameManagerCraftController.cpp
+  core/GameManagerCurrencyController.cpp
+  core/GameManagerEnergyController.cpp
+  core/GameManagerExperienceController.cpp
+  core/GameManagerHintsController.cpp
   core/GameManagerInventoryController.cpp
   core/GameManagerRegistration.cpp
   core/GameManagerMapController.cpp
   core/GameManagerNpcController.cpp
+  core/GameManagerRadioController.cpp
+  core/GameManagerRaiderController.cpp
   core/GameManagerSceneController.cpp
   core/GameManagerSections.cpp
   core/GameManagerStatsController.cpp
   core/GameManagerTimeController.cpp
+  core/GameManagerTransportController.cpp
+  core/LookupTables.cpp
   core/NotificationSchedulerStub.cpp
   core/PrefsStore.cpp
   core/PrefsTables.cpp
   core/PrefsX.cpp
+  core/RewardGrantRouter.cpp
+  core/RaiderItemsText.cpp
   core/SaveController.cpp
   core/SaveToCloudPrefs.cpp
   core/SceneNames.cpp

@@ -1,15 +1,24 @@
 set(HF_TEST_game_core_SOURCES
   game/core/ApplicationEventHubTest.cpp
+  game/core/BlueprintProgressTest.cpp
   game/core/BootSceneTest.cpp
   game/core/ConditionEventsTest.cpp
   game/core/CoreHelpersTest.cpp
+  game/core/PlayerActionEventsTest.cpp
+  game/core/PlayerCurrencyTest.cpp
   game/core/DataPlayerPrefsTest.cpp
+  game/core/EnergyTest.cpp
+  game/core/ExperienceTest.cpp
   game/core/GameBootstrapTest.cpp
   game/core/GameManagerRestartTest.cpp
   game/core/GameManagerTest.cpp
+  game/core/HintsRadioTransportTest.cpp
   game/core/LocationSectionsTest.cpp
+  game/core/LookupTablesTest.cpp
   game/core/PrefsStoreTest.cpp
   game/core/PrefsXTest.cpp
+  game/core/RaiderTest.cpp
+  game/core/RewardGrantRouterTest.cpp
   game/core/SaveControllerTest.cpp
   game/core/SceneHelpersTest.cpp
   game/core/SavePointKillTest.cpp

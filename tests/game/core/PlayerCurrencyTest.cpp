@@ -53,16 +53,16 @@ struct GoldLabel : game::InventoryProgressView {
     void SetLevel(std::int32_t, bool) override {}
 };
 
-class CurrencyTest : public PrefsWorld {
+class PlayerCurrencyTest : public PrefsWorld {
 protected:
-    CurrencyTest() {
+    PlayerCurrencyTest() {
         bus.Subscribe<game::CurrencyChangedEvent>(&recorder, &CurrencyRecorder::OnGold);
         bus.Subscribe<game::DronesChangedEvent>(&recorder, &CurrencyRecorder::OnDrones);
         currency.OnGoldUpdated.Add({&recorder, &CurrencyRecorder::OnGoldUpdated});
         currency.OnReanimatorsChanged.Add({&recorder, &CurrencyRecorder::OnReanimators});
         currency.OnProvisionsChange.Add({&recorder, &CurrencyRecorder::OnProvisions});
     }
-    ~CurrencyTest() override { game::InventoryProgressView::SetCurrent(nullptr); }
+    ~PlayerCurrencyTest() override { game::InventoryProgressView::SetCurrent(nullptr); }
 
     framework::EventManager bus;
     CurrencyRecorder recorder;
@@ -71,7 +71,7 @@ protected:
     game::GameManagerCurrencyController currency{nullptr, &bus, &constants, &shop};
 };
 
-TEST_F(CurrencyTest, FreshInstallStartsFromDefaultsAndAnnouncesStartup) {
+TEST_F(PlayerCurrencyTest, FreshInstallStartsFromDefaultsAndAnnouncesStartup) {
     constants.drones = 3;
     currency.Init();
     EXPECT_EQ(currency.Gold(), 0);
@@ -92,7 +92,7 @@ TEST_F(CurrencyTest, FreshInstallStartsFromDefaultsAndAnnouncesStartup) {
     EXPECT_EQ(recorder.changes, (std::vector<std::string>{"drones=3", "gold=0"}));
 }
 
-TEST_F(CurrencyTest, StartingReanimatorsComeFromStoreThenConstantThenOne) {
+TEST_F(PlayerCurrencyTest, StartingReanimatorsComeFromStoreThenConstantThenOne) {
     struct Case {
         std::optional<std::int32_t> stored;
         std::optional<std::int32_t> constant;
@@ -110,7 +110,7 @@ TEST_F(CurrencyTest, StartingReanimatorsComeFromStoreThenConstantThenOne) {
     }
 }
 
-TEST_F(CurrencyTest, StoredGoldIsReadAndTheInventoryWindowFollowsChanges) {
+TEST_F(PlayerCurrencyTest, StoredGoldIsReadAndTheInventoryWindowFollowsChanges) {
     game::PrefsStore::SetInt("Gold", 120);
     GoldLabel label;
     game::InventoryProgressView::SetCurrent(&label);
@@ -126,7 +126,7 @@ TEST_F(CurrencyTest, StoredGoldIsReadAndTheInventoryWindowFollowsChanges) {
     EXPECT_EQ(recorder.gold[1].ChangeType(), game::CurrencyChangeType::Earned);
 }
 
-TEST_F(CurrencyTest, GoldAndReanimatorOperationsOutsideTheirRangeDoNothing) {
+TEST_F(PlayerCurrencyTest, GoldAndReanimatorOperationsOutsideTheirRangeDoNothing) {
     game::PrefsStore::SetInt("Gold", 99);
     game::PrefsStore::SetInt("Reanimator", 2);
     currency.Init();
@@ -153,7 +153,7 @@ TEST_F(CurrencyTest, GoldAndReanimatorOperationsOutsideTheirRangeDoNothing) {
     EXPECT_FALSE(currency.HasGold(100));
 }
 
-TEST_F(CurrencyTest, PointsAndReputationAreFlooredAtZero) {
+TEST_F(PlayerCurrencyTest, PointsAndReputationAreFlooredAtZero) {
     struct Case {
         std::int32_t points;
         std::int32_t delta;
@@ -171,7 +171,7 @@ TEST_F(CurrencyTest, PointsAndReputationAreFlooredAtZero) {
     }
 }
 
-TEST_F(CurrencyTest, ProvisionsLiveInTheSavedRecordAndAnnounceEveryChange) {
+TEST_F(PlayerCurrencyTest, ProvisionsLiveInTheSavedRecordAndAnnounceEveryChange) {
     game::CurrencyData loaded;
     loaded.Provisions = 9;
     currency.DataHandler().InjectData(loaded);
@@ -182,14 +182,14 @@ TEST_F(CurrencyTest, ProvisionsLiveInTheSavedRecordAndAnnounceEveryChange) {
     EXPECT_EQ(recorder.changes, (std::vector<std::string>{"provisions=4"}));
 }
 
-TEST_F(CurrencyTest, GoldShopOpensAtItsOffer) {
+TEST_F(PlayerCurrencyTest, GoldShopOpensAtItsOffer) {
     currency.OpenGoldShop();
     EXPECT_EQ(shop.opened, (std::vector<std::int32_t>{155}));
     game::GameManagerCurrencyController withoutShop{nullptr, &bus};
     EXPECT_NO_THROW(withoutShop.OpenGoldShop());
 }
 
-TEST_F(CurrencyTest, RandomGrantsAndSpendsBalanceWithTheirEvents) {
+TEST_F(PlayerCurrencyTest, RandomGrantsAndSpendsBalanceWithTheirEvents) {
     currency.Init();
     recorder.gold.clear();
     recorder.drones.clear();

@@ -1,0 +1,51 @@
+#pragma once
+// Bus events of the player's progress that carry little or no data: the energy
+// state (the HUD's infinite-energy icon refreshes on it), level-ups, the count
+// of blueprints waiting to be learned and the experience boost.
+#include <cstdint>
+
+#include "framework/events/IEvent.h"
+#include "platform/runtime/TypeInfo.h"
+
+namespace game {
+
+struct EnergyStateChangedEvent : framework::IEvent {
+    HF_EVENT_BODY(EnergyStateChangedEvent)
+};
+HF_TYPE(EnergyStateChangedEvent, "Survival.Events.EnergyStateChangedEvent", HF_BASES(framework::IEvent),
+        .module = "Game")
+
+struct ExperienceBoostChangedEvent : framework::IEvent {
+    HF_EVENT_BODY(ExperienceBoostChangedEvent)
+};
+HF_TYPE(ExperienceBoostChangedEvent, "Survival.Events.ExperienceBoostChangedEvent", HF_BASES(framework::IEvent),
+        .module = "Game")
+
+struct LevelReachedEvent : framework::IEvent {
+    HF_EVENT_BODY(LevelReachedEvent)
+    explicit LevelReachedEvent(std::int32_t level = 0) : Level(level) {}
+    std::int32_t Level;
+};
+HF_TYPE(LevelReachedEvent, "Survival.Events.LevelReachedEvent", HF_BASES(framework::IEvent), .module = "Game")
+
+struct UnlearnedBlueprintsCountEvent : framework::IEvent {
+    HF_EVENT_BODY(UnlearnedBlueprintsCountEvent)
+    explicit UnlearnedBlueprintsCountEvent(std::int32_t count = 0) : Count(count) {}
+    std::int32_t Count;
+};
+HF_TYPE(UnlearnedBlueprintsCountEvent, "Survival.Events.UnlearnedBlueprintsCountEvent", HF_BASES(framework::IEvent),
+        .module = "Game")
+
+enum class NotificationBadge : std::int32_t { CraftHud = 0 };
+
+// A HUD badge and the count it shows.
+struct NotificationBadgeEvent : framework::IEvent {
+    HF_EVENT_BODY(NotificationBadgeEvent)
+    NotificationBadgeEvent(NotificationBadge badge, std::int32_t count) : Badge(badge), Count(count) {}
+    NotificationBadge Badge;
+    std::int32_t Count;
+};
+HF_TYPE(NotificationBadgeEvent, "Survival.Events.NotificationBadgeEvent", HF_BASES(framework::IEvent),
+        .module = "Game")
+
+} // namespace game
