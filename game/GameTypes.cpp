@@ -3,6 +3,7 @@
 #include "framework/state/SavedDataType.h"
 #include "game/core/ApplicationEventHub.h"
 #include "game/core/BeforeSaveHandler.h"
+#include "game/core/CurrencyDataModel.h"
 #include "game/core/DataPlayerPrefs.h"
 #include "game/core/GameBootstrap.h"
 #include "game/core/GameControllersHost.h"
@@ -39,11 +40,16 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     registry.Register<SaveController>();
     registry.Register<GameControllersHost>();
     registry.Register<GameBootstrap>();
+    registry.Register<CurrencyData>();
+    registry.Register<CurrencyDataModel>();
     RegisterGameManagerTypes(registry);
     RegisterItemTypes(registry);
 }
 
-void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) { dataTypes.Add<DataPlayerPrefs>(); }
+void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
+    dataTypes.Add<DataPlayerPrefs>();
+    dataTypes.Add<CurrencyData>();
+}
 
 void RegisterGameComponents() {
     platform::ComponentRegistry::Register<GameBootstrap>();

@@ -3,17 +3,29 @@
 #include <algorithm>
 
 #include "framework/events/EventManager.h"
+#include "framework/models/ModelManager.h"
 #include "game/core/ApplicationEventHub.h"
+#include "game/core/CurrencyDataModel.h"
+#include "game/core/GameBootstrap.h"
 #include "game/core/GameCore.h"
 #include "game/core/GameEvents.h"
+#include "game/core/GameManagerCraftController.h"
+#include "game/core/GameManagerCurrencyController.h"
+#include "game/core/GameManagerEnergyController.h"
+#include "game/core/GameManagerExperienceController.h"
+#include "game/core/GameManagerHintsController.h"
 #include "game/core/GameManagerInventoryController.h"
 #include "game/core/GameManagerMapController.h"
 #include "game/core/GameManagerNpcController.h"
+#include "game/core/GameManagerRadioController.h"
+#include "game/core/GameManagerRaiderController.h"
 #include "game/core/GameManagerSceneController.h"
 #include "game/core/GameManagerSections.h"
 #include "game/core/GameManagerStatsController.h"
 #include "game/core/GameManagerTimeController.h"
+#include "game/core/GameManagerTransportController.h"
 #include "game/core/PrefsStore.h"
+#include "game/core/RewardGrantRouter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
@@ -24,7 +36,10 @@ namespace game {
 GameManager::GameManager() = default;
 
 GameManager::~GameManager() {
-    // Sections hold bus subscriptions; they go before the bus may.
+    // Sections hold bus subscriptions; they go before the bus may. The router
+    // points at the currency and experience, so it goes first.
+    rewards_.reset();
+    if (CurrencyDataModel* saved = currencyData_.Get()) saved->Link(nullptr);
     owned_.clear();
     if (isInstance_)
         if (auto* engine = platform::Engine::CurrentOrNull())
@@ -43,6 +58,18 @@ std::string GameManager::MissingSectionMessage(const char* typeName) {
 GameManagerStatsController& GameManager::Stats() const { return *GetSection<GameManagerStatsController>(); }
 GameManagerMapController& GameManager::Map() const { return *GetSection<GameManagerMapController>(); }
 GameManagerNpcController& GameManager::Npc() const { return *GetSection<GameManagerNpcController>(); }
+GameManagerCurrencyController& GameManager::Currency() const { return *GetSection<GameManagerCurrencyController>(); }
+GameManagerEnergyController& GameManager::Energy() const { return *GetSection<GameManagerEnergyController>(); }
+GameManagerExperienceController& GameManager::Experience() const {
+    return *GetSection<GameManagerExperienceController>();
+}
+GameManagerCraftController& GameManager::Blueprints() const { return *GetSection<GameManagerCraftController>(); }
+GameManagerHintsController& GameManager::Hints() const { return *GetSection<GameManagerHintsController>(); }
+GameManagerRadioController& GameManager::Radio() const { return *GetSection<GameManagerRadioController>(); }
+GameManagerRaiderController& GameManager::Raiders() const { return *GetSection<GameManagerRaiderController>(); }
+GameManagerTransportController& GameManager::Transport() const {
+    return *GetSection<GameManagerTransportController>();
+}
 GameCore* GameManager::Core() const { return GameCore::Instance(); }
 
 void GameManager::Inject() {
@@ -69,14 +96,50 @@ void GameManager::Inject() {
     Add(inventory_);
     Add(scene_);
     Add(time_);
+    CreateProgressSections(bus);
+    rewards_ = std::make_unique<RewardGrantRouter>();
+}
+
+void GameManager::CreateProgressSections(framework::EventManager* bus) {
+    // Built first and owned after, so the experience can link the blueprint
+    // progress and hints that come after it in the pass order. No time service
+    // reports its state yet and no balance constants are bound: both stay
+    // null, and the clocks default to the time controller's date seconds.
+    auto currency = std::make_unique<GameManagerCurrencyController>(this, bus);
+    auto energy = std::make_unique<GameManagerEnergyController>(this, bus, &platform::Engine::Current().Scheduler());
+    auto craft = std::make_unique<GameManagerCraftController>(this, bus);
+    auto hints = std::make_unique<GameManagerHintsController>(this, bus);
+    auto experience = std::make_unique<GameManagerExperienceController>(
+        this, bus, ExperienceLinks{currency.get(), GetSection<GameManagerStatsController>(), hints.get(), craft.get()});
+    craft->SetExperience(experience.get());
+    // The provisions are saved data: the state manager loads the model on
+    // registration, and the model then feeds and follows this run's handler.
+    if (auto* root = GameBootstrap::Instance())
+        if (framework::ModelManager* models = root->GetModelManager()) {
+            auto& saved = models->GetOrCreate<CurrencyDataModel>();
+            saved.Link(&currency->DataHandler());
+            currencyData_ = saved;
+        }
+    Own(std::move(currency));
+    Own(std::move(energy));
+    Own(std::move(experience));
+    Own(std::move(craft));
+    Own(std::move(hints));
+    Own(std::make_unique<GameManagerRadioController>(this, bus));
+    Own(std::make_unique<GameManagerRaiderController>(this, bus));
+    Own(std::make_unique<GameManagerTransportController>(this, bus));
 }
 
 void GameManager::Subscribe() {
-    if (isInstance_) onBeforeSave_.Subscribe(*GetEventManager());
+    if (!isInstance_) return;
+    onBeforeSave_.Subscribe(*GetEventManager());
+    // Grants heard before the controllers are linked wait in the store.
+    if (rewards_) rewards_->Subscribe(*GetEventManager());
 }
 
 void GameManager::Unsubscribe() {
     if (onBeforeSave_.IsSubscribed()) onBeforeSave_.Unsubscribe();
+    if (rewards_) rewards_->Unsubscribe();
 }
 
 void GameManager::Run(void (ISaveSection::*step)()) {
@@ -90,6 +153,10 @@ void GameManager::Initialize() {
     framework::EventManager* bus = GetEventManager();
     bus->Publish(SessionOpenedEvent());
     Run(&ISaveSection::Load);
+    // Only now: a grant applied before the currency read its stored balance
+    // would be overwritten by that read. No mail box exists yet, so item
+    // grants other than gold and reanimators keep waiting.
+    if (rewards_) rewards_->Inject(&Currency(), &Experience(), nullptr);
     bus->Publish(GameManagerLoadedEvent(this));
 }
 

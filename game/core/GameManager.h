@@ -5,7 +5,9 @@
 // Sections, in the order of every Init and Load pass: application, vitals,
 // location, NPCs, events, base layout, UI (created here), then the inventory,
 // scene and time controllers, which are components on the game manager's own
-// object (any of them may be absent; the pass skips them).
+// object (any of them may be absent; the pass skips them), then the progress
+// controllers (created here): currency, energy, experience, blueprints, hints,
+// radio, raiders, transport.
 //
 // Steps, as the controller host drives them:
 // - Inject: a second game manager logs "GameManager is doubled in scene: " and
@@ -17,7 +19,10 @@
 //   service has a reading) and, with a time controller, "LocalTime" (the time
 //   of day in [0, 1]).
 // - Initialize: Init on every section, survive scene loads, publish
-//   SessionOpenedEvent, Load on every section, publish GameManagerLoadedEvent.
+//   SessionOpenedEvent, Load on every section, link the reward router to the
+//   currency and experience, publish GameManagerLoadedEvent. The router is
+//   created at Inject and subscribed at Subscribe, and lives as long as this
+//   object, which outlasts scene loads.
 //   A section that throws ends its pass and the exception reaches the host.
 // - Every focus change, gained or lost, publishes SessionClosedEvent.
 #include <memory>
@@ -33,6 +38,7 @@
 #include "game/core/ISaveSection.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/TypeInfo.h"
+#include "platform/runtime/WeakRef.h"
 
 namespace game {
 
@@ -43,6 +49,16 @@ class GameManagerTimeController;
 class GameManagerStatsController;
 class GameManagerMapController;
 class GameManagerNpcController;
+class GameManagerCurrencyController;
+class GameManagerEnergyController;
+class GameManagerExperienceController;
+class GameManagerCraftController;
+class GameManagerHintsController;
+class GameManagerRadioController;
+class GameManagerRaiderController;
+class GameManagerTransportController;
+class RewardGrantRouter;
+class CurrencyDataModel;
 
 class GameManager : public framework::SceneController<framework::EmptyModel>, public IApplicationEventHandler {
     HF_TYPE_BODY(GameManager)
@@ -72,9 +88,20 @@ public:
     GameManagerStatsController& Stats() const;
     GameManagerMapController& Map() const;
     GameManagerNpcController& Npc() const;
+    GameManagerCurrencyController& Currency() const;
+    GameManagerEnergyController& Energy() const;
+    GameManagerExperienceController& Experience() const;
+    GameManagerCraftController& Blueprints() const;
+    GameManagerHintsController& Hints() const;
+    GameManagerRadioController& Radio() const;
+    GameManagerRaiderController& Raiders() const;
+    GameManagerTransportController& Transport() const;
     GameManagerInventoryController* InventoryController() const { return inventory_; }
     GameManagerSceneController* SceneControllerSection() const { return scene_; }
     GameManagerTimeController* TimeController() const { return time_; }
+    // Routes reward and experience grants for the whole run; null on a
+    // game manager that is not the instance.
+    RewardGrantRouter* Rewards() const { return rewards_.get(); }
     GameCore* Core() const;
     framework::EventManager* Bus() const { return GetEventManager(); }
 
@@ -108,6 +135,7 @@ private:
         Add(raw);
         return raw;
     }
+    void CreateProgressSections(framework::EventManager* bus);
     void Run(void (ISaveSection::*step)());
 
     std::vector<std::unique_ptr<ISaveSection>> owned_;
@@ -116,6 +144,8 @@ private:
     GameManagerInventoryController* inventory_ = nullptr;
     GameManagerSceneController* scene_ = nullptr;
     GameManagerTimeController* time_ = nullptr;
+    std::unique_ptr<RewardGrantRouter> rewards_;
+    platform::WeakRef<CurrencyDataModel> currencyData_;
     BeforeSaveHandler onBeforeSave_{*this, [this] { WriteTimeMarkers(); }};
     bool isInstance_ = false;
 };

@@ -14,7 +14,9 @@
 
 #include "game/core/ConditionEvents.h"
 #include "game/core/ISaveSection.h"
+#include "platform/codec/Record.h"
 #include "platform/runtime/Event.h"
+#include "platform/runtime/TypeInfo.h"
 
 namespace game {
 
@@ -24,6 +26,8 @@ class IGoldShop;
 struct CurrencyData {
     std::int32_t Provisions = 5;
 };
+HF_RECORD(CurrencyData, Provisions)
+HF_TYPE(CurrencyData, "Survival.CoreLogic.CurrencyData", HF_NO_BASES, .module = "Game")
 
 // Keeps the loaded CurrencyData; provisions reach the store only when all
 // records are saved at a save point, so a state update does nothing.

@@ -9,11 +9,22 @@
 #include "game/GameTypes.h"
 #include "game/core/GameBootstrap.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameManagerCraftController.h"
+#include "game/core/GameManagerCurrencyController.h"
+#include "game/core/GameManagerEnergyController.h"
+#include "game/core/GameManagerExperienceController.h"
+#include "game/core/GameManagerHintsController.h"
 #include "game/core/GameManagerMapController.h"
+#include "game/core/GameManagerRadioController.h"
+#include "game/core/GameManagerRaiderController.h"
+#include "game/core/GameManagerTransportController.h"
 #include "game/core/GameManagerNpcController.h"
 #include "game/core/GameManagerStatsController.h"
 #include "game/core/GameManagerTimeController.h"
 #include "game/core/PrefsStore.h"
+#include "game/core/RewardEvents.h"
+#include "game/core/RewardGrantRouter.h"
+#include "framework/events/EventManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
@@ -120,6 +131,73 @@ TEST(GameManagerRestart, PlayerStateWrittenAtASavePointComesBack) {
     EXPECT_GT(saved, platform::DateTime(2020, 1, 1));
     EXPECT_EQ(saved.Kind(), platform::DateTimeKind::Utc);
     ExpectNoErrors(again.log);
+}
+
+TEST(GameManagerRestart, ProgressSectionsAreBootedAndGoldComesBack) {
+    platform::testing::TemporaryFolder data;
+    std::int32_t goldBefore = 0;
+    {
+        BootRun run(data.Path());
+        ASSERT_TRUE(run.StartUp());
+        game::GameManager& manager = *game::GameManager::Instance();
+        EXPECT_NE(manager.GetSection<game::GameManagerCurrencyController>(), nullptr);
+        EXPECT_NE(manager.GetSection<game::GameManagerEnergyController>(), nullptr);
+        EXPECT_NE(manager.GetSection<game::GameManagerExperienceController>(), nullptr);
+        EXPECT_NE(manager.GetSection<game::GameManagerCraftController>(), nullptr);
+        EXPECT_NE(manager.GetSection<game::GameManagerHintsController>(), nullptr);
+        EXPECT_NE(manager.GetSection<game::GameManagerRadioController>(), nullptr);
+        EXPECT_NE(manager.GetSection<game::GameManagerRaiderController>(), nullptr);
+        EXPECT_NE(manager.GetSection<game::GameManagerTransportController>(), nullptr);
+        goldBefore = manager.Currency().Gold();
+        manager.Currency().AddGold(240, "Test");
+        EXPECT_EQ(manager.Currency().Gold(), goldBefore + 240);
+        run.Engine().Quit();  // a save point
+        ExpectNoErrors(run.log);
+    }
+    BootRun again(data.Path());
+    ASSERT_TRUE(again.StartUp());
+    EXPECT_EQ(game::GameManager::Instance()->Currency().Gold(), goldBefore + 240);
+    ExpectNoErrors(again.log);
+}
+
+TEST(GameManagerRestart, ProvisionsAreSavedDataAndComeBack) {
+    platform::testing::TemporaryFolder data;
+    {
+        BootRun run(data.Path());
+        ASSERT_TRUE(run.StartUp());
+        auto& currency = game::GameManager::Instance()->Currency();
+        EXPECT_EQ(currency.Provisions(), game::CurrencyData{}.Provisions);  // a new player's default
+        currency.SetProvisions(17);
+        run.Engine().Quit();  // a save point
+        ExpectNoErrors(run.log);
+    }
+    BootRun again(data.Path());
+    ASSERT_TRUE(again.StartUp());
+    EXPECT_EQ(game::GameManager::Instance()->Currency().Provisions(), 17);
+    ExpectNoErrors(again.log);
+}
+
+TEST(GameManagerRestart, GoldGrantPublishedOnTheBootedGameReachesTheBalance) {
+    platform::testing::TemporaryFolder data;
+    BootRun run(data.Path());
+    ASSERT_TRUE(run.StartUp());
+    game::GameManager& manager = *game::GameManager::Instance();
+    ASSERT_NE(manager.Rewards(), nullptr);
+    const std::int32_t before = manager.Currency().Gold();
+    manager.Bus()->Publish(game::RewardGrantEvent(game::RewardGrantRouter::kGoldItemId, 75, "Quest"));
+    EXPECT_EQ(manager.Currency().Gold(), before + 75);
+    EXPECT_TRUE(game::RewardGrantRouter::Pending().empty());
+    ExpectNoErrors(run.log);
+    // Still routed after a scene load: the router lives with the game manager.
+    // Reloading the boot scene brings a second game manager, which must leave.
+    run.log.Clear();
+    platform::SceneManager::LoadScene(0);
+    run.Engine().StepFrames(3);
+    ASSERT_EQ(game::GameManager::Instance(), &manager);
+    manager.Bus()->Publish(game::RewardGrantEvent(game::RewardGrantRouter::kGoldItemId, 5, "Quest"));
+    EXPECT_EQ(manager.Currency().Gold(), before + 80);
+    for (const auto& entry : run.log.Errors())
+        EXPECT_EQ(entry.message.rfind(game::GameManager::kDoubledMessage, 0), 0u) << entry.message;
 }
 
 } // namespace

@@ -14,7 +14,15 @@
 #include "game/core/GameControllersHost.h"
 #include "game/core/GameEvents.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameManagerCraftController.h"
+#include "game/core/GameManagerCurrencyController.h"
+#include "game/core/GameManagerEnergyController.h"
+#include "game/core/GameManagerExperienceController.h"
+#include "game/core/GameManagerHintsController.h"
 #include "game/core/GameManagerInventoryController.h"
+#include "game/core/GameManagerRadioController.h"
+#include "game/core/GameManagerRaiderController.h"
+#include "game/core/GameManagerTransportController.h"
 #include "game/core/GameManagerMapController.h"
 #include "game/core/GameManagerNpcController.h"
 #include "game/core/GameManagerSceneController.h"
@@ -84,12 +92,12 @@ TEST_F(GameManagerTest, InitializeRunsEveryInitThenOpensTheSessionThenLoads) {
     ASSERT_EQ(game::GameManager::Instance(), &manager);
     EXPECT_EQ(recorder.heard,
               (std::vector<std::string>{"FoodCondition", "FoodOrWaterCondition", "WaterCondition", "HealthCondition",
-                                        "Stage10", "SessionOpened", "Loaded"}));
+                                        "Stage10", "LevelCondition", "SessionOpened", "Loaded"}));
     EXPECT_EQ(recorder.loaded, &manager);
     EXPECT_NEAR(manager.TimeController()->CurrentTimeOfDay(), 0.7f, 1e-4f);  // one frame has run since
 
     const auto& sections = manager.Sections();
-    ASSERT_EQ(sections.size(), 10u);  // every section but the next-day window, which lives with its feature
+    ASSERT_EQ(sections.size(), 18u);  // every section but the next-day window, which lives with its feature
     EXPECT_NE(dynamic_cast<game::GameManagerApplicationController*>(sections[0]), nullptr);
     EXPECT_EQ(sections[1], manager.GetSection<game::GameManagerStatsController>());
     EXPECT_EQ(sections[2], manager.GetSection<game::GameManagerMapController>());
@@ -100,6 +108,15 @@ TEST_F(GameManagerTest, InitializeRunsEveryInitThenOpensTheSessionThenLoads) {
     EXPECT_EQ(sections[7], manager.InventoryController());
     EXPECT_EQ(sections[8], manager.SceneControllerSection());
     EXPECT_EQ(sections[9], manager.TimeController());
+    // The progress controllers follow, each reachable by its own type.
+    EXPECT_EQ(sections[10], &manager.Currency());
+    EXPECT_EQ(sections[11], &manager.Energy());
+    EXPECT_EQ(sections[12], &manager.Experience());
+    EXPECT_EQ(sections[13], static_cast<game::ISaveSection*>(&manager.Blueprints()));
+    EXPECT_EQ(sections[14], &manager.Hints());
+    EXPECT_EQ(sections[15], &manager.Radio());
+    EXPECT_EQ(sections[16], &manager.Raiders());
+    EXPECT_EQ(sections[17], &manager.Transport());
     EXPECT_THROW(manager.GetSection<game::SaveSection>(), platform::KeyNotFoundError);
 }
 
@@ -113,7 +130,7 @@ TEST_F(GameManagerTest, LaterGameManagerDestroysItselfAndLeavesTheFirst) {
     Step();
     EXPECT_EQ(game::GameManager::Instance(), &first);
     EXPECT_TRUE(recorder.heard.empty());  // the newcomer never initialised
-    EXPECT_EQ(first.Sections().size(), 10u);
+    EXPECT_EQ(first.Sections().size(), 18u);
     EXPECT_EQ(first.Stats().HP(), 55.0f);
     EXPECT_EQ(platform::GameObject::Find("SecondManager"), nullptr);
     bool logged = false;

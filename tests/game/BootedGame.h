@@ -1,0 +1,83 @@
+#pragma once
+// One run of the shipped game over a data folder, as the executable starts it:
+// an engine on the content pack with its preferences in the data folder, the
+// game's components registered, and a boot scene loaded. A test makes one run,
+// changes the player's state, lets it quit (a save point), and makes a second
+// run over the same folder to find the state again.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "game/GameTypes.h"
+#include "game/core/GameBootstrap.h"
+#include "game/core/GameManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/runtime/Log.h"
+
+namespace gametest {
+
+class BootedGame {
+public:
+    // Loads `sceneFile` when given (registered as "Boot"), else the first scene of
+    // the build list. `beforeLoad` runs once the game's components are
+    // registered, for a test's own components.
+    explicit BootedGame(const std::filesystem::path& dataDir,
+                        const std::optional<std::filesystem::path>& sceneFile = std::nullopt,
+                        const std::function<void()>& beforeLoad = {})
+        : capture_(log, true), engine_(Options(dataDir)) {
+        game::RegisterGameComponents();
+        if (beforeLoad) beforeLoad();
+        if (sceneFile) {
+            platform::SceneManager::RegisterFile("Boot", -1, *sceneFile);
+            platform::SceneManager::LoadScene("Boot");
+        } else {
+            platform::SceneManager::LoadScene(0);
+        }
+        engine_.Step();
+    }
+    ~BootedGame() {
+        if (!engine_.HasQuit()) engine_.Quit();
+    }
+    BootedGame(const BootedGame&) = delete;
+    BootedGame& operator=(const BootedGame&) = delete;
+
+    // Steps until the composition root has finished starting (and, when asked,
+    // the game manager exists and has run two frames); false after 30 frames.
+    bool StartUp(bool waitForGameManager = false) {
+        const bool started = engine_.RunUntil(
+            [waitForGameManager] {
+                auto* root = game::GameBootstrap::Instance();
+                return root && root->StartupDone() && (!waitForGameManager || game::GameManager::Instance());
+            },
+            30);
+        if (waitForGameManager) engine_.StepFrames(2);
+        return started;
+    }
+
+    platform::Engine& Engine() { return engine_; }
+
+    platform::MemoryLogSink log;
+
+private:
+    static platform::EngineOptions Options(const std::filesystem::path& dataDir) {
+        platform::EngineOptions options;
+        options.contentDir = HF_CONTENT_DIR;
+        options.dataDir = dataDir;
+        options.persistentPreferences = true;
+        return options;
+    }
+
+    platform::ScopedLogSink capture_;
+    platform::Engine engine_;
+};
+
+// Fails the test for every error the run logged.
+inline void ExpectNoErrors(const platform::MemoryLogSink& log) {
+    for (const auto& entry : log.Errors()) ADD_FAILURE() << "unexpected error: " << entry.message;
+}
+
+}  // namespace gametest
