@@ -23,6 +23,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
+#include "tests/game/BootedGame.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace gametest {
@@ -63,47 +64,14 @@ std::filesystem::path WriteScene(const std::filesystem::path& folder, const std:
 }
 
 // One run of the game over a data folder, on the boot scene in one order.
-class GameRun {
+class GameRun : public BootedGame {
 public:
     GameRun(const std::filesystem::path& dataDir, const std::filesystem::path& sceneFile)
-        : capture_(log, true), engine_(Options(dataDir)) {
-        game::RegisterGameComponents();
-        platform::ComponentRegistry::Register<PrefsProbe>();
-        platform::SceneManager::RegisterFile("Boot", -1, sceneFile);
-        PrefsProbe::seen.clear();
-        platform::SceneManager::LoadScene("Boot");
-        engine_.Step();
-    }
-    ~GameRun() {
-        if (!engine_.HasQuit()) engine_.Quit();
-    }
-    platform::Engine& Engine() { return engine_; }
-    bool StartUp() {
-        return engine_.RunUntil(
-            [] {
-                auto* root = game::GameBootstrap::Instance();
-                return root && root->StartupDone();
-            },
-            30);
-    }
-
-    platform::MemoryLogSink log;
-
-private:
-    static platform::EngineOptions Options(const std::filesystem::path& dataDir) {
-        platform::EngineOptions options;
-        options.contentDir = HF_CONTENT_DIR;
-        options.dataDir = dataDir;
-        options.persistentPreferences = true;
-        return options;
-    }
-    platform::ScopedLogSink capture_;
-    platform::Engine engine_;
+        : BootedGame(dataDir, sceneFile, [] {
+              platform::ComponentRegistry::Register<PrefsProbe>();
+              PrefsProbe::seen.clear();
+          }) {}
 };
-
-void ExpectNoErrors(const platform::MemoryLogSink& log) {
-    for (const auto& entry : log.Errors()) ADD_FAILURE() << "unexpected error: " << entry.message;
-}
 
 TEST(BootScene, SavedStateSurvivesARestartWhateverTheObjectOrder) {
     const std::vector<std::vector<std::string>> orders = {

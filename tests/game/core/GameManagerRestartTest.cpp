@@ -28,49 +28,18 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
+#include "tests/game/BootedGame.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace gametest {
 namespace {
 
-class BootRun {
+// The shipped game, started until its game manager runs.
+class BootRun : public BootedGame {
 public:
-    explicit BootRun(const std::filesystem::path& dataDir) : capture_(log, true), engine_(Options(dataDir)) {
-        game::RegisterGameComponents();
-        platform::SceneManager::LoadScene(0);
-        engine_.Step();
-    }
-    ~BootRun() {
-        if (!engine_.HasQuit()) engine_.Quit();
-    }
-    bool StartUp() {
-        const bool started = engine_.RunUntil(
-            [] {
-                auto* root = game::GameBootstrap::Instance();
-                return root && root->StartupDone() && game::GameManager::Instance();
-            },
-            30);
-        engine_.StepFrames(2);
-        return started;
-    }
-    platform::Engine& Engine() { return engine_; }
-    platform::MemoryLogSink log;
-
-private:
-    static platform::EngineOptions Options(const std::filesystem::path& dataDir) {
-        platform::EngineOptions options;
-        options.contentDir = HF_CONTENT_DIR;
-        options.dataDir = dataDir;
-        options.persistentPreferences = true;
-        return options;
-    }
-    platform::ScopedLogSink capture_;
-    platform::Engine engine_;
+    explicit BootRun(const std::filesystem::path& dataDir) : BootedGame(dataDir) {}
+    bool StartUp() { return BootedGame::StartUp(true); }
 };
-
-void ExpectNoErrors(const platform::MemoryLogSink& log) {
-    for (const auto& entry : log.Errors()) ADD_FAILURE() << "unexpected error: " << entry.message;
-}
 
 TEST(GameManagerRestart, PlayerStateWrittenAtASavePointComesBack) {
     platform::testing::TemporaryFolder data;
