@@ -10,12 +10,14 @@
 #include "framework/balance/BalanceRowType.h"
 #include "framework/controllers/ControllersManager.h"
 #include "framework/controllers/IController.h"
+#include "framework/example/ExampleConfig.h"
 #include "framework/models/ModelManager.h"
 #include "framework/resources/ResourcesManager.h"
 #include "framework/state/PreferencesJsonSerializer.h"
 #include "framework/state/SavedDataType.h"
 #include "framework/state/StateManager.h"
 #include "game/GameTypes.h"
+#include "game/core/ConstantsModel.h"
 #include "game/core/SaveToCloudPrefs.h"
 #include "game/items/ItemTables.h"
 #include "platform/engine/Engine.h"
@@ -107,6 +109,10 @@ void GameBootstrap::InitializeProviders() {
 
     balanceTypes_ = std::make_shared<framework::BalanceTypes>();
     RegisterItemBalanceTypes(*balanceTypes_);
+    RegisterConstantsBalanceTypes(*balanceTypes_);
+    // The framework's example table ships in the same folder: a model that takes
+    // a table makes the provider resolve every file, and an unknown one logs.
+    balanceTypes_->Add<framework::ExampleConfig>();
     framework::IBalanceProvider* provider = gBalanceOverride;
     if (!provider) {
         // The packaged tables: one JSON array per row type in the content's balance folder.

@@ -1,10 +1,14 @@
 #include "game/core/GameManager.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "framework/events/EventManager.h"
 #include "framework/models/ModelManager.h"
 #include "game/core/ApplicationEventHub.h"
+#include "game/core/BlueprintCatalog.h"
+#include "game/core/ConstantsModel.h"
 #include "game/core/CurrencyDataModel.h"
 #include "game/core/GameBootstrap.h"
 #include "game/core/GameCore.h"
@@ -39,6 +43,7 @@ GameManager::~GameManager() {
     // Sections hold bus subscriptions; they go before the bus may. The router
     // points at the currency and experience, so it goes first.
     rewards_.reset();
+    if (blueprints_ && BlueprintCatalog::Current() == blueprints_.get()) BlueprintCatalog::SetCurrent(nullptr);
     if (CurrencyDataModel* saved = currencyData_.Get()) saved->Link(nullptr);
     owned_.clear();
     if (isInstance_)
@@ -96,16 +101,39 @@ void GameManager::Inject() {
     Add(inventory_);
     Add(scene_);
     Add(time_);
+    LoadBlueprints();
     CreateProgressSections(bus);
     rewards_ = std::make_unique<RewardGrantRouter>();
+}
+
+void GameManager::LoadBlueprints() {
+    const auto path = platform::Engine::Current().Options().contentDir / kBlueprintTablePath;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        platform::Log::Warning("[GameManager] No blueprint table at " + path.string() + "; blueprint progress is empty", this);
+        return;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    try {
+        blueprints_ = std::make_unique<BlueprintCatalog>(BlueprintCatalog::FromJson(text.str(), path.string()));
+    } catch (const platform::Error& error) {
+        platform::Log::Error(error.what(), this);
+        return;
+    }
+    BlueprintCatalog::SetCurrent(blueprints_.get());
 }
 
 void GameManager::CreateProgressSections(framework::EventManager* bus) {
     // Built first and owned after, so the experience can link the blueprint
     // progress and hints that come after it in the pass order. No time service
-    // reports its state yet and no balance constants are bound: both stay
-    // null, and the clocks default to the time controller's date seconds.
-    auto currency = std::make_unique<GameManagerCurrencyController>(this, bus);
+    // reports its state yet: it stays null, and the clocks default to the time
+    // controller's date seconds. The balance constants are a model of the
+    // core's registry, which gives it its table as it registers.
+    ConstantsModel* constants = nullptr;
+    if (auto* root = GameBootstrap::Instance())
+        if (framework::ModelManager* models = root->GetModelManager()) constants = &models->GetOrCreate<ConstantsModel>();
+    auto currency = std::make_unique<GameManagerCurrencyController>(this, bus, constants);
     auto energy = std::make_unique<GameManagerEnergyController>(this, bus, &platform::Engine::Current().Scheduler());
     auto craft = std::make_unique<GameManagerCraftController>(this, bus);
     auto hints = std::make_unique<GameManagerHintsController>(this, bus);
@@ -173,6 +201,7 @@ void GameManager::OnFocus(bool) {
 }
 
 void GameManager::OnDestroy() {
+    if (blueprints_ && BlueprintCatalog::Current() == blueprints_.get()) BlueprintCatalog::SetCurrent(nullptr);
     if (auto* hub = ApplicationEventHub::Instance()) hub->Unregister(*this);
 }
 

@@ -43,6 +43,8 @@
 namespace game {
 
 class GameCore;
+class BlueprintCatalog;
+
 class GameManagerInventoryController;
 class GameManagerSceneController;
 class GameManagerTimeController;
@@ -63,6 +65,8 @@ class CurrencyDataModel;
 class GameManager : public framework::SceneController<framework::EmptyModel>, public IApplicationEventHandler {
     HF_TYPE_BODY(GameManager)
 public:
+    // The crafting blueprints, relative to the content folder.
+    static constexpr const char* kBlueprintTablePath = "balance/catalogs/CraftingBlueprints.json";
     static constexpr const char* kDoubledMessage = "GameManager is doubled in scene: ";
     static constexpr const char* kSystemTimeKey = "sysString";
     static constexpr const char* kLocalTimeKey = "LocalTime";
@@ -145,6 +149,9 @@ private:
     GameManagerSceneController* scene_ = nullptr;
     GameManagerTimeController* time_ = nullptr;
     std::unique_ptr<RewardGrantRouter> rewards_;
+    // The shipped blueprint table, current while this manager lives.
+    std::unique_ptr<BlueprintCatalog> blueprints_;
+    void LoadBlueprints();
     platform::WeakRef<CurrencyDataModel> currencyData_;
     BeforeSaveHandler onBeforeSave_{*this, [this] { WriteTimeMarkers(); }};
     bool isInstance_ = false;

@@ -1,6 +1,7 @@
 #include "game/core/GameManagerRegistration.h"
 
 #include "game/core/ConditionEvents.h"
+#include "game/core/ConstantsModel.h"
 #include "game/core/EnemyTemplateRegistry.h"
 #include "game/core/GameEvents.h"
 #include "game/core/GameManager.h"
@@ -20,6 +21,8 @@ void RegisterGameManagerTypes(platform::TypeRegistry& registry) {
     registry.Register<ICurrencyChangeEvent>();
     registry.Register<ISaveSection>();
     registry.Register<GameManager>();
+    registry.Register<ConstantConfig>();
+    registry.Register<ConstantsModel>();
     registry.Register<GameManagerTimeController>();
     registry.Register<GameManagerSceneController>();
     registry.Register<GameManagerInventoryController>();

@@ -4,6 +4,7 @@ set(HF_game_core_SOURCES
   core/BeforeSaveHandler.cpp
   core/BlueprintCatalog.cpp
   core/ConditionEvents.cpp
+  core/ConstantsModel.cpp
   core/CurrencyDataModel.cpp
   core/DataPlayerPrefs.cpp
   core/EnemyTemplateRegistry.cpp

@@ -3,6 +3,7 @@ set(HF_TEST_game_core_SOURCES
   game/core/BlueprintProgressTest.cpp
   game/core/BootSceneTest.cpp
   game/core/ConditionEventsTest.cpp
+  game/core/ConstantsModelTest.cpp
   game/core/CoreHelpersTest.cpp
   game/core/PlayerActionEventsTest.cpp
   game/core/PlayerCurrencyTest.cpp
