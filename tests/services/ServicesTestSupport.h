@@ -10,11 +10,14 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/net/LocalHttpServer.h"
+#include "platform/net/WebRequest.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/MainThreadDispatcher.h"
 #include "platform/runtime/Task.h"
@@ -24,6 +27,38 @@
 #include "services/time/ITimeServiceBehaviour.h"
 
 namespace services::testing {
+
+// A server on 127.0.0.1 that answers one path with whatever the test scripted
+// last (200 with an empty body until then). Start in SetUp, Stop in TearDown;
+// Stop also forgets the addresses plain http was allowed to.
+class ScriptedEndpoint {
+public:
+    explicit ScriptedEndpoint(std::string path) : path_(std::move(path)) {}
+
+    void Start() {
+        server.Route(path_, [this](const platform::LocalHttpServer::Request&) {
+            std::lock_guard lock(mutex_);
+            return reply_;
+        });
+        server.Start();
+    }
+    void Stop() {
+        server.Stop();
+        platform::WebRequest::ClearPlainHttpAllowList();
+    }
+    void Answer(int status, std::string body, int delayMilliseconds = 0) {
+        std::lock_guard lock(mutex_);
+        reply_ = platform::LocalHttpServer::Reply{status, std::move(body), "text/plain", delayMilliseconds};
+    }
+    std::string Url() const { return server.Url(path_); }
+
+    platform::LocalHttpServer server;
+
+private:
+    std::string path_;
+    std::mutex mutex_;
+    platform::LocalHttpServer::Reply reply_;
+};
 
 // A frame clock the test moves by hand.
 class ManualFrameClock : public FrameClock {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <mutex>
 
 #include "platform/net/LocalHttpServer.h"
 #include "platform/net/WebRequest.h"
@@ -16,22 +15,14 @@ namespace {
 class InternetServiceTest : public ServicesTest {
 protected:
     void SetUp() override {
-        server.Route("/check", [this](const platform::LocalHttpServer::Request&) {
-            std::lock_guard lock(mutex);
-            return reply;
-        });
-        server.Start();
+        endpoint.Start();
         RegisterServicesTypes(types);
     }
     void TearDown() override {
-        server.Stop();
-        platform::WebRequest::ClearPlainHttpAllowList();
+        endpoint.Stop();
         ServicesTest::TearDown();
     }
-    void Answer(int status, int delay = 0) {
-        std::lock_guard lock(mutex);
-        reply = platform::LocalHttpServer::Reply{status, "ok", "text/plain", delay};
-    }
+    void Answer(int status, int delay = 0) { endpoint.Answer(status, "ok", delay); }
     InternetService& Build(int attempts, int timeoutSeconds = 10) {
         ServiceSettings entry;
         entry.ServiceTypeName = "Services.Internet.InternetService, Services";
@@ -49,9 +40,8 @@ protected:
     }
     bool Run(const platform::Task<bool>& task) { return FramesUntil([&] { return task.IsCompleted(); }); }
 
-    platform::LocalHttpServer server;
-    std::mutex mutex;
-    platform::LocalHttpServer::Reply reply;
+    ScriptedEndpoint endpoint{"/check"};
+    platform::LocalHttpServer& server = endpoint.server;
     platform::TypeRegistry types;
     ServiceSettingsCollection settings{&types};
     std::unique_ptr<ServicesManager> manager;

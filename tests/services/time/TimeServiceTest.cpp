@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <mutex>
 
 #include "platform/net/LocalHttpServer.h"
 #include "platform/net/WebRequest.h"
@@ -144,22 +143,14 @@ TEST_F(TimeServiceTest, MissingBehaviourIsNotEnoughSettings) {
 class TrustedTimeTest : public TimeServiceTest {
 protected:
     void SetUp() override {
-        server.Route("/api/datetime", [this](const platform::LocalHttpServer::Request&) {
-            std::lock_guard lock(mutex);
-            return reply;
-        });
-        server.Start();
+        endpoint.Start();
         RegisterServicesTypes(types);
     }
     void TearDown() override {
-        server.Stop();
-        platform::WebRequest::ClearPlainHttpAllowList();
+        endpoint.Stop();
         TimeServiceTest::TearDown();
     }
-    void Answer(int status, std::string body, int delay = 0) {
-        std::lock_guard lock(mutex);
-        reply = platform::LocalHttpServer::Reply{status, std::move(body), "text/plain", delay};
-    }
+    void Answer(int status, std::string body, int delay = 0) { endpoint.Answer(status, std::move(body), delay); }
 
     // Internet check (optional here) and a time service with the given behaviour,
     // both pointed at the test server.
@@ -190,9 +181,8 @@ protected:
         Time().SetClock(&clock);
     }
 
-    platform::LocalHttpServer server;
-    std::mutex mutex;
-    platform::LocalHttpServer::Reply reply;
+    ScriptedEndpoint endpoint{"/api/datetime"};
+    platform::LocalHttpServer& server = endpoint.server;
     platform::TypeRegistry types;
     ServiceSettingsCollection settings{&types};
     std::unique_ptr<ServicesManager> manager;
