@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "platform/net/LocalHttpServer.h"
 #include "platform/net/WebRequest.h"
 #include "platform/runtime/DeviceClock.h"
