@@ -27,8 +27,8 @@
 #include <vector>
 
 #include "framework/core/ArchitectureCore.h"
-#include "game/core/PrefsStore.h"
-#include "game/core/PrefsTables.h"
+#include "game/core/prefs/PrefsStore.h"
+#include "game/core/prefs/PrefsTables.h"
 #include "platform/codec/Record.h"
 #include "platform/runtime/Task.h"
 #include "platform/runtime/TypeInfo.h"

@@ -5,10 +5,10 @@
 
 #include "framework/events/EventManager.h"
 #include "game/core/ITickable.h"
-#include "game/core/StartupStageEvent.h"
-#include "game/core/StateLog.h"
-#include "game/core/StateManagersRegistry.h"
-#include "game/core/StateProvider.h"
+#include "game/core/events/StartupStageEvent.h"
+#include "game/core/state/StateLog.h"
+#include "game/core/state/StateManagersRegistry.h"
+#include "game/core/state/StateProvider.h"
 #include "platform/engine/Engine.h"
 
 namespace game {

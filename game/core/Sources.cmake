@@ -1,49 +1,49 @@
 set(HF_game_core_SOURCES
-  core/AppVersionState.cpp
+  core/state/AppVersionState.cpp
   core/ApplicationEventHub.cpp
-  core/BeforeSaveHandler.cpp
-  core/BlueprintCatalog.cpp
-  core/ConditionEvents.cpp
-  core/ConstantsModel.cpp
-  core/CurrencyDataModel.cpp
-  core/DataPlayerPrefs.cpp
+  core/state/BeforeSaveHandler.cpp
+  core/manager/BlueprintCatalog.cpp
+  core/events/ConditionEvents.cpp
+  core/manager/ConstantsModel.cpp
+  core/manager/CurrencyDataModel.cpp
+  core/prefs/DataPlayerPrefs.cpp
   core/EnemyTemplateRegistry.cpp
   core/GameBootstrap.cpp
   core/GameClock.cpp
   core/GameControllersHost.cpp
   core/GameCore.cpp
-  core/GameManager.cpp
-  core/GameManagerCraftController.cpp
-  core/GameManagerCurrencyController.cpp
-  core/GameManagerEnergyController.cpp
-  core/GameManagerExperienceController.cpp
-  core/GameManagerHintsController.cpp
-  core/GameManagerInventoryController.cpp
-  core/GameManagerRegistration.cpp
-  core/GameManagerMapController.cpp
-  core/GameManagerNpcController.cpp
-  core/GameManagerRadioController.cpp
-  core/GameManagerRaiderController.cpp
-  core/GameManagerSceneController.cpp
-  core/GameManagerSections.cpp
-  core/GameManagerStatsController.cpp
-  core/GameManagerTimeController.cpp
-  core/GameManagerTransportController.cpp
-  core/LookupTables.cpp
+  core/manager/GameManager.cpp
+  core/manager/GameManagerCraftController.cpp
+  core/manager/GameManagerCurrencyController.cpp
+  core/manager/GameManagerEnergyController.cpp
+  core/manager/GameManagerExperienceController.cpp
+  core/manager/GameManagerHintsController.cpp
+  core/manager/GameManagerInventoryController.cpp
+  core/manager/GameManagerRegistration.cpp
+  core/manager/GameManagerMapController.cpp
+  core/manager/GameManagerNpcController.cpp
+  core/manager/GameManagerRadioController.cpp
+  core/manager/GameManagerRaiderController.cpp
+  core/manager/GameManagerSceneController.cpp
+  core/manager/GameManagerSections.cpp
+  core/manager/GameManagerStatsController.cpp
+  core/manager/GameManagerTimeController.cpp
+  core/manager/GameManagerTransportController.cpp
+  core/state/LookupTables.cpp
   core/NotificationSchedulerStub.cpp
-  core/PrefsStore.cpp
-  core/PrefsTables.cpp
-  core/PrefsX.cpp
-  core/RewardGrantRouter.cpp
-  core/RaiderItemsText.cpp
-  core/SaveController.cpp
-  core/SaveToCloudPrefs.cpp
+  core/prefs/PrefsStore.cpp
+  core/prefs/PrefsTables.cpp
+  core/prefs/PrefsX.cpp
+  core/manager/RewardGrantRouter.cpp
+  core/manager/RaiderItemsText.cpp
+  core/state/SaveController.cpp
+  core/prefs/SaveToCloudPrefs.cpp
   core/SceneNames.cpp
-  core/StateLog.cpp
-  core/StateManagerBase.cpp
-  core/StateManagersRegistry.cpp
-  core/StateProvider.cpp
+  core/state/StateLog.cpp
+  core/state/StateManagerBase.cpp
+  core/state/StateManagersRegistry.cpp
+  core/state/StateProvider.cpp
   core/TickableList.cpp
-  core/TimedBuff.cpp
-  core/VersionComparer.cpp
+  core/manager/TimedBuff.cpp
+  core/state/VersionComparer.cpp
 )

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "framework/events/EventManager.h"
-#include "game/core/ConditionEvents.h"
-#include "game/core/PrefsStore.h"
+#include "game/core/events/ConditionEvents.h"
+#include "game/core/prefs/PrefsStore.h"
 #include "game/items/ICollectionItem.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/ItemAmount.h"

@@ -1,8 +1,8 @@
 #include "game/items/PrefsCollectionSaver.h"
 
 #include "framework/events/EventManager.h"
-#include "game/core/PrefsStore.h"
-#include "game/core/SaveEvents.h"
+#include "game/core/prefs/PrefsStore.h"
+#include "game/core/events/SaveEvents.h"
 #include "game/items/CollectionSerialization.h"
 #include "game/items/ItemCollectionBase.h"
 #include "game/items/TessaryLogger.h"

@@ -13,7 +13,7 @@
 
 #include "game/GameTypes.h"
 #include "game/core/GameBootstrap.h"
-#include "game/core/GameManager.h"
+#include "game/core/manager/GameManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"

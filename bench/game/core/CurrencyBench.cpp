@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "framework/events/EventManager.h"
-#include "game/core/CurrencyEvents.h"
-#include "game/core/GameManagerCurrencyController.h"
-#include "game/core/PrefsStore.h"
-#include "game/core/PrefsTables.h"
+#include "game/core/events/CurrencyEvents.h"
+#include "game/core/manager/GameManagerCurrencyController.h"
+#include "game/core/prefs/PrefsStore.h"
+#include "game/core/prefs/PrefsTables.h"
 #include "platform/runtime/Object.h"
 
 namespace {

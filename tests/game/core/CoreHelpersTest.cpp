@@ -8,7 +8,7 @@
 #include "game/core/ActionFlag.h"
 #include "game/core/MathUtils.h"
 #include "game/core/UtcTimeUtils.h"
-#include "game/core/VersionComparer.h"
+#include "game/core/state/VersionComparer.h"
 #include "tests/platform/engine/TestWorld.h"
 
 namespace gametest {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/core/EnemyTemplateRegistry.h"
-#include "game/core/GameManagerSceneController.h"
+#include "game/core/manager/GameManagerSceneController.h"
 #include "game/core/JsonArrayUtility.h"
 #include "game/core/NotificationSchedulerStub.h"
 #include "platform/codec/JsonRecord.h"

@@ -1,30 +1,30 @@
 set(HF_TEST_game_core_SOURCES
   game/core/ApplicationEventHubTest.cpp
-  game/core/BlueprintProgressTest.cpp
+  game/core/manager/BlueprintProgressTest.cpp
   game/core/BootSceneTest.cpp
-  game/core/ConditionEventsTest.cpp
-  game/core/ConstantsModelTest.cpp
+  game/core/events/ConditionEventsTest.cpp
+  game/core/manager/ConstantsModelTest.cpp
   game/core/CoreHelpersTest.cpp
-  game/core/PlayerActionEventsTest.cpp
-  game/core/PlayerCurrencyTest.cpp
-  game/core/DataPlayerPrefsTest.cpp
-  game/core/EnergyTest.cpp
-  game/core/ExperienceTest.cpp
+  game/core/events/PlayerActionEventsTest.cpp
+  game/core/manager/PlayerCurrencyTest.cpp
+  game/core/prefs/DataPlayerPrefsTest.cpp
+  game/core/manager/EnergyTest.cpp
+  game/core/manager/ExperienceTest.cpp
   game/core/GameBootstrapTest.cpp
-  game/core/GameManagerRestartTest.cpp
-  game/core/GameManagerTest.cpp
-  game/core/HintsRadioTransportTest.cpp
-  game/core/LocationSectionsTest.cpp
-  game/core/LookupTablesTest.cpp
-  game/core/PrefsStoreTest.cpp
-  game/core/PrefsXTest.cpp
-  game/core/RaiderTest.cpp
-  game/core/RewardGrantRouterTest.cpp
-  game/core/SaveControllerTest.cpp
+  game/core/manager/GameManagerRestartTest.cpp
+  game/core/manager/GameManagerTest.cpp
+  game/core/manager/HintsRadioTransportTest.cpp
+  game/core/manager/LocationSectionsTest.cpp
+  game/core/state/LookupTablesTest.cpp
+  game/core/prefs/PrefsStoreTest.cpp
+  game/core/prefs/PrefsXTest.cpp
+  game/core/manager/RaiderTest.cpp
+  game/core/manager/RewardGrantRouterTest.cpp
+  game/core/state/SaveControllerTest.cpp
   game/core/SceneHelpersTest.cpp
-  game/core/SavePointKillTest.cpp
-  game/core/StateManagersRegistryTest.cpp
+  game/core/state/SavePointKillTest.cpp
+  game/core/state/StateManagersRegistryTest.cpp
   game/core/TickLoopTest.cpp
-  game/core/TimeOfDayTest.cpp
-  game/core/VitalStatsTest.cpp
+  game/core/manager/TimeOfDayTest.cpp
+  game/core/manager/VitalStatsTest.cpp
 )

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/core/PrefsStore.h"
-#include "game/core/PrefsTables.h"
-#include "game/core/SaveEvents.h"
+#include "game/core/prefs/PrefsStore.h"
+#include "game/core/prefs/PrefsTables.h"
+#include "game/core/events/SaveEvents.h"
 #include "game/items/CollectionSerialization.h"
 #include "game/items/PrefsCollectionSaver.h"
 #include "tests/game/items/ItemsFixture.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/PrefsStore.h"
+#include "game/core/prefs/PrefsStore.h"
 #include "game/items/ICollectionItem.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"

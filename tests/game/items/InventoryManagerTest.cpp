@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/core/ConditionEvents.h"
-#include "game/core/PrefsStore.h"
-#include "game/core/PrefsTables.h"
+#include "game/core/events/ConditionEvents.h"
+#include "game/core/prefs/PrefsStore.h"
+#include "game/core/prefs/PrefsTables.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemAmount.h"
 #include "game/items/ItemEvents.h"

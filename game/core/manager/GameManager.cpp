@@ -1,0 +1,208 @@
+#include "game/core/manager/GameManager.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "framework/events/EventManager.h"
+#include "framework/models/ModelManager.h"
+#include "game/core/ApplicationEventHub.h"
+#include "game/core/manager/BlueprintCatalog.h"
+#include "game/core/manager/ConstantsModel.h"
+#include "game/core/manager/CurrencyDataModel.h"
+#include "game/core/GameBootstrap.h"
+#include "game/core/GameCore.h"
+#include "game/core/events/GameEvents.h"
+#include "game/core/manager/GameManagerCraftController.h"
+#include "game/core/manager/GameManagerCurrencyController.h"
+#include "game/core/manager/GameManagerEnergyController.h"
+#include "game/core/manager/GameManagerExperienceController.h"
+#include "game/core/manager/GameManagerHintsController.h"
+#include "game/core/manager/GameManagerInventoryController.h"
+#include "game/core/manager/GameManagerMapController.h"
+#include "game/core/manager/GameManagerNpcController.h"
+#include "game/core/manager/GameManagerRadioController.h"
+#include "game/core/manager/GameManagerRaiderController.h"
+#include "game/core/manager/GameManagerSceneController.h"
+#include "game/core/manager/GameManagerSections.h"
+#include "game/core/manager/GameManagerStatsController.h"
+#include "game/core/manager/GameManagerTimeController.h"
+#include "game/core/manager/GameManagerTransportController.h"
+#include "game/core/prefs/PrefsStore.h"
+#include "game/core/manager/RewardGrantRouter.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/runtime/Log.h"
+
+namespace game {
+
+GameManager::GameManager() = default;
+
+GameManager::~GameManager() {
+    // Sections hold bus subscriptions; they go before the bus may. The router
+    // points at the currency and experience, so it goes first.
+    rewards_.reset();
+    if (blueprints_ && BlueprintCatalog::Current() == blueprints_.get()) BlueprintCatalog::SetCurrent(nullptr);
+    if (CurrencyDataModel* saved = currencyData_.Get()) saved->Link(nullptr);
+    owned_.clear();
+    if (isInstance_)
+        if (auto* engine = platform::Engine::CurrentOrNull())
+            if (engine->Instance<GameManager>() == this) engine->SetInstance<GameManager>(nullptr);
+}
+
+GameManager* GameManager::Instance() {
+    auto* engine = platform::Engine::CurrentOrNull();
+    return engine ? engine->Instance<GameManager>() : nullptr;
+}
+
+std::string GameManager::MissingSectionMessage(const char* typeName) {
+    return std::string("[GameManager] No section of type ") + typeName;
+}
+
+GameManagerStatsController& GameManager::Stats() const { return *GetSection<GameManagerStatsController>(); }
+GameManagerMapController& GameManager::Map() const { return *GetSection<GameManagerMapController>(); }
+GameManagerNpcController& GameManager::Npc() const { return *GetSection<GameManagerNpcController>(); }
+GameManagerCurrencyController& GameManager::Currency() const { return *GetSection<GameManagerCurrencyController>(); }
+GameManagerEnergyController& GameManager::Energy() const { return *GetSection<GameManagerEnergyController>(); }
+GameManagerExperienceController& GameManager::Experience() const {
+    return *GetSection<GameManagerExperienceController>();
+}
+GameManagerCraftController& GameManager::Blueprints() const { return *GetSection<GameManagerCraftController>(); }
+GameManagerHintsController& GameManager::Hints() const { return *GetSection<GameManagerHintsController>(); }
+GameManagerRadioController& GameManager::Radio() const { return *GetSection<GameManagerRadioController>(); }
+GameManagerRaiderController& GameManager::Raiders() const { return *GetSection<GameManagerRaiderController>(); }
+GameManagerTransportController& GameManager::Transport() const {
+    return *GetSection<GameManagerTransportController>();
+}
+GameCore* GameManager::Core() const { return GameCore::Instance(); }
+
+void GameManager::Inject() {
+    if (GameManager* first = Instance(); first && first != this) {
+        platform::Log::Error(kDoubledMessage + GetGameObject().GetScene().name, this);
+        platform::Destroy(GetGameObject());
+        return;
+    }
+    platform::Engine::Current().SetInstance<GameManager>(this);
+    isInstance_ = true;
+    if (auto* hub = ApplicationEventHub::Instance()) hub->Register(*this);
+
+    framework::EventManager* bus = GetEventManager();
+    Own(std::make_unique<GameManagerApplicationController>(this, bus));
+    Own(std::make_unique<GameManagerStatsController>(this, bus));
+    Own(std::make_unique<GameManagerMapController>(this, bus));
+    Own(std::make_unique<GameManagerNpcController>(this, bus));
+    Own(std::make_unique<GameManagerEventController>(this, bus));
+    Own(std::make_unique<BuildingDataModel>(this, bus));
+    Own(std::make_unique<GameManagerUI>());
+    inventory_ = GetGameObject().GetComponent<GameManagerInventoryController>();
+    scene_ = GetGameObject().GetComponent<GameManagerSceneController>();
+    time_ = GetGameObject().GetComponent<GameManagerTimeController>();
+    Add(inventory_);
+    Add(scene_);
+    Add(time_);
+    LoadBlueprints();
+    CreateProgressSections(bus);
+    rewards_ = std::make_unique<RewardGrantRouter>();
+}
+
+void GameManager::LoadBlueprints() {
+    const auto path = platform::Engine::Current().Options().contentDir / kBlueprintTablePath;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        platform::Log::Warning("[GameManager] No blueprint table at " + path.string() + "; blueprint progress is empty", this);
+        return;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    try {
+        blueprints_ = std::make_unique<BlueprintCatalog>(BlueprintCatalog::FromJson(text.str(), path.string()));
+    } catch (const platform::Error& error) {
+        platform::Log::Error(error.what(), this);
+        return;
+    }
+    BlueprintCatalog::SetCurrent(blueprints_.get());
+}
+
+void GameManager::CreateProgressSections(framework::EventManager* bus) {
+    // Built first and owned after, so the experience can link the blueprint
+    // progress and hints that come after it in the pass order. No time service
+    // reports its state yet: it stays null, and the clocks default to the time
+    // controller's date seconds. The balance constants are a model of the
+    // core's registry, which gives it its table as it registers.
+    ConstantsModel* constants = nullptr;
+    if (auto* root = GameBootstrap::Instance())
+        if (framework::ModelManager* models = root->GetModelManager()) constants = &models->GetOrCreate<ConstantsModel>();
+    auto currency = std::make_unique<GameManagerCurrencyController>(this, bus, constants);
+    auto energy = std::make_unique<GameManagerEnergyController>(this, bus, &platform::Engine::Current().Scheduler());
+    auto craft = std::make_unique<GameManagerCraftController>(this, bus);
+    auto hints = std::make_unique<GameManagerHintsController>(this, bus);
+    auto experience = std::make_unique<GameManagerExperienceController>(
+        this, bus, ExperienceLinks{currency.get(), GetSection<GameManagerStatsController>(), hints.get(), craft.get()});
+    craft->SetExperience(experience.get());
+    // The provisions are saved data: the state manager loads the model on
+    // registration, and the model then feeds and follows this run's handler.
+    if (auto* root = GameBootstrap::Instance())
+        if (framework::ModelManager* models = root->GetModelManager()) {
+            auto& saved = models->GetOrCreate<CurrencyDataModel>();
+            saved.Link(&currency->DataHandler());
+            currencyData_ = saved;
+        }
+    Own(std::move(currency));
+    Own(std::move(energy));
+    Own(std::move(experience));
+    Own(std::move(craft));
+    Own(std::move(hints));
+    Own(std::make_unique<GameManagerRadioController>(this, bus));
+    Own(std::make_unique<GameManagerRaiderController>(this, bus));
+    Own(std::make_unique<GameManagerTransportController>(this, bus));
+}
+
+void GameManager::Subscribe() {
+    if (!isInstance_) return;
+    onBeforeSave_.Subscribe(*GetEventManager());
+    // Grants heard before the controllers are linked wait in the store.
+    if (rewards_) rewards_->Subscribe(*GetEventManager());
+}
+
+void GameManager::Unsubscribe() {
+    if (onBeforeSave_.IsSubscribed()) onBeforeSave_.Unsubscribe();
+    if (rewards_) rewards_->Unsubscribe();
+}
+
+void GameManager::Run(void (ISaveSection::*step)()) {
+    for (ISaveSection* section : order_) (section->*step)();
+}
+
+void GameManager::Initialize() {
+    if (!isInstance_) return;
+    Run(&ISaveSection::Init);
+    platform::DontDestroyOnLoad(GetGameObject());
+    framework::EventManager* bus = GetEventManager();
+    bus->Publish(SessionOpenedEvent());
+    Run(&ISaveSection::Load);
+    // Only now: a grant applied before the currency read its stored balance
+    // would be overwritten by that read. No mail box exists yet, so item
+    // grants other than gold and reanimators keep waiting.
+    if (rewards_) rewards_->Inject(&Currency(), &Experience(), nullptr);
+    bus->Publish(GameManagerLoadedEvent(this));
+}
+
+void GameManager::WriteTimeMarkers() {
+    // A date read before the time service has one would be the zero date.
+    if (GameManagerTimeController::HasTrustedTime())
+        PrefsStore::SetString(kSystemTimeKey,
+                              std::to_string(GameManagerTimeController::CurrentDateTime().ToBinary()));
+    if (time_) PrefsStore::SetFloat(kLocalTimeKey, std::clamp(time_->CurrentTimeOfDay(), 0.0f, 1.0f));
+}
+
+void GameManager::OnFocus(bool) {
+    if (auto* bus = GetEventManager()) bus->Publish(SessionClosedEvent());
+}
+
+void GameManager::OnDestroy() {
+    if (blueprints_ && BlueprintCatalog::Current() == blueprints_.get()) BlueprintCatalog::SetCurrent(nullptr);
+    if (auto* hub = ApplicationEventHub::Instance()) hub->Unregister(*this);
+}
+
+} // namespace game

@@ -1,0 +1,91 @@
+#include "game/core/manager/GameManagerCurrencyController.h"
+
+#include <algorithm>
+
+#include "framework/events/EventManager.h"
+#include "game/core/events/CurrencyEvents.h"
+#include "game/core/prefs/PrefsStore.h"
+#include "game/core/manager/ProgressViews.h"
+
+namespace game {
+
+GameManagerCurrencyController::GameManagerCurrencyController(GameManager* manager, framework::EventManager* bus,
+                                                             const IBalanceConstants* constants, IGoldShop* shop)
+    : SaveSection(manager, bus), constants_(constants), shop_(shop) {}
+
+void GameManagerCurrencyController::Init() {
+    std::int32_t drones = 1;
+    if (PrefsStore::HasKey(kReanimatorKey)) {
+        drones = PrefsStore::GetInt(kReanimatorKey, 1);
+    } else if (constants_) {
+        drones = constants_->FindInt(kStartDronesConstant).value_or(1);
+    }
+    StoreReanimators(drones);
+    gold_ = PrefsStore::HasKey(kGoldKey) ? PrefsStore::GetInt(kGoldKey) : 0;
+    PrefsStore::SetInt(kGoldKey, gold_);
+    if (Bus()) Bus()->Publish(DronesChangedEvent(reanimators_, 0, kStartupSource));
+    ChangeGold(gold_, kStartupSource, CurrencyChangeType::None);
+}
+
+void GameManagerCurrencyController::AddGold(std::int32_t value, const std::string& source) {
+    if (value <= 0) return;
+    ChangeGold(gold_ + value, source, CurrencyChangeType::Earned);
+}
+
+void GameManagerCurrencyController::SpendGold(std::int32_t value, const std::string& source) {
+    if (value < 0 || gold_ < value) return;
+    ChangeGold(gold_ - value, source, CurrencyChangeType::Spent);
+}
+
+void GameManagerCurrencyController::AddReanimators(std::int32_t value, const std::string& source) {
+    if (value <= 0) return;
+    ChangeReanimators(reanimators_ + value, source);
+}
+
+void GameManagerCurrencyController::SpendReanimators(std::int32_t value, const std::string& source) {
+    if (value < 1 || reanimators_ < value) return;
+    ChangeReanimators(reanimators_ - value, source);
+}
+
+std::int32_t GameManagerCurrencyController::Points() const { return PrefsStore::GetInt(kPointsKey, kDefaultPoints); }
+
+void GameManagerCurrencyController::AddPoints(std::int32_t pointsAddOrSub) {
+    PrefsStore::SetInt(kPointsKey, std::max(0, Points() + pointsAddOrSub));
+}
+
+std::int32_t GameManagerCurrencyController::Reputation() const { return PrefsStore::GetInt(kReputationKey, 0); }
+
+void GameManagerCurrencyController::SetReputation(std::int32_t value) {
+    PrefsStore::SetInt(kReputationKey, std::max(0, value));
+}
+
+void GameManagerCurrencyController::SetProvisions(std::int32_t value) {
+    data_.SetProvisions(value);
+    OnProvisionsChange(value);
+}
+
+void GameManagerCurrencyController::OpenGoldShop() {
+    if (shop_) shop_->OpenShop(kGoldShopOffer);
+}
+
+void GameManagerCurrencyController::ChangeGold(std::int32_t value, const std::string& source,
+                                               CurrencyChangeType type) {
+    if (Bus()) Bus()->Publish(CurrencyChangedEvent(kGoldName, gold_, std::int64_t{value} - gold_, source, type));
+    gold_ = value;
+    PrefsStore::SetInt(kGoldKey, value);
+    if (auto* view = InventoryProgressView::Current()) view->SetGold(value);
+    OnGoldUpdated(value);
+}
+
+void GameManagerCurrencyController::ChangeReanimators(std::int32_t value, const std::string& source) {
+    if (Bus()) Bus()->Publish(DronesChangedEvent(reanimators_, value - reanimators_, source));
+    StoreReanimators(value);
+}
+
+void GameManagerCurrencyController::StoreReanimators(std::int32_t value) {
+    reanimators_ = value;
+    PrefsStore::SetInt(kReanimatorKey, value);
+    OnReanimatorsChanged(value);
+}
+
+} // namespace game

@@ -1,0 +1,48 @@
+#include "game/core/manager/GameManagerRegistration.h"
+
+#include "game/core/events/ConditionEvents.h"
+#include "game/core/manager/ConstantsModel.h"
+#include "game/core/EnemyTemplateRegistry.h"
+#include "game/core/events/GameEvents.h"
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerInventoryController.h"
+#include "game/core/manager/GameManagerMapController.h"
+#include "game/core/manager/GameManagerSceneController.h"
+#include "game/core/manager/GameManagerTimeController.h"
+#include "game/core/NotificationSchedulerStub.h"
+#include "platform/engine/ComponentRegistration.h"
+#include "platform/runtime/TypeInfo.h"
+
+namespace game {
+
+void RegisterGameManagerTypes(platform::TypeRegistry& registry) {
+    registry.Register<IConditionEventData>();
+    registry.Register<ITriggerEvent>();
+    registry.Register<ICurrencyChangeEvent>();
+    registry.Register<ISaveSection>();
+    registry.Register<GameManager>();
+    registry.Register<ConstantConfig>();
+    registry.Register<ConstantsModel>();
+    registry.Register<GameManagerTimeController>();
+    registry.Register<GameManagerSceneController>();
+    registry.Register<GameManagerInventoryController>();
+    registry.Register<GameManagerMapController>();
+    registry.Register<NotificationSchedulerStub>();
+    registry.Register<EnemyTemplateRegistry>();
+    registry.Register<SessionOpenedEvent>();
+    registry.Register<SessionClosedEvent>();
+    registry.Register<GameManagerLoadedEvent>();
+    registry.Register<SceneLoadStartedEvent>();
+    registry.Register<SceneLoadRequest>();
+}
+
+void RegisterGameManagerComponents() {
+    platform::ComponentRegistry::Register<GameManager>();
+    platform::ComponentRegistry::Register<GameManagerTimeController>();
+    platform::ComponentRegistry::Register<GameManagerSceneController>();
+    platform::ComponentRegistry::Register<GameManagerInventoryController>();
+    platform::ComponentRegistry::Register<NotificationSchedulerStub>();
+    platform::ComponentRegistry::Register<EnemyTemplateRegistry>();
+}
+
+} // namespace game

@@ -1,0 +1,76 @@
+#include "game/core/manager/GameManagerSceneController.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+
+#include "framework/events/EventManager.h"
+#include "game/core/events/GameEvents.h"
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerInventoryController.h"
+#include "game/core/manager/GameManagerMapController.h"
+#include "game/core/prefs/PrefsStore.h"
+#include "game/core/events/StartupStageEvent.h"
+#include "platform/engine/GameObject.h"
+#include "platform/runtime/WeakRef.h"
+
+namespace game {
+
+bool GameManagerSceneController::IsSystemScene(std::string_view name) {
+    return std::find(kSystemScenes.begin(), kSystemScenes.end(), name) != kSystemScenes.end();
+}
+
+void GameManagerSceneController::Init() {
+    if (!following_) {
+        platform::SceneManager::sceneLoaded().Add({this, &GameManagerSceneController::OnSceneLoadedEvent});
+        following_ = true;
+    }
+    if (auto* manager = GameManager::Instance())
+        if (auto* bus = manager->Bus()) bus->Publish(StartupStageEvent(StartupStage::MainMenu_Loading));
+}
+
+void GameManagerSceneController::OnDestroy() {
+    if (following_) platform::SceneManager::sceneLoaded().Remove({this, &GameManagerSceneController::OnSceneLoadedEvent});
+}
+
+void GameManagerSceneController::OnSceneLoadedEvent(platform::Scene scene, platform::LoadSceneMode) {
+    OnSceneLoaded(scene.name);
+}
+
+void GameManagerSceneController::OnSceneLoaded(std::string_view name) {
+    const char* key = nullptr;
+    std::int32_t value = 0;
+    if (name == "TipOffFromRaiders") {
+        key = kRaidsKey;
+        value = 1;
+    } else if (std::find(kArrivalLocations.begin(), kArrivalLocations.end(), name) != kArrivalLocations.end()) {
+        key = kArrivalKey;
+    } else {
+        return;
+    }
+    if (!PrefsStore::HasKey(key)) PrefsStore::SetInt(key, value);
+}
+
+platform::Transform* GameManagerSceneController::FindTaggedTransform(std::string_view nameTag) {
+    // Shared by every scene controller of the run; dead entries are replaced.
+    static std::unordered_map<std::string, platform::WeakRef<platform::GameObject>> markers;
+    if (nameTag.empty()) return nullptr;
+    const std::string tag(nameTag);
+    if (platform::GameObject* known = markers[tag].Get()) return &known->GetTransform();
+    platform::GameObject* found = platform::GameObject::Find(tag);
+    if (!found) found = &platform::GameObject::Create(tag);
+    markers[tag] = found;
+    return &found->GetTransform();
+}
+
+void GameManagerSceneController::GoToMap() {
+    GameManager* manager = GameManager::Instance();
+    if (manager && manager->InventoryController()) manager->InventoryController()->SaveAll();
+    if (manager) {
+        manager->Map().SetNameNextScene("Locations");
+        manager->Map().SetMapLocationName("");
+        if (auto* bus = manager->Bus()) bus->Publish(SceneLoadRequest("Locations", SceneLoadRequest::Mode::Single));
+    }
+}
+
+} // namespace game

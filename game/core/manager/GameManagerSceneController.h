@@ -1,0 +1,54 @@
+#pragma once
+// Follows scene loads for the game manager and sends the player to the world
+// map. Wired as a save section (on the game manager's object): Init starts
+// following the platform's scene-loaded notification and announces the
+// MainMenu_Loading start-up stage; Load does nothing.
+//
+// On a loaded scene: "TipOffFromRaiders" notes "WasEnteredInRaidsLocation" = 1
+// and an arrival location notes "ArrivaledToBunker" = 0, each only when the
+// key is not in PrefsStore yet (later code reads only the key's presence).
+#include <array>
+#include <string_view>
+
+#include "game/core/manager/ISaveSection.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/runtime/TypeInfo.h"
+
+namespace game {
+
+class GameManagerSceneController : public platform::Behaviour, public ISaveSection {
+    HF_TYPE_BODY(GameManagerSceneController)
+public:
+    static constexpr std::array<std::string_view, 4> kSystemScenes = {"Init", "IntermediateScene", "MainMenu",
+                                                                     "Resources"};
+    static constexpr std::array<std::string_view, 3> kBunkerOfferLocations = {"Large military bunker", "Suburbs",
+                                                                             "Radar stations Center"};
+    static constexpr std::array<std::string_view, 3> kArrivalLocations = {"Large military bunker", "Taun_City", "CKS"};
+    static constexpr const char* kRaidsKey = "WasEnteredInRaidsLocation";
+    static constexpr const char* kArrivalKey = "ArrivaledToBunker";
+
+    static bool IsSystemScene(std::string_view name);
+    // Reacts to a loaded scene by name (the notification's handler).
+    void OnSceneLoaded(std::string_view name);
+    // The marker object named nameTag: the remembered one while it lives,
+    // else the scene's object of that name, else a new empty object at the
+    // origin; null for an empty tag. Remembered for the whole run.
+    static platform::Transform* FindTaggedTransform(std::string_view nameTag);
+    // Saves every inventory, sets the next scene to the world map, clears the
+    // map location and asks for "Locations" in single-scene mode.
+    void GoToMap();
+
+    void Init() override;
+    void Load() override {}
+    void OnDestroy() override;
+
+private:
+    void OnSceneLoadedEvent(platform::Scene scene, platform::LoadSceneMode mode);
+    bool following_ = false;
+};
+HF_TYPE(GameManagerSceneController, "Survival.CoreLogic.GameManagerSceneController",
+        HF_BASES(platform::Behaviour, ISaveSection), .module = "Game")
+
+} // namespace game

@@ -1,0 +1,125 @@
+#include "game/core/manager/RewardGrantRouter.h"
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "framework/events/EventManager.h"
+#include "game/core/events/GameEvents.h"
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerCurrencyController.h"
+#include "game/core/manager/GameManagerExperienceController.h"
+#include "game/core/prefs/PrefsStore.h"
+#include "game/core/events/RewardEvents.h"
+#include "platform/runtime/Log.h"
+
+namespace game {
+
+RewardGrantRouter::RewardGrantRouter(std::function<bool()> managerExists) : managerExists_(std::move(managerExists)) {}
+
+// The bus holds its subscribers weakly, so a router may die before or after it.
+RewardGrantRouter::~RewardGrantRouter() = default;
+
+bool RewardGrantRouter::ManagerExists() const {
+    return managerExists_ ? managerExists_() : GameManager::Instance() != nullptr;
+}
+
+void RewardGrantRouter::Inject(GameManagerCurrencyController* currency, GameManagerExperienceController* experience,
+                               IMailBox* mail) {
+    currency_ = currency;
+    experience_ = experience;
+    mail_ = mail;
+    if (ManagerExists()) Flush();
+}
+
+void RewardGrantRouter::Subscribe(framework::EventManager& bus) {
+    Unsubscribe();
+    bus_ = &bus;
+    bus.Subscribe<RewardGrantEvent>(this, &RewardGrantRouter::OnRewardGrant);
+    bus.Subscribe<ExperienceGrantEvent>(this, &RewardGrantRouter::OnExperienceGrant);
+    bus.Subscribe<GameManagerLoadedEvent>(this, &RewardGrantRouter::OnGameManagerLoaded);
+}
+
+void RewardGrantRouter::Unsubscribe() {
+    if (!bus_) return;
+    bus_->Unsubscribe<RewardGrantEvent>(this, &RewardGrantRouter::OnRewardGrant);
+    bus_->Unsubscribe<ExperienceGrantEvent>(this, &RewardGrantRouter::OnExperienceGrant);
+    bus_->Unsubscribe<GameManagerLoadedEvent>(this, &RewardGrantRouter::OnGameManagerLoaded);
+    bus_ = nullptr;
+}
+
+void RewardGrantRouter::OnRewardGrant(const RewardGrantEvent& e) {
+    PendingReward grant{e.ItemName, e.Amount, e.Source};
+    if (grant.ItemId != kReanimatorItemId && grant.ItemId != kGoldItemId && (grant.ItemId < 0 || grant.Amount < 1)) {
+        platform::Log::Warning("[RewardGrantRouter] Refused a grant of " + std::to_string(grant.Amount) + " of item " +
+                               std::to_string(grant.ItemId) + " from " + grant.Source);
+        return;
+    }
+    // Newer grants queue behind the waiting ones, so order is kept.
+    std::vector<PendingReward> pending = Pending();
+    pending.push_back(std::move(grant));
+    StorePending(pending);
+    if (ManagerExists()) Flush();
+}
+
+void RewardGrantRouter::OnExperienceGrant(const ExperienceGrantEvent& e) {
+    if (experience_) experience_->AddExperience(e.Count);
+}
+
+void RewardGrantRouter::OnGameManagerLoaded(const GameManagerLoadedEvent&) {
+    if (ManagerExists()) Flush();
+}
+
+void RewardGrantRouter::Flush() {
+    std::vector<PendingReward> pending = Pending();
+    if (pending.empty()) return;
+    std::vector<PendingReward> kept;
+    for (const PendingReward& grant : pending)
+        if (!Route(grant)) kept.push_back(grant);
+    StorePending(kept);
+}
+
+bool RewardGrantRouter::Route(const PendingReward& grant) {
+    if (grant.ItemId == kReanimatorItemId || grant.ItemId == kGoldItemId) {
+        if (!currency_) return false;
+        if (grant.ItemId == kReanimatorItemId) currency_->AddReanimators(grant.Amount, grant.Source);
+        else currency_->AddGold(grant.Amount, grant.Source);
+        return true;
+    }
+    if (!mail_) return false;
+    mail_->AddItem(grant.ItemId, grant.Amount, 0);
+    return true;
+}
+
+std::vector<PendingReward> RewardGrantRouter::Pending() {
+    std::vector<PendingReward> pending;
+    const std::string text = PrefsStore::GetString(kPendingKey);
+    if (text.empty()) return pending;
+    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    if (!root.is_array()) {
+        // Kept under a side key, so the text can still be recovered by hand.
+        platform::Log::Error(std::string("[RewardGrantRouter] Waiting grants under ") + kPendingKey +
+                             " are not readable; kept under " + kPendingKey + ".Unreadable");
+        PrefsStore::SetString(std::string(kPendingKey) + ".Unreadable", text);
+        PrefsStore::DeleteKey(kPendingKey);
+        return pending;
+    }
+    for (const auto& entry : root) {
+        if (!entry.is_object()) continue;
+        pending.push_back(
+            {entry.value("id", 0), entry.value("amount", 0), entry.value("source", std::string())});
+    }
+    return pending;
+}
+
+void RewardGrantRouter::StorePending(const std::vector<PendingReward>& pending) {
+    if (pending.empty()) {
+        if (PrefsStore::HasKey(kPendingKey)) PrefsStore::DeleteKey(kPendingKey);
+        return;
+    }
+    nlohmann::json root = nlohmann::json::array();
+    for (const PendingReward& grant : pending)
+        root.push_back({{"id", grant.ItemId}, {"amount", grant.Amount}, {"source", grant.Source}});
+    PrefsStore::SetString(kPendingKey, root.dump());
+}
+
+} // namespace game

@@ -1,0 +1,95 @@
+#include "game/core/prefs/DataPlayerPrefs.h"
+
+#include <cctype>
+#include <exception>
+#include <span>
+
+#include "game/core/prefs/PrefsStore.h"
+#include "game/core/prefs/PrefsTables.h"
+#include "platform/codec/Base64.h"
+#include "platform/codec/JsonRecord.h"
+#include "platform/codec/XmlRecord.h"
+#include "platform/codec/Zlib.h"
+#include "platform/runtime/Errors.h"
+#include "platform/runtime/Log.h"
+
+HF_JSON_INSTANTIATE(game::DataPlayerPrefs);
+
+namespace game {
+
+namespace {
+
+bool IsBlank(const std::optional<std::string>& text) {
+    if (!text) return true;
+    for (char c : *text)
+        if (!std::isspace(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+std::span<const std::byte> BytesOf(std::string_view text) {
+    return {reinterpret_cast<const std::byte*>(text.data()), text.size()};
+}
+
+} // namespace
+
+std::string CompressText(std::string_view text) {
+    try {
+        return platform::Base64::Encode(platform::Zlib::Compress(BytesOf(text)));
+    } catch (const std::exception&) {
+        return std::string(text);
+    }
+}
+
+std::string DecompressText(std::string_view text) {
+    try {
+        const std::vector<std::byte> packed = platform::Base64::Decode(text);
+        if (auto plain = platform::Zlib::Decompress(packed))
+            return std::string(reinterpret_cast<const char*>(plain->data()), plain->size());
+    } catch (const std::exception&) {
+    }
+    return std::string(text);
+}
+
+DataPlayerPrefs DataPlayerPrefs::CreateCurrentState() {
+    DataPlayerPrefs record;
+    const PrefsTables* tables = PrefsStore::Tables();
+    if (!tables) return record;
+    record.listFloat.reserve(tables->Floats().size());
+    for (const auto& [key, value] : tables->Floats()) record.listFloat.push_back({key, value});
+    record.listSting.reserve(tables->Strings().size());
+    for (const auto& [key, value] : tables->Strings()) record.listSting.push_back({key, value});
+    record.listInt.reserve(tables->Ints().size());
+    for (const auto& [key, value] : tables->Ints()) record.listInt.push_back({key, value});
+    return record;
+}
+
+bool DataPlayerPrefs::RewritePlayerPerfs() const {
+    try {
+        PrefsTables* current = PrefsStore::Tables();
+        if (!current) throw platform::InvalidOperationError(PrefsStore::kUnboundMessage);
+        PrefsTables rebuilt;
+        if (!IsBlank(buildingData)) rebuilt.SetString(BuildingCollection, CompressText(*buildingData));
+        for (const PrefFloatEntry& entry : listFloat) rebuilt.SetFloat(entry.Key, entry.Value);
+        for (const PrefStringEntry& entry : listSting) rebuilt.SetString(entry.Key, entry.Value.value_or(""));
+        for (const PrefIntEntry& entry : listInt) rebuilt.SetInt(entry.Key, entry.Value);
+        current->Swap(rebuilt);
+        return true;
+    } catch (const std::exception& error) {
+        platform::Log::Error(std::string("### RewritePlayerPerfs() [ ") + error.what() + "]");
+        return false;
+    }
+}
+
+std::string DataPlayerPrefs::SerializeToXML() const { return CompressText(platform::Xml::Serialize(*this)); }
+
+std::optional<DataPlayerPrefs> DataPlayerPrefs::CreateFromXML(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    try {
+        return platform::Xml::Deserialize<DataPlayerPrefs>(DecompressText(text));
+    } catch (const std::exception& error) {
+        platform::Log::Error(std::string("### CreateFromXML() [ ") + error.what() + "]");
+        return std::nullopt;
+    }
+}
+
+} // namespace game

@@ -1,0 +1,104 @@
+#include "game/core/prefs/SaveToCloudPrefs.h"
+
+#include <exception>
+
+#include "framework/core/ArchitectureCore.h"
+#include "framework/models/ModelManager.h"
+#include "game/core/prefs/PrefsStore.h"
+#include "game/core/prefs/PrefsTables.h"
+#include "platform/codec/Json.h"
+#include "platform/engine/Engine.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/runtime/Log.h"
+
+namespace game {
+
+namespace {
+
+bool LoadOnce(const DataPlayerPrefs& data) {
+    PrefsTables* tables = PrefsStore::Tables();
+    if (!tables) {
+        platform::Log::Error(std::string("[SaveToCloudPrefs] ") + PrefsStore::kUnboundMessage);
+        return false;
+    }
+    if (tables->SnapshotLoaded()) return false;
+    tables->MarkSnapshotLoaded();
+    return data.RewritePlayerPerfs();
+}
+
+} // namespace
+
+std::string SaveToCloudPrefs::StorageKey() { return std::string(platform::TypeOf<DataPlayerPrefs>().fullName); }
+
+SaveToCloudPrefs* SaveToCloudPrefs::Instance() {
+    auto* engine = platform::Engine::CurrentOrNull();
+    if (!engine) return nullptr;
+    if (auto* current = engine->Instance<SaveToCloudPrefs>()) return current;
+    // The current one is gone: another registered holder takes over.
+    framework::ArchitectureCore* core = framework::ArchitectureCore::Instance();
+    framework::ModelManager* models = core ? core->GetModelManager() : nullptr;
+    SaveToCloudPrefs* other = models ? models->Get<SaveToCloudPrefs>() : nullptr;
+    if (other) engine->SetInstance<SaveToCloudPrefs>(other);
+    return other;
+}
+
+const DataPlayerPrefs& SaveToCloudPrefs::Data(framework::DataTag<DataPlayerPrefs>) const {
+    snapshot_ = DataPlayerPrefs::CreateCurrentState();
+    return snapshot_;
+}
+
+void SaveToCloudPrefs::InjectData(DataPlayerPrefs data) {
+    // Normally the root has loaded the snapshot already, and the live tables
+    // hold changes the stored text does not have yet: they are kept.
+    LoadOnce(data);
+}
+
+void SaveToCloudPrefs::Inject() {
+    framework::SceneModel::Inject();
+    // The first live holder stays the current one.
+    platform::Engine& engine = platform::Engine::Current();
+    if (!engine.Instance<SaveToCloudPrefs>()) engine.SetInstance<SaveToCloudPrefs>(this);
+}
+
+void SaveToCloudPrefs::OnDestroyed() {
+    framework::SceneModel::OnDestroyed();  // leaves the registry first
+    platform::Engine& engine = platform::Engine::Current();
+    if (engine.Instance<SaveToCloudPrefs>() == this) engine.SetInstance<SaveToCloudPrefs>(nullptr);
+}
+
+void SaveToCloudPrefs::Serialize() {
+    if (GetStateManager()) {
+        framework::SceneModel::Serialize();
+        return;
+    }
+    platform::PlayerPrefs::SetString(StorageKey(), platform::Json::Write(Data()));
+    snapshot_ = {};
+}
+
+void SaveToCloudPrefs::SerializeCurrent() {
+    SaveToCloudPrefs* holder = Instance();
+    if (!holder) return;
+    holder->Serialize();
+    holder->OnDataSaved.Invoke(*holder);
+}
+
+bool SaveToCloudPrefs::LoadStoredSnapshot() {
+    PrefsTables* tables = PrefsStore::Tables();
+    if (!tables || tables->SnapshotLoaded()) return false;
+    const std::string key = StorageKey();
+    const std::string stored = platform::PlayerPrefs::GetString(key);
+    DataPlayerPrefs data;
+    if (!stored.empty()) {
+        try {
+            platform::Json::ReadInto(stored, data);
+        } catch (const std::exception& error) {
+            // Keep the text for repair instead of letting the next save overwrite it.
+            platform::Log::Error("[SaveToCloudPrefs] The stored snapshot cannot be read: " + std::string(error.what()));
+            platform::PlayerPrefs::SetString(key + "_unreadable", stored);
+            data = DataPlayerPrefs{};
+        }
+    }
+    return LoadOnce(data);
+}
+
+} // namespace game
