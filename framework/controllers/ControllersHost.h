@@ -12,13 +12,17 @@
 // must wake before the host to have its controllers registered and injected.
 //
 // When waking fails (a controller's model is missing) the error reaches the
-// engine, which logs it, and the host drives nothing more: its controllers may
-// be unbound. It still removes them from the registry when destroyed.
+// engine, which logs it; the controllers this host registered are taken out of
+// the registry again, and the host drives nothing more.
+//
+// A controller in the array that is destroyed while the host lives (a scene
+// controller handed over by a SceneControllersHost) is skipped from then on.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "framework/controllers/ControllerList.h"
 #include "framework/controllers/IController.h"
 #include "framework/controllers/IControllersRunner.h"
 #include "platform/engine/Behaviour.h"
@@ -41,8 +45,8 @@ public:
     void DoUpdate(Controllers) override {}
     void RemoveControllers(Controllers) override {}
 
-    // The array the host drives.
-    const std::vector<IController*>& GetControllers() const { return controllers_; }
+    // The array the host drives (its live controllers).
+    std::vector<IController*> GetControllers() const { return controllers_.Live(); }
     // The short type names of the controllers CreateControllers makes (the
     // editor's list of them).
     std::vector<std::string> ControllerTypeNames();
@@ -62,8 +66,11 @@ protected:
 
 private:
     bool Driving() const;
+    void Drive(void (IControllersRunner::*step)(Controllers));
 
-    std::vector<IController*> controllers_;
+    ControllerList controllers_;
+    // Handed over through AddControllers before this host woke.
+    ControllerList handed_;
     std::vector<std::unique_ptr<IController>> owned_;
     std::unique_ptr<IControllersRunner> runner_;
     // The core whose registry holds the controllers; it may be destroyed first.

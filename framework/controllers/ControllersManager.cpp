@@ -1,6 +1,7 @@
 #include "framework/controllers/ControllersManager.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "framework/FrameworkErrors.h"
 #include "framework/events/EventManager.h"
@@ -13,18 +14,13 @@ ControllersManager::ControllersManager(ModelManager& modelManager, EventManager&
     : modelManager_(modelManager), eventManager_(eventManager) {}
 
 void ControllersManager::Register(IController& controller) {
-    if (IsRegistered(controller)) return;
-    controllers_.push_back(&controller);
-    Bind(controller);
+    if (controllers_.AddUnique(controller)) Bind(controller);
 }
 
-void ControllersManager::Remove(IController& controller) {
-    auto it = std::find(controllers_.begin(), controllers_.end(), &controller);
-    if (it != controllers_.end()) controllers_.erase(it);
-}
+void ControllersManager::Remove(IController& controller) { controllers_.Remove(controller); }
 
 bool ControllersManager::IsRegistered(const IController& controller) const {
-    return std::find(controllers_.begin(), controllers_.end(), &controller) != controllers_.end();
+    return controllers_.Contains(controller);
 }
 
 std::unique_ptr<IController> ControllersManager::Create(const platform::TypeInfo& type) const {
@@ -45,13 +41,37 @@ std::vector<std::unique_ptr<IController>> ControllersManager::CreateAll(
 }
 
 void ControllersManager::AddAndStart(std::span<IController* const> controllers) {
-    for (IController* controller : controllers) {
-        if (!IsRegistered(*controller)) controllers_.push_back(controller);
-        Bind(*controller);
+    std::vector<IController*> added;       // registered by this call
+    std::vector<IController*> subscribed;  // of those, the ones whose Subscribe returned
+    auto addedHere = [&](IController* controller) {
+        return std::find(added.begin(), added.end(), controller) != added.end();
+    };
+    try {
+        for (IController* controller : controllers) {
+            if (controllers_.AddUnique(*controller)) added.push_back(controller);
+            Bind(*controller);
+        }
+        for (IController* controller : controllers) controller->Inject();
+        for (IController* controller : controllers) {
+            controller->Subscribe();
+            if (addedHere(controller)) subscribed.push_back(controller);
+        }
+        for (IController* controller : controllers) controller->Initialize();
+    } catch (...) {
+        RollBack(added, subscribed);
+        throw;
     }
-    for (IController* controller : controllers) controller->Inject();
-    for (IController* controller : controllers) controller->Subscribe();
-    for (IController* controller : controllers) controller->Initialize();
+}
+
+void ControllersManager::RollBack(const std::vector<IController*>& added, const std::vector<IController*>& subscribed) {
+    for (auto it = subscribed.rbegin(); it != subscribed.rend(); ++it) {
+        try {
+            (*it)->Unsubscribe();
+        } catch (const std::exception& error) {
+            platform::Log::Exception(error, &(*it)->AsObject());
+        }
+    }
+    for (IController* controller : added) controllers_.Remove(*controller);
 }
 
 void ControllersManager::UnsubscribeAll(std::span<IController* const> controllers) {
@@ -60,12 +80,14 @@ void ControllersManager::UnsubscribeAll(std::span<IController* const> controller
 
 IController* ControllersManager::Get(const platform::TypeInfo& type) const {
     IController* found = nullptr;
-    for (IController* controller : controllers_) {
+    bool many = false;
+    controllers_.ForEachLive([&](IController* controller) {
         if (controller->AsObject().GetTypeInfo().IsAssignableTo(type)) {
-            if (found) ThrowMoreThanOne();
+            many = many || found;
             found = controller;
         }
-    }
+    });
+    if (many) ThrowMoreThanOne();
     if (!found) LogMissing(type);
     return found;
 }

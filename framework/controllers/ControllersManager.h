@@ -5,7 +5,8 @@
 // type it names, taken from the model registry (a plain model is created there on
 // demand; a missing one throws "Error: model == null : " + the type's full name).
 // The registry does not own controllers: their hosts, or whoever calls
-// AddAndStart, do; a controller is removed before it is destroyed.
+// AddAndStart, do. It holds each weakly, so a controller destroyed without
+// being removed is no longer found, counted or returned.
 //
 // Main thread only.
 
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/controllers/ControllerList.h"
 #include "framework/controllers/IController.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/TypeInfo.h"
@@ -47,7 +49,10 @@ public:
 
     // Registers and binds each (binding again when registered already), then
     // Inject, Subscribe and Initialize each, step by step in array order. A
-    // failure stops the walk where it happened and reaches the caller.
+    // failure stops the walk where it happened and reaches the caller, after
+    // the batch is rolled back: the controllers it registered are unsubscribed
+    // (those it subscribed) and removed again, so none stays registered once
+    // the caller frees them. Controllers registered before the call stay.
     void AddAndStart(std::span<IController* const> controllers);
     void UnsubscribeAll(std::span<IController* const> controllers);
 
@@ -57,12 +62,14 @@ public:
     template <class T>
     T* Get() const {
         T* found = nullptr;
-        for (IController* controller : controllers_) {
+        bool many = false;
+        controllers_.ForEachLive([&](IController* controller) {
             if (auto* match = dynamic_cast<T*>(controller)) {
-                if (found) ThrowMoreThanOne();
+                many = many || found;
                 found = match;
             }
-        }
+        });
+        if (many) ThrowMoreThanOne();
         if (!found) LogMissing(platform::TypeOf<T>());
         return found;
     }
@@ -72,22 +79,25 @@ public:
     template <class T>
     std::vector<T*> GetAll() const {
         std::vector<T*> out;
-        for (IController* controller : controllers_)
+        controllers_.ForEachLive([&](IController* controller) {
             if (auto* match = dynamic_cast<T*>(controller)) out.push_back(match);
+        });
         return out;
     }
 
-    // Registration order (which nothing may rely on).
-    const std::vector<IController*>& Controllers() const { return controllers_; }
+    // The live registered controllers, in registration order (which nothing
+    // may rely on).
+    std::vector<IController*> Controllers() const { return controllers_.Live(); }
 
 private:
     void Bind(IController& controller);
+    void RollBack(const std::vector<IController*>& added, const std::vector<IController*>& subscribed);
     [[noreturn]] static void ThrowMoreThanOne();
     static void LogMissing(const platform::TypeInfo& type);
 
     ModelManager& modelManager_;
     EventManager& eventManager_;
-    std::vector<IController*> controllers_;
+    ControllerList controllers_;
 };
 
 HF_TYPE(ControllersManager, "Architecture.Core.Controller.ControllersManager", HF_NO_BASES, .module = "Framework")

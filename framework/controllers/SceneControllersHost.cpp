@@ -1,12 +1,14 @@
 #include "framework/controllers/SceneControllersHost.h"
 
 #include <algorithm>
+#include <string>
 
 #include "framework/controllers/ControllersManager.h"
 #include "framework/controllers/ControllersRunner.h"
 #include "framework/core/ArchitectureCore.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/Log.h"
 
 namespace framework {
 
@@ -15,9 +17,35 @@ SceneControllersHost::~SceneControllersHost() = default;
 
 void SceneControllersHost::SetControllerComponents(std::vector<platform::Component*> components) {
     components_.clear();
+    listed_.clear();
     for (platform::Component* component : components)
-        if (std::find(components_.begin(), components_.end(), component) == components_.end())
+        if (std::find(components_.begin(), components_.end(), component) == components_.end()) {
             components_.push_back(component);
+            listed_.emplace_back(component);
+        }
+}
+
+std::vector<IController*> SceneControllersHost::TakeControllers() const {
+    std::vector<IController*> taken;
+    for (std::size_t i = 0; i < listed_.size(); ++i) {
+        platform::Component* component = listed_[i].Get();
+        if (!component) {
+            platform::Log::Error("[SceneControllersHost] Entry " + std::to_string(i) + " of the controller list on '" +
+                                     GetGameObject().Name() + "' is empty or destroyed",
+                                 this);
+            continue;
+        }
+        auto* controller = dynamic_cast<IController*>(component);
+        if (!controller) {
+            platform::Log::Error("[SceneControllersHost] The component " +
+                                     std::string(component->GetTypeInfo().fullName) + " on '" +
+                                     component->GetGameObject().Name() + "' is not a controller",
+                                 this);
+            continue;
+        }
+        taken.push_back(controller);
+    }
+    return taken;
 }
 
 void SceneControllersHost::Awake() {
@@ -34,14 +62,21 @@ void SceneControllersHost::Awake() {
         runner_ = ownRunner_.get();
     }
 
-    controllers_.clear();
-    for (platform::Component* component : components_)
-        controllers_.push_back(dynamic_cast<IController*>(component));
+    const std::vector<IController*> taken = TakeControllers();
+    controllers_.Assign(taken);
+    ControllersManager& registry = *core->GetControllersManager();
+    std::vector<IController*> registeredBefore;
+    for (IController* controller : taken)
+        if (registry.IsRegistered(*controller)) registeredBefore.push_back(controller);
     try {
-        runner_->AddControllers(controllers_);
-        runner_->DoInject(controllers_);
+        runner_->AddControllers(taken);
+        runner_->DoInject(taken);
     } catch (...) {
         failed_ = true;
+        // Nothing stays registered half-started: take out what this wake added.
+        for (IController* controller : controllers_.Live())
+            if (std::find(registeredBefore.begin(), registeredBefore.end(), controller) == registeredBefore.end())
+                registry.Remove(*controller);
         throw;
     }
 }
@@ -50,18 +85,19 @@ void SceneControllersHost::Awake() {
 // component on the object has not been destroyed before this host.
 bool SceneControllersHost::Driving() const { return runner_ && !failed_ && core_ && (ownRunner_ || runnerObject_); }
 
-void SceneControllersHost::OnEnable() {
-    if (Driving()) runner_->DoSubscribe(controllers_);
+// One controller at a time, each checked alive right before its step.
+void SceneControllersHost::Drive(void (IControllersRunner::*step)(IControllersRunner::Controllers)) {
+    if (!Driving()) return;
+    controllers_.ForEachLive([&](IController* controller) {
+        (runner_->*step)(IControllersRunner::Controllers(&controller, 1));
+    });
 }
-void SceneControllersHost::Start() {
-    if (Driving()) runner_->DoInitialize(controllers_);
-}
-void SceneControllersHost::OnDisable() {
-    if (Driving()) runner_->DoUnsubscribe(controllers_);
-}
+
+void SceneControllersHost::OnEnable() { Drive(&IControllersRunner::DoSubscribe); }
+void SceneControllersHost::Start() { Drive(&IControllersRunner::DoInitialize); }
+void SceneControllersHost::OnDisable() { Drive(&IControllersRunner::DoUnsubscribe); }
 void SceneControllersHost::OnDestroy() {
-    // Removal happens even after a failed wake: the registry must not keep them.
-    if (runner_ && core_ && (ownRunner_ || runnerObject_)) runner_->RemoveControllers(controllers_);
+    if (runner_ && core_ && (ownRunner_ || runnerObject_)) runner_->RemoveControllers(controllers_.Live());
 }
 
 } // namespace framework

@@ -9,13 +9,17 @@
 // themselves. With a ControllersHost as runner, that host drives the array and
 // the steps here do nothing.
 //
-// Every listed component must be a controller; the host does not check it. When
-// waking fails (a missing model) the host drives nothing more, but still removes
-// its controllers from the registry when destroyed.
+// A listed component that is not a controller, or an empty or destroyed entry,
+// is an error naming the entry and the object; it is left out and the others
+// are driven. When waking fails (a missing model) the controllers this host
+// registered are taken out of the registry again and the host drives nothing
+// more. A listed controller destroyed while the host lives is skipped from then
+// on.
 
 #include <memory>
 #include <vector>
 
+#include "framework/controllers/ControllerList.h"
 #include "framework/controllers/IController.h"
 #include "framework/controllers/IControllersRunner.h"
 #include "platform/engine/Behaviour.h"
@@ -35,7 +39,8 @@ public:
     // Repeated entries are dropped (the first stays).
     void SetControllerComponents(std::vector<platform::Component*> components);
     const std::vector<platform::Component*>& ControllerComponents() const { return components_; }
-    const std::vector<IController*>& GetControllers() const { return controllers_; }
+    // The live controllers taken from the list when the object woke.
+    std::vector<IController*> GetControllers() const { return controllers_.Live(); }
 
     void Awake() override;
     void OnEnable() override;
@@ -45,9 +50,13 @@ public:
 
 private:
     bool Driving() const;
+    void Drive(void (IControllersRunner::*step)(IControllersRunner::Controllers));
+    std::vector<IController*> TakeControllers() const;
 
     std::vector<platform::Component*> components_;
-    std::vector<IController*> controllers_;
+    // Weak handles on the listed components, read when the object wakes.
+    std::vector<platform::WeakRef<platform::Component>> listed_;
+    ControllerList controllers_;
     std::unique_ptr<IControllersRunner> ownRunner_;
     IControllersRunner* runner_ = nullptr;
     platform::WeakRef<ArchitectureCore> core_;

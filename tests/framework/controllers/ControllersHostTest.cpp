@@ -128,7 +128,7 @@ TEST_F(ControllersHostTest, AControllersHostOnTheObjectDrivesTheSceneControllers
         << "each step reaches the scene controller once, from the controllers host";
 }
 
-TEST_F(ControllersHostTest, AFailedWakeDrivesNothingButStillLeavesTheRegistry) {
+TEST_F(ControllersHostTest, AFailedWakeDrivesNothingAndLeavesNothingRegistered) {
     ExpectError("Error: model == null : Tests.Framework.LampModel");
     platform::GameObject& go = Inactive("Lamps");
     auto& controller = go.AddComponent<Noted<framework::SceneController<LampModel>>>();
@@ -138,10 +138,74 @@ TEST_F(ControllersHostTest, AFailedWakeDrivesNothingButStillLeavesTheRegistry) {
     Step();
     EXPECT_TRUE(record.With(".Subscribe").empty());
     EXPECT_TRUE(record.With(".Initialize").empty());
-    EXPECT_TRUE(Controllers().IsRegistered(controller)) << "registered before its binding failed";
+    EXPECT_FALSE(Controllers().IsRegistered(controller)) << "taken out again when its binding failed";
     platform::Destroy(go);
     Step();
     EXPECT_TRUE(Controllers().Controllers().empty());
+}
+
+// A scene controller destroyed while its host lives: the registry no longer
+// finds or counts it, and the host's later steps (the controllers host's
+// per-frame update, the disable) do not reach it. With a WalletHost on the
+// object, that host drives the scene controller; without one, the scene host's
+// own runner does.
+class DestroyedSceneController : public ControllersHostTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DestroyedSceneController, LeavesTheRegistryAndIsNoLongerDriven) {
+    const bool withControllersHost = GetParam();
+    platform::GameObject& go = Inactive("Fans");
+    auto& fan = go.AddComponent<FanController>();
+    auto& sceneHost = go.AddComponent<framework::SceneControllersHost>();
+    if (withControllersHost) go.AddComponent<WalletHost>();
+    sceneHost.SetControllerComponents({&fan});
+    go.SetActive(true);
+    Step(2);
+    ASSERT_EQ(Controllers().Get<FanController>(), &fan);
+
+    platform::Destroy(fan);
+    Step(2);
+    record.Clear();
+    ExpectError("Controller Missing FanController");
+    EXPECT_EQ(Controllers().Get<FanController>(), nullptr);
+    EXPECT_TRUE(Controllers().GetAll<FanController>().empty());
+    EXPECT_EQ(Controllers().Controllers().size(), withControllersHost ? 2u : 0u) << "only the wallets are counted";
+
+    go.SetActive(false);
+    Step();
+    EXPECT_TRUE(record.With("Fans.").empty());
+    EXPECT_EQ(record.With(".Unsubscribe").size(), withControllersHost ? 2u : 0u);
+    platform::Destroy(go);
+    Step();
+    EXPECT_TRUE(Controllers().Controllers().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ControllersHost, DestroyedSceneController, ::testing::Bool(),
+                         [](const auto& testInfo) { return testInfo.param ? "DrivenByAControllersHost" : "DrivenByItsHost"; });
+
+// A listed entry that is not a controller (another component, or one destroyed
+// before the host woke) is an error naming it and the object; it is left out
+// and the listed controllers are driven as usual.
+TEST_F(ControllersHostTest, AListedComponentThatIsNotAControllerIsAnErrorNamingIt) {
+    const std::string notAController =
+        "[SceneControllersHost] The component Tests.Engine.Probe on 'Mixed' is not a controller";
+    const std::string destroyed = "[SceneControllersHost] Entry 2 of the controller list on 'Mixed' is empty or destroyed";
+    ExpectError(notAController);
+    ExpectError(destroyed);
+    platform::GameObject& go = Inactive("Mixed");
+    auto& fan = go.AddComponent<FanController>();
+    auto& probe = platform::testing::AddProbe(go, record, "probe");
+    auto& lost = platform::testing::AddProbe(go, record, "lost");
+    auto& host = go.AddComponent<framework::SceneControllersHost>();
+    host.SetControllerComponents({&fan, &probe, &lost});
+    platform::DestroyImmediate(lost);
+    go.SetActive(true);
+    Step(2);
+    EXPECT_TRUE(log.Contains(notAController, platform::LogLevel::Error));
+    EXPECT_TRUE(log.Contains(destroyed, platform::LogLevel::Error));
+    EXPECT_EQ(host.GetControllers(), (std::vector<framework::IController*>{&fan}));
+    EXPECT_EQ(record.With("Mixed."), (Calls{"Mixed.bind", "Mixed.Inject", "Mixed.Subscribe", "Mixed.Initialize",
+                                            "Mixed.Update", "Mixed.Update"}));
+    EXPECT_TRUE(Controllers().IsRegistered(fan));
 }
 
 // A controller with parts: scene components that join it while enabled.

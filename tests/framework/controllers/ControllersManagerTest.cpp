@@ -77,6 +77,60 @@ TEST_F(ControllersManagerTest, AMissingSceneModelFailsWithItsFullNameAndStopsThe
     EXPECT_NE(lamp.GetModel(), nullptr);
 }
 
+// A batch that fails part-way, as the service layer starts its controllers:
+// it owns them, and frees them when AddAndStart throws. What the batch
+// registered is taken out again, and what it subscribed is unsubscribed, so the
+// registry never reaches the freed controllers; a controller registered before
+// the batch stays.
+struct FailedStart {
+    const char* name;
+    const char* failStep;  // of the last controller; empty: its model is missing
+    Calls rolledBack;
+    friend void PrintTo(const FailedStart& c, std::ostream* out) { *out << c.name; }
+};
+
+class AddAndStartFailure : public ControllersManagerTest, public ::testing::WithParamInterface<FailedStart> {};
+
+TEST_P(AddAndStartFailure, LeavesNothingHalfRegistered) {
+    auto& before = Make<WalletController>("before");
+    Controllers().Register(before);
+    {
+        std::vector<std::unique_ptr<framework::IController>> made;
+        auto first = std::make_unique<GateController>();
+        first->name = "first";
+        made.push_back(std::move(first));
+        if (*GetParam().failStep) {
+            auto last = std::make_unique<DoorController>();
+            last->name = "last";
+            last->failStep = GetParam().failStep;
+            made.push_back(std::move(last));
+        } else {
+            auto last = std::make_unique<LampController>();
+            last->name = "last";
+            made.push_back(std::move(last));
+        }
+        std::vector<framework::IController*> batch{made[0].get(), &before, made[1].get()};
+        record.Clear();
+        EXPECT_THROW(Controllers().AddAndStart(batch), platform::InvalidOperationError);
+        EXPECT_FALSE(Controllers().IsRegistered(*made[0]));
+        EXPECT_FALSE(Controllers().IsRegistered(*made[1]));
+        EXPECT_TRUE(Controllers().IsRegistered(before));
+        Calls unsubscribed = record.With(".Unsubscribe");
+        EXPECT_EQ(unsubscribed, GetParam().rolledBack);
+    }
+    ExpectError("Controller Missing");
+    EXPECT_EQ(Controllers().Get<GateController>(), nullptr);
+    EXPECT_EQ(Controllers().Get<IDoor>(), nullptr);
+    EXPECT_EQ(Controllers().Controllers(), (std::vector<framework::IController*>{&before}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ControllersManager, AddAndStartFailure,
+    ::testing::Values(FailedStart{"MissingModel", "", {}}, FailedStart{"ThrowingInject", "Inject", {}},
+                      FailedStart{"ThrowingSubscribe", "Subscribe", {"first.Unsubscribe"}},
+                      FailedStart{"ThrowingInitialize", "Initialize", {"last.Unsubscribe", "first.Unsubscribe"}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
 TEST_F(ControllersManagerTest, GetWantsExactlyOneMatch) {
     ExpectError("Controller Missing IDoor");
     EXPECT_EQ(Controllers().Get<IDoor>(), nullptr);

@@ -13,23 +13,29 @@
 
 namespace frameworktest {
 
-// Writes "<name>.<Step>"; InjectModel is written as "<name>.bind".
+// Writes "<name>.<Step>"; InjectModel is written as "<name>.bind". The step
+// named by failStep throws after writing.
 template <class TBase>
 class Noted : public TBase {
 public:
     std::string name = "controller";
+    std::string failStep;
 
     void InjectModel(framework::IModel* model) override {
         Note(Label() + ".bind");
         TBase::InjectModel(model);
     }
-    void Inject() override { Note(Label() + ".Inject"); }
-    void Subscribe() override { Note(Label() + ".Subscribe"); }
-    void Unsubscribe() override { Note(Label() + ".Unsubscribe"); }
-    void Initialize() override { Note(Label() + ".Initialize"); }
-    void Update() override { Note(Label() + ".Update"); }
+    void Inject() override { Step("Inject"); }
+    void Subscribe() override { Step("Subscribe"); }
+    void Unsubscribe() override { Step("Unsubscribe"); }
+    void Initialize() override { Step("Initialize"); }
+    void Update() override { Step("Update"); }
 
 private:
+    void Step(const std::string& step) {
+        Note(Label() + "." + step);
+        if (step == failStep) throw platform::InvalidOperationError(Label() + " cannot " + step);
+    }
     std::string Label() const {
         if constexpr (std::is_base_of_v<platform::Component, TBase>)
             return name == "controller" ? static_cast<const platform::Component*>(this)->Name() : name;
