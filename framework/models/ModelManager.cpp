@@ -55,17 +55,29 @@ IModel* ModelManager::GetOrCreate(const platform::TypeInfo& type) {
 }
 
 bool ModelManager::Contains(const IModel& model) const {
-    return std::any_of(models_.begin(), models_.end(), [&](const Entry& e) { return e.model == &model; });
+    return std::any_of(models_.begin(), models_.end(), [&](const Entry& e) { return e.object && e.model == &model; });
+}
+
+// Entries whose model was destroyed without leaving the registry.
+void ModelManager::DropDead() {
+    std::erase_if(models_, [](const Entry& e) { return !e.object; });
 }
 
 void ModelManager::AddModel(IModel& model) {
-    if (!Contains(model)) {
+    DropDead();
+    const bool added = !Contains(model);
+    if (added) {
         models_.push_back(Entry{&model, platform::WeakRef<platform::Object>(&model.AsObject())});
         model.InjectCoreInternal(core_);
         RunWhenTasksDone(model);
-        CompleteWait(model);
     }
-    ModelAdded.Invoke(model);
+    try {
+        ModelAdded.Invoke(model);
+    } catch (...) {
+        // The model stays registered, so its waiters go on; the error still reaches the caller.
+        if (added) CompleteWait(model);
+        throw;
+    }
     try {
         model.InitializeInternal();
     } catch (const std::exception& error) {
@@ -74,6 +86,7 @@ void ModelManager::AddModel(IModel& model) {
         platform::Log::Exception(std::runtime_error("[ModelManager] model initialisation threw a non-standard exception"),
                                  &model.AsObject());
     }
+    if (added) CompleteWait(model);
 }
 
 IModel& ModelManager::AddModel(std::unique_ptr<Model> model) {
@@ -84,29 +97,35 @@ IModel& ModelManager::AddModel(std::unique_ptr<Model> model) {
 }
 
 void ModelManager::RemoveModel(IModel& model) {
+    DropDead();
     auto it = std::find_if(models_.begin(), models_.end(), [&](const Entry& e) { return e.model == &model; });
     if (it != models_.end()) models_.erase(it);
     ModelRemoved.Invoke(model);
 }
 
+// A completion runs its waiters inline, and they may wait again: every source
+// is taken out of the map before it is completed.
 platform::Task<IModel*> ModelManager::WaitForModel(const platform::TypeInfo& type,
                                                    const std::function<IModel*()>& find) {
-    auto& source = pendingCompletions_[&type];
+    // Completed waits hold nothing back; dropping them keeps the list short.
+    std::erase_if(pendingTasks_, [](const platform::Task<IModel*>& t) { return t.IsCompleted(); });
+    platform::TaskCompletionSource<IModel*> source = pendingCompletions_[&type];
     platform::Task<IModel*> task = source.GetTask();
     pendingTasks_.push_back(task);
     if (IModel* found = find()) {
-        source.TrySetResult(found);
         pendingCompletions_.erase(&found->AsObject().GetTypeInfo());
+        source.TrySetResult(found);
     }
     return task;
 }
 
 void ModelManager::CompleteWait(IModel& model) {
-    auto it = pendingCompletions_.find(&model.AsObject().GetTypeInfo());
-    if (it == pendingCompletions_.end()) return;
-    it->second.TrySetResult(&model);
-    pendingCompletions_.erase(it);
+    auto node = pendingCompletions_.extract(&model.AsObject().GetTypeInfo());
+    if (node.empty()) return;
+    node.mapped().TrySetResult(&model);
 }
+
+void ModelManager::ClearTasks() { pendingTasks_.clear(); }
 
 bool ModelManager::TasksDone() const {
     return std::all_of(pendingTasks_.begin(), pendingTasks_.end(), [](const auto& t) { return t.IsCompleted(); });

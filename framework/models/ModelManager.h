@@ -5,8 +5,9 @@
 // core into it, defers its Injected step until no model wait is pending, raises
 // ModelAdded (the state manager loads its saved data, then the balance injector
 // gives its tables) and initialises it; a failing initialisation is logged and the
-// model stays registered. Adding a registered model again only raises ModelAdded
-// and initialises it again.
+// model stays registered. Only then does a wait for the model complete, so a
+// waiter never sees a model without its data. Adding a registered model again
+// only raises ModelAdded and initialises it again.
 //
 // Ownership: the registry owns the plain models it creates (GetOrCreate) and
 // those handed over as unique_ptr; scene models belong to their scene objects,
@@ -88,8 +89,8 @@ public:
     void RemoveModel(IModel& model);
 
     // A task completed with the first model whose exact type is T: at once when
-    // one is registered now, else when one registers. Until it completes, no
-    // model's Injected step runs.
+    // one is registered now, else when one registers (after its data, balance
+    // and initialisation). Until it completes, no model's Injected step runs.
     template <class T>
     platform::Task<IModel*> WaitForModel() {
         return WaitForModel(platform::TypeOf<T>(), [this]() -> IModel* { return dynamic_cast<IModel*>(Get<T>()); });
@@ -109,10 +110,13 @@ private:
     };
 
     bool Contains(const IModel& model) const;
+    void DropDead();
     platform::Task<IModel*> WaitForModel(const platform::TypeInfo& type, const std::function<IModel*()>& find);
     void CompleteWait(IModel& model);
     bool TasksDone() const;
     void RunWhenTasksDone(IModel& model);
+    // Forgets every model wait, completed or not. Nothing calls it.
+    void ClearTasks();
 
     std::vector<Entry> models_;
     std::vector<platform::Task<IModel*>> pendingTasks_;

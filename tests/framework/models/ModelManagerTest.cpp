@@ -196,6 +196,29 @@ TEST_F(ModelManagerTest, AWaitCompletesOnTheExactTypeOnly) {
     EXPECT_EQ(record.With("Subscribe"), (Calls{"storm.Subscribe", "rain.Subscribe"}));
 }
 
+// A waiter resumes only once the model it waited for has its data, its balance
+// and its initialisation; it may then wait again, here for an interface of the
+// same model, which completes at once.
+platform::Task<void> WaitForRainThenWeather(framework::ModelManager& models, Calls& seenAtResume) {
+    framework::IModel* rain = co_await models.WaitForModel<RainModel>();
+    seenAtResume = currentRecord->calls;
+    framework::IModel* weather = co_await models.WaitForModel<IWeather>();
+    Note(std::string("waited for ") + (rain == weather ? "the same model" : "another model"));
+}
+
+TEST_F(ModelManagerTest, AWaiterResumesAfterTheModelIsInitialised) {
+    Calls seenAtResume;
+    platform::Task<void> waiter = WaitForRainThenWeather(Models(), seenAtResume);
+    EXPECT_FALSE(waiter.IsCompleted());
+    Make<RainModel>("rain");
+    ASSERT_TRUE(waiter.IsCompleted());
+    waiter.Result();
+    EXPECT_EQ(seenAtResume, (Calls{"rain.Inject", "rain.data", "rain.balance", "rain.Initialize"}));
+    EXPECT_EQ(record.calls.back(), "waited for the same model");
+    Step();
+    EXPECT_EQ(record.With("Subscribe"), (Calls{"rain.Subscribe"})) << "no wait is pending any more";
+}
+
 // A model with saved data, and a state manager that notes what it writes.
 class ExposedModel : public NotedModel {
     HF_TYPE_BODY(ExposedModel)
