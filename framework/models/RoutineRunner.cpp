@@ -1,5 +1,7 @@
 #include "framework/models/RoutineRunner.h"
 
+#include <algorithm>
+
 #include "framework/core/ArchitectureCore.h"
 
 namespace framework {
@@ -8,7 +10,11 @@ void RoutineRunner::Inject(ArchitectureCore& core) { core_ = platform::WeakRef<A
 
 platform::RoutineHandle RoutineRunner::Start(platform::Routine routine) {
     ArchitectureCore* core = core_.Get();
-    return core ? core->StartRoutine(std::move(routine)) : platform::RoutineHandle{};
+    if (!core) return {};
+    DropFinished();
+    platform::RoutineHandle handle = core->StartRoutine(routine);
+    if (handle.IsRunning()) started_.emplace_back(std::move(routine), handle);
+    return handle;
 }
 
 platform::RoutineHandle RoutineRunner::Start(const std::function<platform::Routine()>& factory) {
@@ -17,6 +23,18 @@ platform::RoutineHandle RoutineRunner::Start(const std::function<platform::Routi
 
 void RoutineRunner::Stop(const platform::RoutineHandle& routine) {
     if (ArchitectureCore* core = core_.Get()) core->StopRoutine(routine);
+    DropFinished();
+}
+
+void RoutineRunner::Stop(const std::function<platform::Routine()>& factory) {
+    const platform::Routine routine = factory();
+    if (!routine.Valid()) return;
+    auto it = std::find_if(started_.begin(), started_.end(), [&](const auto& entry) { return entry.first == routine; });
+    if (it != started_.end()) Stop(platform::RoutineHandle(it->second));
+}
+
+void RoutineRunner::DropFinished() {
+    std::erase_if(started_, [](const auto& entry) { return !entry.second.IsRunning(); });
 }
 
 } // namespace framework

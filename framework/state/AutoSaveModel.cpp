@@ -8,26 +8,34 @@
 
 namespace framework {
 
+AutoSaveModel::~AutoSaveModel() {
+    if (RoutineRunner* runner = runner_.Get()) runner->Stop(routine_);
+}
+
 void AutoSaveModel::Inject(ArchitectureCore& core) {
-    runner_ = core.GetModelManager() ? core.GetModelManager()->Get<RoutineRunner>() : nullptr;
+    runner_ = platform::WeakRef<RoutineRunner>(core.GetModelManager() ? core.GetModelManager()->Get<RoutineRunner>()
+                                                                      : nullptr);
     stateManager_ = core.GetStateManager();
     Restart();
 }
 
 void AutoSaveModel::Restart() {
-    if (!runner_ || !stateManager_) {
+    RoutineRunner* runner = runner_.Get();
+    if (!runner || !stateManager_) {
         platform::Log::Warning("[AutoSaveModel] No RoutineRunner or state manager; saving every minute is off");
         return;
     }
-    if (routine_.IsRunning()) runner_->Stop(routine_);
-    routine_ = runner_->Start([this] { return SaveLoop(); });
+    if (routine_.IsRunning()) runner->Stop(routine_);
+    routine_ = runner->Start(SaveLoop(platform::WeakRef<AutoSaveModel>(this)));
 }
 
-platform::Routine AutoSaveModel::SaveLoop() {
+platform::Routine AutoSaveModel::SaveLoop(platform::WeakRef<AutoSaveModel> self) {
     co_await platform::NextFrame();
     for (;;) {
         co_await platform::WaitSeconds(kIntervalSeconds);
-        stateManager_->SaveAll();
+        AutoSaveModel* model = self.Get();
+        if (!model) co_return;
+        model->stateManager_->SaveAll();
     }
 }
 

@@ -2,11 +2,14 @@
 // A model that saves every model's data every 60 seconds of scaled game time.
 // It runs its routine through the registered RoutineRunner (taken, not created)
 // on the core's scene object; without a runner, or without a state manager, it
-// logs a warning and saves nothing.
+// logs a warning and saves nothing. The routine ends with the model: the model
+// stops it when destroyed, and the routine checks after every wait that the
+// model still lives.
 
 #include "framework/models/Model.h"
 #include "platform/runtime/FrameScheduler.h"
 #include "platform/runtime/Routine.h"
+#include "platform/runtime/WeakRef.h"
 
 namespace framework {
 
@@ -18,6 +21,9 @@ class AutoSaveModel : public Model {
 public:
     static constexpr float kIntervalSeconds = 60.0f;
 
+    AutoSaveModel() = default;
+    ~AutoSaveModel() override;
+
     // Stops the running save routine, if any, and starts a new one.
     void Restart();
     bool IsRunning() const { return routine_.IsRunning(); }
@@ -26,9 +32,10 @@ protected:
     void Inject(ArchitectureCore& core) override;
 
 private:
-    platform::Routine SaveLoop();
+    // Static, so that nothing in it reaches the model but through `self`.
+    static platform::Routine SaveLoop(platform::WeakRef<AutoSaveModel> self);
 
-    RoutineRunner* runner_ = nullptr;
+    platform::WeakRef<RoutineRunner> runner_;
     StateManager* stateManager_ = nullptr;
     platform::RoutineHandle routine_;
 };

@@ -140,6 +140,8 @@ public:
     bool Started() const { return frame_ && frame_->started; }
     // True once the body has ended: run to its end, failed, or been stopped.
     bool Done() const { return frame_ && frame_->started && (!frame_->handle || frame_->handle.done()); }
+    // True for copies of one routine (the same coroutine frame).
+    friend bool operator==(const Routine& a, const Routine& b) { return a.frame_ == b.frame_; }
 
 private:
     friend class FrameScheduler;

@@ -229,6 +229,39 @@ TEST_F(StateManagerTest, AutoSaveWritesEveryMinuteOfGameTime) {
     EXPECT_EQ(Prefs::GetString(kWalletKey), R"({"coins":77,"owner":""})");
 }
 
+// An auto-save model destroyed before its first save (and the routine runner
+// before or after it) saves nothing more: its routine ends with it.
+class AutoSaveTeardown : public StateManagerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AutoSaveTeardown, TheSaveRoutineEndsWithTheModel) {
+    const bool runnerFirst = GetParam();
+    CreateStateManager();
+    auto runner = std::make_unique<framework::RoutineRunner>();
+    Models().AddModel(*runner);
+    Register<PackModel>("pack");
+    Step();
+    const std::size_t routinesBefore = engine.Scheduler().ActiveCount();
+    auto autoSave = std::make_unique<framework::AutoSaveModel>();
+    Models().AddModel(*autoSave);
+    ASSERT_TRUE(autoSave->IsRunning());
+    Step();
+
+    auto destroy = [&](auto& model) {
+        Models().RemoveModel(*model);
+        model.reset();
+    };
+    if (runnerFirst) destroy(runner);
+    destroy(autoSave);
+    if (!runnerFirst) destroy(runner);
+    Prefs::DeleteAll();
+    Step(61 * 30);
+    EXPECT_FALSE(Prefs::HasKey(kWalletKey)) << "nothing saved after the model went";
+    EXPECT_EQ(engine.Scheduler().ActiveCount(), routinesBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(StateManager, AutoSaveTeardown, ::testing::Bool(),
+                         [](const auto& testInfo) { return testInfo.param ? "RunnerGoesFirst" : "ModelGoesFirst"; });
+
 TEST_F(StateManagerTest, AutoSaveWithoutARoutineRunnerDoesNotRun) {
     CreateStateManager();
     auto& autoSave = Models().GetOrCreate<framework::AutoSaveModel>();
