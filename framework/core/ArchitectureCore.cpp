@@ -1,5 +1,7 @@
 #include "framework/core/ArchitectureCore.h"
 
+#include <string>
+
 #include "framework/balance/BalanceInjector.h"
 #include "framework/balance/BalanceRowType.h"
 #include "framework/controllers/ControllersManager.h"
@@ -12,6 +14,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
+#include "platform/runtime/Errors.h"
 
 namespace framework {
 
@@ -50,25 +53,41 @@ void ArchitectureCore::Initialize() {
 }
 
 void ArchitectureCore::CreateManagers() {
-    resourcesManager_ = std::make_unique<ResourcesManager>();
-    eventManager_ = std::make_unique<framework::EventManager>();
-    modelManager_ = std::make_unique<framework::ModelManager>(*this);
-    controllersManager_ = std::make_unique<framework::ControllersManager>(*modelManager_, *eventManager_);
-    uiManager_ = std::make_unique<framework::UIManager>(*controllersManager_);
+    SetResourcesManager(std::make_unique<ResourcesManager>());
+    SetEventManager(std::make_unique<framework::EventManager>());
+    SetModelManager(std::make_unique<framework::ModelManager>(*this));
+    SetControllersManager(std::make_unique<framework::ControllersManager>(*modelManager_, *eventManager_));
+    SetUIManager(std::make_unique<framework::UIManager>(*controllersManager_));
 }
 
-void ArchitectureCore::SetModelManager(std::unique_ptr<ModelManager> manager) { modelManager_ = std::move(manager); }
+template <class T>
+void ArchitectureCore::SetOnce(std::unique_ptr<T>& slot, std::unique_ptr<T> manager, const char* name) {
+    if (slot)
+        throw platform::InvalidOperationError(std::string("[ArchitectureCore] The ") + name +
+                                              " is set already and others hold it; it cannot be replaced");
+    slot = std::move(manager);
+}
+
+void ArchitectureCore::SetModelManager(std::unique_ptr<ModelManager> manager) {
+    SetOnce(modelManager_, std::move(manager), "ModelManager");
+}
 void ArchitectureCore::SetControllersManager(std::unique_ptr<ControllersManager> manager) {
-    controllersManager_ = std::move(manager);
+    SetOnce(controllersManager_, std::move(manager), "ControllersManager");
 }
-void ArchitectureCore::SetUIManager(std::unique_ptr<UIManager> manager) { uiManager_ = std::move(manager); }
-void ArchitectureCore::SetEventManager(std::unique_ptr<EventManager> manager) { eventManager_ = std::move(manager); }
+void ArchitectureCore::SetUIManager(std::unique_ptr<UIManager> manager) {
+    SetOnce(uiManager_, std::move(manager), "UIManager");
+}
+void ArchitectureCore::SetEventManager(std::unique_ptr<EventManager> manager) {
+    SetOnce(eventManager_, std::move(manager), "EventManager");
+}
 void ArchitectureCore::SetResourcesManager(std::unique_ptr<ResourcesManager> manager) {
-    resourcesManager_ = std::move(manager);
+    SetOnce(resourcesManager_, std::move(manager), "ResourcesManager");
 }
-void ArchitectureCore::SetStateManager(std::unique_ptr<StateManager> manager) { stateManager_ = std::move(manager); }
+void ArchitectureCore::SetStateManager(std::unique_ptr<StateManager> manager) {
+    SetOnce(stateManager_, std::move(manager), "StateManager");
+}
 void ArchitectureCore::SetBalanceInjector(std::unique_ptr<BalanceInjector> injector) {
-    balanceInjector_ = std::move(injector);
+    SetOnce(balanceInjector_, std::move(injector), "BalanceInjector");
 }
 
 } // namespace framework

@@ -14,8 +14,11 @@
 //   HF_TYPE(GameRoot, "Scripts.GameRoot", HF_BASES(framework::ArchitectureCore),
 //           .executionOrder = framework::ArchitectureCore::kExecutionOrder)
 //
-// The managers live as long as the core. A second core replaces Instance();
-// the first keeps its managers, and what was bound to them stays bound.
+// The managers live as long as the core. Others hold them (the controllers
+// manager keeps the bus and the model registry, models keep the state manager,
+// hosts keep the controllers manager), so each is set once: a setter refuses to
+// replace a manager that is set. A second core replaces Instance(); the first
+// keeps its managers, and what was bound to them stays bound.
 
 #include <climits>
 #include <memory>
@@ -79,6 +82,8 @@ protected:
 
     BalanceInjector* GetBalanceInjector() const { return balanceInjector_.get(); }
 
+    // Each sets a manager the core does not have yet; replacing one that is set
+    // throws InvalidOperationError and leaves the core as it was.
     void SetModelManager(std::unique_ptr<ModelManager> manager);
     void SetControllersManager(std::unique_ptr<ControllersManager> manager);
     void SetUIManager(std::unique_ptr<UIManager> manager);
@@ -89,6 +94,8 @@ protected:
 
 private:
     void CreateManagers();
+    template <class T>
+    static void SetOnce(std::unique_ptr<T>& slot, std::unique_ptr<T> manager, const char* name);
 
     // Declared in the order they are released in reverse: the UI manager and the
     // controllers go first, then the balance injector and the state manager

@@ -33,7 +33,12 @@ public:
 
     using ArchitectureCore::GetBalanceInjector;
     using ArchitectureCore::SetBalanceInjector;
+    using ArchitectureCore::SetControllersManager;
+    using ArchitectureCore::SetEventManager;
+    using ArchitectureCore::SetModelManager;
+    using ArchitectureCore::SetResourcesManager;
     using ArchitectureCore::SetStateManager;
+    using ArchitectureCore::SetUIManager;
 
 protected:
     void InitializeProviders() override {

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/balance/BalanceInjector.h"
+#include "framework/controllers/ControllersManager.h"
+#include "framework/events/EventManager.h"
 #include "framework/models/ModelManager.h"
+#include "framework/resources/ResourcesManager.h"
+#include "framework/state/PreferencesJsonSerializer.h"
+#include "framework/state/StateManager.h"
 #include "framework/views/UIManager.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Scene.h"
@@ -78,6 +84,83 @@ TEST_F(ArchitectureCoreTest, ASecondCoreReplacesTheInstanceAndTheFirstKeepsItsMa
     platform::DestroyImmediate(second.GetGameObject());
     EXPECT_EQ(framework::ArchitectureCore::Instance(), nullptr) << "the instance never points at a destroyed core";
 }
+
+// Every manager the core holds is held by others too (the controllers manager
+// keeps the bus and the model registry, models keep the state manager, ...), so
+// once set it cannot be replaced: the setter refuses and the holders keep a
+// manager that lives. The two that a core makes in its first hook may be set
+// once.
+// A balance provider with no tables.
+class NoTables : public framework::BalanceProviderBase<void> {
+public:
+    std::unique_ptr<framework::BalanceTable> GetBalance(const framework::BalanceRowType&) override { return nullptr; }
+};
+
+std::unique_ptr<framework::BalanceInjector> MakeInjector(RecordingCore& core) {
+    return std::make_unique<framework::BalanceInjector>(*core.GetModelManager(), std::make_unique<NoTables>(),
+                                                        std::make_shared<framework::BalanceTypes>());
+}
+
+struct Replacement {
+    const char* name;
+    std::function<void(RecordingCore&)> replace;
+    friend void PrintTo(const Replacement& r, std::ostream* out) { *out << r.name; }
+};
+
+class ManagerReplacement : public FrameworkWorld, public ::testing::WithParamInterface<Replacement> {};
+
+TEST_P(ManagerReplacement, IsRefusedOnceTheManagerIsSet) {
+    RecordingCore& started = StartCore([](RecordingCore& made) {
+        made.SetStateManager(std::make_unique<framework::StateManager>(
+            *made.GetModelManager(), std::make_unique<framework::PreferencesJsonSerializer>(), nullptr));
+        made.SetBalanceInjector(MakeInjector(made));
+    });
+    auto* bus = started.GetEventManager();
+    auto* models = started.GetModelManager();
+    auto* controllers = started.GetControllersManager();
+    auto* state = started.GetStateManager();
+    try {
+        GetParam().replace(started);
+        FAIL() << "a held manager was replaced";
+    } catch (const platform::InvalidOperationError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  std::string("[ArchitectureCore] The ") + GetParam().name +
+                      " is set already and others hold it; it cannot be replaced");
+    }
+    EXPECT_EQ(started.GetEventManager(), bus);
+    EXPECT_EQ(started.GetModelManager(), models);
+    EXPECT_EQ(started.GetControllersManager(), controllers);
+    EXPECT_EQ(started.GetStateManager(), state);
+    EXPECT_EQ(&Controllers().GetEventManager(), started.GetEventManager());
+    EXPECT_EQ(&Controllers().GetModelManager(), started.GetModelManager());
+    EXPECT_EQ(&started.GetUIManager()->GetControllersManager(), started.GetControllersManager());
+
+    // What still holds the managers keeps working.
+    auto& model = Models().GetOrCreate<NotedModel>();
+    EXPECT_EQ(model.GetStateManager(), started.GetStateManager());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ArchitectureCore, ManagerReplacement,
+    ::testing::Values(
+        Replacement{"EventManager", [](RecordingCore& c) { c.SetEventManager(std::make_unique<framework::EventManager>()); }},
+        Replacement{"ModelManager",
+                    [](RecordingCore& c) { c.SetModelManager(std::make_unique<framework::ModelManager>(c)); }},
+        Replacement{"ControllersManager",
+                    [](RecordingCore& c) {
+                        c.SetControllersManager(std::make_unique<framework::ControllersManager>(
+                            *c.GetModelManager(), *c.GetEventManager()));
+                    }},
+        Replacement{"UIManager",
+                    [](RecordingCore& c) {
+                        c.SetUIManager(std::make_unique<framework::UIManager>(*c.GetControllersManager()));
+                    }},
+        Replacement{"ResourcesManager",
+                    [](RecordingCore& c) { c.SetResourcesManager(std::make_unique<framework::ResourcesManager>()); }},
+        Replacement{"StateManager", [](RecordingCore& c) { c.SetStateManager(nullptr); }},
+        Replacement{"BalanceInjector",
+                    [](RecordingCore& c) { c.SetBalanceInjector(MakeInjector(c)); }}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace
 } // namespace frameworktest
