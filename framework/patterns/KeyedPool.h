@@ -4,6 +4,9 @@
 // getter gives for the key (asked again for every object made), and fills itself
 // at once; releasing under a key without a pool therefore makes and fills it
 // first. AddPool registers a ready pool only when the key has none.
+//
+// The key pools make their objects through state shared with this pool, never
+// through the pool's address, so a KeyedPool can be moved.
 
 #include <functional>
 #include <memory>
@@ -19,14 +22,16 @@ template <class T>
 class KeyedPool {
 public:
     KeyedPool(std::function<T(const T&)> clone, int defaultCapacity, std::function<T(std::string_view)> templateGetter)
-        : clone_(std::move(clone)), defaultCapacity_(defaultCapacity), templateGetter_(std::move(templateGetter)) {}
+        : maker_(std::make_shared<const Maker>(Maker{std::move(clone), std::move(templateGetter)})),
+          defaultCapacity_(defaultCapacity) {}
 
     void AddPool(const std::string& key, std::unique_ptr<StackPool<T>> pool) { pools_.try_emplace(key, std::move(pool)); }
 
     StackPool<T>& GetPool(const std::string& key) {
         auto it = pools_.find(key);
         if (it != pools_.end()) return *it->second;
-        auto pool = std::make_unique<StackPool<T>>(defaultCapacity_, [this, key] { return clone_(templateGetter_(key)); });
+        auto pool = std::make_unique<StackPool<T>>(
+            defaultCapacity_, [maker = maker_, key] { return maker->clone(maker->templateGetter(key)); });
         return *pools_.emplace(key, std::move(pool)).first->second;
     }
 
@@ -36,9 +41,13 @@ public:
     bool HasPool(const std::string& key) const { return pools_.count(key) != 0; }
 
 private:
-    std::function<T(const T&)> clone_;
+    struct Maker {
+        std::function<T(const T&)> clone;
+        std::function<T(std::string_view)> templateGetter;
+    };
+
+    std::shared_ptr<const Maker> maker_;
     int defaultCapacity_;
-    std::function<T(std::string_view)> templateGetter_;
     std::unordered_map<std::string, std::unique_ptr<StackPool<T>>> pools_;
 };
 

@@ -165,6 +165,22 @@ TEST(StateMachineTest, ChangesRevertsAndRefusesUnknownStates) {
     EXPECT_TRUE(dog.calls.empty());
 }
 
+// A pool moved elsewhere keeps making clones after the original is gone, both
+// for keys whose pools it had already and for new ones.
+TEST(KeyedPoolTest, AMovedPoolStillMakesClones) {
+    auto original = std::make_unique<framework::KeyedPool<std::string>>(
+        [](const std::string& item) { return item + "'"; }, 1, [](std::string_view key) { return std::string(key); });
+    EXPECT_EQ(original->Get("rat"), "rat'");
+    framework::KeyedPool<std::string> moved(std::move(*original));
+    original.reset();
+    EXPECT_EQ(moved.Get("rat"), "rat'") << "made by the pool from before the move";
+    EXPECT_EQ(moved.Get("crow"), "crow'");
+    framework::KeyedPool<std::string> assigned([](const std::string& item) { return item; }, 0,
+                                               [](std::string_view) { return std::string(); });
+    assigned = std::move(moved);
+    EXPECT_EQ(assigned.Get("rat"), "rat'");
+}
+
 TEST(ZipTest, PairsUpToTheShorterSequenceAndStartsOverEachTraversal) {
     const std::vector<int> numbers{1, 2, 3};
     const std::list<std::string> words{"a", "b", "c", "d", "e"};
@@ -179,6 +195,22 @@ TEST(ZipTest, PairsUpToTheShorterSequenceAndStartsOverEachTraversal) {
     EXPECT_EQ(first, (std::vector<std::string>{"a1", "b2", "c3"}));
     EXPECT_EQ(second, first);
     EXPECT_EQ(calls, 6);
+}
+
+// Temporaries handed to Zip are kept by the view; named inputs are referred to.
+TEST(ZipTest, KeepsTemporaryInputsAlive) {
+    const std::vector<int> named{1, 2, 3};
+    auto zipped = framework::EnumerableUtils::Zip(std::vector<std::string>{"a", "b"}, named,
+                                                  [](const std::string& w, int n) { return w + std::to_string(n); });
+    std::vector<std::string> out(zipped.begin(), zipped.end());
+    EXPECT_EQ(out, (std::vector<std::string>{"a1", "b2"}));
+
+    std::vector<std::string> both;
+    for (const std::string& item : framework::EnumerableUtils::Zip(
+             std::vector<int>{7, 8}, std::list<char>{'x', 'y', 'z'},
+             [](int n, char c) { return std::string(1, c) + std::to_string(n); }))
+        both.push_back(item);
+    EXPECT_EQ(both, (std::vector<std::string>{"x7", "y8"}));
 }
 
 } // namespace
