@@ -23,6 +23,7 @@ std::string TextForm(const platform::Object& object) {
 
 void ResourcesManager::Add(platform::Object& object, IAssetCollection& collection) {
     platform::Log::Info("Add Collection " + TextForm(object));
+    std::erase_if(collections_, [](const Entry& entry) { return !entry.alive; });
     collections_.push_back(Entry{&collection, platform::WeakRef<platform::Object>(&object)});
     CollectionAdded.Invoke(collection);
 }

@@ -4,9 +4,10 @@
 //
 // Collections stay in the list in registration order. A collection whose object
 // has been destroyed (a scene collection after its scene unloaded) is skipped,
-// so it never hides a live one of the same type; only when no live one is
-// registered does Get load the packaged resource named after the type's short
-// name (content/resources/<ShortName>...). A loaded collection is not registered.
+// so it never hides a live one of the same type, and is dropped when the next
+// collection registers; only when no live one is registered does Get load the
+// packaged resource named after the type's short name
+// (content/resources/<ShortName>...). A loaded collection is not registered.
 //
 // Main thread only.
 
@@ -64,6 +65,8 @@ public:
 
     // The registered collections still alive, in registration order.
     std::vector<IAssetCollection*> Collections() const;
+    // How many registrations it holds, dead ones not yet dropped included.
+    std::size_t RegistrationCount() const { return collections_.size(); }
 
 private:
     struct Entry {

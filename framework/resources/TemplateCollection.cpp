@@ -1,5 +1,7 @@
 #include "framework/resources/TemplateCollection.h"
 
+#include <string>
+
 namespace framework {
 
 platform::GameObject* TemplateCollection::FindOrNone(std::string_view prefabName) {
@@ -8,7 +10,12 @@ platform::GameObject* TemplateCollection::FindOrNone(std::string_view prefabName
 
 platform::GameObject* TemplateCollection::Find(std::string_view prefabName) {
     if (platform::GameObject* found = FindOrNone(prefabName)) return found;
-    return &platform::GameObject::Create("~" + std::string(prefabName));
+    std::string name(prefabName);
+    if (platform::GameObject* placeholder = placeholders_[name].Get()) return placeholder;
+    std::erase_if(placeholders_, [](const auto& entry) { return entry.second.Expired(); });
+    platform::GameObject& made = platform::GameObject::Create("~" + name);
+    placeholders_[name] = platform::WeakRef<platform::GameObject>(&made);
+    return &made;
 }
 
 } // namespace framework

@@ -1,13 +1,17 @@
 #pragma once
 // Scene object templates by name. A missing name never yields nothing: Find
 // makes a placeholder object named "~" + name in the current scene, so a
-// missing template shows up in the world (each call makes another).
+// missing template shows up in the world. While that placeholder lives, later
+// look-ups of the name return it rather than making more.
 
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "framework/resources/SceneAssetCollection.h"
 #include "platform/engine/GameObject.h"
 #include "platform/assets/Sprite.h"
+#include "platform/runtime/WeakRef.h"
 
 namespace framework {
 
@@ -26,6 +30,10 @@ public:
         if (auto* component = found->GetComponent<TComponent>()) return *component;
         return found->AddComponent<TComponent>();
     }
+
+private:
+    // The placeholder made for each missing name, while it lives.
+    std::unordered_map<std::string, platform::WeakRef<platform::GameObject>> placeholders_;
 };
 
 HF_TYPE(TemplateCollection, "Architecture.Core.Resources.TemplateCollection",

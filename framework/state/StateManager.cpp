@@ -1,6 +1,7 @@
 #include "framework/state/StateManager.h"
 
 #include <exception>
+#include <unordered_set>
 
 #include "framework/models/IModel.h"
 #include "framework/models/ModelManager.h"
@@ -64,6 +65,21 @@ void StateManager::OnModelRemoved(IModel& model) {
         }
         entry.departed = true;
     }
+    DropStale();
+}
+
+void StateManager::DropStale() {
+    if (walking_ > 0) {
+        stale_ = true;
+        return;
+    }
+    stale_ = false;
+    std::unordered_set<const SavedDataType*> newer;
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+        if (!it->departed) continue;
+        std::erase_if(it->retained, [&](const Retained& kept) { return !newer.insert(kept.type).second; });
+    }
+    std::erase_if(entries_, [](const Entry& entry) { return (entry.departed || !entry.alive) && entry.retained.empty(); });
 }
 
 const std::vector<const SavedDataType*>& StateManager::TypesOf(const ISerializable& model) {
@@ -121,7 +137,19 @@ void StateManager::SerializeEntry(Entry& entry) {
     for (const Retained& kept : entry.retained) Write(kept.data.get(), *kept.type);
 }
 
+// Marks a walk over the list; what went stale during it is dropped at its end.
+struct StateManager::WalkGuard {
+    explicit WalkGuard(StateManager& owner) : manager(owner) { ++manager.walking_; }
+    ~WalkGuard() {
+        if (--manager.walking_ == 0 && manager.stale_) manager.DropStale();
+    }
+    WalkGuard(const WalkGuard&) = delete;
+    WalkGuard& operator=(const WalkGuard&) = delete;
+    StateManager& manager;
+};
+
 bool StateManager::SaveAll() {
+    const WalkGuard walking(*this);
     bool allWritten = true;
     // Entries appended while saving (a handler that registers a model) wait for the next save.
     const std::size_t count = entries_.size();
@@ -139,6 +167,7 @@ bool StateManager::SaveAll() {
 }
 
 void StateManager::LoadAll() {
+    const WalkGuard walking(*this);
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i)
         if (entries_[i].alive && !entries_[i].departed) Deserialize(*entries_[i].model);

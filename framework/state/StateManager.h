@@ -10,9 +10,14 @@
 //
 // At construction it loads the models already registered (and tells each
 // StateUpdated), then follows the registry's ModelAdded: a model registered later
-// is loaded but not told. Models stay in its list for good, in the order it met
-// them; a model announced twice stands twice. A scene model that leaves the
-// registry leaves a copy of its data behind, so SaveAll still writes it.
+// is loaded but not told. Models stay in its list in the order it met them; a
+// model announced twice stands twice. A scene model that leaves the registry
+// leaves a copy of its data behind, so SaveAll still writes it. Only the newest
+// such copy of each data type is kept (SaveAll writes it after any older one,
+// so an older copy changes nothing), and an entry left with nothing to write (a
+// model destroyed without leaving the registry, a departed one whose copies
+// are all superseded) is dropped: loading scenes over and over keeps the list
+// bounded.
 //
 // SaveAll isolates each model: one that fails to serialise is logged with its
 // type name and every other model is still written; the result says whether all
@@ -70,7 +75,8 @@ public:
     }
 
     const SavedDataTypes& DataTypes() const { return *dataTypes_; }
-    // How many entries the list holds (repeats and departed models included).
+    // How many entries the list holds (repeats and the departed models whose
+    // copies are kept included).
     std::size_t SerializableCount() const { return entries_.size(); }
 
 protected:
@@ -97,6 +103,8 @@ private:
     const std::vector<const SavedDataType*>& TypesOf(const ISerializable& model);
     void Write(const void* data, const SavedDataType& type);
     void SerializeEntry(Entry& entry);
+    void DropStale();
+    struct WalkGuard;
 
     ModelManager* modelManager_ = nullptr;
     std::unique_ptr<ISerializer> serializer_;
@@ -106,6 +114,9 @@ private:
     // The data types each model class handles, by the class's dynamic type.
     std::unordered_map<std::type_index, std::vector<const SavedDataType*>> handled_;
     std::uint64_t handledVersion_ = 0;
+    // While SaveAll or LoadAll walks the list nothing is dropped from it.
+    int walking_ = 0;
+    bool stale_ = false;
     platform::Connection added_;
     platform::Connection removed_;
 };

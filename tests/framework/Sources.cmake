@@ -5,6 +5,7 @@ set(HF_TEST_framework_SOURCES
   framework/controllers/ControllersManagerTest.cpp
   framework/controllers/TypeFinderTest.cpp
   framework/core/ArchitectureCoreTest.cpp
+  framework/core/RepeatedSceneLoadsTest.cpp
   framework/events/EventManagerTest.cpp
   framework/logging/ArchitectureLoggerTest.cpp
   framework/models/ModelManagerTest.cpp

@@ -95,14 +95,19 @@ TEST_F(ResourcesManagerTest, NameLookUpsFailSoftly) {
     EXPECT_EQ(templates.GetObject<GameObject>(), &zombie);
 }
 
-TEST_F(ResourcesManagerTest, AMissingTemplateBecomesAPlaceholderEachTime) {
+TEST_F(ResourcesManagerTest, AMissingTemplateBecomesOnePlaceholderWhileItLives) {
     auto& templates = AddCollection<TemplateCollection>("Templates");
     GameObject* first = templates.Find("Boss");
-    GameObject* second = templates.GetObject("Boss");
     ASSERT_NE(first, nullptr);
-    ASSERT_NE(second, nullptr);
-    EXPECT_NE(first, second);
     EXPECT_EQ(first->Name(), "~Boss");
+    EXPECT_EQ(templates.GetObject("Boss"), first) << "looked up again: the same placeholder";
+    EXPECT_NE(templates.Find("Ghost"), first);
+
+    platform::DestroyImmediate(*first);
+    GameObject* next = templates.Find("Boss");
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->IsAlive());
+    EXPECT_EQ(next->Name(), "~Boss");
 }
 
 TEST_F(ResourcesManagerTest, ATemplateComponentIsAddedWhenMissing) {
