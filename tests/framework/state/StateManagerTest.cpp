@@ -153,6 +153,24 @@ TEST_F(StateManagerTest, ASceneModelThatLeftIsStillSavedWithItsLastData) {
     EXPECT_EQ(Prefs::GetString(kWalletKey), R"({"coins":99,"owner":""})");
 }
 
+// Scene models of one data type that come and go (a scene loaded again and
+// again) leave one copy behind, the newest, which SaveAll writes last as before;
+// live models stay listed.
+TEST_F(StateManagerTest, OnlyTheNewestCopyOfADepartedDataTypeIsKept) {
+    auto& stateManager = CreateStateManager();
+    Register<PackModel>("pack");
+    for (int coins : {1, 2, 3}) {
+        platform::GameObject& go = platform::GameObject::Create("Lamp");
+        go.AddComponent<WalletLamp>().wallet.coins = coins;
+        platform::DestroyImmediate(go);
+    }
+    EXPECT_EQ(stateManager.SerializableCount(), 2u) << "the pack and the newest lamp's copy";
+    Prefs::DeleteAll();
+    EXPECT_TRUE(stateManager.SaveAll());
+    EXPECT_EQ(Prefs::GetString(kWalletKey), R"({"coins":3,"owner":""})");
+    EXPECT_EQ(Prefs::GetString(kBackpackKey), "[]");
+}
+
 TEST_F(StateManagerTest, AModelAnnouncedTwiceIsLoadedAndSavedTwice) {
     auto& stateManager = CreateStateManager();
     auto& pack = Register<PackModel>("pack");
