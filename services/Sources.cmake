@@ -9,6 +9,7 @@ set(HF_SERVICES_SOURCES
   core/GameEngineEventListener.cpp
   core/OutsideClassNameLibrary.cpp
   core/Service.cpp
+  core/ResultTasks.cpp
   core/ServiceSettings.cpp
   core/ServiceSettingsCollection.cpp
   core/ServiceSettingsReader.cpp

@@ -80,6 +80,15 @@ public:
 HF_TYPE(FaultyController, "Tests.Services.FaultyController",
         HF_BASES(ServiceController<BetaService, framework::EmptyModel>), .module = "Tests")
 
+// Takes its service, but cannot start.
+class UnstartableController : public ServiceController<AlphaService, framework::EmptyModel> {
+    HF_TYPE_BODY(UnstartableController)
+public:
+    void Inject() override { throw platform::InvalidOperationError("cannot start"); }
+};
+HF_TYPE(UnstartableController, "Tests.Services.UnstartableController",
+        HF_BASES(ServiceController<AlphaService, framework::EmptyModel>), .module = "Tests")
+
 class SceneAlphaController : public SceneServiceController<AlphaService, framework::EmptyModel> {
     HF_TYPE_BODY(SceneAlphaController)
 public:
@@ -115,7 +124,8 @@ protected:
         notes = &written;
         for (const platform::TypeInfo* type :
              {&platform::TypeOf<AlphaController>(), &platform::TypeOf<DualController>(),
-              &platform::TypeOf<FaultyController>(), &platform::TypeOf<SceneAlphaController>()})
+              &platform::TypeOf<FaultyController>(), &platform::TypeOf<SceneAlphaController>(),
+              &platform::TypeOf<UnstartableController>()})
             types.Register(*type);
         StartCore();
     }
@@ -164,6 +174,24 @@ TEST_F(ServiceControllersTest, ControllersGetTheirServicesAndStartWhileTheServic
     EXPECT_EQ(written, expected);
     for (const auto& c : controllers) EXPECT_TRUE(Controllers().IsRegistered(*c));
     EXPECT_TRUE(log.Contains("cannot take Beta", platform::LogLevel::Error));
+}
+
+// A controller that throws while the framework starts it ends the start-up;
+// the controllers made for it are freed, so none of them may stay registered
+// or keep following its service. Disabled until ControllersManager::AddAndStart
+// takes back what it registered when a step throws.
+TEST_F(ServiceControllersTest, DISABLED_AControllerThatCannotStartLeavesNoneRegistered) {
+    AlphaService alpha;
+    BetaService beta;
+    const std::size_t registered = Controllers().Controllers().size();
+    EXPECT_THROW(Inject({"Tests.Services.AlphaController, Tests", "Tests.Services.DualController, Tests",
+                         "Tests.Services.UnstartableController, Tests"},
+                        {&alpha, &beta}),
+                 platform::InvalidOperationError);
+    EXPECT_EQ(Controllers().Controllers().size(), registered);
+    EXPECT_EQ(alpha.OnChangeState().Count(), 0u);
+    EXPECT_EQ(beta.OnChangeState().Count(), 0u);
+    alpha.SetState(ServiceState::Success);
 }
 
 TEST_F(ServiceControllersTest, ControllerNamesAreReadOrderedAndDeduplicated) {

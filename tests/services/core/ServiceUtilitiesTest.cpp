@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "platform/net/LocalHttpServer.h"
 #include "services/core/DummyDelays.h"
 #include "services/core/DummyTaskResult.h"
@@ -78,6 +81,67 @@ TEST_F(SmallServicesTest, MinorServicesStartAsTheirSourcesAllow) {
     EXPECT_EQ(leaderboards.Get("weekly"), nullptr);
 }
 
+// A permission source and an online-services core that answer when the test
+// says so.
+class HeldPermission : public IPermissionBehaviour {
+public:
+    explicit HeldPermission(platform::TaskCompletionSource<std::string> gate) : gate_(std::move(gate)) {}
+    std::string Key() const override { return "IDFA"; }
+    platform::Task<std::string> Initialize() override { return gate_.GetTask(); }
+
+private:
+    platform::TaskCompletionSource<std::string> gate_;
+};
+
+class HeldCore : public IOnlineServicesCore {
+public:
+    CoreState State() const override { return state; }
+    platform::Task<void> InitializeAsync() override {
+        state = CoreState::Initializing;
+        return gate.GetTask();
+    }
+    void Finish() {
+        state = CoreState::Initialized;
+        gate.TrySetResult();
+    }
+    CoreState state = CoreState::Uninitialized;
+    platform::TaskCompletionSource<void> gate;
+};
+
+// A service destroyed while its start-up awaits writes nothing when the answer
+// comes; one that lives takes the answer.
+TEST_F(SmallServicesTest, MinorServicesDestroyedMidStartTouchNothing) {
+    for (bool destroy : {true, false}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "alive");
+        platform::TaskCompletionSource<std::string> permissionGate;
+        auto permissions = std::make_unique<PermissionService>();
+        permissions->AddBehaviour(std::make_unique<HeldPermission>(permissionGate));
+        auto permissionsStarted = permissions->Initialize();
+
+        HeldCore core;
+        auto coreService = std::make_unique<OnlineServicesCoreService>();
+        coreService->SetCore(&core);
+        auto coreStarted = coreService->Initialize();
+        ASSERT_FALSE(permissionsStarted.IsCompleted());
+        ASSERT_FALSE(coreStarted.IsCompleted());
+
+        if (destroy) {
+            permissions.reset();
+            coreService.reset();
+        }
+        permissionGate.TrySetResult("granted");
+        core.Finish();
+        ASSERT_TRUE(permissionsStarted.IsCompleted());
+        ASSERT_TRUE(coreStarted.IsCompleted());
+        EXPECT_EQ(permissionsStarted.Result(), !destroy);
+        EXPECT_EQ(coreStarted.Result(), !destroy);
+        if (!destroy) {
+            EXPECT_EQ(permissions->GetValue("IDFA").Result(), "granted");
+            EXPECT_EQ(coreService->State(), ServiceState::Success);
+        }
+    }
+}
+
 TEST_F(SmallServicesTest, WebRequestTasksCarryTheFailure) {
     platform::LocalHttpServer server;
     server.Route("/gone", [](const auto&) { return platform::LocalHttpServer::Reply{404, "nothing here"}; });
@@ -105,6 +169,66 @@ TEST_F(SmallServicesTest, WebRequestTasksCarryTheFailure) {
     EXPECT_THROW(WebRequestExtensions::AsTask(*posted, std::string("{}")).Result(), platform::InvalidOperationError);
     server.Stop();
     platform::WebRequest::ClearPlainHttpAllowList();
+}
+
+// Content given to AsTask goes out as the request's JSON body. (A GET sends
+// its content too, but the loopback server reads no GET body, so the table
+// shows it with POST.)
+TEST_F(SmallServicesTest, WebRequestContentReachesTheServer) {
+    ScriptedEndpoint endpoint("/echo");
+    endpoint.Start();
+    platform::WebRequest::AllowPlainHttp(endpoint.Url());
+    struct Case {
+        const char* label;
+        std::function<std::unique_ptr<platform::WebRequest>()> make;
+        std::optional<std::string> content;
+        std::string method;
+        std::string body;
+    };
+    const std::vector<Case> cases = {
+        {"post with content", [&] { return platform::WebRequest::Post(endpoint.Url()); }, R"({"id":7})", "POST",
+         R"({"id":7})"},
+        {"post without content", [&] { return platform::WebRequest::Post(endpoint.Url()); }, std::nullopt, "POST", ""},
+        {"get without content", [&] { return platform::WebRequest::Get(endpoint.Url()); }, std::nullopt, "GET", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        endpoint.Answer(200, "seen");
+        auto request = c.make();
+        auto text = WebRequestExtensions::AsTask(*request, c.content);
+        ASSERT_TRUE(FramesUntil([&] { return text.IsCompleted(); }));
+        EXPECT_EQ(text.Result(), "seen");
+        auto seen = endpoint.LastRequest();
+        EXPECT_EQ(seen.method, c.method);
+        EXPECT_EQ(seen.body, c.body);
+        EXPECT_EQ(seen.contentType, "application/json");
+    }
+    endpoint.Stop();
+}
+
+// Whole milliseconds; a wait too long for a 32-bit count still waits (it is
+// capped, never wrapped), and one below a millisecond, negative or not a
+// number completes at once.
+TEST_F(SmallServicesTest, DelaysTooLongToCountStillWait) {
+    struct Case {
+        float milliseconds;
+        bool atOnce;
+    };
+    const Case cases[] = {{3e9f, false},
+                          {1e30f, false},
+                          {std::numeric_limits<float>::infinity(), false},
+                          {2147483648.0f, false},
+                          {std::numeric_limits<float>::quiet_NaN(), true},
+                          {-5.0f, true},
+                          {0.5f, true}};
+    for (const auto& c : cases) {
+        auto wait = TaskExtensions::Delay(c.milliseconds);
+        platform::MainThreadDispatcher::Pump();
+        EXPECT_EQ(wait.IsCompleted(), c.atOnce) << c.milliseconds;
+    }
+    auto brief = TaskExtensions::Delay(5.9f);
+    EXPECT_FALSE(brief.IsCompleted());
+    EXPECT_TRUE(FramesUntil([&] { return brief.IsCompleted(); }));
 }
 
 TEST_F(SmallServicesTest, ResultTasksJoinAndCarryData) {
@@ -151,18 +275,52 @@ TEST_F(SmallServicesTest, FakeOutcomesWaitAsConfigured) {
     DummyTaskResult broken(static_cast<DummyDelayType>(7));
     EXPECT_THROW(broken.GetTask("x").Result(), platform::ArgumentError);
 
-    // Read back from storage in the same run: sources reattach, strangers drop.
+    // Read back from storage in the same run: a task still waiting gets its
+    // source again; answered tasks and strangers drop.
+    DummyTaskResult waiting(DummyDelayType::EditorButton);
+    auto open = waiting.GetTask("open");
     DummyTaskResult stored(DummyDelayType::EditorButton);
     stored.Tasks = byHand.Tasks;
+    stored.Tasks.push_back(waiting.Tasks[0]);
     PendingDummyTask stranger;
     stranger.Name = "stranger";
     stranger.Id = 12345;
     stored.Tasks.push_back(stranger);
-    for (auto& task : stored.Tasks)
-        if (task.Name != "stranger") task.SetSource(nullptr);
+    for (auto& task : stored.Tasks) task.SetSource(nullptr);
     stored.AfterLoad();
-    EXPECT_EQ(stored.Tasks.size(), 3u);
-    for (const auto& task : stored.Tasks) EXPECT_TRUE(task.HasSource());
+    ASSERT_EQ(stored.Tasks.size(), 1u);
+    EXPECT_EQ(stored.Tasks[0].Name, "open");
+    stored.Tasks[0].Complete();
+    EXPECT_TRUE(open.Result());
+}
+
+// Scene after scene, fake tasks that were answered leave no waiting entry and
+// no pending task behind, in a result that lives across scenes or one per scene.
+TEST_F(SmallServicesTest, AnsweredFakeTasksLeaveNothingBehind) {
+    const std::size_t waitingBefore = DummyTaskResult::WaitingCount();
+    DummyTaskResult kept(DummyDelayType::EditorButton);
+    for (int scene = 0; scene < 1000; ++scene) {
+        DummyTaskResult perScene(DummyDelayType::EditorButton);
+        auto fromKept = kept.GetTask("kept");
+        auto fromScene = perScene.GetTask("scene", scene);
+        ASSERT_EQ(DummyTaskResult::WaitingCount(), waitingBefore + 2);
+        switch (scene % 3) {
+        case 0: kept.Tasks.back().Complete(); break;
+        case 1: kept.Tasks.back().Decline(); break;
+        default: kept.Tasks.back().Fault(); break;
+        }
+        perScene.Tasks.back().Complete();
+        ASSERT_TRUE(fromKept.IsCompleted());
+        if (fromKept.IsFaulted()) (void)fromKept.Exception();
+        ASSERT_EQ(fromScene.Result(), scene);
+        ASSERT_EQ(DummyTaskResult::WaitingCount(), waitingBefore);
+        ASSERT_LE(kept.Tasks.size(), 1u);
+    }
+    // A task still waiting keeps its entry, so a copy read back can reattach it.
+    auto open = kept.GetTask("open");
+    EXPECT_EQ(DummyTaskResult::WaitingCount(), waitingBefore + 1);
+    kept.Tasks.back().Complete();
+    EXPECT_TRUE(open.Result());
 }
 
 } // namespace
