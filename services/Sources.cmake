@@ -3,6 +3,8 @@ set(HF_SERVICES_SOURCES
   ServicesTypes.cpp
   controllers/ServiceControllersInjector.cpp
   controllers/ServiceInjectionBindings.cpp
+  controllers/TypeReference.cpp
+  core/ApplicationPaths.cpp
   core/DummyDelays.cpp
   core/DummyTaskResult.cpp
   core/FinallyInitializedService.cpp
@@ -14,7 +16,9 @@ set(HF_SERVICES_SOURCES
   core/ServiceSettingsCollection.cpp
   core/ServiceSettingsReader.cpp
   core/ServicesManager.cpp
+  core/SmartPath.cpp
   core/TextValue.cpp
+  core/TextureExtensions.cpp
   core/WebRequestExtensions.cpp
   internet/InternetService.cpp
   internet/InternetServiceSettings.cpp

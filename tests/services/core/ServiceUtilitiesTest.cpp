@@ -4,11 +4,13 @@
 #include <limits>
 
 #include "platform/net/LocalHttpServer.h"
+#include "services/core/ApplicationPaths.h"
 #include "services/core/DummyDelays.h"
 #include "services/core/DummyTaskResult.h"
 #include "services/core/LazyDictionary.h"
 #include "services/core/ResultTasks.h"
 #include "services/core/TextValue.h"
+#include "services/core/TextureExtensions.h"
 #include "services/core/WebRequestExtensions.h"
 #include "services/startup/LeaderboardsProviderService.h"
 #include "services/startup/OnlineServicesCoreService.h"
@@ -35,6 +37,38 @@ TEST(TextValue, ReadsTextAndNumbersInvariantly) {
     }
     EXPECT_DOUBLE_EQ(TextValue("2.25").AsDouble(), 2.25);
     EXPECT_TRUE(TextValue(static_cast<const char*>(nullptr)).Bytes().empty());
+}
+
+TEST(ApplicationPaths, PointBesideTheDataFolder) {
+    struct Case {
+        const char* dataFolder;
+        bool isEditor;
+        const char* library;
+        const char* data;
+    };
+    const Case cases[] = {
+        {"/opt/hollowfield/content", false, "/opt/hollowfield/content/Library", "/opt/hollowfield/content/Data"},
+        {"/home/dev/hollowfield/Assets", true, "/home/dev/hollowfield/Library", "/home/dev/hollowfield/Data"},
+        {"Asset", true, "/Library", "/Data"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ApplicationPaths::LibraryPath(c.dataFolder, c.isEditor), c.library) << c.dataFolder;
+        EXPECT_EQ(ApplicationPaths::DataPath(c.dataFolder, c.isEditor), c.data) << c.dataFolder;
+    }
+}
+
+TEST(TextureExtensions, ASpriteCoversTheWholeTextureFromItsCentre) {
+    platform::Texture2D avatar("avatar", 128, 64, "downloads/avatar.png");
+    auto sprite = TextureExtensions::ToSprite(avatar);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->Name(), "avatar");
+    EXPECT_EQ(sprite->GetRect().width, 128.0f);
+    EXPECT_EQ(sprite->GetRect().height, 64.0f);
+    EXPECT_EQ(sprite->GetRect().x, 0.0f);
+    EXPECT_EQ(sprite->GetRect().y, 0.0f);
+    EXPECT_EQ(sprite->Pivot().x, 0.5f);
+    EXPECT_EQ(sprite->Pivot().y, 0.5f);
+    EXPECT_EQ(sprite->TextureFile(), "downloads/avatar.png");
 }
 
 TEST(ServiceErrorCodes, KnowsThreeCodes) {
