@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/ObjectApi.h"
+#include "platform/runtime/MainThreadDispatcher.h"
 #include "services/controllers/SceneServiceController.h"
 #include "services/controllers/ServiceController.h"
 #include "services/controllers/ServiceControllersInjector.h"
+#include "services/core/GameEngineEventListener.h"
 #include "services/core/ServicesManager.h"
 #include "tests/framework/FrameworkWorld.h"
 #include "tests/services/ServicesTestSupport.h"
@@ -281,6 +283,43 @@ TEST_F(ServiceControllersTest, SceneControllersFetchTheirServicesAndLetGoWhenDes
     alpha->SetState(ServiceState::Success);  // reaches no destroyed controller
     EXPECT_EQ(seen.size(), 1u);
     (void)services;
+}
+
+// Scene after scene, controllers that come and go with their scene leave
+// nothing behind: no subscription on the services, no tick subscriber, no
+// queued work.
+TEST_F(ServiceControllersTest, SceneControllersComingAndGoingLeaveNothingBehind) {
+    ServiceSettingsCollection collection;
+    ServiceSettings alphaEntry;
+    alphaEntry.SetReferenceService(std::make_unique<AlphaService>());
+    collection.Add(std::move(alphaEntry));
+    ServiceSettings betaEntry;
+    betaEntry.SetReferenceService(std::make_unique<BetaService>());
+    collection.Add(std::move(betaEntry));
+    ServicesManager manager(&collection, nullptr);
+    manager.BuildServices();
+    auto* alpha = manager.Get<AlphaService>();
+    Step();
+    const std::size_t ticks = GameEngineEventListener::SharedOnUpdate().Count();
+    const std::size_t queued = platform::MainThreadDispatcher::PendingCount();
+    for (int scene = 0; scene < 1000; ++scene) {
+        auto& go = platform::GameObject::Create("Scene controllers");
+        auto& controller = go.AddComponent<SceneAlphaController>();
+        auto& extras = go.AddComponent<ExtrasController>();
+        Controllers().Register(controller);
+        Controllers().Register(extras);
+        controller.Inject();
+        extras.Inject();
+        ASSERT_EQ(alpha->OnChangeState().Count(), 1u);
+        Controllers().Remove(controller);
+        Controllers().Remove(extras);
+        platform::Destroy(go);
+        Step();
+        ASSERT_EQ(alpha->OnChangeState().Count(), 0u);
+    }
+    EXPECT_EQ(GameEngineEventListener::SharedOnUpdate().Count(), ticks);
+    EXPECT_EQ(platform::MainThreadDispatcher::PendingCount(), queued);
+    EXPECT_EQ(written.size(), 1000u);  // one dispose per scene
 }
 
 } // namespace
