@@ -6,14 +6,16 @@
 // member the rest.
 //
 // Values are looked up in a registry filled by code, never by calling members
-// named in text: only what was registered can be read. A class is known once
-// any of its members is registered. A member registered as a property wins over
-// members registered as methods; two methods of one name make the look-up fail.
+// named in text: only what was registered can be read. Getters are kept for
+// the whole run, so register ones that reach only static state. A class is
+// known once any of its members is registered. A member registered as a
+// property wins over members registered as methods; two methods of one name
+// make the look-up fail.
 // What a placeholder found (or that its class has no such member) is cached
 // per placeholder; an unknown class logs "Missing type " + its name, leaves the
 // placeholder as it was and caches nothing, so a later call tries again.
 //
-// Main thread only: the registry, the cache and the text being built are shared.
+// Main thread only: the registry and the cache are shared.
 
 #include <functional>
 #include <memory>
