@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <functional>
 #include <limits>
+#include <mutex>
+#include <thread>
 
 #include "platform/net/LocalHttpServer.h"
 #include "services/core/ApplicationPaths.h"
@@ -205,9 +212,8 @@ TEST_F(SmallServicesTest, WebRequestTasksCarryTheFailure) {
     platform::WebRequest::ClearPlainHttpAllowList();
 }
 
-// Content given to AsTask goes out as the request's JSON body. (A GET sends
-// its content too, but the loopback server reads no GET body, so the table
-// shows it with POST.)
+// Content given to AsTask goes out as the request's JSON body (a GET's too:
+// see the raw listener below).
 TEST_F(SmallServicesTest, WebRequestContentReachesTheServer) {
     ScriptedEndpoint endpoint("/echo");
     endpoint.Start();
@@ -238,6 +244,80 @@ TEST_F(SmallServicesTest, WebRequestContentReachesTheServer) {
         EXPECT_EQ(seen.contentType, "application/json");
     }
     endpoint.Stop();
+}
+
+// Takes one request on a socket of its own, whole as it came over the wire,
+// and answers 200 "ok": the loopback server reads no body of a GET.
+class RawListener {
+public:
+    RawListener() {
+        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(socket_, 1) != 0 ||
+            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw platform::InvalidOperationError("cannot listen on the loopback");
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~RawListener() {
+        ::shutdown(socket_, SHUT_RDWR);
+        ::close(socket_);
+        thread_.join();
+    }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Received() {
+        std::lock_guard lock(mutex_);
+        return received_;
+    }
+
+private:
+    void Serve() {
+        const int client = ::accept(socket_, nullptr, nullptr);
+        if (client < 0) return;
+        std::string data;
+        char buffer[4096];
+        for (;;) {
+            const std::size_t headersEnd = data.find("\r\n\r\n");
+            if (headersEnd != std::string::npos) {
+                const std::size_t lengthAt = data.find("Content-Length: ");
+                const std::size_t body = lengthAt < headersEnd ? std::stoul(data.substr(lengthAt + 16)) : 0;
+                if (data.size() >= headersEnd + 4 + body) break;
+            }
+            const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+            if (got <= 0) break;
+            data.append(buffer, static_cast<std::size_t>(got));
+        }
+        {
+            std::lock_guard lock(mutex_);
+            received_ = data;
+        }
+        const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+        ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+        ::close(client);
+    }
+
+    int socket_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::string received_;
+};
+
+TEST_F(SmallServicesTest, AGetSendsItsContentToo) {
+    RawListener listener;
+    platform::WebRequest::AllowPlainHttp(listener.Url("/"));
+    auto request = platform::WebRequest::Get(listener.Url("/raw"));
+    auto text = WebRequestExtensions::AsTask(*request, std::string(R"({"id":7})"));
+    ASSERT_TRUE(FramesUntil([&] { return text.IsCompleted(); }));
+    EXPECT_EQ(text.Result(), "ok");
+    const std::string seen = listener.Received();
+    EXPECT_EQ(seen.rfind("GET /raw HTTP/1.1\r\n", 0), 0u) << seen;
+    EXPECT_NE(seen.find("\r\nContent-Type: application/json\r\n"), std::string::npos) << seen;
+    EXPECT_TRUE(seen.ends_with("\r\n\r\n{\"id\":7}")) << seen;
+    platform::WebRequest::ClearPlainHttpAllowList();
 }
 
 // Whole milliseconds; a wait too long for a 32-bit count still waits (it is
