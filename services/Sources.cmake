@@ -3,17 +3,22 @@ set(HF_SERVICES_SOURCES
   ServicesTypes.cpp
   controllers/ServiceControllersInjector.cpp
   controllers/ServiceInjectionBindings.cpp
+  controllers/TypeReference.cpp
+  core/ApplicationPaths.cpp
   core/DummyDelays.cpp
   core/DummyTaskResult.cpp
   core/FinallyInitializedService.cpp
   core/GameEngineEventListener.cpp
   core/OutsideClassNameLibrary.cpp
   core/Service.cpp
+  core/ResultTasks.cpp
   core/ServiceSettings.cpp
   core/ServiceSettingsCollection.cpp
   core/ServiceSettingsReader.cpp
   core/ServicesManager.cpp
+  core/SmartPath.cpp
   core/TextValue.cpp
+  core/TextureExtensions.cpp
   core/WebRequestExtensions.cpp
   internet/InternetService.cpp
   internet/InternetServiceSettings.cpp

@@ -80,6 +80,14 @@ Outcome Perform(WebRequest::State& state, int timeoutSeconds) {
     client.set_keep_alive(false);
     httplib::Headers headers;
     for (const auto& [name, value] : state.headers) headers.emplace(name, value);
+    // With a body, a Content-Type header set on the request wins over the body's
+    // own type, and is sent once.
+    const bool withBody = state.hasBody || state.method == "POST";
+    std::string contentType = state.contentType;
+    if (auto typed = headers.find("Content-Type"); withBody && typed != headers.end()) {
+        contentType = typed->second;
+        headers.erase(typed);
+    }
     {
         std::lock_guard lock(state.clientMutex);
         if (state.aborted) {
@@ -89,11 +97,16 @@ Outcome Perform(WebRequest::State& state, int timeoutSeconds) {
         state.client = &client;
     }
     httplib::Result response = [&] {
-        if (state.method == "POST") {
-            std::string body(reinterpret_cast<const char*>(state.body.data()), state.body.size());
-            return client.Post(address.path, headers, body, state.contentType);
-        }
-        return client.Get(address.path, headers);
+        std::string body(reinterpret_cast<const char*>(state.body.data()), state.body.size());
+        if (state.method == "POST") return client.Post(address.path, headers, body, contentType);
+        if (!withBody) return client.Get(address.path, headers);
+        httplib::Request request;
+        request.method = state.method;
+        request.path = address.path;
+        request.headers = headers;
+        request.body = std::move(body);
+        request.set_header("Content-Type", contentType);
+        return client.send(request);
     }();
     {
         std::lock_guard lock(state.clientMutex);
@@ -145,6 +158,18 @@ std::unique_ptr<WebRequest> WebRequest::PostRaw(std::string url, std::vector<std
     request->state_->contentType = std::move(contentType);
     request->state_->hasBody = true;
     return request;
+}
+
+std::unique_ptr<WebRequest> WebRequest::Post(std::string url) {
+    return std::unique_ptr<WebRequest>(new WebRequest("POST", std::move(url)));
+}
+
+void WebRequest::SetUploadBody(std::vector<std::byte> body, std::string contentType) {
+    if (state_->sent) throw InvalidOperationError("WebRequest has already been sent");
+    if (state_->hasBody) throw InvalidOperationError("WebRequest has a body already");
+    state_->body = std::move(body);
+    state_->contentType = std::move(contentType);
+    state_->hasBody = true;
 }
 
 void WebRequest::SetRequestHeader(std::string name, std::string value) {

@@ -61,12 +61,18 @@ public:
     static std::unique_ptr<WebRequest> Get(std::string url);
     // A POST whose body is the given bytes, sent with the given content type.
     static std::unique_ptr<WebRequest> PostRaw(std::string url, std::vector<std::byte> body, std::string contentType);
+    // A POST without a body yet (SetUploadBody gives it one; without one it
+    // sends an empty body).
+    static std::unique_ptr<WebRequest> Post(std::string url);
 
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
 
     void SetRequestHeader(std::string name, std::string value);
+    // Gives a request without a body one, sent with its own method. Throws
+    // InvalidOperationError when it has a body already or has been sent.
+    void SetUploadBody(std::vector<std::byte> body, std::string contentType);
     // Seconds for connecting and for each read or write; 30 unless changed.
     int timeoutSeconds = 30;
 

@@ -37,6 +37,13 @@ PendingDummyTask& DummyTaskResult::MakePending(std::string name) {
         id = Ids().Next(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
     } while (Sources().count(id) > 0);
     Sources()[id] = source;
+    // An answered task is waited for no more: its entry goes with the answer.
+    source->GetTask().SharedState()->OnCompleted([id, state = source->GetTask().SharedState().get()] {
+        auto entry = Sources().find(id);
+        if (entry != Sources().end() && entry->second->GetTask().SharedState().get() == state) Sources().erase(entry);
+    });
+    // Only tasks still waiting stay listed for the developer's controls.
+    std::erase_if(Tasks, [](const PendingDummyTask& pending) { return !pending.HasSource() || pending.Task().IsCompleted(); });
     PendingDummyTask task;
     task.Id = id;
     task.Name = name.empty() ? std::to_string(id) : std::move(name);
@@ -62,6 +69,8 @@ platform::Task<bool> DummyTaskResult::GetTask(std::string name) {
     }
     return platform::Task<bool>::FromException(std::make_exception_ptr(platform::ArgumentError("delayType")));
 }
+
+std::size_t DummyTaskResult::WaitingCount() { return Sources().size(); }
 
 void DummyTaskResult::AfterLoad() {
     for (auto& task : Tasks) {

@@ -40,6 +40,7 @@ public:
     explicit DummyTaskResult(DummyDelayType delayType = DummyDelayType::None) : DelayType(delayType) {}
 
     DummyDelayType DelayType;
+    // The tasks waiting for an answer; answered ones leave when the next is made.
     std::vector<PendingDummyTask> Tasks;
 
     // True after the chosen wait; for EditorButton, the developer's answer. An
@@ -53,8 +54,13 @@ public:
     }
 
     // After the stored list is read back: reattach the sources still waiting in
-    // this process and drop the tasks that have none.
+    // this process and drop the tasks that have none. A task's process-wide
+    // entry goes when it is answered, so the entries never outgrow the tasks
+    // still waiting.
     void AfterLoad();
+
+    // Tasks of this process still waiting for a developer's answer.
+    static std::size_t WaitingCount();
 
 private:
     PendingDummyTask& MakePending(std::string name);

@@ -39,14 +39,31 @@ void GameEngineEventListener::RunOnMainThread(std::function<void()> action) {
         platform::MainThreadDispatcher::Enqueue(std::move(action));
 }
 
-void GameEngineEventListener::Update() { onUpdate_.Invoke(); }
+platform::Event<>& GameEngineEventListener::SharedOnUpdate() {
+    static platform::Event<> event{platform::EventErrorPolicy::LogAndContinue};
+    return event;
+}
 
-void GameEngineEventListener::OnApplicationPause(bool paused) { onPause_.Invoke(paused); }
+platform::Event<bool>& GameEngineEventListener::SharedOnPause() {
+    static platform::Event<bool> event{platform::EventErrorPolicy::LogAndContinue};
+    return event;
+}
+
+bool GameEngineEventListener::IsTheInstance() const {
+    auto* engine = platform::Engine::CurrentOrNull();
+    return engine && engine->Instance<GameEngineEventListener>() == this;
+}
+
+void GameEngineEventListener::Update() {
+    if (IsTheInstance()) SharedOnUpdate().Invoke();
+}
+
+void GameEngineEventListener::OnApplicationPause(bool paused) {
+    if (IsTheInstance()) SharedOnPause().Invoke(paused);
+}
 
 void GameEngineEventListener::OnDestroy() {
-    auto* engine = platform::Engine::CurrentOrNull();
-    if (engine && engine->Instance<GameEngineEventListener>() == this)
-        engine->SetInstance<GameEngineEventListener>(nullptr);
+    if (IsTheInstance()) platform::Engine::Current().SetInstance<GameEngineEventListener>(nullptr);
 }
 
 } // namespace services

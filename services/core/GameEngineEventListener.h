@@ -12,7 +12,11 @@
 // first use of Instance() and kept across scene loads. Every frame its update
 // raises OnUpdate (before that frame's dispatch phase); pause and resume of the
 // application are forwarded as OnPause. A listener that throws is logged and
-// the others, and later frames, still run.
+// the others, and later frames, still run. Like the queue, the subscribers of
+// OnUpdate and OnPause belong to the process, not to the object: when the
+// object is destroyed and made again the new one raises them, so nobody has to
+// subscribe again, and nobody holds a listener that is gone. Only the live
+// instance raises them, so the frame of a replacement ticks once.
 
 #include <functional>
 
@@ -40,16 +44,18 @@ public:
     // At once on the main thread (nothing for an empty action), else as Enqueue.
     static void RunOnMainThread(std::function<void()> action);
 
-    platform::Event<>& OnUpdate() override { return onUpdate_; }
-    platform::Event<bool>& OnPause() { return onPause_; }
+    platform::Event<>& OnUpdate() override { return SharedOnUpdate(); }
+    platform::Event<bool>& OnPause() { return SharedOnPause(); }
+    // The same events without a listener at hand.
+    static platform::Event<>& SharedOnUpdate();
+    static platform::Event<bool>& SharedOnPause();
 
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 
 private:
-    platform::Event<> onUpdate_{platform::EventErrorPolicy::LogAndContinue};
-    platform::Event<bool> onPause_{platform::EventErrorPolicy::LogAndContinue};
+    bool IsTheInstance() const;
 };
 
 HF_TYPE(GameEngineEventListener, "Services.Core.GameEngineEventListener", HF_BASES(platform::Behaviour),

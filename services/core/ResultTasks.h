@@ -39,8 +39,11 @@ struct TaskPair {
 };
 
 struct TaskExtensions {
-    // Whole milliseconds of real time (the fraction is dropped).
-    static platform::Task<void> Delay(float milliseconds) { return platform::Delay(static_cast<int>(milliseconds)); }
+    // Whole milliseconds of real time (the fraction is dropped). Below one
+    // millisecond, negative or not a number: complete at once. Longer than a
+    // century (infinity included): a century, which is as good as never.
+    static platform::Task<void> Delay(float milliseconds);
+    static constexpr double kLongestDelayMilliseconds = 100.0 * 365.25 * 24 * 3600 * 1000;
     // Both values once both tasks completed; a fault of either faults the join.
     template <class T1, class T2>
     static platform::Task<TaskPair<T1, T2>> WhenAll(platform::Task<T1> task1, platform::Task<T2> task2) {

@@ -53,6 +53,8 @@ public:
 
     // The most recently constructed manager that still exists, or null.
     static ServicesManager* Instance();
+    // True while this manager exists; for holders that may outlive it.
+    std::shared_ptr<const bool> Liveness() const { return alive_; }
 
     ServiceSettingsCollection* SettingsCollection() const { return settings_; }
     // In creation order; empty until BuildServices ran.

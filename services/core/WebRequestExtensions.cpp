@@ -1,5 +1,7 @@
 #include "services/core/WebRequestExtensions.h"
 
+#include <vector>
+
 namespace services {
 
 platform::Task<std::string> WebRequestExtensions::AsTask(platform::WebRequest& request) {
@@ -11,9 +13,13 @@ platform::Task<std::string> WebRequestExtensions::AsTask(platform::WebRequest& r
 
 platform::Task<std::string> WebRequestExtensions::AsTask(platform::WebRequest& request,
                                                          const std::optional<std::string>& content) {
-    if (content && request.hasUploadBody())
-        return platform::Task<std::string>::FromException(
-            std::make_exception_ptr(platform::InvalidOperationError("uploadHandler can't has value")));
+    if (content) {
+        if (request.hasUploadBody())
+            return platform::Task<std::string>::FromException(
+                std::make_exception_ptr(platform::InvalidOperationError("uploadHandler can't has value")));
+        const auto* bytes = reinterpret_cast<const std::byte*>(content->data());
+        request.SetUploadBody(std::vector<std::byte>(bytes, bytes + content->size()), "application/json");
+    }
     request.SetRequestHeader("Content-Type", "application/json");
     return AsTask(request);
 }

@@ -23,9 +23,10 @@ struct WebRequestExtensions {
     // Sends the request (which must stay alive until the task completes). A
     // failed request faults the task with the error text, "\n" and the body.
     static platform::Task<std::string> AsTask(platform::WebRequest& request);
-    // The same after setting "Content-Type: application/json"; a request that
+    // The same with content as the UTF-8 JSON body, sent with the request's own
+    // method (WebRequest::Post makes a POST without a body), and the header
+    // "Content-Type: application/json" (also without content). A request that
     // already has a body cannot take content ("uploadHandler can't has value").
-    // Content is only for requests made with PostRaw's body left empty.
     static platform::Task<std::string> AsTask(platform::WebRequest& request, const std::optional<std::string>& content);
 };
 

@@ -1,5 +1,6 @@
 #include "services/internet/InternetService.h"
 
+#include "platform/runtime/Log.h"
 #include "services/core/ServicesManager.h"
 #include "services/internet/InternetServiceSettings.h"
 
@@ -7,14 +8,19 @@ namespace services {
 
 void InternetService::Inject(ServicesManager& servicesManager) {
     url_ = std::string(InternetServiceSettings::kDefaultUrl);
-    if (auto* collection = servicesManager.SettingsCollection()) {
-        if (auto* settings = collection->GetSettings<InternetServiceSettings>()) {
-            url_ = settings->Url;
-            attempts_ = settings->Attempts;
-            timeoutSeconds_ = settings->TimeoutSeconds;
-            platform::WebRequest::AllowPlainHttp(url_);
-        }
+    const InternetServiceSettings* settings = nullptr;
+    if (auto* collection = servicesManager.SettingsCollection()) settings = collection->GetSettings<InternetServiceSettings>();
+    if (settings) {
+        url_ = settings->Url;
+        attempts_ = settings->Attempts;
+        timeoutSeconds_ = settings->TimeoutSeconds;
+    } else {
+        // Nobody chose an endpoint for this build, so the start-up does not wait on one.
+        necessary_ = false;
+        platform::Log::Warning("[InternetService] No InternetServiceSettings; checking " + url_ +
+                               " without holding the start-up.");
     }
+    platform::WebRequest::AllowPlainHttp(url_);
 }
 
 platform::Task<bool> InternetService::Initialize() { return InitializeProcess(); }

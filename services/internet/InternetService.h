@@ -30,7 +30,10 @@ public:
     };
 
     // Takes Url, Attempts and the timeout from InternetServiceSettings when the
-    // collection has them, and allows plain http to that address.
+    // collection has them, and allows plain http to the address it checks.
+    // Without them it checks the default address up to 15 times but is not
+    // necessary (unless its settings entry says so): a build that names no
+    // endpoint does not hold its start-up on one.
     void Inject(ServicesManager& servicesManager) override;
     platform::Task<bool> Initialize() override;
 
@@ -48,7 +51,7 @@ public:
     int TimeoutSeconds() const { return timeoutSeconds_; }
 
 protected:
-    bool IsNecessaryByDefault() const override { return true; }
+    bool IsNecessaryByDefault() const override { return necessary_; }
 
 private:
     platform::Task<bool> InitializeProcess();
@@ -57,6 +60,7 @@ private:
     std::string url_;
     int attempts_ = kAttemptsWithoutSettings;
     int timeoutSeconds_ = 10;
+    bool necessary_ = true;
     bool ready_ = true;
     std::optional<platform::TaskCompletionSource<void>> readySignal_;
     platform::Task<bool> currentCheck_;

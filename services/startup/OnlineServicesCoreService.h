@@ -32,10 +32,12 @@ private:
 class OnlineServicesCoreService : public Service {
     HF_TYPE_BODY(OnlineServicesCoreService)
 public:
-    // The core to start; a process-wide LocalOnlineServicesCore unless set.
+    // The core to start, which must outlive the service; a process-wide
+    // LocalOnlineServicesCore unless set.
     void SetCore(IOnlineServicesCore* core) { core_ = core; }
     // Starts the core when it has not started; a core that other code already
-    // started counts as success, one still starting elsewhere as failure.
+    // started counts as success, one still starting elsewhere as failure. A
+    // service destroyed while the core starts answers false and touches nothing.
     platform::Task<bool> Initialize() override;
 
 protected:

@@ -5,9 +5,14 @@
 namespace services {
 
 platform::Task<bool> PermissionService::Initialize() {
-    for (auto& behaviour : behaviours_) {
-        std::string key = behaviour->Key();
-        values_[key] = co_await behaviour->Initialize();
+    auto alive = LivenessToken();
+    // By index: the list may grow while a behaviour is awaited.
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        IPermissionBehaviour& behaviour = *behaviours_[i];
+        std::string key = behaviour.Key();
+        std::string value = co_await behaviour.Initialize();
+        if (!alive->load()) co_return false;  // destroyed while the behaviour was asked
+        values_[key] = std::move(value);
     }
     SetState(ServiceState::Success);
     co_return true;

@@ -24,6 +24,8 @@ public:
     void AddBehaviour(std::unique_ptr<IPermissionBehaviour> behaviour) { behaviours_.push_back(std::move(behaviour)); }
     // Asks every behaviour in order (a later one with the same key wins), then
     // Success. A behaviour's fault faults the task; later ones are not asked.
+    // A service destroyed while a behaviour is asked answers false and writes
+    // nothing.
     platform::Task<bool> Initialize() override;
     // The value filled for key; KeyNotFoundError for a key never filled.
     platform::Task<std::string> GetValue(const std::string& key) const;

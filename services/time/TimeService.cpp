@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Numeric.h"
+#include "services/core/GameEngineEventListener.h"
 #include "services/core/ServicesManager.h"
 #include "services/time/TimeConversions.h"
 #include "services/time/TimeServiceBehaviours.h"
@@ -70,9 +71,17 @@ platform::Event<>& TimeService::OnInitialized() {
 
 const FrameClock& TimeService::Clock() const { return clock_ ? *clock_ : DefaultClock(); }
 
+IUpdateNotifier* TimeService::Frames() const {
+    if (frames_) return frames_;
+    auto managerAlive = managerAlive_.lock();
+    if (manager_ && managerAlive && *managerAlive) return manager_->UpdateNotifier();
+    if (platform::Engine::CurrentOrNull()) return &GameEngineEventListener::Instance();
+    return nullptr;
+}
+
 void TimeService::Inject(ServicesManager& servicesManager) {
     manager_ = &servicesManager;
-    if (!frames_) frames_ = servicesManager.UpdateNotifier();
+    managerAlive_ = servicesManager.Liveness();
     if (behaviour_) {
         behaviour_->Inject(servicesManager, currentClock_);
         return;
@@ -112,8 +121,9 @@ platform::Task<bool> TimeService::Initialize() {
     }
     lastReread_ = Clock().RealtimeSinceStartup() - 2.0;
     UpdateTime();
-    if (!updateConnection_.Connected() && frames_)
-        updateConnection_ = frames_->OnUpdate().Connect([this] { UpdateTime(); });
+    if (!updateConnection_.Connected()) {
+        if (IUpdateNotifier* frames = Frames()) updateConnection_ = frames->OnUpdate().Connect([this] { UpdateTime(); });
+    }
     if (answered) {
         SetState(ServiceState::Success);
         OnInitialized().Invoke();

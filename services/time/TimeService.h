@@ -46,7 +46,9 @@ public:
     platform::DateTime CurrentTime() const { return currentTime_; }
 
     // Takes the behaviour from TimeServiceSettings (Local when the collection has
-    // none), and the frame source from the manager.
+    // none). The frame source is asked for when initialisation subscribes: the
+    // manager's (while it lives), else the engine's frame listener, whose
+    // subscribers outlive a listener destroyed and made again.
     void Inject(ServicesManager& servicesManager) override;
     platform::Task<bool> Initialize() override;
     // Advances or re-reads the clock; runs every frame once initialisation has run.
@@ -56,6 +58,7 @@ public:
     void SetBehaviour(std::unique_ptr<ITimeServiceBehaviour> behaviour) { behaviour_ = std::move(behaviour); }
     // The clocks read by UpdateTime; the engine's Time unless set (tests).
     void SetClock(const FrameClock* clock) { clock_ = clock; }
+    // A frame source of the caller's, which must outlive the service (tests).
     void SetUpdateNotifier(IUpdateNotifier* frames) { frames_ = frames; }
 
 protected:
@@ -76,9 +79,11 @@ private:
     };
 
     const FrameClock& Clock() const;
+    IUpdateNotifier* Frames() const;
 
     std::unique_ptr<ITimeServiceBehaviour> behaviour_;
     ServicesManager* manager_ = nullptr;
+    std::weak_ptr<const bool> managerAlive_;
     const FrameClock* clock_ = nullptr;
     IUpdateNotifier* frames_ = nullptr;
     CurrentClock currentClock_{*this};

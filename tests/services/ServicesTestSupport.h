@@ -29,15 +29,17 @@
 namespace services::testing {
 
 // A server on 127.0.0.1 that answers one path with whatever the test scripted
-// last (200 with an empty body until then). Start in SetUp, Stop in TearDown;
-// Stop also forgets the addresses plain http was allowed to.
+// last (200 with an empty body until then) and keeps the last request it saw.
+// Start in SetUp, Stop in TearDown; Stop also forgets the addresses plain http
+// was allowed to.
 class ScriptedEndpoint {
 public:
     explicit ScriptedEndpoint(std::string path) : path_(std::move(path)) {}
 
     void Start() {
-        server.Route(path_, [this](const platform::LocalHttpServer::Request&) {
+        server.Route(path_, [this](const platform::LocalHttpServer::Request& request) {
             std::lock_guard lock(mutex_);
+            last_ = request;
             return reply_;
         });
         server.Start();
@@ -51,6 +53,10 @@ public:
         reply_ = platform::LocalHttpServer::Reply{status, std::move(body), "text/plain", delayMilliseconds};
     }
     std::string Url() const { return server.Url(path_); }
+    platform::LocalHttpServer::Request LastRequest() {
+        std::lock_guard lock(mutex_);
+        return last_;
+    }
 
     platform::LocalHttpServer server;
 
@@ -58,6 +64,7 @@ private:
     std::string path_;
     std::mutex mutex_;
     platform::LocalHttpServer::Reply reply_;
+    platform::LocalHttpServer::Request last_;
 };
 
 // A frame clock the test moves by hand.

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Time.h"
 #include "services/ServicesTypes.h"
+#include "services/core/ApplicationPaths.h"
 #include "services/core/ServiceSettingsReader.h"
 #include "services/core/ServicesManager.h"
 #include "services/time/TimeConversions.h"
@@ -52,6 +53,12 @@ TEST_F(StartupTest, ShippedServicesStartFrameByFrameOnTheEngine) {
     std::int64_t sinceDevice = TimeService::NowMs() - deviceMs;
     EXPECT_EQ(sinceDevice % 33, 0);
     EXPECT_LT(sinceDevice, 33 * 31);
+}
+
+// The running game's folders sit beside its content pack.
+TEST_F(StartupTest, ApplicationPathsFollowTheContentFolder) {
+    EXPECT_EQ(ApplicationPaths::LibraryPath(), std::string(HF_CONTENT_DIR) + "/Library");
+    EXPECT_EQ(ApplicationPaths::DataPath(), std::string(HF_CONTENT_DIR) + "/Data");
 }
 
 } // namespace

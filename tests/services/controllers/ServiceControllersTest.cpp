@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/ObjectApi.h"
+#include "platform/runtime/MainThreadDispatcher.h"
 #include "services/controllers/SceneServiceController.h"
 #include "services/controllers/ServiceController.h"
 #include "services/controllers/ServiceControllersInjector.h"
+#include "services/core/GameEngineEventListener.h"
 #include "services/core/ServicesManager.h"
 #include "tests/framework/FrameworkWorld.h"
 #include "tests/services/ServicesTestSupport.h"
@@ -80,6 +82,15 @@ public:
 HF_TYPE(FaultyController, "Tests.Services.FaultyController",
         HF_BASES(ServiceController<BetaService, framework::EmptyModel>), .module = "Tests")
 
+// Takes its service, but cannot start.
+class UnstartableController : public ServiceController<AlphaService, framework::EmptyModel> {
+    HF_TYPE_BODY(UnstartableController)
+public:
+    void Inject() override { throw platform::InvalidOperationError("cannot start"); }
+};
+HF_TYPE(UnstartableController, "Tests.Services.UnstartableController",
+        HF_BASES(ServiceController<AlphaService, framework::EmptyModel>), .module = "Tests")
+
 class SceneAlphaController : public SceneServiceController<AlphaService, framework::EmptyModel> {
     HF_TYPE_BODY(SceneAlphaController)
 public:
@@ -115,7 +126,8 @@ protected:
         notes = &written;
         for (const platform::TypeInfo* type :
              {&platform::TypeOf<AlphaController>(), &platform::TypeOf<DualController>(),
-              &platform::TypeOf<FaultyController>(), &platform::TypeOf<SceneAlphaController>()})
+              &platform::TypeOf<FaultyController>(), &platform::TypeOf<SceneAlphaController>(),
+              &platform::TypeOf<UnstartableController>()})
             types.Register(*type);
         StartCore();
     }
@@ -164,6 +176,24 @@ TEST_F(ServiceControllersTest, ControllersGetTheirServicesAndStartWhileTheServic
     EXPECT_EQ(written, expected);
     for (const auto& c : controllers) EXPECT_TRUE(Controllers().IsRegistered(*c));
     EXPECT_TRUE(log.Contains("cannot take Beta", platform::LogLevel::Error));
+}
+
+// A controller that throws while the framework starts it ends the start-up;
+// the controllers made for it are freed, so none of them may stay registered
+// or keep following its service. Disabled until ControllersManager::AddAndStart
+// takes back what it registered when a step throws.
+TEST_F(ServiceControllersTest, DISABLED_AControllerThatCannotStartLeavesNoneRegistered) {
+    AlphaService alpha;
+    BetaService beta;
+    const std::size_t registered = Controllers().Controllers().size();
+    EXPECT_THROW(Inject({"Tests.Services.AlphaController, Tests", "Tests.Services.DualController, Tests",
+                         "Tests.Services.UnstartableController, Tests"},
+                        {&alpha, &beta}),
+                 platform::InvalidOperationError);
+    EXPECT_EQ(Controllers().Controllers().size(), registered);
+    EXPECT_EQ(alpha.OnChangeState().Count(), 0u);
+    EXPECT_EQ(beta.OnChangeState().Count(), 0u);
+    alpha.SetState(ServiceState::Success);
 }
 
 TEST_F(ServiceControllersTest, ControllerNamesAreReadOrderedAndDeduplicated) {
@@ -253,6 +283,43 @@ TEST_F(ServiceControllersTest, SceneControllersFetchTheirServicesAndLetGoWhenDes
     alpha->SetState(ServiceState::Success);  // reaches no destroyed controller
     EXPECT_EQ(seen.size(), 1u);
     (void)services;
+}
+
+// Scene after scene, controllers that come and go with their scene leave
+// nothing behind: no subscription on the services, no tick subscriber, no
+// queued work.
+TEST_F(ServiceControllersTest, SceneControllersComingAndGoingLeaveNothingBehind) {
+    ServiceSettingsCollection collection;
+    ServiceSettings alphaEntry;
+    alphaEntry.SetReferenceService(std::make_unique<AlphaService>());
+    collection.Add(std::move(alphaEntry));
+    ServiceSettings betaEntry;
+    betaEntry.SetReferenceService(std::make_unique<BetaService>());
+    collection.Add(std::move(betaEntry));
+    ServicesManager manager(&collection, nullptr);
+    manager.BuildServices();
+    auto* alpha = manager.Get<AlphaService>();
+    Step();
+    const std::size_t ticks = GameEngineEventListener::SharedOnUpdate().Count();
+    const std::size_t queued = platform::MainThreadDispatcher::PendingCount();
+    for (int scene = 0; scene < 1000; ++scene) {
+        auto& go = platform::GameObject::Create("Scene controllers");
+        auto& controller = go.AddComponent<SceneAlphaController>();
+        auto& extras = go.AddComponent<ExtrasController>();
+        Controllers().Register(controller);
+        Controllers().Register(extras);
+        controller.Inject();
+        extras.Inject();
+        ASSERT_EQ(alpha->OnChangeState().Count(), 1u);
+        Controllers().Remove(controller);
+        Controllers().Remove(extras);
+        platform::Destroy(go);
+        Step();
+        ASSERT_EQ(alpha->OnChangeState().Count(), 0u);
+    }
+    EXPECT_EQ(GameEngineEventListener::SharedOnUpdate().Count(), ticks);
+    EXPECT_EQ(platform::MainThreadDispatcher::PendingCount(), queued);
+    EXPECT_EQ(written.size(), 1000u);  // one dispose per scene
 }
 
 } // namespace

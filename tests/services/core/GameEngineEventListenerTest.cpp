@@ -77,7 +77,16 @@ TEST_F(GameEngineEventListenerTest, TicksEveryFrameAndSurvivesAFaultyListener) {
     Step();
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(GameEngineEventListener::InstanceOrNull(), nullptr);
+    const int ticksWithout = ticks;
+    Step();
+    EXPECT_EQ(ticks, ticksWithout);
+
+    // A listener made again ticks the subscribers of the one that went.
     EXPECT_NE(&GameEngineEventListener::Instance(), nullptr);
+    Step(2);
+    EXPECT_EQ(ticks, ticksWithout + 2);
+    engine.SetPaused(false);
+    EXPECT_FALSE(paused);
 }
 
 } // namespace

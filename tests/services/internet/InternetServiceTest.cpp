@@ -62,6 +62,33 @@ TEST_F(InternetServiceTest, AttemptsFollowTheSettings) {
     EXPECT_EQ(states, (std::vector<ServiceState>{ServiceState::Initialization, ServiceState::Failed}));
 }
 
+// Without its settings the service still checks its default address (plain
+// http to it is allowed), but a build that configured no endpoint does not
+// wait on it: the start-up goes on whatever the check answers.
+TEST_F(InternetServiceTest, WithoutSettingsItChecksWithoutHoldingTheStartUp) {
+    ServiceSettings entry;
+    entry.ServiceTypeName = "Services.Internet.InternetService, Services";
+    settings.Add(std::move(entry));
+    std::vector<std::string> calls;
+    ServiceSettings after;
+    after.SetReferenceService(
+        std::make_unique<ScriptedService>("After", true, std::vector<Outcome>{Outcome::Succeed}, &calls));
+    settings.Add(std::move(after));
+    manager = std::make_unique<ServicesManager>(&settings, &frames);
+    manager->BuildServices();
+    InternetService& internet = *manager->Get<InternetService>();
+    EXPECT_EQ(internet.Url(), InternetServiceSettings::kDefaultUrl);
+    EXPECT_EQ(internet.Attempts(), InternetService::kAttemptsWithoutSettings);
+    EXPECT_TRUE(platform::WebRequest::IsPlainHttpAllowed(internet.Url()));
+    EXPECT_FALSE(internet.IsNecessary());
+
+    auto startup = manager->InitializeServices();
+    ASSERT_TRUE(FramesUntil([&] { return startup.IsCompleted(); }));
+    EXPECT_TRUE(manager->IsInitialzied());
+    EXPECT_NE(internet.State(), ServiceState::Initialization);
+    EXPECT_EQ(calls, (std::vector<std::string>{"After"}));
+}
+
 TEST_F(InternetServiceTest, AFirstAnswerEndsTheCheck) {
     Answer(200);
     InternetService& internet = Build(3);

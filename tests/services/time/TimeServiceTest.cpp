@@ -2,7 +2,9 @@
 
 #include "platform/net/LocalHttpServer.h"
 #include "platform/net/WebRequest.h"
+#include "platform/engine/ObjectApi.h"
 #include "platform/runtime/DeviceClock.h"
+#include "services/core/GameEngineEventListener.h"
 #include "services/ServicesTypes.h"
 #include "services/core/ServicesManager.h"
 #include "services/internet/InternetService.h"
@@ -11,6 +13,7 @@
 #include "services/time/TimeService.h"
 #include "services/time/TimeServiceBehaviours.h"
 #include "services/time/TimeServiceSettings.h"
+#include "tests/platform/engine/TestWorld.h"
 #include "tests/services/ServicesTestSupport.h"
 
 namespace services::testing {
@@ -289,6 +292,41 @@ TEST_F(TrustedTimeTest, StartUpGoesOnWhenTheEndpointFinallyAnswers) {
     ASSERT_TRUE(FramesUntil([&] { return startup.IsCompleted(); }));
     EXPECT_EQ(Time().State(), ServiceState::Success);
     EXPECT_GE(CountLog("Necessary service TimeService failed; trying it again next frame."), 1);
+}
+
+// On a running engine the clock ticks with the frame listener, which can be
+// destroyed and made again: before the service starts or while it runs.
+class TimeServiceOnEngineTest : public platform::testing::TestWorld {};
+
+TEST_F(TimeServiceOnEngineTest, ClockFollowsAFrameListenerMadeAgain) {
+    for (bool beforeInitialize : {true, false}) {
+        SCOPED_TRACE(beforeInitialize ? "listener replaced before Initialize" : "listener replaced after Initialize");
+        ServicesManager manager(nullptr);
+        auto fixed = std::make_unique<FixedBehaviour>();
+        fixed->time = 1'000'000;
+        TimeService service;
+        service.SetBehaviour(std::move(fixed));
+        ManualFrameClock clock;
+        clock.delta = 0.010f;
+        service.SetClock(&clock);
+        GameEngineEventListener::Instance();
+        service.Inject(manager);
+
+        auto replaceListener = [&] {
+            platform::Destroy(GameEngineEventListener::Instance().GetGameObject());
+            Step();
+            ASSERT_EQ(GameEngineEventListener::InstanceOrNull(), nullptr);
+        };
+        if (beforeInitialize) replaceListener();
+        ASSERT_TRUE(service.Initialize().Result());
+        if (!beforeInitialize) {
+            replaceListener();
+            GameEngineEventListener::Instance();
+        }
+        const std::int64_t before = service.CurrentMs();
+        Step(3);
+        EXPECT_EQ(service.CurrentMs() - before, 30);
+    }
 }
 
 } // namespace
