@@ -180,9 +180,8 @@ TEST_F(ServiceControllersTest, ControllersGetTheirServicesAndStartWhileTheServic
 
 // A controller that throws while the framework starts it ends the start-up;
 // the controllers made for it are freed, so none of them may stay registered
-// or keep following its service. Disabled until ControllersManager::AddAndStart
-// takes back what it registered when a step throws.
-TEST_F(ServiceControllersTest, DISABLED_AControllerThatCannotStartLeavesNoneRegistered) {
+// or keep following its service.
+TEST_F(ServiceControllersTest, AControllerThatCannotStartLeavesNoneRegistered) {
     AlphaService alpha;
     BetaService beta;
     const std::size_t registered = Controllers().Controllers().size();
