@@ -1,5 +1,6 @@
 #include "platform/codec/Json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -10,6 +11,7 @@
 #include "platform/codec/Base64.h"
 #include "platform/codec/JsonRecord.h"
 #include "platform/codec/Utf8.h"
+#include "platform/codec/detail/JsonTreeBuilder.h"
 #include "platform/codec/detail/NumberText.h"
 
 namespace platform {
@@ -25,6 +27,22 @@ std::string FieldErrorText(const std::string& path, const std::string& detail) {
 
 JsonFieldError::JsonFieldError(std::string path, std::string detail)
     : FormatError(FieldErrorText(path, detail)), path_(std::move(path)), detail_(std::move(detail)) {}
+
+namespace {
+
+std::string ParseErrorText(std::size_t line, std::size_t column, const std::string& path, const std::string& detail) {
+    std::string text = path.empty() ? std::string("Invalid JSON") : "Invalid JSON field '" + path + "'";
+    return text + " at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + detail;
+}
+
+}  // namespace
+
+JsonParseError::JsonParseError(std::size_t line, std::size_t column, std::string path, std::string detail)
+    : FormatError(ParseErrorText(line, column, path, detail)),
+      line_(line),
+      column_(column),
+      path_(std::move(path)),
+      detail_(std::move(detail)) {}
 
 JsonReadContext::JsonReadContext(JsonStyle style, JsonReadReport* report) : style_(style), report_(report) {}
 
@@ -204,11 +222,26 @@ void DumpValue(std::string& out, const nlohmann::ordered_json& json, bool indent
 namespace Json {
 
 nlohmann::ordered_json Parse(std::string_view text) {
-    try {
-        return nlohmann::ordered_json::parse(text.begin(), text.end());
-    } catch (const nlohmann::ordered_json::parse_error& error) {
-        throw FormatError(std::string("Invalid JSON: ") + error.what());
+    nlohmann::ordered_json tree;
+    detail::JsonTreeBuilder builder(tree, kJsonMaxDepth);
+    if (nlohmann::ordered_json::sax_parse(text.begin(), text.end(), &builder)) return tree;
+    // The text up to the failure was JSON, so a plain scan finds where the nesting went too deep.
+    const std::size_t offset = std::min(
+        builder.DepthExceeded() ? detail::FindExcessNesting(text, kJsonMaxDepth) : builder.ErrorOffset(), text.size());
+    std::size_t line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
     }
+    std::string detail = builder.DepthExceeded()
+                             ? "arrays and objects nest deeper than " + std::to_string(kJsonMaxDepth) + " levels"
+                             : builder.ErrorDetail();
+    // The path of a too deep value would list every level; the position says enough.
+    throw JsonParseError(line, offset - lineStart + 1, builder.DepthExceeded() ? std::string() : builder.Path(),
+                         std::move(detail));
 }
 
 std::string Dump(const nlohmann::ordered_json& json, bool indented) {

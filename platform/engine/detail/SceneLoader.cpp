@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/codec/Json.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/detail/World.h"
@@ -32,7 +33,7 @@ void SceneLoader::ReadBuildList() {
     std::stringstream text;
     text << in.rdbuf();
     try {
-        auto json = nlohmann::ordered_json::parse(text.str());
+        auto json = Json::Parse(text.str());
         const auto& scenes = json.at("scenes");
         int index = 0;
         for (const auto& item : scenes) {
