@@ -239,6 +239,10 @@ nlohmann::ordered_json Parse(std::string_view text) {
     std::string detail = builder.DepthExceeded()
                              ? "arrays and objects nest deeper than " + std::to_string(kJsonMaxDepth) + " levels"
                              : builder.ErrorDetail();
+    // nlohmann quotes what it last read, which may be long or broken UTF-8; a log line gets neither.
+    constexpr std::size_t kMaxDetail = 240;
+    if (detail.size() > kMaxDetail) detail = detail.substr(0, kMaxDetail) + "...";
+    if (!Utf8::IsValid(detail)) detail = Utf8::Sanitize(detail);
     // The path of a too deep value would list every level; the position says enough.
     throw JsonParseError(line, offset - lineStart + 1, builder.DepthExceeded() ? std::string() : builder.Path(),
                          std::move(detail));

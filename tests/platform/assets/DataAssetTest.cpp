@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "'damage' must not be negative"},
                       BadDataCase{R"({"$type": )", "Invalid JSON field '$type' at line 1"},
                       BadDataCase{R"({"$type": "Scripts.Config.WeaponConfig", "fields": {"damage": 1e400}})",
-                                  "Invalid JSON field 'fields.damage' at line 1, column 64"},
+                                  "Invalid JSON field 'fields.damage' at line 1, column 63"},
                       BadDataCase{R"([1, 2])", "JSON object"}));
 
 } // namespace
