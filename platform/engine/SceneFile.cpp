@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
-#include <utility>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -209,7 +209,11 @@ public:
         } catch (const Malformed& e) {
             LogMalformed(file, e);
         } catch (const nlohmann::json::exception& e) {
-            LogMalformed(file, Malformed{row_, "", e.what()});
+            // "[json.exception.type_error.302] type must be ...": the tag means nothing to a reader.
+            std::string message = e.what();
+            if (const auto close = message.find("] "); message.starts_with("[json.") && close != std::string::npos)
+                message.erase(0, close + 2);
+            LogMalformed(file, Malformed{row_, "", message});
         }
         return false;
     }
@@ -226,8 +230,6 @@ public:
         tables_.emplace_back();
         return Node(*root, parent, tables_.back(), label, root == &document ? std::string() : "objects[0]", depth);
     }
-
-
 
     void ReadFields() {
         for (auto& p : pending_) {

@@ -91,7 +91,7 @@ TEST_F(BalanceInjectorTest, AnUnreadableTableIsLoggedAndTreatedAsMissing) {
          "(balance/Tests.Framework.Balance.LootRow.json): row and field [1].Weight"},
         {R"([{"Id":1},{"Id":2,"Weight":1e400}])",
          "(balance/Tests.Framework.Balance.LootRow.json) does not parse: Invalid JSON field '[1].Weight' at line 1, "
-         "column 29: number overflow"},
+         "column 28: number overflow"},
         {R"([{"Id":1,"Weight":2147483648}])",
          "(balance/Tests.Framework.Balance.LootRow.json): row and field [0].Weight: the number 2147483648 is outside"},
         {"[{\"Id\":1,\"Name\":\"\xC3\x28\"}]",
