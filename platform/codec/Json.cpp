@@ -221,16 +221,20 @@ void DumpValue(std::string& out, const nlohmann::ordered_json& json, bool indent
 
 namespace Json {
 
-nlohmann::ordered_json Parse(std::string_view text) {
+namespace {
+
+// Reads text again through the tree builder to say where and in which value it fails.
+[[noreturn]] void ThrowParseError(std::string_view text) {
     nlohmann::ordered_json tree;
     detail::JsonTreeBuilder builder(tree, kJsonMaxDepth);
-    if (nlohmann::ordered_json::sax_parse(text.begin(), text.end(), &builder)) return tree;
+    if (nlohmann::ordered_json::sax_parse(text.begin(), text.end(), &builder))
+        throw JsonParseError(1, 1, "", "the text could not be read");  // the fast parser refused it, the builder did not
     // The text up to the failure was JSON, so a plain scan finds where the nesting went too deep.
     const std::size_t offset = std::min(
         builder.DepthExceeded() ? detail::FindExcessNesting(text, kJsonMaxDepth) : builder.ErrorOffset(), text.size());
     std::size_t line = 1;
     std::size_t lineStart = 0;
-    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+    for (std::size_t i = 0; i < offset; ++i) {
         if (text[i] == '\n') {
             ++line;
             lineStart = i + 1;
@@ -246,6 +250,18 @@ nlohmann::ordered_json Parse(std::string_view text) {
     // The path of a too deep value would list every level; the position says enough.
     throw JsonParseError(line, offset - lineStart + 1, builder.DepthExceeded() ? std::string() : builder.Path(),
                          std::move(detail));
+}
+
+}  // namespace
+
+nlohmann::ordered_json Parse(std::string_view text) {
+    // nlohmann's own parser is twice as fast as the builder; the builder only explains failures.
+    if (detail::FindExcessNesting(text, kJsonMaxDepth) < text.size()) ThrowParseError(text);
+    try {
+        return nlohmann::ordered_json::parse(text.begin(), text.end());
+    } catch (const nlohmann::ordered_json::exception&) {
+        ThrowParseError(text);
+    }
 }
 
 std::string Dump(const nlohmann::ordered_json& json, bool indented) {

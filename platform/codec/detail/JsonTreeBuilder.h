@@ -1,7 +1,8 @@
 #pragma once
-// Builds a JSON tree from nlohmann's event parser, so that Json::Parse can refuse a text that
-// nests too deep before the tree exists and can say where a failure happened: its byte offset
-// and the path of the value being read ("rows[3].damage").
+// Builds a JSON tree from nlohmann's event parser, stopping at a depth limit, and on a failure
+// says where it happened: the byte offset and the path of the value being read
+// ("rows[3].damage"). Json::Parse reads a text that fails through it again to explain why; it is
+// about half as fast as nlohmann's own parser.
 
 #include <cstddef>
 #include <string>
