@@ -2,7 +2,8 @@
 // folder, starts the engine on the first scene of the build list (or --scene),
 // whose composition root starts the game, runs the frame loop until --frames
 // ends it, the player quits or SIGINT/SIGTERM arrives, and quits the engine: the
-// quit is a save point, after which the preferences are committed.
+// quit is a save point, after which the preferences are committed. Warnings and
+// errors of every run also go to <data>/hollowfield.log (the last runs kept).
 
 #include <chrono>
 #include <csignal>
@@ -12,6 +13,7 @@
 #include <thread>
 
 #include "app/AppOptions.h"
+#include "app/LaunchCount.h"
 #include "game/GameTypes.h"
 #include "game/core/GameBootstrap.h"
 #include "platform/assets/ContentFolder.h"
@@ -21,6 +23,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/RunLogFile.h"
 
 namespace {
 
@@ -43,10 +46,8 @@ void RunFrames(platform::Engine& engine, const hollowfield::AppOptions& options)
     }
 }
 
-int Run(const hollowfield::AppOptions& options) {
+int RunGame(const hollowfield::AppOptions& options, const std::filesystem::path& dataFolder) {
     using namespace platform;
-    const std::filesystem::path dataFolder =
-        DataFolder::Prepare(options.dataDir, DataFolder::Environment::FromProcess());
     const std::filesystem::path contentFolder = ContentFolder::Find(ContentSearch::ForThisProcess(options.contentDir));
 
     auto prefs = SqlitePreferences::OpenInFolder(dataFolder);
@@ -65,8 +66,7 @@ int Run(const hollowfield::AppOptions& options) {
     AsyncOperation* load = options.scene ? SceneManager::LoadSceneAsync(*options.scene) : SceneManager::LoadSceneAsync(0);
     if (!load) return 1;
 
-    const int launch = PlayerPrefs::GetInt("LaunchCount") + 1;
-    PlayerPrefs::SetInt("LaunchCount", launch);
+    const int launch = hollowfield::CountLaunch();
 
     RunFrames(engine, options);
     if (load->failed) return 1;
@@ -79,15 +79,29 @@ int Run(const hollowfield::AppOptions& options) {
     return 0;
 }
 
+int Run(const hollowfield::AppOptions& options) {
+    using namespace platform;
+    const std::filesystem::path dataFolder =
+        DataFolder::Prepare(options.dataDir, DataFolder::Environment::FromProcess());
+    // Kept also when the game switches the console off, and until the last error is written.
+    RunLogFile logFile(dataFolder, "hollowfield");
+    try {
+        return RunGame(options, dataFolder);
+    } catch (const std::exception& error) {
+        Log::Error(std::string("[App] ") + error.what());
+        return 1;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     hollowfield::AppOptions options;
     if (auto exitCode = hollowfield::ParseAppOptions(argc, argv, options)) return *exitCode;
 
-    platform::StderrLogSink console;
+    // The level filters the console only: the log file always takes warnings and errors.
+    platform::StderrLogSink console(options.logLevel);
     platform::ScopedLogSink consoleScope(console);
-    platform::Log::SetMinimumLevel(options.logLevel);
     // A log level asked for on the command line is kept on in every build.
     if (options.logLevelGiven) game::GameBootstrap::SetSilencesDebugLog(false);
     std::signal(SIGINT, RequestQuit);

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/codec/Json.h"
 #include "platform/codec/Utf8.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
@@ -20,7 +21,7 @@ namespace {
                       std::string(expected));
 }
 
-std::string NonEmptyString(const nlohmann::json& value, std::string_view fileName, std::string_view field) {
+std::string NonEmptyString(const nlohmann::ordered_json& value, std::string_view fileName, std::string_view field) {
     if (!value.is_string() || value.get<std::string>().empty()) Fail(fileName, field, "a non-empty string");
     return value.get<std::string>();
 }
@@ -38,10 +39,10 @@ AppInfo AppInfo::Load(const std::filesystem::path& file) {
 }
 
 AppInfo AppInfo::Parse(std::string_view json, std::string_view fileName) {
-    nlohmann::json document;
+    nlohmann::ordered_json document;
     try {
-        document = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& error) {
+        document = Json::Parse(json);
+    } catch (const JsonParseError& error) {
         throw FormatError("'" + std::string(fileName) + "': " + error.what());
     }
     if (!document.is_object()) throw FormatError("'" + std::string(fileName) + "' must hold a JSON object");

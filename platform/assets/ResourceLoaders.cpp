@@ -11,6 +11,7 @@
 #include "platform/assets/AssetPath.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/codec/Json.h"
 #include "platform/codec/Utf8.h"
 #include "platform/runtime/Log.h"
 
@@ -35,12 +36,9 @@ std::vector<std::byte> ReadFile(const std::filesystem::path& file) {
     return bytes;
 }
 
+// Json::Parse's checks (depth, numbers, positions), as the tree the data asset factories take.
 nlohmann::json ParseJson(const std::string& text) {
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw FormatError(error.what());
-    }
+    return nlohmann::json(Json::Parse(text));
 }
 
 float PositiveNumber(const nlohmann::json& object, const char* field) {

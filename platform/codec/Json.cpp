@@ -1,5 +1,6 @@
 #include "platform/codec/Json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -10,6 +11,7 @@
 #include "platform/codec/Base64.h"
 #include "platform/codec/JsonRecord.h"
 #include "platform/codec/Utf8.h"
+#include "platform/codec/detail/JsonTreeBuilder.h"
 #include "platform/codec/detail/NumberText.h"
 
 namespace platform {
@@ -25,6 +27,22 @@ std::string FieldErrorText(const std::string& path, const std::string& detail) {
 
 JsonFieldError::JsonFieldError(std::string path, std::string detail)
     : FormatError(FieldErrorText(path, detail)), path_(std::move(path)), detail_(std::move(detail)) {}
+
+namespace {
+
+std::string ParseErrorText(std::size_t line, std::size_t column, const std::string& path, const std::string& detail) {
+    std::string text = path.empty() ? std::string("Invalid JSON") : "Invalid JSON field '" + path + "'";
+    return text + " at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + detail;
+}
+
+}  // namespace
+
+JsonParseError::JsonParseError(std::size_t line, std::size_t column, std::string path, std::string detail)
+    : FormatError(ParseErrorText(line, column, path, detail)),
+      line_(line),
+      column_(column),
+      path_(std::move(path)),
+      detail_(std::move(detail)) {}
 
 JsonReadContext::JsonReadContext(JsonStyle style, JsonReadReport* report) : style_(style), report_(report) {}
 
@@ -203,11 +221,46 @@ void DumpValue(std::string& out, const nlohmann::ordered_json& json, bool indent
 
 namespace Json {
 
+namespace {
+
+// Reads text again through the tree builder to say where and in which value it fails.
+[[noreturn]] void ThrowParseError(std::string_view text) {
+    nlohmann::ordered_json tree;
+    detail::JsonTreeBuilder builder(tree, kJsonMaxDepth);
+    if (nlohmann::ordered_json::sax_parse(text.begin(), text.end(), &builder))
+        throw JsonParseError(1, 1, "", "the text could not be read");  // the fast parser refused it, the builder did not
+    // The text up to the failure was JSON, so a plain scan finds where the nesting went too deep.
+    const std::size_t offset = std::min(
+        builder.DepthExceeded() ? detail::FindExcessNesting(text, kJsonMaxDepth) : builder.ErrorOffset(), text.size());
+    std::size_t line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < offset; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    std::string detail = builder.DepthExceeded()
+                             ? "arrays and objects nest deeper than " + std::to_string(kJsonMaxDepth) + " levels"
+                             : builder.ErrorDetail();
+    // nlohmann quotes what it last read, which may be long or broken UTF-8; a log line gets neither.
+    constexpr std::size_t kMaxDetail = 240;
+    if (detail.size() > kMaxDetail) detail = detail.substr(0, kMaxDetail) + "...";
+    if (!Utf8::IsValid(detail)) detail = Utf8::Sanitize(detail);
+    // The path of a too deep value would list every level; the position says enough.
+    throw JsonParseError(line, offset - lineStart + 1, builder.DepthExceeded() ? std::string() : builder.Path(),
+                         std::move(detail));
+}
+
+}  // namespace
+
 nlohmann::ordered_json Parse(std::string_view text) {
+    // nlohmann's own parser is twice as fast as the builder; the builder only explains failures.
+    if (detail::FindExcessNesting(text, kJsonMaxDepth) < text.size()) ThrowParseError(text);
     try {
         return nlohmann::ordered_json::parse(text.begin(), text.end());
-    } catch (const nlohmann::ordered_json::parse_error& error) {
-        throw FormatError(std::string("Invalid JSON: ") + error.what());
+    } catch (const nlohmann::ordered_json::exception&) {
+        ThrowParseError(text);
     }
 }
 

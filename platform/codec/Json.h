@@ -64,6 +64,28 @@ private:
     std::string detail_;
 };
 
+// Parse's limit on how deep arrays and objects nest. Copying, comparing, printing and walking a
+// tree recurse once per level, so a deeper text is refused while it is read.
+inline constexpr std::size_t kJsonMaxDepth = 512;
+
+// A text that is not JSON, holds a number no double can hold (1e400) or nests deeper than
+// kJsonMaxDepth. what() is "Invalid JSON at line L, column C: detail", or with the path of the
+// value being read "Invalid JSON field 'rows[3].damage' at line L, column C: detail".
+class JsonParseError : public FormatError {
+public:
+    JsonParseError(std::size_t line, std::size_t column, std::string path, std::string detail);
+    std::size_t line() const { return line_; }
+    std::size_t column() const { return column_; }
+    const std::string& path() const { return path_; }
+    const std::string& detail() const { return detail_; }
+
+private:
+    std::size_t line_;
+    std::size_t column_;
+    std::string path_;
+    std::string detail_;
+};
+
 // State of one read: the style, the optional report and the path of the value being read.
 // JsonCodec specialisations receive it to fail with a path (Fail) or to read nested values
 // (Json::ReadInto(value, field, context)). Callers that need more (a scene's object table for
@@ -162,7 +184,7 @@ template <class T, class J>
 requires std::is_same_v<J, nlohmann::ordered_json>
 void ReadInto(const J& json, T& value, JsonReadContext& context);
 
-// Parses text, member order kept; a syntax error throws FormatError with the position.
+// Parses text, member order kept; a text that is not JSON throws JsonParseError.
 nlohmann::ordered_json Parse(std::string_view text);
 
 // Prints a tree the way Write does: compact or two-space indented, numbers in their shortest

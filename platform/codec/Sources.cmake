@@ -5,5 +5,6 @@ set(HF_codec_SOURCES
   codec/Xml.cpp
   codec/XmlRecord.cpp
   codec/Zlib.cpp
+  codec/detail/JsonTreeBuilder.cpp
   codec/detail/NumberText.cpp
 )

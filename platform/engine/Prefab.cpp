@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/AssetDatabase.h"
+#include "platform/codec/Json.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneFile.h"
@@ -19,8 +20,8 @@ Prefab::~Prefab() = default;
 
 void Prefab::RegisterKind(AssetDatabase& database) {
     database.Loaders().Add<Prefab>({".prefab.json"}, [](const AssetLoadContext& context) {
-        // A syntax error throws; the database logs it with the file.
-        auto document = nlohmann::ordered_json::parse(context.ReadText());
+        // A text that is not JSON throws; the database logs it with the file.
+        auto document = Json::Parse(context.ReadText());
         return std::make_unique<Prefab>(context.name, context.path, std::move(document));
     });
 }

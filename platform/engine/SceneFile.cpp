@@ -1,13 +1,17 @@
 #include "platform/engine/SceneFile.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/AssetDatabase.h"
+#include "platform/codec/Json.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Prefab.h"
@@ -83,31 +87,138 @@ std::string IdOf(const JsonTree& node) {
     return id->is_string() ? id->get<std::string>() : id->dump();
 }
 
+std::string KindOf(const JsonTree& v) {
+    switch (v.type()) {
+        case JsonTree::value_t::null:
+            return "null";
+        case JsonTree::value_t::boolean:
+            return "a boolean";
+        case JsonTree::value_t::string:
+            return "a string";
+        case JsonTree::value_t::array:
+            return "an array";
+        case JsonTree::value_t::object:
+            return "an object";
+        default:
+            return "the number " + v.dump();
+    }
+}
+
+// A member that is not of the kind the format gives it: the object's place in the file
+// ("objects[2].children[0]"), the member, and what was found.
+struct Malformed {
+    std::string row;
+    std::string field;
+    std::string message;
+};
+
+[[noreturn]] void FailMember(const JsonTree& value, const std::string& row, std::string_view field,
+                             std::string_view expected) {
+    throw Malformed{row, std::string(field), "expected " + std::string(expected) + ", found " + KindOf(value)};
+}
+
+std::string TextMember(const JsonTree& object, std::string_view key, std::string fallback, const std::string& row) {
+    auto it = object.find(key);
+    if (it == object.end()) return fallback;
+    if (!it->is_string()) FailMember(*it, row, key, "a string");
+    return it->get<std::string>();
+}
+
+int IntMember(const JsonTree& object, std::string_view key, int fallback, const std::string& row) {
+    auto it = object.find(key);
+    if (it == object.end()) return fallback;
+    if (!it->is_number_integer() ||
+        (it->is_number_unsigned() ? it->get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX)
+                                  : (it->get<std::int64_t>() < INT32_MIN || it->get<std::int64_t>() > INT32_MAX)))
+        FailMember(*it, row, key, "an integer");
+    return it->get<int>();
+}
+
+bool BoolMember(const JsonTree& object, std::string_view key, bool fallback, const std::string& row) {
+    auto it = object.find(key);
+    if (it == object.end()) return fallback;
+    if (!it->is_boolean()) FailMember(*it, row, key, "true or false");
+    return it->get<bool>();
+}
+
+// The array under key, or null when absent.
+const JsonTree* ListMember(const JsonTree& object, std::string_view key, const std::string& row) {
+    auto it = object.find(key);
+    if (it == object.end()) return nullptr;
+    if (!it->is_array()) FailMember(*it, row, key, "an array");
+    return &*it;
+}
+
+std::string Row(const std::string& parent, std::string_view list, std::size_t index) {
+    return (parent.empty() ? std::string() : parent + ".") + std::string(list) + "[" + std::to_string(index) + "]";
+}
+
 // One build: every object first, then every component's fields, so that a
 // reference may point at an object later in the file.
 class SceneBuild {
 public:
     SceneBuild(detail::World& world, detail::SceneData& scene) : world_(world), scene_(scene) {}
 
-    GameObject* Node(const JsonTree& node, Transform* parent, IdTable& ids, const std::string& label) {
-        if (node.contains("prefab")) return PrefabNode(node, parent, ids, label);
+    // row: where node is in its file ("objects[2].children[0]"), for errors.
+    GameObject* Node(const JsonTree& node, Transform* parent, IdTable& ids, const std::string& label,
+                     const std::string& row, int depth = 1) {
+        if (!node.is_object()) throw Malformed{row, "", "expected an object, found " + KindOf(node)};
+        const std::string outerLabel = std::exchange(label_, label);
+        const std::string outerRow = std::exchange(row_, row);
+        if (depth > SceneFile::kMaxObjectDepth) {
+            // The row would name every level; the id is enough to find it.
+            row_.clear();
+            const std::string id = IdOf(node);
+            throw Malformed{"", "", "objects nest deeper than " + std::to_string(SceneFile::kMaxObjectDepth) + " levels" +
+                                        (id.empty() ? std::string() : " (object '" + id + "')")};
+        }
+        if (node.contains("prefab")) {
+            GameObject* root = PrefabNode(node, parent, ids, label, depth);
+            label_ = outerLabel;
+            row_ = outerRow;
+            return root;
+        }
         std::string id = IdOf(node);
-        GameObject& go = world_.CreateObject(node.value("name", std::string("New Game Object")), &scene_, parent);
+        GameObject& go = world_.CreateObject(TextMember(node, "name", "New Game Object", row), &scene_, parent);
         if (!id.empty()) {
             if (!ids.emplace(id, &go).second) Log::Error("[Scene] Duplicate object id '" + id + "' in '" + label + "'");
         }
-        go.SetTag(node.value("tag", std::string("Untagged")));
-        go.SetLayer(node.value("layer", 0));
-        world_.SetStagedActive(go, node.value("active", true));
+        go.SetTag(TextMember(node, "tag", "Untagged", row));
+        go.SetLayer(IntMember(node, "layer", 0, row));
+        world_.SetStagedActive(go, BoolMember(node, "active", true, row));
         if (auto t = node.find("transform"); t != node.end()) ApplyTransform(go.GetTransform(), *t);
-        if (auto comps = node.find("components"); comps != node.end())
-            for (const JsonTree& c : *comps) AddComponent(go, c, ids, label, id);
-        if (auto children = node.find("children"); children != node.end())
-            for (const JsonTree& child : *children) Node(child, &go.GetTransform(), ids, label);
+        if (const JsonTree* comps = ListMember(node, "components", row))
+            for (std::size_t i = 0; i < comps->size(); ++i)
+                AddComponent(go, (*comps)[i], ids, label, id, Row(row, "components", i));
+        if (const JsonTree* children = ListMember(node, "children", row))
+            for (std::size_t i = 0; i < children->size(); ++i)
+                Node((*children)[i], &go.GetTransform(), ids, label, Row(row, "children", i), depth + 1);
+        label_ = outerLabel;
+        row_ = outerRow;
         return &go;
     }
 
-    GameObject* Prefab(const JsonTree& document, Transform* parent, const std::string& label) {
+    // Runs step; an object that is malformed (or nested too deep) stops it with one error
+    // naming the file, the prefab it is in, the object's row and the field. False then; the
+    // objects built so far are left to the caller.
+    template <class Step>
+    bool Guarded(const std::string& file, Step&& step) {
+        try {
+            step();
+            return true;
+        } catch (const Malformed& e) {
+            LogMalformed(file, e);
+        } catch (const nlohmann::json::exception& e) {
+            // "[json.exception.type_error.302] type must be ...": the tag means nothing to a reader.
+            std::string message = e.what();
+            if (const auto close = message.find("] "); message.starts_with("[json.") && close != std::string::npos)
+                message.erase(0, close + 2);
+            LogMalformed(file, Malformed{row_, "", message});
+        }
+        return false;
+    }
+
+    GameObject* Prefab(const JsonTree& document, Transform* parent, const std::string& label, int depth = 1) {
         const JsonTree* root = &document;
         if (auto objects = document.find("objects"); objects != document.end()) {
             if (!objects->is_array() || objects->empty()) {
@@ -117,7 +228,7 @@ public:
             root = &(*objects)[0];
         }
         tables_.emplace_back();
-        return Node(*root, parent, tables_.back(), label);
+        return Node(*root, parent, tables_.back(), label, root == &document ? std::string() : "objects[0]", depth);
     }
 
     void ReadFields() {
@@ -150,9 +261,17 @@ private:
         std::string objectId;
     };
 
+    void LogMalformed(const std::string& file, const Malformed& e) const {
+        std::string where = label_.empty() || label_ == file ? std::string() : " in prefab '" + label_ + "'";
+        if (!e.row.empty()) where += " at " + e.row;
+        if (!e.field.empty()) where += ", field '" + e.field + "'";
+        Log::Error("[Scene] '" + file + "' has a malformed object" + where + ": " + e.message);
+    }
+
     void AddComponent(GameObject& go, const JsonTree& c, IdTable& ids, const std::string& label,
-                      const std::string& id) {
-        std::string type = c.value("type", std::string());
+                      const std::string& id, const std::string& row) {
+        if (!c.is_object()) throw Malformed{row, "", "expected a component object, found " + KindOf(c)};
+        std::string type = TextMember(c, "type", "", row);
         if (type == TypeOf<Transform>().fullName) return;
         const ComponentRegistry::Binding* binding = ComponentRegistry::Find(type);
         if (!binding) {
@@ -163,17 +282,23 @@ private:
         for (Component* existing : go.Components())
             if (existing->Type() == binding->type && overriding_) target = existing;
         if (!target) target = &go.AddComponent(binding->create(), binding->type, binding->callbacks);
-        if (auto enabled = c.find("enabled"); enabled != c.end())
-            world_.SetStagedEnabled(*target, enabled->get<bool>());
+        if (c.contains("enabled")) world_.SetStagedEnabled(*target, BoolMember(c, "enabled", true, row));
         if (auto fields = c.find("fields"); fields != c.end() && binding->readFields)
             pending_.push_back({target, binding, &*fields, &ids, label, id});
     }
 
-    GameObject* PrefabNode(const JsonTree& node, Transform* parent, IdTable& ids, const std::string& label) {
-        std::string path = node["prefab"].get<std::string>();
+    GameObject* PrefabNode(const JsonTree& node, Transform* parent, IdTable& ids, const std::string& label,
+                           int depth) {
+        std::string path = TextMember(node, "prefab", "", row_);
+        if (std::find(prefabChain_.begin(), prefabChain_.end(), path) != prefabChain_.end()) {
+            Log::Error("[Scene] Prefab '" + path + "' contains itself (object '" + IdOf(node) + "' in '" + label + "')");
+            return nullptr;
+        }
         const JsonTree* document = LoadPrefab(path);
         if (!document) return nullptr;
-        GameObject* root = Prefab(*document, parent, path);
+        prefabChain_.push_back(path);
+        GameObject* root = Prefab(*document, parent, path, depth);
+        prefabChain_.pop_back();
         if (!root) return nullptr;
         std::string id = IdOf(node);
         if (!id.empty()) ids.emplace(id, root);
@@ -188,6 +313,7 @@ private:
     }
 
     void Override(GameObject& root, const JsonTree& o, IdTable& ids, const std::string& label, const std::string& id) {
+        if (!o.is_object()) throw Malformed{row_, "overrides", "expected an override object, found " + KindOf(o)};
         GameObject* target = &root;
         if (auto path = o.find("path"); path != o.end()) {
             Transform* t = root.GetTransform().Find(path->get<std::string>());
@@ -198,14 +324,15 @@ private:
             }
             target = &t->GetGameObject();
         }
-        if (auto v = o.find("name"); v != o.end()) target->SetName(v->get<std::string>());
-        if (auto v = o.find("tag"); v != o.end()) target->SetTag(v->get<std::string>());
-        if (auto v = o.find("layer"); v != o.end()) target->SetLayer(v->get<int>());
-        if (auto v = o.find("active"); v != o.end()) world_.SetStagedActive(*target, v->get<bool>());
+        if (o.contains("name")) target->SetName(TextMember(o, "name", "", row_));
+        if (o.contains("tag")) target->SetTag(TextMember(o, "tag", "", row_));
+        if (o.contains("layer")) target->SetLayer(IntMember(o, "layer", 0, row_));
+        if (o.contains("active")) world_.SetStagedActive(*target, BoolMember(o, "active", true, row_));
         if (auto v = o.find("transform"); v != o.end()) ApplyTransform(target->GetTransform(), *v);
-        if (auto comps = o.find("components"); comps != o.end()) {
+        if (const JsonTree* comps = ListMember(o, "components", row_)) {
             overriding_ = true;
-            for (const JsonTree& c : *comps) AddComponent(*target, c, ids, label, id);
+            for (std::size_t i = 0; i < comps->size(); ++i)
+                AddComponent(*target, (*comps)[i], ids, label, id, Row(row_, "overrides.components", i));
             overriding_ = false;
         }
     }
@@ -224,6 +351,9 @@ private:
     detail::SceneData& scene_;
     std::deque<IdTable> tables_;
     std::vector<PendingFields> pending_;
+    std::vector<std::string> prefabChain_;  // the prefabs being built, outermost first
+    std::string label_;                     // the file of the object being built
+    std::string row_;                       // the object being built
     bool overriding_ = false;
 };
 
@@ -231,20 +361,12 @@ private:
 
 bool SceneFile::Parse(std::string_view text, std::string_view label, JsonTree& out) {
     try {
-        out = JsonTree::parse(text);
+        out = Json::Parse(text);
         return true;
-    } catch (const nlohmann::json::parse_error& e) {
-        std::size_t line = 1, column = 1;
-        for (std::size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-        Log::Error("[Scene] Could not parse '" + std::string(label) + "' at line " + std::to_string(line) +
-                   ", column " + std::to_string(column) + ": " + e.what());
+    } catch (const JsonParseError& e) {
+        std::string where = e.path().empty() ? std::string() : " (field '" + e.path() + "')";
+        Log::Error("[Scene] Could not parse '" + std::string(label) + "' at line " + std::to_string(e.line()) +
+                   ", column " + std::to_string(e.column()) + where + ": " + e.detail());
         return false;
     }
 }
@@ -265,32 +387,27 @@ bool SceneFile::BuildFromFile(const std::filesystem::path& file, detail::SceneDa
 
 bool SceneFile::Build(const JsonTree& document, std::string_view label, detail::SceneData& scene) {
     std::string name(label);
-    try {
-        if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array()) {
-            Log::Error("[Scene] '" + name + "' is not a scene: it needs an \"objects\" array");
-            return false;
-        }
-        SceneBuild build(Engine::Current().GetWorld(), scene);
-        IdTable ids;
-        for (const JsonTree& node : document["objects"]) build.Node(node, nullptr, ids, name);
-        build.ReadFields();
-        return true;
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error("[Scene] '" + name + "' has a malformed object: " + e.what());
+    if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array()) {
+        Log::Error("[Scene] '" + name + "' is not a scene: it needs an \"objects\" array");
         return false;
     }
+    SceneBuild build(Engine::Current().GetWorld(), scene);
+    return build.Guarded(name, [&] {
+        IdTable ids;
+        const JsonTree& objects = document["objects"];
+        for (std::size_t i = 0; i < objects.size(); ++i) build.Node(objects[i], nullptr, ids, name, Row("", "objects", i));
+        build.ReadFields();
+    });
 }
 
 GameObject* SceneFile::BuildPrefab(const JsonTree& document, std::string_view label, detail::SceneData& scene) {
-    try {
-        SceneBuild build(Engine::Current().GetWorld(), scene);
-        GameObject* root = build.Prefab(document, nullptr, std::string(label));
+    SceneBuild build(Engine::Current().GetWorld(), scene);
+    GameObject* root = nullptr;
+    const bool built = build.Guarded(std::string(label), [&] {
+        root = build.Prefab(document, nullptr, std::string(label));
         build.ReadFields();
-        return root;
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error("[Scene] Prefab '" + std::string(label) + "' has a malformed object: " + e.what());
-        return nullptr;
-    }
+    });
+    return built ? root : nullptr;
 }
 
 }  // namespace platform

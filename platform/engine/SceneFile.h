@@ -15,7 +15,9 @@
 // Field values that refer to objects use ReferenceCodec.h's forms; ids are
 // unique within one file (a prefab has ids of its own). Every problem is logged
 // with the file and the object id: an unknown component type is skipped, an
-// unknown or bad field leaves that field as it was.
+// unknown or bad field leaves that field as it was, a prefab that contains itself
+// is skipped. Objects nest at most kMaxObjectDepth levels, prefabs' objects
+// included; a deeper file is refused whole.
 
 #include <filesystem>
 #include <string>
@@ -36,6 +38,9 @@ struct SceneData;
 
 namespace SceneFile {
 
+// The deepest hierarchy a scene or prefab file may build (a root is level 1).
+inline constexpr int kMaxObjectDepth = 128;
+
 // Reads a scene file into scene (a staging scene: nothing wakes). False when the
 // file cannot be read or parsed or is not a scene; the error names the file and
 // the position, and the objects built so far are left to the caller to drop.
@@ -47,8 +52,9 @@ bool Build(const nlohmann::ordered_json& document, std::string_view label, detai
 // scene; null (and logged) when it has no object.
 GameObject* BuildPrefab(const nlohmann::ordered_json& document, std::string_view label, detail::SceneData& scene);
 
-// Parses text; a syntax error logs "[Scene] Could not parse '{label}' at line L,
-// column C: ..." and returns false.
+// Parses text; a text that is not JSON (Json::Parse) logs "[Scene] Could not
+// parse '{label}' at line L, column C: ..." (with " (field 'path')" before the
+// colon when the failure is inside a value) and returns false.
 bool Parse(std::string_view text, std::string_view label, nlohmann::ordered_json& out);
 
 }  // namespace SceneFile

@@ -2,6 +2,7 @@
 // parsing of the same.
 
 #include <array>
+#include <climits>
 #include <optional>
 
 #include "platform/runtime/DateTime.h"
@@ -315,7 +316,9 @@ private:
         int count = 0;
         int result = 0;
         while (count < maximum && pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') {
-            result = result * 10 + (text_[pos_] - '0');
+            // A long field (ten y's) can hold more than an int: keep it beyond every valid value.
+            const int digit = text_[pos_] - '0';
+            result = result > (INT_MAX - digit) / 10 ? INT_MAX : result * 10 + digit;
             ++pos_;
             ++count;
         }
@@ -338,6 +341,8 @@ private:
     }
 
     bool Fraction(int minimum, int maximum) {
+        // Ticks carry seven digits of a second.
+        if (maximum > 7) return false;
         std::int64_t value = 0;
         int count = 0;
         while (count < maximum && pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') {

@@ -266,6 +266,8 @@ private:
     bool percent_ = false;
 };
 
+constexpr int kMaxAlignment = 1000000;
+
 void Align(std::string& text, int alignment) {
     const auto width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
     const std::size_t length = Utf16Length(text);
@@ -374,7 +376,9 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
             std::string_view text = item.substr(comma + 1);
             while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
             while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-            if (!TryParseInt(text, alignment)) ThrowBadFormat();
+            // Widths of a million and more are refused, as a hostile text could ask for gigabytes.
+            if (!TryParseInt(text, alignment) || alignment <= -kMaxAlignment || alignment >= kMaxAlignment)
+                ThrowBadFormat();
             item = item.substr(0, comma);
         }
         while (!item.empty() && item.back() == ' ') item.remove_suffix(1);

@@ -1,6 +1,7 @@
 #include "platform/runtime/Log.h"
 
 #include <cstdio>
+#include <ctime>
 #include <typeinfo>
 
 #include "platform/runtime/Event.h"
@@ -108,23 +109,30 @@ void MemoryLogSink::Clear() {
 }
 
 void StderrLogSink::Write(const LogEntry& entry) {
+    if (entry.level < minimum_) return;
     std::string line = FormatLine(entry);
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
-FileLogSink::FileLogSink(const std::string& path) : file_(std::fopen(path.c_str(), "a")) {}
+FileLogSink::FileLogSink(const std::string& path, LogLevel minimum)
+    : file_(std::fopen(path.c_str(), "a")), minimum_(minimum) {}
 
 FileLogSink::~FileLogSink() {
     if (file_) std::fclose(file_);
 }
 
 void FileLogSink::Write(const LogEntry& entry) {
-    if (!file_) return;
-    std::string line = FormatLine(entry);
+    if (!file_ || entry.level < minimum_) return;
+    char stamp[32] = "";
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (localtime_r(&now, &local)) std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S ", &local);
+    std::string line = stamp + FormatLine(entry);
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), file_);
-    if (entry.level >= LogLevel::Error) std::fflush(file_);
+    // What a crash or a kill would lose is what the file is for.
+    if (entry.level >= LogLevel::Warning) std::fflush(file_);
 }
 
 void Log::Info(std::string_view message, const Object* context) { Write(LogLevel::Info, message, context); }

@@ -2,7 +2,8 @@
 // The one logger. Messages start with a tag in square brackets ("[Scene] ...").
 // Sinks receive every entry at or above the minimum level; SetEnabled(false)
 // silences every sink except those registered with captureWhenDisabled (the
-// test sink), so a release build's "debug log off" still lets tests assert.
+// test sink, the run's log file), so a release build's "debug log off" still
+// lets tests assert and keeps warnings and errors in the data folder.
 // Thread-safe: sinks are called under one lock, in registration order.
 
 #include <cstdint>
@@ -53,21 +54,30 @@ private:
     std::vector<LogEntry> entries_;
 };
 
+// The console; entries below `minimum` are left out.
 class StderrLogSink : public LogSink {
 public:
+    explicit StderrLogSink(LogLevel minimum = LogLevel::Info) : minimum_(minimum) {}
     void Write(const LogEntry& entry) override;
+
+private:
+    LogLevel minimum_;
 };
 
-// Appends one line per entry; the file is flushed after each error.
+// Appends one line per entry at or above `minimum`, with the local time
+// ("2026-05-01 14:03:07 Warning: ..."); warnings and errors are flushed at once.
 class FileLogSink : public LogSink {
 public:
-    explicit FileLogSink(const std::string& path);
+    explicit FileLogSink(const std::string& path, LogLevel minimum = LogLevel::Info);
     ~FileLogSink() override;
+    FileLogSink(const FileLogSink&) = delete;
+    FileLogSink& operator=(const FileLogSink&) = delete;
     void Write(const LogEntry& entry) override;
     bool IsOpen() const { return file_ != nullptr; }
 
 private:
     std::FILE* file_ = nullptr;
+    LogLevel minimum_;
 };
 
 class Log {

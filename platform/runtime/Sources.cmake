@@ -15,6 +15,7 @@ set(HF_runtime_SOURCES
   runtime/Object.cpp
   runtime/Random.cpp
   runtime/Routine.cpp
+  runtime/RunLogFile.cpp
   runtime/Task.cpp
   runtime/TaskUtilities.cpp
   runtime/Text.cpp

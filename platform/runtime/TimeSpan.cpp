@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "platform/runtime/Errors.h"
 
@@ -230,9 +232,19 @@ bool TimeSpan::TryParse(std::string_view text, TimeSpan& out) {
         }
         if (!text.empty() || hours > 23 || minutes > 59 || seconds > 59) return false;
     }
-    const std::int64_t ticks =
-        days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond + fraction;
-    out = TimeSpan(negative ? -ticks : ticks);
+    // Up to eight digits of days reach past the tick count: add up unsigned, refuse what does not fit.
+    std::uint64_t ticks = 0;
+    const std::pair<std::int64_t, std::int64_t> parts[] = {
+        {days, TicksPerDay}, {hours, TicksPerHour}, {minutes, TicksPerMinute}, {seconds, TicksPerSecond}, {fraction, 1}};
+    for (const auto& [count, unit] : parts) {
+        std::uint64_t part = 0;
+        if (__builtin_mul_overflow(static_cast<std::uint64_t>(count), static_cast<std::uint64_t>(unit), &part) ||
+            __builtin_add_overflow(ticks, part, &ticks))
+            return false;
+    }
+    const std::uint64_t limit = static_cast<std::uint64_t>(INT64_MAX) + (negative ? 1 : 0);
+    if (ticks > limit) return false;
+    out = TimeSpan(negative ? static_cast<std::int64_t>(0 - ticks) : static_cast<std::int64_t>(ticks));
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/codec/Json.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/detail/World.h"
@@ -31,24 +32,37 @@ void SceneLoader::ReadBuildList() {
     if (!in) return;
     std::stringstream text;
     text << in.rdbuf();
+    const std::string where = "[SceneManager] Could not read the build list '" + path.string() + "'";
+    nlohmann::ordered_json json;
     try {
-        auto json = nlohmann::ordered_json::parse(text.str());
-        const auto& scenes = json.at("scenes");
-        int index = 0;
-        for (const auto& item : scenes) {
-            Entry entry;
-            entry.buildIndex = index++;
-            if (item.is_string()) {
-                entry.name = item.get<std::string>();
-                entry.file = content / "scenes" / (entry.name + ".json");
-            } else {
-                entry.name = item.at("name").get<std::string>();
-                entry.file = content / "scenes" / item.value("path", entry.name + ".json");
-            }
-            entries_.push_back(std::move(entry));
+        json = Json::Parse(text.str());
+    } catch (const FormatError& e) {
+        Log::Error(where + ": " + e.what());
+        return;
+    }
+    auto scenes = json.is_object() ? json.find("scenes") : json.end();
+    if (scenes == json.end() || !scenes->is_array()) {
+        Log::Error(where + ": it needs a \"scenes\" array");
+        return;
+    }
+    // A bad row is left out; the rows after it keep their build indices.
+    for (std::size_t index = 0; index < scenes->size(); ++index) {
+        const auto& item = (*scenes)[index];
+        Entry entry;
+        entry.buildIndex = static_cast<int>(index);
+        if (item.is_string()) {
+            entry.name = item.get<std::string>();
+            entry.file = content / "scenes" / (entry.name + ".json");
+        } else if (item.is_object() && item.contains("name") && item["name"].is_string() &&
+                   (!item.contains("path") || item["path"].is_string())) {
+            entry.name = item["name"].get<std::string>();
+            entry.file = content / "scenes" / item.value("path", entry.name + ".json");
+        } else {
+            Log::Error(where + ": scenes[" + std::to_string(index) +
+                       "] must be a scene name or {\"name\": text, \"path\": text}");
+            continue;
         }
-    } catch (const std::exception& e) {
-        Log::Error("[SceneManager] Could not read the build list '" + path.string() + "': " + e.what());
+        entries_.push_back(std::move(entry));
     }
 }
 

@@ -89,6 +89,18 @@ TEST_F(BalanceInjectorTest, AnUnreadableTableIsLoggedAndTreatedAsMissing) {
         {R"({"Id":1})", "(balance/Tests.Framework.Balance.LootRow.json) does not parse"},
         {R"([{"Id":1},{"Id":2,"Weight":"heavy"}])",
          "(balance/Tests.Framework.Balance.LootRow.json): row and field [1].Weight"},
+        {R"([{"Id":1},{"Id":2,"Weight":1e400}])",
+         "(balance/Tests.Framework.Balance.LootRow.json) does not parse: Invalid JSON field '[1].Weight' at line 1, "
+         "column 28: number overflow"},
+        {R"([{"Id":1,"Weight":2147483648}])",
+         "(balance/Tests.Framework.Balance.LootRow.json): row and field [0].Weight: the number 2147483648 is outside"},
+        {"[{\"Id\":1,\"Name\":\"\xC3\x28\"}]",
+         "(balance/Tests.Framework.Balance.LootRow.json) does not parse: Invalid JSON field '[0].Name'"},
+        {std::string(100000, '['),
+         "(balance/Tests.Framework.Balance.LootRow.json) does not parse: Invalid JSON at line 1, column 513: arrays "
+         "and objects nest deeper than 512 levels"},
+        {"[" + std::string(20000, '1').insert(0, "{\"Id\":1},") + "]",
+         "(balance/Tests.Framework.Balance.LootRow.json) does not parse: Invalid JSON field '[1]'"},
     };
     StartCore();
     for (const Case& c : cases) {

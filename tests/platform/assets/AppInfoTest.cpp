@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Table, AppInfoErrorTest,
                                            BadAppCase{R"({"identifier": ""})", "field 'identifier'"},
                                            BadAppCase{R"({"version": 2})", "field 'version'"},
                                            BadAppCase{R"({"productName": null})", "field 'productName'"},
-                                           BadAppCase{R"({"version": )", "parse error"},
+                                           BadAppCase{R"({"version": )", "Invalid JSON field 'version' at line 1"},
+                                           BadAppCase{R"({"versionCode": 1e400})", "field 'versionCode' at line 1"},
                                            BadAppCase{R"("just text")", "JSON object"}));
 
 TEST(AppInfoTest, UnknownFieldWarns) {

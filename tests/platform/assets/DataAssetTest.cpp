@@ -86,7 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadDataCase{R"({"$type": "Scripts.Config.WeaponConfig", "fields": []})", "'fields' must be an object"},
                       BadDataCase{R"({"$type": "Scripts.Config.WeaponConfig", "fields": {"damage": -1}})",
                                   "'damage' must not be negative"},
-                      BadDataCase{R"({"$type": )", "parse error"}, BadDataCase{R"([1, 2])", "JSON object"}));
+                      BadDataCase{R"({"$type": )", "Invalid JSON field '$type' at line 1"},
+                      BadDataCase{R"({"$type": "Scripts.Config.WeaponConfig", "fields": {"damage": 1e400}})",
+                                  "Invalid JSON field 'fields.damage' at line 1, column 63"},
+                      BadDataCase{R"([1, 2])", "JSON object"}));
 
 } // namespace
 } // namespace platform

@@ -217,10 +217,58 @@ TEST(JsonReadTest, ParseErrorsThrowWithThePosition) {
         FAIL() << "no error";
     } catch (const FormatError& error) {
         const std::string message = error.what();
-        EXPECT_EQ(message.rfind("Invalid JSON: ", 0), 0u) << message;
-        EXPECT_NE(message.find("line 1, column 14"), std::string::npos) << message;
+        EXPECT_EQ(message.rfind("Invalid JSON at line 1, column 14: ", 0), 0u) << message;
     }
     EXPECT_THROW(ReadInto("", row), FormatError);
+}
+
+// Texts no loader may let through as anything but a FormatError: each names the position and,
+// where the failure is inside a value, the path of that value.
+TEST(JsonReadTest, HostileTextsThrowParseErrorsNamingPositionAndField) {
+    struct Case {
+        std::string text;
+        std::size_t line;
+        std::size_t column;
+        std::string path;
+        std::string detail;  // part of the detail
+    };
+    const std::string deep = std::string(platform::kJsonMaxDepth + 1, '[') + std::string(platform::kJsonMaxDepth + 1, ']');
+    const Case cases[] = {
+        {R"({"damage":1e400})", 1, 11, "damage", "number overflow parsing '1e400'"},
+        {"{\"rows\":[{},\n  {\"id\":\"a\",\"damage\":-1e400}]}", 2, 22, "rows[1].damage", "number overflow"},
+        {R"({"rows":[[1,2],[3,1e999]]})", 1, 19, "rows[1][1]", "number overflow"},
+        {"{\"id\":\"\xff\"}", 1, 8, "id", "ill-formed UTF-8"},
+        {R"({"id":"a",,"damage":1})", 1, 11, "", "syntax error"},
+        {R"({"id":tru})", 1, 10, "id", "invalid literal"},
+        {R"({"id":"a"} trailing)", 1, 14, "", "expected end of input"},
+        {"", 1, 1, "", "unexpected end of input"},
+        {deep, 1, platform::kJsonMaxDepth + 1, "", "nest deeper than 512 levels"},
+    };
+    for (const Case& c : cases) {
+        try {
+            platform::Json::Parse(c.text);
+            ADD_FAILURE() << "no error for " << c.text.substr(0, 40);
+        } catch (const platform::JsonParseError& error) {
+            EXPECT_EQ(error.line(), c.line) << error.what();
+            EXPECT_EQ(error.column(), c.column) << error.what();
+            EXPECT_EQ(error.path(), c.path) << error.what();
+            EXPECT_NE(error.detail().find(c.detail), std::string::npos) << error.what();
+            EXPECT_EQ(error.detail().find("json.exception"), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_EQ(ReadError<BalanceRow>(R"({"id":"a","damage":1e400})"),
+              "Invalid JSON field 'damage' at line 1, column 20: number overflow parsing '1e400'");
+}
+
+TEST(JsonReadTest, NestingUpToTheLimitParsesAndPrints) {
+    const std::size_t depth = platform::kJsonMaxDepth;
+    const std::string text = std::string(depth, '[') + std::string(depth, ']');
+    const nlohmann::ordered_json tree = platform::Json::Parse(text);
+    EXPECT_EQ(platform::Json::Dump(tree), text);
+    // Brackets inside strings do not count.
+    EXPECT_NO_THROW(platform::Json::Parse("[\"" + std::string(2 * depth, '[') + "\"]"));
+    // Duplicate keys keep the last value, member order the first place.
+    EXPECT_EQ(platform::Json::Dump(platform::Json::Parse(R"({"a":1,"b":2,"a":3})")), R"({"a":3,"b":2})");
 }
 
 TEST(JsonReadTest, TheReportListsUnknownMembersAndFieldErrorsAndReadingGoesOn) {

@@ -294,6 +294,29 @@ TEST(DateTimeTest, InvariantParseTable) {
     EXPECT_THROW(DateTime::ParseExact("2024-01-02", "dd/MM/yyyy"), FormatError);
 }
 
+TEST(DateTimeTest, LongDigitFieldsAreRefusedNotWrapped) {
+    struct Case {
+        const char* text;
+        const char* format;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"0000002024", "yyyyyyyyyy", true},
+        {"6666666666", "yyyyyyyyyy", false},
+        {"4294969320", "yyyyyyyyyy", false},  // 2^32 + 2024
+        {"99999999999999999999992024", "yyyyyyyyyyyyyyyyyyyyyyyyyy", false},
+        {"2024-01-02 03:04:05.1234567", "yyyy-MM-dd HH:mm:ss.fffffff", true},
+        {"2024-01-02 03:04:05.12345678901234567890", "yyyy-MM-dd HH:mm:ss.ffffffffffffffffffff", false},
+    };
+    for (const auto& c : cases) {
+        DateTime value;
+        EXPECT_EQ(DateTime::TryParseExact(c.text, c.format, value), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(value.Year(), 2024) << c.text;
+        }
+    }
+}
+
 TEST(TimeSpanTest, FormatsTable) {
     struct Case {
         TimeSpan span;
@@ -341,6 +364,13 @@ TEST(TimeSpanTest, ParseTable) {
         {"1.", false, TimeSpan()},
         {"", false, TimeSpan()},
         {"12:ab", false, TimeSpan()},
+        // The range ends at the tick count's limits; a count of days beyond them is refused, not wrapped.
+        {"10675199.02:48:05.4775807", true, TimeSpan(INT64_MAX)},
+        {"-10675199.02:48:05.4775808", true, TimeSpan(INT64_MIN)},
+        {"10675199.02:48:05.4775808", false, TimeSpan()},
+        {"10675200", false, TimeSpan()},
+        {"-10675200", false, TimeSpan()},
+        {"99999999.23:59:59.9999999", false, TimeSpan()},
     };
     for (const auto& c : cases) {
         TimeSpan value(99);

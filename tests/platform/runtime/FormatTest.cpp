@@ -23,7 +23,9 @@ TEST(FormatTest, CompositeItems) {
 }
 
 TEST(FormatTest, MalformedItemsAreRefused) {
-    const char* bad[] = {"{1}", "{0", "0}", "{a}", "{-1}", "{0,x}", "{0:Q}", "{}", "{0:D}"};
+    // Alignments reach at most a million characters either way.
+    const char* bad[] = {"{1}",   "{0",   "0}",           "{a}", "{-1}", "{0,x}", "{0:Q}",
+                         "{}",    "{0:D}", "{0,1000000}", "{0,-1000000}", "{0,2147483647}", "{0,-2147483648}"};
     for (const char* format : bad) {
         try {
             (void)Format(format, 1.5);

@@ -12,6 +12,7 @@ set(HF_TEST_runtime_SOURCES
   platform/runtime/NumericTest.cpp
   platform/runtime/RandomTest.cpp
   platform/runtime/RoutineTest.cpp
+  platform/runtime/RunLogFileTest.cpp
   platform/runtime/TaskTest.cpp
   platform/runtime/TextTest.cpp
   platform/runtime/TypeInfoTest.cpp

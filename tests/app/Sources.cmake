@@ -1,0 +1,3 @@
+set(HF_TEST_app_SOURCES
+  app/LaunchCountTest.cpp
+)
