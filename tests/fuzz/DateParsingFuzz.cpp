@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Errors.h"
 #include "platform/runtime/TimeSpan.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (platform::DateTime::TryParseExact(text.substr(newline + 1), format, date)) {
             try {
                 (void)date.ToString(format);
-            } catch (const std::exception&) {
+            } catch (const platform::FormatError&) {
             }
         }
     }

@@ -13,6 +13,7 @@
 #include "platform/codec/JsonRecord.h"
 #include "platform/codec/Record.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Errors.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace fuzz_json {
@@ -69,8 +70,8 @@ void ReadAndRoundTrip(std::string_view text, platform::JsonStyle style) {
     T value{};
     try {
         platform::Json::ReadInto(text, value, style);
-    } catch (const std::exception&) {
-        return;  // refused with an error: what outside input may get
+    } catch (const platform::FormatError&) {
+        return;  // refused with an error naming what was wrong: what outside input may get
     }
     const std::string written = platform::Json::Write(value, style);
     T again{};
@@ -84,7 +85,7 @@ void ReadWithReport(std::string_view text, platform::JsonStyle style) {
     platform::JsonReadReport report;
     try {
         platform::Json::ReadInto(text, value, report, style);
-    } catch (const std::exception&) {
+    } catch (const platform::FormatError&) {
         return;
     }
     (void)platform::Json::Write(value, style);
