@@ -9,7 +9,8 @@
 namespace framework {
 
 EventManager::EventManager() = default;
-EventManager::~EventManager() = default;
+// Handles to the bus read as empty from here on, also while its lists are freed.
+EventManager::~EventManager() { MarkDestroyed(); }
 
 void EventManager::Subscribe(const platform::TypeInfo& eventType, AnyHandler handler) {
     CheckTarget(handler);

@@ -20,6 +20,10 @@
 // walk goes on. The first handler that throws is logged as an exception and ends
 // the delivery of that event only; Publish itself never throws.
 //
+// The bus is an Object so that subscribers can hold it by WeakRef: a subscriber
+// that unsubscribes when it is destroyed does nothing once the bus is gone, in
+// whatever order the two are torn down.
+//
 // Main thread only; no locks.
 
 #include <cstddef>
@@ -33,11 +37,13 @@
 #include "framework/events/IEvent.h"
 #include "platform/runtime/Delegate.h"
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/Object.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace framework {
 
-class EventManager {
+class EventManager : public platform::Object {
+    HF_TYPE_BODY(EventManager)
 public:
     template <class T>
     using Handler = platform::Delegate<void(const T&)>;
@@ -47,7 +53,7 @@ public:
     using AnyHandler = platform::Delegate<void(const IEvent&)>;
 
     EventManager();
-    ~EventManager();
+    ~EventManager() override;
     EventManager(const EventManager&) = delete;
     EventManager& operator=(const EventManager&) = delete;
 
@@ -214,6 +220,7 @@ private:
     std::size_t depth_ = 0;
 };
 
-HF_TYPE(EventManager, "Architecture.Core.EventManager", HF_NO_BASES, .module = "Framework")
+HF_TYPE(EventManager, "Architecture.Core.EventManager", HF_BASES(platform::Object), .module = "Framework",
+        .creatable = false)
 
 } // namespace framework

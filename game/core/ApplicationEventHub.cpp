@@ -112,10 +112,11 @@ void ApplicationEventHub::Dispatch(const std::function<void(IApplicationEventHan
             }
         }
     }
-    for (auto& [group, handler] : pendingRemovals_) {
-        auto& handlers = group->handlers;
+    for (const auto& removal : pendingRemovals_) {
+        IApplicationEventHandler* handler = removal.second;
+        auto& handlers = removal.first->handlers;
         auto found = std::find_if(handlers.begin(), handlers.end(),
-                                  [&](const Registered& r) { return r.handler == handler; });
+                                  [handler](const Registered& r) { return r.handler == handler; });
         if (found != handlers.end()) handlers.erase(found);
     }
     pendingRemovals_.clear();

@@ -20,7 +20,7 @@ PrefsCollectionSaver::PrefsCollectionSaver(ItemCollectionBase& collection, frame
 PrefsCollectionSaver::~PrefsCollectionSaver() = default;
 
 void PrefsCollectionSaver::Attach(framework::EventManager* bus) {
-    if (bus_ == bus) return;
+    if (bus_.Get() == bus) return;
     if (bus_) bus_->Unsubscribe<BeforeSaveEvent>(this, &PrefsCollectionSaver::OnBeforeSave);
     bus_ = bus;
     if (bus_) bus_->Subscribe<BeforeSaveEvent>(this, &PrefsCollectionSaver::OnBeforeSave);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/runtime/Object.h"
+#include "platform/runtime/WeakRef.h"
 
 namespace framework {
 class EventManager;
@@ -32,7 +33,7 @@ public:
 
     // Follows the save points of this bus from now on (null: none).
     void Attach(framework::EventManager* bus);
-    bool Attached() const { return bus_ != nullptr; }
+    bool Attached() const { return static_cast<bool>(bus_); }
     std::string saveName() const;
     // True when the saved items were restored or there were none.
     bool Load();
@@ -45,7 +46,7 @@ private:
     void OnBeforeSave(const BeforeSaveEvent&);
 
     ItemCollectionBase& collection_;
-    framework::EventManager* bus_;
+    platform::WeakRef<framework::EventManager> bus_;
     bool loaded_ = false;
     bool loadFailed_ = false;
 };

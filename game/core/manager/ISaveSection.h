@@ -5,11 +5,9 @@
 //
 // SaveSection is the base of the sections the game manager creates itself: it
 // keeps the game manager that created it and gives its subclasses the bus.
+#include "framework/events/EventManager.h"
 #include "platform/runtime/TypeInfo.h"
-
-namespace framework {
-class EventManager;
-}
+#include "platform/runtime/WeakRef.h"
 
 namespace game {
 
@@ -31,15 +29,15 @@ public:
     void Init() override {}
     void Load() override {}
     GameManager* Manager() const { return manager_; }
-    // Publishes nothing when there is no bus.
-    framework::EventManager* Bus() const { return bus_; }
+    // Null when there is no bus or it is gone (sections may outlive it at quit).
+    framework::EventManager* Bus() const { return bus_.Get(); }
 
     // manager and bus may be null for a section used on its own (tools, tests).
     SaveSection(GameManager* manager, framework::EventManager* bus) : manager_(manager), bus_(bus) {}
 
 private:
     GameManager* manager_;
-    framework::EventManager* bus_;
+    platform::WeakRef<framework::EventManager> bus_;
 };
 
 } // namespace game

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/runtime/Object.h"
+#include "platform/runtime/WeakRef.h"
 
 namespace framework {
 class EventManager;
@@ -79,7 +80,7 @@ private:
     GameManagerCurrencyController* currency_ = nullptr;
     GameManagerExperienceController* experience_ = nullptr;
     IMailBox* mail_ = nullptr;
-    framework::EventManager* bus_ = nullptr;
+    platform::WeakRef<framework::EventManager> bus_;  // empty once the bus is gone
 };
 
 } // namespace game

@@ -15,7 +15,7 @@ BeforeSaveHandler::BeforeSaveHandler(const platform::Object& owner, std::functio
 BeforeSaveHandler::~BeforeSaveHandler() = default;
 
 void BeforeSaveHandler::Subscribe(framework::EventManager& bus) {
-    if (bus_ == &bus) return;
+    if (bus_.Get() == &bus) return;
     Unsubscribe();
     bus.Subscribe<BeforeSaveEvent>(this, &BeforeSaveHandler::OnBeforeSave);
     bus_ = &bus;

@@ -12,12 +12,14 @@
 //   };
 //
 // The subscription ends with Unsubscribe or when the handler is destroyed (the
-// bus holds it weakly). Unsubscribe needs the bus it subscribed to to exist.
+// bus holds it weakly). The handler holds the bus weakly too: once the bus is
+// gone, Unsubscribe has nothing to do.
 
 #include <functional>
 
 #include "platform/runtime/Object.h"
 #include "platform/runtime/TypeInfo.h"
+#include "platform/runtime/WeakRef.h"
 
 namespace framework {
 class EventManager;
@@ -36,14 +38,14 @@ public:
 
     void Subscribe(framework::EventManager& bus);
     void Unsubscribe();
-    bool IsSubscribed() const { return bus_ != nullptr; }
+    bool IsSubscribed() const { return static_cast<bool>(bus_); }
 
 private:
     void OnBeforeSave(const BeforeSaveEvent& event);
 
     const platform::Object& owner_;
     std::function<void()> save_;
-    framework::EventManager* bus_ = nullptr;
+    platform::WeakRef<framework::EventManager> bus_;
 };
 HF_TYPE(BeforeSaveHandler, "Survival.CoreLogic.BeforeSaveHandler", HF_BASES(platform::Object), .module = "Game",
         .creatable = false)

@@ -1,6 +1,7 @@
 set(HF_TEST_game_core_SOURCES
   game/core/ApplicationEventHubTest.cpp
   game/core/manager/BlueprintProgressTest.cpp
+  game/core/manager/BusTeardownTest.cpp
   game/core/BootSceneTest.cpp
   game/core/events/ConditionEventsTest.cpp
   game/core/manager/ConstantsModelTest.cpp
