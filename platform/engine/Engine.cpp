@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/animation/AnimationSystem.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/detail/SceneLoader.h"
@@ -73,6 +75,9 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     localization_->Bind();
     current = this;
     scenes_ = std::make_unique<detail::SceneLoader>(*this, *world_);
+    // The platform modules every engine has: their components, asset kinds and phases.
+    InstallAnimation(*this);
+    InstallAudio(*this);
 }
 
 Engine::~Engine() {

@@ -1,0 +1,2 @@
+set(HF_TEST_audio_SOURCES
+)
