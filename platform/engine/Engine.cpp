@@ -9,6 +9,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/engine/detail/SceneLoader.h"
 #include "platform/engine/detail/World.h"
+#include "platform/input/InputSystem.h"
 #include "platform/localization/LocalizationDatabase.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -78,6 +79,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     // The platform modules every engine has: their components, asset kinds and phases.
     InstallAnimation(*this);
     InstallAudio(*this);
+    InstallInput(*this);
 }
 
 Engine::~Engine() {
