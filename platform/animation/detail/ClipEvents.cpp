@@ -1,6 +1,7 @@
 #include "platform/animation/detail/ClipEvents.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/engine/GameObject.h"
@@ -15,7 +16,7 @@ constexpr double kMaxWraps = 64;
 
 bool SendClipEvents(const AnimationClip& clip, double from, double to, bool includeFrom, Component& owner) {
     if (clip.events.empty() || to < from) return true;
-    WeakRef<Component> alive(&owner);
+    std::optional<WeakRef<Component>> alive;  // made at the first event sent
     const double length = clip.length;
     double firstCycle = 0, lastCycle = 0;
     if (clip.loop && length > 0) {
@@ -29,8 +30,9 @@ bool SendClipEvents(const AnimationClip& clip, double from, double to, bool incl
             const double at = cycle * length + event.time;
             if (at > to) break;
             if (at < from || (at == from && !includeFrom)) continue;
+            if (!alive) alive.emplace(&owner);
             owner.GetGameObject().SendMessage(event.function, event.arg);
-            if (!alive || owner.IsDestroyFlagged()) return false;
+            if (!*alive || owner.IsDestroyFlagged()) return false;
         }
     }
     return true;
