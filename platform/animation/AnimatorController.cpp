@@ -64,6 +64,9 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
     controller->SetName(std::move(name));
     AnimatorController& c = *controller;
 
+    for (const char* list : {"parameters", "transitions"})
+        if (json.contains(list) && !json[list].is_array())
+            throw FormatError(std::string("controller: '") + list + "' must be an array");
     if (json.contains("parameters")) {
         for (const Json& p : json["parameters"]) {
             CheckKeys(p, {"name", "type", "default"}, "parameter");
@@ -141,6 +144,7 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
             transition.to = c.FindState(AnimatorHash(to));
             if (transition.to < 0) throw FormatError(where + ": 'to' names no state: '" + to + "'");
             if (t.contains("conditions")) {
+                if (!t["conditions"].is_array()) throw FormatError(where + ": 'conditions' must be an array");
                 for (const Json& k : t["conditions"]) {
                     CheckKeys(k, {"parameter", "mode", "threshold"}, where + " condition");
                     std::string parameter = Text(Field(k, "parameter", where), where + " condition 'parameter'");

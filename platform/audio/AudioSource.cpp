@@ -65,7 +65,9 @@ void AudioSource::Play() {
 
 void AudioSource::PlayDelayed(float delay) {
     if (!clip || !IsActiveAndEnabled()) return;
-    if (hasMain_) Record(AudioEventKind::Stop, main_.clipName, main_.volumeScale, 0);
+    AudioSystem* system = AudioSystem::Current();
+    if (hasMain_ && system && system->Now() < main_.end)
+        Record(AudioEventKind::Stop, main_.clipName, main_.volumeScale, 0);
     Start(*clip, 1, delay, false);
 }
 
@@ -74,16 +76,15 @@ void AudioSource::PlayOneShot(AudioClip& played, float volumeScale) {
     Start(played, volumeScale, 0, true);
 }
 
-void AudioSource::StopAll(bool log) {
-    if (hasMain_ && log) Record(AudioEventKind::Stop, main_.clipName, main_.volumeScale, 0);
+void AudioSource::Stop() {
+    // Sounds already over (but not yet expired by the audio update) just go.
+    AudioSystem* system = AudioSystem::Current();
+    const double now = system ? system->Now() : 0;
+    if (hasMain_ && now < main_.end) Record(AudioEventKind::Stop, main_.clipName, main_.volumeScale, 0);
     for (const Voice& v : oneShots_)
-        if (log) Record(AudioEventKind::Stop, v.clipName, v.volumeScale, 0);
+        if (now < v.end) Record(AudioEventKind::Stop, v.clipName, v.volumeScale, 0);
     hasMain_ = false;
     oneShots_.clear();
-}
-
-void AudioSource::Stop() {
-    StopAll(true);
 }
 
 bool AudioSource::IsPlaying() const {
@@ -128,7 +129,7 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::OnDisable() {
-    StopAll(true);
+    Stop();
 }
 
 void AudioSource::PlayClipAtPoint(AudioClip& played, Vector3 position, float volumeScale) {

@@ -74,7 +74,6 @@ private:
 
     void Start(AudioClip& played, float volumeScale, float delay, bool oneShot);
     void Record(AudioEventKind kind, const std::string& clipName, float volumeScale, float delay) const;
-    void StopAll(bool log);
 
     bool hasMain_ = false;
     Voice main_;
@@ -83,6 +82,6 @@ private:
 
 HF_TYPE(AudioSource, "Platform.Audio.AudioSource", HF_BASES(Behaviour), .module = "Platform")
 HF_RECORD(AudioSource, clip, volume, pitch, loop, mute, playOnAwake, spatialBlend, rolloffMode, minDistance,
-          maxDistance, mixerGroup)
+          maxDistance, mixerGroup, outputAudioMixerGroup)
 
 }  // namespace platform

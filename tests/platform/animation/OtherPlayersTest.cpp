@@ -2,6 +2,8 @@
 
 #include "platform/animation/Animation.h"
 #include "platform/animation/ParticleSystem.h"
+#include "platform/animation/TrailRenderer.h"
+#include "platform/engine/Prefab.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/PlayableDirector.h"
 #include "platform/engine/ObjectApi.h"
@@ -86,6 +88,28 @@ TEST_F(AnimationWorld, ParticlesPlayForDurationPlusLifetimeUnlessTheyLoop) {
     EXPECT_EQ(burst.ParticleCount(), 0);
     burst.Emit(3);
     EXPECT_EQ(burst.ParticleCount(), 3) << "Emit works while stopped";
+}
+
+TEST_F(AnimationWorld, PrefabFieldsReachTheAnimationComponents) {
+    GameObject* walker = Instantiate(*Resources::Load<Prefab>("Prefabs/Walker"));
+    ASSERT_NE(walker, nullptr);
+    auto* animator = walker->GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->Controller(), &Zombie());
+    EXPECT_EQ(animator->speed, 2.0f);
+    EXPECT_EQ(animator->updateMode, AnimatorUpdateMode::UnscaledTime);
+    EXPECT_TRUE(In(*animator, "Idle"));
+    auto* particles = walker->GetComponent<ParticleSystem>();
+    ASSERT_NE(particles, nullptr);
+    EXPECT_FALSE(particles->main.loop);
+    EXPECT_FALSE(particles->IsPlaying());
+    EXPECT_EQ(particles->emission.rateOverTime, 4.0f);
+    auto* animation = walker->GetComponent<Animation>();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_FALSE(animation->IsPlaying());
+    EXPECT_TRUE(animation->Play("Hover"));
+    EXPECT_EQ(walker->GetComponent<PlayableDirector>()->extrapolationMode, DirectorWrapMode::Hold);
+    EXPECT_EQ(walker->GetComponent<TrailRenderer>()->time, 0.25f);
 }
 
 }  // namespace platform::testing

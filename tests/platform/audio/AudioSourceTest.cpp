@@ -130,6 +130,11 @@ TEST_F(Audio, ClipAtPointPlaysOnAnObjectThatGoesWhenItEnds) {
     EXPECT_TRUE(alive);
     Step(2);
     EXPECT_FALSE(alive);
+
+    // One destroyed before its clip ends is simply forgotten.
+    AudioSource::PlayClipAtPoint(*shot, {}, 1.0f);
+    DestroyImmediate(*GameObject::Find("One shot audio"));
+    Step(20);
 }
 
 TEST_F(Audio, SourceDestroyedWhilePlayingIsDropped) {
