@@ -104,6 +104,10 @@ void InputSystem::UpdateActions(bool initialCheck) {
 void InputSystem::Update() {
     if (updating_) return;
     updating_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{updating_};
     for (KeyState& k : keys_) k.down = k.up = false;
     text_.clear();
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
@@ -125,7 +129,6 @@ void InputSystem::Update() {
         UpdateActions(false);
     }
     std::erase_if(actions_, [](const WeakRef<InputAction>& a) { return a.Expired(); });
-    updating_ = false;
 }
 
 void InputSystem::Enabled(InputAction& action) {
