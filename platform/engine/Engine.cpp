@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/animation/AnimationSystem.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/detail/SceneLoader.h"
 #include "platform/engine/detail/World.h"
+#include "platform/input/InputSystem.h"
 #include "platform/localization/LocalizationDatabase.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -73,6 +76,10 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     localization_->Bind();
     current = this;
     scenes_ = std::make_unique<detail::SceneLoader>(*this, *world_);
+    // The platform modules every engine has: their components, asset kinds and phases.
+    InstallAnimation(*this);
+    InstallAudio(*this);
+    InstallInput(*this);
 }
 
 Engine::~Engine() {

@@ -1,0 +1,3 @@
+set(HF_BENCH_animation_SOURCES
+  platform/animation/AnimatorBench.cpp
+)

@@ -1,0 +1,11 @@
+set(HF_animation_SOURCES
+  animation/AnimationClip.cpp
+  animation/Animation.cpp
+  animation/AnimationModule.cpp
+  animation/AnimationSystem.cpp
+  animation/Animator.cpp
+  animation/AnimatorController.cpp
+  animation/ParticleSystem.cpp
+  animation/PlayableDirector.cpp
+  animation/detail/ClipEvents.cpp
+)

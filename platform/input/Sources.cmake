@@ -1,0 +1,12 @@
+set(HF_input_SOURCES
+  input/Cursor.cpp
+  input/Input.cpp
+  input/InputAction.cpp
+  input/InputActionAsset.cpp
+  input/InputActionReference.cpp
+  input/InputModule.cpp
+  input/InputScript.cpp
+  input/InputSystem.cpp
+  input/KeyCode.cpp
+  input/OnScreenControls.cpp
+)

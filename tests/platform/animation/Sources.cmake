@@ -1,0 +1,5 @@
+set(HF_TEST_animation_SOURCES
+  platform/animation/AnimatorControllerTest.cpp
+  platform/animation/AnimatorTest.cpp
+  platform/animation/OtherPlayersTest.cpp
+)

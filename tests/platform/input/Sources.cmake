@@ -1,0 +1,5 @@
+set(HF_TEST_input_SOURCES
+  platform/input/CursorTest.cpp
+  platform/input/InputActionTest.cpp
+  platform/input/PollingTest.cpp
+)
