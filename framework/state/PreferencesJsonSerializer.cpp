@@ -1,7 +1,9 @@
 #include "framework/state/PreferencesJsonSerializer.h"
 
+#include <exception>
 #include <stdexcept>
 
+#include "framework/state/UnreadableText.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Log.h"
 
@@ -12,8 +14,21 @@ std::string SerializerBase::GetSerializationKey(const SavedDataType& type) const
 }
 
 std::shared_ptr<void> PreferencesJsonSerializer::Deserialize(const SavedDataType& type) {
-    const std::string text = platform::PlayerPrefs::GetString(GetSerializationKey(type));
-    if (!text.empty()) return type.Read(text);
+    const std::string key = GetSerializationKey(type);
+    const std::string text = platform::PlayerPrefs::GetString(key);
+    if (!text.empty()) {
+        try {
+            return type.Read(text);
+        } catch (const std::exception& error) {
+            // The copy and the removal reach the disk together, with the next
+            // flush; until then the stored text is still there.
+            const std::string side = KeepUnreadableText(key, text);
+            platform::PlayerPrefs::DeleteKey(key);
+            platform::Log::Error("[PreferencesJsonSerializer] The saved " + std::string(type.Type().shortName) +
+                                 " under '" + key + "' cannot be read (" + error.what() + "); it is kept under '" +
+                                 side + "' and the default is loaded");
+        }
+    }
     if (type.IsSequence()) return type.Read("[]");
     if (type.IsRecord()) return type.Read("{}");
     return type.CreateDefault();

@@ -108,9 +108,18 @@ void StateManager::Deserialize(ISerializable& model) {
             platform::Log::Error("Cant Deserialize " + std::string(type->Type().shortName));
             continue;
         }
-        std::shared_ptr<void> data = serializer->Deserialize(*type);
-        if (!data) data = type->CreateDefault();
-        type->Inject(model, data);
+        // One data type that cannot be loaded must not keep the model's other
+        // types, or the models after it, from loading: it gets its default.
+        try {
+            std::shared_ptr<void> data = serializer->Deserialize(*type);
+            if (!data) data = type->CreateDefault();
+            type->Inject(model, data);
+        } catch (const std::exception& error) {
+            platform::Log::Error("[StateManager] Cant load " + std::string(type->Type().shortName) + " of " +
+                                 std::string(DynamicTypeOf(model).fullName) + ": " + error.what() +
+                                 "; it starts from its default");
+            type->Inject(model, type->CreateDefault());
+        }
     }
 }
 

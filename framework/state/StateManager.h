@@ -21,8 +21,10 @@
 //
 // SaveAll isolates each model: one that fails to serialise is logged with its
 // type name and every other model is still written; the result says whether all
-// were. Load failures (a stored text that does not parse, a throwing InjectData)
-// reach the caller, as do those of Serialize for one model.
+// were. Loading isolates each data type: one that fails (its serializer throws,
+// or InjectData does) is logged with its type and the model's, and the model is
+// given that type's default instead. Failures of Serialize for one model, and of
+// InjectData with a default, reach the caller.
 //
 // Main thread only; each write reaches the preferences store before Serialize
 // returns.

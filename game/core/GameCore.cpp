@@ -6,6 +6,7 @@
 #include "framework/events/EventManager.h"
 #include "game/core/ITickable.h"
 #include "game/core/events/StartupStageEvent.h"
+#include "game/core/state/ConfigDataLoader.h"
 #include "game/core/state/StateLog.h"
 #include "game/core/state/StateManagersRegistry.h"
 #include "game/core/state/StateProvider.h"
@@ -46,10 +47,12 @@ void GameCore::Inject() {
     std::setlocale(LC_TIME, "C");
     std::locale::global(std::locale::classic());
 
+    dataLoader_ = std::make_unique<ConfigDataLoader>();
     stateProvider_ = std::make_unique<StateProvider>();
     stateLog_ = std::make_unique<StateLog>();
     StateManagersSettings settings;
     settings.ManagerTypes = managerTypes_;
+    settings.DataProvider = dataLoader_.get();
     settings.StateProvider = stateProvider_.get();
     settings.Log = stateLog_.get();
     coreManager_ = std::make_unique<StateManagersRegistry>(settings, GetEventManager(), &time_, GetControllersManager());

@@ -4,7 +4,7 @@
 // instance, and runs the tick loop.
 //
 // Steps (driven by a controller host): injection sets the invariant formats and
-// builds the registry; subscription starts listening for RegisterTickableEvent
+// builds the registry, with a ConfigDataLoader as the managers' data provider; subscription starts listening for RegisterTickableEvent
 // and UnregisterTickableEvent; initialisation publishes the start-up stages
 // RequestTime and Settings_Init and then injects and initialises every state
 // manager. The stored PrefsStore snapshot is loaded by the composition root
@@ -29,6 +29,7 @@
 
 namespace game {
 
+class ConfigDataLoader;
 class IStateLog;
 class IStateProvider;
 class StateManagersRegistry;
@@ -77,6 +78,7 @@ private:
     TickableList tickables_;
     platform::RoutineHandle tickRoutine_;
     std::vector<const platform::TypeInfo*> managerTypes_;
+    std::unique_ptr<ConfigDataLoader> dataLoader_;
     std::unique_ptr<IStateProvider> stateProvider_;
     std::unique_ptr<IStateLog> stateLog_;
     std::unique_ptr<StateManagersRegistry> coreManager_;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #include "game/items/ICollectionItem.h"
@@ -45,7 +48,8 @@ InventoryItemSerializationModel ItemModelOf(const InventoryItemBase* item) {
     return model;
 }
 
-InventoryItemBase* ToItem(const InventoryItemSerializationModel& saved) {
+InventoryItemBase* ToItem(const InventoryItemSerializationModel& saved, std::size_t slot,
+                          std::vector<std::string>* corrections) {
     ItemController* controller = ItemController::Controller();
     if (!controller || saved.itemID < 0 || saved.amount == 0) return nullptr;
     const auto id = static_cast<std::uint32_t>(saved.itemID);
@@ -54,9 +58,42 @@ InventoryItemBase* ToItem(const InventoryItemSerializationModel& saved) {
         return nullptr;
     }
     InventoryItemBase& item = controller->InstantiateItemView(id);
-    item.CurrentStackSize(saved.amount);
-    item.CurrentDurability = saved.durability;
+    // Values the game cannot make (an edited or damaged save) are brought into
+    // the item's range; the caller keeps the saved text.
+    std::uint32_t amount = saved.amount;
+    if (const std::uint32_t most = item.MaxStackSize(); most > 0 && amount > most) {
+        if (corrections)
+            corrections->push_back("slot " + std::to_string(slot) + ": a stack of " + std::to_string(amount) +
+                                   " of item " + std::to_string(id) + ", which stacks to " + std::to_string(most));
+        amount = most;
+    }
+    std::int32_t durability = saved.durability;
+    if (const std::int32_t worn = std::max(item.MaxDurability(), 0); durability < 0 || durability > worn) {
+        if (corrections)
+            corrections->push_back("slot " + std::to_string(slot) + ": a wear of " + std::to_string(durability) +
+                                   " of item " + std::to_string(id) + ", outside 0 to " + std::to_string(worn));
+        durability = std::clamp(durability, 0, worn);
+    }
+    item.CurrentStackSize(amount);
+    item.CurrentDurability = durability;
     return &item;
+}
+
+// A whole number of T's range under `member`, or `fallback` when absent; a
+// number with a fraction, out of range or of another kind throws, naming it.
+template <class T>
+T IntegerOf(const Json& entry, const char* member, T fallback, std::size_t slot) {
+    const auto it = entry.find(member);
+    if (it == entry.end()) return fallback;
+    const bool fits = it->is_number_unsigned()
+                          ? it->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())
+                          : it->is_number_integer() && it->get<std::int64_t>() >= std::numeric_limits<T>::min() &&
+                                it->get<std::int64_t>() <= static_cast<std::int64_t>(std::numeric_limits<T>::max());
+    if (!fits)
+        throw std::runtime_error("slot " + std::to_string(slot) + ": " + member + " " + it->dump() +
+                                 " is not a whole number from " + std::to_string(std::numeric_limits<T>::min()) +
+                                 " to " + std::to_string(std::numeric_limits<T>::max()));
+    return it->is_number_unsigned() ? static_cast<T>(it->get<std::uint64_t>()) : static_cast<T>(it->get<std::int64_t>());
 }
 
 }  // namespace
@@ -91,12 +128,17 @@ std::optional<ItemCollectionSerializationModel> ParseCollectionModel(const std::
         const Json json = Json::parse(text);
         ItemCollectionSerializationModel model;
         if (!json.is_object()) throw std::runtime_error("the text is not a JSON object");
-        if (json.contains("items"))
-            for (const Json& entry : json.at("items")) {
+        if (json.contains("items")) {
+            const Json& items = json.at("items");
+            if (items.size() > kMaxCollectionSlots)
+                throw std::runtime_error("it holds " + std::to_string(items.size()) + " slots, more than the " +
+                                         std::to_string(kMaxCollectionSlots) + " a collection can have");
+            for (const Json& entry : items) {
+                const std::size_t slot = model.items.size();
                 InventoryItemSerializationModel item;
-                item.itemID = entry.value("itemID", -1);
-                item.amount = entry.value("amount", 0u);
-                item.durability = entry.value("durability", 0);
+                item.itemID = IntegerOf<std::int32_t>(entry, "itemID", -1, slot);
+                item.amount = IntegerOf<std::uint32_t>(entry, "amount", 0u, slot);
+                item.durability = IntegerOf<std::int32_t>(entry, "durability", 0, slot);
                 item.collectionName = entry.value("collectionName", std::string());
                 if (entry.contains("stats"))
                     for (const Json& stat : entry.at("stats"))
@@ -105,6 +147,7 @@ std::optional<ItemCollectionSerializationModel> ParseCollectionModel(const std::
                                               stat.value("isFactor", false)});
                 model.items.push_back(std::move(item));
             }
+        }
         if (json.contains("currencies"))
             for (const Json& entry : json.at("currencies"))
                 model.currencies.push_back({entry.value("currencyID", 0u), entry.value("amount", 0.0f)});
@@ -115,7 +158,8 @@ std::optional<ItemCollectionSerializationModel> ParseCollectionModel(const std::
     }
 }
 
-void RestoreInto(const ItemCollectionSerializationModel& model, ItemCollectionBase& collection) {
+void RestoreInto(const ItemCollectionSerializationModel& model, ItemCollectionBase& collection,
+                 std::vector<std::string>* corrections) {
     ItemWorld* world = ItemWorld::Current();
     const ItemList before = [&] {
         ItemList list;
@@ -130,7 +174,7 @@ void RestoreInto(const ItemCollectionSerializationModel& model, ItemCollectionBa
             if (ItemCollectionBase* owner = ItemCollectionBase::FindByName(saved.collectionName))
                 toSet[i] = owner->Find(static_cast<std::uint32_t>(saved.itemID));
         } else {
-            toSet[i] = ToItem(saved);
+            toSet[i] = ToItem(saved, i, corrections);
         }
     }
     collection.SetItems(toSet, true, true);

@@ -8,6 +8,7 @@
 // Keys keep this order and no blanks are written: the loot-container
 // persistence edits these texts in place.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,6 +46,10 @@ struct ItemCollectionSerializationModel {
     std::vector<CurrencyDecoratorSerializationModel> currencies;
 };
 
+// The most slots a saved collection may hold: far beyond any configured size
+// with every bag, and small enough that an edited save cannot exhaust memory.
+inline constexpr std::size_t kMaxCollectionSlots = 1000;
+
 // "Stashwright_Collection_" + the name in lower case, blanks as "_".
 std::string CollectionSaveKey(const std::string& collectionName);
 
@@ -52,13 +57,18 @@ std::string CollectionSaveKey(const std::string& collectionName);
 ItemCollectionSerializationModel SerializeCollectionModel(const ItemCollectionBase& collection);
 std::string ToJson(const ItemCollectionSerializationModel& model);
 // Null, after the error "Couldn't deserialize type ItemCollectionSerializationModel - "
-// + the reader's message, for a text that does not parse as the model.
+// + the reader's message, for a text that does not parse as the model: not JSON,
+// more than kMaxCollectionSlots slots, or a slot's id, amount or wear that is not
+// a whole number of its field's range.
 std::optional<ItemCollectionSerializationModel> ParseCollectionModel(const std::string& text);
 
 // Puts the saved slots back by slot index (a reference collection finds its
 // items in the collections the slots name). Ids the catalogue does not know
 // leave their slot empty; objects the restore replaced are destroyed.
-// Currency amounts replace the collection's group.
-void RestoreInto(const ItemCollectionSerializationModel& model, ItemCollectionBase& collection);
+// Currency amounts replace the collection's group. A stack beyond the item's
+// stack size, or a wear outside 0 to the item's durability, is brought into that
+// range and, with `corrections`, described there (one line per value).
+void RestoreInto(const ItemCollectionSerializationModel& model, ItemCollectionBase& collection,
+                 std::vector<std::string>* corrections = nullptr);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/items/PlayerCollection.h"
 
+#include "game/items/CollectionSerialization.h"
 #include "game/items/InventoryRoot.h"
 #include "platform/runtime/Log.h"
 
@@ -11,7 +12,16 @@ void PlayerCollection::Awake() {
         platform::Log::Error("PlayerCollection " + collectionName + " needs an InventoryRoot in the scene", this);
         return;
     }
-    collection_ = &root->AddPlayerCollection(collectionName, slots, registerAsLoot, priority);
+    std::uint32_t size = slots;
+    if (size > kMaxCollectionSlots) {
+        // A size no save could hold would take memory by the gigabyte.
+        platform::Log::Error("PlayerCollection " + collectionName + " asks for " + std::to_string(slots) +
+                                 " slots, more than the " + std::to_string(kMaxCollectionSlots) +
+                                 " a collection can have; it gets " + std::to_string(kMaxCollectionSlots),
+                             this);
+        size = static_cast<std::uint32_t>(kMaxCollectionSlots);
+    }
+    collection_ = &root->AddPlayerCollection(collectionName, size, registerAsLoot, priority);
 }
 
 void PlayerCollection::OnDestroy() {

@@ -4,7 +4,8 @@
 // the inventory manager belong to the InventoryRoot, which must wake first.
 //
 // Scene fields: "collectionName" (default "Inventory"), "slots" (20),
-// "registerAsLoot" (true), "priority" (50).
+// "registerAsLoot" (true), "priority" (50). A slot count beyond
+// kMaxCollectionSlots is refused with an error and that maximum is used.
 
 #include <cstdint>
 #include <string>

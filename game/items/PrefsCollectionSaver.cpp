@@ -1,5 +1,8 @@
 #include "game/items/PrefsCollectionSaver.h"
 
+#include <string>
+#include <vector>
+
 #include "framework/events/EventManager.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/events/SaveEvents.h"
@@ -38,13 +41,20 @@ bool PrefsCollectionSaver::Load() {
     const std::string text = PrefsStore::GetString(key);
     auto model = ParseCollectionModel(text);
     if (!model) {
-        platform::Log::Error("The saved collection under " + key + " does not parse; it is kept under " + key +
-                             "_Unreadable");
-        PrefsStore::SetString(key + "_Unreadable", text);
+        const std::string side = PrefsStore::KeepUnreadable(key, text);
+        platform::Log::Error("The saved collection under " + key + " does not parse; it is kept under " + side);
         loadFailed_ = true;
         return false;
     }
-    RestoreInto(*model, collection_);
+    std::vector<std::string> corrections;
+    RestoreInto(*model, collection_, &corrections);
+    if (!corrections.empty()) {
+        // The next save writes the corrected values: the saved text goes aside first.
+        std::string message = "The saved collection under " + key + " holds values the game cannot make (";
+        for (std::size_t i = 0; i < corrections.size(); ++i) message += (i ? "; " : "") + corrections[i];
+        platform::Log::Warning(message + "); they were brought into range and the text is kept under " +
+                               PrefsStore::KeepUnreadable(key, text));
+    }
     loaded_ = true;
     loadFailed_ = false;
     TessaryLogger::LogVerbose("Loaded collection " + collection_.collectionName, &collection_);

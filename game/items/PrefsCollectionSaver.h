@@ -6,8 +6,11 @@
 // It writes nothing before its first load has finished or found no text, so a
 // save point that comes early cannot replace the saved items by an empty
 // collection. A text that does not parse is logged with its key and copied
-// aside under key + "_Unreadable"; the saver then leaves the stored text alone
-// until the collection holds something again.
+// aside (key + "_Unreadable", or the next free "_Unreadable2", ...); the saver
+// then leaves the stored text alone until the collection holds something again.
+// A text with values the game cannot make (a stack beyond the item's stack
+// size, a wear out of range) loads with them brought into range, with a warning,
+// and is copied aside in the same way before the next save rewrites it.
 
 #include <string>
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/prefs/SqliteConnection.h"
 #include "platform/runtime/Log.h"
@@ -113,7 +114,13 @@ std::string ReadRow(const SqliteStatement& row, PreferenceKind kind, PreferenceV
     return "unknown kind";
 }
 
-void LoadTable(SqliteConnection& db, PreferenceKind kind, PreferenceTable& table, const std::filesystem::path& path) {
+// Where rows that cannot be read go before their key is written again: every
+// copy stands, in the order kept. Made only when first needed.
+constexpr const char* kCreateUnreadable =
+    "CREATE TABLE IF NOT EXISTS unreadable(key TEXT NOT NULL, fromTable TEXT NOT NULL, value)";
+
+void LoadTable(SqliteConnection& db, PreferenceKind kind, PreferenceTable& table, const std::filesystem::path& path,
+               std::vector<std::pair<std::string, PreferenceKind>>& skipped) {
     const char* name = kTableNames[static_cast<int>(kind)];
     const char* valueColumn = kind == PreferenceKind::Float ? "bits" : "value";
     std::string sql = std::string("SELECT key, ") + valueColumn + " FROM " + name;
@@ -125,10 +132,23 @@ void LoadTable(SqliteConnection& db, PreferenceKind kind, PreferenceTable& table
         if (!problem.empty()) {
             Log::Warning("[PlayerPrefs] Skipped key '" + key + "' in table " + name + " of " + path.string() + ": " +
                          problem);
+            skipped.emplace_back(std::move(key), kind);
             continue;
         }
         table.Load(std::move(key), std::move(value));
     }
+}
+
+// Moves a skipped row to the unreadable table, inside the caller's transaction.
+void KeepAside(SqliteConnection& db, const std::string& key, PreferenceKind kind) {
+    const char* name = kTableNames[static_cast<int>(kind)];
+    const char* valueColumn = kind == PreferenceKind::Float ? "bits" : "value";
+    db.Execute(kCreateUnreadable);
+    const std::string copy = std::string("INSERT INTO unreadable(key, fromTable, value) SELECT key, '") + name +
+                             "', " + valueColumn + " FROM " + name + " WHERE key = ?1";
+    SqliteStatement(db, copy.c_str()).Bind(1, key).Run();
+    const std::string remove = std::string("DELETE FROM ") + name + " WHERE key = ?1";
+    SqliteStatement(db, remove.c_str()).Bind(1, key).Run();
 }
 
 }  // namespace
@@ -140,7 +160,7 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path databaseFile) : path_
         db.Execute("BEGIN IMMEDIATE");
         PrepareSchema(db, path_);
         for (auto kind : {PreferenceKind::Int, PreferenceKind::Float, PreferenceKind::String})
-            LoadTable(db, kind, table_, path_);
+            LoadTable(db, kind, table_, path_, skipped_);
         db.Execute("COMMIT");
     } catch (const SqliteFailure& failure) {
         throw PreferencesError("Cannot open the preferences file " + path_.string() + ": " + failure.what());
@@ -159,6 +179,14 @@ bool SqlitePreferences::Commit() {
         // A file that had to be created again (deleted, or its folder replaced)
         // holds none of the earlier saves: give it every value, not just the changes.
         bool freshFile = PrepareSchema(db, path_) == 0;
+        // A skipped row whose key is about to be written (or the whole store
+        // cleared) moves aside first, so that the write cannot destroy it.
+        std::vector<std::pair<std::string, PreferenceKind>> moved;
+        for (const auto& row : skipped_)
+            if (table_.Cleared() || table_.Changes().count(row.first)) {
+                KeepAside(db, row.first, row.second);
+                moved.push_back(row);
+            }
         Writer writer(db);
         if (table_.Cleared() || freshFile) {
             if (table_.Cleared()) DeleteEverything(db);
@@ -172,6 +200,12 @@ bool SqlitePreferences::Commit() {
             }
         }
         db.Execute("COMMIT");
+        for (const auto& row : moved) {
+            Log::Warning("[PlayerPrefs] Kept key '" + row.first + "' of table " +
+                         kTableNames[static_cast<int>(row.second)] + " aside in table unreadable of " + path_.string() +
+                         " before writing the key again");
+            std::erase(skipped_, row);
+        }
         return true;
     } catch (const std::exception& failure) {  // SQLite's errors, and running out of memory
         Log::Error(std::string("[PlayerPrefs] Save failed: ") + failure.what() + " (" + path_.string() + ")");

@@ -15,7 +15,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/runtime/Errors.h"
@@ -35,8 +38,10 @@ public:
     // Opens the file, creating it (not its folder) when missing, and reads every
     // value. Throws PreferencesError naming the file when it cannot be opened or
     // is not a preferences database; the file is then left as it was. Rows that
-    // cannot be read as their table's kind are skipped with a warning and left
-    // on disk untouched.
+    // cannot be read as their table's kind (or whose key another table holds
+    // already) are skipped with a warning and left on disk untouched until their
+    // key is written again: that Save first moves them, in its transaction, to
+    // the table unreadable(key, fromTable, value), where every copy stays.
     explicit SqlitePreferences(std::filesystem::path databaseFile);
 
     // The store of a data folder: <folder>/prefs.sqlite.
@@ -52,6 +57,8 @@ protected:
 private:
     std::filesystem::path path_;
     PreferenceTable table_;
+    // Rows left on disk at open: key and the table holding them.
+    std::vector<std::pair<std::string, PreferenceKind>> skipped_;
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "game/core/events/ProgressEvents.h"
 #include "game/core/manager/ProgressViews.h"
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/Log.h"
 
 namespace game {
 namespace {
@@ -40,17 +41,33 @@ std::string Join(const Range& range, Format format) {
     return text;
 }
 
+// The stored list under key, or empty when it holds more entries than there
+// could be blueprints: such a text (an edited or damaged save) would take
+// memory by the hundred megabytes, so it is kept aside, logged and removed.
+std::string StoredList(const char* key) {
+    std::string text = PrefsStore::GetString(key);
+    const auto entries = static_cast<std::size_t>(std::count(text.begin(), text.end(), ';')) + 1;
+    if (entries <= GameManagerCraftController::kMaxListEntries) return text;
+    const std::string side = PrefsStore::KeepUnreadable(key, text);
+    PrefsStore::DeleteKey(key);
+    platform::Log::Error("[GameManagerCraftController] The list under " + std::string(key) + " holds " +
+                         std::to_string(entries) + " entries, more than the " +
+                         std::to_string(GameManagerCraftController::kMaxListEntries) +
+                         " it can have; it is kept under " + side + " and starts empty");
+    return {};
+}
+
 } // namespace
 
 void GameManagerCraftController::Init() {
-    const std::string checked = PrefsStore::GetString(kCheckedKey);
+    const std::string checked = StoredList(kCheckedKey);
     if (!checked.empty())
         for (const std::string& name : Split(checked, ';')) checked_.insert(name);
-    for (const std::string& entry : Split(PrefsStore::GetString(kPointsKey), ';')) {
+    for (const std::string& entry : Split(StoredList(kPointsKey), ';')) {
         const auto pieces = Split(entry, '=');
         if (pieces.size() >= 2 && !pieces[0].empty()) learned_.emplace(pieces[0], ParseInt(pieces[1]));
     }
-    const std::string found = PrefsStore::GetString(kFoundKey);
+    const std::string found = StoredList(kFoundKey);
     if (!found.empty())
         for (const std::string& id : Split(found, ';')) found_.push_back(ParseInt(id));
 }

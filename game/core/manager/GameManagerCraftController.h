@@ -26,6 +26,9 @@ public:
     static constexpr const char* kPointsKey = "BlueprintPoints";
     static constexpr const char* kFoundKey = "FoundingBlueprints";
     static constexpr const char* kNewCountKey = "newBlueprints";
+    // The most entries a stored list may hold: well beyond the blueprints the
+    // game has; a longer list is refused at load (kept aside, logged).
+    static constexpr std::size_t kMaxListEntries = 10000;
 
     using SaveSection::SaveSection;
 

@@ -1,6 +1,7 @@
 #include "game/core/manager/GameManagerTimeController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <charconv>
 #include <limits>
 #include <string>
@@ -70,7 +71,15 @@ void GameManagerTimeController::Advance(float deltaSeconds, std::string_view act
 }
 
 void GameManagerTimeController::Load() {
-    timeOfDay_ = std::clamp(LocalTime(), 0.0f, 1.0f);
+    float stored = LocalTime();
+    if (!std::isfinite(stored)) {
+        // A clamp keeps NaN, and the save point would write it back for good.
+        platform::Log::Warning(std::string("[GameManagerTimeController] The stored ") + kLocalTimeKey + " " +
+                               std::to_string(stored) + " is not a time of day; the day starts at " +
+                               std::to_string(kStartTimeOfDay));
+        stored = kStartTimeOfDay;
+    }
+    timeOfDay_ = std::clamp(stored, 0.0f, 1.0f);
     RefreshClock();
 }
 

@@ -1,6 +1,8 @@
 #include "game/core/manager/RewardGrantRouter.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <utility>
 
 #include "framework/events/EventManager.h"
@@ -90,6 +92,35 @@ bool RewardGrantRouter::Route(const PendingReward& grant) {
     return true;
 }
 
+namespace {
+
+// The 32-bit integer a row member holds, or none for another kind or range.
+std::optional<std::int32_t> Int32Of(const nlohmann::json& row, const char* member) {
+    const auto it = row.find(member);
+    if (it == row.end() || !it->is_number_integer()) return std::nullopt;
+    if (it->is_number_unsigned()) {
+        const auto value = it->get<std::uint64_t>();
+        if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return std::nullopt;
+        return static_cast<std::int32_t>(value);
+    }
+    const auto value = it->get<std::int64_t>();
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+// A waiting grant as StorePending writes it; none for a row of another shape.
+std::optional<PendingReward> GrantOf(const nlohmann::json& row) {
+    if (!row.is_object()) return std::nullopt;
+    const auto id = Int32Of(row, "id");
+    const auto amount = Int32Of(row, "amount");
+    const auto source = row.find("source");
+    if (!id || !amount || (source != row.end() && !source->is_string())) return std::nullopt;
+    return PendingReward{*id, *amount, source != row.end() ? source->get<std::string>() : std::string()};
+}
+
+} // namespace
+
 std::vector<PendingReward> RewardGrantRouter::Pending() {
     std::vector<PendingReward> pending;
     const std::string text = PrefsStore::GetString(kPendingKey);
@@ -97,16 +128,25 @@ std::vector<PendingReward> RewardGrantRouter::Pending() {
     const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (!root.is_array()) {
         // Kept under a side key, so the text can still be recovered by hand.
+        const std::string side = PrefsStore::KeepUnreadable(kPendingKey, text);
         platform::Log::Error(std::string("[RewardGrantRouter] Waiting grants under ") + kPendingKey +
-                             " are not readable; kept under " + kPendingKey + ".Unreadable");
-        PrefsStore::SetString(std::string(kPendingKey) + ".Unreadable", text);
+                             " are not readable; kept under " + side);
         PrefsStore::DeleteKey(kPendingKey);
         return pending;
     }
-    for (const auto& entry : root) {
-        if (!entry.is_object()) continue;
-        pending.push_back(
-            {entry.value("id", 0), entry.value("amount", 0), entry.value("source", std::string())});
+    nlohmann::json rejected = nlohmann::json::array();
+    for (const auto& row : root) {
+        if (auto grant = GrantOf(row))
+            pending.push_back(std::move(*grant));
+        else
+            rejected.push_back(row);
+    }
+    if (!rejected.empty()) {
+        // The rows of another shape go aside together; the rest stays waiting.
+        const std::string side = PrefsStore::KeepUnreadable(kPendingKey, rejected.dump());
+        platform::Log::Error(std::string("[RewardGrantRouter] ") + std::to_string(rejected.size()) +
+                             " waiting grants under " + kPendingKey + " are not readable; kept under " + side);
+        StorePending(pending);
     }
     return pending;
 }

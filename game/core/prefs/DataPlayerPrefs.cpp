@@ -1,5 +1,6 @@
 #include "game/core/prefs/DataPlayerPrefs.h"
 
+#include <algorithm>
 #include <cctype>
 #include <exception>
 #include <span>
@@ -24,6 +25,48 @@ bool IsBlank(const std::optional<std::string>& text) {
     for (char c : *text)
         if (!std::isspace(static_cast<unsigned char>(c))) return false;
     return true;
+}
+
+// The member of a row that a field of that name reads from: the exact name
+// first, then the name ignoring ASCII case (as the record reader matches).
+const nlohmann::ordered_json* MemberOf(const nlohmann::ordered_json& row, std::string_view name) {
+    if (auto exact = row.find(name); exact != row.end()) return &*exact;
+    for (auto it = row.begin(); it != row.end(); ++it) {
+        const std::string& member = it.key();
+        if (member.size() == name.size() &&
+            std::equal(member.begin(), member.end(), name.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            }))
+            return &*it;
+    }
+    return nullptr;
+}
+
+template <class Entry>
+void ReadRows(const nlohmann::ordered_json& root, const char* list, std::vector<Entry>& rows,
+              nlohmann::ordered_json& rejected) {
+    const nlohmann::ordered_json* stored = MemberOf(root, list);
+    if (!stored || stored->is_null()) return;
+    if (!stored->is_array()) {
+        rejected[list] = *stored;
+        return;
+    }
+    for (const nlohmann::ordered_json& row : *stored) {
+        Entry entry;
+        const nlohmann::ordered_json* key = row.is_object() ? MemberOf(row, "Key") : nullptr;
+        bool read = key && key->is_string();
+        if (read) {
+            try {
+                platform::Json::ReadInto(row, entry);
+            } catch (const std::exception&) {
+                read = false;
+            }
+        }
+        if (read)
+            rows.push_back(std::move(entry));
+        else
+            rejected[list].push_back(row);
+    }
 }
 
 std::span<const std::byte> BytesOf(std::string_view text) {
@@ -60,6 +103,24 @@ DataPlayerPrefs DataPlayerPrefs::CreateCurrentState() {
     for (const auto& [key, value] : tables->Strings()) record.listSting.push_back({key, value});
     record.listInt.reserve(tables->Ints().size());
     for (const auto& [key, value] : tables->Ints()) record.listInt.push_back({key, value});
+    return record;
+}
+
+DataPlayerPrefs DataPlayerPrefs::ReadStored(std::string_view text, std::string& rejected) {
+    const nlohmann::ordered_json root = platform::Json::Parse(text);
+    if (!root.is_object()) throw platform::FormatError("the snapshot is not a JSON object");
+    DataPlayerPrefs record;
+    nlohmann::ordered_json left = nlohmann::ordered_json::object();
+    if (const nlohmann::ordered_json* building = MemberOf(root, "buildingData"); building && !building->is_null()) {
+        if (building->is_string())
+            record.buildingData = building->get<std::string>();
+        else
+            left["buildingData"] = *building;
+    }
+    ReadRows(root, "listSting", record.listSting, left);
+    ReadRows(root, "listFloat", record.listFloat, left);
+    ReadRows(root, "listInt", record.listInt, left);
+    rejected = left.empty() ? std::string() : left.dump();
     return record;
 }
 

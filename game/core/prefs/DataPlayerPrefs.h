@@ -62,6 +62,13 @@ struct DataPlayerPrefs {
     // returns false and leaves the tables as they were.
     bool RewritePlayerPerfs() const;
 
+    // Reads a stored snapshot row by row. Rows that cannot be entries of their
+    // list (not an object, a key that is absent or not text, a value of the
+    // wrong kind) are left out and given back in `rejected`: a snapshot-shaped
+    // JSON text of those rows alone, empty when every row was read. A text that
+    // is not a JSON object throws FormatError.
+    static DataPlayerPrefs ReadStored(std::string_view text, std::string& rejected);
+
     // True when the three lists are empty (buildingData does not count).
     bool IsClear() const { return listSting.empty() && listFloat.empty() && listInt.empty(); }
 

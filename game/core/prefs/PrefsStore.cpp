@@ -1,5 +1,6 @@
 #include "game/core/prefs/PrefsStore.h"
 
+#include "framework/state/UnreadableText.h"
 #include "game/core/prefs/PrefsTables.h"
 #include "game/core/prefs/SaveToCloudPrefs.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -45,6 +46,14 @@ void PrefsStore::Clear() { Writable().Clear(); }
 void PrefsStore::Save() {
     SaveToCloudPrefs::SerializeCurrent();
     platform::PlayerPrefs::Save();
+}
+
+std::string PrefsStore::KeepUnreadable(std::string_view key, std::string_view text) {
+    const framework::UnreadableTextStore store{
+        [](const std::string& side) { return HasKey(side); },
+        [](const std::string& side) { return GetString(side); },
+        [](const std::string& side, std::string_view value) { SetString(side, value); }};
+    return framework::KeepUnreadableText(store, key, text);
 }
 
 } // namespace game

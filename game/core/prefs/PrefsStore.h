@@ -30,6 +30,11 @@ public:
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
 
+    // Copies a stored text that cannot be read to the first free side key of
+    // `key` (key + "_Unreadable", then "_Unreadable2", ...; one already holding
+    // the same text is reused) and returns that side key. `key` is left as it is.
+    static std::string KeepUnreadable(std::string_view key, std::string_view text);
+
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void Clear();

@@ -4,6 +4,7 @@
 
 #include "framework/core/ArchitectureCore.h"
 #include "framework/models/ModelManager.h"
+#include "framework/state/UnreadableText.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/prefs/PrefsTables.h"
 #include "platform/codec/Json.h"
@@ -89,12 +90,22 @@ bool SaveToCloudPrefs::LoadStoredSnapshot() {
     const std::string stored = platform::PlayerPrefs::GetString(key);
     DataPlayerPrefs data;
     if (!stored.empty()) {
+        // Kept aside, the text survives the save that replaces it. The copy, and
+        // the stored text's replacement, reach the disk together at the next flush.
         try {
-            platform::Json::ReadInto(stored, data);
+            std::string rejected;
+            data = DataPlayerPrefs::ReadStored(stored, rejected);
+            if (!rejected.empty()) {
+                const std::string side = framework::KeepUnreadableText(key, rejected);
+                platform::PlayerPrefs::SetString(key, platform::Json::Write(data));
+                platform::Log::Error("[SaveToCloudPrefs] Rows of the snapshot under '" + key +
+                                     "' cannot be read; they are kept under '" + side + "' and the rest is loaded");
+            }
         } catch (const std::exception& error) {
-            // Keep the text for repair instead of letting the next save overwrite it.
-            platform::Log::Error("[SaveToCloudPrefs] The stored snapshot cannot be read: " + std::string(error.what()));
-            platform::PlayerPrefs::SetString(key + "_unreadable", stored);
+            const std::string side = framework::KeepUnreadableText(key, stored);
+            platform::PlayerPrefs::DeleteKey(key);
+            platform::Log::Error("[SaveToCloudPrefs] The snapshot under '" + key + "' cannot be read (" + error.what() +
+                                 "); it is kept under '" + side + "' and the tables start empty");
             data = DataPlayerPrefs{};
         }
     }

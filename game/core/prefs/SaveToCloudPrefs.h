@@ -44,9 +44,10 @@ public:
     static void SerializeCurrent();
 
     // Reads the stored snapshot straight from the platform store into the bound
-    // tables, once per run; false when it was loaded already. An unreadable
-    // stored text is logged, kept under StorageKey() + "_unreadable" in the
-    // platform store, and the tables start empty.
+    // tables, once per run; false when it was loaded already. Rows that cannot
+    // be read are logged and kept aside (UnreadableText.h) in the platform store,
+    // and the rest is loaded; a text that cannot be read at all is kept aside
+    // whole and the tables start empty.
     static bool LoadStoredSnapshot();
 
     // Raised after each write by Serialize(); passes the holder.

@@ -4,9 +4,9 @@
 //
 // Injection loads the stored state; without one it tries the older storage
 // (MigrateOldSystemState) and otherwise creates a fresh state; then Migrate and
-// OnStateReady run. A stored text that cannot be read is logged, kept under
-// SaveKey() + "_unreadable" so the next save does not destroy it, and the
-// manager starts from a fresh state. A manager that wants its fresh or migrated
+// OnStateReady run. A stored text that cannot be read is logged, kept under a
+// side key of SaveKey() (UnreadableText.h) so the next save does not destroy
+// it, and the manager starts from a fresh state. A manager that wants its fresh or migrated
 // state on disk saves it itself (Serialize), typically in InternalInit.
 //
 // TState needs a field list (HF_RECORD) with its JSON code instantiated.
@@ -14,6 +14,7 @@
 #include <exception>
 #include <string>
 
+#include "framework/state/UnreadableText.h"
 #include "game/core/state/StateManagerBase.h"
 #include "game/core/state/StateProvider.h"
 
@@ -22,8 +23,9 @@ namespace game {
 template <class TState>
 class SavedStateManager : public StateManagerBase {
 public:
-    void Inject(StateManagersRegistry& coreManager, IStateProvider& stateProvider, IStateLog* log) override {
-        StateManagerBase::Inject(coreManager, stateProvider, log);
+    void Inject(StateManagersRegistry& coreManager, framework::IDataLoaderProvider* dataProvider,
+                IStateProvider& stateProvider, IStateLog* log) override {
+        StateManagerBase::Inject(coreManager, dataProvider, stateProvider, log);
         stateProvider_ = &stateProvider;
         if (!LoadStoredState()) {
             bool succeed = false;
@@ -60,9 +62,22 @@ private:
             state_ = std::move(loaded);
             return true;
         } catch (const std::exception& error) {
+            const framework::UnreadableTextStore store{
+                [this](const std::string& key) {
+                    std::string stored;
+                    return stateProvider_->TryGetStateText(key, stored);
+                },
+                [this](const std::string& key) {
+                    std::string stored;
+                    stateProvider_->TryGetStateText(key, stored);
+                    return stored;
+                },
+                [this](const std::string& key, std::string_view value) {
+                    stateProvider_->SaveStateText(key, value, false);
+                }};
+            const std::string side = framework::KeepUnreadableText(store, SaveKey(), text);
             LogError("[StateManager] The state under '" + std::string(SaveKey()) + "' cannot be read (" +
-                     error.what() + "); it is kept under '" + std::string(SaveKey()) + "_unreadable'");
-            stateProvider_->SaveStateText(std::string(SaveKey()) + "_unreadable", text, false);
+                     error.what() + "); it is kept under '" + side + "'");
             return false;
         }
     }

@@ -10,7 +10,8 @@ namespace game {
 
 StateManagersRegistry::StateManagersRegistry(const StateManagersSettings& settings, framework::EventManager* gameEvent,
                                              const GameClock* time, framework::ControllersManager* controllersManager)
-    : stateProvider_(settings.StateProvider),
+    : dataProvider_(settings.DataProvider),
+      stateProvider_(settings.StateProvider),
       log_(settings.Log),
       gameEvent_(gameEvent),
       time_(time),
@@ -49,7 +50,7 @@ void StateManagersRegistry::Initialize() {
     std::unordered_set<const StateManagerBase*> failed;
     for (StateManagerBase* manager : ordered_) {
         try {
-            manager->Inject(*this, *stateProvider_, log_);
+            manager->Inject(*this, dataProvider_, *stateProvider_, log_);
         } catch (const std::exception& error) {
             failed.insert(manager);
             platform::Log::Error("[StateManagersRegistry] " + std::string(manager->GetTypeInfo().fullName) +

@@ -19,6 +19,7 @@
 namespace framework {
 class ControllersManager;
 class EventManager;
+class IDataLoaderProvider;
 }
 
 namespace game {
@@ -31,6 +32,9 @@ struct StateManagersSettings {
     // The manager kinds, in declaration order; each must be creatable and a
     // StateManagerBase.
     std::vector<const platform::TypeInfo*> ManagerTypes;
+    // Where the managers find their configuration loaders (may be null: a
+    // manager that asks for a loader then fails with MissingLoaderError).
+    framework::IDataLoaderProvider* DataProvider = nullptr;
     IStateProvider* StateProvider = nullptr;
     IStateLog* Log = nullptr;
 };
@@ -63,11 +67,13 @@ public:
     framework::ControllersManager* ControllersManager() const { return controllersManager_; }
     const GameClock* Time() const { return time_; }
     IStateProvider* StateProvider() const { return stateProvider_; }
+    framework::IDataLoaderProvider* DataProvider() const { return dataProvider_; }
 
 private:
     std::vector<std::unique_ptr<StateManagerBase>> owned_;
     std::unordered_map<const platform::TypeInfo*, StateManagerBase*> byKind_;
     std::vector<StateManagerBase*> ordered_;
+    framework::IDataLoaderProvider* dataProvider_;
     IStateProvider* stateProvider_;
     IStateLog* log_;
     framework::EventManager* gameEvent_;

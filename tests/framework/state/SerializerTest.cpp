@@ -70,8 +70,34 @@ TEST_F(SerializerTest, StoredTextKeepsDefaultsForMissingMembersAndIgnoresUnknown
     EXPECT_EQ(wallet->coins, 5);
     EXPECT_EQ(wallet->owner, "Bo");
 
-    Prefs::SetString("Tests.Framework.Saved.WalletData", R"({"coins":)");
-    EXPECT_THROW(json.Deserialize<WalletData>(), platform::FormatError);
+}
+
+// A text that cannot be read loads the default and moves to a side key: the
+// next save writes the default without destroying it, and each different text
+// met keeps a copy of its own.
+TEST_F(SerializerTest, AnUnreadableStoredTextLoadsTheDefaultAndIsKeptAside) {
+    const std::string key = "Tests.Framework.Saved.WalletData";
+    ExpectError("' cannot be read");
+    for (const char* text : {R"({"coins":)", "garbage", R"({"coins":"many"})", "1e300", "[1,2]"}) {
+        SCOPED_TRACE(text);
+        Prefs::SetString(key, text);
+        std::shared_ptr<WalletData> wallet;
+        ASSERT_NO_THROW(wallet = json.Deserialize<WalletData>());
+        ASSERT_NE(wallet, nullptr);
+        EXPECT_EQ(wallet->coins, 5);
+        EXPECT_FALSE(Prefs::HasKey(key));
+    }
+    EXPECT_EQ(Prefs::GetString(key + "_Unreadable"), R"({"coins":)");
+    EXPECT_EQ(Prefs::GetString(key + "_Unreadable2"), "garbage");
+    EXPECT_EQ(Prefs::GetString(key + "_Unreadable5"), "[1,2]");
+    // The same text met again (a start that ended before any save) is not copied twice.
+    Prefs::SetString(key, "garbage");
+    json.Deserialize<WalletData>();
+    EXPECT_FALSE(Prefs::HasKey(key + "_Unreadable6"));
+    auto backpack = (Prefs::SetString("Tests.Framework.Saved.Backpack", "{\"not\":\"a list\"}"),
+                     json.Deserialize<Backpack>());
+    ASSERT_NE(backpack, nullptr);
+    EXPECT_TRUE(backpack->empty());
 }
 
 TEST_F(SerializerTest, TypedProvidersAcceptSubtypesOnly) {

@@ -217,11 +217,42 @@ TEST_F(StateManagerTest, ASerializerThatCannotProvideATypeIsReportedPerType) {
     EXPECT_EQ(log.Errors().size(), 4u);
 }
 
-TEST_F(StateManagerTest, StoredTextThatDoesNotParseStopsTheRegistration) {
-    CreateStateManager();
+// One unreadable data type costs only itself: the model registers and starts,
+// its other data types and the models after it load what is stored, and the
+// next save writes every one of them again.
+TEST_F(StateManagerTest, StoredTextThatDoesNotParseLoadsItsDefaultAndTheRestStarts) {
+    ExpectError(kWalletKey);
+    auto& stateManager = CreateStateManager();
     Prefs::SetString(kWalletKey, R"({"coins":"many"})");
-    EXPECT_THROW(Register<PackModel>("pack"), platform::FormatError);
-    EXPECT_TRUE(record.With("pack.Initialize").empty());
+    Prefs::SetString(kBackpackKey, R"([{"id":3,"count":2}])");
+    PackModel* pack = nullptr;
+    ASSERT_NO_THROW(pack = &Register<PackModel>("pack"));
+    EXPECT_EQ(record.With("pack.InjectData"), (Calls{"pack.InjectData(wallet 5)", "pack.InjectData(backpack 1)"}));
+    auto& later = Register<PackModel>("later");
+    EXPECT_EQ(later.backpack.size(), 1u);
+    EXPECT_TRUE(stateManager.SaveAll());
+    EXPECT_EQ(Prefs::GetString(kWalletKey), R"({"coins":5,"owner":""})");
+    EXPECT_EQ(Prefs::GetString(kWalletKey + "_Unreadable"), R"({"coins":"many"})");
+    EXPECT_EQ(pack->backpack.size(), 1u);
+}
+
+// A model whose InjectData throws for one type still gets its other types.
+TEST_F(StateManagerTest, AThrowingInjectionIsLoggedAndTheOtherTypesStillLoad) {
+    class PickyPack : public PackModel {
+    public:
+        void InjectData(WalletData data) override {
+            if (data.coins == 13) throw platform::ArgumentError("unlucky wallet");
+            PackModel::InjectData(std::move(data));
+        }
+        using PackModel::InjectData;
+    };
+    ExpectError("unlucky wallet");
+    CreateStateManager();
+    Prefs::SetString(kWalletKey, R"({"coins":13})");
+    Prefs::SetString(kBackpackKey, R"([{"id":3,"count":2}])");
+    auto& pack = Register<PickyPack>("pack");
+    EXPECT_EQ(pack.wallet.coins, 5);
+    EXPECT_EQ(pack.backpack.size(), 1u);
 }
 
 TEST_F(StateManagerTest, LoadAllRereadsTheStore) {

@@ -23,6 +23,7 @@ set(HF_TEST_game_core_SOURCES
   game/core/manager/RewardGrantRouterTest.cpp
   game/core/state/SaveControllerTest.cpp
   game/core/SceneHelpersTest.cpp
+  game/core/state/HostileSavedTextTest.cpp
   game/core/state/SavePointKillTest.cpp
   game/core/state/StateManagersRegistryTest.cpp
   game/core/TickLoopTest.cpp

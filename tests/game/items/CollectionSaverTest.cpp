@@ -136,5 +136,55 @@ TEST_F(CollectionSaverTest, AnUnreadableTextIsLoggedKeptAsideAndNotOverwrittenBy
     EXPECT_EQ(game::PrefsStore::GetString("Stashwright_Collection_bag_Unreadable"), broken);
 }
 
+// Saved texts no game could have written are refused before they take memory
+// or wrap into other numbers; the message says which slot and field.
+TEST_F(CollectionSaverTest, TextsBeyondWhatTheGameCanMakeAreRefused) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string message;
+    };
+    std::string tooMany = "{\"items\":[";
+    for (std::size_t i = 0; i <= game::kMaxCollectionSlots; ++i) tooMany += i ? ",{}" : "{}";
+    tooMany += "]}";
+    const std::vector<Case> cases = {
+        {"more slots than a collection can have", tooMany, "it holds 1001 slots, more than the 1000"},
+        {"an amount beyond 32 bits", R"({"items":[{"itemID":1,"amount":4294967296}]})", "slot 0: amount 4294967296"},
+        {"a negative amount", R"({"items":[{},{"itemID":1,"amount":-1}]})", "slot 1: amount -1"},
+        {"an amount with a fraction", R"({"items":[{"itemID":1,"amount":1.5}]})", "slot 0: amount 1.5"},
+        {"a wear beyond 32 bits", R"({"items":[{"itemID":1,"amount":1,"durability":-2147483649}]})",
+         "slot 0: durability -2147483649"},
+        {"an id of text", R"({"items":[{"itemID":"x","amount":1}]})", "slot 0: itemID \"x\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        ExpectError(c.message);
+        EXPECT_FALSE(game::ParseCollectionModel(c.text).has_value());
+        EXPECT_TRUE(log.Contains(c.message, platform::LogLevel::Error));
+    }
+}
+
+// Values in range of their fields but not of the item (a stack beyond its stack
+// size, a wear outside 0 to its durability) load brought into range, with a
+// line for each; the saver warns with the key and keeps the text aside.
+TEST_F(CollectionSaverTest, ImpossibleStacksAndWearLoadInRangeAndTheTextIsKeptAside) {
+    auto bag = MakeCollection(3, "Bag");
+    game::PrefsCollectionSaver saver(*bag, &bus);
+    // Item 3 is a knife (stack 1, durability 100), item 2 wood (stack 20).
+    const std::string text = R"({"items":[{"itemID":3,"amount":4294967295,"durability":-2147483648},)"
+                             R"({"itemID":2,"amount":7,"durability":0},{"itemID":3,"amount":1,"durability":1000000}]})";
+    game::PrefsStore::SetString(saver.saveName(), text);
+    ASSERT_TRUE(saver.Load());
+    EXPECT_EQ(Stacks(*bag), (std::vector<std::uint32_t>{1, 7, 1}));
+    EXPECT_EQ(bag->Item(0u).item()->CurrentDurability, 0);
+    EXPECT_EQ(bag->Item(2u).item()->CurrentDurability, bag->Item(2u).item()->MaxDurability());
+    EXPECT_TRUE(log.Contains("slot 0: a stack of 4294967295 of item 3, which stacks to 1", platform::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("slot 0: a wear of -2147483648 of item 3, outside 0 to 100", platform::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("slot 2: a wear of 1000000 of item 3", platform::LogLevel::Warning));
+    EXPECT_FALSE(log.Contains("slot 1:"));
+    EXPECT_EQ(game::PrefsStore::GetString("Stashwright_Collection_bag_Unreadable"), text);
+}
+
 }  // namespace
 }  // namespace itemstest

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/core/prefs/PrefsStore.h"
+#include "game/items/CollectionSerialization.h"
 #include "game/items/ICollectionItem.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
@@ -61,6 +65,30 @@ TEST(InventoryBoot, GrantedItemsAreFoundAgainSlotForSlotAfterARestart) {
     ASSERT_NE(game::InventoryManager::Current(), nullptr);
     EXPECT_EQ(game::InventoryManager::Current()->GetItemCount(kWoodId, false), 75u);
     gametest::ExpectNoErrors(again.log);
+}
+
+// A boot scene whose player collection asks for more slots than any save could
+// hold is named in an error, and the collection gets the most there can be
+// instead of taking memory by the gigabyte.
+TEST(InventoryBoot, ASlotCountBeyondTheMaximumIsRefusedWithAnError) {
+    std::ifstream in(std::filesystem::path(HF_CONTENT_DIR) / "scenes" / "InitializationServiceScene.json");
+    std::ostringstream scene;
+    scene << in.rdbuf();
+    std::string text = scene.str();
+    const std::string asked = R"("collectionName": "Inventory", "slots": 20)";
+    const std::size_t at = text.find(asked);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, asked.size(), R"("collectionName": "Inventory", "slots": 2000000000)");
+    platform::testing::TemporaryFolder data;
+    const auto sceneFile = data / "Boot.json";
+    std::ofstream(sceneFile) << text;
+    gametest::BootedGame run(data.Path(), sceneFile);
+    ASSERT_TRUE(run.StartUp());
+    EXPECT_TRUE(run.log.Contains("PlayerCollection Inventory asks for 2000000000 slots, more than the 1000",
+                                 platform::LogLevel::Error));
+    const game::ItemCollectionBase* inventory = game::ItemCollectionBase::FindByName("Inventory");
+    ASSERT_NE(inventory, nullptr);
+    EXPECT_EQ(inventory->CollectionSize(), game::kMaxCollectionSlots);
 }
 
 }  // namespace

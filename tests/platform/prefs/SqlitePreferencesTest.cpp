@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/prefs/SqliteConnection.h"
 #include "platform/runtime/Log.h"
 #include "tests/platform/prefs/SqliteInspection.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
@@ -264,6 +265,41 @@ TEST_F(SqlitePreferencesTest, UnreadableRowsAreSkippedAndKept) {
     store.SetInt("another", 2);
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(testing::RowCount(File()), 8);
+}
+
+// A skipped row is not lost when the game writes its key again (the snapshot
+// it saves at every quit, say): that save moves the row aside first, and every
+// copy stands, whatever the later saves write.
+TEST_F(SqlitePreferencesTest, ASkippedRowIsKeptAsideBeforeItsKeyIsWrittenAgain) {
+    {
+        SqlitePreferences store(File());
+        store.SetInt("twice", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    testing::ExecuteSql(File(),
+                        "INSERT INTO strings VALUES('DataPlayerPrefs', x'00ff10');"
+                        "INSERT INTO strings VALUES('twice', 'as text');"
+                        "INSERT INTO floats VALUES('untouched', 1.5);");
+    for (int run = 0; run < 2; ++run) {
+        SqlitePreferences store(File());
+        EXPECT_EQ(store.HasKey("DataPlayerPrefs"), run > 0) << "the BLOB is skipped";
+        store.SetString("DataPlayerPrefs", "{\"run\":" + std::to_string(run) + "}");
+        store.SetInt("twice", 2 + run);
+        ASSERT_TRUE(store.Save());
+        if (run == 0) {
+            EXPECT_TRUE(log_.Contains("Kept key 'DataPlayerPrefs' of table strings aside", LogLevel::Warning));
+            EXPECT_TRUE(log_.Contains("Kept key 'twice' of table strings aside", LogLevel::Warning));
+        }
+    }
+    SqliteConnection db(File());
+    SqliteStatement kept(db, "SELECT key, fromTable, hex(value) FROM unreadable ORDER BY rowid");
+    std::vector<std::string> rows;
+    while (kept.Step()) rows.push_back(kept.ColumnText(0) + "|" + kept.ColumnText(1) + "|" + kept.ColumnText(2));
+    EXPECT_EQ(rows, (std::vector<std::string>{"DataPlayerPrefs|strings|00FF10", "twice|strings|61732074657874"}));
+    EXPECT_EQ(db.QueryInt("SELECT count(*) FROM floats WHERE key = 'untouched'"), 1) << "a key not written stays put";
+    SqlitePreferences reopened(File());
+    EXPECT_EQ(reopened.GetString("DataPlayerPrefs"), "{\"run\":1}");
+    EXPECT_EQ(reopened.GetInt("twice"), 3);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // for the mail (also across a scene change), and experience grants.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,9 +120,25 @@ TEST_F(RewardGrantRouterTest, UnreadableWaitingListIsSetAsideAndLogged) {
     game::PrefsStore::SetString(RewardGrantRouter::kPendingKey, "{not json");
     ExpectError("not readable");
     EXPECT_TRUE(RewardGrantRouter::Pending().empty());
-    EXPECT_EQ(game::PrefsStore::GetString("PendingRewardGrants.Unreadable"), "{not json");
+    EXPECT_EQ(game::PrefsStore::GetString("PendingRewardGrants_Unreadable"), "{not json");
     bus.Publish(RewardGrantEvent(3, 5, "Quest"));
     EXPECT_EQ(currency.Gold(), 5);
+}
+
+// Rows no router wrote (an edited or damaged save) are set aside together and
+// logged; the grants around them still apply, in order.
+TEST_F(RewardGrantRouterTest, WaitingRowsOfTheWrongShapeAreSetAsideAndTheRestApply) {
+    const std::string rows = R"([{"id":3,"amount":5,"source":"Quest"},{"id":"x","amount":1e40},5,null,)"
+                             R"({"id":3,"amount":4294967296},{"id":3},{"id":3,"amount":2,"source":7},)"
+                             R"({"id":3,"amount":1.5},{"id":3,"amount":6}])";
+    game::PrefsStore::SetString(RewardGrantRouter::kPendingKey, rows);
+    ExpectError("7 waiting grants under PendingRewardGrants are not readable");
+    ASSERT_NO_THROW(router->Inject(&currency, &experience, nullptr));
+    EXPECT_EQ(currency.Gold(), 11);
+    EXPECT_FALSE(game::PrefsStore::HasKey(RewardGrantRouter::kPendingKey)) << "nothing waits any more";
+    const auto aside = nlohmann::json::parse(game::PrefsStore::GetString("PendingRewardGrants_Unreadable"));
+    EXPECT_EQ(aside, nlohmann::json::parse(R"([{"id":"x","amount":1e40},5,null,{"id":3,"amount":4294967296},)"
+                                           R"({"id":3},{"id":3,"amount":2,"source":7},{"id":3,"amount":1.5}])"));
 }
 
 } // namespace

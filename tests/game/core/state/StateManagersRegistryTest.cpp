@@ -81,6 +81,37 @@ protected:
 };
 HF_TYPE(LastManager, "Tests.Game.LastManager", HF_BASES(game::StateManagerBase))
 
+// A configuration loader kind, and providers with and without it.
+class IRecipeLoader {
+public:
+    virtual ~IRecipeLoader() = default;
+    virtual int GetData() = 0;
+};
+HF_TYPE(IRecipeLoader, "Tests.Game.IRecipeLoader", HF_NO_BASES)
+
+class RecipeProvider : public platform::Object, public framework::IDataLoaderProvider, public IRecipeLoader {
+    HF_TYPE_BODY(RecipeProvider)
+public:
+    int GetData() override { return 42; }
+};
+HF_TYPE(RecipeProvider, "Tests.Game.RecipeProvider", HF_BASES(platform::Object))
+
+class EmptyProvider : public platform::Object, public framework::IDataLoaderProvider {
+    HF_TYPE_BODY(EmptyProvider)
+};
+HF_TYPE(EmptyProvider, "Tests.Game.EmptyProvider", HF_BASES(platform::Object))
+
+// Reads its configuration through a loader while it is injected.
+class RecipeManager : public game::StateManagerBase {
+    HF_TYPE_BODY(RecipeManager)
+public:
+    int recipes = -1;
+
+protected:
+    void LoadData() override { recipes = GetLoader<IRecipeLoader>().GetData(); }
+};
+HF_TYPE(RecipeManager, "Tests.Game.RecipeManager", HF_BASES(game::StateManagerBase))
+
 namespace {
 
 class StateManagersRegistryTest : public PrefsWorld {
@@ -88,9 +119,11 @@ protected:
     StateManagersRegistryTest() { gSteps = &steps; }
     ~StateManagersRegistryTest() override { gSteps = nullptr; }
 
-    std::unique_ptr<game::StateManagersRegistry> Make(std::vector<const platform::TypeInfo*> kinds) {
+    std::unique_ptr<game::StateManagersRegistry> Make(std::vector<const platform::TypeInfo*> kinds,
+                                                      framework::IDataLoaderProvider* dataProvider = nullptr) {
         game::StateManagersSettings settings;
         settings.ManagerTypes = std::move(kinds);
+        settings.DataProvider = dataProvider;
         settings.StateProvider = &provider;
         settings.Log = &stateLog;
         return std::make_unique<game::StateManagersRegistry>(settings, nullptr, nullptr, nullptr);
@@ -134,7 +167,7 @@ TEST_F(StateManagersRegistryTest, UnreadableStateIsKeptAsideAndTheManagerStartsF
     auto registry = Make({&platform::TypeOf<CounterManager>()});
     registry->Initialize();
     EXPECT_EQ(registry->GetManager<CounterManager>().State().note, "fresh");
-    EXPECT_EQ(game::PrefsStore::GetString("counter_state_unreadable"), "{not json");
+    EXPECT_EQ(game::PrefsStore::GetString("counter_state_Unreadable"), "{not json");
     EXPECT_EQ(steps, (std::vector<std::string>{"ready:counter", "init:counter"}));
 }
 
@@ -150,6 +183,54 @@ TEST_F(StateManagersRegistryTest, LookupAndListingErrors) {
     EXPECT_THROW(registry->GetManager<CounterManager>(), platform::KeyNotFoundError);
     EXPECT_THROW(Make({&platform::TypeOf<LastManager>(), &platform::TypeOf<LastManager>()}), platform::ArgumentError);
     EXPECT_THROW(Make({&platform::TypeOf<game::BeforeSaveEvent>()}), platform::ArgumentError);
+}
+
+// A manager finds its loader in the data provider the registry was given; a
+// provider without that kind fails the manager's injection with an error that
+// names both kinds, and the managers after it still start.
+TEST_F(StateManagersRegistryTest, ManagersGetTheirLoadersFromTheDataProvider) {
+    RecipeProvider recipes;
+    EmptyProvider empty;
+    struct Case {
+        const char* name;
+        framework::IDataLoaderProvider* provider;
+        int recipes;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"a provider with the loader", &recipes, 42, ""},
+        {"a provider without it", &empty, -1, "EmptyProvider does not contain IRecipeLoader."},
+        {"no provider", nullptr, -1, "No data provider was given, so none contains IRecipeLoader."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        steps.clear();
+        if (!c.error.empty()) ExpectError(c.error);
+        auto registry = Make({&platform::TypeOf<RecipeManager>(), &platform::TypeOf<LastManager>()}, c.provider);
+        EXPECT_EQ(registry->DataProvider(), c.provider);
+        registry->Initialize();
+        EXPECT_EQ(registry->GetManager<RecipeManager>().recipes, c.recipes);
+        if (!c.error.empty()) {
+            EXPECT_TRUE(log.Contains("[StateManagersRegistry] Tests.Game.RecipeManager failed to load: " + c.error,
+                                     platform::LogLevel::Error));
+        }
+        EXPECT_EQ(steps, (std::vector<std::string>{"inject:last", "init:last"}));
+    }
+}
+
+TEST(MissingLoaderError, IsThrownByGetLoaderWithTheMessageNamingBothKinds) {
+    class Probe : public RecipeManager {
+    public:
+        void Ask() { GetLoader<IRecipeLoader>(); }
+    };
+    Probe probe;
+    try {
+        probe.Ask();
+        ADD_FAILURE() << "no error";
+    } catch (const game::MissingLoaderError& error) {
+        EXPECT_STREQ(error.what(), "No data provider was given, so none contains IRecipeLoader.");
+    }
 }
 
 } // namespace

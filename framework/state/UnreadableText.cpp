@@ -1,0 +1,27 @@
+#include "framework/state/UnreadableText.h"
+
+#include "platform/prefs/PlayerPrefs.h"
+
+namespace framework {
+
+std::string KeepUnreadableText(const UnreadableTextStore& store, std::string_view key, std::string_view text) {
+    const std::string first = std::string(key) + "_Unreadable";
+    for (unsigned counter = 1;; ++counter) {
+        std::string side = counter == 1 ? first : first + std::to_string(counter);
+        if (!store.hasKey(side)) {
+            store.setString(side, text);
+            return side;
+        }
+        if (store.getString(side) == text) return side;
+    }
+}
+
+std::string KeepUnreadableText(std::string_view key, std::string_view text) {
+    const UnreadableTextStore store{
+        [](const std::string& side) { return platform::PlayerPrefs::HasKey(side); },
+        [](const std::string& side) { return platform::PlayerPrefs::GetString(side); },
+        [](const std::string& side, std::string_view value) { platform::PlayerPrefs::SetString(side, value); }};
+    return KeepUnreadableText(store, key, text);
+}
+
+} // namespace framework
