@@ -194,6 +194,9 @@ bool InventoryManager::CanAddItems(const std::vector<ItemAmount>& rows, bool reb
     const bool fits = counter_.SimulateAdd(rows).empty();
     // The snapshot now holds the simulated adds: the next check starts afresh.
     ReloadCounter();
+    // Every check tells whether the inventory is full, so the views follow both ways.
+    if (ItemWorld* world = ItemWorld::Current(); world && world->EventBus())
+        world->EventBus()->Publish(InventoryFullCondition(!fits));
     return fits;
 }
 
