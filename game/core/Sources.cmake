@@ -28,6 +28,7 @@ set(HF_game_core_SOURCES
   core/manager/GameManagerSections.cpp
   core/manager/GameManagerStatsController.cpp
   core/manager/GameManagerTimeController.cpp
+  core/manager/TimeServiceStateSource.cpp
   core/manager/GameManagerTransportController.cpp
   core/state/LookupTables.cpp
   core/NotificationSchedulerStub.cpp

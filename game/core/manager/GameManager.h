@@ -44,6 +44,7 @@ namespace game {
 
 class GameCore;
 class BlueprintCatalog;
+class TimeServiceStateSource;
 
 class GameManagerInventoryController;
 class GameManagerSceneController;
@@ -149,6 +150,8 @@ private:
     GameManagerSceneController* scene_ = nullptr;
     GameManagerTimeController* time_ = nullptr;
     std::unique_ptr<RewardGrantRouter> rewards_;
+    // The energy follows it: it goes after the sections.
+    std::unique_ptr<TimeServiceStateSource> timeService_;
     // The shipped blueprint table, current while this manager lives.
     std::unique_ptr<BlueprintCatalog> blueprints_;
     void LoadBlueprints();

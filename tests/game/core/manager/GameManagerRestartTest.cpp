@@ -146,6 +146,30 @@ TEST(GameManagerRestart, ProvisionsAreSavedDataAndComeBack) {
     ExpectNoErrors(again.log);
 }
 
+// Energy regenerates while the game is closed: a restart 600 s (five periods)
+// after the last change at 150 finds 155, and the time of the change restarts.
+TEST(GameManagerRestart, EnergyRegeneratedWhileClosedIsAddedAfterARestart) {
+    platform::testing::TemporaryFolder data;
+    {
+        BootRun run(data.Path());
+        ASSERT_TRUE(run.StartUp());
+        auto& energy = game::GameManager::Instance()->Energy();
+        ASSERT_TRUE(game::GameManagerTimeController::HasTrustedTime());
+        energy.SetCurrentEnergy(150.0f);
+        energy.SetTimeLastChangedEnergy(game::GameManagerTimeController::CurrentDateSeconds() - 600);
+        run.Engine().Quit();  // a save point
+        ExpectNoErrors(run.log);
+    }
+    BootRun again(data.Path());
+    ASSERT_TRUE(again.StartUp());
+    auto& energy = game::GameManager::Instance()->Energy();
+    // A second or two may pass between the runs: at most a hundredth of a period each.
+    EXPECT_NEAR(energy.CurrentEnergy(), 155.0f, 0.05f);
+    EXPECT_NEAR(energy.TimeLastChangedEnergy(), game::GameManagerTimeController::CurrentDateSeconds(), 120);
+    EXPECT_TRUE(energy.IsRegenerating()) << "below the maximum the regeneration runs on";
+    ExpectNoErrors(again.log);
+}
+
 TEST(GameManagerRestart, GoldGrantPublishedOnTheBootedGameReachesTheBalance) {
     platform::testing::TemporaryFolder data;
     BootRun run(data.Path());
