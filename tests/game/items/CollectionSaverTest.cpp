@@ -45,6 +45,21 @@ TEST_F(CollectionSaverTest, SavedTextsMatchTheGoldenFilesByteForByte) {
     EXPECT_EQ(game::ToJson(game::SerializeCollectionModel(*inventory)), Golden("InventoryWithStatsAndGold.json"));
 }
 
+// Currency amounts are written with the float's own shortest digits, like every
+// other stored float, and read back as the same float.
+TEST_F(CollectionSaverTest, CurrencyAmountsAreWrittenAsTheShortestFloatText) {
+    for (const auto& [amount, text] : std::vector<std::pair<float, std::string>>{
+             {0.1f, "0.1"}, {12.5f, "12.5"}, {1234.567f, "1234.567"}, {3.0f, "3.0"}, {1e-7f, "1e-07"}}) {
+        game::ItemCollectionSerializationModel saved;
+        saved.currencies.push_back({1, amount});
+        const std::string json = game::ToJson(saved);
+        EXPECT_NE(json.find("\"amount\":" + text + "}"), std::string::npos) << json;
+        auto back = game::ParseCollectionModel(json);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->currencies.at(0).amount, amount) << json;
+    }
+}
+
 TEST_F(CollectionSaverTest, KeysAreLowerCaseWithBlanksAsUnderscores) {
     EXPECT_EQ(game::CollectionSaveKey("My Big Bag"), "Stashwright_Collection_my_big_bag");
     EXPECT_EQ(game::CollectionSaveKey("Inventory"), "Stashwright_Collection_inventory");
