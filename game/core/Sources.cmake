@@ -35,6 +35,7 @@ set(HF_game_core_SOURCES
   core/prefs/PrefsStore.cpp
   core/prefs/PrefsTables.cpp
   core/prefs/PrefsX.cpp
+  core/manager/PlayerCurrencyBalance.cpp
   core/manager/RewardGrantRouter.cpp
   core/manager/RaiderItemsText.cpp
   core/state/SaveController.cpp

@@ -2,6 +2,7 @@ set(HF_game_items_SOURCES
   items/CollectionSerialization.cpp
   items/CurrencyDefinition.cpp
   items/ICollectionItem.cpp
+  items/IPlayerBalance.cpp
   items/InventoryItemBase.cpp
   items/InventoryManager.cpp
   items/InventoryRoot.cpp

@@ -29,6 +29,7 @@
 #include "game/core/manager/GameManagerTimeController.h"
 #include "game/core/manager/GameManagerTransportController.h"
 #include "game/core/prefs/PrefsStore.h"
+#include "game/core/manager/PlayerCurrencyBalance.h"
 #include "game/core/manager/RewardGrantRouter.h"
 #include "game/core/manager/TimeServiceStateSource.h"
 #include "platform/engine/Engine.h"
@@ -44,6 +45,8 @@ GameManager::~GameManager() {
     // Sections hold bus subscriptions; they go before the bus may. The router
     // points at the currency and experience, so it goes first.
     rewards_.reset();
+    if (balance_ && IPlayerBalance::Current() == balance_.get()) IPlayerBalance::SetCurrent(nullptr);
+    balance_.reset();
     if (blueprints_ && BlueprintCatalog::Current() == blueprints_.get()) BlueprintCatalog::SetCurrent(nullptr);
     if (CurrencyDataModel* saved = currencyData_.Get()) saved->Link(nullptr);
     owned_.clear();
@@ -190,6 +193,9 @@ void GameManager::Initialize() {
     // would be overwritten by that read. No mail box exists yet, so item
     // grants other than gold and reanimators keep waiting.
     if (rewards_) rewards_->Inject(&Currency(), &Experience(), nullptr);
+    // The same holds for gold the inventory books: it waits for the stored balance.
+    balance_ = std::make_unique<PlayerCurrencyBalance>(Currency());
+    IPlayerBalance::SetCurrent(balance_.get());
     bus->Publish(GameManagerLoadedEvent(this));
 }
 

@@ -20,7 +20,8 @@
 //   of day in [0, 1]).
 // - Initialize: Init on every section, survive scene loads, publish
 //   SessionOpenedEvent, Load on every section, link the reward router to the
-//   currency and experience, publish GameManagerLoadedEvent. The router is
+//   currency and experience, make the currency the inventory's balance of gold
+//   and reanimators (IPlayerBalance), publish GameManagerLoadedEvent. The router is
 //   created at Inject and subscribed at Subscribe, and lives as long as this
 //   object, which outlasts scene loads.
 //   A section that throws ends its pass and the exception reaches the host.
@@ -45,6 +46,7 @@ namespace game {
 class GameCore;
 class BlueprintCatalog;
 class TimeServiceStateSource;
+class PlayerCurrencyBalance;
 
 class GameManagerInventoryController;
 class GameManagerSceneController;
@@ -150,6 +152,8 @@ private:
     GameManagerSceneController* scene_ = nullptr;
     GameManagerTimeController* time_ = nullptr;
     std::unique_ptr<RewardGrantRouter> rewards_;
+    // The inventory books gold and reanimators here while this manager is loaded.
+    std::unique_ptr<PlayerCurrencyBalance> balance_;
     // The energy follows it: it goes after the sections.
     std::unique_ptr<TimeServiceStateSource> timeService_;
     // The shipped blueprint table, current while this manager lives.
