@@ -42,6 +42,7 @@ void InventoryRoot::Awake() {
     model_->InjectBalance(std::move(tables.items));
     model_->InjectBalance(std::move(tables.stats));
     model_->InjectBalance(std::move(tables.pouches));
+    model_->InjectBalance(std::move(tables.rarities));
     controller_ = std::make_unique<ItemController>(*model_);
     controller_->Initialize();
 

@@ -144,6 +144,7 @@ void GameManager::CreateProgressSections(framework::EventManager* bus) {
     auto energy = std::make_unique<GameManagerEnergyController>(this, bus, &platform::Engine::Current().Scheduler(),
                                                                 timeService_.get());
     auto craft = std::make_unique<GameManagerCraftController>(this, bus);
+    if (!researchPointsPerLevel.empty()) craft->PointsPerLevel = researchPointsPerLevel;
     auto hints = std::make_unique<GameManagerHintsController>(this, bus);
     auto experience = std::make_unique<GameManagerExperienceController>(
         this, bus, ExperienceLinks{currency.get(), GetSection<GameManagerStatsController>(), hints.get(), craft.get()});

@@ -37,6 +37,7 @@
 #include "game/core/state/BeforeSaveHandler.h"
 #include "game/core/IApplicationEventHandler.h"
 #include "game/core/manager/ISaveSection.h"
+#include "platform/codec/Record.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
@@ -115,6 +116,10 @@ public:
     // The save point's work, also callable on its own (tools, benchmarks).
     void WriteTimeMarkers();
 
+    // Scene field "researchPointsPerLevel": the research points each level
+    // index grants, handed to the blueprint progress (empty: its default).
+    std::vector<std::int32_t> researchPointsPerLevel;
+
     void Inject() override;
     void Subscribe() override;
     void Unsubscribe() override;
@@ -165,5 +170,6 @@ private:
 };
 HF_TYPE(GameManager, "Survival.CoreLogic.GameManager",
         HF_BASES(framework::SceneController<framework::EmptyModel>, IApplicationEventHandler), .module = "Game")
+HF_RECORD(GameManager, researchPointsPerLevel)
 
 } // namespace game

@@ -170,6 +170,28 @@ TEST(GameManagerRestart, EnergyRegeneratedWhileClosedIsAddedAfterARestart) {
     ExpectNoErrors(again.log);
 }
 
+// The shipped boot scene and blueprint table give a first play something to
+// learn: levelling up grants research points and opens priced blueprints, which
+// the crafting badge and the unlearned count show.
+TEST(GameManagerRestart, AFirstPlayLevelsIntoResearchPointsAndBlueprintsToLearn) {
+    platform::testing::TemporaryFolder data;
+    BootRun run(data.Path());
+    ASSERT_TRUE(run.StartUp());
+    game::GameManager& manager = *game::GameManager::Instance();
+    auto& blueprints = manager.Blueprints();
+    EXPECT_GT(blueprints.PointsPerLevel.size(), 10u);
+    EXPECT_EQ(blueprints.CountUnlearnedBlueprints(), 0) << "nothing priced opens at the first level";
+    const std::int32_t points = manager.Currency().Points();
+    const std::int32_t badge = blueprints.NewBlueprintsAvailable();
+    manager.Experience().SetLevel(2, true);
+    EXPECT_EQ(manager.Currency().Points(), points + blueprints.PointsForLevel(2));
+    EXPECT_GT(blueprints.PointsForLevel(2), 0);
+    manager.Experience().SetLevel(3, true);
+    EXPECT_GT(blueprints.CountUnlearnedBlueprints(), 0);
+    EXPECT_GT(blueprints.NewBlueprintsAvailable(), badge) << "the badge counts the blueprints that opened";
+    ExpectNoErrors(run.log);
+}
+
 TEST(GameManagerRestart, GoldGrantPublishedOnTheBootedGameReachesTheBalance) {
     platform::testing::TemporaryFolder data;
     BootRun run(data.Path());
