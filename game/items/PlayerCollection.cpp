@@ -11,7 +11,7 @@ void PlayerCollection::Awake() {
         platform::Log::Error("PlayerCollection " + collectionName + " needs an InventoryRoot in the scene", this);
         return;
     }
-    collection_ = &root->AddPlayerCollection(collectionName, slots, registerAsLoot, priority);
+    collection_ = &root->AddPlayerCollection(collectionName, slots, registerAsLoot, priority, loadOnStart, waitFrames);
 }
 
 void PlayerCollection::OnDestroy() {

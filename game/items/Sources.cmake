@@ -20,6 +20,7 @@ set(HF_game_items_SOURCES
   items/ItemTables.cpp
   items/ItemTypes.cpp
   items/ItemWorld.cpp
+  items/JsonItemsSerializer.cpp
   items/LangDatabase.cpp
   items/PlayerCollection.cpp
   items/PrefsCollectionSaver.cpp
@@ -27,6 +28,7 @@ set(HF_game_items_SOURCES
   items/StatDecorator.cpp
   items/StatDefinition.cpp
   items/StatRequirement.cpp
+  items/StatSerializationModel.cpp
   items/StatsCollection.cpp
   items/TessaryLogger.cpp
 )
