@@ -105,6 +105,10 @@ bool InventoryManager::AddItem(InventoryItemBase* item, ItemList* storedItems, c
     if (item->TypeLogic() == ItemTypeLogic::Currency) {
         const CurrencyDefinition* currency = item->Currency();
         if (!currency || !AddCurrency(currency->ID, static_cast<float>(item->CurrentStackSize()))) return false;
+        // A coin still in a slot leaves it before it goes, so no slot keeps a destroyed object.
+        if (ItemCollectionBase* from = item->ItemCollection;
+            from && item->ItemIndex < from->CollectionSize() && from->Item(item->ItemIndex).item() == item)
+            from->RemoveItem(*item);
         if (world) world->DestroyLater(item);
         return true;
     }

@@ -350,6 +350,19 @@ TEST_F(ItemMovingTest, AHeldItemThatDoesNotFitStaysWhereItWas) {
     EXPECT_TRUE(events.lines.empty());
 }
 
+TEST_F(ItemMovingTest, AHeldCoinBookedAsCurrencyLeavesItsSlot) {
+    auto from = MakeCollection(2, "From");
+    auto purse = MakeCollection(2, "Purse");
+    game::InventoryManager manager;
+    manager.Bind();
+    manager.AddLootCollection(*purse, 50);
+    game::InventoryItemBase& coins = Put(*from, 1, kGold, 7);
+    ASSERT_TRUE(manager.AddItem(&coins));
+    world.FlushDestroyed();
+    EXPECT_EQ(from->Item(1u).item(), nullptr);
+    EXPECT_FLOAT_EQ(manager.GetCurrencyCount(1, false), 7.0f);
+}
+
 TEST_F(ItemMovingTest, AddingAHeldItemToItsOwnCollectionKeepsOneSlot) {
     auto bag = MakeCollection(4, "Bag");
     game::InventoryItemBase& knife = Put(*bag, 3, kKnife, 1);
