@@ -27,9 +27,9 @@ struct ItemCollectionBase::HeldSlot {
     InventoryItemBase* item = nullptr;
     std::uint32_t itemID = 0;
 
-    void Restore(InventoryItemBase& held) {
+    void Restore() {
         if (!from) return;
-        from->SetItem(slot, &held);
+        from->SetItem(slot, item);
         from = nullptr;
     }
     void Announce(std::uint32_t units) {
@@ -127,7 +127,7 @@ bool ItemCollectionBase::AddItem(InventoryItemBase* item, ItemList* storedItems,
 
     // All or nothing: the snapshot's room is exactly what the steps below use.
     if (!CanAddItem(*item)) {
-        held.Restore(*item);
+        held.Restore();
         if (showAlerts) ShowFullNotice(*item, source);
         return false;
     }
@@ -197,6 +197,7 @@ bool ItemCollectionBase::AddItem(InventoryItemBase* item, ItemList* storedItems,
             // The fit check ruled this out; refuse loudly rather than lose units.
             platform::Log::Error("No slot for " + next->ItemName() + " in " + collectionName + " after its fit check", this);
             if (next != item && world) world->DestroyLater(next);
+            if (next == item) held.Restore();  // the object itself found no slot: it stays where it was
             return finish();
         }
         incoming -= part;

@@ -20,7 +20,7 @@ TimeServiceState ToEnergyState(services::ServiceState state) {
 
 TimeServiceStateSource::~TimeServiceStateSource() {
     if (services::TimeService* service = service_.Get())
-        service->OnChangeState().Remove({const_cast<TimeServiceStateSource*>(this), &TimeServiceStateSource::Forward});
+        service->OnChangeState().Remove({this, &TimeServiceStateSource::Forward});
 }
 
 services::TimeService* TimeServiceStateSource::Service() const {

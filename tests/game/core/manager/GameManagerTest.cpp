@@ -125,8 +125,9 @@ TEST_F(GameManagerTest, LaterGameManagerDestroysItselfAndLeavesTheFirst) {
     first.Stats().SetHp(55, false);
     recorder.heard.clear();
     ExpectError("GameManager is doubled in scene: ");
-    auto* second = &Start(true, "SecondManager");
-    const std::string scene = second->GetGameObject().GetScene().name;
+    // The newcomer is made in the active scene and gone once its first frame ran.
+    const std::string scene = platform::SceneManager::GetActiveScene().name;
+    Start(true, "SecondManager");
     Step();
     EXPECT_EQ(game::GameManager::Instance(), &first);
     EXPECT_TRUE(recorder.heard.empty());  // the newcomer never initialised
