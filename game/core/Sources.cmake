@@ -28,12 +28,14 @@ set(HF_game_core_SOURCES
   core/manager/GameManagerSections.cpp
   core/manager/GameManagerStatsController.cpp
   core/manager/GameManagerTimeController.cpp
+  core/manager/TimeServiceStateSource.cpp
   core/manager/GameManagerTransportController.cpp
   core/state/LookupTables.cpp
   core/NotificationSchedulerStub.cpp
   core/prefs/PrefsStore.cpp
   core/prefs/PrefsTables.cpp
   core/prefs/PrefsX.cpp
+  core/manager/PlayerCurrencyBalance.cpp
   core/manager/RewardGrantRouter.cpp
   core/manager/RaiderItemsText.cpp
   core/state/SaveController.cpp

@@ -15,6 +15,7 @@
 #include "game/items/ItemWorld.h"
 #include "game/items/StatDecorator.h"
 #include "game/items/StatDefinition.h"
+#include "platform/codec/detail/NumberText.h"
 #include "platform/runtime/Log.h"
 
 namespace game {
@@ -119,7 +120,9 @@ std::string ToJson(const ItemCollectionSerializationModel& model) {
     for (const InventoryItemSerializationModel& item : model.items) items.push_back(ItemJson(item));
     Json currencies = Json::array();
     for (const CurrencyDecoratorSerializationModel& currency : model.currencies)
-        currencies.push_back(Json{{"currencyID", currency.currencyID}, {"amount", currency.amount}});
+        // The float's own shortest digits (0.1, not its widened 0.10000000149011612).
+        currencies.push_back(Json{{"currencyID", currency.currencyID},
+                                  {"amount", platform::detail::FloatAsShortestDouble(currency.amount)}});
     return Json{{"items", std::move(items)}, {"currencies", std::move(currencies)}}.dump();
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/events/ConditionEvents.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/items/ICollectionItem.h"
+#include "game/items/IPlayerBalance.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/ItemAmount.h"
 #include "game/items/ItemController.h"
@@ -104,6 +105,10 @@ bool InventoryManager::AddItem(InventoryItemBase* item, ItemList* storedItems, c
     if (item->TypeLogic() == ItemTypeLogic::Currency) {
         const CurrencyDefinition* currency = item->Currency();
         if (!currency || !AddCurrency(currency->ID, static_cast<float>(item->CurrentStackSize()))) return false;
+        // A coin still in a slot leaves it before it goes, so no slot keeps a destroyed object.
+        if (ItemCollectionBase* from = item->ItemCollection;
+            from && item->ItemIndex < from->CollectionSize() && from->Item(item->ItemIndex).item() == item)
+            from->RemoveItem(*item);
         if (world) world->DestroyLater(item);
         return true;
     }
@@ -194,6 +199,9 @@ bool InventoryManager::CanAddItems(const std::vector<ItemAmount>& rows, bool reb
     const bool fits = counter_.SimulateAdd(rows).empty();
     // The snapshot now holds the simulated adds: the next check starts afresh.
     ReloadCounter();
+    // Every check tells whether the inventory is full, so the views follow both ways.
+    if (ItemWorld* world = ItemWorld::Current(); world && world->EventBus())
+        world->EventBus()->Publish(InventoryFullCondition(!fits));
     return fits;
 }
 
@@ -308,6 +316,8 @@ void InventoryManager::ClearLootCollections() {
 }
 
 float InventoryManager::GetCurrencyCount(std::uint32_t currencyID, bool checkBank) const {
+    const CurrencyDefinition* kept = nullptr;
+    if (IPlayerBalance* balance = IPlayerBalance::Keeping(currencyID, kept)) return balance->Amount(*kept);
     float total = 0.0f;
     for (const ItemCollectionPriority& pair : lootCollections_) total += pair.collection->GetCurrencyCount(currencyID, false);
     if (checkBank)
@@ -316,6 +326,8 @@ float InventoryManager::GetCurrencyCount(std::uint32_t currencyID, bool checkBan
 }
 
 float InventoryManager::GetLootCurrencyCount(std::uint32_t currencyID, bool allowConversions) const {
+    const CurrencyDefinition* kept = nullptr;
+    if (IPlayerBalance* balance = IPlayerBalance::Keeping(currencyID, kept)) return balance->Amount(*kept);
     float total = 0.0f;
     for (const ItemCollectionPriority& pair : lootCollections_)
         if (pair.collection->canHoldCurrencies) total += pair.collection->GetCurrencyCount(currencyID, allowConversions);
@@ -323,6 +335,8 @@ float InventoryManager::GetLootCurrencyCount(std::uint32_t currencyID, bool allo
 }
 
 float InventoryManager::GetBankCurrencyCount(std::uint32_t currencyID, bool allowConversions) const {
+    const CurrencyDefinition* kept = nullptr;
+    if (IPlayerBalance::Keeping(currencyID, kept)) return 0.0f;  // the player's balance counts once, as loot
     float total = 0.0f;
     for (const ItemCollectionBase* bank : bankCollections_)
         if (bank->canHoldCurrencies) total += bank->GetCurrencyCount(currencyID, allowConversions);
@@ -338,6 +352,8 @@ bool InventoryManager::CanRemoveCurrency(std::uint32_t currencyID, float amount,
 }
 
 bool InventoryManager::CanAddCurrency(std::uint32_t currencyID, float amount) const {
+    const CurrencyDefinition* kept = nullptr;
+    if (IPlayerBalance* balance = IPlayerBalance::Keeping(currencyID, kept)) return amount <= balance->Room(*kept);
     float room = 0.0f;
     bool any = false;
     for (const ItemCollectionPriority& pair : lootCollections_)
@@ -350,6 +366,8 @@ bool InventoryManager::CanAddCurrency(std::uint32_t currencyID, float amount) co
 
 bool InventoryManager::AddCurrency(std::uint32_t currencyID, float amount) {
     if (amount < 0.0f || !CanAddCurrency(currencyID, amount)) return false;
+    const CurrencyDefinition* kept = nullptr;
+    if (IPlayerBalance* balance = IPlayerBalance::Keeping(currencyID, kept)) return balance->Add(*kept, amount);
     for (const ItemCollectionPriority& pair : lootCollections_) {
         ItemCollectionBase& collection = *pair.collection;
         if (!collection.canHoldCurrencies) continue;
@@ -363,6 +381,8 @@ bool InventoryManager::AddCurrency(std::uint32_t currencyID, float amount) {
 bool InventoryManager::RemoveCurrency(std::uint32_t currencyID, float amount) {
     if (!CanRemoveCurrency(currencyID, amount, true, false)) return false;
     if (amount <= 0.0f) return true;
+    const CurrencyDefinition* kept = nullptr;
+    if (IPlayerBalance* balance = IPlayerBalance::Keeping(currencyID, kept)) return balance->Remove(*kept, amount);
     for (const ItemCollectionPriority& pair : lootCollections_) {
         ItemCollectionBase& collection = *pair.collection;
         if (!collection.canHoldCurrencies) continue;

@@ -101,6 +101,8 @@ public:
     void ClearLootCollections();
 
     // Currencies.
+    // A currency the player's balance keeps (IPlayerBalance) is counted, added
+    // and removed there, not in the collections.
     float GetCurrencyCount(std::uint32_t currencyID, bool checkBank) const;
     float GetLootCurrencyCount(std::uint32_t currencyID, bool allowConversions) const;
     float GetBankCurrencyCount(std::uint32_t currencyID, bool allowConversions) const;

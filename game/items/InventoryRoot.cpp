@@ -42,6 +42,7 @@ void InventoryRoot::Awake() {
     model_->InjectBalance(std::move(tables.items));
     model_->InjectBalance(std::move(tables.stats));
     model_->InjectBalance(std::move(tables.pouches));
+    model_->InjectBalance(std::move(tables.rarities));
     controller_ = std::make_unique<ItemController>(*model_);
     controller_->Initialize();
 
@@ -63,7 +64,7 @@ void InventoryRoot::Awake() {
 }
 
 ItemCollectionBase& InventoryRoot::AddPlayerCollection(const std::string& name, std::uint32_t slots, bool asLoot,
-                                                       std::int32_t priority) {
+                                                       std::int32_t priority, bool loadOnStart, std::int32_t waitFrames) {
     PlayerCollectionEntry entry;
     entry.collection = std::make_unique<ItemCollectionBase>();
     ItemCollectionBase& collection = *entry.collection;
@@ -71,11 +72,19 @@ ItemCollectionBase& InventoryRoot::AddPlayerCollection(const std::string& name, 
     collection.InitialCollectionSize(slots);
     collection.Awake();
     entry.saver = std::make_unique<PrefsCollectionSaver>(collection, nullptr);
-    entry.saver->Load();
+    entry.saver->loadOnStart = loadOnStart;
+    entry.saver->waitFrames = waitFrames;
+    entry.saver->Start(&platform::Engine::Current().Scheduler());
     if (asLoot && manager_) manager_->AddLootCollection(collection, priority);
     collections_.push_back(std::move(entry));
     Update();
     return collection;
+}
+
+PrefsCollectionSaver* InventoryRoot::SaverOf(const ItemCollectionBase& collection) {
+    for (PlayerCollectionEntry& entry : collections_)
+        if (entry.collection.get() == &collection) return entry.saver.get();
+    return nullptr;
 }
 
 void InventoryRoot::RemovePlayerCollection(const ItemCollectionBase& collection) {

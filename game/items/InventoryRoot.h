@@ -45,9 +45,12 @@ public:
 
     // A player collection of `slots` slots, kept in the preferences store and,
     // with asLoot, registered with the manager. The root owns it (it goes before
-    // the world does); its saved items are loaded at once.
+    // the world does); its saver starts at once: with loadOnStart it loads the
+    // saved items, after waitFrames frames (0: at once).
     ItemCollectionBase& AddPlayerCollection(const std::string& name, std::uint32_t slots, bool asLoot,
-                                            std::int32_t priority);
+                                            std::int32_t priority, bool loadOnStart = true, std::int32_t waitFrames = 0);
+    // The saver of a collection the root owns, or null.
+    PrefsCollectionSaver* SaverOf(const ItemCollectionBase& collection);
     void RemovePlayerCollection(const ItemCollectionBase& collection);
     // Joins the savers to the game's save points once the game core's bus exists.
     void Update() override;

@@ -17,6 +17,39 @@ bool IsCurrencyItem(const InventoryItemBase& item) {
     return item.TypeLogic() == ItemTypeLogic::Currency && item.Currency() != nullptr;
 }
 
+}  // namespace
+
+// The slot an item sat in before an add took it: emptied at once, filled again
+// when the add refuses, announced as a removal when the add succeeds.
+struct ItemCollectionBase::HeldSlot {
+    ItemCollectionBase* from = nullptr;
+    std::uint32_t slot = 0;
+    InventoryItemBase* item = nullptr;
+    std::uint32_t itemID = 0;
+
+    void Restore() {
+        if (!from) return;
+        from->SetItem(slot, item);
+        from = nullptr;
+    }
+    void Announce(std::uint32_t units) {
+        if (!from) return;
+        from->NotifyItemRemoved(item, itemID, slot, units, "");
+        from->Item(slot).Repaint();
+        from = nullptr;
+    }
+};
+
+ItemCollectionBase::HeldSlot ItemCollectionBase::ReleaseHeldSlot(InventoryItemBase& item) {
+    ItemCollectionBase* from = item.ItemCollection;
+    const std::uint32_t slot = item.ItemIndex;
+    if (!from || slot >= from->CollectionSize() || from->Item(slot).item() != &item) return {};
+    if (!from->SetItem(slot, nullptr)) return {};
+    return {from, slot, &item, item.ID()};
+}
+
+namespace {
+
 std::vector<ItemAmount> StackRowsOf(const std::vector<InventoryItemBase*>& items) {
     std::vector<ItemAmount> rows;
     for (const InventoryItemBase* item : items)
@@ -87,8 +120,14 @@ bool ItemCollectionBase::AddItem(InventoryItemBase* item, ItemList* storedItems,
     std::uint32_t incoming = item->CurrentStackSize();
     const std::uint32_t total = incoming;
 
+    // An item still held by a slot moves: that slot lets go of it first, so it
+    // cannot end in two slots, nor a slot keep an object merged away below. A
+    // reference collection only points at items and takes nothing from their slot.
+    HeldSlot held = useReferences ? HeldSlot{} : ReleaseHeldSlot(*item);
+
     // All or nothing: the snapshot's room is exactly what the steps below use.
     if (!CanAddItem(*item)) {
+        held.Restore();
         if (showAlerts) ShowFullNotice(*item, source);
         return false;
     }
@@ -105,6 +144,7 @@ bool ItemCollectionBase::AddItem(InventoryItemBase* item, ItemList* storedItems,
         counterDirty = true;
     };
     auto finish = [&] {
+        held.Announce(total);
         if (repaint)
             for (InventoryItemBase* done : added)
                 if (done->ItemCollection) done->ItemCollection->Item(done->ItemIndex).Repaint();
@@ -157,6 +197,7 @@ bool ItemCollectionBase::AddItem(InventoryItemBase* item, ItemList* storedItems,
             // The fit check ruled this out; refuse loudly rather than lose units.
             platform::Log::Error("No slot for " + next->ItemName() + " in " + collectionName + " after its fit check", this);
             if (next != item && world) world->DestroyLater(next);
+            if (next == item) held.Restore();  // the object itself found no slot: it stays where it was
             return finish();
         }
         incoming -= part;

@@ -192,7 +192,9 @@ public:
     bool CanAddItems(const std::vector<ItemAmount>& rows);
     // Stacks onto equal items or places into free slots. All or nothing: an item
     // that does not fit changes nothing. `storedItems` receives the objects that
-    // now hold the added units. A stacked-away object is destroyed.
+    // now hold the added units. A stacked-away object is destroyed. An item still
+    // in a slot (of this or another collection) moves: that slot is emptied, with
+    // its removal event, or keeps the item when the add refuses.
     virtual bool AddItem(InventoryItemBase* item, ItemList* storedItems = nullptr, bool repaint = true,
                          bool fireEvents = true, bool showAlerts = true, const std::string& source = "",
                          bool analyticsEvent = true);
@@ -273,6 +275,10 @@ protected:
     std::vector<std::unique_ptr<ICollectionItem>> manualSlots_;
 
 private:
+    struct HeldSlot;
+    // Empties the slot that still holds item (none when no slot holds it).
+    static HeldSlot ReleaseHeldSlot(InventoryItemBase& item);
+
     std::uint32_t initialCollectionSize_ = 0;
     SlotGridLayout* layout_ = nullptr;
     CurrencyDecoratorCollection currencies_;

@@ -108,6 +108,7 @@ ItemTables ItemTables::Load(const std::filesystem::path& balanceFolder) {
     ReadTable(tables, balanceFolder, "game.ItemConfig.json", tables.items);
     ReadTable(tables, balanceFolder, "game.StatConfig.json", tables.stats);
     ReadTable(tables, balanceFolder, "game.PouchItemConfigs.json", tables.pouches);
+    ReadTable(tables, balanceFolder, "game.ItemRarityConfig.json", tables.rarities);
     tables.Check();
     return tables;
 }
@@ -129,6 +130,12 @@ void ItemTables::Check() {
         if (!currencyNames.insert(currency.Name).second)
             Report(*this, true, "game.CurrencyDefinition.json", Row(i, "Name") + ": duplicate name " + currency.Name);
     }
+
+    std::set<std::string> rarityIds;
+    for (std::size_t i = 0; i < rarities.size(); ++i)
+        if (!rarityIds.insert(rarities[i].RarityId).second)
+            Report(*this, true, "game.ItemRarityConfig.json",
+                   Row(i, "RarityId") + ": duplicate id " + rarities[i].RarityId + "; the first row is used");
 
     const std::string itemTable = "game.ItemConfig.json";
     std::map<std::uint32_t, const ItemConfig*> byId;
@@ -157,6 +164,9 @@ void ItemTables::Check() {
             Report(*this, true, itemTable, Row(i, "ItemCurrency") + who + ": unknown currency " + row.ItemCurrency);
         if (row.TypeLogic == ItemTypeLogic::Currency && row.ItemCurrency.empty())
             Report(*this, true, itemTable, Row(i, "ItemCurrency") + who + ": a currency item names no currency");
+        if (!row.RarityId.empty() && !rarityIds.count(row.RarityId))
+            Report(*this, false, itemTable, Row(i, "RarityId") + who + ": no rarity row '" + row.RarityId +
+                                                "', the item has no rarity");
     }
 
     for (std::size_t i = 0; i < stats.size(); ++i) {

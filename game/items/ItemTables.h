@@ -5,9 +5,11 @@
 // makes of them (two rows of one id stay, and the catalogue refuses that id;
 // an unknown TypeLogic uses the base template).
 //
-// Tables: game.ItemConfig.json, game.StatConfig.json, game.PouchItemConfigs.json
-// (rows), and game.StatDefinition.json, game.CurrencyDefinition.json (the item
-// database they refer to).
+// Tables: game.ItemConfig.json, game.StatConfig.json, game.PouchItemConfigs.json,
+// game.ItemRarityConfig.json (rows), and game.StatDefinition.json,
+// game.CurrencyDefinition.json (the item database they refer to). An item whose
+// RarityId names no rarity row is a warning: its RarityConfig reads null.
+// An empty RarityId names no rarity.
 
 #include <filesystem>
 #include <string>
@@ -35,12 +37,13 @@ struct ItemTables {
     std::vector<ItemConfig> items;
     std::vector<StatConfig> stats;
     std::vector<PouchItemConfigs> pouches;
+    std::vector<ItemRarityConfig> rarities;
     ItemDatabase database;
     std::vector<ItemTableProblem> problems;
 
     std::size_t ErrorCount() const;
 
-    // Reads and checks the five tables of `balanceFolder`. A missing or unreadable
+    // Reads and checks the six tables of `balanceFolder`. A missing or unreadable
     // table is an error problem and leaves that list empty.
     static ItemTables Load(const std::filesystem::path& balanceFolder);
     // Checks rows already read (the balance injection's), appending to problems and logging them.

@@ -27,4 +27,19 @@ void InventoryNoticeMessage::Show(std::vector<std::string> parameters) {
         world->showNotice({messageKey(), lastParameters()});
 }
 
+std::vector<std::string> LangDatabase::Keys() const {
+    const InventoryMessage* const entries[] = {
+        &itemCannotBeDropped, &itemCannotBeStored, &itemCannotBeUsed, &itemCannotBeUsedRequired, &itemCannotBeSold,
+        &itemTooFarAwayToPickUp, &itemCooldown, &itemStatTooLow, &itemStatOutOfRange, &typeNotAllowed,
+        &collectionFull, &itemTooHeavy, &cannotUseMissing, &cannotUseOutOfRange, &notEnoughGold,
+        &spare1, &spare2, &spare3, &missingItemsToCraft, &itemCannotBeCrafted, &levelNeeded,
+        &spare4, &spare5, &spare6, &deleteConfirmation, &separate, &infiniteEnergy, &buyFor, &pointsAlert,
+    };
+    std::vector<std::string> keys;
+    for (const InventoryMessage* entry : entries)
+        for (const std::string* key : {&entry->titleKey(), &entry->messageKey()})
+            if (!key->empty() && (keys.empty() || keys.back() != *key)) keys.push_back(*key);
+    return keys;
+}
+
 }  // namespace game

@@ -23,6 +23,7 @@ public:
 
     std::string title() const;
     std::string message() const;
+    const std::string& titleKey() const { return titleKey_; }
     const std::string& messageKey() const { return messageKey_; }
     // The parameters of the last showing that had any.
     const std::vector<std::string>& lastParameters() const { return parameters_; }
@@ -79,6 +80,10 @@ struct LangDatabase {
     InventoryMessage infiniteEnergy{"UI_In_Game/Infinite_Energy_Desc", "UI_In_Game/Infinite_Energy_Desc"};
     InventoryMessage buyFor{"Offers_New/BuyFor_Button", "Offers_New/BuyFor_Button"};
     InventoryNoticeMessage pointsAlert{"Blueprints_Popup/Points_Alert", NoticeDuration::Short, kAlertColor};
+
+    // Every title and message key of the entries above, in order (spares, which
+    // name none, left out): what the localisation table must hold.
+    std::vector<std::string> Keys() const;
 };
 
 }  // namespace game

@@ -21,7 +21,7 @@ void PlayerCollection::Awake() {
                              this);
         size = static_cast<std::uint32_t>(kMaxCollectionSlots);
     }
-    collection_ = &root->AddPlayerCollection(collectionName, size, registerAsLoot, priority);
+    collection_ = &root->AddPlayerCollection(collectionName, size, registerAsLoot, priority, loadOnStart, waitFrames);
 }
 
 void PlayerCollection::OnDestroy() {

@@ -4,7 +4,9 @@
 // the inventory manager belong to the InventoryRoot, which must wake first.
 //
 // Scene fields: "collectionName" (default "Inventory"), "slots" (20),
-// "registerAsLoot" (true), "priority" (50). A slot count beyond
+// "registerAsLoot" (true), "priority" (50), and its saver's "loadOnStart"
+// (true) and "waitFrames" (0; a reference collection such as a skill bar loads
+// after the collections its slots point into). A slot count beyond
 // kMaxCollectionSlots is refused with an error and that maximum is used.
 
 #include <cstdint>
@@ -31,12 +33,14 @@ public:
     std::uint32_t slots = 20;
     bool registerAsLoot = true;
     std::int32_t priority = 50;
+    bool loadOnStart = true;
+    std::int32_t waitFrames = 0;
 
 private:
     ItemCollectionBase* collection_ = nullptr;
 };
 
 HF_TYPE(PlayerCollection, "game.PlayerCollection", HF_BASES(platform::Behaviour), .module = "Game")
-HF_RECORD(PlayerCollection, collectionName, slots, registerAsLoot, priority)
+HF_RECORD(PlayerCollection, collectionName, slots, registerAsLoot, priority, loadOnStart, waitFrames)
 
 }  // namespace game

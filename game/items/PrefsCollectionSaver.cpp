@@ -7,6 +7,7 @@
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/events/SaveEvents.h"
 #include "game/items/CollectionSerialization.h"
+#include "game/items/IItemsSerializer.h"
 #include "game/items/ItemCollectionBase.h"
 #include "game/items/TessaryLogger.h"
 #include "platform/runtime/Log.h"
@@ -14,13 +15,45 @@
 namespace game {
 
 PrefsCollectionSaver::PrefsCollectionSaver(ItemCollectionBase& collection, framework::EventManager* bus)
-    : collection_(collection), bus_(bus) {
+    : collection_(collection), bus_(bus), serializer_(std::make_unique<JsonItemsSerializer>()) {
     if (bus_) bus_->Subscribe<BeforeSaveEvent>(this, &PrefsCollectionSaver::OnBeforeSave);
 }
 
 // The bus holds its subscribers weakly: the subscription ends with the saver,
-// and the bus may already be gone.
-PrefsCollectionSaver::~PrefsCollectionSaver() = default;
+// and the bus may already be gone. A load still waiting must not run.
+PrefsCollectionSaver::~PrefsCollectionSaver() {
+    if (scheduler_ && waiting_.IsRunning()) scheduler_->Stop(waiting_);
+}
+
+void PrefsCollectionSaver::CreateSerializer() { serializer_ = std::make_unique<JsonItemsSerializer>(); }
+
+void PrefsCollectionSaver::SetSerializer(std::unique_ptr<IItemsSerializer> serializer) {
+    if (serializer) serializer_ = std::move(serializer);
+}
+
+void PrefsCollectionSaver::Start(platform::FrameScheduler* scheduler) {
+    if (waiting_.IsRunning()) return;  // already starting
+    if (waitFrames <= 0 || !scheduler) {
+        LoadOnStart();
+        return;
+    }
+    scheduler_ = scheduler;
+    waiting_ = scheduler->Start(WaitThenLoad(waitFrames), this);
+}
+
+platform::Routine PrefsCollectionSaver::WaitThenLoad(std::int32_t frames) {
+    co_await platform::WaitFrames(frames);
+    // The destructor stops this routine, so the saver still lives here.
+    LoadOnStart();
+}
+
+void PrefsCollectionSaver::LoadOnStart() {
+    if (loadOnStart) {
+        Load();
+        return;
+    }
+    loaded_ = true;  // the stored text is not read: this run's contents replace it
+}
 
 void PrefsCollectionSaver::Attach(framework::EventManager* bus) {
     if (bus_.Get() == bus) return;
@@ -39,7 +72,7 @@ bool PrefsCollectionSaver::Load() {
         return true;
     }
     const std::string text = PrefsStore::GetString(key);
-    auto model = ParseCollectionModel(text);
+    auto model = serializer_->DeserializeCollection(text);
     if (!model) {
         const std::string side = PrefsStore::KeepUnreadable(key, text);
         platform::Log::Error("The saved collection under " + key + " does not parse; it is kept under " + side);
@@ -64,7 +97,7 @@ bool PrefsCollectionSaver::Load() {
 bool PrefsCollectionSaver::Save() {
     if (!loaded_ && !loadFailed_) return false;  // the saved text has not been read yet
     if (loadFailed_ && collection_.IsEmpty()) return false;
-    PrefsStore::SetString(saveName(), ToJson(SerializeCollectionModel(collection_)));
+    PrefsStore::SetString(saveName(), serializer_->SerializeCollection(collection_));
     TessaryLogger::LogVerbose("Saved collection " + collection_.collectionName, &collection_);
     return true;
 }

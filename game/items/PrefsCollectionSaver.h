@@ -1,7 +1,8 @@
 #pragma once
-// Keeps one collection in the preferences store: loads its saved text when
-// asked (after the scene started), and writes it again at every save point
-// (BeforeSaveEvent on the game's bus).
+// Keeps one collection in the preferences store: loads its saved text once it
+// starts (after waitFrames frames, when loadOnStart is set), and writes it
+// again at every save point (BeforeSaveEvent on the game's bus). The saved
+// form is its serializer's (a JsonItemsSerializer unless replaced).
 //
 // It writes nothing before its first load has finished or found no text, so a
 // save point that comes early cannot replace the saved items by an empty
@@ -11,11 +12,17 @@
 // A text with values the game cannot make (a stack beyond the item's stack
 // size, a wear out of range) loads with them brought into range, with a warning,
 // and is copied aside in the same way before the next save rewrites it.
+// A saver that does not load on start owns its collection's contents: its
+// first save point replaces the text.
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
+#include "platform/runtime/FrameScheduler.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/WeakRef.h"
+#include "platform/runtime/Routine.h"
 
 namespace framework {
 class EventManager;
@@ -24,6 +31,7 @@ class EventManager;
 namespace game {
 
 struct BeforeSaveEvent;
+class IItemsSerializer;
 class ItemCollectionBase;
 
 class PrefsCollectionSaver : public platform::Object {
@@ -33,6 +41,20 @@ public:
     ~PrefsCollectionSaver() override;
     PrefsCollectionSaver(const PrefsCollectionSaver&) = delete;
     PrefsCollectionSaver& operator=(const PrefsCollectionSaver&) = delete;
+
+    // Load once on start.
+    bool loadOnStart = true;
+    // Frames to wait, from Start, before that load (0: none).
+    std::int32_t waitFrames = 0;
+
+    // The start-up: loads now, or after waitFrames frames of the scheduler (a
+    // null scheduler does not wait). A saver destroyed while waiting never loads.
+    void Start(platform::FrameScheduler* scheduler);
+    bool Waiting() const { return waiting_.IsRunning(); }
+    // A fresh JsonItemsSerializer.
+    void CreateSerializer();
+    IItemsSerializer& Serializer() { return *serializer_; }
+    void SetSerializer(std::unique_ptr<IItemsSerializer> serializer);
 
     // Follows the save points of this bus from now on (null: none).
     void Attach(framework::EventManager* bus);
@@ -47,9 +69,14 @@ public:
 
 private:
     void OnBeforeSave(const BeforeSaveEvent&);
+    void LoadOnStart();
+    platform::Routine WaitThenLoad(std::int32_t frames);
 
     ItemCollectionBase& collection_;
     platform::WeakRef<framework::EventManager> bus_;
+    std::unique_ptr<IItemsSerializer> serializer_;
+    platform::FrameScheduler* scheduler_ = nullptr;
+    platform::RoutineHandle waiting_;
     bool loaded_ = false;
     bool loadFailed_ = false;
 };

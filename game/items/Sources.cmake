@@ -2,6 +2,7 @@ set(HF_game_items_SOURCES
   items/CollectionSerialization.cpp
   items/CurrencyDefinition.cpp
   items/ICollectionItem.cpp
+  items/IPlayerBalance.cpp
   items/InventoryItemBase.cpp
   items/InventoryManager.cpp
   items/InventoryRoot.cpp
@@ -19,6 +20,7 @@ set(HF_game_items_SOURCES
   items/ItemTables.cpp
   items/ItemTypes.cpp
   items/ItemWorld.cpp
+  items/JsonItemsSerializer.cpp
   items/LangDatabase.cpp
   items/PlayerCollection.cpp
   items/PrefsCollectionSaver.cpp
@@ -26,6 +28,7 @@ set(HF_game_items_SOURCES
   items/StatDecorator.cpp
   items/StatDefinition.cpp
   items/StatRequirement.cpp
+  items/StatSerializationModel.cpp
   items/StatsCollection.cpp
   items/TessaryLogger.cpp
 )

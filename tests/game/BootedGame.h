@@ -17,6 +17,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
+#include "tests/game/ScopedLogSwitch.h"
 
 namespace gametest {
 
@@ -28,7 +29,7 @@ public:
     explicit BootedGame(const std::filesystem::path& dataDir,
                         const std::optional<std::filesystem::path>& sceneFile = std::nullopt,
                         const std::function<void()>& beforeLoad = {})
-        : capture_(log, true), engine_(Options(dataDir)) {
+        : engine_(Options(dataDir)) {
         game::RegisterGameComponents();
         if (beforeLoad) beforeLoad();
         if (sceneFile) {
@@ -60,8 +61,6 @@ public:
 
     platform::Engine& Engine() { return engine_; }
 
-    platform::MemoryLogSink log;
-
 private:
     static platform::EngineOptions Options(const std::filesystem::path& dataDir) {
         platform::EngineOptions options;
@@ -71,7 +70,14 @@ private:
         return options;
     }
 
-    platform::ScopedLogSink capture_;
+    // Declared first, so the switch is restored after the engine is gone.
+    ScopedLogSwitch logSwitch_;
+
+public:
+    platform::MemoryLogSink log;
+
+private:
+    platform::ScopedLogSink capture_{log, true};
     platform::Engine engine_;
 };
 

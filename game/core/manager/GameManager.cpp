@@ -29,7 +29,9 @@
 #include "game/core/manager/GameManagerTimeController.h"
 #include "game/core/manager/GameManagerTransportController.h"
 #include "game/core/prefs/PrefsStore.h"
+#include "game/core/manager/PlayerCurrencyBalance.h"
 #include "game/core/manager/RewardGrantRouter.h"
+#include "game/core/manager/TimeServiceStateSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
@@ -43,9 +45,12 @@ GameManager::~GameManager() {
     // Sections hold bus subscriptions; they go before the bus may. The router
     // points at the currency and experience, so it goes first.
     rewards_.reset();
+    if (balance_ && IPlayerBalance::Current() == balance_.get()) IPlayerBalance::SetCurrent(nullptr);
+    balance_.reset();
     if (blueprints_ && BlueprintCatalog::Current() == blueprints_.get()) BlueprintCatalog::SetCurrent(nullptr);
     if (CurrencyDataModel* saved = currencyData_.Get()) saved->Link(nullptr);
     owned_.clear();
+    timeService_.reset();
     if (isInstance_)
         if (auto* engine = platform::Engine::CurrentOrNull())
             if (engine->Instance<GameManager>() == this) engine->SetInstance<GameManager>(nullptr);
@@ -126,16 +131,20 @@ void GameManager::LoadBlueprints() {
 
 void GameManager::CreateProgressSections(framework::EventManager* bus) {
     // Built first and owned after, so the experience can link the blueprint
-    // progress and hints that come after it in the pass order. No time service
-    // reports its state yet: it stays null, and the clocks default to the time
+    // progress and hints that come after it in the pass order. The energy
+    // follows the running time service (found when the energy starts, so also
+    // when the services come after this object); its clock is the time
     // controller's date seconds. The balance constants are a model of the
     // core's registry, which gives it its table as it registers.
     ConstantsModel* constants = nullptr;
     if (auto* root = GameBootstrap::Instance())
         if (framework::ModelManager* models = root->GetModelManager()) constants = &models->GetOrCreate<ConstantsModel>();
     auto currency = std::make_unique<GameManagerCurrencyController>(this, bus, constants);
-    auto energy = std::make_unique<GameManagerEnergyController>(this, bus, &platform::Engine::Current().Scheduler());
+    timeService_ = std::make_unique<TimeServiceStateSource>();
+    auto energy = std::make_unique<GameManagerEnergyController>(this, bus, &platform::Engine::Current().Scheduler(),
+                                                                timeService_.get());
     auto craft = std::make_unique<GameManagerCraftController>(this, bus);
+    if (!researchPointsPerLevel.empty()) craft->PointsPerLevel = researchPointsPerLevel;
     auto hints = std::make_unique<GameManagerHintsController>(this, bus);
     auto experience = std::make_unique<GameManagerExperienceController>(
         this, bus, ExperienceLinks{currency.get(), GetSection<GameManagerStatsController>(), hints.get(), craft.get()});
@@ -185,6 +194,9 @@ void GameManager::Initialize() {
     // would be overwritten by that read. No mail box exists yet, so item
     // grants other than gold and reanimators keep waiting.
     if (rewards_) rewards_->Inject(&Currency(), &Experience(), nullptr);
+    // The same holds for gold the inventory books: it waits for the stored balance.
+    balance_ = std::make_unique<PlayerCurrencyBalance>(Currency());
+    IPlayerBalance::SetCurrent(balance_.get());
     bus->Publish(GameManagerLoadedEvent(this));
 }
 

@@ -20,7 +20,8 @@
 //   of day in [0, 1]).
 // - Initialize: Init on every section, survive scene loads, publish
 //   SessionOpenedEvent, Load on every section, link the reward router to the
-//   currency and experience, publish GameManagerLoadedEvent. The router is
+//   currency and experience, make the currency the inventory's balance of gold
+//   and reanimators (IPlayerBalance), publish GameManagerLoadedEvent. The router is
 //   created at Inject and subscribed at Subscribe, and lives as long as this
 //   object, which outlasts scene loads.
 //   A section that throws ends its pass and the exception reaches the host.
@@ -36,6 +37,7 @@
 #include "game/core/state/BeforeSaveHandler.h"
 #include "game/core/IApplicationEventHandler.h"
 #include "game/core/manager/ISaveSection.h"
+#include "platform/codec/Record.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
@@ -44,6 +46,8 @@ namespace game {
 
 class GameCore;
 class BlueprintCatalog;
+class TimeServiceStateSource;
+class PlayerCurrencyBalance;
 
 class GameManagerInventoryController;
 class GameManagerSceneController;
@@ -112,6 +116,10 @@ public:
     // The save point's work, also callable on its own (tools, benchmarks).
     void WriteTimeMarkers();
 
+    // Scene field "researchPointsPerLevel": the research points each level
+    // index grants, handed to the blueprint progress (empty: its default).
+    std::vector<std::int32_t> researchPointsPerLevel;
+
     void Inject() override;
     void Subscribe() override;
     void Unsubscribe() override;
@@ -149,6 +157,10 @@ private:
     GameManagerSceneController* scene_ = nullptr;
     GameManagerTimeController* time_ = nullptr;
     std::unique_ptr<RewardGrantRouter> rewards_;
+    // The inventory books gold and reanimators here while this manager is loaded.
+    std::unique_ptr<PlayerCurrencyBalance> balance_;
+    // The energy follows it: it goes after the sections.
+    std::unique_ptr<TimeServiceStateSource> timeService_;
     // The shipped blueprint table, current while this manager lives.
     std::unique_ptr<BlueprintCatalog> blueprints_;
     void LoadBlueprints();
@@ -158,5 +170,6 @@ private:
 };
 HF_TYPE(GameManager, "Survival.CoreLogic.GameManager",
         HF_BASES(framework::SceneController<framework::EmptyModel>, IApplicationEventHandler), .module = "Game")
+HF_RECORD(GameManager, researchPointsPerLevel)
 
 } // namespace game

@@ -1,13 +1,39 @@
 #include "game/core/manager/GameManagerCurrencyController.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
 
 #include "framework/events/EventManager.h"
 #include "game/core/events/CurrencyEvents.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/manager/ProgressViews.h"
+#include "platform/runtime/Log.h"
 
 namespace game {
+namespace {
+
+// balance + value within [0, the largest 32-bit value]: a balance that would pass
+// the maximum stops there, with a warning naming the currency.
+std::int32_t SaturatedSum(std::int32_t balance, std::int32_t value, const char* currency) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    const std::int64_t sum = std::int64_t{balance} + value;
+    if (sum > kMax) {
+        platform::Log::Warning(std::string("[GameManagerCurrencyController] ") + currency + " reached its maximum of " +
+                               std::to_string(kMax) + "; the rest of " + std::to_string(value) + " is dropped");
+        return static_cast<std::int32_t>(kMax);
+    }
+    return static_cast<std::int32_t>(std::max<std::int64_t>(sum, 0));
+}
+
+std::int32_t NotNegative(std::int32_t stored, const char* key) {
+    if (stored >= 0) return stored;
+    platform::Log::Warning(std::string("[GameManagerCurrencyController] The stored ") + key + " " +
+                           std::to_string(stored) + " is below 0; it reads as 0");
+    return 0;
+}
+
+}  // namespace
 
 GameManagerCurrencyController::GameManagerCurrencyController(GameManager* manager, framework::EventManager* bus,
                                                              const IBalanceConstants* constants, IGoldShop* shop)
@@ -20,8 +46,8 @@ void GameManagerCurrencyController::Init() {
     } else if (constants_) {
         drones = constants_->FindInt(kStartDronesConstant).value_or(1);
     }
-    StoreReanimators(drones);
-    gold_ = PrefsStore::HasKey(kGoldKey) ? PrefsStore::GetInt(kGoldKey) : 0;
+    StoreReanimators(NotNegative(drones, kReanimatorKey));
+    gold_ = NotNegative(PrefsStore::HasKey(kGoldKey) ? PrefsStore::GetInt(kGoldKey) : 0, kGoldKey);
     PrefsStore::SetInt(kGoldKey, gold_);
     if (Bus()) Bus()->Publish(DronesChangedEvent(reanimators_, 0, kStartupSource));
     ChangeGold(gold_, kStartupSource, CurrencyChangeType::None);
@@ -29,7 +55,7 @@ void GameManagerCurrencyController::Init() {
 
 void GameManagerCurrencyController::AddGold(std::int32_t value, const std::string& source) {
     if (value <= 0) return;
-    ChangeGold(gold_ + value, source, CurrencyChangeType::Earned);
+    ChangeGold(SaturatedSum(gold_, value, "gold"), source, CurrencyChangeType::Earned);
 }
 
 void GameManagerCurrencyController::SpendGold(std::int32_t value, const std::string& source) {
@@ -39,7 +65,7 @@ void GameManagerCurrencyController::SpendGold(std::int32_t value, const std::str
 
 void GameManagerCurrencyController::AddReanimators(std::int32_t value, const std::string& source) {
     if (value <= 0) return;
-    ChangeReanimators(reanimators_ + value, source);
+    ChangeReanimators(SaturatedSum(reanimators_, value, "reanimators"), source);
 }
 
 void GameManagerCurrencyController::SpendReanimators(std::int32_t value, const std::string& source) {
@@ -50,7 +76,7 @@ void GameManagerCurrencyController::SpendReanimators(std::int32_t value, const s
 std::int32_t GameManagerCurrencyController::Points() const { return PrefsStore::GetInt(kPointsKey, kDefaultPoints); }
 
 void GameManagerCurrencyController::AddPoints(std::int32_t pointsAddOrSub) {
-    PrefsStore::SetInt(kPointsKey, std::max(0, Points() + pointsAddOrSub));
+    PrefsStore::SetInt(kPointsKey, SaturatedSum(Points(), pointsAddOrSub, "points"));
 }
 
 std::int32_t GameManagerCurrencyController::Reputation() const { return PrefsStore::GetInt(kReputationKey, 0); }

@@ -8,7 +8,9 @@
 // event. Amounts outside an operation's range do nothing and report nothing:
 // AddGold and AddReanimators take > 0, SpendGold >= 0 within the balance,
 // SpendReanimators >= 1 within the count. So gold and reanimators never go below
-// 0 through these operations; points and reputation are floored at 0.
+// 0 through these operations; points and reputation are floored at 0. Gold,
+// reanimators and points stop at the largest 32-bit value, with a warning,
+// rather than wrap; a negative stored balance reads as 0.
 #include <cstdint>
 #include <string>
 

@@ -12,10 +12,10 @@ namespace game {
 GameManagerMapController::GameManagerMapController(GameManager* manager, framework::EventManager* bus)
     : SaveSection(manager, bus) {}
 
-GameManagerMapController::~GameManagerMapController() {
-    if (subscribed_ && Bus())
-        Bus()->Unsubscribe<SceneLoadStartedEvent>(this, &GameManagerMapController::OnSceneLoadStarted);
-}
+// The bus holds its subscribers weakly, so the subscription ends with this
+// object; the bus itself may already be gone (it belongs to the composition
+// root, which a closing game can destroy first).
+GameManagerMapController::~GameManagerMapController() = default;
 
 std::string GameManagerMapController::NameNextScene() const {
     return PrefsStore::GetString(kNameNextSceneKey, "Locations");

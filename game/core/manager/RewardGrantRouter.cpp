@@ -30,6 +30,7 @@ void RewardGrantRouter::Inject(GameManagerCurrencyController* currency, GameMana
     currency_ = currency;
     experience_ = experience;
     mail_ = mail;
+    FlushExperience();
     if (ManagerExists()) Flush();
 }
 
@@ -64,7 +65,54 @@ void RewardGrantRouter::OnRewardGrant(const RewardGrantEvent& e) {
 }
 
 void RewardGrantRouter::OnExperienceGrant(const ExperienceGrantEvent& e) {
-    if (experience_) experience_->AddExperience(e.Count);
+    if (experience_) {
+        experience_->AddExperience(e.Count);
+        return;
+    }
+    // No experience linked yet: the grant waits, behind the earlier ones.
+    std::vector<std::int32_t> pending = PendingExperience();
+    pending.push_back(e.Count);
+    StorePendingExperience(pending);
+}
+
+void RewardGrantRouter::FlushExperience() {
+    if (!experience_) return;
+    const std::vector<std::int32_t> pending = PendingExperience();
+    if (pending.empty()) return;
+    // Cleared first: a grant the experience publishes while applying queues anew.
+    StorePendingExperience({});
+    for (const std::int32_t count : pending) experience_->AddExperience(count);
+}
+
+std::vector<std::int32_t> RewardGrantRouter::PendingExperience() {
+    std::vector<std::int32_t> pending;
+    const std::string text = PrefsStore::GetString(kPendingExperienceKey);
+    if (text.empty()) return pending;
+    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    if (!root.is_array()) {
+        platform::Log::Error(std::string("[RewardGrantRouter] Waiting experience under ") + kPendingExperienceKey +
+                             " is not readable; kept under " + kPendingExperienceKey + ".Unreadable");
+        PrefsStore::SetString(std::string(kPendingExperienceKey) + ".Unreadable", text);
+        PrefsStore::DeleteKey(kPendingExperienceKey);
+        return pending;
+    }
+    for (const auto& entry : root) {
+        if (!entry.is_number_integer()) {
+            platform::Log::Warning("[RewardGrantRouter] A waiting experience grant that is no whole number is dropped: " +
+                                   entry.dump());
+            continue;
+        }
+        pending.push_back(entry.get<std::int32_t>());
+    }
+    return pending;
+}
+
+void RewardGrantRouter::StorePendingExperience(const std::vector<std::int32_t>& pending) {
+    if (pending.empty()) {
+        if (PrefsStore::HasKey(kPendingExperienceKey)) PrefsStore::DeleteKey(kPendingExperienceKey);
+        return;
+    }
+    PrefsStore::SetString(kPendingExperienceKey, nlohmann::json(pending).dump());
 }
 
 void RewardGrantRouter::OnGameManagerLoaded(const GameManagerLoadedEvent&) {

@@ -10,7 +10,9 @@
 // earlier one kept. Waiting grants are applied, in arrival order, when the
 // game manager announces it has loaded, before any newer grant, and whenever
 // a controller is linked. A grant of a negative id or of less than one item is
-// refused with a warning.
+// refused with a warning. Experience grants apply at once once the experience
+// is linked; before that they wait in PrefsStore too ("PendingExperienceGrants",
+// their counts in arrival order) and apply when it is linked.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -49,6 +51,7 @@ public:
     static constexpr std::int32_t kReanimatorItemId = 279;
     static constexpr std::int32_t kGoldItemId = 3;
     static constexpr const char* kPendingKey = "PendingRewardGrants";
+    static constexpr const char* kPendingExperienceKey = "PendingExperienceGrants";
 
     // managerExists defaults to "GameManager::Instance() is set".
     explicit RewardGrantRouter(std::function<bool()> managerExists = {});
@@ -69,12 +72,15 @@ public:
     // Applies the waiting grants that can be applied; keeps the rest in order.
     void Flush();
     static std::vector<PendingReward> Pending();
+    static std::vector<std::int32_t> PendingExperience();
 
 private:
     bool ManagerExists() const;
     // False when the grant must wait.
     bool Route(const PendingReward& grant);
     static void StorePending(const std::vector<PendingReward>& pending);
+    void FlushExperience();
+    static void StorePendingExperience(const std::vector<std::int32_t>& pending);
 
     std::function<bool()> managerExists_;
     GameManagerCurrencyController* currency_ = nullptr;

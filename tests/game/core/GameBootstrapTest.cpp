@@ -10,6 +10,7 @@
 #include "game/core/GameClock.h"
 #include "platform/engine/GameObject.h"
 #include "services/core/ServicesManager.h"
+#include "tests/game/ScopedLogSwitch.h"
 #include "tests/platform/engine/TestWorld.h"
 
 namespace gametest {
@@ -34,6 +35,9 @@ protected:
         go.SetActive(true);
         return root;
     }
+
+    // The root switches the log off in a release build.
+    gametest::ScopedLogSwitch logSwitch_;
 };
 
 TEST_F(GameBootstrapTest, RootIsTheCoreAndOwnsTheServicesTheyKnow) {

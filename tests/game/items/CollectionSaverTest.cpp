@@ -7,6 +7,8 @@
 #include "game/core/prefs/PrefsTables.h"
 #include "game/core/events/SaveEvents.h"
 #include "game/items/CollectionSerialization.h"
+#include "game/items/IItemsSerializer.h"
+#include "platform/runtime/FrameScheduler.h"
 #include "game/items/PrefsCollectionSaver.h"
 #include "tests/game/items/ItemsFixture.h"
 
@@ -43,6 +45,21 @@ TEST_F(CollectionSaverTest, SavedTextsMatchTheGoldenFilesByteForByte) {
     knife.CurrentDurability = 7;
     ASSERT_TRUE(inventory->AddCurrency(1, 12.5f));
     EXPECT_EQ(game::ToJson(game::SerializeCollectionModel(*inventory)), Golden("InventoryWithStatsAndGold.json"));
+}
+
+// Currency amounts are written with the float's own shortest digits, like every
+// other stored float, and read back as the same float.
+TEST_F(CollectionSaverTest, CurrencyAmountsAreWrittenAsTheShortestFloatText) {
+    for (const auto& [amount, text] : std::vector<std::pair<float, std::string>>{
+             {0.1f, "0.1"}, {12.5f, "12.5"}, {1234.567f, "1234.567"}, {3.0f, "3.0"}, {1e-7f, "1e-07"}}) {
+        game::ItemCollectionSerializationModel saved;
+        saved.currencies.push_back({1, amount});
+        const std::string json = game::ToJson(saved);
+        EXPECT_NE(json.find("\"amount\":" + text + "}"), std::string::npos) << json;
+        auto back = game::ParseCollectionModel(json);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->currencies.at(0).amount, amount) << json;
+    }
 }
 
 TEST_F(CollectionSaverTest, KeysAreLowerCaseWithBlanksAsUnderscores) {
@@ -184,6 +201,103 @@ TEST_F(CollectionSaverTest, ImpossibleStacksAndWearLoadInRangeAndTheTextIsKeptAs
     EXPECT_TRUE(log.Contains("slot 2: a wear of 1000000 of item 3", platform::LogLevel::Warning));
     EXPECT_FALSE(log.Contains("slot 1:"));
     EXPECT_EQ(game::PrefsStore::GetString("Stashwright_Collection_bag_Unreadable"), text);
+}
+
+// Frames counted by hand, for the savers' start-up wait.
+struct StepClock : platform::RoutineClock {
+    double ScaledTime() const override { return 0.0; }
+    double RealTime() const override { return 0.0; }
+    std::int64_t FrameCount() const override { return frame; }
+    std::int64_t frame = 0;
+};
+
+// The start-up: a saver loads on start only when asked, and only once its
+// frames have passed; one that does not load owns its collection's contents.
+TEST_F(CollectionSaverTest, TheStartLoadsAfterItsFramesAndOnlyWhenAsked) {
+    struct Case {
+        bool loadOnStart;
+        std::int32_t waitFrames;
+        std::vector<std::uint32_t> afterStart, afterWait;
+    };
+    const std::vector<Case> cases{
+        {true, 0, {0, 5, 0}, {0, 5, 0}},
+        {true, 3, {0, 0, 0}, {0, 5, 0}},
+        {false, 0, {0, 0, 0}, {0, 0, 0}},
+        {false, 2, {0, 0, 0}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.loadOnStart) + " after " + std::to_string(c.waitFrames) + " frames");
+        StepClock clock;
+        platform::FrameScheduler scheduler(clock);
+        auto bag = MakeCollection(3, "Bag");
+        game::PrefsCollectionSaver saver(*bag, &bus);
+        game::PrefsStore::SetString(saver.saveName(), Golden("ThreeSlotCollection.json"));
+        saver.loadOnStart = c.loadOnStart;
+        saver.waitFrames = c.waitFrames;
+        saver.Start(&scheduler);
+        EXPECT_EQ(Stacks(*bag), c.afterStart);
+        bus.Publish<game::BeforeSaveEvent>();
+        EXPECT_EQ(game::PrefsStore::GetString(saver.saveName()) == Golden("ThreeSlotCollection.json"),
+                  c.loadOnStart || c.waitFrames > 0)
+            << "a waiting saver writes nothing; one that never loads writes what it holds";
+        for (std::int32_t frame = 0; frame < c.waitFrames; ++frame) {
+            EXPECT_EQ(Stacks(*bag), c.afterStart) << "frame " << frame;
+            ++clock.frame;
+            scheduler.RunRoutinePhase();
+        }
+        EXPECT_EQ(Stacks(*bag), c.afterWait);
+        EXPECT_FALSE(saver.Waiting());
+        game::PrefsStore::DeleteKey(saver.saveName());
+    }
+}
+
+TEST_F(CollectionSaverTest, ASaverGoneWhileWaitingNeverLoads) {
+    StepClock clock;
+    platform::FrameScheduler scheduler(clock);
+    auto bag = MakeCollection(3, "Bag");
+    game::PrefsStore::SetString(game::CollectionSaveKey("Bag"), Golden("ThreeSlotCollection.json"));
+    {
+        game::PrefsCollectionSaver saver(*bag, &bus);
+        saver.waitFrames = 2;
+        saver.Start(&scheduler);
+        EXPECT_TRUE(saver.Waiting());
+    }
+    for (int frame = 0; frame < 4; ++frame) {
+        ++clock.frame;
+        scheduler.RunRoutinePhase();
+    }
+    EXPECT_EQ(Stacks(*bag), (std::vector<std::uint32_t>{0, 0, 0}));
+    EXPECT_EQ(scheduler.ActiveCount(), 0u);
+}
+
+// The saver stores whatever form its serializer gives and reads it back through it.
+TEST_F(CollectionSaverTest, TheSaverUsesItsSerializer) {
+    struct Reversed : game::IItemsSerializer {
+        game::JsonItemsSerializer json;
+        std::string SerializeCollection(const game::ItemCollectionBase& c) override {
+            std::string text = json.SerializeCollection(c);
+            return {text.rbegin(), text.rend()};
+        }
+        std::optional<game::ItemCollectionSerializationModel> DeserializeCollection(const std::string& saved) override {
+            return json.DeserializeCollection({saved.rbegin(), saved.rend()});
+        }
+    };
+    auto bag = MakeCollection(3, "Bag");
+    bag->ReplaceCurrencies(game::CurrencyDecoratorCollection());
+    Put(*bag, 1, kWood, 5);
+    game::PrefsCollectionSaver saver(*bag, &bus);
+    saver.SetSerializer(std::make_unique<Reversed>());
+    ASSERT_TRUE(saver.Load());  // nothing stored: a first start
+    ASSERT_TRUE(saver.Save());
+    const std::string stored = game::PrefsStore::GetString(saver.saveName());
+    EXPECT_EQ(std::string(stored.rbegin(), stored.rend()), Golden("ThreeSlotCollection.json"));
+    auto other = MakeCollection(3, "Bag");
+    game::PrefsCollectionSaver reader(*other, &bus);
+    reader.SetSerializer(std::make_unique<Reversed>());
+    ASSERT_TRUE(reader.Load());
+    EXPECT_EQ(Stacks(*other), (std::vector<std::uint32_t>{0, 5, 0}));
+    reader.CreateSerializer();
+    EXPECT_EQ(reader.Serializer().SerializeCollection(*other), game::ToJson(game::SerializeCollectionModel(*other)));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Random sequences of every operation that moves units over a few collections:
+// Random sequences of every operation that moves units over a few collections
+// (moves of held items between collections included):
 // the units of each item id held always equal those added minus those reported
 // taken or removed, and an operation that answers true changed something while
 // one that answers false changed nothing.
@@ -6,6 +7,7 @@
 
 #include <map>
 #include <random>
+#include <set>
 
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemAmount.h"
@@ -28,9 +30,11 @@ protected:
     }
     std::map<std::uint32_t, std::uint64_t> Held() const {
         std::map<std::uint32_t, std::uint64_t> held;
+        std::set<const game::InventoryItemBase*> seen;
         for (const auto* c : all)
             for (const auto& slot : c->Items())
                 if (const game::InventoryItemBase* item = slot->item()) {
+                    EXPECT_TRUE(seen.insert(item).second) << "one object in two slots";
                     held[item->ID()] += item->CurrentStackSize();
                     EXPECT_GT(item->CurrentStackSize(), 0u) << "no empty object stays in a slot";
                     EXPECT_EQ(item->ItemCollection, c);
@@ -68,7 +72,20 @@ TEST_F(ConservationTest, RandomOperationsNeitherCreateNorLoseUnits) {
         const auto before = State();
         bool answer = false;
         bool judged = true;  // whether the answer must match "something changed"
-        switch (pick(12)) {
+        switch (pick(14)) {
+            case 12: {
+                // A held item added straight to another collection moves there.
+                game::InventoryItemBase* item = a.Item(slotA).item();
+                answer = item && b.AddItem(item, nullptr, true, true, false);
+                judged = &a != &b;
+                break;
+            }
+            case 13: {
+                game::InventoryItemBase* item = a.Item(slotA).item();
+                answer = item && manager.AddItem(item);
+                judged = false;  // the manager may put it back where it was
+                break;
+            }
             case 11: {
                 game::InventoryItemBase* item = a.Item(slotA).item();
                 answer = item && b.AddItemAndRemove(item, nullptr, true, "");

@@ -11,8 +11,17 @@
 #include <utility>
 #include <vector>
 
+#include "framework/events/EventManager.h"
+#include "game/core/events/RewardEvents.h"
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerCurrencyController.h"
+#include "game/core/manager/RewardGrantRouter.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/items/CollectionSerialization.h"
+#include "game/items/CurrencyDefinition.h"
+#include "game/items/ItemController.h"
+#include "game/items/ItemDatabase.h"
+#include "game/items/ItemWorld.h"
 #include "game/items/ICollectionItem.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
@@ -89,6 +98,49 @@ TEST(InventoryBoot, ASlotCountBeyondTheMaximumIsRefusedWithAnError) {
     const game::ItemCollectionBase* inventory = game::ItemCollectionBase::FindByName("Inventory");
     ASSERT_NE(inventory, nullptr);
     EXPECT_EQ(inventory->CollectionSize(), game::kMaxCollectionSlots);
+}
+
+// The player has one gold: the game's balance. A gold coin picked up, a gold
+// reward and a spend through the inventory all reach it, under the ids the
+// rewards use (3 gold, 279 reanimators); the collections hold no gold of their own.
+TEST(InventoryBoot, PickupsRewardsAndSpendingReachTheOneGoldBalance) {
+    platform::testing::TemporaryFolder data;
+    gametest::BootedGame run(data.Path());
+    ASSERT_TRUE(run.StartUp(true));
+    game::InventoryManager* manager = game::InventoryManager::Current();
+    ASSERT_NE(manager, nullptr);
+    auto& currency = game::GameManager::Instance()->Currency();
+    const game::IItemBase* gold = game::ItemController::Controller()->TryGetItemConfig(game::RewardGrantRouter::kGoldItemId);
+    const game::IItemBase* drone =
+        game::ItemController::Controller()->TryGetItemConfig(game::RewardGrantRouter::kReanimatorItemId);
+    ASSERT_NE(gold, nullptr);
+    ASSERT_NE(drone, nullptr);
+    EXPECT_EQ(gold->TypeLogic(), game::ItemTypeLogic::Currency);
+    ASSERT_NE(gold->Currency(), nullptr);
+    EXPECT_EQ(gold->Currency()->Name, "Gold");
+    EXPECT_EQ(drone->TypeLogic(), game::ItemTypeLogic::Currency);
+    ASSERT_NE(drone->Currency(), nullptr);
+    std::uint32_t goldId = 0;
+    for (const game::CurrencyDefinition& each : game::ItemWorld::Current()->itemDatabase->currencies)
+        if (each.Name == "Gold") goldId = each.ID;
+    ASSERT_NE(goldId, 0u);
+
+    const std::int32_t before = currency.Gold();
+    const std::int32_t drones = currency.ReanimatorsCount();
+    EXPECT_TRUE(manager->AddItem(game::RewardGrantRouter::kGoldItemId, "Pickup", 25));
+    EXPECT_EQ(currency.Gold(), before + 25) << "a picked-up coin";
+    EXPECT_FLOAT_EQ(manager->GetCurrencyCount(goldId, true), static_cast<float>(before + 25));
+    game::GameManager::Instance()->Bus()->Publish(game::RewardGrantEvent(game::RewardGrantRouter::kGoldItemId, 10, "Quest"));
+    EXPECT_EQ(currency.Gold(), before + 35) << "a reward";
+    EXPECT_TRUE(manager->RemoveCurrency(goldId, 5.0f));
+    EXPECT_EQ(currency.Gold(), before + 30) << "a spend through the inventory";
+    EXPECT_FALSE(manager->RemoveCurrency(goldId, static_cast<float>(before + 31)));
+    EXPECT_EQ(currency.Gold(), before + 30);
+    for (const game::ItemCollectionBase* collection : {game::ItemCollectionBase::FindByName("Inventory")})
+        EXPECT_FLOAT_EQ(collection ? collection->GetCurrencyCount(goldId, false) : -1.0f, 0.0f);
+    EXPECT_TRUE(manager->AddItem(game::RewardGrantRouter::kReanimatorItemId, "Pickup", 2));
+    EXPECT_EQ(currency.ReanimatorsCount(), drones + 2);
+    gametest::ExpectNoErrors(run.log);
 }
 
 }  // namespace

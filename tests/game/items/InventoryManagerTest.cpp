@@ -113,6 +113,38 @@ TEST_F(InventoryManagerTest, AFullInventoryGivesTheNoticeAndTheSignalAndAddsNoth
     EXPECT_EQ(manager.GetAllLootItems().size(), 1u);
 }
 
+// Every fit check publishes whether the inventory is full, true or false, so
+// what follows the condition clears as well as sets it.
+TEST_F(InventoryManagerTest, EveryFitCheckPublishesTheFullCondition) {
+    auto bag = MakeCollection(2);
+    manager.AddLootCollection(*bag);
+    Put(*bag, 0, kKnife, 1);
+    struct Listener : platform::Object {
+        std::vector<bool> values;
+        void On(const game::InventoryFullCondition& c) { values.push_back(c.Value()); }
+    } listener;
+    bus.Subscribe<game::InventoryFullCondition>(&listener, &Listener::On);
+    struct Case {
+        const char* name;
+        std::vector<game::ItemAmount> rows;
+        bool fits;
+    };
+    const std::vector<Case> cases{
+        {"one free slot takes a stack", {game::ItemAmount(kWood, 20)}, true},
+        {"a second stack finds no slot", {game::ItemAmount(kWood, 20), game::ItemAmount(kApple, 1)}, false},
+        {"nothing to add", {}, true},
+    };
+    for (const Case& c : cases) {
+        listener.values.clear();
+        EXPECT_EQ(manager.CanAddItems(c.rows, true), c.fits) << c.name;
+        EXPECT_EQ(listener.values, std::vector<bool>{!c.fits}) << c.name;
+    }
+    listener.values.clear();
+    EXPECT_TRUE(manager.CanAddItem(game::ItemAmount(kApple, 3)));
+    EXPECT_FALSE(manager.CanAddItem(Make(kKnife, 1)) && manager.CanAddItem(game::ItemAmount(kWood, 40)));
+    EXPECT_EQ(listener.values, (std::vector<bool>{false, false, true}));
+}
+
 TEST_F(InventoryManagerTest, RemovingTakesFromTheBankFirst) {
     auto bank = MakeCollection(1, "Bank");
     auto bag = MakeCollection(1);

@@ -36,12 +36,14 @@ TEST(ItemBalanceTest, ThePackagedTablesReachTheItemModelThroughTheBalanceLayer) 
         type->Inject(model, *table);
         ++injected;
     }
-    EXPECT_EQ(injected, 3) << "items, stats and pouches ship; rarities belong to the rarity tables";
+    EXPECT_EQ(injected, 4) << "items, stats, pouches and rarities ship";
 
     const game::ItemTables direct = game::ItemTables::Load(std::filesystem::path(HF_CONTENT_DIR) / "balance");
     EXPECT_EQ(model.ItemConfigs().size(), direct.items.size());
     EXPECT_EQ(model.StatConfigs().size(), direct.stats.size());
     EXPECT_EQ(model.PouchConfigs().size(), direct.pouches.size());
+    EXPECT_EQ(model.RarityConfigs().size(), direct.rarities.size());
+    EXPECT_TRUE(direct.problems.empty()) << direct.problems.front().table << ": " << direct.problems.front().message;
     for (const auto& entry : log.Entries())
         EXPECT_EQ(entry.message.find("game."), std::string::npos) << "an item table was not read cleanly: " << entry.message;
 }

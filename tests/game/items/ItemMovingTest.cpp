@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/items/InventoryManager.h"
 #include "game/items/ItemAmount.h"
 #include "tests/game/items/ItemsFixture.h"
 
@@ -282,6 +283,94 @@ TEST_F(TakeItemTest, TakingWholeStacksEmptiesTheirSlotsWithOneRemovalEach) {
     EXPECT_EQ(removed, (std::vector<std::uint32_t>{3, 4}));
     EXPECT_EQ(bag->TakeItem(kWood, 1), nullptr);
     EXPECT_EQ(bag->TakeItem(kApple, 0), nullptr);
+}
+
+// Adding an item that still sits in another collection moves it: the old slot
+// is emptied (with its removal event) and nothing points at an object the add
+// merged away. Through the collection and through the manager alike.
+struct HeldAddCase {
+    const char* name;
+    std::uint32_t id;
+    std::uint32_t stack;
+    std::uint32_t alreadyThere;  // units of the id already in the target (0: none)
+    bool throughManager;
+};
+
+class HeldItemAddTest : public ItemMovingTest, public ::testing::WithParamInterface<HeldAddCase> {};
+
+TEST_P(HeldItemAddTest, TheOldSlotLetsGoOfTheItem) {
+    const HeldAddCase& c = GetParam();
+    auto from = MakeCollection(3, "From");
+    auto to = MakeCollection(3, "To");
+    game::InventoryManager manager;
+    manager.Bind();
+    manager.AddLootCollection(*to, 50);
+    if (c.alreadyThere) Put(*to, 1, c.id, c.alreadyThere);
+    game::InventoryItemBase& item = Put(*from, 2, c.id, c.stack);
+    MoveLog events;
+    events.Watch(*from);
+
+    const bool added = c.throughManager ? manager.AddItem(&item) : to->AddItem(&item, nullptr, true, true, false);
+    ASSERT_TRUE(added);
+    world.FlushDestroyed();
+    EXPECT_EQ(from->Item(2u).item(), nullptr) << "the old slot still holds the moved object";
+    EXPECT_EQ(Stacks(*from), (std::vector<std::uint32_t>{0, 0, 0}));
+    std::uint32_t held = 0;
+    for (const auto& slot : to->Items())
+        if (const game::InventoryItemBase* now = slot->item()) {
+            EXPECT_EQ(now->ItemCollection, to.get());
+            held += now->CurrentStackSize();
+        }
+    EXPECT_EQ(held, c.stack + c.alreadyThere);
+    EXPECT_EQ(events.lines, (std::vector<std::string>{"From removed " + std::to_string(c.id) + " x" + std::to_string(c.stack)}));
+    // The next save point reads every slot of both collections.
+    EXPECT_NO_THROW(Stacks(*from));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeldItemAddTest,
+                         ::testing::Values(HeldAddCase{"StacksOntoAnEqualStack", kApple, 4, 6, false},
+                                           HeldAddCase{"StacksThroughTheManager", kApple, 4, 6, true},
+                                           HeldAddCase{"TakesAnEmptySlot", kKnife, 1, 0, false},
+                                           HeldAddCase{"TakesAnEmptySlotThroughTheManager", kKnife, 1, 0, true},
+                                           HeldAddCase{"SplitsAStackAboveTheLimit", kApple, 30, 15, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(ItemMovingTest, AHeldItemThatDoesNotFitStaysWhereItWas) {
+    auto from = MakeCollection(3, "From");
+    auto to = MakeCollection(1, "To");
+    Put(*to, 0, kWood, 20);
+    game::InventoryItemBase& knife = Put(*from, 1, kKnife, 1);
+    MoveLog events;
+    events.Watch(*from);
+    events.Watch(*to);
+    EXPECT_FALSE(to->AddItem(&knife, nullptr, true, true, false));
+    EXPECT_EQ(from->Item(1u).item(), &knife);
+    EXPECT_EQ(knife.ItemCollection, from.get());
+    EXPECT_EQ(knife.ItemIndex, 1u);
+    EXPECT_TRUE(events.lines.empty());
+}
+
+TEST_F(ItemMovingTest, AHeldCoinBookedAsCurrencyLeavesItsSlot) {
+    auto from = MakeCollection(2, "From");
+    auto purse = MakeCollection(2, "Purse");
+    game::InventoryManager manager;
+    manager.Bind();
+    manager.AddLootCollection(*purse, 50);
+    game::InventoryItemBase& coins = Put(*from, 1, kGold, 7);
+    ASSERT_TRUE(manager.AddItem(&coins));
+    world.FlushDestroyed();
+    EXPECT_EQ(from->Item(1u).item(), nullptr);
+    EXPECT_FLOAT_EQ(manager.GetCurrencyCount(1, false), 7.0f);
+}
+
+TEST_F(ItemMovingTest, AddingAHeldItemToItsOwnCollectionKeepsOneSlot) {
+    auto bag = MakeCollection(4, "Bag");
+    game::InventoryItemBase& knife = Put(*bag, 3, kKnife, 1);
+    ASSERT_TRUE(bag->AddItem(&knife, nullptr, true, true, false));
+    world.FlushDestroyed();
+    int slots = 0;
+    for (const auto& slot : bag->Items()) slots += slot->item() == &knife;
+    EXPECT_EQ(slots, 1);
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ TEST(ItemTablesTest, TheShippedTablesBuildEveryDefinition) {
     model.InjectBalance(tables.items);
     model.InjectBalance(tables.stats);
     model.InjectBalance(tables.pouches);
+    model.InjectBalance(tables.rarities);
     game::ItemController controller(model);
     platform::MemoryLogSink log;
     platform::ScopedLogSink scope(log);
@@ -82,6 +83,8 @@ TEST(ItemTablesTest, TheShippedTablesBuildEveryDefinition) {
         EXPECT_EQ(item.EquipmentType() != nullptr, !row.EquipmentType.empty()) << row.ToString();
         EXPECT_EQ(item.Currency() != nullptr, !row.ItemCurrency.empty()) << row.ToString();
         EXPECT_EQ(item.ItemsForGenerate().empty(), row.TypeLogic != game::ItemTypeLogic::Pouch) << row.ToString();
+        ASSERT_NE(item.RarityConfig(), nullptr) << row.ToString();
+        EXPECT_EQ(item.RarityConfig()->RarityId, row.RarityId);
     }
     EXPECT_TRUE(log.Errors().empty());
 }
@@ -95,8 +98,9 @@ TEST(ItemTablesTest, BadRowsAreReportedWithTableRowAndField) {
       {"ItemId":1,"ItemName":"b","MaxStackSize":5},
       {"ItemId":2,"ItemName":"a","TypeLogic":7,"MaxStackSize":0,"EquipmentType":"Tail","ItemCurrency":"Diamonds"},
       {"ItemId":3,"ItemName":"c","MaxStackSize":"lots","Colour":"red"},
-      {"ItemId":4,"ItemName":"coin","TypeLogic":2,"MaxStackSize":10}
+      {"ItemId":4,"ItemName":"coin","TypeLogic":2,"MaxStackSize":10,"RarityId":"mythic"}
     ])");
+    folder.Write("game.ItemRarityConfig.json", R"([{"RarityId":"common"},{"RarityId":"common"}])");
     folder.Write("game.StatConfig.json", R"([{"ItemId":9,"StatId":1,"Value":"1"},{"ItemId":1,"StatId":5,"Value":"x"}])");
     folder.Write("game.PouchItemConfigs.json", R"([{"ItemId":1,"GenerateItemId":8,"MinStackSize":4,"MaxStackSize":2}])");
 
@@ -113,7 +117,9 @@ TEST(ItemTablesTest, BadRowsAreReportedWithTableRowAndField) {
         "game.ItemConfig.json: row 2, field MaxStackSize (ItemId 2): 0, no slot could hold the item",
         "game.ItemConfig.json: row 2, field EquipmentType (ItemId 2): unknown equipment type Tail",
         "game.ItemConfig.json: row 2, field ItemCurrency (ItemId 2): unknown currency Diamonds",
+        "game.ItemRarityConfig.json: row 1, field RarityId: duplicate id common; the first row is used",
         "game.ItemConfig.json: row 4, field ItemCurrency (ItemId 4): a currency item names no currency",
+        "game.ItemConfig.json: row 4, field RarityId (ItemId 4): no rarity row 'mythic', the item has no rarity",
         "game.StatConfig.json: row 0, field ItemId: unknown item 9",
         "game.StatConfig.json: row 1, field StatId: unknown stat 5",
         "game.StatConfig.json: row 1, field Value: 'x' is not a number and reads as 0",
@@ -133,7 +139,7 @@ TEST(ItemTablesTest, AMissingOrBrokenTableIsAnError) {
     platform::MemoryLogSink log;
     platform::ScopedLogSink scope(log);
     const game::ItemTables tables = game::ItemTables::Load(folder.Path());
-    EXPECT_EQ(tables.ErrorCount(), 5u);
+    EXPECT_EQ(tables.ErrorCount(), 6u);
     EXPECT_TRUE(tables.items.empty());
     EXPECT_TRUE(log.Contains("[ItemTables] game.StatConfig.json: cannot be read from", platform::LogLevel::Error));
     EXPECT_TRUE(log.Contains("[ItemTables] game.ItemConfig.json: ", platform::LogLevel::Error));

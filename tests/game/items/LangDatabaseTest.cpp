@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/items/ItemTables.h"
+#include "game/items/ItemTypes.h"
 #include "game/items/ItemWorld.h"
 #include "platform/localization/LocalizationDatabase.h"
+#include "platform/localization/LocalizationManager.h"
 
 namespace itemstest {
 namespace {
@@ -40,6 +47,36 @@ TEST(LangDatabaseTest, ANoticeKeepsItsLastParametersAndReachesTheDisplay) {
     question.Show({"Axe"});
     EXPECT_EQ(question.lastParameters(), (std::vector<std::string>{"Axe"}));
     EXPECT_EQ(shown.size(), 2u) << "a plain message is not a notice";
+}
+
+// Every key the inventory looks up has a text in the shipped table: the
+// messages and notices, and the name, description and category of every
+// shipped item and the name of every stat.
+TEST(LangDatabaseTest, EveryKeyTheInventoryLooksUpHasAShippedText) {
+    auto table = platform::LocalizationDatabase::LoadFile(std::filesystem::path(HF_CONTENT_DIR) / "localization/table.json");
+    table.Bind();
+    const game::ItemTables tables = game::ItemTables::Load(std::filesystem::path(HF_CONTENT_DIR) / "balance");
+    ASSERT_FALSE(tables.items.empty());
+    ASSERT_FALSE(tables.database.statDefinitions.empty());
+
+    std::vector<std::string> keys = game::LangDatabase{}.Keys();
+    EXPECT_GE(keys.size(), 25u);
+    keys.push_back("Inventory_Popup/IsFull_Inventories");
+    for (const game::ItemConfig& row : tables.items) {
+        keys.push_back("Items_Name/Item_" + std::to_string(row.ItemId));
+        keys.push_back("Items_Desc/Item_" + std::to_string(row.ItemId));
+        keys.push_back("Category_Name/" + game::NameOf(row.ItemNameCategory) + "_Label");
+    }
+    for (const game::StatDefinition& stat : tables.database.statDefinitions) keys.push_back("StatsDefinition/Stat_" + stat.StatName);
+
+    std::vector<std::string> missing;
+    for (const std::string& key : keys) {
+        std::string text;
+        if (!platform::LocalizationManager::TryGetTranslation(key, text) || text.empty()) missing.push_back(key);
+    }
+    std::string list;
+    for (const std::string& key : missing) list += "\n  " + key;
+    EXPECT_TRUE(missing.empty()) << missing.size() << " keys without a text:" << list;
 }
 
 }  // namespace

@@ -13,5 +13,6 @@ set(HF_TEST_game_items_SOURCES
   game/items/ItemMovingTest.cpp
   game/items/ItemTablesTest.cpp
   game/items/LangDatabaseTest.cpp
+  game/items/StatSerializationModelTest.cpp
   game/items/StatsTest.cpp
 )

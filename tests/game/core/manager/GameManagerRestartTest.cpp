@@ -146,6 +146,52 @@ TEST(GameManagerRestart, ProvisionsAreSavedDataAndComeBack) {
     ExpectNoErrors(again.log);
 }
 
+// Energy regenerates while the game is closed: a restart 600 s (five periods)
+// after the last change at 150 finds 155, and the time of the change restarts.
+TEST(GameManagerRestart, EnergyRegeneratedWhileClosedIsAddedAfterARestart) {
+    platform::testing::TemporaryFolder data;
+    {
+        BootRun run(data.Path());
+        ASSERT_TRUE(run.StartUp());
+        auto& energy = game::GameManager::Instance()->Energy();
+        ASSERT_TRUE(game::GameManagerTimeController::HasTrustedTime());
+        energy.SetCurrentEnergy(150.0f);
+        energy.SetTimeLastChangedEnergy(game::GameManagerTimeController::CurrentDateSeconds() - 600);
+        run.Engine().Quit();  // a save point
+        ExpectNoErrors(run.log);
+    }
+    BootRun again(data.Path());
+    ASSERT_TRUE(again.StartUp());
+    auto& energy = game::GameManager::Instance()->Energy();
+    // A second or two may pass between the runs: at most a hundredth of a period each.
+    EXPECT_NEAR(energy.CurrentEnergy(), 155.0f, 0.05f);
+    EXPECT_NEAR(energy.TimeLastChangedEnergy(), game::GameManagerTimeController::CurrentDateSeconds(), 120);
+    EXPECT_TRUE(energy.IsRegenerating()) << "below the maximum the regeneration runs on";
+    ExpectNoErrors(again.log);
+}
+
+// The shipped boot scene and blueprint table give a first play something to
+// learn: levelling up grants research points and opens priced blueprints, which
+// the crafting badge and the unlearned count show.
+TEST(GameManagerRestart, AFirstPlayLevelsIntoResearchPointsAndBlueprintsToLearn) {
+    platform::testing::TemporaryFolder data;
+    BootRun run(data.Path());
+    ASSERT_TRUE(run.StartUp());
+    game::GameManager& manager = *game::GameManager::Instance();
+    auto& blueprints = manager.Blueprints();
+    EXPECT_GT(blueprints.PointsPerLevel.size(), 10u);
+    EXPECT_EQ(blueprints.CountUnlearnedBlueprints(), 0) << "nothing priced opens at the first level";
+    const std::int32_t points = manager.Currency().Points();
+    const std::int32_t badge = blueprints.NewBlueprintsAvailable();
+    manager.Experience().SetLevel(2, true);
+    EXPECT_EQ(manager.Currency().Points(), points + blueprints.PointsForLevel(2));
+    EXPECT_GT(blueprints.PointsForLevel(2), 0);
+    manager.Experience().SetLevel(3, true);
+    EXPECT_GT(blueprints.CountUnlearnedBlueprints(), 0);
+    EXPECT_GT(blueprints.NewBlueprintsAvailable(), badge) << "the badge counts the blueprints that opened";
+    ExpectNoErrors(run.log);
+}
+
 TEST(GameManagerRestart, GoldGrantPublishedOnTheBootedGameReachesTheBalance) {
     platform::testing::TemporaryFolder data;
     BootRun run(data.Path());

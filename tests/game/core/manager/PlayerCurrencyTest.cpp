@@ -3,6 +3,7 @@
 // whose events add up to the final balance.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -14,6 +15,7 @@
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/manager/ProgressViews.h"
+#include "platform/runtime/Log.h"
 #include "tests/game/GameWorld.h"
 
 namespace gametest {
@@ -168,6 +170,42 @@ TEST_F(PlayerCurrencyTest, PointsAndReputationAreFlooredAtZero) {
         currency.SetReputation(value);
         EXPECT_EQ(currency.Reputation(), expected);
         EXPECT_EQ(game::PrefsStore::GetInt("Reputation"), expected);
+    }
+}
+
+// Balances stop at the largest 32-bit value, with a warning, instead of
+// wrapping to a negative one; points stay within [0, that maximum] both ways.
+TEST_F(PlayerCurrencyTest, BalancesSaturateAtTheirMaximumWithAWarning) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    currency.Init();
+
+    currency.AddGold(kMax, "test");
+    currency.AddGold(1, "test");
+    EXPECT_EQ(currency.Gold(), kMax);
+    EXPECT_EQ(game::PrefsStore::GetInt("Gold"), kMax);
+    EXPECT_EQ(recorder.gold.back().Change(), 0) << "the capped grant changes nothing";
+    EXPECT_TRUE(log.Contains("gold", platform::LogLevel::Warning));
+
+    log.Clear();
+    currency.AddReanimators(kMax, "test");
+    EXPECT_EQ(currency.ReanimatorsCount(), kMax);
+    EXPECT_EQ(game::PrefsStore::GetInt("Reanimator"), kMax);
+    EXPECT_TRUE(log.Contains("reanimators", platform::LogLevel::Warning));
+
+    struct Case {
+        std::int32_t points;
+        std::int32_t delta;
+        std::int32_t expected;
+    };
+    for (const Case& c : {Case{kMax, 1, kMax}, Case{kMax - 5, kMax, kMax}, Case{5, kMin, 0}, Case{-3, -1, 0}}) {
+        log.Clear();
+        game::PrefsStore::SetInt("Points", c.points);
+        currency.AddPoints(c.delta);
+        EXPECT_EQ(currency.Points(), c.expected) << c.points << " + " << c.delta;
+        if (c.expected == kMax) {
+            EXPECT_TRUE(log.Contains("points", platform::LogLevel::Warning));
+        }
     }
 }
 

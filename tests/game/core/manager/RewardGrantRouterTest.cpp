@@ -116,6 +116,28 @@ TEST_F(RewardGrantRouterTest, ExperienceGrantsApplyAtOnce) {
     EXPECT_EQ(experience.Experience(), 30);
 }
 
+// Experience heard before the router knows the experience waits like the other
+// grants, in the store, and applies in arrival order once it is linked, also by
+// the router of a later scene or run.
+TEST_F(RewardGrantRouterTest, ExperienceGrantsBeforeTheLinkWaitAndApplyInOrder) {
+    router->Inject(&currency, nullptr, &mail);
+    bus.Publish(game::ExperienceGrantEvent(30));
+    bus.Publish(game::ExperienceGrantEvent(12));
+    EXPECT_EQ(experience.Experience(), 0);
+    router.reset();  // the scene ends before the link
+
+    auto next = std::make_unique<RewardGrantRouter>([this] { return managerExists; });
+    next->Subscribe(bus);
+    bus.Publish(game::ExperienceGrantEvent(8));
+    EXPECT_EQ(experience.Experience(), 0);
+    next->Inject(&currency, &experience, &mail);
+    EXPECT_EQ(experience.Experience(), 50);
+    bus.Publish(game::ExperienceGrantEvent(5));
+    EXPECT_EQ(experience.Experience(), 55) << "once linked, a grant applies at once";
+    next->Inject(&currency, &experience, &mail);
+    EXPECT_EQ(experience.Experience(), 55) << "nothing waiting is applied twice";
+}
+
 TEST_F(RewardGrantRouterTest, UnreadableWaitingListIsSetAsideAndLogged) {
     game::PrefsStore::SetString(RewardGrantRouter::kPendingKey, "{not json");
     ExpectError("not readable");
