@@ -9,7 +9,7 @@
 //
 // Queries see the poses of the last synchronisation: the last step, or the first
 // query of a frame, or SyncTransforms. They skip disabled colliders.
-// - Raycast returns the nearest hit; colliders that contain the origin are
+// - Raycast returns the nearest hit (rays reach at most 100 km); colliders that contain the origin are
 //   skipped; the default mask leaves out layer 2 ("Ignore Raycast"); triggers are
 //   hit unless the query (or queriesHitTriggers for UseGlobal) says otherwise.
 // - Overlaps list each collider once, in instance-id order.

@@ -256,7 +256,7 @@ struct PhysicsWorld::Impl {
                 continue;
             }
             if (!e->shape) continue;
-            if (!e->object) e->object = std::make_unique<btCollisionObject>();
+            e->object = std::make_unique<btCollisionObject>();  // fresh: no ignore pairs with old bodies
             e->object->setCollisionShape(e->shape.get());
             e->object->setUserPointer(e.get());
             int flags = e->attached ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
@@ -268,6 +268,14 @@ struct PhysicsWorld::Impl {
             if (e->attached) {
                 e->object->setActivationState(DISABLE_DEACTIVATION);
                 mask = btBroadphaseProxy::AllFilter ^ (btBroadphaseProxy::StaticFilter | btBroadphaseProxy::KinematicFilter);
+            }
+            // A collider riding on a dynamic body (a child's, or a trigger) must not push its own body.
+            if (e->attached) {
+                auto rider = bodies.find(e->attached->GetInstanceID());
+                if (rider != bodies.end() && rider->second->body) {
+                    e->object->setIgnoreCollisionCheck(rider->second->body.get(), true);
+                    rider->second->body->setIgnoreCollisionCheck(e->object.get(), true);
+                }
             }
             world->addCollisionObject(e->object.get(), group, mask);
             e->inWorld = true;
@@ -403,6 +411,7 @@ struct PhysicsWorld::Impl {
             world->contactTest(e->Object(), collect);
             for (Entry* other : collect.found) {
                 if (other == e.get() || (!e->attached && !other->attached) || flagged(other->id)) continue;
+                if (e->attached && e->attached == other->attached) continue;  // parts of one body
                 current.insert(std::minmax(e->id, other->id));
             }
         }

@@ -69,6 +69,17 @@ TEST_F(TriggerTest, RigidbodyOnAParentCounts) {
     EXPECT_EQ(child.AttachedRigidbody(), parent.GetComponent<Rigidbody>());
 }
 
+TEST_F(TriggerTest, CollidersOfOneBodyDoNotTriggerEachOther) {
+    auto& hull = Box("Hull", Vector3::Zero(), Vector3::One(), false, BodyKind::Dynamic);
+    auto& sensor = Box("Sensor", Vector3::Zero(), Vector3(2, 2, 2), true);
+    sensor.GetTransform().SetParent(&hull.GetTransform());
+    Probe(sensor, "sensor");
+    Box("Crate", Vector3(1.2f, 0, 0));  // touches the sensor, not the hull
+    StepPhysics(2);
+    EXPECT_EQ(record.calls, (std::vector<std::string>{"sensor.Enter(Crate)", "sensor.Stay(Crate)"}));
+    EXPECT_EQ(hull.GetTransform().Position(), Vector3::Zero());  // its own sensor does not push it
+}
+
 TEST_F(TriggerTest, DisabledBehavioursStillReceiveEvents) {
     auto& zone = Box("Zone", Vector3::Zero(), Vector3(2, 2, 2), true);
     Box("Body", Vector3::Zero(), Vector3::One(), false, BodyKind::Kinematic);
