@@ -23,6 +23,9 @@
 
 namespace platform {
 
+class Collider;
+class Collider2D;
+
 class Behaviour : public Component {
     HF_TYPE_BODY(Behaviour)
 public:
@@ -47,6 +50,14 @@ public:
     virtual void OnBeforeTransformParentChanged() {}
     virtual void OnTransformParentChanged() {}
     virtual void OnTransformChildrenChanged() {}
+    // Trigger contacts of a collider on this object (see Physics): sent to every
+    // behaviour of the object, disabled ones included.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
 
     // Runs the routine up to its first wait and resumes it in the routine phase.
     // It stops when this component is destroyed or its object goes inactive, not

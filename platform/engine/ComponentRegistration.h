@@ -12,6 +12,7 @@
 #include "platform/codec/JsonRecord.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/MathCodec.h"
 #include "platform/engine/ReferenceCodec.h"
 
 namespace platform {

@@ -7,10 +7,13 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Prefab.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/detail/SceneLoader.h"
 #include "platform/engine/detail/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/localization/LocalizationDatabase.h"
+#include "platform/nav/NavRegistration.h"
+#include "platform/physics/PhysicsRegistration.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePreferences.h"
@@ -76,10 +79,14 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     localization_->Bind();
     current = this;
     scenes_ = std::make_unique<detail::SceneLoader>(*this, *world_);
-    // The platform modules every engine has: their components, asset kinds and phases.
+    // The platform modules every engine has: their components, asset kinds and phases
+    // (physics, navigation and rendering start their per-engine state on first use).
     InstallAnimation(*this);
     InstallAudio(*this);
     InstallInput(*this);
+    RegisterPhysicsComponents();
+    RegisterNavComponents();
+    RegisterRenderComponents();
 }
 
 Engine::~Engine() {

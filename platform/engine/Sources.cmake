@@ -1,19 +1,26 @@
 include(${CMAKE_CURRENT_LIST_DIR}/math/Sources.cmake)
 set(HF_engine_SOURCES
   ${HF_engine_math_SOURCES}
+  engine/Application.cpp
   engine/Behaviour.cpp
+  engine/Camera.cpp
   engine/Component.cpp
   engine/ComponentRegistry.cpp
   engine/Engine.cpp
   engine/GameObject.cpp
   engine/Instantiate.cpp
+  engine/Material.cpp
+  engine/MathCodec.cpp
   engine/ObjectApi.cpp
   engine/Prefab.cpp
+  engine/Renderer.cpp
   engine/Scene.cpp
   engine/SceneFile.cpp
   engine/SceneManager.cpp
+  engine/Screen.cpp
   engine/Time.cpp
   engine/Transform.cpp
+  engine/detail/EngineServices.cpp
   engine/detail/OrderedList.cpp
   engine/detail/SceneLoader.cpp
   engine/detail/WorldDestroy.cpp

@@ -1,13 +1,17 @@
 include(${CMAKE_CURRENT_LIST_DIR}/math/Sources.cmake)
 set(HF_TEST_engine_SOURCES
   ${HF_TEST_engine_math_SOURCES}
+  platform/engine/CameraTest.cpp
   platform/engine/EngineTest.cpp
   platform/engine/HostileContentTest.cpp
   platform/engine/InstantiateTest.cpp
   platform/engine/LifecycleTest.cpp
   platform/engine/LookupTest.cpp
+  platform/engine/MathCodecTest.cpp
+  platform/engine/RendererTest.cpp
   platform/engine/RoutineTest.cpp
   platform/engine/SceneTest.cpp
+  platform/engine/ScreenApplicationTest.cpp
   platform/engine/TestComponents.cpp
   platform/engine/TransformTest.cpp
 )

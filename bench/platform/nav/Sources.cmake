@@ -1,0 +1,3 @@
+set(HF_BENCH_nav_SOURCES
+  platform/nav/NavBench.cpp
+)

@@ -1,0 +1,3 @@
+set(HF_BENCH_physics_SOURCES
+  platform/physics/PhysicsBench.cpp
+)

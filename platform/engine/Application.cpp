@@ -1,0 +1,114 @@
+#include "platform/engine/Application.h"
+
+#include <optional>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/detail/EngineServices.h"
+#include "platform/runtime/Log.h"
+
+namespace platform {
+
+namespace detail {
+// The application facts of one engine.
+struct ApplicationState {
+    explicit ApplicationState(Engine& e) : engine(e) {}
+    Engine& engine;
+    std::optional<AppInfo> info;
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    int targetFrameRate = -1;
+    std::vector<std::string> opened;
+
+    const AppInfo& Info() {
+        if (!info) {
+            try {
+                info = AppInfo::Load(engine.Options().contentDir / "settings" / "app.json");
+            } catch (const std::exception& error) {
+                Log::Error(std::string("[Application] ") + error.what());
+                info = AppInfo{};
+            }
+        }
+        return *info;
+    }
+};
+}  // namespace detail
+
+namespace {
+detail::ApplicationState& State() {
+    return detail::Service<detail::ApplicationState>();
+}
+}  // namespace
+
+RuntimePlatform Application::platform() {
+    const std::string& name = State().Info().platform;
+    if (name == "Windows") return RuntimePlatform::WindowsPlayer;
+    if (name == "OSX") return RuntimePlatform::OSXPlayer;
+    if (name == "Android") return RuntimePlatform::Android;
+    if (name == "iOS" || name == "IPhonePlayer") return RuntimePlatform::IPhonePlayer;
+    if (name == "LinuxEditor") return RuntimePlatform::LinuxEditor;
+    return RuntimePlatform::LinuxPlayer;
+}
+std::string Application::identifier() {
+    return State().Info().identifier;
+}
+std::string Application::version() {
+    return State().Info().version;
+}
+int Application::versionCode() {
+    return State().Info().versionCode;
+}
+std::string Application::productName() {
+    return State().Info().productName;
+}
+std::string Application::companyName() {
+    return State().Info().companyName;
+}
+bool Application::isEditor() {
+    return State().Info().isEditor;
+}
+bool Application::isMobilePlatform() {
+    return State().Info().isMobilePlatform;
+}
+const AppInfo& Application::info() {
+    return State().Info();
+}
+void Application::SetInfo(AppInfo info) {
+    State().info = std::move(info);
+}
+std::filesystem::path Application::persistentDataPath() {
+    return State().engine.Options().dataDir;
+}
+std::filesystem::path Application::dataPath() {
+    return State().engine.Options().contentDir;
+}
+std::filesystem::path Application::streamingAssetsPath() {
+    return State().engine.Options().contentDir / "streaming";
+}
+NetworkReachability Application::internetReachability() {
+    return State().reachability;
+}
+void Application::SetInternetReachability(NetworkReachability value) {
+    State().reachability = value;
+}
+int Application::targetFrameRate() {
+    return State().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int value) {
+    State().targetFrameRate = value;
+}
+bool Application::OpenURL(std::string_view url) {
+    auto starts = [&](std::string_view prefix) { return url.substr(0, prefix.size()) == prefix; };
+    if (!starts("http://") && !starts("https://") && !starts("mailto:")) {
+        Log::Warning("[Application] Not opening '" + std::string(url) + "': only http, https and mailto addresses");
+        return false;
+    }
+    State().opened.emplace_back(url);
+    return true;
+}
+const std::vector<std::string>& Application::OpenedURLs() {
+    return State().opened;
+}
+void Application::Quit() {
+    State().engine.Quit();
+}
+
+}  // namespace platform

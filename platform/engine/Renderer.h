@@ -1,0 +1,119 @@
+#pragma once
+// Renderers as data: which materials an object is drawn with, plus the fields of
+// each kind. Nothing is drawn headless; game code reads and swaps the data.
+//
+// Materials: sharedMaterials are shared with whoever else holds them; the first
+// call of material() or materials() replaces them with copies owned by this
+// renderer (named "<name> (Instance)"), so that changing those copies touches
+// no other renderer.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/codec/Record.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/runtime/WeakRef.h"
+
+namespace platform {
+
+class Sprite;
+class Transform;
+
+class Renderer : public Behaviour {
+    HF_TYPE_BODY(Renderer)
+public:
+    std::vector<std::shared_ptr<Material>> sharedMaterials;
+    int sortingOrder = 0;
+    bool receiveShadows = true;
+    bool castShadows = true;
+
+    std::shared_ptr<Material> sharedMaterial() const;
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) { sharedMaterials = std::move(materials); }
+    // This renderer's own copies (made on first use).
+    std::shared_ptr<Material> material();
+    const std::vector<std::shared_ptr<Material>>& materials();
+    void SetMaterials(std::vector<std::shared_ptr<Material>> materials);
+    // Headless: never visible.
+    bool isVisible() const { return false; }
+
+protected:
+    Renderer() = default;
+
+private:
+    void MakeInstances();
+    bool instanced_ = false;
+};
+HF_TYPE(Renderer, "Platform.Engine.Renderer", HF_BASES(Behaviour), .module = "Platform", .creatable = false)
+HF_RECORD(Renderer, sharedMaterials, sortingOrder, receiveShadows, castShadows)
+
+class MeshRenderer : public Renderer {
+    HF_TYPE_BODY(MeshRenderer)
+};
+HF_TYPE(MeshRenderer, "Platform.Engine.MeshRenderer", HF_BASES(Renderer), .module = "Platform")
+HF_RECORD_DERIVED(MeshRenderer, Renderer, sortingOrder)
+
+class SkinnedMeshRenderer : public Renderer {
+    HF_TYPE_BODY(SkinnedMeshRenderer)
+public:
+    std::string sharedMesh;
+    std::vector<WeakRef<Transform>> bones;
+    WeakRef<Transform> rootBone;
+};
+HF_TYPE(SkinnedMeshRenderer, "Platform.Engine.SkinnedMeshRenderer", HF_BASES(Renderer), .module = "Platform")
+HF_RECORD_DERIVED(SkinnedMeshRenderer, Renderer, sharedMesh, bones, rootBone)
+
+class SpriteRenderer : public Renderer {
+    HF_TYPE_BODY(SpriteRenderer)
+public:
+    Sprite* sprite = nullptr;
+    Color color{1, 1, 1, 1};
+    bool flipX = false;
+    bool flipY = false;
+};
+HF_TYPE(SpriteRenderer, "Platform.Engine.SpriteRenderer", HF_BASES(Renderer), .module = "Platform")
+HF_RECORD_DERIVED(SpriteRenderer, Renderer, sprite, color, flipX, flipY)
+
+class TrailRenderer : public Renderer {
+    HF_TYPE_BODY(TrailRenderer)
+public:
+    bool emitting = true;
+    float time = 5;
+    float startWidth = 1;
+    float endWidth = 1;
+    void Clear() {}
+};
+HF_TYPE(TrailRenderer, "Platform.Engine.TrailRenderer", HF_BASES(Renderer), .module = "Platform")
+HF_RECORD_DERIVED(TrailRenderer, Renderer, emitting, time, startWidth, endWidth)
+
+class LineRenderer : public Renderer {
+    HF_TYPE_BODY(LineRenderer)
+public:
+    std::vector<Vector3> positions;
+    float startWidth = 1;
+    float endWidth = 1;
+    bool useWorldSpace = true;
+};
+HF_TYPE(LineRenderer, "Platform.Engine.LineRenderer", HF_BASES(Renderer), .module = "Platform")
+HF_RECORD_DERIVED(LineRenderer, Renderer, positions, startWidth, endWidth, useWorldSpace)
+
+// The mesh an object's renderer draws: a name and, where a scene gives them,
+// local-space vertices and triangles.
+class MeshFilter : public Component {
+    HF_TYPE_BODY(MeshFilter)
+public:
+    std::string mesh;
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+};
+HF_TYPE(MeshFilter, "Platform.Engine.MeshFilter", HF_BASES(Component), .module = "Platform")
+HF_RECORD(MeshFilter, mesh, vertices, triangles)
+
+// Binds Camera, the renderers and MeshFilter to their scene-file type names.
+void RegisterRenderComponents();
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#pragma once
+// Textures as data: a name and a size, the sampling settings, and for a render
+// texture its depth bits and whether it was created. Headless runs draw nothing,
+// so no pixels are kept.
+
+#include <string>
+
+#include "platform/runtime/Object.h"
+#include "platform/runtime/TypeInfo.h"
+
+namespace platform {
+
+enum class FilterMode { Point, Bilinear, Trilinear };
+enum class TextureWrapMode { Repeat, Clamp, Mirror, MirrorOnce };
+
+class Texture : public Object {
+    HF_TYPE_BODY(Texture)
+public:
+    Texture() = default;
+    Texture(std::string name, int width, int height) : name_(std::move(name)), width_(width), height_(height) {}
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    FilterMode filterMode = FilterMode::Bilinear;
+    TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+
+protected:
+    std::string name_;
+    int width_ = 0;
+    int height_ = 0;
+};
+HF_TYPE(Texture, "Platform.Engine.Texture", HF_BASES(Object), .module = "Platform")
+
+class Texture2D : public Texture {
+    HF_TYPE_BODY(Texture2D)
+public:
+    using Texture::Texture;
+    bool mipChain = true;
+    void Reinitialize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
+};
+HF_TYPE(Texture2D, "Platform.Engine.Texture2D", HF_BASES(Texture), .module = "Platform")
+
+class RenderTexture : public Texture {
+    HF_TYPE_BODY(RenderTexture)
+public:
+    RenderTexture() = default;
+    RenderTexture(int width, int height, int depthBits) : Texture("", width, height), depth_(depthBits) {}
+
+    int Depth() const { return depth_; }
+    bool IsPowerOfTwo() const { return Pow2(width_) && Pow2(height_); }
+    bool IsCreated() const { return created_; }
+    bool Create() { return created_ = width_ > 0 && height_ > 0; }
+    void Release() { created_ = false; }
+
+private:
+    static bool Pow2(int v) { return v > 0 && (v & (v - 1)) == 0; }
+    int depth_ = 0;
+    bool created_ = false;
+};
+HF_TYPE(RenderTexture, "Platform.Engine.RenderTexture", HF_BASES(Texture), .module = "Platform")
+
+}  // namespace platform

@@ -1,0 +1,10 @@
+set(HF_nav_SOURCES
+  nav/NavMesh.cpp
+  nav/NavMeshAgent.cpp
+  nav/NavMeshObstacle.cpp
+  nav/NavMeshSurface.cpp
+  nav/NavRegistration.cpp
+  nav/NavigationSettings.cpp
+  nav/detail/NavMeshData.cpp
+  nav/detail/NavWorld.cpp
+)

@@ -1,0 +1,94 @@
+#pragma once
+// The engine's navigation state (EngineServices): which surface's mesh serves
+// queries, the crowd that moves agents over it, and the carving obstacles.
+//
+// Registries never reach a dead entry: surfaces, agents and obstacles add
+// themselves when they enable (a surface also when it bakes) and leave in
+// OnDisable and in their destructors. When the serving mesh changes or goes,
+// the crowd is torn down before the old mesh is freed and agents and obstacles
+// are placed again on the new one.
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Scene.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/nav/NavigationSettings.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/WeakRef.h"
+
+class dtCrowd;
+
+namespace platform {
+class Engine;
+class NavMeshAgent;
+class NavMeshObstacle;
+class NavMeshSurface;
+}  // namespace platform
+
+namespace platform::detail {
+
+class NavMeshData;
+
+class NavWorld {
+public:
+    explicit NavWorld(Engine& engine);
+    ~NavWorld();
+    static NavWorld& Current();
+    static NavWorld* Find();
+
+    const NavigationSettings& Settings() const { return settings_; }
+    // The mesh serving queries: the last surface registered with data.
+    NavMeshData* Active() const;
+
+    // A surface that baked (or enabled with data) serves from now on.
+    void AddSurface(NavMeshSurface& surface);
+    void RemoveSurface(NavMeshSurface& surface);
+    // Called before a surface frees or replaces its data.
+    void ReleaseData(const NavMeshData* data);
+
+    void AddAgent(NavMeshAgent& agent);
+    void RemoveAgent(NavMeshAgent& agent);
+    bool Warp(NavMeshAgent& agent, Vector3 position);
+    bool RequestTarget(NavMeshAgent& agent, Vector3 target);
+    void StopTarget(NavMeshAgent& agent);
+    void Move(NavMeshAgent& agent, Vector3 offset);
+    float RemainingDistance(const NavMeshAgent& agent) const;
+
+    void AddObstacle(NavMeshObstacle& obstacle);
+    void RemoveObstacle(NavMeshObstacle& obstacle);
+
+    // One animate-phase update of dt seconds.
+    void Update(float dt);
+
+private:
+    struct Obstacle {
+        NavMeshObstacle* obstacle = nullptr;
+        unsigned int ref = 0;
+        std::vector<float> placed;  // the pose it was carved at
+    };
+
+    void OnSceneStaged(Scene scene);
+    void EnsureCrowd();
+    void DropCrowd();
+    bool Place(NavMeshAgent& agent, Vector3 position, bool logFailure);
+    void RecoverSlip(NavMeshAgent& agent, Vector3 before, float dt);
+    void Carve(Obstacle& entry);
+    void RefreshObstacles();
+
+    Engine& engine_;
+    NavigationSettings settings_;
+    std::vector<WeakRef<NavMeshSurface>> surfaces_;
+    std::map<int, NavMeshAgent*> agents_;
+    std::map<int, Obstacle> obstacles_;
+    NavMeshData* crowdData_ = nullptr;
+    struct CrowdDeleter {
+        void operator()(dtCrowd* crowd) const;
+    };
+    std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
+    NavMeshData* carvedData_ = nullptr;
+    Connection staged_;
+};
+
+}  // namespace platform::detail

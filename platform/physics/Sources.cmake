@@ -1,0 +1,10 @@
+set(HF_physics_SOURCES
+  physics/Collider.cpp
+  physics/LayerMask.cpp
+  physics/Physics.cpp
+  physics/PhysicsRegistration.cpp
+  physics/Rigidbody.cpp
+  physics/detail/ColliderGeometry.cpp
+  physics/detail/PhysicsWorld.cpp
+  physics/detail/PhysicsWorld2D.cpp
+)
