@@ -6,10 +6,8 @@
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/Animator.h"
-#include "platform/animation/LineRenderer.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/animation/PlayableDirector.h"
-#include "platform/animation/TrailRenderer.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Engine.h"
@@ -21,8 +19,6 @@ void InstallAnimation(Engine& engine) {
     ComponentRegistry::Register<Animation>();
     ComponentRegistry::Register<PlayableDirector>();
     ComponentRegistry::Register<ParticleSystem>();
-    ComponentRegistry::Register<TrailRenderer>();
-    ComponentRegistry::Register<LineRenderer>();
     AnimationClip::RegisterKind(engine.Assets());
     AnimatorController::RegisterKind(engine.Assets());
     // The hook owns the system; the engine destroys its objects (which leave

@@ -1,8 +1,8 @@
 #pragma once
 // Component types by registered full name: how a scene file or a prefab makes a
 // component, reads its "fields", copies it for Instantiate and delivers
-// SendMessage. Owned by the running Engine (each engine starts empty); the
-// composition root registers the game's types at start-up.
+// SendMessage. Owned by the running Engine: each engine starts with the engine
+// layer's own types; the composition root registers the game's at start-up.
 //
 // Register<T>() is defined in ComponentRegistration.h, which pulls in the JSON
 // codec: include it only in the .cpp that registers a family of types.

@@ -78,18 +78,28 @@ public:
 HF_TYPE(SpriteRenderer, "Platform.Engine.SpriteRenderer", HF_BASES(Renderer), .module = "Platform")
 HF_RECORD_DERIVED(SpriteRenderer, Renderer, sprite, color, flipX, flipY)
 
+// A trail behind a moving object: headless no points are kept, so Clear only
+// counts that the (empty) history was forgotten.
 class TrailRenderer : public Renderer {
     HF_TYPE_BODY(TrailRenderer)
 public:
     bool emitting = true;
-    float time = 5;
+    float time = 5;  // seconds a point lives
     float startWidth = 1;
     float endWidth = 1;
-    void Clear() {}
+    float minVertexDistance = 0.1f;
+
+    void Clear() { ++clears_; }
+    int ClearCount() const { return clears_; }
+    int PositionCount() const { return 0; }
+
+private:
+    int clears_ = 0;
 };
 HF_TYPE(TrailRenderer, "Platform.Engine.TrailRenderer", HF_BASES(Renderer), .module = "Platform")
-HF_RECORD_DERIVED(TrailRenderer, Renderer, emitting, time, startWidth, endWidth)
+HF_RECORD_DERIVED(TrailRenderer, Renderer, emitting, time, startWidth, endWidth, minVertexDistance)
 
+// A polyline: the points are kept and read back.
 class LineRenderer : public Renderer {
     HF_TYPE_BODY(LineRenderer)
 public:
@@ -97,9 +107,21 @@ public:
     float startWidth = 1;
     float endWidth = 1;
     bool useWorldSpace = true;
+    bool loop = false;
+
+    int PositionCount() const { return static_cast<int>(positions.size()); }
+    void SetPositionCount(int count) { positions.resize(count < 0 ? 0 : static_cast<std::size_t>(count)); }
+    // Out-of-range indexes are ignored (set) or read as zero (get).
+    void SetPosition(int index, Vector3 position) {
+        if (index >= 0 && index < PositionCount()) positions[static_cast<std::size_t>(index)] = position;
+    }
+    Vector3 GetPosition(int index) const {
+        return index >= 0 && index < PositionCount() ? positions[static_cast<std::size_t>(index)] : Vector3{};
+    }
+    void SetPositions(std::vector<Vector3> points) { positions = std::move(points); }
 };
 HF_TYPE(LineRenderer, "Platform.Engine.LineRenderer", HF_BASES(Renderer), .module = "Platform")
-HF_RECORD_DERIVED(LineRenderer, Renderer, positions, startWidth, endWidth, useWorldSpace)
+HF_RECORD_DERIVED(LineRenderer, Renderer, positions, startWidth, endWidth, useWorldSpace, loop)
 
 // The mesh an object's renderer draws: a name and, where a scene gives them,
 // local-space vertices and triangles.

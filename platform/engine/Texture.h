@@ -1,8 +1,10 @@
 #pragma once
-// Textures as data: a name and a size, the sampling settings, and for a render
+// Textures as data: a name and a size, the image file it came from when there
+// is one (a downloaded avatar, say), the sampling settings, and for a render
 // texture its depth bits and whether it was created. Headless runs draw nothing,
 // so no pixels are kept.
 
+#include <filesystem>
 #include <string>
 
 #include "platform/runtime/Object.h"
@@ -23,6 +25,8 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
     int Width() const { return width_; }
     int Height() const { return height_; }
+    const std::filesystem::path& File() const { return file_; }
+    void SetFile(std::filesystem::path file) { file_ = std::move(file); }
     FilterMode filterMode = FilterMode::Bilinear;
     TextureWrapMode wrapMode = TextureWrapMode::Repeat;
 
@@ -30,6 +34,7 @@ protected:
     std::string name_;
     int width_ = 0;
     int height_ = 0;
+    std::filesystem::path file_;
 };
 HF_TYPE(Texture, "Platform.Engine.Texture", HF_BASES(Object), .module = "Platform")
 
@@ -37,6 +42,9 @@ class Texture2D : public Texture {
     HF_TYPE_BODY(Texture2D)
 public:
     using Texture::Texture;
+    Texture2D(std::string name, int width, int height, std::filesystem::path file) : Texture(std::move(name), width, height) {
+        file_ = std::move(file);
+    }
     bool mipChain = true;
     void Reinitialize(int width, int height) {
         width_ = width;

@@ -9,7 +9,8 @@
 // during a call take part from the next call on. Two kinds of listener are
 // skipped even inside a running call, because calling them would reach freed
 // state: delegates whose target has died and lambdas whose Connection has ended.
-// Dead delegates are pruned from the list.
+// Dead delegates are pruned from the list. A listener may destroy the event it
+// is called from; the call then ends without touching the event again.
 //
 // What a throwing listener does depends on the policy the owner chose:
 //   Propagate       skip the rest and rethrow to the caller of Invoke
@@ -75,6 +76,7 @@ public:
     explicit Event(EventErrorPolicy policy = EventErrorPolicy::Propagate) : policy_(policy) {}
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
+    ~Event() { alive_->store(false, std::memory_order_release); }
 
     EventErrorPolicy Policy() const { return policy_; }
 
@@ -139,6 +141,12 @@ public:
 
     void Invoke(Args... args) const {
         auto list = Snapshot();
+        // Read before any listener runs: a listener may destroy this event.
+        const auto alive = alive_;
+        const EventErrorPolicy policy = policy_;
+        const auto pruneIfAlive = [&] {
+            if (alive->load(std::memory_order_acquire)) Prune();
+        };
         bool sawDead = false;
         for (const auto& l : *list) {
             if (!l.Live()) {
@@ -151,15 +159,15 @@ public:
                 else
                     l.delegate(args...);
             } catch (...) {
-                if (policy_ == EventErrorPolicy::Propagate) {
-                    if (sawDead) Prune();
+                if (policy == EventErrorPolicy::Propagate) {
+                    if (sawDead) pruneIfAlive();
                     throw;
                 }
                 detail::LogListenerException(std::current_exception(), l.delegate.Target());
-                if (policy_ == EventErrorPolicy::LogAndStop) break;
+                if (policy == EventErrorPolicy::LogAndStop) break;
             }
         }
-        if (sawDead) Prune();
+        if (sawDead) pruneIfAlive();
     }
 
     void operator()(Args... args) const { Invoke(args...); }
@@ -199,6 +207,8 @@ private:
     }
 
     EventErrorPolicy policy_;
+    // Shared with running calls, which outlive the event when a listener destroys it.
+    std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
     mutable std::mutex mutex_;
     mutable std::shared_ptr<const List> listeners_ = std::make_shared<const List>();
 };

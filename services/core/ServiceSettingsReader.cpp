@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/codec/Json.h"
 #include "platform/runtime/Log.h"
 #include "services/internet/InternetServiceSettings.h"
 #include "services/time/TimeServiceSettings.h"
@@ -41,6 +42,15 @@ void Report(std::string_view source, std::size_t index, std::string_view name, s
 
 ServiceSettingsCollection ServiceSettingsReader::Read(std::string_view jsonText, std::string_view sourceName) const {
     ServiceSettingsCollection collection(&types_);
+    try {
+        // The house parser names the line and column of what is wrong (and refuses
+        // numbers no double holds and runaway nesting); the entries are read below.
+        (void)platform::Json::Parse(jsonText);
+    } catch (const platform::FormatError& e) {
+        platform::Log::Error(std::string(ServiceSettingsCollection::kTag) + " " + std::string(sourceName) + ": " +
+                             e.what() + "; no services are set up.");
+        return collection;
+    }
     nlohmann::json root = nlohmann::json::parse(jsonText.begin(), jsonText.end(), nullptr, false);
     if (root.is_discarded() || !root.is_object() || !root.contains("ServiceSettingsList") ||
         !root["ServiceSettingsList"].is_array()) {

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "platform/assets/Sprite.h"
-#include "platform/assets/Texture2D.h"
+#include "platform/engine/Texture.h"
 
 namespace services {
 

@@ -2,7 +2,7 @@
 
 #include "platform/animation/Animation.h"
 #include "platform/animation/ParticleSystem.h"
-#include "platform/animation/TrailRenderer.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/Prefab.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/PlayableDirector.h"

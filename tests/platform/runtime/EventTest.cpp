@@ -106,6 +106,35 @@ TEST_F(EventTest, ListenerDestroyedDuringACallIsNotCalled) {
     EXPECT_TRUE(journal.empty());
 }
 
+// A listener may destroy the event it is called from (its owner going away);
+// the call then ends without touching the freed event, whatever the policy and
+// whether or not it has dead listeners to prune or a failure to report.
+TEST_F(EventTest, AListenerMayDestroyTheEventItIsCalledFrom) {
+    for (const EventErrorPolicy policy :
+         {EventErrorPolicy::Propagate, EventErrorPolicy::LogAndStop, EventErrorPolicy::LogAndContinue}) {
+        for (const bool throws : {false, true}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(policy)) + (throws ? " throwing" : ""));
+            journal.clear();
+            auto changed = std::make_unique<Event<int>>(policy);
+            auto doomed = std::make_unique<Listener>("doomed", journal);
+            changed->Add(D(doomed.get(), &Listener::On));
+            doomed.reset();  // a dead listener, so the call wants to prune afterwards
+            auto owner = changed->Connect([&](int) {
+                changed.reset();
+                if (throws) throw platform::InvalidOperationError("owner gone");
+            });
+            owner.Release();
+            Event<int>* event = changed.get();
+            if (throws && policy == EventErrorPolicy::Propagate)
+                EXPECT_THROW(event->Invoke(1), platform::InvalidOperationError);
+            else
+                event->Invoke(1);
+            EXPECT_EQ(changed, nullptr);
+            EXPECT_TRUE(journal.empty());
+        }
+    }
+}
+
 TEST_F(EventTest, ConnectionEndsTheLambdaSubscription) {
     Event<int> changed;
     int calls = 0;

@@ -85,10 +85,18 @@ TEST_F(ServiceSettingsTest, ABadEntryIsNamedAndOnlyItIsDropped) {
 
 TEST_F(ServiceSettingsTest, AnUnreadableCollectionGivesNoServices) {
     ExpectError("[ServiceSettingsCollection]");
-    for (const char* text : {"", "{", "[]", R"({"ServiceSettingsList": {}})"}) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"", "Invalid JSON at line 1"},
+        {"{", "Invalid JSON at line 1"},
+        {R"({"ServiceSettingsList": [{"ServiceTypeName": "A", "Retries": 1e400}]})",
+         "Invalid JSON field 'ServiceSettingsList[0].Retries' at line 1"},
+        {"[]", "not a JSON object with a \"ServiceSettingsList\" array"},
+        {R"({"ServiceSettingsList": {}})", "not a JSON object with a \"ServiceSettingsList\" array"},
+    };
+    for (const auto& [text, message] : cases) {
         log.Clear();
         EXPECT_TRUE(Read(text).ServiceSettingsList().empty()) << text;
-        EXPECT_TRUE(log.Contains("not a JSON object with a \"ServiceSettingsList\" array", platform::LogLevel::Error));
+        EXPECT_TRUE(log.Contains(message, platform::LogLevel::Error)) << text;
     }
     log.Clear();
     auto missing = ServiceSettingsReader(types, settingsTypes).ReadFile("/nonexistent/services.json");

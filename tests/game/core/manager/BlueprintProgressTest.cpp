@@ -161,13 +161,33 @@ TEST_F(BlueprintProgressTest, ALevelUpGrantsItsPointsAndAddsTheNewlyOpenBlueprin
     EXPECT_EQ(craft.PointsForLevel(9), 0);
 }
 
-TEST(BlueprintCatalogTest, MalformedCatalogueNamesItsOrigin) {
-    for (const char* text : {"[", R"({"Categories": [{"Blueprints": []}]})", R"({"Other": 1})"}) {
+// A malformed catalogue is named with the place of what is wrong, in the
+// reader's words rather than the JSON library's.
+TEST(BlueprintCatalogTest, MalformedCatalogueNamesItsOriginAndThePlace) {
+    struct Case {
+        const char* text;
+        const char* place;
+    };
+    const std::vector<Case> cases = {
+        {"[", "line 1"},
+        {R"({"Categories": [{"Blueprints": []}]})", "Categories[0]"},
+        {R"({"Other": 1})", "Categories"},
+        {R"({"Categories": [{"Name": "Tools", "Blueprints": [{"BlueprintId": 1, "Name": "Axe"},)"
+         R"({"BlueprintId": 1e400, "Name": "Saw"}]}]})",
+         "line 1"},
+        {R"({"Categories": [{"Name": "Tools", "Blueprints": [{"BlueprintId": 1, "Name": "Axe"},)"
+         R"({"BlueprintId": "two", "Name": "Saw"}]}]})",
+         "Categories[0].Blueprints[1]"},
+    };
+    for (const Case& c : cases) {
         try {
-            game::BlueprintCatalog::FromJson(text, "blueprints.json");
-            ADD_FAILURE() << text;
+            game::BlueprintCatalog::FromJson(c.text, "blueprints.json");
+            ADD_FAILURE() << c.text;
         } catch (const platform::FormatError& e) {
-            EXPECT_NE(std::string(e.what()).find("blueprints.json"), std::string::npos) << e.what();
+            const std::string message = e.what();
+            EXPECT_NE(message.find("blueprints.json"), std::string::npos) << message;
+            EXPECT_NE(message.find(c.place), std::string::npos) << message;
+            EXPECT_EQ(message.find("[json.exception"), std::string::npos) << message;
         }
     }
 }
