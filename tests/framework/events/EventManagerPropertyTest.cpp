@@ -61,7 +61,8 @@ constexpr HandlerKind kHandlers[] = {{kRoot, kOnRoot}, {kLeaf, kOnRoot}, {kLeaf,
                                      {kSide, kOnAny},  {kSide, kOnSide}, {kRoot, kOnAny}};
 constexpr int kHandlerCount = static_cast<int>(std::size(kHandlers));
 
-enum class Op { None, Subscribe, Unsubscribe, Destroy, Spawn, Publish };
+// Fresh starts a new bus (and model), so types keep joining after publishes.
+enum class Op { None, Subscribe, Unsubscribe, Destroy, Spawn, Publish, Fresh };
 struct Action {
     Op op = Op::None;
     unsigned target = 0;  // taken modulo the number of targets so far
@@ -104,7 +105,10 @@ Script MakeScript(std::uint32_t seed) {
     };
     Script script;
     script.initialTargets = 6;
-    for (int i = 0; i < 3000; ++i) script.top.push_back(action(true));
+    for (int i = 0; i < 3000; ++i) {
+        script.top.push_back(action(true));
+        if (i % 150 == 149) script.top.push_back(Action{Op::Fresh});
+    }
     for (int i = 0; i < 4096; ++i) script.nested.push_back(action(false));
     return script;
 }
@@ -116,6 +120,8 @@ public:
 
     void Run(const Action& a) { Perform(a); }
     int Calls() const { return calls_; }
+    // Types that joined after a publish on the same bus.
+    int LateJoins() const { return lateJoins_; }
 
     int Count(TypeId type) const {
         int count = 0;
@@ -169,6 +175,11 @@ private:
             case Op::Publish:
                 Publish(kPublished[a.event]);
                 break;
+            case Op::Fresh:
+                order_.clear();
+                for (auto& list : lists_) list.clear();
+                published_ = false;
+                break;
         }
     }
 
@@ -176,10 +187,12 @@ private:
         for (TypeId known : order_)
             if (known == type) return;
         order_.push_back(type);
+        if (published_) ++lateJoins_;
     }
 
     void Publish(TypeId event) {
         int seq = nextSeq_++;
+        published_ = true;
         std::vector<std::shared_ptr<Reg>> snapshot;
         for (TypeId type : order_)
             if (kAssignable[event][type])
@@ -203,6 +216,8 @@ private:
     int nextSeq_ = 0;
     int calls_ = 0;
     int depth_ = 0;
+    bool published_ = false;
+    int lateJoins_ = 0;
 };
 
 // The bus under test, driven by the same script.
@@ -223,7 +238,7 @@ private:
 
 class Real {
 public:
-    explicit Real(const Script& script) : script_(script) {
+    explicit Real(const Script& script) : script_(script), bus_(std::make_unique<EventManager>()) {
         for (int i = 0; i < script.initialTargets; ++i) Spawn();
     }
 
@@ -241,14 +256,13 @@ public:
 
     int Count(TypeId type) const {
         switch (type) {
-            case kIEvent: return bus.SubscriberCount<IEvent>();
-            case kRoot: return bus.SubscriberCount<Root>();
-            case kLeaf: return bus.SubscriberCount<Leaf>();
-            default: return bus.SubscriberCount<Side>();
+            case kIEvent: return bus_->SubscriberCount<IEvent>();
+            case kRoot: return bus_->SubscriberCount<Root>();
+            case kLeaf: return bus_->SubscriberCount<Leaf>();
+            default: return bus_->SubscriberCount<Side>();
         }
     }
 
-    EventManager bus;
     std::vector<std::string> journal;
 
 private:
@@ -277,7 +291,7 @@ private:
                 if (!p) break;
                 try {
                     WithHandler(a.handler, *p, [&]<class T>(Probe* target, auto method) {
-                        bus.Subscribe<T>(target, method);
+                        bus_->Subscribe<T>(target, method);
                     });
                 } catch (const platform::InvalidOperationError&) {
                     journal.push_back("dup");
@@ -286,7 +300,7 @@ private:
             case Op::Unsubscribe:
                 if (!p) break;
                 WithHandler(a.handler, *p, [&]<class T>(Probe* target, auto method) {
-                    bus.Unsubscribe<T>(target, method);
+                    bus_->Unsubscribe<T>(target, method);
                 });
                 break;
             case Op::Destroy:
@@ -298,6 +312,9 @@ private:
             case Op::Publish:
                 Publish(kPublished[a.event]);
                 break;
+            case Op::Fresh:
+                bus_ = std::make_unique<EventManager>();
+                break;
         }
     }
 
@@ -306,19 +323,20 @@ private:
         if (event == kRoot) {
             Root e;
             e.seq = seq;
-            bus.Publish(e);
+            bus_->Publish(e);
         } else if (event == kLeaf) {
             Leaf e;
             e.seq = seq;
-            bus.Publish(e);
+            bus_->Publish(e);
         } else {
             Side e;
             e.seq = seq;
-            bus.Publish(e);
+            bus_->Publish(e);
         }
     }
 
     const Script& script_;
+    std::unique_ptr<EventManager> bus_;
     std::vector<std::unique_ptr<Probe>> probes_;
     int nextSeq_ = 0;
     int calls_ = 0;
@@ -347,6 +365,7 @@ TEST_P(EventManagerProperty, RandomChangesFromInsideHandlersFollowTheRules) {
     }
     // The run must have reached the handlers often enough to mean something.
     EXPECT_GT(model.Calls(), 5000);
+    EXPECT_GT(model.LateJoins(), 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedSeeds, EventManagerProperty, ::testing::Values(1u, 7u, 2026u));
