@@ -28,10 +28,10 @@ int EventManager::SubscriberCount(const platform::TypeInfo& eventType) const {
 }
 
 void EventManager::Publish(const IEvent& eventData) {
-    const platform::TypeInfo& type = eventData.EventType();
+    const platform::TypeInfo* type = &eventData.EventType();
     // A handler may add a type, which appends to this match list: the count is
     // fixed here, and the lists are read by index.
-    MatchList& lists = MatchingLists(type);
+    MatchList& lists = type == lastPublished_ ? *lastMatch_ : MatchingLists(*type);
     const std::size_t listCount = lists.size();
     if (depth_ == snapshots_.size()) snapshots_.push_back(std::make_unique<std::vector<SnapshotEntry>>());
     std::vector<SnapshotEntry>& snapshot = *snapshots_[depth_];
@@ -158,7 +158,6 @@ void EventManager::AddType(const platform::TypeInfo& type, std::shared_ptr<List>
 }
 
 EventManager::MatchList& EventManager::MatchingLists(const platform::TypeInfo& eventType) {
-    if (&eventType == lastPublished_) return *lastMatch_;
     auto it = matchCache_.find(&eventType);
     MatchList& match = it != matchCache_.end() ? it->second : BuildMatch(eventType);
     lastPublished_ = &eventType;

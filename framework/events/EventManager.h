@@ -69,7 +69,12 @@ public:
     template <class T, class C, class D, class U>
         requires Accepts<T, U>
     void Subscribe(C* target, void (D::*method)(const U&)) {
-        Subscribe<T, U>(Handler<U>(target, method));
+        Handler<U> handler(target, method);
+        CheckTarget(handler);
+        List& list = ListFor(platform::TypeOf<T>());
+        if (FindLive(list, handler)) throw platform::InvalidOperationError(DuplicateMessage(*handler.Target()));
+        Append(list, std::make_shared<detail::MethodSubscription<U, D>>(std::move(handler), static_cast<D*>(target),
+                                                                          method));
     }
 
     // The untyped form, for event types named at run time (configuration).
@@ -213,6 +218,7 @@ private:
     const List* Find(const platform::TypeInfo& type) const;
     void Append(List& list, SubscriptionPtr subscription);
     void AddType(const platform::TypeInfo& type, std::shared_ptr<List> list);
+    // The slow path of the look-up (Publish checks the last published type first).
     MatchList& MatchingLists(const platform::TypeInfo& eventType);
     MatchList& BuildMatch(const platform::TypeInfo& eventType);
 

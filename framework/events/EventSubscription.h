@@ -66,7 +66,7 @@ namespace detail {
 
 // A bus handler for events of type T: takes the event as a T.
 template <class T>
-class TypedSubscription final : public EventSubscription {
+class TypedSubscription : public EventSubscription {
 public:
     using Handler = platform::Delegate<void(const T&)>;
 
@@ -81,9 +81,7 @@ public:
     // The same target object (identity) and the same method, while live.
     bool Matches(const Handler& handler) const { return IsLive() && handler_ == handler; }
 
-private:
-    static constexpr char kKind = 0;
-
+protected:
     void Invoke(const IEvent& event) const override { handler_(Cast(event)); }
 
     // The bus only hands over events assignable to T. A plain downcast serves
@@ -108,9 +106,30 @@ private:
         }
     }
 
+private:
+    static constexpr char kKind = 0;
+
     Handler handler_;
     mutable const std::type_info* castFor_ = nullptr;
     mutable std::ptrdiff_t castOffset_ = 0;
+};
+
+// The same registration made from a target and a method of a known class: it
+// calls the method directly instead of through the delegate, which has already
+// been found live by the bus. Matching still goes by the delegate.
+template <class T, class D>
+class MethodSubscription final : public TypedSubscription<T> {
+public:
+    using Method = void (D::*)(const T&);
+
+    MethodSubscription(typename TypedSubscription<T>::Handler handler, D* object, Method method)
+        : TypedSubscription<T>(std::move(handler)), object_(object), method_(method) {}
+
+private:
+    void Invoke(const IEvent& event) const override { (object_->*method_)(this->Cast(event)); }
+
+    D* object_;
+    Method method_;
 };
 
 } // namespace detail
