@@ -16,13 +16,11 @@ bool OrderedList::Runs(const Behaviour& b) {
     return b.enabled_ && b.gameObject_->ActiveInHierarchy() && !b.destroyFlagged_;
 }
 
-void OrderedList::CheckFlag([[maybe_unused]] const Entry& entry) {
-#ifndef NDEBUG
+void OrderedList::CheckFlag(const Entry& entry) {
     if (entry.behaviour && entry.runs != Runs(*entry.behaviour)) {
         Log::Error("[Engine] update list flag is stale", entry.behaviour);
         std::abort();
     }
-#endif
 }
 
 void OrderedList::Insert(Behaviour* b) {

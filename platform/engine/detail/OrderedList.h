@@ -33,7 +33,9 @@ public:
         // Members only change in place during a walk (insertions wait), so the
         // array stays where it is; a callback may clear later flags.
         for (std::size_t i = 0; i < items_.size(); ++i) {
+#ifndef NDEBUG
             CheckFlag(items_[i]);
+#endif
             if (items_[i].runs) call(*items_[i].behaviour);
         }
         --walking_;
