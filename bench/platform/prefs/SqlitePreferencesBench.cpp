@@ -135,23 +135,35 @@ void BM_PrefsSaveOneChangedKeyOfTenThousand(benchmark::State& state) {
 BENCHMARK(BM_PrefsSaveOneChangedKeyOfTenThousand)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The peer: one connection per save, the same pragmas, transaction and upserts,
-// and nothing else.
+// and nothing else. With keepOpen it keeps one connection for every save, to
+// show what reopening costs.
 class MinimalSqliteWriter {
 public:
-    explicit MinimalSqliteWriter(const std::filesystem::path& file) : file_(file) {
+    explicit MinimalSqliteWriter(const std::filesystem::path& file, bool keepOpen = false)
+        : file_(file), keepOpen_(keepOpen) {
         for (int i = 0; i < kKeys; ++i) keys_.push_back(Key(i));
         Open();
         Exec("CREATE TABLE IF NOT EXISTS ints(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;"
              "CREATE TABLE IF NOT EXISTS floats(key TEXT PRIMARY KEY NOT NULL, bits INTEGER NOT NULL) WITHOUT ROWID;"
              "CREATE TABLE IF NOT EXISTS strings(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;"
              "PRAGMA user_version = 1;");
-        sqlite3_close_v2(db_);
+        if (keepOpen_) {
+            Exec("PRAGMA journal_mode = DELETE");
+            Exec("PRAGMA synchronous = FULL");
+        } else {
+            sqlite3_close_v2(db_);
+        }
+    }
+    ~MinimalSqliteWriter() {
+        if (keepOpen_) sqlite3_close_v2(db_);
     }
 
     void Save(int generation) {
-        Open();
-        Exec("PRAGMA journal_mode = DELETE");
-        Exec("PRAGMA synchronous = FULL");
+        if (!keepOpen_) {
+            Open();
+            Exec("PRAGMA journal_mode = DELETE");
+            Exec("PRAGMA synchronous = FULL");
+        }
         Exec("BEGIN IMMEDIATE");
         sqlite3_stmt* upserts[3] = {Prepare("INSERT OR REPLACE INTO ints(key, value) VALUES(?1, ?2)"),
                                     Prepare("INSERT OR REPLACE INTO floats(key, bits) VALUES(?1, ?2)"),
@@ -181,7 +193,7 @@ public:
         }
         for (sqlite3_stmt* upsert : upserts) sqlite3_finalize(upsert);
         Exec("COMMIT");
-        sqlite3_close_v2(db_);
+        if (!keepOpen_) sqlite3_close_v2(db_);
     }
 
 private:
@@ -202,6 +214,7 @@ private:
     }
 
     std::filesystem::path file_;
+    bool keepOpen_;
     std::vector<std::string> keys_;
     sqlite3* db_ = nullptr;
 };
@@ -214,6 +227,15 @@ void BM_PeerSqliteSaveTenThousandKeys(benchmark::State& state) {
     for (auto _ : state) writer.Save(generation++);
 }
 BENCHMARK(BM_PeerSqliteSaveTenThousandKeys)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PeerSqliteSaveTenThousandKeysOneConnection(benchmark::State& state) {
+    BenchFolder folder;
+    MinimalSqliteWriter writer(folder.Path() / "prefs.sqlite", true);
+    writer.Save(0);
+    int generation = 1;
+    for (auto _ : state) writer.Save(generation++);
+}
+BENCHMARK(BM_PeerSqliteSaveTenThousandKeysOneConnection)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PlainFileWriteAndFsync(benchmark::State& state) {
     BenchFolder folder;
