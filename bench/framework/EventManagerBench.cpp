@@ -1,7 +1,10 @@
-// The cost of one publish on the framework's event bus.
+// The cost of one publish on the framework's event bus, beside a minimal
+// dispatcher that keeps a contiguous array of (object, member) pairs per event
+// type and calls them in a loop: no liveness, no snapshot, no base types.
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -50,6 +53,61 @@ public:
     long sum = 0;
 };
 
+// The peer: one array of sinks per event type, found by the type's hash in a
+// small open-addressing table, the way a header-only dispatcher does it.
+class MinimalDispatcher {
+public:
+    template <auto Method, class E, class C>
+    void Connect(C& object) {
+        Sinks<E>().push_back(Sink<E>{&object, [](void* target, const E& e) { (static_cast<C*>(target)->*Method)(e); }});
+    }
+    template <class E>
+    void Trigger(const E& e) {
+        for (const Sink<E>& sink : Sinks<E>()) sink.call(sink.object, e);
+    }
+
+private:
+    template <class E>
+    struct Sink {
+        void* object;
+        void (*call)(void*, const E&);
+    };
+    struct PoolBase {
+        virtual ~PoolBase() = default;
+    };
+    template <class E>
+    struct Pool : PoolBase {
+        std::vector<Sink<E>> sinks;
+    };
+    struct Packed {
+        std::size_t hash;
+        std::size_t next;
+        std::unique_ptr<PoolBase> pool;
+    };
+    static constexpr std::size_t kNone = ~std::size_t{0};
+
+    template <class E>
+    static std::size_t HashOf() {
+        static const char tag = 0;
+        return reinterpret_cast<std::size_t>(&tag) * 0x9E3779B97F4A7C15ull;
+    }
+    template <class E>
+    std::vector<Sink<E>>& Sinks() {
+        const std::size_t hash = HashOf<E>();
+        std::size_t& head = buckets_[hash & (kBuckets - 1)];
+        for (std::size_t i = head; i != kNone; i = packed_[i].next)
+            if (packed_[i].hash == hash) return static_cast<Pool<E>&>(*packed_[i].pool).sinks;
+        packed_.push_back(Packed{hash, head, std::make_unique<Pool<E>>()});
+        head = packed_.size() - 1;
+        return static_cast<Pool<E>&>(*packed_.back().pool).sinks;
+    }
+
+    static constexpr std::size_t kBuckets = 16;
+    std::size_t buckets_[kBuckets] = {kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone,
+                                      kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone};
+    std::vector<Packed> packed_;
+};
+
 // One event type with N subscribers.
 void PublishToSubscribers(benchmark::State& state) {
     EventManager bus;
@@ -67,6 +125,25 @@ void PublishToSubscribers(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(PublishToSubscribers)->Arg(1)->Arg(10)->Arg(100);
+
+void PeerTriggerToSubscribers(benchmark::State& state) {
+    MinimalDispatcher dispatcher;
+    benchmark::DoNotOptimize(&dispatcher);  // escapes, so each trigger looks its type up again
+    std::vector<std::unique_ptr<Counter>> counters;
+    for (int i = 0; i < state.range(0); ++i) {
+        counters.push_back(std::make_unique<Counter>());
+        dispatcher.Connect<&Counter::OnTick, Tick>(*counters.back());
+    }
+    Tick tick;
+    for (auto _ : state) {
+        ++tick.frame;
+        dispatcher.Trigger(tick);
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(counters.front()->sum);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(PeerTriggerToSubscribers)->Arg(1)->Arg(10)->Arg(100);
 
 // An event whose own type nobody subscribed to, delivered through its base class
 // and its interface (with an unrelated type registered as well).

@@ -23,55 +23,57 @@ int EventManager::SubscriberCount(const platform::TypeInfo& eventType) const {
     const List* list = Find(eventType);
     if (!list) return 0;
     int count = 0;
-    for (const auto& entry : list->entries)
-        if (entry && entry->IsLive()) ++count;
+    for (const Slot& entry : list->entries)
+        if (entry.subscription && entry.subscription->IsLive()) ++count;
     return count;
 }
 
 void EventManager::Publish(const IEvent& eventData) {
-    if (depth_ == deliveries_.size()) deliveries_.push_back(std::make_unique<Delivery>());
-    Delivery& delivery = *deliveries_[depth_];
+    const platform::TypeInfo* type = &eventData.EventType();
+    // A handler may add a type, which appends to this match list: the count is
+    // fixed here, and the lists are read by index.
+    MatchList& lists = type == lastPublished_ ? *lastMatch_ : MatchingLists(*type);
+    const std::size_t listCount = lists.size();
+    if (depth_ == snapshots_.size()) snapshots_.push_back(std::make_unique<std::vector<SnapshotEntry>>());
+    std::vector<SnapshotEntry>& snapshot = *snapshots_[depth_];
     ++depth_;
 
-    // The matched lists are copied: a handler may add a type, which rebuilds the cache.
-    delivery.lists = MatchingLists(eventData.EventType());
-    delivery.snapshot.clear();
-    for (List* list : delivery.lists) {
-        ++list->delivering;
-        for (const auto& entry : list->entries) delivery.snapshot.push_back(entry.get());
+    snapshot.clear();
+    for (std::size_t l = 0; l < listCount; ++l) {
+        List& list = *lists[l];
+        ++list.delivering;
+        for (const Slot& entry : list.entries) snapshot.push_back(SnapshotEntry{entry.alive, entry.subscription.get()});
     }
 
     // The length is fixed here; registrations made during the walk are not in it.
-    const std::size_t n = delivery.snapshot.size();
+    const std::size_t n = snapshot.size();
     bool sawDead = false;
     for (std::size_t i = 0; i < n; ++i) {
-        EventSubscription* subscription = delivery.snapshot[i];
-        if (!subscription) {
-            continue;
-        }
-        if (!subscription->IsLive()) {
-            subscription->MarkFoundDead();
+        const SnapshotEntry entry = snapshot[i];
+        if (!entry.subscription) continue;
+        if (!entry.alive->load(std::memory_order_acquire)) {
+            entry.subscription->MarkFoundDead();
             sawDead = true;
             continue;
         }
         try {
-            subscription->Execute(eventData);
+            entry.subscription->ExecuteLive(eventData);
         } catch (const std::exception& error) {
-            platform::Log::Exception(error, subscription->Target());
+            platform::Log::Exception(error, entry.subscription->Target());
             break;
         } catch (...) {
             platform::Log::Exception(std::runtime_error("[EventManager] handler threw a non-standard exception"),
-                                     subscription->Target());
+                                     entry.subscription->Target());
             break;
         }
     }
 
-    for (List* list : delivery.lists) {
-        if (sawDead || list->cleared > 0) Prune(*list);
-        if (--list->delivering == 0) list->retired.clear();
+    for (std::size_t l = 0; l < listCount; ++l) {
+        List& list = *lists[l];
+        if (sawDead || list.cleared > 0) Prune(list);
+        if (--list.delivering == 0 && !list.retired.empty()) list.retired.clear();
     }
-    delivery.lists.clear();
-    delivery.snapshot.clear();
+    snapshot.clear();
     --depth_;
 }
 
@@ -79,9 +81,9 @@ void EventManager::MergeInto(EventManager& sharedLogicEventManager) {
     if (&sharedLogicEventManager == this) return;
     for (const TypeEntry& entry : types_) {
         if (List* shared = sharedLogicEventManager.Find(*entry.type)) {
-            for (const auto& subscription : entry.list->entries) {
-                shared->entries.push_back(subscription);
-                if (!subscription) ++shared->cleared;
+            for (const Slot& slot : entry.list->entries) {
+                shared->entries.push_back(slot);
+                if (!slot.subscription) ++shared->cleared;
             }
         } else {
             sharedLogicEventManager.AddType(*entry.type, entry.list);
@@ -107,19 +109,20 @@ std::string EventManager::DuplicateMessage(const platform::Object& target) {
 }
 
 void EventManager::ClearSlot(List& list, std::size_t index) {
-    SubscriptionPtr& slot = list.entries[index];
+    Slot& slot = list.entries[index];
     // A delivery may still hold the registration in its snapshot.
-    if (list.delivering > 0) list.retired.push_back(std::move(slot));
-    slot.reset();
+    if (list.delivering > 0) list.retired.push_back(std::move(slot.subscription));
+    slot.subscription.reset();
+    slot.alive = nullptr;
     ++list.cleared;
 }
 
 void EventManager::Prune(List& list) {
-    auto dropped = [](const SubscriptionPtr& entry) { return !entry || entry->FoundDead(); };
+    auto dropped = [](const Slot& entry) { return !entry.subscription || entry.subscription->FoundDead(); };
     if (list.delivering > 1) {
         // An outer delivery of this list is still walking: keep what it may reach.
-        for (auto& entry : list.entries)
-            if (entry && entry->FoundDead()) list.retired.push_back(entry);
+        for (const Slot& entry : list.entries)
+            if (entry.subscription && entry.subscription->FoundDead()) list.retired.push_back(entry.subscription);
     }
     std::erase_if(list.entries, dropped);
     list.cleared = 0;
@@ -142,22 +145,32 @@ const EventManager::List* EventManager::Find(const platform::TypeInfo& type) con
 }
 
 void EventManager::Append(List& list, SubscriptionPtr subscription) {
-    list.entries.push_back(std::move(subscription));
+    const std::atomic<bool>* alive = subscription->LivenessFlag();
+    list.entries.push_back(Slot{std::move(subscription), alive});
 }
 
 void EventManager::AddType(const platform::TypeInfo& type, std::shared_ptr<List> list) {
     index_.emplace(&type, types_.size());
     types_.push_back(TypeEntry{&type, std::move(list)});
-    matchCache_.clear();
+    // The new type is last in the table, so it goes last in every match it serves.
+    List* added = types_.back().list.get();
+    for (auto& [published, match] : matchCache_)
+        if (published->IsAssignableTo(type)) match.push_back(added);
 }
 
-const std::vector<EventManager::List*>& EventManager::MatchingLists(const platform::TypeInfo& eventType) {
-    auto [it, inserted] = matchCache_.try_emplace(&eventType);
-    if (inserted) {
-        for (const TypeEntry& entry : types_)
-            if (eventType.IsAssignableTo(*entry.type)) it->second.push_back(entry.list.get());
-    }
-    return it->second;
+EventManager::MatchList& EventManager::MatchingLists(const platform::TypeInfo& eventType) {
+    auto it = matchCache_.find(&eventType);
+    MatchList& match = it != matchCache_.end() ? it->second : BuildMatch(eventType);
+    lastPublished_ = &eventType;
+    lastMatch_ = &match;
+    return match;
+}
+
+EventManager::MatchList& EventManager::BuildMatch(const platform::TypeInfo& eventType) {
+    MatchList& match = matchCache_[&eventType];
+    for (const TypeEntry& entry : types_)
+        if (eventType.IsAssignableTo(*entry.type)) match.push_back(entry.list.get());
+    return match;
 }
 
 } // namespace framework

@@ -26,6 +26,7 @@
 //
 // Main thread only; no locks.
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -74,7 +75,12 @@ public:
     template <class T, class C, class D, class U>
         requires Accepts<T, U>
     void Subscribe(C* target, void (D::*method)(const U&)) {
-        Subscribe<T, U>(Handler<U>(target, method));
+        Handler<U> handler(target, method);
+        CheckTarget(handler);
+        List& list = ListFor(platform::TypeOf<T>());
+        if (FindLive(list, handler)) throw platform::InvalidOperationError(DuplicateMessage(*handler.Target()));
+        Append(list, std::make_shared<detail::MethodSubscription<U, D>>(std::move(handler), static_cast<D*>(target),
+                                                                          method));
     }
 
     // The untyped form, for event types named at run time (configuration).
@@ -154,12 +160,18 @@ public:
 private:
     using SubscriptionPtr = std::shared_ptr<EventSubscription>;
 
-    // One type's registrations. A cleared slot holds null until the next prune.
-    // Lists can be shared between buses (MergeInto), so each one keeps its own
-    // delivery count and holds on to the registrations it drops while a
-    // delivery may still be walking them.
+    // One registration in a list: the owner, and beside it the target's liveness
+    // flag, so that a delivery reads both from one contiguous array. A cleared
+    // slot holds nulls until the next prune.
+    struct Slot {
+        SubscriptionPtr subscription;
+        const std::atomic<bool>* alive = nullptr;
+    };
+    // One type's registrations. Lists can be shared between buses (MergeInto),
+    // so each one keeps its own delivery count and holds on to the registrations
+    // it drops while a delivery may still be walking them.
     struct List {
-        std::vector<SubscriptionPtr> entries;
+        std::vector<Slot> entries;
         std::vector<SubscriptionPtr> retired;
         int delivering = 0;
         int cleared = 0;
@@ -168,6 +180,15 @@ private:
         const platform::TypeInfo* type;
         std::shared_ptr<List> list;
     };
+    // What a delivery reads per registration: copied from the slots when it starts.
+    struct SnapshotEntry {
+        const std::atomic<bool>* alive;
+        EventSubscription* subscription;
+    };
+    // A published type's matching lists in table order. Types join only at the
+    // end of the table, so a joining type is appended to the matches it serves;
+    // a delivery fixes the count when it starts.
+    using MatchList = std::vector<List*>;
 
     template <class H>
     static void CheckTarget(const H& handler) {
@@ -182,7 +203,7 @@ private:
     static std::ptrdiff_t IndexOfLive(const List& list, const Handler<T>& handler) {
         using Typed = detail::TypedSubscription<T>;
         for (std::size_t i = 0; i < list.entries.size(); ++i) {
-            const EventSubscription* entry = list.entries[i].get();
+            const EventSubscription* entry = list.entries[i].subscription.get();
             if (entry && entry->HandlerKind() == Typed::Kind() && static_cast<const Typed*>(entry)->Matches(handler))
                 return static_cast<std::ptrdiff_t>(i);
         }
@@ -203,20 +224,19 @@ private:
     const List* Find(const platform::TypeInfo& type) const;
     void Append(List& list, SubscriptionPtr subscription);
     void AddType(const platform::TypeInfo& type, std::shared_ptr<List> list);
-    const std::vector<List*>& MatchingLists(const platform::TypeInfo& eventType);
-
-    // What one Publish works on: the matched lists and the snapshot of their
-    // registrations. One per nesting depth, reused between events.
-    struct Delivery {
-        std::vector<List*> lists;
-        std::vector<EventSubscription*> snapshot;
-    };
+    // The slow path of the look-up (Publish checks the last published type first).
+    MatchList& MatchingLists(const platform::TypeInfo& eventType);
+    MatchList& BuildMatch(const platform::TypeInfo& eventType);
 
     std::vector<TypeEntry> types_;
     std::unordered_map<const platform::TypeInfo*, std::size_t> index_;
-    // Per published type, the matching lists in table order; rebuilt when a type joins.
-    std::unordered_map<const platform::TypeInfo*, std::vector<List*>> matchCache_;
-    std::vector<std::unique_ptr<Delivery>> deliveries_;
+    // Per published type; node-based, so a delivery's reference survives growth.
+    std::unordered_map<const platform::TypeInfo*, MatchList> matchCache_;
+    // The last published type and its matches: most publishes repeat a type.
+    const platform::TypeInfo* lastPublished_ = nullptr;
+    MatchList* lastMatch_ = nullptr;
+    // One snapshot per nesting depth, reused between events.
+    std::vector<std::unique_ptr<std::vector<SnapshotEntry>>> snapshots_;
     std::size_t depth_ = 0;
 };
 

@@ -6,6 +6,7 @@
 // alive. A registration matches a handler when it names the very same target
 // object and the same method (see TypedSubscription::Matches).
 
+#include <atomic>
 #include <cstddef>
 #include <type_traits>
 #include <typeinfo>
@@ -22,7 +23,11 @@ public:
     EventSubscription(const EventSubscription&) = delete;
     EventSubscription& operator=(const EventSubscription&) = delete;
 
-    bool IsLive() const { return static_cast<bool>(target_); }
+    bool IsLive() const { return alive_->load(std::memory_order_acquire); }
+    // The target's liveness flag, which the bus keeps beside the registration so
+    // that a delivery checks it without loading the registration itself. Valid
+    // while this registration exists (it holds the target's token).
+    const std::atomic<bool>* LivenessFlag() const { return alive_; }
     // The target while it lives, else nullptr.
     platform::Object* Target() const { return target_.Get(); }
 
@@ -31,6 +36,8 @@ public:
     void Execute(const IEvent& event) const {
         if (IsLive()) Invoke(event);
     }
+    // Calls the method; the caller has just seen the target live.
+    void ExecuteLive(const IEvent& event) const { Invoke(event); }
 
     // Identifies the handler's signature, so the bus can compare handlers of one
     // signature without a checked cast.
@@ -41,12 +48,17 @@ public:
     void MarkFoundDead() { foundDead_ = true; }
 
 protected:
-    explicit EventSubscription(platform::WeakRef<platform::Object> target) : target_(std::move(target)) {}
+    explicit EventSubscription(platform::Object* target)
+        : target_(target), alive_(target ? target->LivenessToken().get() : &kNeverLive) {}
 
     virtual void Invoke(const IEvent& event) const = 0;
 
 private:
+    // What a registration made for an already destroyed target watches.
+    static inline const std::atomic<bool> kNeverLive{false};
+
     platform::WeakRef<platform::Object> target_;
+    const std::atomic<bool>* alive_;
     bool foundDead_ = false;
 };
 
@@ -54,12 +66,12 @@ namespace detail {
 
 // A bus handler for events of type T: takes the event as a T.
 template <class T>
-class TypedSubscription final : public EventSubscription {
+class TypedSubscription : public EventSubscription {
 public:
     using Handler = platform::Delegate<void(const T&)>;
 
     explicit TypedSubscription(Handler handler)
-        : EventSubscription(platform::WeakRef<platform::Object>(handler.Target())), handler_(std::move(handler)) {}
+        : EventSubscription(handler.Target()), handler_(std::move(handler)) {}
 
     const Handler& GetHandler() const { return handler_; }
 
@@ -69,9 +81,7 @@ public:
     // The same target object (identity) and the same method, while live.
     bool Matches(const Handler& handler) const { return IsLive() && handler_ == handler; }
 
-private:
-    static constexpr char kKind = 0;
-
+protected:
     void Invoke(const IEvent& event) const override { handler_(Cast(event)); }
 
     // The bus only hands over events assignable to T. A plain downcast serves
@@ -96,9 +106,30 @@ private:
         }
     }
 
+private:
+    static constexpr char kKind = 0;
+
     Handler handler_;
     mutable const std::type_info* castFor_ = nullptr;
     mutable std::ptrdiff_t castOffset_ = 0;
+};
+
+// The same registration made from a target and a method of a known class: it
+// calls the method directly instead of through the delegate, which has already
+// been found live by the bus. Matching still goes by the delegate.
+template <class T, class D>
+class MethodSubscription final : public TypedSubscription<T> {
+public:
+    using Method = void (D::*)(const T&);
+
+    MethodSubscription(typename TypedSubscription<T>::Handler handler, D* object, Method method)
+        : TypedSubscription<T>(std::move(handler)), object_(object), method_(method) {}
+
+private:
+    void Invoke(const IEvent& event) const override { (object_->*method_)(this->Cast(event)); }
+
+    D* object_;
+    Method method_;
 };
 
 } // namespace detail

@@ -89,6 +89,9 @@ private:
     bool destroyFlagged_ = false;  // Destroy called; no more callbacks except the flush's
     bool dying_ = false;           // the flush has begun; lists drop it
     bool hasRoutines_ = false;     // a routine was ever started on it
+    // Its place in each per-frame list (update, late update, fixed update).
+    static constexpr std::uint32_t kNotListed = 0xffffffffu;
+    std::uint32_t listSlots_[3] = {kNotListed, kNotListed, kNotListed};
 };
 
 HF_TYPE(Component, "Platform.Engine.Component", HF_BASES(Object), .module = "Platform")

@@ -7,6 +7,7 @@ set(HF_TEST_framework_SOURCES
   framework/core/ArchitectureCoreTest.cpp
   framework/core/RepeatedSceneLoadsTest.cpp
   framework/events/EventManagerTest.cpp
+  framework/events/EventManagerPropertyTest.cpp
   framework/logging/ArchitectureLoggerTest.cpp
   framework/models/ModelManagerTest.cpp
   framework/models/RoutineRunnerTest.cpp

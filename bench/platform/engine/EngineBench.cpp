@@ -1,10 +1,12 @@
-// Frame cost with many updating components, and loading a large scene file.
+// Frame cost with many updating components, beside a plain loop calling the
+// same components' virtual Update, and loading a large scene file.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/codec/Record.h"
 #include "platform/engine/ComponentRegistration.h"
@@ -70,7 +72,29 @@ void FrameOf10000Objects(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kObjects * 3);
     Log::SetEnabled(true);
 }
-BENCHMARK(FrameOf10000Objects)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameOf10000Objects)->Unit(benchmark::kMicrosecond);
+
+// The peer: the same objects built the same way, updated by a loop over a vector.
+void PeerLoopOverVirtualUpdate(benchmark::State& state) {
+    Log::SetEnabled(false);
+    Engine engine;
+    std::vector<Behaviour*> behaviours;
+    behaviours.reserve(kObjects * 3);
+    for (int i = 0; i < kObjects; ++i) {
+        GameObject& go = GameObject::Create("Object");
+        behaviours.push_back(&go.AddComponent<Spinner>());
+        behaviours.push_back(&go.AddComponent<Mover>());
+        behaviours.push_back(&go.AddComponent<Counter>());
+    }
+    engine.Step(Engine::kDefaultDelta);
+    for (auto _ : state) {
+        for (Behaviour* b : behaviours) b->Update();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kObjects * 3);
+    Log::SetEnabled(true);
+}
+BENCHMARK(PeerLoopOverVirtualUpdate)->Unit(benchmark::kMicrosecond);
 
 std::filesystem::path WriteLargeScene() {
     auto path = std::filesystem::temp_directory_path() / "hollowfield_bench_scene_10000.json";

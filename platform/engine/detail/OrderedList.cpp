@@ -1,10 +1,26 @@
 #include "platform/engine/detail/OrderedList.h"
 
+#include <cstdlib>
+
+#include "platform/engine/GameObject.h"
+#include "platform/runtime/Log.h"
+
 namespace platform::detail {
 
 bool OrderedList::Before(const Behaviour* a, const Behaviour* b) {
     if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
     return a->firstEnableSeq_ < b->firstEnableSeq_;
+}
+
+bool OrderedList::Runs(const Behaviour& b) {
+    return b.enabled_ && b.gameObject_->ActiveInHierarchy() && !b.destroyFlagged_;
+}
+
+void OrderedList::CheckFlag(const Entry& entry) {
+    if (entry.behaviour && entry.runs != Runs(*entry.behaviour)) {
+        Log::Error("[Engine] update list flag is stale", entry.behaviour);
+        std::abort();
+    }
 }
 
 void OrderedList::Insert(Behaviour* b) {
@@ -13,27 +29,55 @@ void OrderedList::Insert(Behaviour* b) {
         return;
     }
     if (holes_) Settle();
+    Entry entry{b, Runs(*b)};
     // Members mostly arrive in order, so the common case appends.
-    if (items_.empty() || !Before(b, items_.back())) {
-        items_.push_back(b);
+    if (items_.empty() || !Before(b, items_.back().behaviour)) {
+        b->listSlots_[slot_] = static_cast<std::uint32_t>(items_.size());
+        items_.push_back(entry);
         return;
     }
-    items_.insert(std::upper_bound(items_.begin(), items_.end(), b, Before), b);
+    auto at = std::upper_bound(items_.begin(), items_.end(), b,
+                               [](const Behaviour* x, const Entry& e) { return Before(x, e.behaviour); });
+    std::size_t index = static_cast<std::size_t>(at - items_.begin());
+    items_.insert(at, entry);
+    Renumber(index);
+}
+
+void OrderedList::Refresh(const Behaviour& b) {
+    std::uint32_t index = b.listSlots_[slot_];
+    if (index != kNone) items_[index].runs = Runs(b);
 }
 
 void OrderedList::DropDying() {
-    for (auto& b : items_)
-        if (b && b->dying_) {
-            b = nullptr;
+    for (auto& entry : items_)
+        if (entry.behaviour && entry.behaviour->dying_) {
+            entry.behaviour->listSlots_[slot_] = kNone;
+            entry = Entry{nullptr, false};
             holes_ = true;
         }
     std::erase_if(deferred_, [](Behaviour* b) { return b->dying_; });
     if (walking_ == 0) Settle();
 }
 
+void OrderedList::Clear() {
+    for (auto& entry : items_)
+        if (entry.behaviour) entry.behaviour->listSlots_[slot_] = kNone;
+    items_.clear();
+    deferred_.clear();
+    holes_ = false;
+}
+
+void OrderedList::Renumber(std::size_t from) {
+    for (std::size_t i = from; i < items_.size(); ++i)
+        items_[i].behaviour->listSlots_[slot_] = static_cast<std::uint32_t>(i);
+}
+
 void OrderedList::Settle() {
     if (holes_) {
-        std::erase(items_, nullptr);
+        auto first = std::find_if(items_.begin(), items_.end(), [](const Entry& e) { return !e.behaviour; });
+        std::size_t from = static_cast<std::size_t>(first - items_.begin());
+        items_.erase(std::remove_if(first, items_.end(), [](const Entry& e) { return !e.behaviour; }), items_.end());
+        Renumber(from);
         holes_ = false;
     }
     if (!deferred_.empty()) {

@@ -123,6 +123,10 @@ private:
     void RunBatch(std::vector<Component*>& batch);
     void SendEnable(Behaviour& b);
     void SendDisable(Behaviour& b);
+    // After enabled, activity or the destroy flag of c (or of every component
+    // of go) changed: the per-frame lists re-read whether they call it.
+    void RefreshRuns(Component& c);
+    void RefreshRuns(GameObject& go);
     void Flag(Object& obj);
     void BeginDestroy(GameObject& root, Doomed& doomed);
     void BeginDestroy(Component& c, Doomed& doomed);
@@ -142,7 +146,7 @@ private:
     std::uint64_t enableSeq_ = 0;
     std::vector<Behaviour*> pendingStart_;
     std::vector<Behaviour*> starting_;
-    OrderedList updates_, lateUpdates_, fixedUpdates_;
+    OrderedList updates_{0}, lateUpdates_{1}, fixedUpdates_{2};
     std::vector<InvokeEntry> invokes_;
     std::vector<WeakRef<Object>> pendingDestroy_;
     std::vector<DelayedDestroy> delayedDestroy_;

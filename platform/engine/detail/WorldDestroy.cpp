@@ -28,9 +28,11 @@ void World::Flag(Object& obj) {
         for (GameObject* o : subtree) {
             o->destroyFlagged_ = true;
             for (auto& c : o->components_) c->destroyFlagged_ = true;
+            RefreshRuns(*o);
         }
     } else if (auto* c = dynamic_cast<Component*>(&obj)) {
         c->destroyFlagged_ = true;
+        RefreshRuns(*c);
     }
 }
 
@@ -59,6 +61,7 @@ void World::DestroyImmediate(Object& obj) {
         BeginDestroy(*go, doomed);
     } else if (auto* c = dynamic_cast<Component*>(&obj)) {
         c->destroyFlagged_ = true;
+        RefreshRuns(*c);
         BeginDestroy(*c, doomed);
     }
     FinishDestroy(doomed);

@@ -64,6 +64,7 @@ void World::RefreshActivation(GameObject& go) {
 
 void World::CollectActivate(GameObject& go, std::vector<Component*>& out) {
     go.activeInHierarchy_ = true;
+    RefreshRuns(go);
     for (auto& c : go.components_) out.push_back(c.get());
     for (Transform* child : go.transform_->children_)
         if (child->gameObject_->activeSelf_) CollectActivate(*child->gameObject_, out);
@@ -71,6 +72,7 @@ void World::CollectActivate(GameObject& go, std::vector<Component*>& out) {
 
 void World::CollectDeactivate(GameObject& go, std::vector<GameObject*>& out) {
     go.activeInHierarchy_ = false;
+    RefreshRuns(go);
     out.push_back(&go);
     for (Transform* child : go.transform_->children_)
         if (child->gameObject_->activeInHierarchy_) CollectDeactivate(*child->gameObject_, out);
@@ -100,6 +102,18 @@ void World::RunBatch(std::vector<Component*>& batch) {
     }
 }
 
+void World::RefreshRuns(Component& c) {
+    if (!c.isBehaviour_) return;
+    const auto& b = static_cast<const Behaviour&>(c);
+    updates_.Refresh(b);
+    lateUpdates_.Refresh(b);
+    fixedUpdates_.Refresh(b);
+}
+
+void World::RefreshRuns(GameObject& go) {
+    for (auto& c : go.components_) RefreshRuns(*c);
+}
+
 void World::SendEnable(Behaviour& b) {
     b.enableSent_ = true;
     if (b.firstEnableSeq_ == 0) b.firstEnableSeq_ = ++enableSeq_;
@@ -118,6 +132,7 @@ void World::SendDisable(Behaviour& b) {
 void World::SetEnabled(Behaviour& b, bool enabled) {
     if (b.enabled_ == enabled) return;
     b.enabled_ = enabled;
+    RefreshRuns(b);
     if (!b.woken_ || b.dying_ || b.destroyFlagged_ || !b.gameObject_->activeInHierarchy_) return;
     if (enabled && !b.enableSent_) SendEnable(b);
     if (!enabled && b.enableSent_) SendDisable(b);
@@ -149,28 +164,17 @@ void World::RunStarts() {
     }
 }
 
-namespace {
-inline bool Updatable(const Behaviour& b) {
-    return b.Enabled() && b.GetGameObject().ActiveInHierarchy() && !b.IsDestroyFlagged();
-}
-}  // namespace
-
+// The lists hand over only members that are enabled, active and not flagged.
 void World::RunUpdates() {
-    updates_.ForEach([](Behaviour& b) {
-        if (Updatable(b)) Call(b, [&] { b.Update(); });
-    });
+    updates_.ForEach([](Behaviour& b) { Call(b, [&] { b.Update(); }); });
 }
 
 void World::RunLateUpdates() {
-    lateUpdates_.ForEach([](Behaviour& b) {
-        if (Updatable(b)) Call(b, [&] { b.LateUpdate(); });
-    });
+    lateUpdates_.ForEach([](Behaviour& b) { Call(b, [&] { b.LateUpdate(); }); });
 }
 
 void World::RunFixedUpdates() {
-    fixedUpdates_.ForEach([](Behaviour& b) {
-        if (Updatable(b)) Call(b, [&] { b.FixedUpdate(); });
-    });
+    fixedUpdates_.ForEach([](Behaviour& b) { Call(b, [&] { b.FixedUpdate(); }); });
 }
 
 void World::ScheduleInvoke(Behaviour& owner, const Behaviour::InvokeKey& key, std::function<void()> call, double due,

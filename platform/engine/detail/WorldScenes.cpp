@@ -37,7 +37,9 @@ void World::SetStagedActive(GameObject& go, bool active) {
 }
 
 void World::SetStagedEnabled(Component& c, bool enabled) {
-    if (c.isBehaviour_) c.enabled_ = enabled;
+    if (!c.isBehaviour_) return;
+    c.enabled_ = enabled;
+    RefreshRuns(c);
 }
 
 SceneData& World::CloneStaging() {

@@ -1,0 +1,3 @@
+set(HF_BENCH_app_SOURCES
+  app/StartupBench.cpp
+)

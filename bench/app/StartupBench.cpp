@@ -1,0 +1,92 @@
+// CPU time of a whole start: `hollowfield --headless --frames 1`, beside a
+// program that only opens the preferences file and reads every row. Each
+// iteration starts the program afresh and times the child's user and system CPU.
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+class StartupFolder {
+public:
+    StartupFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hf-startup-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~StartupFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Runs the command with its output discarded; the child's CPU seconds, or a
+// negative number when it failed.
+double ChildCpuSeconds(const std::vector<std::string>& command) {
+    pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        std::vector<char*> argv;
+        for (const std::string& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void RunTimed(benchmark::State& state, const std::vector<std::string>& command) {
+    if (ChildCpuSeconds(command) < 0) {  // also creates the preferences file
+        state.SkipWithError("the program failed");
+        return;
+    }
+    for (auto _ : state) {
+        double cpu = ChildCpuSeconds(command);
+        if (cpu < 0) {
+            state.SkipWithError("the program failed");
+            break;
+        }
+        state.SetIterationTime(cpu);
+    }
+}
+
+void StartupHeadlessOneFrameCpu(benchmark::State& state) {
+    StartupFolder folder;
+    RunTimed(state, {HF_APP_PATH, "--headless", "--frames", "1", "--data-dir", folder.Path().string()});
+}
+BENCHMARK(StartupHeadlessOneFrameCpu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void PeerOpenPrefsAndReadEveryRowCpu(benchmark::State& state) {
+    StartupFolder folder;
+    // The game's own file, so the peer reads the same rows.
+    if (ChildCpuSeconds({HF_APP_PATH, "--headless", "--frames", "1", "--data-dir", folder.Path().string()}) < 0) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    RunTimed(state, {HF_STARTUP_PEER_PATH, folder.Path().string()});
+}
+BENCHMARK(PeerOpenPrefsAndReadEveryRowCpu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace

@@ -1,0 +1,22 @@
+# How our programs are linked, chosen for start-up time: every shared library
+# costs the dynamic loader a search of its symbols at each start.
+include(CheckLinkerFlag)
+
+# SQLite and pugixml are linked statically where their archives are installed.
+# The remaining shared libraries stay shared: the HTTP library exists only as a
+# shared object, and it brings the TLS, compression and C++ runtimes with it.
+if(TARGET pugixml::static)
+  set_target_properties(pugixml::pugixml PROPERTIES INTERFACE_LINK_LIBRARIES pugixml::static)
+endif()
+find_file(HF_SQLITE_ARCHIVE libsqlite3.a PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE} NO_DEFAULT_PATH)
+if(HF_SQLITE_ARCHIVE AND TARGET SQLite::SQLite3)
+  set_target_properties(SQLite::SQLite3 PROPERTIES IMPORTED_LOCATION ${HF_SQLITE_ARCHIVE})
+  set_property(TARGET SQLite::SQLite3 APPEND PROPERTY INTERFACE_LINK_LIBRARIES m ${CMAKE_DL_LIBS} Threads::Threads)
+endif()
+
+# Relative relocations packed into a bitmap: the loader applies them in a
+# fraction of the time and touches fewer pages.
+check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" HF_LINKER_PACKS_RELOCS)
+if(HF_LINKER_PACKS_RELOCS)
+  add_link_options(-Wl,-z,pack-relative-relocs)
+endif()
