@@ -22,7 +22,7 @@ StateManager::StateManager() = default;
 
 StateManager::StateManager(ModelManager& modelManager, std::unique_ptr<ISerializer> serializer,
                            std::shared_ptr<const SavedDataTypes> dataTypes)
-    : modelManager_(&modelManager), serializer_(std::move(serializer)), dataTypes_(std::move(dataTypes)) {
+    : serializer_(std::move(serializer)), dataTypes_(std::move(dataTypes)) {
     if (!dataTypes_) dataTypes_ = std::make_shared<SavedDataTypes>();
     for (IModel* model : modelManager.Models())
         if (auto* serializable = dynamic_cast<ISerializable*>(model)) Append(*model, *serializable);

@@ -108,7 +108,6 @@ private:
     void DropStale();
     struct WalkGuard;
 
-    ModelManager* modelManager_ = nullptr;
     std::unique_ptr<ISerializer> serializer_;
     std::shared_ptr<const SavedDataTypes> dataTypes_;
     // A deque, so that entries stay put while a handler registers more models.

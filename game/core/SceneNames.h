@@ -5,7 +5,7 @@
 #include <string_view>
 
 namespace platform {
-class Scene;
+struct Scene;
 }
 
 namespace game {

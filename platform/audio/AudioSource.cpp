@@ -39,7 +39,7 @@ void AudioSource::Record(AudioEventKind kind, const std::string& clipName, float
     system->Log().push_back(std::move(event));
 }
 
-void AudioSource::Start(AudioClip& played, float volumeScale, float delay, bool oneShot) {
+void AudioSource::StartVoice(AudioClip& played, float volumeScale, float delay, bool oneShot) {
     AudioSystem* system = AudioSystem::Current();
     if (!system) return;
     Voice voice;
@@ -68,12 +68,12 @@ void AudioSource::PlayDelayed(float delay) {
     AudioSystem* system = AudioSystem::Current();
     if (hasMain_ && system && system->Now() < main_.end)
         Record(AudioEventKind::Stop, main_.clipName, main_.volumeScale, 0);
-    Start(*clip, 1, delay, false);
+    StartVoice(*clip, 1, delay, false);
 }
 
 void AudioSource::PlayOneShot(AudioClip& played, float volumeScale) {
     if (!IsActiveAndEnabled()) return;
-    Start(played, volumeScale, 0, true);
+    StartVoice(played, volumeScale, 0, true);
 }
 
 void AudioSource::Stop() {

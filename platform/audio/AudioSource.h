@@ -72,7 +72,7 @@ private:
         float volumeScale = 1;
     };
 
-    void Start(AudioClip& played, float volumeScale, float delay, bool oneShot);
+    void StartVoice(AudioClip& played, float volumeScale, float delay, bool oneShot);
     void Record(AudioEventKind kind, const std::string& clipName, float volumeScale, float delay) const;
 
     bool hasMain_ = false;

@@ -22,11 +22,11 @@ bool RoutinePromise::NestedAwaiter::await_ready() {
     return false;
 }
 
-std::coroutine_handle<> RoutinePromise::NestedAwaiter::await_suspend(RoutineCoroutine parent) noexcept {
+std::coroutine_handle<> RoutinePromise::NestedAwaiter::await_suspend(RoutineCoroutine awaiting) noexcept {
     routine.frame_->started = true;
     auto& inner = routine.frame_->handle.promise();
-    inner.root = parent.promise().root;
-    inner.parent = parent;
+    inner.root = awaiting.promise().root;
+    inner.parent = awaiting;
     return routine.frame_->handle;
 }
 

@@ -149,14 +149,14 @@ public:
         void await_suspend(std::coroutine_handle<P> h) noexcept {
             // Free the frame first: continuations may run inline and must not
             // find it half-finished.
-            auto state = std::move(h.promise().state);
+            auto owned = std::move(h.promise().state);
             h.destroy();
-            if (state->pendingError)
-                state->TryFail(std::move(state->pendingError));
+            if (owned->pendingError)
+                owned->TryFail(std::move(owned->pendingError));
             else if constexpr (std::is_void_v<T>)
-                state->TrySucceed();
+                owned->TrySucceed();
             else
-                state->TrySucceed(std::move(*state->pending));
+                owned->TrySucceed(std::move(*owned->pending));
         }
         void await_resume() noexcept {}
     };
