@@ -50,7 +50,11 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
 }
 
 Sequence& Sequence::InsertCallback(float time, std::function<void()> callback) {
-    callbacks_.push_back({std::max(time, 0.0f), std::move(callback)});
+    time = std::max(time, 0.0f);
+    // Kept in time order (insertion order among equal times) for the cursor.
+    auto at = std::upper_bound(callbacks_.begin(), callbacks_.end(), time,
+                               [](float t, const Callback& c) { return t < c.time; });
+    callbacks_.insert(at, {time, std::move(callback)});
     end_ = std::max(end_, time);
     duration_ = end_;
     return *this;
@@ -66,17 +70,19 @@ void Sequence::Apply(float t, int loop) {
     const float position = Eased(t) * duration_;
     if (loop != loop_) {
         loop_ = loop;
-        previous_ = -1;
+        nextCallback_ = 0;
         for (auto& child : children_) child.tween->completed_ = false;
     }
-    for (auto& child : children_) {
-        Tween& tween = *child.tween;
+    // By index: a callback may append to this sequence.
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        Tween& tween = *children_[i].tween;
+        const float start = children_[i].start;
         if (!tween.active_ && !tween.completed_) continue;
         if (tween.TargetLost()) {
             tween.Silence();
             continue;
         }
-        const float local = position - child.start;
+        const float local = position - start;
         if (local < 0 && !tween.started_) continue;
         const float full = tween.FullDuration();
         // A child done in this loop keeps its end value without writing it again,
@@ -86,17 +92,16 @@ void Sequence::Apply(float t, int loop) {
         if (local >= full && !tween.completed_) {
             tween.completed_ = true;
             if (tween.onComplete_) tween.onComplete_();
+            if (!IsActive()) return;  // the callback killed this sequence
         }
     }
-    // Callbacks at a time the timeline passed since the last placement.
-    for (std::size_t i = 0; i < callbacks_.size(); ++i) {
-        const float time = callbacks_[i].time;
-        if (time > previous_ && time <= position) {
-            auto call = callbacks_[i].call;
-            if (call) call();
-        }
+    // Callbacks the timeline has reached. The cursor moves before each call, so
+    // that one which kills (or completes) this sequence is not called again.
+    while (nextCallback_ < callbacks_.size() && callbacks_[nextCallback_].time <= position) {
+        auto call = callbacks_[nextCallback_++].call;
+        if (call) call();
+        if (!IsActive()) return;
     }
-    previous_ = position;
 }
 
 }  // namespace platform

@@ -49,7 +49,7 @@ private:
     std::vector<Callback> callbacks_;
     float end_ = 0;
     float lastStart_ = 0;
-    float previous_ = -1;  // the timeline position last applied in this loop
+    std::size_t nextCallback_ = 0;  // the first callback of this loop not yet called
     int loop_ = -1;
 };
 

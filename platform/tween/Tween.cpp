@@ -106,6 +106,7 @@ bool Tween::Advance(float dt) {
     if (paused_) return true;
     elapsed_ += dt;
     Place(elapsed_);
+    if (!active_) return false;  // killed by a callback it raised
     if (TargetLost()) {
         Silence();
         return false;
@@ -118,7 +119,8 @@ bool Tween::Advance(float dt) {
 }
 
 void Tween::Kill(bool complete) {
-    if (!active_) return;
+    if (!active_ || killing_) return;
+    killing_ = true;
     if (complete && !completed_ && !TargetLost()) {
         if (loops_ >= 0) {
             elapsed_ = std::max(elapsed_, FullDuration());

@@ -109,6 +109,7 @@ private:
     bool started_ = false;
     bool completed_ = false;
     bool active_ = true;
+    bool killing_ = false;  // a Kill is running: callbacks it raises cannot start another
     bool paused_ = false;
     bool inSequence_ = false;
 };

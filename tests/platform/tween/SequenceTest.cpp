@@ -96,6 +96,37 @@ TEST_F(Sequencing, AFinishedChildLeavesItsValueToOthers) {
     EXPECT_NEAR(b, 0.6f, 1e-4f);
 }
 
+TEST_F(Sequencing, ACallbackMayKillItsOwnSequence) {
+    struct Case {
+        bool complete;
+        float expectedA;
+        std::vector<std::string> expectedCalls;
+    };
+    const Case cases[] = {
+        {false, 0, {"kill at 0.2", "OnKill"}},
+        {true, 1, {"kill at 0.2", "at 0.2 too", "at 0.5", "OnComplete", "OnKill"}},
+    };
+    for (const Case& kill : cases) {
+        SCOPED_TRACE(kill.complete);
+        a = 0;
+        calls.clear();
+        Sequence& s = Tweens::Sequence();
+        s.AppendInterval(0.2f)
+            .AppendCallback([&] {
+                calls.push_back("kill at 0.2");
+                s.Kill(kill.complete);
+            })
+            .AppendCallback([this] { calls.push_back("at 0.2 too"); })
+            .Append(Linear(a, 1, 0.3f))
+            .AppendCallback([this] { calls.push_back("at 0.5"); })
+            .OnComplete([this] { calls.push_back("OnComplete"); })
+            .OnKill([this] { calls.push_back("OnKill"); });
+        Run(10);
+        EXPECT_FLOAT_EQ(a, kill.expectedA);
+        EXPECT_EQ(calls, kill.expectedCalls);
+    }
+}
+
 TEST_F(Sequencing, ATweenJoinsOneSequenceOnly) {
     Tween& t = Linear(a, 1, 1);
     Tweens::Sequence().Append(t);
