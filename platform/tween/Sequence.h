@@ -15,6 +15,7 @@
 namespace platform {
 
 class Sequence final : public Tween {
+    HF_TYPE_BODY(Sequence)
 public:
     Sequence();
     ~Sequence() override;
@@ -52,5 +53,7 @@ private:
     std::size_t nextCallback_ = 0;  // the first callback of this loop not yet called
     int loop_ = -1;
 };
+
+HF_TYPE(Sequence, "Platform.Tween.Sequence", HF_BASES(Tween), .module = "Platform", .creatable = false)
 
 }  // namespace platform
