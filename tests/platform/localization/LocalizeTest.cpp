@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
 #include "platform/localization/LocalizationDatabase.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/localization/LocalizationParamsManager.h"
@@ -117,6 +118,17 @@ TEST_F(Labels, ATermParameterFollowsTheLanguage) {
     EXPECT_EQ(label.Text(), "Du hast Bretter");
     params.SetParameterValue("ItemName", "Items_Name/Item_404", true, true);
     EXPECT_EQ(label.Text(), "Du hast Items_Name/Item_404");
+}
+
+TEST_F(Labels, ACopyKeepsItsTermAndParameters) {
+    Localize& label = Label("Hud/Count");
+    auto& params = label.GetGameObject().AddComponent<LocalizationParamsManager>();
+    params.SetParameterValue("count", "2");
+    params.SetParameterValue("total", "5");
+    Localize& copy = Instantiate(label);
+    EXPECT_EQ(copy.GetTerm(), "Hud/Count");
+    EXPECT_EQ(copy.Text(), "2 of 5");
+    EXPECT_EQ(copy.GetComponent<LocalizationParamsManager>()->parameters.size(), 2u);
 }
 
 TEST_F(Labels, GlobalParametersServeEveryLabelAndTheLookup) {
