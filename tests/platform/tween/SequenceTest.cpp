@@ -33,6 +33,7 @@ TEST_F(Sequencing, PlacesAppendedJoinedAndInsertedTweens) {
     Tween& td = Linear(d, 1, 0.5f);
     Sequence& s = Tweens::Sequence();
     s.Append(ta).Join(tb).Append(tc).Insert(0.25f, td).AppendCallback([this] { calls.push_back("end"); });
+    const WeakRef<Sequence> handle(&s);  // the sequence is destroyed once it ends
 
     struct Start {
         const Tween* tween;
@@ -55,7 +56,7 @@ TEST_F(Sequencing, PlacesAppendedJoinedAndInsertedTweens) {
     Run(6);
     EXPECT_FLOAT_EQ(c, 1);
     EXPECT_EQ(calls, std::vector<std::string>{"end"});
-    EXPECT_FALSE(s.IsActive());
+    EXPECT_FALSE(handle);
 }
 
 TEST_F(Sequencing, IntervalsDelayWhatFollowsAndCallbacksFireOnce) {
