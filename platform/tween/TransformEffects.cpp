@@ -1,5 +1,6 @@
 // The punch, shake and jump shortcuts on transforms.
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -36,16 +37,20 @@ Tween& Shaped(Transform& transform, bool scale, bool rotation, ShapedTween::Shap
     return TweenManager::Current().Add(std::move(tween));
 }
 
-// Offsets drawn once, one per vibration, so the shake is the same on every update.
+// Offsets drawn once, one per vibration, so the shake is the same on every
+// update. Each turns roughly back on the previous one: 180 degrees, give or take
+// up to `randomness` degrees, in the XY plane (rotations also wobble about Z).
 Tween& Shake(Transform& transform, bool rotation, float duration, float strength, int vibrato, float randomness,
              bool fadeOut) {
     const int steps = std::max(1, static_cast<int>(static_cast<float>(vibrato) * std::max(duration, 0.01f)));
+    const float spread = std::clamp(randomness, 0.0f, 180.0f);
     std::vector<Vector3> offsets;
     offsets.reserve(static_cast<std::size_t>(steps));
+    float angle = Random::Range(0.0f, 360.0f);
     for (int i = 0; i < steps; ++i) {
-        const float spread = randomness / 180.0f;
-        Vector3 direction(Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f) * spread + (1 - spread) * 0.5f,
-                          rotation ? Random::Range(-1.0f, 1.0f) : 0.0f);
+        if (i > 0) angle += 180 + Random::Range(-spread, spread);
+        const float radians = angle * kPi / 180;
+        Vector3 direction(std::cos(radians), std::sin(radians), rotation ? Random::Range(-1.0f, 1.0f) : 0.0f);
         offsets.push_back(direction.Normalized() * strength);
     }
     return Shaped(transform, false, rotation,
