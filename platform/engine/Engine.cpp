@@ -12,6 +12,7 @@
 #include "platform/engine/detail/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/localization/LocalizationDatabase.h"
+#include "platform/localization/LocalizationRegistration.h"
 #include "platform/nav/NavRegistration.h"
 #include "platform/physics/PhysicsRegistration.h"
 #include "platform/prefs/MemoryPreferences.h"
@@ -20,6 +21,7 @@
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/MainThreadDispatcher.h"
+#include "platform/tween/TweenManager.h"
 
 namespace platform {
 
@@ -84,9 +86,11 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     InstallAnimation(*this);
     InstallAudio(*this);
     InstallInput(*this);
+    InstallTween(*this);
     RegisterPhysicsComponents();
     RegisterNavComponents();
     RegisterRenderComponents();
+    RegisterLocalizationComponents();
 }
 
 Engine::~Engine() {
