@@ -1,14 +1,17 @@
 #include "ui/general/CursorIcon.h"
 
 #include "platform/input/Cursor.h"
+#include "ui/general/EngineState.h"
 
 namespace game::general {
 namespace {
 
-CursorIcon& CurrentIcon() {
-    static CursorIcon current;
-    return current;
-}
+// The icon enabled last, per engine.
+struct CurrentCursor {
+    CursorIcon icon;
+};
+
+CursorIcon& CurrentIcon() { return EngineState<CurrentCursor>().icon; }
 
 }  // namespace
 
@@ -26,7 +29,11 @@ void CursorIcon::Enable() const {
     CurrentIcon() = *this;
 }
 
-const CursorIcon& CursorIcon::Current() { return CurrentIcon(); }
+const CursorIcon& CursorIcon::Current() {
+    static const CursorIcon none;
+    const CurrentCursor* current = FindEngineState<CurrentCursor>();
+    return current ? current->icon : none;
+}
 
 void CursorIcon::SetCurrent(const CursorIcon& icon) { CurrentIcon() = icon; }
 

@@ -4,6 +4,7 @@
 
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
+#include "ui/general/EngineState.h"
 
 namespace game::general {
 
@@ -65,14 +66,24 @@ bool InputManager::IsInputAllowedFor(const platform::GameObject* obj, const plat
     return obj->GetTransform().IsChildOf(limitObject->GetTransform());
 }
 
-InputLimitStack& InputManager::Ui() {
-    static InputLimitStack stack;
-    return stack;
+namespace {
+struct InputStacks {
+    InputLimitStack ui;
+    InputLimitStack player;
+};
+}  // namespace
+
+InputLimitStack& InputManager::Ui() { return EngineState<InputStacks>().ui; }
+
+InputLimitStack& InputManager::Player() { return EngineState<InputStacks>().player; }
+
+// Listeners leave without making the stacks (a player destroyed at teardown).
+void InputManager::RemoveUiInputLimitChanged(const InputLimitStack::Listener& l) {
+    if (InputStacks* stacks = FindEngineState<InputStacks>()) stacks->ui.RemoveListener(l);
 }
 
-InputLimitStack& InputManager::Player() {
-    static InputLimitStack stack;
-    return stack;
+void InputManager::RemovePlayerInputLimitChanged(const InputLimitStack::Listener& l) {
+    if (InputStacks* stacks = FindEngineState<InputStacks>()) stacks->player.RemoveListener(l);
 }
 
 }  // namespace game::general

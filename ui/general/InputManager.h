@@ -62,7 +62,7 @@ public:
     static bool IsTopUiInputLimit(platform::GameObject* obj) { return Ui().IsTop(obj); }
     static bool IsUiInputAllowedFor(platform::GameObject* obj) { return Ui().IsAllowedFor(obj); }
     static void AddUiInputLimitChanged(InputLimitStack::Listener l) { Ui().AddListener(std::move(l)); }
-    static void RemoveUiInputLimitChanged(const InputLimitStack::Listener& l) { Ui().RemoveListener(l); }
+    static void RemoveUiInputLimitChanged(const InputLimitStack::Listener& l);
 
     static void LimitPlayerInputTo(platform::GameObject* obj) { Player().LimitTo(obj); }
     static void RemovePlayerInputLimit(platform::GameObject* obj) { Player().Remove(obj); }
@@ -71,13 +71,13 @@ public:
     static bool IsTopPlayerInputLimit(platform::GameObject* obj) { return Player().IsTop(obj); }
     static bool IsPlayerInputAllowedFor(platform::GameObject* obj) { return Player().IsAllowedFor(obj); }
     static void AddPlayerInputLimitChanged(InputLimitStack::Listener l) { Player().AddListener(std::move(l)); }
-    static void RemovePlayerInputLimitChanged(const InputLimitStack::Listener& l) { Player().RemoveListener(l); }
+    static void RemovePlayerInputLimitChanged(const InputLimitStack::Listener& l);
 
     // False for null or an object inactive in the hierarchy; true without a
     // limit or for the limit itself; else whether obj lies below the limit.
     static bool IsInputAllowedFor(const platform::GameObject* obj, const platform::GameObject* limitObject);
 
-    // The two stacks live for the whole process and survive scene changes.
+    // The two stacks survive scene changes (they live in the engine's state holder).
     static InputLimitStack& Ui();
     static InputLimitStack& Player();
 };

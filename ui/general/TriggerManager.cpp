@@ -2,23 +2,26 @@
 
 #include "ui/general/TriggerBase.h"
 #include "platform/runtime/WeakRef.h"
+#include "ui/general/EngineState.h"
 
 namespace game::general {
 namespace {
 
-platform::WeakRef<TriggerBase>& Current() {
-    static platform::WeakRef<TriggerBase> current;
-    return current;
-}
+// Outlives scene changes; one per engine.
+struct TriggerState {
+    platform::WeakRef<TriggerBase> current;
+    platform::Event<TriggerBase*, TriggerBase*> changed{platform::EventErrorPolicy::LogAndContinue};
+};
 
-platform::Event<TriggerBase*, TriggerBase*>& Changed() {
-    static platform::Event<TriggerBase*, TriggerBase*> changed{platform::EventErrorPolicy::LogAndContinue};
-    return changed;
-}
+platform::WeakRef<TriggerBase>& Current() { return EngineState<TriggerState>().current; }
+platform::Event<TriggerBase*, TriggerBase*>& Changed() { return EngineState<TriggerState>().changed; }
 
 }  // namespace
 
-TriggerBase* TriggerManager::CurrentTrigger() { return Current().Get(); }
+TriggerBase* TriggerManager::CurrentTrigger() {
+    const TriggerState* state = FindEngineState<TriggerState>();
+    return state ? state->current.Get() : nullptr;
+}
 
 void TriggerManager::SetCurrentTrigger(TriggerBase* trigger) {
     TriggerBase* old = Current().Get();
@@ -28,7 +31,9 @@ void TriggerManager::SetCurrentTrigger(TriggerBase* trigger) {
 
 void TriggerManager::AddCurrentTriggerChanged(Listener listener) { Changed().Add(std::move(listener)); }
 
-void TriggerManager::RemoveCurrentTriggerChanged(const Listener& listener) { Changed().Remove(listener); }
+void TriggerManager::RemoveCurrentTriggerChanged(const Listener& listener) {
+    if (TriggerState* state = FindEngineState<TriggerState>()) state->changed.Remove(listener);
+}
 
 bool TriggerBase::IsActive() const { return TriggerManager::CurrentTrigger() == this; }
 
