@@ -16,11 +16,7 @@ namespace {
 class BenchManager : public game::general::ManagerBase<BenchManager> {
     HF_TYPE_BODY(BenchManager)
 };
-
-}  // namespace
-HF_TYPE(BenchManager, "Bench.Game.Ui.BenchManager", HF_BASES(platform::Behaviour))
-
-namespace {
+HF_TYPE(BenchManager, "Bench.Ui.BenchManager", HF_BASES(platform::Behaviour))
 
 void Populate() {
     for (int i = 0; i < 10000; ++i) platform::GameObject::Create("Object" + std::to_string(i));
@@ -29,6 +25,7 @@ void Populate() {
 void BM_ManagerInstancePresent(benchmark::State& state) {
     platform::Engine engine(platform::EngineOptions{});
     Populate();
+    // Last in the scene, so the first access walks every object before the cache holds it.
     platform::GameObject::Create("_Managers").AddComponent<BenchManager>();
     for (auto _ : state) benchmark::DoNotOptimize(BenchManager::instance());
 }

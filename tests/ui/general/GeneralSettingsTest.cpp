@@ -4,6 +4,7 @@
 #include "ui/general/GeneralSettingsManager.h"
 #include "ui/general/MultiLangString.h"
 #include "ui/general/TessaryLogger.h"
+#include "platform/engine/ObjectApi.h"
 #include "platform/input/Cursor.h"
 #include "tests/platform/engine/TestWorld.h"
 
@@ -14,12 +15,6 @@ using Level = TessaryLogger::LogLevel;
 
 class GeneralSettingsTest : public platform::testing::TestWorld {
 protected:
-    GeneralSettingsTest() {
-        TessaryLogger::logLevel = Level::LogVerbose;
-        CursorIcon::SetCurrent(CursorIcon{});
-    }
-    ~GeneralSettingsTest() override { TessaryLogger::logLevel = Level::LogVerbose; }
-
     // Writes one line of each kind and returns which were written.
     std::string Written() {
         log.Clear();
@@ -35,30 +30,31 @@ protected:
 
 TEST_F(GeneralSettingsTest, EachLevelWritesItsOwnKindAndThoseAbove) {
     ExpectError("e");
+    EXPECT_EQ(Written(), "vlwe") << "before the settings are applied everything is written";
     const std::vector<std::pair<Level, std::string>> cases = {
         {Level::LogVerbose, "vlwe"}, {Level::Log, "lwe"}, {Level::Warning, "we"}, {Level::Error, "e"}};
     for (const auto& [level, expected] : cases) {
-        TessaryLogger::logLevel = level;
+        TessaryLogger::SetLogLevel(level);
         EXPECT_EQ(Written(), expected) << static_cast<int>(level);
     }
 }
 
 TEST_F(GeneralSettingsTest, TheManagerAppliesItsSettingsWhenItWakes) {
     EXPECT_EQ(GeneralSettingsManager::Current().triggerUseDistance, 10.0f) << "a fresh asset's default";
-    auto settings = std::make_shared<GeneralSettings>();
-    settings->logLevel = Level::Warning;
-    settings->raiseAssertExceptions = true;
-    settings->defaultCursor.hotspot = {3, 4};
+    GeneralSettings settings;
+    settings.logLevel = Level::Warning;
+    settings.raiseAssertExceptions = true;
+    settings.defaultCursor.hotspot = {3, 4};
     platform::GameObject& managers = platform::GameObject::Create("_Managers");
     managers.SetActive(false);
-    managers.AddComponent<GeneralSettingsManager>().settings = settings;
+    managers.AddComponent<GeneralSettingsManager>().settings = &settings;
     managers.SetActive(true);
 
-    EXPECT_EQ(TessaryLogger::logLevel, Level::Warning);
-    EXPECT_TRUE(GeneralSettingsManager::raiseAssertExceptions);
+    EXPECT_EQ(TessaryLogger::logLevel(), Level::Warning);
+    EXPECT_TRUE(GeneralSettingsManager::RaiseAssertExceptions());
     EXPECT_EQ(platform::Cursor::Hotspot().x, 3.0f);
-    EXPECT_EQ(&GeneralSettingsManager::Current(), settings.get());
-    GeneralSettingsManager::raiseAssertExceptions = false;
+    EXPECT_EQ(&GeneralSettingsManager::Current(), &settings);
+    platform::DestroyImmediate(managers);
 }
 
 TEST_F(GeneralSettingsTest, AnIconIsSetOnceAndAgainForAHotspotMovedByAThousandthOfAPixel) {
