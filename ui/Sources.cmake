@@ -10,6 +10,8 @@ set(HF_ui_SOURCES
   ui/general/Player.cpp
   ui/general/PlayerManager.cpp
   ui/general/PlayerTriggerHandler.cpp
+  ui/general/PositionAtPlayer.cpp
+  ui/general/ReflectionUtility.cpp
   ui/general/TessaryLogger.cpp
   ui/general/TriggerManager.cpp
   ui/general/UiTypes.cpp

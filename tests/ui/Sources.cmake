@@ -5,6 +5,7 @@ set(HF_TEST_ui_SOURCES
   ui/general/ManagerBaseTest.cpp
   ui/general/ManagersBootTest.cpp
   ui/general/PlayerManagerTest.cpp
+  ui/general/ReflectionUtilityTest.cpp
   ui/general/localization/LocalizationTest.cpp
   ui/general/pools/ObjectPoolTest.cpp
   ui/general/serialization/JsonSerializerTest.cpp

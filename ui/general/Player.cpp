@@ -6,6 +6,7 @@
 #include "ui/general/PlayerTriggerHandler.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "ui/general/utility/MotionInfo.h"
 
 namespace game::general {
 
@@ -33,17 +34,26 @@ InventoryPlayer* Player::GetInventoryPlayer() {
     return inventoryPlayer.Get();
 }
 
-void Player::CreateTriggerHandler() {
-    platform::GameObject& child = platform::GameObject::Create("_TriggerHandler");
-    platform::Transform& transform = child.GetTransform();
-    transform.SetParent(&GetGameObject().GetTransform(), false);
-    transform.SetLocalPosition(platform::Vector3{});
-    transform.SetLocalRotation(platform::Quaternion::Identity());
-    transform.SetLocalScale(platform::Vector3::One());
-    PlayerTriggerHandler& handler = child.AddComponent<PlayerTriggerHandler>();
+template <class H>
+H& Player::MakeTriggerHandler(const char* name) {
+    platform::GameObject& child = platform::GameObject::Create(name);
+    child.GetTransform().SetParent(&GetGameObject().GetTransform(), false);
+    TransformExtensionMethods::ResetTransform(child.GetTransform());
+    // Inactive while it is set up, so that it wakes knowing its player and selector.
+    child.SetActive(false);
+    H& handler = child.AddComponent<H>();
     handler.player = this;
     handler.selector = bestTriggerSelector;
     triggerHandler = &handler;
+    child.SetActive(true);
+    return handler;
+}
+
+void Player::CreateTriggerHandler() { MakeTriggerHandler<PlayerTriggerHandler>("_TriggerHandler"); }
+
+void Player2D::CreateTriggerHandler() {
+    MakeTriggerHandler<PlayerTriggerHandler2D>("_TriggerHandler2D").GetGameObject().SetLayer(
+        PlayerTriggerHandlerBase::kIgnoreRaycastLayer);
 }
 
 }  // namespace game::general

@@ -20,7 +20,7 @@ class InventoryPlayer;
 
 namespace game::general {
 
-class PlayerTriggerHandler;
+class PlayerTriggerHandlerBase;
 
 // Components that react to the player's own controls.
 class IPlayerInputCallbacks {
@@ -32,7 +32,7 @@ public:
 class Player : public platform::Behaviour {
     HF_TYPE_BODY(Player)
 public:
-    PlayerTriggerHandler* TriggerHandler() const { return triggerHandler.Get(); }
+    PlayerTriggerHandlerBase* TriggerHandler() const { return triggerHandler.Get(); }
     // Shared with the content that set it; may be null.
     std::shared_ptr<const BestTriggerSelectorBase> bestTriggerSelector;
 
@@ -48,11 +48,23 @@ protected:
     void OnDestroy() override;
     // A child "_TriggerHandler" at the player's origin with a PlayerTriggerHandler.
     virtual void CreateTriggerHandler();
+    // The child under the player's origin, named so, holding a new handler of type H.
+    template <class H>
+    H& MakeTriggerHandler(const char* name);
 
-    platform::WeakRef<PlayerTriggerHandler> triggerHandler;
+    platform::WeakRef<PlayerTriggerHandlerBase> triggerHandler;
     std::vector<IPlayerInputCallbacks*> inputCallbacksBuffer;
     platform::WeakRef<InventoryPlayer> inventoryPlayer;
 };
 HF_TYPE(Player, "Tessary.General.Player", HF_BASES(platform::Behaviour))
+
+// A player on a 2D plane: its trigger handler "_TriggerHandler2D" detects with a circle.
+class Player2D : public Player {
+    HF_TYPE_BODY(Player2D)
+
+protected:
+    void CreateTriggerHandler() override;
+};
+HF_TYPE(Player2D, "Tessary.General.Player2D", HF_BASES(Player))
 
 }  // namespace game::general

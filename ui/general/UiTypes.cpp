@@ -5,7 +5,9 @@
 #include "ui/general/EngineState.h"
 #include "ui/general/GeneralSettingsManager.h"
 #include "ui/general/InputManager.h"
+#include "ui/general/ITriggerRangeHandler.h"
 #include "ui/general/Player.h"
+#include "ui/general/PositionAtPlayer.h"
 #include "ui/general/PlayerManager.h"
 #include "ui/general/PlayerTriggerHandler.h"
 #include "ui/general/TriggerBase.h"
@@ -26,7 +28,12 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
     registry.Register<TriggerManager>();
     registry.Register<TriggerBase>();
     registry.Register<Player>();
+    registry.Register<Player2D>();
+    registry.Register<PositionAtPlayer>();
+    registry.Register<IgnoreRangeTriggerRangeHandler>();
+    registry.Register<PlayerTriggerHandlerBase>();
     registry.Register<PlayerTriggerHandler>();
+    registry.Register<PlayerTriggerHandler2D>();
     registry.Register<LocalizationDatabase>();
     registry.Register<LocalizationManager>();
     registry.Register<TimerHelper>();
@@ -42,7 +49,11 @@ void RegisterUiComponents() {
     platform::ComponentRegistry::Register<PlayerManager>();
     platform::ComponentRegistry::Register<TriggerManager>();
     platform::ComponentRegistry::Register<Player>();
+    platform::ComponentRegistry::Register<Player2D>();
+    platform::ComponentRegistry::Register<PositionAtPlayer>();
+    platform::ComponentRegistry::Register<IgnoreRangeTriggerRangeHandler>();
     platform::ComponentRegistry::Register<PlayerTriggerHandler>();
+    platform::ComponentRegistry::Register<PlayerTriggerHandler2D>();
     platform::ComponentRegistry::Register<LocalizationManager>();
     platform::ComponentRegistry::Register<TimerHelper>();
     platform::ComponentRegistry::Register<DestroyAfterSeconds>();

@@ -7,6 +7,8 @@
 #include "ui/general/Player.h"
 #include "ui/general/PlayerManager.h"
 #include "ui/general/PlayerTriggerHandler.h"
+#include "ui/general/PositionAtPlayer.h"
+#include "platform/physics/Collider2D.h"
 #include "ui/general/TriggerBase.h"
 #include "ui/general/TriggerManager.h"
 #include "platform/engine/GameObject.h"
@@ -142,6 +144,62 @@ TEST_F(PlayerManagerTest, TheRangeSelectorScoresFacingAndDistance) {
     EXPECT_EQ(selector.SelectBest(hero, both), &far);
 
     EXPECT_EQ(RaycastBestTriggerSelector{}.SelectBest(hero, both), nullptr) << "no main camera";
+}
+
+TEST_F(PlayerManagerTest, APlayerOnAPlaneDetectsWithACircleOnTheIgnoredLayer) {
+    platform::GameObject& object = platform::GameObject::Create("Hero2D");
+    object.AddComponent<Player2D>();
+    platform::GameObject* handler = platform::GameObject::Find("Hero2D/_TriggerHandler2D");
+    ASSERT_NE(handler, nullptr);
+    EXPECT_EQ(handler->Layer(), 2);
+    ASSERT_NE(handler->GetComponent<platform::CircleCollider2D>(), nullptr);
+    EXPECT_EQ(handler->GetComponent<platform::CircleCollider2D>()->radius, 10.0f);
+    EXPECT_TRUE(handler->GetComponent<platform::CircleCollider2D>()->IsTrigger());
+}
+
+TEST_F(PlayerManagerTest, TheSelectedTriggerIsRefreshedAndChangesAreTold) {
+    Player& hero = MakePlayer("Hero");
+    auto selector = std::make_shared<RangeBestTriggerSelector>();
+    PlayerTriggerHandlerBase& handler = *hero.TriggerHandler();
+    handler.selector = selector;
+    std::vector<std::pair<TriggerBase*, TriggerBase*>> selected;
+    class Recorder : public platform::Object {
+    public:
+        explicit Recorder(std::vector<std::pair<TriggerBase*, TriggerBase*>>& out) : out_(out) {}
+        void On(TriggerBase* a, TriggerBase* b) { out_.emplace_back(a, b); }
+
+    private:
+        std::vector<std::pair<TriggerBase*, TriggerBase*>>& out_;
+    } recorder(selected);
+    handler.AddSelectedTriggerChanged({&recorder, &Recorder::On});
+    SampleTrigger& ahead = MakeTrigger({0, 0, 3});
+    handler.SetSelectedTrigger(&ahead);
+    handler.SetSelectedTrigger(&ahead);
+    EXPECT_EQ(selected.size(), 1u) << "told only of changes";
+    Step(8);  // more than 0.2 s: the refresh asks the selector, which finds nothing in range
+    EXPECT_EQ(handler.SelectedTrigger(), nullptr);
+    EXPECT_EQ(selected.back(), std::make_pair(static_cast<TriggerBase*>(&ahead), static_cast<TriggerBase*>(nullptr)));
+    handler.RemoveSelectedTriggerChanged({&recorder, &Recorder::On});
+}
+
+TEST_F(PlayerManagerTest, PositionAtPlayerFollowsTheCurrentPlayerOnlyWhenAsked) {
+    platform::GameObject& marker = platform::GameObject::Create("Marker");
+    marker.SetActive(false);
+    auto& follower = marker.AddComponent<PositionAtPlayer>();
+    marker.SetActive(true);
+    EXPECT_EQ(marker.GetTransform().Position().x, 0.0f) << "no player: it stays";
+
+    Player& hero = MakePlayer("Hero");
+    hero.GetGameObject().GetTransform().SetPosition({5, 0, 0});
+    marker.SetActive(false);
+    marker.SetActive(true);
+    EXPECT_EQ(marker.GetTransform().Position().x, 5.0f);
+    hero.GetGameObject().GetTransform().SetPosition({7, 0, 0});
+    Step();
+    EXPECT_EQ(marker.GetTransform().Position().x, 5.0f);
+    follower.followEveryFrame = true;
+    Step();
+    EXPECT_EQ(marker.GetTransform().Position().x, 7.0f);
 }
 
 }  // namespace
