@@ -21,19 +21,20 @@ namespace game::general {
 template <class T>
 class ManagerBase : public platform::Behaviour {
 public:
+    // The slot holds the base, so that the destructor compares without casting a half-destroyed T.
     ~ManagerBase() override {
         platform::Engine* engine = platform::Engine::CurrentOrNull();
-        if (engine && engine->Instance<T>() == static_cast<T*>(this)) engine->SetInstance<T>(nullptr);
+        if (engine && engine->Instance<ManagerBase>() == this) engine->SetInstance<ManagerBase>(nullptr);
     }
 
     // The cached manager while it lives, else the first active T in the loaded scenes, or null.
     static T* instance() {
         platform::Engine* engine = platform::Engine::CurrentOrNull();
         if (!engine) return nullptr;
-        T* cached = engine->Instance<T>();
-        if (cached && !platform::IsDestroyed(cached)) return cached;
+        ManagerBase* cached = engine->Instance<ManagerBase>();
+        if (cached && !platform::IsDestroyed(cached)) return static_cast<T*>(cached);
         T* found = platform::FindObjectOfType<T>();
-        engine->SetInstance<T>(found);
+        engine->SetInstance<ManagerBase>(found);
         return found;
     }
 

@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "game/items/InventoryPlayer.h"
+#include "game/items/ItemWorld.h"
+#include "game/items/StatsCollection.h"
 #include "ui/general/BestTriggerSelector.h"
 #include "ui/general/InputManager.h"
 #include "ui/general/Player.h"
@@ -92,11 +94,30 @@ TEST_F(PlayerManagerTest, DestroyingAnotherPlayerLeavesTheCurrentOne) {
     EXPECT_EQ(changes.players.back().second, nullptr);
 }
 
-TEST_F(PlayerManagerTest, TheInventorySideIsFoundOnThePlayersObject) {
+class HeroStats : public ICharacterStats {
+public:
+    StatsCollection& Stats() override { return stats; }
+    const StatsCollection& Stats() const override { return stats; }
+    StatsCollection stats;
+};
+
+TEST_F(PlayerManagerTest, TheInventorySideIsFoundOnThePlayersObjectAndIsTheItemWorldsPlayer) {
+    ItemWorld world;
+    world.Bind();
     Player& bare = MakePlayer("Bare");
     EXPECT_EQ(bare.GetInventoryPlayer(), nullptr);
-    InventoryPlayer& inventory = bare.GetGameObject().AddComponent<InventoryPlayer>();
-    EXPECT_EQ(bare.GetInventoryPlayer(), &inventory);
+    EXPECT_EQ(world.currentPlayer, nullptr);
+
+    platform::GameObject& object = platform::GameObject::Create("Hero");
+    object.SetActive(false);
+    HeroStats stats;
+    object.AddComponent<InventoryPlayer>().characterStats = &stats;
+    Player& hero = object.AddComponent<Player>();
+    object.SetActive(true);
+    EXPECT_EQ(hero.GetInventoryPlayer(), object.GetComponent<InventoryPlayer>());
+    EXPECT_EQ(world.currentPlayer, &stats);
+    platform::DestroyImmediate(object);
+    EXPECT_EQ(world.currentPlayer, nullptr);
 }
 
 TEST_F(PlayerManagerTest, TheControlsFollowThePlayerInputStackInactiveOnesIncluded) {

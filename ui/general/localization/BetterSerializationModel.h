@@ -23,4 +23,17 @@ public:
     bool isBusy = false;
 };
 
+// The stored form of a serialized asset or component: the JSON text of its
+// members, the objects it refers to by index, and the model that loads them.
+struct SerializedMembers {
+    std::string serializedJson = "{}";
+    ObjectReferenceList objectReferences;
+    BetterSerializationModel serializationModel;
+
+    template <class T>
+    bool LoadInto(T& members) {
+        return serializationModel.Load(objectReferences, serializedJson, members);
+    }
+};
+
 }  // namespace game::general

@@ -55,7 +55,7 @@ void LocalizationDatabase::RemoveObject(std::string_view key) {
     if (!key.empty()) data_.objects.erase(std::string(key));
 }
 
-bool LocalizationDatabase::Load() { return serializationModel.Load(objectReferences, serializedJson, data_); }
+bool LocalizationDatabase::Load() { return LoadInto(data_); }
 
 void LocalizationDatabase::RegisterAssetType() {
     platform::ResourceLoaders::RegisterDataType<LocalizationDatabase>(

@@ -17,6 +17,12 @@
 #include "ui/general/ManagerBase.h"
 #include "ui/general/localization/LocalizationDatabase.h"
 
+namespace platform {
+class AudioClip;
+class Sprite;
+class Texture2D;
+}  // namespace platform
+
 namespace game::general {
 
 class LocalizationManager : public ManagerBase<LocalizationManager> {
@@ -102,5 +108,8 @@ private:
 };
 
 using LocalizedObject = LocalizedObjectBase<platform::Object>;
+using LocalizedSprite = LocalizedObjectBase<platform::Sprite>;
+using LocalizedTexture2D = LocalizedObjectBase<platform::Texture2D>;
+using LocalizedAudioClip = LocalizedObjectBase<platform::AudioClip>;
 
 }  // namespace game::general

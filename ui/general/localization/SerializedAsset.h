@@ -11,13 +11,9 @@
 
 namespace game::general {
 
-class SerializedAsset : public platform::DataAsset {
+class SerializedAsset : public platform::DataAsset, public SerializedMembers {
     HF_TYPE_BODY(SerializedAsset)
 public:
-    std::string serializedJson = "{}";
-    ObjectReferenceList objectReferences;
-    BetterSerializationModel serializationModel;
-
     // Rebuilds the members; false when the text did not read (they stay as they were).
     virtual bool Load() = 0;
 };

@@ -12,6 +12,7 @@
 #include "tests/platform/engine/TestWorld.h"
 #include "ui/general/utility/ComponentExtensionMethods.h"
 #include "ui/general/utility/CoroutineUtility.h"
+#include "ui/general/utility/LifetimeComponents.h"
 #include "ui/general/utility/LocalIdentifier.h"
 #include "ui/general/utility/MinMaxRange.h"
 #include "ui/general/utility/MotionInfo.h"
@@ -150,6 +151,29 @@ TEST(LocalIdentifierTest, EqualityByIdAndByExactTypeAsAnObject) {
     EXPECT_TRUE(a.EqualsObject(b));
     EXPECT_EQ(std::hash<LocalIdentifier>{}(a), std::hash<std::string>{}("door"));
     EXPECT_EQ(a.ToString(), "door");
+}
+
+}  // namespace
+}  // namespace game::general
+
+namespace game::general {
+namespace {
+
+TEST_F(UtilityTest, LifetimeComponentsEndStopOrKeepTheirObject) {
+    platform::GameObject& spark = platform::GameObject::Create("Spark");
+    spark.SetActive(false);
+    spark.AddComponent<DestroyAfterSeconds>().time = 0.1f;
+    spark.SetActive(true);
+    platform::WeakRef<platform::GameObject> watched(&spark);
+    Step(2);
+    EXPECT_TRUE(watched);
+    Step(3);
+    EXPECT_FALSE(watched) << "gone after 0.1 s of frames";
+
+    platform::GameObject& keeper = platform::GameObject::Create("Keeper");
+    keeper.AddComponent<KeepAcrossScenes>();
+    Step();
+    EXPECT_EQ(keeper.GetScene().name, "DontDestroyOnLoad");
 }
 
 }  // namespace
