@@ -19,6 +19,7 @@
 #include "game/items/ItemTables.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
+#include "ui/general/UiTypes.h"
 
 namespace game {
 
@@ -44,6 +45,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     registry.Register<CurrencyDataModel>();
     RegisterGameManagerTypes(registry);
     RegisterItemTypes(registry);
+    general::RegisterUiTypes(registry);
 }
 
 void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
@@ -60,6 +62,7 @@ void RegisterGameComponents() {
     platform::ComponentRegistry::Register<ApplicationEventHub>();
     RegisterGameManagerComponents();
     RegisterItemComponents();
+    general::RegisterUiComponents();
 }
 
 } // namespace game

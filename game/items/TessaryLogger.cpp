@@ -1,7 +1,7 @@
 #include "game/items/TessaryLogger.h"
 
 #include "game/items/ItemWorld.h"
-#include "platform/runtime/Log.h"
+#include "ui/general/TessaryLogger.h"
 
 namespace game::TessaryLogger {
 namespace {
@@ -14,15 +14,15 @@ int Level() {
 }  // namespace
 
 void LogVerbose(std::string_view message, const platform::Object* context) {
-    if (Level() < 1) platform::Log::Info(message, context);
+    if (Level() < 1) general::TessaryLogger::LogVerbose(message, context);
 }
 
 void LogWarning(std::string_view message, const platform::Object* context) {
-    if (Level() < 3) platform::Log::Warning(message, context);
+    if (Level() < 3) general::TessaryLogger::LogWarning(message, context);
 }
 
 void LogError(std::string_view message, const platform::Object* context) {
-    if (Level() < 4) platform::Log::Error(message, context);
+    if (Level() < 4) general::TessaryLogger::LogError(message, context);
 }
 
 }  // namespace game::TessaryLogger

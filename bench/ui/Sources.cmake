@@ -1,0 +1,4 @@
+# Benchmarks of the UI foundation (paths relative to bench/).
+set(HF_BENCH_ui_SOURCES
+  ui/general/ManagerBaseBench.cpp
+)

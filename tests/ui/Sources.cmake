@@ -1,0 +1,14 @@
+# Test sources of the UI foundation (paths relative to tests/).
+set(HF_TEST_ui_SOURCES
+  ui/general/GeneralSettingsTest.cpp
+  ui/general/InputManagerTest.cpp
+  ui/general/ManagerBaseTest.cpp
+  ui/general/ManagersBootTest.cpp
+  ui/general/PlayerManagerTest.cpp
+  ui/general/ReflectionUtilityTest.cpp
+  ui/general/localization/LocalizationTest.cpp
+  ui/general/pools/ObjectPoolTest.cpp
+  ui/general/serialization/JsonSerializerTest.cpp
+  ui/general/timers/TimerHelperTest.cpp
+  ui/general/utility/UtilityTest.cpp
+)

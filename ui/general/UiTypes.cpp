@@ -1,0 +1,67 @@
+#include "ui/general/UiTypes.h"
+
+#include "platform/engine/ComponentRegistration.h"
+#include "platform/runtime/TypeInfo.h"
+#include "ui/general/EngineState.h"
+#include "ui/general/GeneralSettingsManager.h"
+#include "ui/general/InputManager.h"
+#include "ui/general/ITriggerRangeHandler.h"
+#include "ui/general/Player.h"
+#include "ui/general/PositionAtPlayer.h"
+#include "ui/general/PlayerManager.h"
+#include "ui/general/PlayerTriggerHandler.h"
+#include "ui/general/TriggerBase.h"
+#include "ui/general/TriggerManager.h"
+#include "ui/general/localization/LocalizationManager.h"
+#include "ui/general/serialization/JsonAssetCodec.h"
+#include "ui/general/timers/TimerHelper.h"
+#include "ui/general/utility/LifetimeComponents.h"
+#include "ui/general/utility/ObjectRelevancy.h"
+
+namespace game::general {
+
+void RegisterUiTypes(platform::TypeRegistry& registry) {
+    registry.Register<GeneralSettings>();
+    registry.Register<GeneralSettingsManager>();
+    registry.Register<InputManager>();
+    registry.Register<PlayerManager>();
+    registry.Register<TriggerManager>();
+    registry.Register<TriggerBase>();
+    registry.Register<Player>();
+    registry.Register<Player2D>();
+    registry.Register<PositionAtPlayer>();
+    registry.Register<IgnoreRangeTriggerRangeHandler>();
+    registry.Register<PlayerTriggerHandlerBase>();
+    registry.Register<PlayerTriggerHandler>();
+    registry.Register<PlayerTriggerHandler2D>();
+    registry.Register<LocalizationDatabase>();
+    registry.Register<LocalizationManager>();
+    registry.Register<TimerHelper>();
+    registry.Register<DestroyAfterSeconds>();
+    registry.Register<DisableParticleSystemAfterSeconds>();
+    registry.Register<KeepAcrossScenes>();
+    registry.Register<ObjectDistanceRelevancy>();
+}
+
+void RegisterUiComponents() {
+    platform::ComponentRegistry::Register<GeneralSettingsManager>();
+    platform::ComponentRegistry::Register<InputManager>();
+    platform::ComponentRegistry::Register<PlayerManager>();
+    platform::ComponentRegistry::Register<TriggerManager>();
+    platform::ComponentRegistry::Register<Player>();
+    platform::ComponentRegistry::Register<Player2D>();
+    platform::ComponentRegistry::Register<PositionAtPlayer>();
+    platform::ComponentRegistry::Register<IgnoreRangeTriggerRangeHandler>();
+    platform::ComponentRegistry::Register<PlayerTriggerHandler>();
+    platform::ComponentRegistry::Register<PlayerTriggerHandler2D>();
+    platform::ComponentRegistry::Register<LocalizationManager>();
+    platform::ComponentRegistry::Register<TimerHelper>();
+    platform::ComponentRegistry::Register<DestroyAfterSeconds>();
+    platform::ComponentRegistry::Register<DisableParticleSystemAfterSeconds>();
+    platform::ComponentRegistry::Register<KeepAcrossScenes>();
+    platform::ComponentRegistry::Register<ObjectDistanceRelevancy>();
+    GeneralSettings::RegisterAssetType();
+    LocalizationDatabase::RegisterAssetType();
+}
+
+}  // namespace game::general
