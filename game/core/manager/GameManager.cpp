@@ -1,13 +1,10 @@
 #include "game/core/manager/GameManager.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "framework/events/EventManager.h"
 #include "framework/models/ModelManager.h"
 #include "game/core/ApplicationEventHub.h"
-#include "game/core/manager/BlueprintCatalog.h"
 #include "game/core/manager/ConstantsModel.h"
 #include "game/core/manager/CurrencyDataModel.h"
 #include "game/core/GameBootstrap.h"
@@ -47,7 +44,6 @@ GameManager::~GameManager() {
     rewards_.reset();
     if (balance_ && IPlayerBalance::Current() == balance_.get()) IPlayerBalance::SetCurrent(nullptr);
     balance_.reset();
-    if (blueprints_ && BlueprintCatalog::Current() == blueprints_.get()) BlueprintCatalog::SetCurrent(nullptr);
     if (CurrencyDataModel* saved = currencyData_.Get()) saved->Link(nullptr);
     owned_.clear();
     timeService_.reset();
@@ -106,27 +102,8 @@ void GameManager::Inject() {
     Add(inventory_);
     Add(scene_);
     Add(time_);
-    LoadBlueprints();
     CreateProgressSections(bus);
     rewards_ = std::make_unique<RewardGrantRouter>();
-}
-
-void GameManager::LoadBlueprints() {
-    const auto path = platform::Engine::Current().Options().contentDir / kBlueprintTablePath;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        platform::Log::Warning("[GameManager] No blueprint table at " + path.string() + "; blueprint progress is empty", this);
-        return;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    try {
-        blueprints_ = std::make_unique<BlueprintCatalog>(BlueprintCatalog::FromJson(text.str(), path.string()));
-    } catch (const platform::Error& error) {
-        platform::Log::Error(error.what(), this);
-        return;
-    }
-    BlueprintCatalog::SetCurrent(blueprints_.get());
 }
 
 void GameManager::CreateProgressSections(framework::EventManager* bus) {
@@ -213,7 +190,6 @@ void GameManager::OnFocus(bool) {
 }
 
 void GameManager::OnDestroy() {
-    if (blueprints_ && BlueprintCatalog::Current() == blueprints_.get()) BlueprintCatalog::SetCurrent(nullptr);
     if (auto* hub = ApplicationEventHub::Instance()) hub->Unregister(*this);
 }
 

@@ -1,0 +1,3 @@
+set(HF_TEST_game_crafting_SOURCES
+  game/crafting/BlueprintCatalogTest.cpp
+)
