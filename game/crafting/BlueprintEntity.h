@@ -46,7 +46,8 @@ public:
     // The text of "Building_Popup/" + HintLocalize, else the row's Hint. An empty
     // key logs "Empty GetHintLocalize <id>" as an exception.
     std::string GetHintLocalize() const;
-    void SetHint(std::string value) { config_->Hint = std::move(value); }
+    // The one write into a shared row: its Hint text.
+    void SetHint(std::string value) const { config_->Hint = std::move(value); }
 
 private:
     CraftingBlueprintConfig* config_;

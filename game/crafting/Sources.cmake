@@ -4,6 +4,7 @@ set(HF_game_crafting_SOURCES
   crafting/BlueprintEntity.cpp
   crafting/BlueprintItemMatcher.cpp
   crafting/BlueprintModel.cpp
+  crafting/CraftingContentCheck.cpp
   crafting/CraftingRegistration.cpp
   crafting/CraftingRows.cpp
   crafting/ItemGrantService.cpp

@@ -29,6 +29,8 @@
 #include "game/core/manager/PlayerCurrencyBalance.h"
 #include "game/core/manager/RewardGrantRouter.h"
 #include "game/core/manager/TimeServiceStateSource.h"
+#include "game/crafting/AmmunitionCatalog.h"
+#include "game/crafting/RewardProvider.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
@@ -115,7 +117,13 @@ void GameManager::CreateProgressSections(framework::EventManager* bus) {
     // core's registry, which gives it its table as it registers.
     ConstantsModel* constants = nullptr;
     if (auto* root = GameBootstrap::Instance())
-        if (framework::ModelManager* models = root->GetModelManager()) constants = &models->GetOrCreate<ConstantsModel>();
+        if (framework::ModelManager* models = root->GetModelManager()) {
+            constants = &models->GetOrCreate<ConstantsModel>();
+            // The reward and ammunition tables load with the game; their readers find them in the registry.
+            models->GetOrCreate<RewardProvider>();
+            models->GetOrCreate<AmmunitionCatalog>();
+            models->GetOrCreate<ItemRarityBalanceModel>();
+        }
     auto currency = std::make_unique<GameManagerCurrencyController>(this, bus, constants);
     timeService_ = std::make_unique<TimeServiceStateSource>();
     auto energy = std::make_unique<GameManagerEnergyController>(this, bus, &platform::Engine::Current().Scheduler(),
