@@ -4,6 +4,7 @@
 #include "game/crafting/ItemGrantService.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/ItemCollectionBase.h"
+#include "game/items/PlayerInventoryCollection.h"
 #include "game/items/PrefsCollectionSaver.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemAssets.h"
@@ -73,7 +74,7 @@ void InventoryRoot::Awake() {
 ItemCollectionBase& InventoryRoot::AddPlayerCollection(const std::string& name, std::uint32_t slots, bool asLoot,
                                                        std::int32_t priority, bool loadOnStart, std::int32_t waitFrames) {
     PlayerCollectionEntry entry;
-    entry.collection = std::make_unique<ItemCollectionBase>();
+    entry.collection = std::make_unique<PlayerInventoryCollection>();
     ItemCollectionBase& collection = *entry.collection;
     collection.collectionName = name;
     collection.InitialCollectionSize(slots);

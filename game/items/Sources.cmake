@@ -25,6 +25,7 @@ set(HF_game_items_SOURCES
   items/JsonItemsSerializer.cpp
   items/LangDatabase.cpp
   items/PlayerCollection.cpp
+  items/PlayerInventoryCollection.cpp
   items/PrefsCollectionSaver.cpp
   items/Stat.cpp
   items/StatDecorator.cpp

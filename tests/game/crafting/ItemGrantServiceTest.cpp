@@ -11,6 +11,8 @@
 #include "game/core/events/PlayerActionEvents.h"
 #include "game/crafting/ItemGrantService.h"
 #include "game/crafting/StatusStatsProvider.h"
+#include "game/items/ItemEvents.h"
+#include "game/items/PlayerInventoryCollection.h"
 #include "tests/game/crafting/CraftingFixture.h"
 
 namespace craftingtest {
@@ -20,7 +22,9 @@ class GrantRecorder : public platform::Object {
 public:
     std::vector<game::ItemEventRecord> items;
     std::vector<game::ItemNoticeEvent> notices;
+    std::vector<game::ItemReceivedEvent> received;
     int windowSignals = 0;
+    void OnReceived(const game::ItemReceivedEvent& e) { received.push_back(e); }
     void OnItem(const game::ItemEventRecord& e) { items.push_back(e); }
     void OnNotice(const game::ItemNoticeEvent& e) { notices.push_back(e); }
     void OnWindow(const game::InventoryWindowChangedSignal&) { ++windowSignals; }
@@ -124,6 +128,41 @@ TEST_F(ItemGrantServiceTest, TheSourceTagGoesWithEveryUnitToTheCollection) {
     EXPECT_EQ(bag.sources, (std::vector<std::string>{"Mining", "Mining", "Mining"}));
     ASSERT_EQ(recorder.items.size(), 1u);
     EXPECT_EQ(recorder.items[0].Source, "");
+}
+
+TEST_F(ItemGrantServiceTest, ThePlayersCollectionRecordsEveryItemItReceivesWithTheTag) {
+    manager.RemoveLootCollection(bag);
+    game::PlayerInventoryCollection inventory;
+    inventory.collectionName = "Inventory";
+    inventory.InitialCollectionSize(3);
+    inventory.Awake();
+    manager.AddLootCollection(inventory);
+    bus.Subscribe<game::ItemReceivedEvent>(&recorder, &GrantRecorder::OnReceived);
+
+    grants.AddItems(kNails, 2, Reward::NoMultiplierWithPremium, "Yucca");
+    game::InventoryItemBase& planks = controller.InstantiateItemView(kPlanks);
+    planks.CurrentStackSize(5);
+    ASSERT_TRUE(manager.AddItem(&planks, nullptr, "Shop"));
+    struct Row {
+        std::string amount, durability, name, source;
+    };
+    std::vector<Row> rows;
+    for (const auto& e : recorder.received) rows.push_back({e.Amount, e.Durability, e.ItemName, e.Source});
+    ASSERT_EQ(rows.size(), 3u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(rows[i].amount, "1");
+        EXPECT_EQ(rows[i].durability, "1");
+        EXPECT_EQ(rows[i].name, "Nails");
+        EXPECT_EQ(rows[i].source, "Yucca");
+    }
+    EXPECT_EQ(rows[2].amount, "5") << "5 units of a new item";
+    EXPECT_EQ(rows[2].durability, "1");
+    EXPECT_EQ(rows[2].source, "Shop");
+    ASSERT_EQ(recorder.items.size(), 1u);
+    EXPECT_EQ(recorder.items[0].Source, "") << "the grant's own record stays without the tag";
+    manager.RemoveLootCollection(inventory);
+    inventory.Clear(false);
+    manager.AddLootCollection(bag);
 }
 
 TEST_F(ItemGrantServiceTest, APremiumChangeIsSeenAtTheNextGrant) {
