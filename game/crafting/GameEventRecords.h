@@ -19,19 +19,19 @@
 
 namespace game {
 
-#define HF_TEXT_RECORD(Name, Member)         \
-    struct Name : framework::IEvent {        \
-        HF_EVENT_BODY(Name)                  \
+#define HF_TEXT_RECORD(Type, Member)         \
+    struct Type : framework::IEvent {        \
+        HF_EVENT_BODY(Type)                  \
         std::string Member;                  \
     };                                       \
-    HF_RECORD(Name, Member)                  \
-    HF_TYPE(Name, "game." #Name, HF_BASES(framework::IEvent), .module = "Game")
+    HF_RECORD(Type, Member)                  \
+    HF_TYPE(Type, "game." #Type, HF_BASES(framework::IEvent), .module = "Game")
 
-#define HF_SIGNAL_RECORD(Name)        \
-    struct Name : framework::IEvent { \
-        HF_EVENT_BODY(Name)           \
+#define HF_SIGNAL_RECORD(Type)        \
+    struct Type : framework::IEvent { \
+        HF_EVENT_BODY(Type)           \
     };                                \
-    HF_TYPE(Name, "game." #Name, HF_BASES(framework::IEvent), .module = "Game")
+    HF_TYPE(Type, "game." #Type, HF_BASES(framework::IEvent), .module = "Game")
 
 // The item description was opened for an item.
 HF_TEXT_RECORD(ItemDescriptionShownEvent, Name)
@@ -116,22 +116,21 @@ struct DailyRewardDayEvent : framework::IEvent {
 HF_RECORD(DailyRewardDayEvent, Day)
 HF_TYPE(DailyRewardDayEvent, "game.DailyRewardDayEvent", HF_BASES(framework::IEvent), .module = "Game")
 
-// A placed building item was dismantled (after its refund): its blueprint name and level.
-struct BuildingDismantledEvent : framework::IEvent {
-    HF_EVENT_BODY(BuildingDismantledEvent)
-    std::string Name;
-    std::int32_t Level = 0;
-};
-HF_RECORD(BuildingDismantledEvent, Name, Level)
-HF_TYPE(BuildingDismantledEvent, "game.BuildingDismantledEvent", HF_BASES(framework::IEvent), .module = "Game")
+// A building item's name and level.
+#define HF_NAME_LEVEL_RECORD(Type)    \
+    struct Type : framework::IEvent { \
+        HF_EVENT_BODY(Type)           \
+        std::string Name;             \
+        std::int32_t Level = 0;       \
+    };                                \
+    HF_RECORD(Type, Name, Level)      \
+    HF_TYPE(Type, "game." #Type, HF_BASES(framework::IEvent), .module = "Game")
 
+// A placed building item was dismantled (after its refund): its blueprint name and level.
+HF_NAME_LEVEL_RECORD(BuildingDismantledEvent)
 // A placed item was improved: the new item object's name and the new level.
-struct BuildingImprovedEvent : framework::IEvent {
-    HF_EVENT_BODY(BuildingImprovedEvent)
-    std::string Name;
-    std::int32_t Level = 0;
-};
-HF_RECORD(BuildingImprovedEvent, Name, Level)
-HF_TYPE(BuildingImprovedEvent, "game.BuildingImprovedEvent", HF_BASES(framework::IEvent), .module = "Game")
+HF_NAME_LEVEL_RECORD(BuildingImprovedEvent)
+
+#undef HF_NAME_LEVEL_RECORD
 
 } // namespace game

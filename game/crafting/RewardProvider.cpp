@@ -20,7 +20,11 @@ RewardConfig RewardProvider::GetPivot(std::int32_t rewardId) const {
     const RewardConfig* found = nullptr;
     for (const RewardConfig& config : rewardConfigs_) {
         if (config.RewardId != rewardId) continue;
-        if (found) throw platform::InvalidOperationError("Sequence contains more than one matching element");
+        if (found) {
+            // Two rows of one id are bad balance data (the content check refuses them).
+            platform::Log::Exception(platform::InvalidOperationError("Multiple entity founded " + std::to_string(rewardId)));
+            return RewardConfig{};
+        }
         found = &config;
     }
     return found ? *found : RewardConfig{};
@@ -36,7 +40,10 @@ const platform::Sprite* RewardProvider::GetRaritySprite(RewardRarity rare) const
     const platform::Sprite* found = nullptr;
     for (const platform::Sprite* sprite : assets_.RareSprite) {
         if (!sprite || sprite->Name() != name) continue;
-        if (found) throw platform::InvalidOperationError("Sequence contains more than one matching element");
+        if (found) {
+            platform::Log::Exception(platform::InvalidOperationError("Two rarity sprites named " + name));
+            return nullptr;
+        }
         found = sprite;
     }
     return found;

@@ -40,13 +40,14 @@ public:
 
     void SetAssets(RewardViewCollection assets) { assets_ = std::move(assets); }
 
-    // The row of the id; none: a row with every field zero or empty.
+    // The row of the id; none: a row with every field zero or empty. Two rows of
+    // the id fail the lookup: the zero row and a logged exception.
     RewardConfig GetPivot(std::int32_t rewardId) const;
     // The entity's rows; for an id without one, a shared empty list.
     const std::vector<RewardItem>& GetRewardItems(std::int32_t rewardId) const;
     // The rarity sprite named like the item's rarity, else the VoidSprite.
     const platform::Sprite* GetRewardSprite(const RewardItem& rewardItem) const;
-    // The rarity sprite named like the rarity, else null.
+    // The one rarity sprite named like the rarity, else null (two such sprites: null, logged).
     const platform::Sprite* GetRaritySprite(RewardRarity rare) const;
     const RarityStyle* GetRarityStyle(const RewardItem& rewardItem) const { return GetRarityStyleByRare(rewardItem.Rare); }
     const RarityStyle* GetRarityStyleByRare(RewardRarity rare) const;

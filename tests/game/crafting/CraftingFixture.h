@@ -21,6 +21,7 @@
 #include "game/items/ItemWorld.h"
 #include "platform/engine/GameObject.h"
 #include "tests/game/GameWorld.h"
+#include "tests/game/items/ItemsFixture.h"
 
 namespace craftingtest {
 
@@ -42,7 +43,7 @@ inline game::ItemConfig ItemRow(std::uint32_t id, std::string name, std::uint32_
     return row;
 }
 
-class CraftingFixture : public gametest::PrefsWorld {
+class CraftingFixture : public gametest::PrefsWorld, protected itemstest::ItemCatalogueParts {
 protected:
     CraftingFixture() {
         world.Bind();
@@ -85,23 +86,6 @@ protected:
         return row;
     }
 
-    std::unique_ptr<game::ItemCollectionBase> MakeCollection(std::uint32_t slots, std::string name = "Bag") {
-        auto collection = std::make_unique<game::ItemCollectionBase>();
-        collection->collectionName = std::move(name);
-        collection->InitialCollectionSize(slots);
-        collection->Awake();
-        return collection;
-    }
-
-    // Places a live item straight into a slot (no add rules).
-    game::InventoryItemBase& Put(game::ItemCollectionBase& collection, std::uint32_t slot, std::uint32_t id,
-                                 std::uint32_t stack) {
-        game::InventoryItemBase& item = controller.InstantiateItemView(id);
-        item.CurrentStackSize(stack);
-        EXPECT_TRUE(collection.SetItem(slot, &item));
-        return item;
-    }
-
     // "id x stack" per slot, "-" for an empty one.
     static std::vector<std::string> Slots(const game::ItemCollectionBase& collection) {
         std::vector<std::string> out;
@@ -112,12 +96,6 @@ protected:
         return out;
     }
 
-    game::ItemWorld world;
-    framework::EventManager bus;
-    game::ItemDatabase database;
-    game::ItemAssets assets{database};
-    game::ItemModel model{assets};
-    game::ItemController controller{model};
     game::InventoryManager manager;
     game::BlueprintModel blueprintModel;
     platform::GameObject& catalogObject = platform::GameObject::Create("Crafting");

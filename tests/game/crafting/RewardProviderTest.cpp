@@ -87,6 +87,12 @@ TEST_F(RewardProviderTest, RewardIdsResolveToTheirRowsOrToNothing) {
     EXPECT_EQ(zero.RewardType, game::RewardConfigType::PACK);
     EXPECT_EQ(zero.Currency, game::RewardCurrency::Real);
     EXPECT_TRUE(zero.PurchaseId.empty());
+
+    ExpectError("Multiple entity founded 5");
+    game::RewardProvider doubled;
+    doubled.InjectBalance(std::vector<game::RewardConfig>{Reward(5), Reward(5)});
+    doubled.Initialize();
+    EXPECT_EQ(doubled.GetPivot(5).RewardId, 0) << "two rows of one id fail the lookup";
 }
 
 TEST_F(RewardProviderTest, ItemValuesTakeTheFirstRowAndReportAMissingOne) {
