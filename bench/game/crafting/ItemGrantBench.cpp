@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "framework/events/EventManager.h"
 #include "game/crafting/ItemGrantService.h"
@@ -28,7 +29,7 @@ void BM_ItemGrant100UnitsIntoThreeFreeSlots(benchmark::State& state) {
     platform::EngineOptions options;
     options.contentDir = HF_CONTENT_DIR;
     options.dataDir = std::filesystem::temp_directory_path() / "hollowfield-grant-bench";
-    platform::Engine engine(options);
+    platform::Engine engine(std::move(options));
     const game::ItemTables tables = game::ItemTables::Load(std::filesystem::path(HF_CONTENT_DIR) / "balance");
     game::ItemWorld world;
     world.Bind();
