@@ -11,6 +11,7 @@
 #include "game/crafting/ConstantsController.h"
 #include "game/crafting/ItemGrantService.h"
 #include "game/crafting/RewardProvider.h"
+#include "game/crafting/StatusStatsProvider.h"
 #include "game/items/InventoryManager.h"
 #include "tests/game/BootedGame.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
@@ -59,6 +60,12 @@ TEST(CraftingBoot, CatalogueRewardsConstantsAndGrantsAreUpAtStart) {
     grants->AddItems(21, 3, game::ItemGrantRewardType::MultiplierWithPremium, "Chop");
     EXPECT_EQ(inventory->GetItemCount(21, false), before + 3) << "no premium at start";
     EXPECT_TRUE(run.log.Contains("+3 Wood"));
+    // The service took the scene's provider: the premium bonus written there counts.
+    auto* stats = root->GetControllersManager()->Get<game::StatusStatsProvider>();
+    ASSERT_NE(stats, nullptr);
+    stats->GetStat("Resource").Value = 100;
+    grants->AddItems(21, 2, game::ItemGrantRewardType::MultiplierWithPremium, "Chop");
+    EXPECT_EQ(inventory->GetItemCount(21, false), before + 7);
     run.Engine().Quit();
     gametest::ExpectNoErrors(run.log);
 }
