@@ -15,6 +15,7 @@
 #include "game/core/events/SaveEvents.h"
 #include "game/core/prefs/SaveToCloudPrefs.h"
 #include "game/core/events/StartupStageEvent.h"
+#include "game/crafting/CraftingRegistration.h"
 #include "game/core/state/StateManagerBase.h"
 #include "game/items/ItemTables.h"
 #include "platform/engine/ComponentRegistration.h"
@@ -45,6 +46,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     registry.Register<CurrencyDataModel>();
     RegisterGameManagerTypes(registry);
     RegisterItemTypes(registry);
+    RegisterCraftingTypes(registry);
     general::RegisterUiTypes(registry);
 }
 
@@ -62,6 +64,7 @@ void RegisterGameComponents() {
     platform::ComponentRegistry::Register<ApplicationEventHub>();
     RegisterGameManagerComponents();
     RegisterItemComponents();
+    RegisterCraftingComponents();
     general::RegisterUiComponents();
 }
 

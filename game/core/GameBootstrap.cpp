@@ -19,6 +19,7 @@
 #include "game/GameTypes.h"
 #include "game/core/manager/ConstantsModel.h"
 #include "game/core/prefs/SaveToCloudPrefs.h"
+#include "game/crafting/CraftingRegistration.h"
 #include "game/items/ItemTables.h"
 #include "platform/engine/Engine.h"
 #include "platform/runtime/Log.h"
@@ -110,6 +111,7 @@ void GameBootstrap::InitializeProviders() {
     balanceTypes_ = std::make_shared<framework::BalanceTypes>();
     RegisterItemBalanceTypes(*balanceTypes_);
     RegisterConstantsBalanceTypes(*balanceTypes_);
+    RegisterCraftingBalanceTypes(*balanceTypes_);
     // The framework's example table ships in the same folder: a model that takes
     // a table makes the provider resolve every file, and an unknown one logs.
     balanceTypes_->Add<framework::ExampleConfig>();

@@ -2,7 +2,6 @@ set(HF_game_core_SOURCES
   core/state/AppVersionState.cpp
   core/ApplicationEventHub.cpp
   core/state/BeforeSaveHandler.cpp
-  core/manager/BlueprintCatalog.cpp
   core/events/ConditionEvents.cpp
   core/manager/ConstantsModel.cpp
   core/manager/CurrencyDataModel.cpp

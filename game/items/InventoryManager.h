@@ -23,6 +23,7 @@
 
 namespace game {
 
+class BlueprintEntity;
 class IItemBase;
 class InventoryItemBase;
 class ItemAmount;
@@ -110,6 +111,17 @@ public:
     bool CanAddCurrency(std::uint32_t currencyID, float amount) const;
     bool AddCurrency(std::uint32_t currencyID, float amount);
     bool RemoveCurrency(std::uint32_t currencyID, float amount);
+
+    // The blueprints of the catalogue's "Building", "Furniture" and "Mechanism"
+    // categories (see InventoryManagerBlueprints.cpp); empty without a catalogue
+    // or category.
+    std::vector<const BlueprintEntity*> GetBuildingBlueprints() const;
+    std::vector<const BlueprintEntity*> GetBuildingBlueprintsOfLevel(std::int32_t level) const;
+    std::vector<const BlueprintEntity*> GetFurnitureBlueprints() const;
+    std::vector<const BlueprintEntity*> GetMechanismBlueprints() const;
+    // The first of the building, then furniture, then mechanism blueprints whose
+    // name (BlueprintEntity::GetName) is the text; null when none is.
+    const BlueprintEntity* FindBlueprintByName(const std::string& name) const;
 
     // After a scene load: drops registered collections that no longer live.
     void LevelLoaded();

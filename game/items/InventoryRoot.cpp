@@ -1,8 +1,10 @@
 #include "game/items/InventoryRoot.h"
 
 #include "game/core/GameCore.h"
+#include "game/crafting/ItemGrantService.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/ItemCollectionBase.h"
+#include "game/items/PlayerInventoryCollection.h"
 #include "game/items/PrefsCollectionSaver.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemAssets.h"
@@ -49,7 +51,13 @@ void InventoryRoot::Awake() {
     world_ = std::make_unique<ItemWorld>();
     world_->itemDatabase = database_.get();
     manager_ = std::make_unique<InventoryManager>();
-    world_->addToPlayer = [manager = manager_.get()](InventoryItemBase& item) { return manager->AddItem(&item); };
+    // Pickups go through the grant service when the scene has one; currencies
+    // are booked by the manager either way.
+    world_->addToPlayer = [manager = manager_.get()](InventoryItemBase& item) {
+        if (ItemGrantService* grants = ItemGrantService::Instance(); grants && item.TypeLogic() != ItemTypeLogic::Currency)
+            return grants->Pickup(item);
+        return manager->AddItem(&item);
+    };
     world_->Bind();
     manager_->Bind();
     gInstance = this;
@@ -66,7 +74,7 @@ void InventoryRoot::Awake() {
 ItemCollectionBase& InventoryRoot::AddPlayerCollection(const std::string& name, std::uint32_t slots, bool asLoot,
                                                        std::int32_t priority, bool loadOnStart, std::int32_t waitFrames) {
     PlayerCollectionEntry entry;
-    entry.collection = std::make_unique<ItemCollectionBase>();
+    entry.collection = std::make_unique<PlayerInventoryCollection>();
     ItemCollectionBase& collection = *entry.collection;
     collection.collectionName = name;
     collection.InitialCollectionSize(slots);

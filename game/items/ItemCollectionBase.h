@@ -264,6 +264,12 @@ public:
     virtual bool UnstackSlot(std::uint32_t slot, ItemCollectionBase& toCollection, std::uint32_t toSlot,
                              std::uint32_t amount, bool repaint = true);
 
+    // Arranges the slots so that slot i holds the item of row i (see ItemCollectionSorting.cpp):
+    // per row, the first other slot with that id is exchanged with slot i, or,
+    // when slot i already holds that id, merged into it up to the stack limit
+    // (the rest stays in its slot; an emptied slot's object is destroyed).
+    void Sort(const std::vector<ItemAmount>& rows);
+
 protected:
     std::unique_ptr<ICollectionItem> CreateSlot(std::uint32_t index);
     void SubscribeCurrencies();

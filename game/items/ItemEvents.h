@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/events/IEvent.h"
+#include "platform/codec/Record.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ struct ItemUsedEvent : framework::IEvent {
     HF_EVENT_BODY(ItemUsedEvent)
     std::string ItemName;
 };
+HF_RECORD(ItemUsedEvent, ItemName)
 
 // Published when items were added to a collection that someone listens to.
 struct InventoryChangedSignal : framework::IEvent {
@@ -24,6 +26,20 @@ struct InventoryFullSignal : framework::IEvent {
     std::string ItemName;
     std::string Source;
 };
+HF_RECORD(InventoryFullSignal, ItemName, Source)
+
+// Published by a player collection for every item object it receives: the
+// amount as decimal digits, the remaining durability fraction (0 to 1, a float
+// text), the item's name and the source tag of the add.
+struct ItemReceivedEvent : framework::IEvent {
+    HF_EVENT_BODY(ItemReceivedEvent)
+    std::string Amount;
+    std::string Durability;
+    std::string ItemName;
+    std::string Source;
+};
+HF_RECORD(ItemReceivedEvent, Amount, Durability, ItemName, Source)
+HF_TYPE(ItemReceivedEvent, "game.ItemReceivedEvent", HF_BASES(framework::IEvent))
 
 HF_TYPE(InventoryFullSignal, "game.InventoryFullSignal", HF_BASES(framework::IEvent))
 HF_TYPE(ItemUsedEvent, "game.ItemUsedEvent", HF_BASES(framework::IEvent))

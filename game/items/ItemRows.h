@@ -58,8 +58,17 @@ HF_RECORD(PouchItemConfigs, ItemId, GenerateItemId, ChanceFactor, MinStackSize, 
 // The rarity row; its other fields belong to the rarity service.
 struct ItemRarityConfig {
     std::string RarityId;
+    // The localisation key of the rarity's name.
+    std::string KeyLocalize;
+    // An HTML colour text ("#RRGGBB").
+    std::string Color;
+    // The name of a background sprite (BackgroundSpriteCatalog).
+    std::string Background;
+    std::int32_t Tier = 0;
+    // The glow's opacity in percent.
+    std::int32_t Glow = 0;
 };
-HF_RECORD(ItemRarityConfig, RarityId)
+HF_RECORD(ItemRarityConfig, RarityId, KeyLocalize, Color, Background, Tier, Glow)
 
 // One thing a pouch can yield: an item, the chance to roll it and its stack range.
 struct InventoryItemGeneratorItem {

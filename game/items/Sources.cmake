@@ -5,6 +5,7 @@ set(HF_game_items_SOURCES
   items/IPlayerBalance.cpp
   items/InventoryItemBase.cpp
   items/InventoryManager.cpp
+  items/InventoryManagerBlueprints.cpp
   items/InventoryRoot.cpp
   items/ItemAmount.cpp
   items/ItemAssets.cpp
@@ -13,6 +14,7 @@ set(HF_game_items_SOURCES
   items/ItemCollectionBaseAddCounter.cpp
   items/ItemCollectionMoving.cpp
   items/ItemCollectionSize.cpp
+  items/ItemCollectionSorting.cpp
   items/ItemController.cpp
   items/ItemEntity.cpp
   items/ItemModel.cpp
@@ -23,6 +25,7 @@ set(HF_game_items_SOURCES
   items/JsonItemsSerializer.cpp
   items/LangDatabase.cpp
   items/PlayerCollection.cpp
+  items/PlayerInventoryCollection.cpp
   items/PrefsCollectionSaver.cpp
   items/Stat.cpp
   items/StatDecorator.cpp

@@ -7,32 +7,43 @@
 
 #include "framework/events/IEvent.h"
 #include "game/core/events/ConditionEvents.h"
+#include "platform/codec/Record.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace game {
 
-// A change of a named currency: the balance before it and new minus old.
+// A change of a named currency: the balance before it and new minus old. The
+// analytics read the members by name through the field list; Value keeps its
+// spelling. The accessors are those of the accrual record.
 class CurrencyChangedEvent final : public ICurrencyChangeEvent {
     HF_EVENT_BODY(CurrencyChangedEvent)
+    HF_RECORD_FRIEND(CurrencyChangedEvent)
 public:
-    CurrencyChangedEvent(std::string currency, std::int64_t before, std::int64_t change, std::string source,
-                         CurrencyChangeType type)
-        : currency_(std::move(currency)), before_(before), change_(change), source_(std::move(source)), type_(type) {}
-    std::int64_t Before() const { return before_; }
+    CurrencyChangedEvent(std::string currencyName, std::int64_t balance, std::int64_t value, std::string source,
+                         CurrencyChangeType changeType)
+        : CurrencyName(std::move(currencyName)), Balance(balance), Value(value), SourceTag(std::move(source)),
+          FlowType(changeType) {}
+    std::int64_t Before() const { return Balance; }
     bool Ignore() const override { return false; }
-    std::string Name() const override { return currency_; }
-    std::int64_t Change() const override { return change_; }
-    CurrencyChangeType ChangeType() const override { return type_; }
-    const std::string& Source() const override { return source_; }
-    std::int64_t Total() const override { return before_ + change_; }
+    bool IsIgnore() const { return false; }
+    std::string Name() const override { return CurrencyName; }
+    std::int64_t Change() const override { return Value; }
+    // The size of the change, whatever its direction.
+    std::int64_t DeltaValue() const { return Value < 0 ? -Value : Value; }
+    // The balance before the change.
+    std::int64_t CurrentValue() const { return Balance; }
+    CurrencyChangeType ChangeType() const override { return FlowType; }
+    const std::string& Source() const override { return SourceTag; }
+    std::int64_t Total() const override { return Balance + Value; }
 
 private:
-    std::string currency_;
-    std::int64_t before_;
-    std::int64_t change_;
-    std::string source_;
-    CurrencyChangeType type_;
+    std::string CurrencyName;
+    std::int64_t Balance;
+    std::int64_t Value;
+    std::string SourceTag;
+    CurrencyChangeType FlowType;
 };
+HF_RECORD(CurrencyChangedEvent, CurrencyName, Balance, Value, SourceTag, FlowType)
 HF_TYPE(CurrencyChangedEvent, "Survival.Analytics.CurrencyChangedEvent", HF_BASES(ICurrencyChangeEvent),
         .module = "Game")
 

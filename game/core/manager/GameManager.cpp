@@ -1,13 +1,10 @@
 #include "game/core/manager/GameManager.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "framework/events/EventManager.h"
 #include "framework/models/ModelManager.h"
 #include "game/core/ApplicationEventHub.h"
-#include "game/core/manager/BlueprintCatalog.h"
 #include "game/core/manager/ConstantsModel.h"
 #include "game/core/manager/CurrencyDataModel.h"
 #include "game/core/GameBootstrap.h"
@@ -32,6 +29,8 @@
 #include "game/core/manager/PlayerCurrencyBalance.h"
 #include "game/core/manager/RewardGrantRouter.h"
 #include "game/core/manager/TimeServiceStateSource.h"
+#include "game/crafting/AmmunitionCatalog.h"
+#include "game/crafting/RewardProvider.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
@@ -47,7 +46,6 @@ GameManager::~GameManager() {
     rewards_.reset();
     if (balance_ && IPlayerBalance::Current() == balance_.get()) IPlayerBalance::SetCurrent(nullptr);
     balance_.reset();
-    if (blueprints_ && BlueprintCatalog::Current() == blueprints_.get()) BlueprintCatalog::SetCurrent(nullptr);
     if (CurrencyDataModel* saved = currencyData_.Get()) saved->Link(nullptr);
     owned_.clear();
     timeService_.reset();
@@ -106,27 +104,8 @@ void GameManager::Inject() {
     Add(inventory_);
     Add(scene_);
     Add(time_);
-    LoadBlueprints();
     CreateProgressSections(bus);
     rewards_ = std::make_unique<RewardGrantRouter>();
-}
-
-void GameManager::LoadBlueprints() {
-    const auto path = platform::Engine::Current().Options().contentDir / kBlueprintTablePath;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        platform::Log::Warning("[GameManager] No blueprint table at " + path.string() + "; blueprint progress is empty", this);
-        return;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    try {
-        blueprints_ = std::make_unique<BlueprintCatalog>(BlueprintCatalog::FromJson(text.str(), path.string()));
-    } catch (const platform::Error& error) {
-        platform::Log::Error(error.what(), this);
-        return;
-    }
-    BlueprintCatalog::SetCurrent(blueprints_.get());
 }
 
 void GameManager::CreateProgressSections(framework::EventManager* bus) {
@@ -138,7 +117,13 @@ void GameManager::CreateProgressSections(framework::EventManager* bus) {
     // core's registry, which gives it its table as it registers.
     ConstantsModel* constants = nullptr;
     if (auto* root = GameBootstrap::Instance())
-        if (framework::ModelManager* models = root->GetModelManager()) constants = &models->GetOrCreate<ConstantsModel>();
+        if (framework::ModelManager* models = root->GetModelManager()) {
+            constants = &models->GetOrCreate<ConstantsModel>();
+            // The reward and ammunition tables load with the game; their readers find them in the registry.
+            models->GetOrCreate<RewardProvider>();
+            models->GetOrCreate<AmmunitionCatalog>();
+            models->GetOrCreate<ItemRarityBalanceModel>();
+        }
     auto currency = std::make_unique<GameManagerCurrencyController>(this, bus, constants);
     timeService_ = std::make_unique<TimeServiceStateSource>();
     auto energy = std::make_unique<GameManagerEnergyController>(this, bus, &platform::Engine::Current().Scheduler(),
@@ -213,7 +198,6 @@ void GameManager::OnFocus(bool) {
 }
 
 void GameManager::OnDestroy() {
-    if (blueprints_ && BlueprintCatalog::Current() == blueprints_.get()) BlueprintCatalog::SetCurrent(nullptr);
     if (auto* hub = ApplicationEventHub::Instance()) hub->Unregister(*this);
 }
 

@@ -45,7 +45,6 @@
 namespace game {
 
 class GameCore;
-class BlueprintCatalog;
 class TimeServiceStateSource;
 class PlayerCurrencyBalance;
 
@@ -69,8 +68,6 @@ class CurrencyDataModel;
 class GameManager : public framework::SceneController<framework::EmptyModel>, public IApplicationEventHandler {
     HF_TYPE_BODY(GameManager)
 public:
-    // The crafting blueprints, relative to the content folder.
-    static constexpr const char* kBlueprintTablePath = "balance/catalogs/CraftingBlueprints.json";
     static constexpr const char* kDoubledMessage = "GameManager is doubled in scene: ";
     static constexpr const char* kSystemTimeKey = "sysString";
     static constexpr const char* kLocalTimeKey = "LocalTime";
@@ -162,8 +159,6 @@ private:
     // The energy follows it: it goes after the sections.
     std::unique_ptr<TimeServiceStateSource> timeService_;
     // The shipped blueprint table, current while this manager lives.
-    std::unique_ptr<BlueprintCatalog> blueprints_;
-    void LoadBlueprints();
     platform::WeakRef<CurrencyDataModel> currencyData_;
     BeforeSaveHandler onBeforeSave_{*this, [this] { WriteTimeMarkers(); }};
     bool isInstance_ = false;

@@ -13,12 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "game/core/manager/BlueprintCatalog.h"
 #include "game/core/manager/GameManagerExperienceController.h"
 #include "game/core/manager/ISaveSection.h"
 #include "platform/runtime/Event.h"
 
 namespace game {
+
+class BlueprintEntity;
 
 class GameManagerCraftController : public SaveSection, public IBlueprintProgress {
 public:
@@ -36,9 +37,10 @@ public:
     void SetExperience(const GameManagerExperienceController* experience) { experience_ = experience; }
     void Init() override;
 
-    bool IsCheckedOrLocked(const CraftingBlueprintConfig& blueprint) const;
-    bool TryLearn(const CraftingBlueprintConfig& blueprint);
-    bool IsUnlocked(const CraftingBlueprintConfig& blueprint) const;
+    // A blueprint is known by its name (BlueprintEntity::GetName) in the checked set.
+    bool IsCheckedOrLocked(const BlueprintEntity& blueprint) const;
+    bool TryLearn(const BlueprintEntity& blueprint);
+    bool IsUnlocked(const BlueprintEntity& blueprint) const;
     bool IsUnlocked(std::int32_t blueprintId) const { return IsFound(blueprintId); }
     bool IsFound(std::int32_t id) const;
     // An id that already has an entry throws ArgumentError.

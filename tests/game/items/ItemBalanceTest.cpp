@@ -7,6 +7,7 @@
 
 #include "framework/balance/BalanceAssetProvider.h"
 #include "framework/balance/BalanceRowType.h"
+#include "game/crafting/CraftingRegistration.h"
 #include "game/items/ItemAssets.h"
 #include "game/items/ItemDatabase.h"
 #include "game/items/ItemModel.h"
@@ -21,6 +22,8 @@ TEST(ItemBalanceTest, ThePackagedTablesReachTheItemModelThroughTheBalanceLayer) 
     platform::ScopedLogSink scope(log);
     auto types = std::make_shared<framework::BalanceTypes>();
     game::RegisterItemBalanceTypes(*types);
+    // The crafting tables ship in the same folder; known, they are not reported.
+    game::RegisterCraftingBalanceTypes(*types);
     framework::BalanceAssetProvider provider;
     provider.SetTypes(types);
     provider.AddFolder(std::filesystem::path(HF_CONTENT_DIR) / "balance", "balance");

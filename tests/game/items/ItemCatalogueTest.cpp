@@ -129,7 +129,7 @@ TEST_F(ItemCatalogueTest, RarityIsTheSingleRowOfTheId) {
     auto rows = model.ItemConfigs();
     rows[0].RarityId = "rare";
     model.InjectBalance(std::move(rows));
-    model.InjectBalance(std::vector<game::ItemRarityConfig>{{"common"}, {"rare"}});
+    model.InjectBalance(std::vector<game::ItemRarityConfig>{{"common", "", "", "", 0, 0}, {"rare", "", "", "", 0, 0}});
     const game::IItemBase& apple = controller.GetItemConfig(kApple);
     ASSERT_NE(apple.RarityConfig(), nullptr);
     EXPECT_EQ(apple.RarityConfig()->RarityId, "rare");

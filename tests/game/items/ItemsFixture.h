@@ -59,7 +59,42 @@ inline game::ItemConfig Row(std::uint32_t id, std::string name, std::uint32_t st
     return row;
 }
 
-class ItemsFixture : public ::testing::Test {
+// The item layer of a test: a bound-able world, a bus, an item database and a
+// catalogue over hand-written rows, with helpers to make items and collections.
+// Fixtures of other folders (crafting) hold it beside their own engine.
+struct ItemCatalogueParts {
+    // A live item of the world.
+    game::InventoryItemBase& Make(std::uint32_t id, std::uint32_t stack = 1) {
+        game::InventoryItemBase& item = controller.InstantiateItemView(id);
+        item.CurrentStackSize(stack);
+        return item;
+    }
+
+    static std::unique_ptr<game::ItemCollectionBase> MakeCollection(std::uint32_t slots, std::string name = "Bag") {
+        auto collection = std::make_unique<game::ItemCollectionBase>();
+        collection->collectionName = std::move(name);
+        collection->InitialCollectionSize(slots);
+        collection->Awake();
+        return collection;
+    }
+
+    // Places a live item straight into a slot (no add rules).
+    game::InventoryItemBase& Put(game::ItemCollectionBase& collection, std::uint32_t slot, std::uint32_t id,
+                                 std::uint32_t stack) {
+        game::InventoryItemBase& item = Make(id, stack);
+        EXPECT_TRUE(collection.SetItem(slot, &item));
+        return item;
+    }
+
+    game::ItemWorld world;
+    framework::EventManager bus;
+    game::ItemDatabase database;
+    game::ItemAssets assets{database};
+    game::ItemModel model{assets};
+    game::ItemController controller{model};
+};
+
+class ItemsFixture : public ::testing::Test, protected ItemCatalogueParts {
 protected:
     ItemsFixture() {
         world.Bind();
@@ -128,41 +163,12 @@ protected:
         return stat;
     }
 
-    // A live item of the world.
-    game::InventoryItemBase& Make(std::uint32_t id, std::uint32_t stack = 1) {
-        game::InventoryItemBase& item = controller.InstantiateItemView(id);
-        item.CurrentStackSize(stack);
-        return item;
-    }
-
-    std::unique_ptr<game::ItemCollectionBase> MakeCollection(std::uint32_t slots, std::string name = "Bag") {
-        auto collection = std::make_unique<game::ItemCollectionBase>();
-        collection->collectionName = std::move(name);
-        collection->InitialCollectionSize(slots);
-        collection->Awake();
-        return collection;
-    }
-
-    // Places a live item straight into a slot (no add rules).
-    game::InventoryItemBase& Put(game::ItemCollectionBase& collection, std::uint32_t slot, std::uint32_t id,
-                                 std::uint32_t stack) {
-        game::InventoryItemBase& item = Make(id, stack);
-        EXPECT_TRUE(collection.SetItem(slot, &item));
-        return item;
-    }
-
     game::CollectionSlot& SlotOf(game::ItemCollectionBase& collection, std::uint32_t slot) {
         return dynamic_cast<game::CollectionSlot&>(collection.Item(slot));
     }
 
     platform::MemoryLogSink log;
     platform::ScopedLogSink logScope{log};
-    game::ItemWorld world;
-    framework::EventManager bus;
-    game::ItemDatabase database;
-    game::ItemAssets assets{database};
-    game::ItemModel model{assets};
-    game::ItemController controller{model};
     std::vector<game::InventoryNotice> notices;
     std::vector<std::string> expectedErrors;
 };

@@ -7,13 +7,19 @@
 #include <vector>
 
 #include "framework/events/EventManager.h"
-#include "game/core/manager/BlueprintCatalog.h"
 #include "game/core/manager/GameManagerCraftController.h"
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/core/manager/GameManagerExperienceController.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/events/ProgressEvents.h"
 #include "game/core/manager/ProgressViews.h"
+#include "game/crafting/BlueprintCatalog.h"
+#include "platform/engine/ObjectApi.h"
+#include "game/items/ItemAssets.h"
+#include "game/items/ItemController.h"
+#include "game/items/ItemDatabase.h"
+#include "game/items/ItemModel.h"
+#include "platform/engine/GameObject.h"
 #include "platform/runtime/Errors.h"
 #include "tests/game/GameWorld.h"
 
@@ -31,24 +37,23 @@ HF_TYPE(BadgeRecorder, "Tests.Game.BadgeRecorder", HF_BASES(platform::Object))
 
 namespace {
 
-using game::CraftingBlueprintConfig;
-
 struct RefreshFlag : game::CraftingWindowRefresh {
     int refreshes = 0;
     void MarkForRefresh() override { ++refreshes; }
 };
 
+struct Recipe {
+    std::int32_t id;
+    const char* name;  // of the result item, by which progress knows the blueprint
+    std::int32_t accessLevel, accessPoints;
+    bool learned;
+};
 // Level 3 player; "Hero" is crafted in the hero screen, "Bench" is not.
-constexpr const char* kCatalogue = R"({"Categories": [
-  {"Name": "Hero", "IsCraftInHero": true, "Blueprints": [
-    {"BlueprintId": 1, "Name": "Axe", "AccessLevel": 1, "AccessPoints": 0, "PlayerLearnedBlueprint": true},
-    {"BlueprintId": 2, "Name": "Bow", "AccessLevel": 3, "AccessPoints": 4, "PlayerLearnedBlueprint": true},
-    {"BlueprintId": 3, "Name": "Trap", "AccessLevel": 2, "AccessPoints": 6, "PlayerLearnedBlueprint": true},
-    {"BlueprintId": 4, "Name": "Rifle", "AccessLevel": 8, "AccessPoints": 20, "PlayerLearnedBlueprint": true},
-    {"BlueprintId": 5, "Name": "Bandage", "AccessLevel": 3, "AccessPoints": 2, "PlayerLearnedBlueprint": false}]},
-  {"Name": "Bench", "IsCraftInHero": false, "Blueprints": [
-    {"BlueprintId": 6, "Name": "Wall", "AccessLevel": 3, "AccessPoints": 5, "PlayerLearnedBlueprint": true}]}
-]})";
+const std::vector<std::vector<Recipe>> kCatalogue = {
+    {{1, "Axe", 1, 0, true}, {2, "Bow", 3, 4, true}, {3, "Trap", 2, 6, true}, {4, "Rifle", 8, 20, true},
+     {5, "Bandage", 3, 2, false}},
+    {{6, "Wall", 3, 5, true}},
+};
 
 class BlueprintProgressTest : public PrefsWorld {
 protected:
@@ -57,19 +62,54 @@ protected:
         bus.Subscribe<game::NotificationBadgeEvent>(&recorder, &BadgeRecorder::OnBadge);
         craft.OnBlueprintChanged.Add({&recorder, &BadgeRecorder::OnChanged});
         craft.SetExperience(&experience);
-        game::BlueprintCatalog::SetCurrent(&catalog);
+        // Each blueprint yields one item of its own, named as the blueprint.
+        std::vector<game::ItemConfig> items;
+        std::vector<game::CraftingBlueprintConfig> rows;
+        std::vector<game::CraftingBlueprintResultItemsConfig> results;
+        std::vector<game::CraftingCategoryConfig> categories;
+        for (std::size_t c = 0; c < kCatalogue.size(); ++c) {
+            game::CraftingCategoryConfig category;
+            category.CategoryId = c == 0 ? "Hero" : "Bench";
+            category.IsCraftInHero = c == 0;
+            for (const Recipe& recipe : kCatalogue[c]) {
+                game::ItemConfig item;
+                item.ItemId = static_cast<std::uint32_t>(100 + recipe.id);
+                item.ItemName = recipe.name;
+                items.push_back(item);
+                game::CraftingBlueprintConfig row;
+                row.BlueprintId = recipe.id;
+                row.AccessLevel = recipe.accessLevel;
+                row.AccessPoints = recipe.accessPoints;
+                row.PlayerLearnedBlueprint = recipe.learned;
+                rows.push_back(row);
+                results.push_back({recipe.id, 1, 100 + recipe.id});
+                category.ListBlueprints += (category.ListBlueprints.empty() ? "" : ";") + std::to_string(recipe.id);
+            }
+            categories.push_back(category);
+        }
+        itemModel.InjectBalance(std::move(items));
+        itemController.Initialize();
+        blueprints.InjectBalance(std::move(categories));
+        blueprints.InjectBalance(std::move(rows));
+        blueprints.InjectBalance(std::move(results));
+        blueprints.Initialize();
+        catalog.SetModel(&blueprints);
+        catalog.Initialize();
     }
-    ~BlueprintProgressTest() override {
-        game::BlueprintCatalog::SetCurrent(nullptr);
-        game::CraftingWindowRefresh::SetCurrent(nullptr);
-    }
-    const CraftingBlueprintConfig& Row(std::size_t category, std::size_t index) {
-        return catalog.Categories[category].Blueprints[index];
+    ~BlueprintProgressTest() override { game::CraftingWindowRefresh::SetCurrent(nullptr); }
+    const game::BlueprintEntity& Row(std::size_t category, std::size_t index) {
+        return *catalog.GetCategories()[category]->Blueprints().Entities[index];
     }
 
     framework::EventManager bus;
     BadgeRecorder recorder;
-    game::BlueprintCatalog catalog = game::BlueprintCatalog::FromJson(kCatalogue, "test");
+    game::ItemDatabase database;
+    game::ItemAssets assets{database};
+    game::ItemModel itemModel{assets};
+    game::ItemController itemController{itemModel};
+    game::BlueprintModel blueprints;
+    platform::GameObject& catalogObject = platform::GameObject::Create("Catalogue");
+    game::BlueprintCatalog& catalog = catalogObject.AddComponent<game::BlueprintCatalog>();
     game::GameManagerExperienceController experience{nullptr, nullptr};
     game::GameManagerCraftController craft{nullptr, &bus};
 };
@@ -118,7 +158,9 @@ TEST_F(BlueprintProgressTest, CountsFollowLevelPriceCategoryAndEntries) {
     EXPECT_EQ(craft.CountUnlearnedBlueprints(), 2) << "Bow and Trap in the hero screen";
     craft.AddBlueprintPoints(3, 6);
     EXPECT_EQ(craft.CountUnlearnedBlueprints(), 1);
-    game::BlueprintCatalog::SetCurrent(nullptr);
+    platform::Destroy(catalogObject);
+    Step();
+    EXPECT_EQ(game::BlueprintCatalog::Instance(), nullptr);
     EXPECT_EQ(craft.CountUnlearnedBlueprints(), 0);
     EXPECT_EQ(craft.CountBlueprintsOpeningAtLevel(), 0);
 }
@@ -159,37 +201,6 @@ TEST_F(BlueprintProgressTest, ALevelUpGrantsItsPointsAndAddsTheNewlyOpenBlueprin
     EXPECT_EQ(currency.Points(), 55);
     EXPECT_EQ(craft.NewBlueprintsAvailable(), 2);
     EXPECT_EQ(craft.PointsForLevel(9), 0);
-}
-
-// A malformed catalogue is named with the place of what is wrong, in the
-// reader's words rather than the JSON library's.
-TEST(BlueprintCatalogTest, MalformedCatalogueNamesItsOriginAndThePlace) {
-    struct Case {
-        const char* text;
-        const char* place;
-    };
-    const std::vector<Case> cases = {
-        {"[", "line 1"},
-        {R"({"Categories": [{"Blueprints": []}]})", "Categories[0]"},
-        {R"({"Other": 1})", "Categories"},
-        {R"({"Categories": [{"Name": "Tools", "Blueprints": [{"BlueprintId": 1, "Name": "Axe"},)"
-         R"({"BlueprintId": 1e400, "Name": "Saw"}]}]})",
-         "line 1"},
-        {R"({"Categories": [{"Name": "Tools", "Blueprints": [{"BlueprintId": 1, "Name": "Axe"},)"
-         R"({"BlueprintId": "two", "Name": "Saw"}]}]})",
-         "Categories[0].Blueprints[1]"},
-    };
-    for (const Case& c : cases) {
-        try {
-            game::BlueprintCatalog::FromJson(c.text, "blueprints.json");
-            ADD_FAILURE() << c.text;
-        } catch (const platform::FormatError& e) {
-            const std::string message = e.what();
-            EXPECT_NE(message.find("blueprints.json"), std::string::npos) << message;
-            EXPECT_NE(message.find(c.place), std::string::npos) << message;
-            EXPECT_EQ(message.find("[json.exception"), std::string::npos) << message;
-        }
-    }
 }
 
 } // namespace

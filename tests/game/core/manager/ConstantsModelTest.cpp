@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/manager/BlueprintCatalog.h"
 #include "game/core/manager/ConstantsModel.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerCurrencyController.h"
+#include "game/crafting/BlueprintCatalog.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "tests/game/BootedGame.h"
@@ -133,22 +133,23 @@ TEST(ShippedBalance, FreshInstallStartsWithTheTablesReanimatorsAndBlueprints) {
         ASSERT_NE(manager, nullptr);
         EXPECT_EQ(manager->Currency().ReanimatorsCount(), 3) << "not the fallback of 1";
 
-        const game::BlueprintCatalog* catalog = game::BlueprintCatalog::Current();
+        const game::BlueprintCatalog* catalog = game::BlueprintCatalog::Instance();
         ASSERT_NE(catalog, nullptr);
         std::size_t blueprints = 0, learnedAtStart = 0;
-        for (const auto& category : catalog->Categories)
-            for (const auto& row : category.Blueprints) {
+        for (const game::ICraftingCategory* category : catalog->GetCategories())
+            for (const game::BlueprintEntity* blueprint : category->Blueprints().Entities) {
                 ++blueprints;
-                if (row.PlayerLearnedBlueprint) ++learnedAtStart;
-                EXPECT_GE(row.AccessLevel, 1) << row.Name;
-                EXPECT_LE(row.AccessLevel, 10) << row.Name;
+                if (blueprint->Config().PlayerLearnedBlueprint) ++learnedAtStart;
+                EXPECT_FALSE(blueprint->GetName().empty()) << blueprint->BlueprintId;
+                EXPECT_GE(blueprint->Config().AccessLevel, 1) << blueprint->GetName();
+                EXPECT_LE(blueprint->Config().AccessLevel, 10) << blueprint->GetName();
             }
         EXPECT_GE(blueprints, 10u);
         EXPECT_GT(learnedAtStart, 0u);
         run.Engine().Quit();
         ExpectNoErrors(run.log);
     }
-    EXPECT_EQ(game::BlueprintCatalog::Current(), nullptr) << "the catalogue leaves with its manager";
+    EXPECT_EQ(game::BlueprintCatalog::Instance(), nullptr) << "the catalogue leaves with its engine";
 }
 
 } // namespace

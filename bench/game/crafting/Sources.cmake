@@ -1,0 +1,3 @@
+set(HF_BENCH_game_crafting_SOURCES
+  game/crafting/ItemGrantBench.cpp
+)

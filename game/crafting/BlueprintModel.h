@@ -1,0 +1,69 @@
+#pragma once
+// The blueprint tables and what is built from them once: one BlueprintEntity
+// per blueprint row (with its required and result rows) and one category
+// entity per category row (with its blueprint lists). Read-only after
+// Initialize; nothing is saved.
+//
+// The balance injection hands over the four tables (each replaces the model's
+// copy); Initialize builds the blueprints first, since the category lists
+// refer to them. The assets (icons, default sounds) are set before Initialize.
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "framework/balance/IBalanceHandler.h"
+#include "framework/models/Model.h"
+#include "game/crafting/BlueprintEntity.h"
+#include "game/crafting/CraftingCategoryEntity.h"
+#include "game/crafting/CraftingRows.h"
+#include "platform/runtime/TypeInfo.h"
+
+namespace game {
+
+class BlueprintModel : public framework::Model,
+                       public framework::IBalanceHandler<CraftingCategoryConfig>,
+                       public framework::IBalanceHandler<CraftingBlueprintConfig>,
+                       public framework::IBalanceHandler<CraftingBlueprintRequiredItemsConfig>,
+                       public framework::IBalanceHandler<CraftingBlueprintResultItemsConfig> {
+    HF_TYPE_BODY(BlueprintModel)
+public:
+    void InjectBalance(std::vector<CraftingCategoryConfig> collection) override;
+    void InjectBalance(std::vector<CraftingBlueprintConfig> collection) override;
+    void InjectBalance(std::vector<CraftingBlueprintRequiredItemsConfig> collection) override;
+    void InjectBalance(std::vector<CraftingBlueprintResultItemsConfig> collection) override;
+    void Initialize() override;
+
+    void SetAssets(CraftingAssets assets) { assets_ = std::move(assets); }
+
+    // See BlueprintCatalog.
+    const ICraftingCategory* GetCategory(std::string_view categoryId) const;
+    const BlueprintEntity* GetBlueprint(std::int32_t blueprintId) const;
+    const std::vector<const ICraftingCategory*>& GetCategories() const { return categoryViews_; }
+    const std::vector<std::unique_ptr<BlueprintEntity>>& Blueprints() const { return blueprints_; }
+
+    // The blueprints of a ";"-joined id list, in its order. Empty parts are
+    // skipped; a part that is not a number logs "Incorrect blueprint id string
+    // <part>" as an exception, an unknown id logs "blueprintEntity void  <id>";
+    // both are skipped and the rest is still read.
+    BlueprintListEntity ParseBlueprintList(std::string_view listBlueprints) const;
+
+private:
+    void BuildEntities();
+    void BuildCategories();
+
+    CraftingAssets assets_;
+    // Rows live in these lists for the model's life: the entities point into them.
+    std::vector<CraftingCategoryConfig> categoryRows_;
+    std::vector<CraftingBlueprintConfig> blueprintRows_;
+    std::vector<CraftingBlueprintRequiredItemsConfig> requiredRows_;
+    std::vector<CraftingBlueprintResultItemsConfig> resultRows_;
+    std::vector<std::unique_ptr<BlueprintEntity>> blueprints_;
+    std::vector<std::unique_ptr<CraftingCategoryEntity>> categories_;
+    std::vector<const ICraftingCategory*> categoryViews_;
+};
+
+HF_TYPE(BlueprintModel, "game.BlueprintModel", HF_BASES(framework::Model))
+
+} // namespace game

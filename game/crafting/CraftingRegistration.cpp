@@ -1,0 +1,82 @@
+#include "game/crafting/CraftingRegistration.h"
+
+#include <filesystem>  // before the balance headers, which use it
+
+#include "framework/balance/BalanceRowType.h"
+#include "game/crafting/AmmunitionCatalog.h"
+#include "game/crafting/BlueprintCatalog.h"
+#include "game/crafting/ConstantsController.h"
+#include "game/crafting/CraftingRows.h"
+#include "game/crafting/GameEventRecords.h"
+#include "game/crafting/ItemGrantService.h"
+#include "game/crafting/RewardProvider.h"
+#include "game/crafting/RewardRows.h"
+#include "game/crafting/StatusStatsProvider.h"
+#include "platform/engine/ComponentRegistration.h"
+#include "platform/runtime/TypeInfo.h"
+
+namespace game {
+
+void RegisterCraftingTypes(platform::TypeRegistry& registry) {
+    registry.Register<CraftingBlueprintConfig>();
+    registry.Register<CraftingBlueprintRequiredItemsConfig>();
+    registry.Register<CraftingBlueprintResultItemsConfig>();
+    registry.Register<CraftingCategoryConfig>();
+    registry.Register<AmmunitionConfig>();
+    registry.Register<RewardConfig>();
+    registry.Register<RewardItem>();
+    registry.Register<ItemValueBalance>();
+    registry.Register<BlueprintModel>();
+    registry.Register<BlueprintCatalog>();
+    registry.Register<AmmunitionCatalog>();
+    registry.Register<RewardProvider>();
+    registry.Register<ItemRarityBalanceModel>();
+    registry.Register<ConstantsController>();
+    registry.Register<StatusStatsProvider>();
+    registry.Register<ItemGrantService>();
+    registry.Register<InventoryWindowChangedSignal>();
+    registry.Register<ItemDescriptionShownEvent>();
+    registry.Register<RaiderAttackCancelledEvent>();
+    registry.Register<ReputationPurchaseEvent>();
+    registry.Register<MechanismFinishedEvent>();
+    registry.Register<MechanismItemEvent>();
+    registry.Register<BlueprintLearnedSignal>();
+    registry.Register<BlueprintCraftRequestedEvent>();
+    registry.Register<BlueprintViewedEvent>();
+    registry.Register<PointsResetEvent>();
+    registry.Register<LootboxEvent>();
+    registry.Register<ItemDeletedEvent>();
+    registry.Register<ItemStackSplitEvent>();
+    registry.Register<ExchangeDoneSignal>();
+    registry.Register<DailyRewardDayEvent>();
+    registry.Register<TerminalCodeRejectedEvent>();
+    registry.Register<TerminalCodeAcceptedEvent>();
+    registry.Register<TerminalLockedOutEvent>();
+    registry.Register<BuildingDismantledEvent>();
+    registry.Register<BuildingMoveStartedEvent>();
+    registry.Register<BuildingCreatedEvent>();
+    registry.Register<RotatePointSignal>();
+    registry.Register<BuildingBlueprintChosenEvent>();
+    registry.Register<BuildingCategoryEvent>();
+    registry.Register<BuildingImprovedEvent>();
+}
+
+void RegisterCraftingComponents() {
+    platform::ComponentRegistry::Register<BlueprintCatalog>();
+    platform::ComponentRegistry::Register<ConstantsController>();
+    platform::ComponentRegistry::Register<StatusStatsProvider>();
+    platform::ComponentRegistry::Register<ItemGrantService>();
+}
+
+void RegisterCraftingBalanceTypes(framework::BalanceTypes& types) {
+    types.Add<CraftingBlueprintConfig>();
+    types.Add<CraftingBlueprintRequiredItemsConfig>();
+    types.Add<CraftingBlueprintResultItemsConfig>();
+    types.Add<CraftingCategoryConfig>();
+    types.Add<AmmunitionConfig>();
+    types.Add<RewardConfig>();
+    types.Add<RewardItem>();
+    types.Add<ItemValueBalance>();
+}
+
+} // namespace game

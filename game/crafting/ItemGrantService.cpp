@@ -1,0 +1,124 @@
+#include "game/crafting/ItemGrantService.h"
+
+#include <cmath>
+
+#include "framework/controllers/ControllersManager.h"
+#include "framework/events/EventManager.h"
+#include "game/core/GameCore.h"
+#include "game/core/events/GameEvents.h"
+#include "game/core/events/PlayerActionEvents.h"
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerMapController.h"
+#include "game/crafting/CompanionQuests.h"
+#include "game/crafting/StatusStatsProvider.h"
+#include "game/items/ICollectionItem.h"
+#include "game/items/IItemBase.h"
+#include "game/items/InventoryItemBase.h"
+#include "game/items/InventoryManager.h"
+#include "game/items/ItemAmount.h"
+#include "game/items/ItemCollectionBase.h"
+#include "game/items/ItemController.h"
+#include "game/items/ItemWorld.h"
+#include "platform/assets/Sprite.h"
+#include "platform/engine/Engine.h"
+#include "platform/runtime/Log.h"
+
+namespace game {
+
+CompanionQuests* CompanionQuests::Current() {
+    auto* engine = platform::Engine::CurrentOrNull();
+    return engine ? engine->Instance<CompanionQuests>() : nullptr;
+}
+
+void CompanionQuests::SetCurrent(CompanionQuests* quests) { platform::Engine::Current().SetInstance<CompanionQuests>(quests); }
+
+ItemGrantService::~ItemGrantService() { Release(); }
+
+ItemGrantService* ItemGrantService::Instance() {
+    auto* engine = platform::Engine::CurrentOrNull();
+    return engine ? engine->Instance<ItemGrantService>() : nullptr;
+}
+
+void ItemGrantService::Inject() {
+    if (framework::ControllersManager* controllers = GetControllersManager())
+        if (StatusStatsProvider* provider = controllers->Get<StatusStatsProvider>()) stats_ = provider;
+}
+
+void ItemGrantService::Initialize() {
+    platform::Engine::Current().SetInstance<ItemGrantService>(this);
+    if (StatusStatsProvider* provider = stats_.Get()) resource_ = &provider->GetStat(kResourceStat);
+}
+
+void ItemGrantService::OnDestroy() { Release(); }
+
+void ItemGrantService::Release() {
+    if (auto* engine = platform::Engine::CurrentOrNull())
+        if (engine->Instance<ItemGrantService>() == this) engine->SetInstance<ItemGrantService>(nullptr);
+}
+
+game::GameManager* ItemGrantService::GameManager() const { return GameManager::Instance(); }
+
+CompanionQuests* ItemGrantService::MiaQuests() const { return CompanionQuests::Current(); }
+
+std::string ItemGrantService::CurrentLocation() const {
+    game::GameManager* manager = GameManager();
+    return manager ? manager->Map().CurrentLocation() : std::string();
+}
+
+bool ItemGrantService::CanAddItems(std::uint32_t itemId, std::uint32_t itemCount) const {
+    InventoryManager* inventory = InventoryManager::Current();
+    return inventory && inventory->CanAddItem(ItemAmount(itemId, itemCount));
+}
+
+std::uint32_t ItemGrantService::GrantedCount(std::uint32_t itemCount, ItemGrantRewardType rewardType) const {
+    if (rewardType != ItemGrantRewardType::MultiplierWithPremium) return itemCount;
+    // The modifier lives as long as its provider; a provider gone means no bonus.
+    const float value = stats_.Get() && resource_ ? resource_->Value : 0.0f;
+    const float count = static_cast<float>(itemCount);
+    const float raised = std::trunc(count * value / 100.0f + count);
+    // A bonus of -100 percent or less would go below zero: nothing is granted then.
+    if (!(raised > 0.0f)) return 0;
+    if (raised >= 4294967296.0f) return 0xFFFFFFFFu;
+    return static_cast<std::uint32_t>(raised);
+}
+
+void ItemGrantService::AddItems(std::uint32_t itemId, std::uint32_t itemCount, ItemGrantRewardType rewardType,
+                                const std::string& source) {
+    const std::uint32_t count = GrantedCount(itemCount, rewardType);
+    const ItemAmount unit(itemId, 1);
+    if (count == 0) return;
+    InventoryManager* inventory = InventoryManager::Current();
+    if (!inventory) return;
+    std::uint32_t added = 0;
+    // The fit is tested before every unit, never for the whole count.
+    while (added < count && inventory->CanAddItem(unit)) {
+        inventory->AddItem(unit, source);
+        ++added;
+    }
+    if (added == 0) return;
+    if (CompanionQuests* quests = MiaQuests()) quests->RecountCollectQuests();
+
+    framework::EventManager* bus = GetEventManager();
+    if (!bus)
+        if (GameCore* core = GameCore::Instance()) bus = core->Bus();
+    // The record's source stays empty: the tag went with each unit to the collection that took it.
+    if (bus) bus->Publish(ItemEventRecord(itemId, CurrentLocation(), "", static_cast<std::int32_t>(added)));
+    const IItemBase* definition = ItemController::Controller() ? ItemController::Controller()->TryGetItemConfig(itemId) : nullptr;
+    const std::string name = definition ? definition->NameLocalize() : std::string();
+    const std::string icon = definition && definition->ItemIcon() ? definition->ItemIcon()->Name() : std::string();
+    if (bus) bus->Publish(ItemNoticeEvent(name, icon, added));
+    platform::Log::Info("+" + std::to_string(added) + " " + name, this);
+    if (bus) bus->Publish<InventoryWindowChangedSignal>();
+}
+
+bool ItemGrantService::Pickup(InventoryItemBase& item) {
+    if (!CanAddItems(item.ID(), 1)) return false;
+    AddItems(item.ID(), item.CurrentStackSize(), ItemGrantRewardType::NoMultiplierWithPremium, kPickupSource);
+    if (ItemCollectionBase* from = item.ItemCollection;
+        from && item.ItemIndex < from->CollectionSize() && from->Item(item.ItemIndex).item() == &item)
+        from->RemoveItem(item);
+    if (ItemWorld* world = ItemWorld::Current()) world->DestroyLater(&item);
+    return true;
+}
+
+} // namespace game

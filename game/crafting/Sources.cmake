@@ -1,0 +1,14 @@
+set(HF_game_crafting_SOURCES
+  crafting/AmmunitionCatalog.cpp
+  crafting/BlueprintCatalog.cpp
+  crafting/BlueprintEntity.cpp
+  crafting/BlueprintItemMatcher.cpp
+  crafting/BlueprintModel.cpp
+  crafting/CraftingContentCheck.cpp
+  crafting/CraftingRegistration.cpp
+  crafting/CraftingRows.cpp
+  crafting/ItemGrantService.cpp
+  crafting/RewardEntity.cpp
+  crafting/RewardProvider.cpp
+  crafting/StatusStatsProvider.cpp
+)

@@ -1,0 +1,12 @@
+#include "game/crafting/StatusStatsProvider.h"
+
+namespace game {
+
+PercentModifier& StatusStatsProvider::GetStat(std::string_view statId) {
+    auto found = stats_.find(statId);
+    if (found == stats_.end())
+        found = stats_.emplace(std::string(statId), std::make_unique<PercentModifier>()).first;
+    return *found->second;
+}
+
+} // namespace game

@@ -1,0 +1,9 @@
+set(HF_TEST_game_crafting_SOURCES
+  game/crafting/BlueprintCatalogTest.cpp
+  game/crafting/ConstantsControllerTest.cpp
+  game/crafting/CraftingBootTest.cpp
+  game/crafting/CraftingContentTest.cpp
+  game/crafting/GameEventRecordsTest.cpp
+  game/crafting/ItemGrantServiceTest.cpp
+  game/crafting/RewardProviderTest.cpp
+)
