@@ -163,10 +163,10 @@ private:
     using SubscriptionPtr = std::shared_ptr<EventSubscription>;
 
     // One registration in a list: the owner, and beside it the target's liveness
-    // flag and how to call it, so that a delivery reads one contiguous array. clearedAt is
-    // 0 while the registration stands; Unsubscribe stamps it with the list's
-    // clock, so that a delivery that started before still serves it. A slot
-    // cleared while no delivery walks its list lets go of the owner at once.
+    // flag and how to call it, so that a delivery reads one contiguous array.
+    // clearedAt is 0 while the registration stands; Unsubscribe stamps it with
+    // the list's clock, so that a delivery that started before still serves it.
+    // A slot cleared while no delivery walks its list lets go of the owner at once.
     struct Slot {
         const std::atomic<bool>* alive = nullptr;
         std::uint64_t clearedAt = 0;
