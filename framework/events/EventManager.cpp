@@ -24,57 +24,79 @@ int EventManager::SubscriberCount(const platform::TypeInfo& eventType) const {
     if (!list) return 0;
     int count = 0;
     for (const Slot& entry : list->entries)
-        if (entry.subscription && entry.subscription->IsLive()) ++count;
+        if (entry.clearedAt == 0 && entry.subscription->IsLive()) ++count;
     return count;
 }
 
-void EventManager::Publish(const IEvent& eventData) {
-    const platform::TypeInfo* type = &eventData.EventType();
-    // A handler may add a type, which appends to this match list: the count is
-    // fixed here, and the lists are read by index.
-    MatchList& lists = type == lastPublished_ ? *lastMatch_ : MatchingLists(*type);
-    const std::size_t listCount = lists.size();
-    if (depth_ == snapshots_.size()) snapshots_.push_back(std::make_unique<std::vector<SnapshotEntry>>());
-    std::vector<SnapshotEntry>& snapshot = *snapshots_[depth_];
-    ++depth_;
-
-    snapshot.clear();
-    for (std::size_t l = 0; l < listCount; ++l) {
-        List& list = *lists[l];
-        ++list.delivering;
-        for (const Slot& entry : list.entries) snapshot.push_back(SnapshotEntry{entry.alive, entry.subscription.get()});
-    }
-
-    // The length is fixed here; registrations made during the walk are not in it.
-    const std::size_t n = snapshot.size();
-    bool sawDead = false;
-    for (std::size_t i = 0; i < n; ++i) {
-        const SnapshotEntry entry = snapshot[i];
-        if (!entry.subscription) continue;
+inline bool EventManager::Deliver(const Walk& walk, const IEvent& eventData, bool& sawDead) {
+    List& list = *walk.list;
+    for (std::size_t i = 0; i < walk.length; ++i) {
+        // Read afresh each time: a handler may append and move the array.
+        const Slot& entry = list.entries[i];
+        // Cleared before this delivery started: not served. Cleared after: still served.
+        if (entry.clearedAt != 0 && entry.clearedAt < walk.start) continue;
         if (!entry.alive->load(std::memory_order_acquire)) {
             entry.subscription->MarkFoundDead();
             sawDead = true;
             continue;
         }
         try {
-            entry.subscription->ExecuteLive(eventData);
+            entry.call.invoke(entry.call, eventData);
         } catch (const std::exception& error) {
-            platform::Log::Exception(error, entry.subscription->Target());
-            break;
+            // Slots keep their places during a delivery, though the array may have moved.
+            platform::Log::Exception(error, list.entries[i].subscription->Target());
+            return false;
         } catch (...) {
             platform::Log::Exception(std::runtime_error("[EventManager] handler threw a non-standard exception"),
-                                     entry.subscription->Target());
-            break;
+                                     list.entries[i].subscription->Target());
+            return false;
         }
     }
+    return true;
+}
 
+inline void EventManager::Leave(List& list, bool sawDead) {
+    if (sawDead) list.needsPrune = true;
+    if (--list.delivering == 0 && list.needsPrune) Prune(list);
+}
+
+void EventManager::Publish(const IEvent& eventData) {
+    // A handler may add a type, which appends to this match list: the count is
+    // fixed here, and the lists are read by index.
+    const std::type_info& complete = typeid(eventData);
+    MatchList& lists = &complete == lastPublished_ ? *lastMatch_ : MatchingLists(eventData);
+    if (lists.size() == 1) {  // most events are served by their own type only
+        List& list = *lists[0];
+        const Walk walk{&list, list.entries.size(), ++list.clock};
+        ++list.delivering;
+        bool sawDead = false;
+        Deliver(walk, eventData, sawDead);
+        Leave(list, sawDead);
+        return;
+    }
+    PublishToLists(lists, eventData);
+}
+
+void EventManager::PublishToLists(const MatchList& lists, const IEvent& eventData) {
+    const std::size_t listCount = lists.size();
+    // Every list's part of the delivery is fixed before the first is served.
+    constexpr std::size_t kInlineWalks = 8;
+    Walk inlineWalks[kInlineWalks];
+    std::unique_ptr<Walk[]> heapWalks;
+    Walk* walks = inlineWalks;
+    if (listCount > kInlineWalks) {
+        heapWalks = std::make_unique<Walk[]>(listCount);
+        walks = heapWalks.get();
+    }
     for (std::size_t l = 0; l < listCount; ++l) {
         List& list = *lists[l];
-        if (sawDead || list.cleared > 0) Prune(list);
-        if (--list.delivering == 0 && !list.retired.empty()) list.retired.clear();
+        walks[l] = Walk{&list, list.entries.size(), ++list.clock};
+        ++list.delivering;
     }
-    snapshot.clear();
-    --depth_;
+    bool sawDead = false;
+    for (std::size_t l = 0; l < listCount; ++l)
+        if (!Deliver(walks[l], eventData, sawDead)) break;
+    for (std::size_t l = 0; l < listCount; ++l) Leave(*walks[l].list, sawDead);
 }
 
 void EventManager::MergeInto(EventManager& sharedLogicEventManager) {
@@ -83,7 +105,11 @@ void EventManager::MergeInto(EventManager& sharedLogicEventManager) {
         if (List* shared = sharedLogicEventManager.Find(*entry.type)) {
             for (const Slot& slot : entry.list->entries) {
                 shared->entries.push_back(slot);
-                if (!slot.subscription) ++shared->cleared;
+                // Stamps of another list's clock mean nothing here; 1 is before every delivery.
+                if (slot.clearedAt != 0) {
+                    shared->entries.back().clearedAt = 1;
+                    shared->needsPrune = true;
+                }
             }
         } else {
             sharedLogicEventManager.AddType(*entry.type, entry.list);
@@ -110,22 +136,19 @@ std::string EventManager::DuplicateMessage(const platform::Object& target) {
 
 void EventManager::ClearSlot(List& list, std::size_t index) {
     Slot& slot = list.entries[index];
-    // A delivery may still hold the registration in its snapshot.
-    if (list.delivering > 0) list.retired.push_back(std::move(slot.subscription));
-    slot.subscription.reset();
-    slot.alive = nullptr;
-    ++list.cleared;
+    slot.clearedAt = ++list.clock;
+    list.needsPrune = true;
+    // A running delivery may still serve the registration; otherwise it goes now.
+    if (list.delivering == 0) {
+        slot.subscription.reset();
+        slot.alive = nullptr;
+    }
 }
 
 void EventManager::Prune(List& list) {
-    auto dropped = [](const Slot& entry) { return !entry.subscription || entry.subscription->FoundDead(); };
-    if (list.delivering > 1) {
-        // An outer delivery of this list is still walking: keep what it may reach.
-        for (const Slot& entry : list.entries)
-            if (entry.subscription && entry.subscription->FoundDead()) list.retired.push_back(entry.subscription);
-    }
-    std::erase_if(list.entries, dropped);
-    list.cleared = 0;
+    std::erase_if(list.entries,
+                  [](const Slot& entry) { return entry.clearedAt != 0 || entry.subscription->FoundDead(); });
+    list.needsPrune = false;
 }
 
 EventManager::List& EventManager::ListFor(const platform::TypeInfo& type) {
@@ -146,7 +169,8 @@ const EventManager::List* EventManager::Find(const platform::TypeInfo& type) con
 
 void EventManager::Append(List& list, SubscriptionPtr subscription) {
     const std::atomic<bool>* alive = subscription->LivenessFlag();
-    list.entries.push_back(Slot{std::move(subscription), alive});
+    const DirectCall call = subscription->Direct();
+    list.entries.push_back(Slot{alive, 0, call, std::move(subscription)});
 }
 
 void EventManager::AddType(const platform::TypeInfo& type, std::shared_ptr<List> list) {
@@ -158,10 +182,12 @@ void EventManager::AddType(const platform::TypeInfo& type, std::shared_ptr<List>
         if (published->IsAssignableTo(type)) match.push_back(added);
 }
 
-EventManager::MatchList& EventManager::MatchingLists(const platform::TypeInfo& eventType) {
+EventManager::MatchList& EventManager::MatchingLists(const IEvent& eventData) {
+    const platform::TypeInfo& eventType = eventData.EventType();
     auto it = matchCache_.find(&eventType);
     MatchList& match = it != matchCache_.end() ? it->second : BuildMatch(eventType);
-    lastPublished_ = &eventType;
+    // One complete type always names the same event type.
+    lastPublished_ = &typeid(eventData);
     lastMatch_ = &match;
     return match;
 }

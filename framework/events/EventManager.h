@@ -28,9 +28,11 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -161,34 +163,41 @@ private:
     using SubscriptionPtr = std::shared_ptr<EventSubscription>;
 
     // One registration in a list: the owner, and beside it the target's liveness
-    // flag, so that a delivery reads both from one contiguous array. A cleared
-    // slot holds nulls until the next prune.
+    // flag and how to call it, so that a delivery reads one contiguous array.
+    // clearedAt is 0 while the registration stands; Unsubscribe stamps it with
+    // the list's clock, so that a delivery that started before still serves it.
+    // A slot cleared while no delivery walks its list lets go of the owner at once.
     struct Slot {
-        SubscriptionPtr subscription;
         const std::atomic<bool>* alive = nullptr;
+        std::uint64_t clearedAt = 0;
+        DirectCall call;
+        SubscriptionPtr subscription;
     };
     // One type's registrations. Lists can be shared between buses (MergeInto),
-    // so each one keeps its own delivery count and holds on to the registrations
-    // it drops while a delivery may still be walking them.
+    // so each one keeps its own clock and delivery count. Deliveries walk the
+    // entries in place: while one runs, slots are only appended or stamped, and
+    // the list is compacted when the last delivery walking it ends.
     struct List {
         std::vector<Slot> entries;
-        std::vector<SubscriptionPtr> retired;
+        std::uint64_t clock = 0;
         int delivering = 0;
-        int cleared = 0;
+        bool needsPrune = false;
     };
     struct TypeEntry {
         const platform::TypeInfo* type;
         std::shared_ptr<List> list;
     };
-    // What a delivery reads per registration: copied from the slots when it starts.
-    struct SnapshotEntry {
-        const std::atomic<bool>* alive;
-        EventSubscription* subscription;
-    };
     // A published type's matching lists in table order. Types join only at the
     // end of the table, so a joining type is appended to the matches it serves;
     // a delivery fixes the count when it starts.
     using MatchList = std::vector<List*>;
+    // What a delivery fixes for each list when it starts: its length and the
+    // clock reading that tells which cleared slots it still serves.
+    struct Walk {
+        List* list;
+        std::size_t length;
+        std::uint64_t start;
+    };
 
     template <class H>
     static void CheckTarget(const H& handler) {
@@ -203,8 +212,9 @@ private:
     static std::ptrdiff_t IndexOfLive(const List& list, const Handler<T>& handler) {
         using Typed = detail::TypedSubscription<T>;
         for (std::size_t i = 0; i < list.entries.size(); ++i) {
+            if (list.entries[i].clearedAt != 0) continue;
             const EventSubscription* entry = list.entries[i].subscription.get();
-            if (entry && entry->HandlerKind() == Typed::Kind() && static_cast<const Typed*>(entry)->Matches(handler))
+            if (entry->HandlerKind() == Typed::Kind() && static_cast<const Typed*>(entry)->Matches(handler))
                 return static_cast<std::ptrdiff_t>(i);
         }
         return -1;
@@ -218,6 +228,12 @@ private:
     static std::string DuplicateMessage(const platform::Object& target);
     static void ClearSlot(List& list, std::size_t index);
     static void Prune(List& list);
+    // Delivers to the slots of one list the walk fixed; false when a handler threw.
+    static bool Deliver(const Walk& walk, const IEvent& eventData, bool& sawDead);
+    // The end of a delivery of the list: compacts it when no other walks it.
+    static void Leave(List& list, bool sawDead);
+    // An event served by several types' lists.
+    static void PublishToLists(const MatchList& lists, const IEvent& eventData);
 
     List& ListFor(const platform::TypeInfo& type);
     List* Find(const platform::TypeInfo& type);
@@ -225,19 +241,17 @@ private:
     void Append(List& list, SubscriptionPtr subscription);
     void AddType(const platform::TypeInfo& type, std::shared_ptr<List> list);
     // The slow path of the look-up (Publish checks the last published type first).
-    MatchList& MatchingLists(const platform::TypeInfo& eventType);
+    MatchList& MatchingLists(const IEvent& eventData);
     MatchList& BuildMatch(const platform::TypeInfo& eventType);
 
     std::vector<TypeEntry> types_;
     std::unordered_map<const platform::TypeInfo*, std::size_t> index_;
     // Per published type; node-based, so a delivery's reference survives growth.
     std::unordered_map<const platform::TypeInfo*, MatchList> matchCache_;
-    // The last published type and its matches: most publishes repeat a type.
-    const platform::TypeInfo* lastPublished_ = nullptr;
+    // The complete type of the last published event and its matches: most
+    // publishes repeat a type, and the complete type is known without a call.
+    const std::type_info* lastPublished_ = nullptr;
     MatchList* lastMatch_ = nullptr;
-    // One snapshot per nesting depth, reused between events.
-    std::vector<std::unique_ptr<std::vector<SnapshotEntry>>> snapshots_;
-    std::size_t depth_ = 0;
 };
 
 HF_TYPE(EventManager, "Architecture.Core.EventManager", HF_BASES(platform::Object), .module = "Framework",

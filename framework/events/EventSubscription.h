@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstring>
 #include <type_traits>
 #include <typeinfo>
 
@@ -16,6 +17,18 @@
 #include "platform/runtime/WeakRef.h"
 
 namespace framework {
+
+// How the bus calls a registration from its own array: a function that puts
+// the object and the method (kept as bytes) back together. The bus copies it
+// into its slots, so that a delivery does not load the registration itself.
+struct DirectCall {
+    static constexpr std::size_t kMethodSize = 2 * sizeof(void*);
+    using Invoker = void (*)(const DirectCall& call, const IEvent& event);
+
+    Invoker invoke = nullptr;
+    void* object = nullptr;
+    alignas(void*) unsigned char method[kMethodSize] = {};
+};
 
 class EventSubscription {
 public:
@@ -38,6 +51,8 @@ public:
     }
     // Calls the method; the caller has just seen the target live.
     void ExecuteLive(const IEvent& event) const { Invoke(event); }
+    // The same call for the bus's slots (valid while this registration exists).
+    const DirectCall& Direct() const { return direct_; }
 
     // Identifies the handler's signature, so the bus can compare handlers of one
     // signature without a checked cast.
@@ -49,9 +64,20 @@ public:
 
 protected:
     explicit EventSubscription(platform::Object* target)
-        : target_(target), alive_(target ? target->LivenessToken().get() : &kNeverLive) {}
+        : target_(target), alive_(target ? target->LivenessToken().get() : &kNeverLive) {
+        direct_.invoke = &CallThrough;
+        direct_.object = this;
+    }
 
     virtual void Invoke(const IEvent& event) const = 0;
+
+    // Unless a subclass knows a shorter way, the direct call goes through Invoke.
+    DirectCall direct_;
+
+private:
+    static void CallThrough(const DirectCall& call, const IEvent& event) {
+        static_cast<const EventSubscription*>(call.object)->Invoke(event);
+    }
 
 private:
     // What a registration made for an already destroyed target watches.
@@ -123,10 +149,31 @@ public:
     using Method = void (D::*)(const T&);
 
     MethodSubscription(typename TypedSubscription<T>::Handler handler, D* object, Method method)
-        : TypedSubscription<T>(std::move(handler)), object_(object), method_(method) {}
+        : TypedSubscription<T>(std::move(handler)), object_(object), method_(method) {
+        // The event reaches T by a plain cast: the bus may call the method itself.
+        if constexpr (kPlainCast) {
+            static_assert(sizeof(Method) <= DirectCall::kMethodSize, "unexpected member-function pointer size");
+            this->direct_.invoke = &CallMethod;
+            this->direct_.object = object;
+            std::memcpy(this->direct_.method, &method, sizeof(Method));
+        }
+    }
 
 private:
+    static constexpr bool kPlainCast =
+        std::is_same_v<T, IEvent> || requires(const IEvent& event) { static_cast<const T&>(event); };
+
     void Invoke(const IEvent& event) const override { (object_->*method_)(this->Cast(event)); }
+
+    static void CallMethod(const DirectCall& call, const IEvent& event) {
+        Method method;
+        std::memcpy(&method, call.method, sizeof(Method));
+        D* object = static_cast<D*>(call.object);
+        if constexpr (std::is_same_v<T, IEvent>)
+            (object->*method)(event);
+        else
+            (object->*method)(static_cast<const T&>(event));
+    }
 
     D* object_;
     Method method_;

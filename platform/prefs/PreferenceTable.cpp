@@ -5,47 +5,59 @@
 namespace platform {
 
 const PreferenceValue* PreferenceTable::Find(std::string_view key) const {
-    auto it = values_.find(key);
-    return it == values_.end() ? nullptr : &it->second;
+    auto it = entries_.find(key);
+    return it == entries_.end() || !it->second.present ? nullptr : &it->second.value;
+}
+
+bool PreferenceTable::IsChanged(std::string_view key) const {
+    auto it = entries_.find(key);
+    return it != entries_.end() && it->second.changed;
 }
 
 // Only the first change of a key since the last save records what is stored: by
 // then memory and storage still agree on it.
-void PreferenceTable::NoteChange(std::string_view key, const PreferenceValue* before) {
-    if (changed_.find(key) != changed_.end()) return;
-    std::optional<PreferenceKind> stored;
-    if (before) stored = KindOf(*before);
-    changed_.emplace(std::string(key), stored);
+void PreferenceTable::NoteChange(Node& node) {
+    Entry& entry = node.second;
+    if (entry.changed) return;
+    entry.changed = true;
+    entry.stored = entry.present ? std::optional(KindOf(entry.value)) : std::nullopt;
+    changes_.push_back(&node);
 }
 
 void PreferenceTable::Set(std::string_view key, PreferenceValue value) {
-    auto it = values_.find(key);
-    NoteChange(key, it != values_.end() ? &it->second : nullptr);
-    if (it != values_.end())
-        it->second = std::move(value);
-    else
-        values_.emplace(std::string(key), std::move(value));
+    auto it = entries_.find(key);
+    if (it == entries_.end()) it = entries_.emplace(std::string(key), Entry{}).first;
+    NoteChange(*it);
+    it->second.value = std::move(value);
+    it->second.present = true;
 }
 
 void PreferenceTable::Erase(std::string_view key) {
-    auto it = values_.find(key);
-    if (it == values_.end()) return;
-    NoteChange(key, &it->second);
-    values_.erase(it);
+    auto it = entries_.find(key);
+    if (it == entries_.end() || !it->second.present) return;
+    NoteChange(*it);
+    it->second.present = false;
+    it->second.value = 0;
 }
 
 void PreferenceTable::Clear() {
-    values_.clear();
-    changed_.clear();
+    entries_.clear();
+    changes_.clear();
     cleared_ = true;
 }
 
 void PreferenceTable::Load(std::string key, PreferenceValue value) {
-    values_.insert_or_assign(std::move(key), std::move(value));
+    Entry& entry = entries_[std::move(key)];
+    entry.value = std::move(value);
+    entry.present = true;
 }
 
 void PreferenceTable::MarkSaved() {
-    changed_.clear();
+    for (Node* node : changes_) {
+        node->second.changed = false;
+        if (!node->second.present) entries_.erase(entries_.find(node->first));
+    }
+    changes_.clear();
     cleared_ = false;
 }
 

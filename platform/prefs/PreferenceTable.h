@@ -2,6 +2,11 @@
 // The in-memory side of a preferences store: the current value of every key and
 // the keys changed since the last save. Both stores keep their values here, so
 // the rules of kinds and of pending changes are written once.
+//
+// A changed key's entry records, at its first change since the last save, the
+// kind it had in storage, and joins a list of changes in that order; an erased
+// key stays behind as an absent entry until the save, so that the list can point
+// at entries instead of looking keys up again when a store commits.
 
 #include <cstddef>
 #include <functional>
@@ -10,6 +15,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 namespace platform {
 
@@ -30,12 +36,6 @@ struct PreferenceKeyHash {
 
 class PreferenceTable {
 public:
-    using ValueMap = std::unordered_map<std::string, PreferenceValue, PreferenceKeyHash, std::equal_to<>>;
-    // A changed key and the kind it had at the last save (none: it was not stored),
-    // so that a commit knows which stored row the change replaces.
-    using ChangeMap =
-        std::unordered_map<std::string, std::optional<PreferenceKind>, PreferenceKeyHash, std::equal_to<>>;
-
     // nullptr when the key is absent. The pointer lasts until the next change.
     const PreferenceValue* Find(std::string_view key) const;
 
@@ -48,22 +48,46 @@ public:
     // Puts a value read from storage: not a change.
     void Load(std::string key, PreferenceValue value);
 
-    const ValueMap& Values() const { return values_; }
+    // Every present key and value, in no particular order.
+    template <class F>
+    void ForEachValue(F&& visit) const {
+        for (const auto& [key, entry] : entries_)
+            if (entry.present) visit(key, entry.value);
+    }
 
-    // Changes since the last MarkSaved: keys set or erased (an erased key is in
-    // Changes() but not in Values()), and whether Clear came first.
-    const ChangeMap& Changes() const { return changed_; }
+    // Changes since the last MarkSaved, in the order of their first change: the
+    // key, its value now (nullptr: erased) and the kind it had at the last save
+    // (none: it was not stored), so that a commit knows which stored row the
+    // change replaces. Cleared() says whether Clear came first.
+    template <class F>
+    void ForEachChange(F&& visit) const {
+        for (const Node* node : changes_) {
+            const Entry& entry = node->second;
+            visit(node->first, entry.present ? &entry.value : nullptr, entry.stored);
+        }
+    }
+    bool IsChanged(std::string_view key) const;
     bool Cleared() const { return cleared_; }
-    bool HasChanges() const { return cleared_ || !changed_.empty(); }
+    bool HasChanges() const { return cleared_ || !changes_.empty(); }
 
-    // The stored copy now matches Values().
+    // The stored copy now matches the values.
     void MarkSaved();
 
 private:
-    void NoteChange(std::string_view key, const PreferenceValue* before);
+    struct Entry {
+        PreferenceValue value;
+        bool present = false;
+        bool changed = false;
+        std::optional<PreferenceKind> stored;
+    };
+    using EntryMap = std::unordered_map<std::string, Entry, PreferenceKeyHash, std::equal_to<>>;
+    using Node = EntryMap::value_type;
 
-    ValueMap values_;
-    ChangeMap changed_;
+    void NoteChange(Node& node);
+
+    // Entries are nodes of their own, so the change list's pointers stay valid.
+    EntryMap entries_;
+    std::vector<Node*> changes_;
     bool cleared_ = false;
 };
 

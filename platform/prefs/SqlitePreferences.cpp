@@ -1,5 +1,7 @@
 #include "platform/prefs/SqlitePreferences.h"
 
+#include <sys/stat.h>
+
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -83,6 +85,19 @@ private:
     SqliteStatement deletes_[3];
 };
 
+// Which file a path names now; nothing when it names none.
+struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    friend bool operator==(const FileId&, const FileId&) = default;
+};
+
+std::optional<FileId> IdOf(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return FileId{info.st_dev, info.st_ino};
+}
+
 void DeleteEverything(SqliteConnection& db) {
     for (const char* table : kTableNames) db.Execute((std::string("DELETE FROM ") + table).c_str());
 }
@@ -153,10 +168,21 @@ void KeepAside(SqliteConnection& db, const std::string& key, PreferenceKind kind
 
 }  // namespace
 
+// The open connection holds the file open, so no other file can take its
+// device and inode number while it is kept.
+struct SqlitePreferences::OpenFile {
+    explicit OpenFile(const std::filesystem::path& path) : db(path), id(IdOf(path)) { Configure(db); }
+
+    SqliteConnection db;
+    std::optional<FileId> id;
+    // Prepared at the first save that needs them; finalized before the connection closes.
+    std::unique_ptr<Writer> writer;
+};
+
 SqlitePreferences::SqlitePreferences(std::filesystem::path databaseFile) : path_(std::move(databaseFile)) {
     try {
-        SqliteConnection db(path_);
-        Configure(db);
+        open_ = std::make_unique<OpenFile>(path_);
+        SqliteConnection& db = open_->db;
         db.Execute("BEGIN IMMEDIATE");
         PrepareSchema(db, path_);
         for (auto kind : {PreferenceKind::Int, PreferenceKind::Float, PreferenceKind::String})
@@ -167,14 +193,22 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path databaseFile) : path_
     }
 }
 
+SqlitePreferences::~SqlitePreferences() = default;
+
 std::unique_ptr<SqlitePreferences> SqlitePreferences::OpenInFolder(const std::filesystem::path& folder) {
     return std::make_unique<SqlitePreferences>(folder / FileName);
 }
 
+SqlitePreferences::OpenFile& SqlitePreferences::Connect() {
+    if (open_ && (!open_->id || IdOf(path_) != open_->id)) open_.reset();
+    if (!open_) open_ = std::make_unique<OpenFile>(path_);
+    return *open_;
+}
+
 bool SqlitePreferences::Commit() {
     try {
-        SqliteConnection db(path_);
-        Configure(db);
+        OpenFile& file = Connect();
+        SqliteConnection& db = file.db;
         db.Execute("BEGIN IMMEDIATE");
         // A file that had to be created again (deleted, or its folder replaced)
         // holds none of the earlier saves: give it every value, not just the changes.
@@ -183,21 +217,25 @@ bool SqlitePreferences::Commit() {
         // cleared) moves aside first, so that the write cannot destroy it.
         std::vector<std::pair<std::string, PreferenceKind>> moved;
         for (const auto& row : skipped_)
-            if (table_.Cleared() || table_.Changes().count(row.first)) {
+            if (table_.Cleared() || table_.IsChanged(row.first)) {
                 KeepAside(db, row.first, row.second);
                 moved.push_back(row);
             }
-        Writer writer(db);
+        if (!file.writer) file.writer = std::make_unique<Writer>(db);
+        Writer& writer = *file.writer;
         if (table_.Cleared() || freshFile) {
             if (table_.Cleared()) DeleteEverything(db);
-            for (const auto& [key, value] : table_.Values()) writer.Put(key, value, std::nullopt);
+            table_.ForEachValue([&](const std::string& key, const PreferenceValue& value) {
+                writer.Put(key, value, std::nullopt);
+            });
         } else {
-            for (const auto& [key, stored] : table_.Changes()) {
-                if (const PreferenceValue* value = table_.Find(key))
+            table_.ForEachChange([&](const std::string& key, const PreferenceValue* value,
+                                     std::optional<PreferenceKind> stored) {
+                if (value)
                     writer.Put(key, *value, stored);
                 else if (stored)
                     writer.Delete(key, *stored);
-            }
+            });
         }
         db.Execute("COMMIT");
         for (const auto& row : moved) {
@@ -208,6 +246,8 @@ bool SqlitePreferences::Commit() {
         }
         return true;
     } catch (const std::exception& failure) {  // SQLite's errors, and running out of memory
+        // The next save starts from a new connection; closing rolls this one back.
+        open_.reset();
         Log::Error(std::string("[PlayerPrefs] Save failed: ") + failure.what() + " (" + path_.string() + ")");
         return false;
     }

@@ -9,9 +9,12 @@
 // floats(key, bits) and strings(key, value). Floats are kept as their 32-bit
 // pattern, because SQLite would turn -0.0 into 0 and NaN into NULL.
 //
-// Each Save opens its own short-lived connection, so a file deleted or a folder
-// removed behind the game's back fails the save (or, once the folder exists
-// again, gets a complete new copy) instead of writing into a file nobody can see.
+// The store keeps one connection open between saves, with its statements ready
+// and SQLite's page cache warm. Before each Save it checks that the path still
+// names the file that connection has open: a file deleted or replaced, or a
+// folder removed behind the game's back, makes it open the path afresh, which
+// fails the save (or, once the folder exists again, gives the new file a complete
+// copy) instead of writing into a file nobody can see.
 
 #include <filesystem>
 #include <memory>
@@ -43,6 +46,7 @@ public:
     // key is written again: that Save first moves them, in its transaction, to
     // the table unreadable(key, fromTable, value), where every copy stays.
     explicit SqlitePreferences(std::filesystem::path databaseFile);
+    ~SqlitePreferences() override;
 
     // The store of a data folder: <folder>/prefs.sqlite.
     static std::unique_ptr<SqlitePreferences> OpenInFolder(const std::filesystem::path& folder);
@@ -55,7 +59,12 @@ protected:
     bool Commit() override;
 
 private:
+    struct OpenFile;
+    // The kept connection, opened again when the path names another file.
+    OpenFile& Connect();
+
     std::filesystem::path path_;
+    std::unique_ptr<OpenFile> open_;
     PreferenceTable table_;
     // Rows left on disk at open: key and the table holding them.
     std::vector<std::pair<std::string, PreferenceKind>> skipped_;

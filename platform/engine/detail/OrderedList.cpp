@@ -17,8 +17,8 @@ bool OrderedList::Runs(const Behaviour& b) {
 }
 
 void OrderedList::CheckFlag(const Entry& entry) {
-    if (entry.behaviour && entry.runs != Runs(*entry.behaviour)) {
-        Log::Error("[Engine] update list flag is stale", entry.behaviour);
+    if (entry.Member() && entry.Calls() != Runs(*entry.Member())) {
+        Log::Error("[Engine] update list flag is stale", entry.Member());
         std::abort();
     }
 }
@@ -31,13 +31,13 @@ void OrderedList::Insert(Behaviour* b) {
     if (holes_) Settle();
     Entry entry{b, Runs(*b)};
     // Members mostly arrive in order, so the common case appends.
-    if (items_.empty() || !Before(b, items_.back().behaviour)) {
+    if (items_.empty() || !Before(b, items_.back().Member())) {
         b->listSlots_[slot_] = static_cast<std::uint32_t>(items_.size());
         items_.push_back(entry);
         return;
     }
     auto at = std::upper_bound(items_.begin(), items_.end(), b,
-                               [](const Behaviour* x, const Entry& e) { return Before(x, e.behaviour); });
+                               [](const Behaviour* x, const Entry& e) { return Before(x, e.Member()); });
     std::size_t index = static_cast<std::size_t>(at - items_.begin());
     items_.insert(at, entry);
     Renumber(index);
@@ -45,13 +45,13 @@ void OrderedList::Insert(Behaviour* b) {
 
 void OrderedList::Refresh(const Behaviour& b) {
     std::uint32_t index = b.listSlots_[slot_];
-    if (index != kNone) items_[index].runs = Runs(b);
+    if (index != kNone) items_[index].SetCalls(Runs(b));
 }
 
 void OrderedList::DropDying() {
     for (auto& entry : items_)
-        if (entry.behaviour && entry.behaviour->dying_) {
-            entry.behaviour->listSlots_[slot_] = kNone;
+        if (entry.Member() && entry.Member()->dying_) {
+            entry.Member()->listSlots_[slot_] = kNone;
             entry = Entry{nullptr, false};
             holes_ = true;
         }
@@ -61,7 +61,7 @@ void OrderedList::DropDying() {
 
 void OrderedList::Clear() {
     for (auto& entry : items_)
-        if (entry.behaviour) entry.behaviour->listSlots_[slot_] = kNone;
+        if (entry.Member()) entry.Member()->listSlots_[slot_] = kNone;
     items_.clear();
     deferred_.clear();
     holes_ = false;
@@ -69,14 +69,14 @@ void OrderedList::Clear() {
 
 void OrderedList::Renumber(std::size_t from) {
     for (std::size_t i = from; i < items_.size(); ++i)
-        items_[i].behaviour->listSlots_[slot_] = static_cast<std::uint32_t>(i);
+        items_[i].Member()->listSlots_[slot_] = static_cast<std::uint32_t>(i);
 }
 
 void OrderedList::Settle() {
     if (holes_) {
-        auto first = std::find_if(items_.begin(), items_.end(), [](const Entry& e) { return !e.behaviour; });
+        auto first = std::find_if(items_.begin(), items_.end(), [](const Entry& e) { return !e.Member(); });
         std::size_t from = static_cast<std::size_t>(first - items_.begin());
-        items_.erase(std::remove_if(first, items_.end(), [](const Entry& e) { return !e.behaviour; }), items_.end());
+        items_.erase(std::remove_if(first, items_.end(), [](const Entry& e) { return !e.Member(); }), items_.end());
         Renumber(from);
         holes_ = false;
     }

@@ -36,7 +36,8 @@ public:
 #ifndef NDEBUG
             CheckFlag(items_[i]);
 #endif
-            if (items_[i].runs) call(*items_[i].behaviour);
+            const Entry entry = items_[i];
+            if (entry.Calls()) call(*entry.Member());
         }
         --walking_;
         if (walking_ == 0) Settle();
@@ -48,10 +49,21 @@ public:
     static bool Runs(const Behaviour& b);
 
 private:
-    struct Entry {
-        Behaviour* behaviour;  // null: a hole
-        bool runs;
+    // A member (null: a hole) and whether it is called, in one word as in a
+    // plain array of pointers: behaviours are aligned, so the address's lowest
+    // bit is free.
+    class Entry {
+    public:
+        Entry(Behaviour* b, bool runs) : bits_(reinterpret_cast<std::uintptr_t>(b) | (runs ? 1u : 0u)) {}
+        Behaviour* Member() const { return reinterpret_cast<Behaviour*>(bits_ & ~kRunsBit); }
+        bool Calls() const { return (bits_ & kRunsBit) != 0; }
+        void SetCalls(bool runs) { bits_ = (bits_ & ~kRunsBit) | (runs ? kRunsBit : 0u); }
+
+    private:
+        static constexpr std::uintptr_t kRunsBit = 1;
+        std::uintptr_t bits_;
     };
+    static_assert(alignof(Behaviour) > 1);
     static constexpr std::uint32_t kNone = Component::kNotListed;
 
     void Settle();

@@ -205,6 +205,27 @@ TEST_F(SqlitePreferencesTest, AFileDeletedWhileRunningGetsEveryValueAtTheNextSav
     EXPECT_EQ(reader.GetInt("new"), 2);
 }
 
+// The store keeps its connection between saves: a file moved into its place
+// (a backup put back, say) is the one the next save writes to, not the one the
+// connection had open.
+TEST_F(SqlitePreferencesTest, AFileMovedIntoPlaceTakesTheNextSave) {
+    SqlitePreferences store(File());
+    store.SetInt("mine", 1);
+    ASSERT_TRUE(store.Save());
+    {
+        SqlitePreferences backup(folder_ / "backup.sqlite");
+        backup.SetInt("restored", 7);
+        ASSERT_TRUE(backup.Save());
+    }
+    std::filesystem::rename(folder_ / "backup.sqlite", File());
+
+    store.SetInt("later", 2);
+    ASSERT_TRUE(store.Save());
+    SqlitePreferences reader(File());
+    EXPECT_EQ(reader.GetInt("restored"), 7);
+    EXPECT_EQ(reader.GetInt("later"), 2);
+}
+
 TEST_F(SqlitePreferencesTest, AFileThatCannotBeOpenedIsNamedAndLeftAlone) {
     struct OpenFailure {
         const char* name;
