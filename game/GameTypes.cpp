@@ -17,6 +17,8 @@
 #include "game/core/events/StartupStageEvent.h"
 #include "game/core/state/StateManagerBase.h"
 #include "game/items/ItemTables.h"
+#include "game/loot/MailTypes.h"
+#include "game/progression/ProgressionTypes.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -44,11 +46,14 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     registry.Register<CurrencyDataModel>();
     RegisterGameManagerTypes(registry);
     RegisterItemTypes(registry);
+    RegisterProgressionTypes(registry);
+    RegisterMailTypes(registry);
 }
 
 void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
     dataTypes.Add<DataPlayerPrefs>();
     dataTypes.Add<CurrencyData>();
+    RegisterMailDataTypes(dataTypes);
 }
 
 void RegisterGameComponents() {
@@ -60,6 +65,7 @@ void RegisterGameComponents() {
     platform::ComponentRegistry::Register<ApplicationEventHub>();
     RegisterGameManagerComponents();
     RegisterItemComponents();
+    RegisterProgressionComponents();
 }
 
 } // namespace game
