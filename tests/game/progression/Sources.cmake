@@ -1,2 +1,3 @@
 set(HF_TEST_game_progression_SOURCES
+  game/progression/quests/TaskKindsTest.cpp
 )
