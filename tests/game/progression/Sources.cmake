@@ -1,3 +1,4 @@
 set(HF_TEST_game_progression_SOURCES
+  game/progression/quests/QuestManagerTest.cpp
   game/progression/quests/TaskKindsTest.cpp
 )
