@@ -64,12 +64,16 @@ float WeightOf(const E& element) {
     else
         return element.GetWeight();
 }
+template <class E>
+concept Weighted = requires(const E& e) { WeightOf(e); } &&
+                   (std::is_pointer_v<E> || std::is_base_of_v<IWeighted, E>);
 } // namespace detail
 
 // Chance of each element = its weight / the sum of the positive weights;
 // weights of 0 or below are skipped; T{} when none is positive. A later element
 // replaces the held one when a draw is at most weight / running sum.
 template <std::ranges::input_range R>
+    requires detail::Weighted<std::ranges::range_value_t<R>>
 std::ranges::range_value_t<R> PickWeighted(R&& sequence, platform::RandomSource* random = nullptr) {
     using T = std::ranges::range_value_t<R>;
     T held{};
