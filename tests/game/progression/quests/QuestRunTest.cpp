@@ -207,8 +207,11 @@ TEST(QuestRun, TheShippedQuestsBuildAndTheFirstOneIsCollectedAtTheFirstStart) {
     ASSERT_TRUE(again.StartUp(true));
     EXPECT_EQ(Quests().State().QuestStates.at(1).Status(), QuestStatus::Collected);
     EXPECT_EQ(Quests().State().QuestStates.at(2).Task.Count, 4);
-    // Quest 1 paid once: its 10 gold.
-    EXPECT_EQ(game::GameManager::Instance()->Currency().Gold(), 10);
+    // Quest 1 paid once: its bandage, in the mail.
+    const auto& mail = game::GameManager::Instance()->Mail()->Model().MailRecords();
+    ASSERT_EQ(mail.size(), 1u);
+    EXPECT_EQ(mail[0].Id, 16);
+    EXPECT_EQ(mail[0].Count, 1);
     ExpectNoErrors(again.log);
 }
 
