@@ -146,8 +146,6 @@ protected:
         context.clock = [this] { return now; };
         context.secondAction = &second;
         registry->GetManager<game::TaskStateStore>().SetFactoryContext(context);
-        // Listens from the first event the manager raises.
-        registry->GetManager<game::QuestManager>().OnCollectorsUpdated.Connect([] {}).Release();
         recorder->Listen(registry->GetManager<game::QuestManager>());
         registry->Initialize();
     }
