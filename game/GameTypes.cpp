@@ -18,6 +18,8 @@
 #include "game/crafting/CraftingRegistration.h"
 #include "game/core/state/StateManagerBase.h"
 #include "game/items/ItemTables.h"
+#include "game/loot/MailTypes.h"
+#include "game/progression/ProgressionTypes.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 #include "ui/general/UiTypes.h"
@@ -48,11 +50,14 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterItemTypes(registry);
     RegisterCraftingTypes(registry);
     general::RegisterUiTypes(registry);
+    RegisterProgressionTypes(registry);
+    RegisterMailTypes(registry);
 }
 
 void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
     dataTypes.Add<DataPlayerPrefs>();
     dataTypes.Add<CurrencyData>();
+    RegisterMailDataTypes(dataTypes);
 }
 
 void RegisterGameComponents() {
@@ -66,6 +71,7 @@ void RegisterGameComponents() {
     RegisterItemComponents();
     RegisterCraftingComponents();
     general::RegisterUiComponents();
+    RegisterProgressionComponents();
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 
 #include "framework/FrameworkTypes.h"
 #include "framework/balance/BalanceAssetProvider.h"
+#include "game/progression/ProgressionTypes.h"
 #include "framework/balance/BalanceInjector.h"
 #include "framework/balance/BalanceRowType.h"
 #include "framework/controllers/ControllersManager.h"
@@ -112,6 +113,7 @@ void GameBootstrap::InitializeProviders() {
     RegisterItemBalanceTypes(*balanceTypes_);
     RegisterConstantsBalanceTypes(*balanceTypes_);
     RegisterCraftingBalanceTypes(*balanceTypes_);
+    RegisterProgressionBalanceTypes(*balanceTypes_);
     // The framework's example table ships in the same folder: a model that takes
     // a table makes the provider resolve every file, and an unknown one logs.
     balanceTypes_->Add<framework::ExampleConfig>();

@@ -10,13 +10,17 @@
 #include "game/core/state/StateLog.h"
 #include "game/core/state/StateManagersRegistry.h"
 #include "game/core/state/StateProvider.h"
+#include "game/core/GameBootstrap.h"
+#include "game/progression/quests/QuestManager.h"
+#include "game/progression/quests/TaskStateStore.h"
 #include "platform/engine/Engine.h"
 
 namespace game {
 
 std::vector<const platform::TypeInfo*> GameStateManagerTypes() {
-    // The features that own state managers add their kinds here.
-    return {};
+    // The features that own state managers add their kinds here; the task store
+    // comes first, so the quests find its factory.
+    return {&platform::TypeOf<TaskStateStore>(), &platform::TypeOf<QuestManager>()};
 }
 
 GameCore::GameCore() : managerTypes_(GameStateManagerTypes()) {}
@@ -38,6 +42,17 @@ void GameCore::BecomeInstance() {
 
 void GameCore::OnCreated() { BecomeInstance(); }
 
+template <class T>
+T* GameCore::FindManager() const {
+    if (!coreManager_) return nullptr;
+    for (StateManagerBase* manager : coreManager_->Managers())
+        if (auto* typed = dynamic_cast<T*>(manager)) return typed;
+    return nullptr;
+}
+
+QuestManager* GameCore::GetQuestManager() const { return FindManager<QuestManager>(); }
+TaskStateStore* GameCore::TaskManager() const { return FindManager<TaskStateStore>(); }
+
 void GameCore::Inject() {
     BecomeInstance();
     // Numbers and dates are parsed and written with invariant rules whatever the
@@ -47,7 +62,10 @@ void GameCore::Inject() {
     std::setlocale(LC_TIME, "C");
     std::locale::global(std::locale::classic());
 
-    dataLoader_ = std::make_unique<ConfigDataLoader>();
+    // The keyed tables are scene models of the composition root's model manager.
+    framework::ModelManager* models = nullptr;
+    if (auto* root = GameBootstrap::Instance()) models = root->GetModelManager();
+    dataLoader_ = std::make_unique<ConfigDataLoader>(GameDataProvider(models));
     stateProvider_ = std::make_unique<StateProvider>();
     stateLog_ = std::make_unique<StateLog>();
     StateManagersSettings settings;

@@ -30,6 +30,8 @@
 namespace game {
 
 class ConfigDataLoader;
+class QuestManager;
+class TaskStateStore;
 class IStateLog;
 class IStateProvider;
 class StateManagersRegistry;
@@ -51,6 +53,10 @@ public:
     void SetStateManagerTypes(std::vector<const platform::TypeInfo*> types) { managerTypes_ = std::move(types); }
 
     StateManagersRegistry* CoreManager() const { return coreManager_.get(); }
+    // The registry's story quests and task store; null before injection or
+    // when the registry does not list them.
+    QuestManager* GetQuestManager() const;
+    TaskStateStore* TaskManager() const;
     [[deprecated("use the bus the controllers manager gives")]] framework::EventManager* GameEvent() const {
         return GetEventManager();
     }
@@ -70,6 +76,8 @@ protected:
 
 private:
     void BecomeInstance();
+    template <class T>
+    T* FindManager() const;
     void OnRegisterTickable(const RegisterTickableEvent& event);
     void OnUnregisterTickable(const UnregisterTickableEvent& event);
     platform::Routine TickRoutine();

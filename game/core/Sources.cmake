@@ -29,6 +29,7 @@ set(HF_game_core_SOURCES
   core/manager/GameManagerTimeController.cpp
   core/manager/TimeServiceStateSource.cpp
   core/manager/GameManagerTransportController.cpp
+  core/state/GameDataProvider.cpp
   core/state/LookupTables.cpp
   core/NotificationSchedulerStub.cpp
   core/prefs/PrefsStore.cpp

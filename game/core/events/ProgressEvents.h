@@ -36,7 +36,8 @@ struct UnlearnedBlueprintsCountEvent : framework::IEvent {
 HF_TYPE(UnlearnedBlueprintsCountEvent, "Survival.Events.UnlearnedBlueprintsCountEvent", HF_BASES(framework::IEvent),
         .module = "Game")
 
-enum class NotificationBadge : std::int32_t { CraftHud = 0 };
+// Numbered as the badge kinds of NotificationSetEvent (game/progression).
+enum class NotificationBadge : std::int32_t { CraftHud = 4 };
 
 // A HUD badge and the count it shows.
 struct NotificationBadgeEvent : framework::IEvent {

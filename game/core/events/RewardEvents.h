@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "framework/events/IEvent.h"
+#include "game/progression/rewards/ItemAmountRecord.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace game {
@@ -14,6 +15,11 @@ struct RewardGrantEvent : framework::IEvent {
     HF_EVENT_BODY(RewardGrantEvent)
     RewardGrantEvent(std::int32_t itemName, std::int32_t amount, std::string source)
         : ItemName(itemName), Amount(amount), Source(std::move(source)) {}
+    // A missing amount grants nothing: id 0, amount 0 and no source.
+    RewardGrantEvent(const IItemAmount* itemAmount, std::string source)
+        : ItemName(itemAmount ? itemAmount->ItemId() : 0),
+          Amount(itemAmount ? itemAmount->Amount() : 0),
+          Source(itemAmount ? std::move(source) : std::string()) {}
     std::int32_t ItemName;  // the item id
     std::int32_t Amount;
     std::string Source;

@@ -28,6 +28,7 @@
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/manager/PlayerCurrencyBalance.h"
 #include "game/core/manager/RewardGrantRouter.h"
+#include "game/loot/MailModel.h"
 #include "game/core/manager/TimeServiceStateSource.h"
 #include "game/crafting/AmmunitionCatalog.h"
 #include "game/crafting/RewardProvider.h"
@@ -44,6 +45,7 @@ GameManager::~GameManager() {
     // Sections hold bus subscriptions; they go before the bus may. The router
     // points at the currency and experience, so it goes first.
     rewards_.reset();
+    mail_.reset();
     if (balance_ && IPlayerBalance::Current() == balance_.get()) IPlayerBalance::SetCurrent(nullptr);
     balance_.reset();
     if (CurrencyDataModel* saved = currencyData_.Get()) saved->Link(nullptr);
@@ -176,9 +178,12 @@ void GameManager::Initialize() {
     bus->Publish(SessionOpenedEvent());
     Run(&ISaveSection::Load);
     // Only now: a grant applied before the currency read its stored balance
-    // would be overwritten by that read. No mail box exists yet, so item
-    // grants other than gold and reanimators keep waiting.
-    if (rewards_) rewards_->Inject(&Currency(), &Experience(), nullptr);
+    // would be overwritten by that read. Other items go to the mail, whose
+    // list the composition root's state manager keeps.
+    if (auto* root = GameBootstrap::Instance())
+        if (framework::ModelManager* models = root->GetModelManager())
+            mail_ = std::make_unique<MailController>(models->GetOrCreate<MailModel>(), bus);
+    if (rewards_) rewards_->Inject(&Currency(), &Experience(), mail_.get());
     // The same holds for gold the inventory books: it waits for the stored balance.
     balance_ = std::make_unique<PlayerCurrencyBalance>(Currency());
     IPlayerBalance::SetCurrent(balance_.get());

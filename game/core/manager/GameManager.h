@@ -63,6 +63,7 @@ class GameManagerRadioController;
 class GameManagerRaiderController;
 class GameManagerTransportController;
 class RewardGrantRouter;
+class MailController;
 class CurrencyDataModel;
 
 class GameManager : public framework::SceneController<framework::EmptyModel>, public IApplicationEventHandler {
@@ -107,6 +108,8 @@ public:
     // Routes reward and experience grants for the whole run; null on a
     // game manager that is not the instance.
     RewardGrantRouter* Rewards() const { return rewards_.get(); }
+    // The mail box item rewards go to; null until the manager has loaded.
+    MailController* Mail() const { return mail_.get(); }
     GameCore* Core() const;
     framework::EventManager* Bus() const { return GetEventManager(); }
 
@@ -154,6 +157,7 @@ private:
     GameManagerSceneController* scene_ = nullptr;
     GameManagerTimeController* time_ = nullptr;
     std::unique_ptr<RewardGrantRouter> rewards_;
+    std::unique_ptr<MailController> mail_;
     // The inventory books gold and reanimators here while this manager is loaded.
     std::unique_ptr<PlayerCurrencyBalance> balance_;
     // The energy follows it: it goes after the sections.

@@ -1,0 +1,3 @@
+set(HF_BENCH_game_progression_SOURCES
+  game/progression/QuestStartupBench.cpp
+)

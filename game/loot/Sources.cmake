@@ -1,0 +1,4 @@
+set(HF_game_loot_SOURCES
+  loot/MailModel.cpp
+  loot/MailTypes.cpp
+)

@@ -1,0 +1,15 @@
+set(HF_game_progression_SOURCES
+  progression/ProgressionTypes.cpp
+  progression/quests/CountingTasks.cpp
+  progression/quests/CraftTasks.cpp
+  progression/quests/ItemInInventoryTask.cpp
+  progression/quests/QuestData.cpp
+  progression/quests/QuestEntity.cpp
+  progression/quests/QuestManager.cpp
+  progression/quests/SpendTimeInGameTask.cpp
+  progression/quests/TaskBase.cpp
+  progression/quests/TaskData.cpp
+  progression/quests/TaskFactory.cpp
+  progression/quests/TaskStateStore.cpp
+  progression/rewards/ConfigRecords.cpp
+)

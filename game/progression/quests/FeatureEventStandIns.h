@@ -1,0 +1,92 @@
+#pragma once
+// Bus records of features not built yet (bunker puzzles, rewarded ads, the
+// world map, the badge counters, the tutorial triggers) that the quests publish
+// or count. Each carries only what the quests write or read, under the name and
+// full type name the owning feature will use.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "framework/events/IEvent.h"
+#include "game/core/events/ConditionEvents.h"
+#include "platform/runtime/TypeInfo.h"
+
+namespace game {
+
+// The player found a bunker's password.
+struct GetBunkerPasswordEvent : framework::IEvent {
+    HF_EVENT_BODY(GetBunkerPasswordEvent)
+};
+HF_TYPE(GetBunkerPasswordEvent, "Survival.Events.GetBunkerPasswordEvent", HF_BASES(framework::IEvent),
+        .module = "Game")
+
+// A rewarded ad ended; Watched is false when it was closed early.
+struct AdsWatch : framework::IEvent {
+    HF_EVENT_BODY(AdsWatch)
+    AdsWatch(std::string placement = {}, std::string adUnit = {}, bool watched = false, bool isAdDisabled = false,
+             std::string source = {})
+        : Placement(std::move(placement)), AdUnit(std::move(adUnit)), Watched(watched), IsAdDisabled(isAdDisabled),
+          Source(std::move(source)) {}
+    std::string Placement;
+    std::string AdUnit;
+    bool Watched;
+    bool IsAdDisabled;
+    std::string Source;
+};
+HF_TYPE(AdsWatch, "Survival.Events.AdsWatch", HF_BASES(framework::IEvent), .module = "Game")
+
+// A location scene was opened from the map: the scene name and the location id.
+struct OpenSceneLocationEvent : framework::IEvent {
+    HF_EVENT_BODY(OpenSceneLocationEvent)
+    OpenSceneLocationEvent(std::string sceneName = {}, std::string locationId = {})
+        : SceneName(std::move(sceneName)), LocationId(std::move(locationId)) {}
+    std::string SceneName;
+    std::string LocationId;
+};
+HF_TYPE(OpenSceneLocationEvent, "Survival.Events.OpenSceneLocationEvent", HF_BASES(framework::IEvent),
+        .module = "Game")
+
+// The badge kinds every publisher shares (stored numbers; 1 and 2 are unused).
+enum class NotificationType : std::int32_t {
+    None = 0,
+    Shop_Hud = 3,
+    CraftHud = 4,
+    MailHud = 5,
+    NotesHud = 6,
+    QuestHud = 7,
+    NewQuest = 8,
+    CompleteQuest = 9,
+    BuildingHud = 10,
+    Furniture = 11,
+    Shop_FreeBox = 12,
+    Lootboxes = 21,
+    Mail = 22,
+    NextDayItems = 23,
+    DailyQuests = 24,
+    BattlePass = 25,
+};
+
+// A badge's new count; 0 clears it.
+struct NotificationSetEvent : framework::IEvent {
+    HF_EVENT_BODY(NotificationSetEvent)
+    NotificationSetEvent(NotificationType type, std::int32_t newValue) : Type(type), Value(newValue) {}
+    NotificationType Type;
+    std::int32_t Value;
+};
+HF_TYPE(NotificationSetEvent, "Survival.Events.NotificationSetEvent", HF_BASES(framework::IEvent), .module = "Game")
+
+// A tutorial trigger: a trigger name and its value ("quest_started", "12").
+class TriggerPair final : public ITriggerEvent {
+    HF_EVENT_BODY(TriggerPair)
+    TriggerPair(std::string name, std::string value) : name_(std::move(name)), value_(std::move(value)) {}
+    std::string TriggerName() const override { return name_; }
+    std::string TriggerValue() const override { return value_; }
+
+private:
+    std::string name_;
+    std::string value_;
+};
+HF_TYPE(TriggerPair, "Survival.Tutorial.TriggerPair", HF_BASES(ITriggerEvent), .module = "Game")
+
+} // namespace game
