@@ -1,0 +1,3 @@
+set(HF_TEST_ui_SOURCES
+  platform/ui/RectTransformTest.cpp
+)
