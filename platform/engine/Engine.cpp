@@ -21,6 +21,7 @@
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/MainThreadDispatcher.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/tween/TweenManager.h"
 
 namespace platform {
@@ -86,6 +87,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     InstallAnimation(*this);
     InstallAudio(*this);
     InstallInput(*this);
+    InstallUi(*this);  // after input: its pointer pass reads the frame's input
     InstallTween(*this);
     RegisterPhysicsComponents();
     RegisterNavComponents();

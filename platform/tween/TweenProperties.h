@@ -6,7 +6,7 @@
 // Each property is a traits template with a static Get and Set. A type whose
 // members have the names below gets them without further work:
 //   TweenAlpha<T>              float Alpha() const;               void SetAlpha(float)
-//   TweenColor<T>              Color color() const;               void SetColor(Color)
+//   TweenColor<T>              Color color() const or Color GetColor() const; void SetColor(Color)
 //   TweenAnchoredPosition<T>   Vector2 AnchoredPosition() const;  void SetAnchoredPosition(Vector2)
 //   TweenFillAmount<T>         float FillAmount() const;          void SetFillAmount(float)
 //   TweenNormalizedPosition<T> Vector2 NormalizedPosition() const; void SetNormalizedPosition(Vector2)
@@ -50,6 +50,16 @@ template <class T>
     }
 struct TweenColor<T> {
     static Color Get(const T& t) { return t.color(); }
+    static void Set(T& t, Color v) { t.SetColor(v); }
+};
+// The UI's graphics spell the getter GetColor (their colour is a field).
+template <class T>
+    requires requires(T& t, Color v) {
+        { std::as_const(t).GetColor() } -> std::convertible_to<Color>;
+        t.SetColor(v);
+    }
+struct TweenColor<T> {
+    static Color Get(const T& t) { return t.GetColor(); }
     static void Set(T& t, Color v) { t.SetColor(v); }
 };
 
