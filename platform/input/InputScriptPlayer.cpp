@@ -66,7 +66,7 @@ bool InputScriptPlayer::Run(const InputScript::Step& step) {
             const bool met = step.kind == Kind::WaitScene ? SceneManager::GetActiveScene().name == step.name
                                                           : GameObject::Find(step.name) != nullptr;
             if (met) return true;
-            if (++progress_ > step.frames) {
+            if (++progress_ >= step.frames) {
                 Fail(step, std::string(step.kind == Kind::WaitScene ? "scene '" : "object '") + step.name +
                                "' did not appear within " + std::to_string(step.frames) + " frames");
             }
