@@ -1,0 +1,4 @@
+set(HF_TEST_render_SOURCES
+  platform/render/FrameRendererTest.cpp
+  platform/render/SdlInputTest.cpp
+)
