@@ -44,6 +44,8 @@ void CopyField(F& to, const F& from, const ObjectRemap& remap) {
         to = F(Remapped(from.Get(), remap));
     } else if constexpr (std::is_pointer_v<F> && std::is_polymorphic_v<std::remove_cv_t<std::remove_pointer_t<F>>>) {
         to = Remapped(from, remap);
+    } else if constexpr (requires { to.CopyRemapped(from, remap); }) {
+        to.CopyRemapped(from, remap);  // a field type that holds references of its own
     } else if constexpr (IsVector<F>::value) {
         to.resize(from.size());
         for (std::size_t i = 0; i < from.size(); ++i) CopyField(to[i], from[i], remap);

@@ -20,6 +20,7 @@
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/MainThreadDispatcher.h"
+#include "platform/ui/UiSystem.h"
 
 namespace platform {
 
@@ -84,6 +85,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     InstallAnimation(*this);
     InstallAudio(*this);
     InstallInput(*this);
+    InstallUi(*this);  // after input: its pointer pass reads the frame's input
     RegisterPhysicsComponents();
     RegisterNavComponents();
     RegisterRenderComponents();

@@ -187,6 +187,7 @@ public:
         go.SetLayer(IntMember(node, "layer", 0, row));
         world_.SetStagedActive(go, BoolMember(node, "active", true, row));
         if (auto t = node.find("transform"); t != node.end()) ApplyTransform(go.GetTransform(), *t);
+        if (auto r = node.find("rect"); r != node.end()) ApplyRect(go, *r, ids, label, id);
         if (const JsonTree* comps = ListMember(node, "components", row))
             for (std::size_t i = 0; i < comps->size(); ++i)
                 AddComponent(go, (*comps)[i], ids, label, id, Row(row, "components", i));
@@ -232,22 +233,7 @@ public:
     }
 
     void ReadFields() {
-        for (auto& p : pending_) {
-            JsonReadReport report;
-            SceneReadContext context(JsonStyle::Framework, &report);
-            context.ids = p.ids;
-            try {
-                p.binding->readFields(*p.component, *p.fields, context);
-            } catch (const std::exception& e) {
-                report.errors.push_back({"", e.what()});
-            }
-            for (const auto& member : report.unknownMembers)
-                Log::Error("[Scene] Unknown field '" + member + "' of '" + std::string(p.binding->type->fullName) +
-                           "' on object '" + p.objectId + "' in '" + p.label + "'");
-            for (const auto& issue : report.errors)
-                Log::Error("[Scene] Bad field '" + issue.path + "' of '" + std::string(p.binding->type->fullName) +
-                           "' on object '" + p.objectId + "' in '" + p.label + "': " + issue.message);
-        }
+        for (auto& p : pending_) ReadComponentFields(p);
         pending_.clear();
     }
 
@@ -260,6 +246,45 @@ private:
         std::string label;
         std::string objectId;
     };
+
+    static void ReadComponentFields(const PendingFields& p) {
+        JsonReadReport report;
+        SceneReadContext context(JsonStyle::Framework, &report);
+        context.ids = p.ids;
+        try {
+            p.binding->readFields(*p.component, *p.fields, context);
+        } catch (const std::exception& e) {
+            report.errors.push_back({"", e.what()});
+        }
+        for (const auto& member : report.unknownMembers)
+            Log::Error("[Scene] Unknown field '" + member + "' of '" + std::string(p.binding->type->fullName) +
+                       "' on object '" + p.objectId + "' in '" + p.label + "'");
+        for (const auto& issue : report.errors)
+            Log::Error("[Scene] Bad field '" + issue.path + "' of '" + std::string(p.binding->type->fullName) +
+                       "' on object '" + p.objectId + "' in '" + p.label + "': " + issue.message);
+    }
+
+    // The "rect" form of a UI object: the RectTransform's fields, plus the
+    // Transform's rotation and scale (x and y of its position follow the rect).
+    void ApplyRect(GameObject& go, const JsonTree& rect, const IdTable& ids, const std::string& label,
+                   const std::string& id) {
+        if (!rect.is_object()) throw Malformed{row_, "rect", "expected an object, found " + KindOf(rect)};
+        ApplyTransform(go.GetTransform(), rect);
+        const ComponentRegistry::Binding* binding = ComponentRegistry::Find(kRectTransformType);
+        if (!binding || !binding->readFields) {
+            Log::Error("[Scene] Unknown component '" + std::string(kRectTransformType) + "' in '" + label + "#" + id + "'");
+            return;
+        }
+        Component* target = nullptr;
+        for (Component* existing : go.Components())
+            if (existing->Type() == binding->type) target = existing;
+        if (!target) target = &go.AddComponent(binding->create(), binding->type, binding->callbacks);
+        JsonTree fields = rect;
+        for (const char* pose : {"position", "rotation", "scale"}) fields.erase(pose);
+        ReadComponentFields({target, binding, &fields, &ids, label, id});
+    }
+
+    static constexpr std::string_view kRectTransformType = "Platform.UI.RectTransform";
 
     void LogMalformed(const std::string& file, const Malformed& e) const {
         std::string where = label_.empty() || label_ == file ? std::string() : " in prefab '" + label_ + "'";
@@ -329,6 +354,7 @@ private:
         if (o.contains("layer")) target->SetLayer(IntMember(o, "layer", 0, row_));
         if (o.contains("active")) world_.SetStagedActive(*target, BoolMember(o, "active", true, row_));
         if (auto v = o.find("transform"); v != o.end()) ApplyTransform(target->GetTransform(), *v);
+        if (auto v = o.find("rect"); v != o.end()) ApplyRect(*target, *v, ids, label, id);
         if (const JsonTree* comps = ListMember(o, "components", row_)) {
             overriding_ = true;
             for (std::size_t i = 0; i < comps->size(); ++i)

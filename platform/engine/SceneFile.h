@@ -6,11 +6,13 @@
 //   node: {"id", "name", "tag", "layer", "active",
 //          "transform": {"position": {x,y,z}, "rotation": {x,y,z} (Euler) or {x,y,z,w},
 //                        "scale": {x,y,z}},
+//          or, for a UI object, "rect": {"anchorMin", "anchorMax", "pivot", "anchoredPosition",
+//                                        "sizeDelta" (each {x,y}), "rotation", "scale"},
 //          "components": [{"type": "Full.Type.Name", "enabled": true, "fields": {...}}],
 //          "children": [node, ...]}
 //      or {"prefab": "path/in/resources", "id", "overrides": [override, ...]}
 //   override: {"path": "Child/Grandchild" (optional; the prefab's root when absent),
-//              "name", "tag", "layer", "active", "transform", "components": [...]}
+//              "name", "tag", "layer", "active", "transform", "rect", "components": [...]}
 //
 // Field values that refer to objects use ReferenceCodec.h's forms; ids are
 // unique within one file (a prefab has ids of its own). Every problem is logged

@@ -1,0 +1,122 @@
+#include "platform/ui/InputField.h"
+
+#include "platform/input/Input.h"
+#include "platform/runtime/Text.h"
+#include "platform/runtime/Unicode.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
+
+namespace platform {
+
+namespace {
+std::size_t Utf16Units(char32_t c) {
+    return c >= 0x10000 ? 2 : 1;
+}
+}  // namespace
+
+std::string InputField::Limited(std::string_view value) const {
+    if (characterLimit <= 0) return std::string(value);
+    std::string out;
+    std::size_t units = 0;
+    for (char32_t c : DecodeUtf8(value)) {
+        units += Utf16Units(c);
+        if (units > static_cast<std::size_t>(characterLimit)) break;
+        AppendUtf8(out, c);
+    }
+    return out;
+}
+
+void InputField::Change(std::string value, bool notify) {
+    value = Limited(value);
+    if (value == text) return;
+    text = std::move(value);
+    Show();
+    if (notify) onValueChanged.Invoke(text);
+}
+
+void InputField::SetText(std::string value) {
+    Change(std::move(value), true);
+}
+
+void InputField::SetTextWithoutNotify(std::string value) {
+    Change(std::move(value), false);
+}
+
+void InputField::Show() const {
+    if (Text* shown = textComponent.Get()) shown->SetText(text);
+    if (Graphic* hint = placeholder.Get()) hint->SetEnabled(text.empty());
+}
+
+void InputField::Start() {
+    Show();
+}
+
+void InputField::AppendTyped(std::string_view typed) {
+    if (readOnly || typed.empty()) return;
+    std::string next = text;
+    std::size_t units = Utf16Length(next);
+    for (char32_t c : DecodeUtf8(typed)) {
+        const bool newline = c == U'\n' && lineType == LineType::MultiLineNewline;
+        if (c < 0x20 && !newline) continue;
+        if (c == 0x7f) continue;
+        if (characterLimit > 0 && units + Utf16Units(c) > static_cast<std::size_t>(characterLimit)) continue;
+        units += Utf16Units(c);
+        AppendUtf8(next, c);
+    }
+    Change(std::move(next), true);
+}
+
+void InputField::Backspace() {
+    if (readOnly || text.empty()) return;
+    std::u32string points = DecodeUtf8(text);
+    points.pop_back();
+    Change(EncodeUtf8(points), true);
+}
+
+void InputField::Submit() {
+    onSubmit.Invoke(text);
+    DeactivateInputField();
+}
+
+void InputField::Update() {
+    if (!focused_) return;
+    if (Input::GetKeyDown(KeyCode::Backspace)) Backspace();
+    AppendTyped(Input::inputString());
+    if (Input::GetKeyDown(KeyCode::Return) && lineType != LineType::MultiLineNewline) Submit();
+}
+
+void InputField::ActivateInputField() {
+    if (!IsActive() || !IsInteractable()) return;
+    focused_ = true;
+}
+
+void InputField::DeactivateInputField() {
+    if (!focused_) return;
+    focused_ = false;
+    onEndEdit.Invoke(text);
+}
+
+void InputField::OnPointerClick(PointerEventData&) {
+    ActivateInputField();
+}
+
+void InputField::OnSelect(BaseEventData& eventData) {
+    Selectable::OnSelect(eventData);
+    ActivateInputField();
+}
+
+void InputField::OnDeselect(BaseEventData& eventData) {
+    DeactivateInputField();
+    Selectable::OnDeselect(eventData);
+}
+
+void InputField::OnSubmit(BaseEventData&) {
+    if (focused_) Submit();
+    else ActivateInputField();
+}
+
+void InputField::OnDisable() {
+    DeactivateInputField();
+}
+
+}  // namespace platform

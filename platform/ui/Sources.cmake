@@ -1,0 +1,29 @@
+set(HF_ui_SOURCES
+  ui/Button.cpp
+  ui/Canvas.cpp
+  ui/CanvasGroup.cpp
+  ui/CanvasScaler.cpp
+  ui/ContentSizeFitter.cpp
+  ui/EventSystem.cpp
+  ui/Graphic.cpp
+  ui/GridLayoutGroup.cpp
+  ui/HorizontalOrVerticalLayoutGroup.cpp
+  ui/Image.cpp
+  ui/InputField.cpp
+  ui/LayoutGroup.cpp
+  ui/LayoutRebuilder.cpp
+  ui/LayoutUtility.cpp
+  ui/Raycasters.cpp
+  ui/RectTransform.cpp
+  ui/RectTransformUtility.cpp
+  ui/RichText.cpp
+  ui/SceneEvent.cpp
+  ui/ScrollRect.cpp
+  ui/Selectable.cpp
+  ui/Slider.cpp
+  ui/Text.cpp
+  ui/Toggle.cpp
+  ui/ToggleGroup.cpp
+  ui/UiRegistration.cpp
+  ui/UiSystem.cpp
+)
