@@ -61,6 +61,11 @@ AppInfo AppInfo::Parse(std::string_view json, std::string_view fileName) {
             info.productName = NonEmptyString(value, fileName, key);
         } else if (key == "companyName") {
             info.companyName = NonEmptyString(value, fileName, key);
+        } else if (key == "systemLanguage") {
+            info.systemLanguage = NonEmptyString(value, fileName, key);
+        } else if (key == "culture") {
+            if (!value.is_string()) Fail(fileName, key, "a string");
+            info.culture = value.get<std::string>();
         } else {
             Log::Warning("[AppInfo] Unknown field '" + key + "' in '" + std::string(fileName) + "'");
         }

@@ -1,7 +1,11 @@
 #pragma once
 // The application's facts, from content/settings/app.json:
 //   {"identifier": "com.hollowfield.game", "version": "0.1.0", "versionCode": 1,
-//    "productName": "Hollowfield", "companyName": "Hollowfield"}
+//    "productName": "Hollowfield", "companyName": "Hollowfield",
+//    "systemLanguage": "English", "culture": "en-US"}
+// systemLanguage is the device's language by its English name ("German",
+// "ChineseSimplified"; one the engine does not know reads as Unknown) and culture
+// the device's culture name; a desktop build reports English and "en-US".
 // Each field is optional and defaults to the value below. The platform facts are
 // fixed for this build (Linux, not the editor, not a phone); tests that need
 // other values set them on the copy they hold.
@@ -21,6 +25,8 @@ struct AppInfo {
     std::string platform = "Linux";
     bool isEditor = false;
     bool isMobilePlatform = false;
+    std::string systemLanguage = "English";
+    std::string culture = "en-US";
 
     // The defaults when the file is missing. Throws FormatError naming the file
     // and the field for a value of the wrong kind (or text that is not JSON);

@@ -1,5 +1,6 @@
 #include "platform/engine/Application.h"
 
+#include <array>
 #include <optional>
 
 #include "platform/engine/Engine.h"
@@ -36,7 +37,26 @@ namespace {
 detail::ApplicationState& State() {
     return detail::Service<detail::ApplicationState>();
 }
+
+// In the order of the enumeration.
+constexpr std::array<std::string_view, static_cast<std::size_t>(SystemLanguage::Unknown) + 1> kLanguageNames{
+    "Afrikaans", "Arabic", "Basque", "Belarusian", "Bulgarian", "Catalan", "Chinese", "Czech", "Danish", "Dutch",
+    "English", "Estonian", "Faroese", "Finnish", "French", "German", "Greek", "Hebrew", "Hungarian", "Icelandic",
+    "Indonesian", "Italian", "Japanese", "Korean", "Latvian", "Lithuanian", "Norwegian", "Polish", "Portuguese",
+    "Romanian", "Russian", "SerboCroatian", "Slovak", "Slovenian", "Spanish", "Swedish", "Thai", "Turkish",
+    "Ukrainian", "Vietnamese", "ChineseSimplified", "ChineseTraditional", "Unknown"};
 }  // namespace
+
+std::string_view SystemLanguageName(SystemLanguage language) {
+    const auto index = static_cast<std::size_t>(language);
+    return index < kLanguageNames.size() ? kLanguageNames[index] : "Unknown";
+}
+
+SystemLanguage SystemLanguageFromName(std::string_view name) {
+    for (std::size_t i = 0; i < kLanguageNames.size(); ++i)
+        if (kLanguageNames[i] == name) return static_cast<SystemLanguage>(i);
+    return SystemLanguage::Unknown;
+}
 
 RuntimePlatform Application::platform() {
     const std::string& name = State().Info().platform;
@@ -67,6 +87,12 @@ bool Application::isEditor() {
 }
 bool Application::isMobilePlatform() {
     return State().Info().isMobilePlatform;
+}
+SystemLanguage Application::systemLanguage() {
+    return SystemLanguageFromName(State().Info().systemLanguage);
+}
+std::string Application::cultureName() {
+    return State().Info().culture;
 }
 const AppInfo& Application::info() {
     return State().Info();

@@ -12,6 +12,7 @@
 #include "platform/engine/detail/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/localization/LocalizationDatabase.h"
+#include "platform/localization/LocalizationRegistration.h"
 #include "platform/nav/NavRegistration.h"
 #include "platform/physics/PhysicsRegistration.h"
 #include "platform/prefs/MemoryPreferences.h"
@@ -20,6 +21,7 @@
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/MainThreadDispatcher.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/UiSystem.h"
 
 namespace platform {
@@ -86,9 +88,11 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     InstallAudio(*this);
     InstallInput(*this);
     InstallUi(*this);  // after input: its pointer pass reads the frame's input
+    InstallTween(*this);
     RegisterPhysicsComponents();
     RegisterNavComponents();
     RegisterRenderComponents();
+    RegisterLocalizationComponents();
 }
 
 Engine::~Engine() {

@@ -1,6 +1,8 @@
 #include "platform/localization/LocalizationManager.h"
 
 #include "platform/localization/LocalizationDatabase.h"
+#include "platform/localization/LocalizationParamsManager.h"
+#include "platform/localization/Localize.h"
 #include "platform/runtime/Errors.h"
 
 namespace platform::LocalizationManager {
@@ -16,7 +18,9 @@ const std::string& CurrentLanguage() {
 void SetCurrentLanguage(std::string_view language, bool remember) {
     LocalizationDatabase* db = LocalizationDatabase::Current();
     if (!db) throw InvalidOperationError("No localization database is bound");
-    if (db->SetCurrentLanguage(language, remember)) OnLocalizeEvent.Invoke();
+    if (!db->SetCurrentLanguage(language, remember)) return;
+    Localize::LocalizeAll();
+    OnLocalizeEvent.Invoke();
 }
 
 std::vector<std::string> GetAllLanguages(bool onlyEnabled) {
@@ -32,10 +36,12 @@ std::vector<std::string> GetTermsList(std::string_view category) {
     return db ? db->TermsList(category) : std::vector<std::string>{};
 }
 
-bool TryGetTranslation(std::string_view term, std::string& out, bool, int, bool, bool,
+bool TryGetTranslation(std::string_view term, std::string& out, bool, int, bool, bool applyParameters,
                        std::string_view overrideLanguage) {
     const LocalizationDatabase* db = LocalizationDatabase::Current();
-    return db && db->TryGetTranslation(term, out, overrideLanguage);
+    if (!db || !db->TryGetTranslation(term, out, overrideLanguage)) return false;
+    if (applyParameters) LocalizationParamsManager::ApplyParameters(out, nullptr);
+    return true;
 }
 
 std::string GetTranslation(std::string_view term, bool fixForRTL, int maxLineLengthForRTL, bool ignoreRTLnumbers,

@@ -13,15 +13,17 @@
 namespace platform::LocalizationManager {
 
 const std::string& CurrentLanguage();
-// Raises OnLocalizeEvent when the language changed.
+// When the language changed, relabels every active Localize, then raises
+// OnLocalizeEvent.
 void SetCurrentLanguage(std::string_view language, bool remember = true);
 std::vector<std::string> GetAllLanguages(bool onlyEnabled = true);
 // Terms whose category (the part before the last "/") is `category`; all when empty.
 std::vector<std::string> GetTermsList(std::string_view category = {});
 
 // False when the term is missing or its text is empty; `out` is then untouched.
-// No right-to-left language ships, so the RTL switches change nothing; text
-// parameters are not applied by this subset.
+// No right-to-left language ships, so the RTL switches change nothing. With
+// applyParameters, the global LocalizationParamsManagers fill the "{[NAME]}"
+// parameters.
 bool TryGetTranslation(std::string_view term, std::string& out, bool fixForRTL = true, int maxLineLengthForRTL = 0,
                        bool ignoreRTLnumbers = true, bool applyParameters = false,
                        std::string_view overrideLanguage = {});

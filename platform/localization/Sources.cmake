@@ -1,4 +1,6 @@
 set(HF_localization_SOURCES
   localization/LocalizationDatabase.cpp
   localization/LocalizationManager.cpp
+  localization/LocalizationParamsManager.cpp
+  localization/Localize.cpp
 )

@@ -6,6 +6,7 @@ set(HF_TEST_game_core_SOURCES
   game/core/events/ConditionEventsTest.cpp
   game/core/manager/ConstantsModelTest.cpp
   game/core/CoreHelpersTest.cpp
+  game/core/TweenUtilsTest.cpp
   game/core/events/PlayerActionEventsTest.cpp
   game/core/manager/PlayerCurrencyTest.cpp
   game/core/prefs/DataPlayerPrefsTest.cpp

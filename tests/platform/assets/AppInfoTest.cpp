@@ -10,13 +10,16 @@ namespace {
 
 TEST(AppInfoTest, ReadsTheFieldsAndKeepsPlatformFacts) {
     AppInfo info = AppInfo::Parse(
-        R"({"identifier": "com.example.zombies", "version": "2.3.1", "versionCode": 231, "productName": "Z", "companyName": "Co"})",
+        R"({"identifier": "com.example.zombies", "version": "2.3.1", "versionCode": 231, "productName": "Z", "companyName": "Co",
+            "systemLanguage": "German", "culture": "de-DE"})",
         "app.json");
     EXPECT_EQ(info.identifier, "com.example.zombies");
     EXPECT_EQ(info.version, "2.3.1");
     EXPECT_EQ(info.versionCode, 231);
     EXPECT_EQ(info.productName, "Z");
     EXPECT_EQ(info.companyName, "Co");
+    EXPECT_EQ(info.systemLanguage, "German");
+    EXPECT_EQ(info.culture, "de-DE");
     EXPECT_EQ(info.platform, "Linux");
     EXPECT_FALSE(info.isEditor);
     EXPECT_FALSE(info.isMobilePlatform);
@@ -60,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Table, AppInfoErrorTest,
                                            BadAppCase{R"({"identifier": ""})", "field 'identifier'"},
                                            BadAppCase{R"({"version": 2})", "field 'version'"},
                                            BadAppCase{R"({"productName": null})", "field 'productName'"},
+                                           BadAppCase{R"({"systemLanguage": ""})", "field 'systemLanguage'"},
+                                           BadAppCase{R"({"culture": 7})", "field 'culture'"},
                                            BadAppCase{R"({"version": )", "Invalid JSON field 'version' at line 1"},
                                            BadAppCase{R"({"versionCode": 1e400})", "field 'versionCode' at line 1"},
                                            BadAppCase{R"("just text")", "JSON object"}));

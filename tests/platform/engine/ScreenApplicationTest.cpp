@@ -47,6 +47,25 @@ TEST_F(ApplicationTest, FactsComeFromTheContentPacksAppInfo) {
     EXPECT_EQ(Application::persistentDataPath(), engine.Options().dataDir);
 }
 
+TEST_F(ApplicationTest, DeviceLanguageAndCultureComeFromTheAppInfo) {
+    EXPECT_EQ(Application::systemLanguage(), SystemLanguage::English);
+    EXPECT_EQ(Application::cultureName(), "en-US");
+    struct Case {
+        const char* name;
+        SystemLanguage language;
+    };
+    for (const Case& c : {Case{"German", SystemLanguage::German}, Case{"ChineseTraditional", SystemLanguage::ChineseTraditional},
+                          Case{"Hindi", SystemLanguage::Unknown}, Case{"german", SystemLanguage::Unknown}}) {
+        AppInfo device;
+        device.systemLanguage = c.name;
+        device.culture = "hi-IN";
+        Application::SetInfo(device);
+        EXPECT_EQ(Application::systemLanguage(), c.language) << c.name;
+        EXPECT_EQ(Application::cultureName(), "hi-IN");
+    }
+    EXPECT_EQ(SystemLanguageName(SystemLanguage::ChineseSimplified), "ChineseSimplified");
+}
+
 TEST_F(ApplicationTest, ReachabilityAndAddressesAreSettableAndRecorded) {
     EXPECT_EQ(Application::internetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
     Application::SetInternetReachability(NetworkReachability::NotReachable);

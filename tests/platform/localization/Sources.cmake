@@ -1,3 +1,4 @@
 set(HF_TEST_localization_SOURCES
   platform/localization/LocalizationDatabaseTest.cpp
+  platform/localization/LocalizeTest.cpp
 )
