@@ -7,12 +7,22 @@
 #include "platform/engine/Transform.h"
 #include "platform/input/InputSystem.h"
 #include "platform/runtime/Log.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
 
 namespace platform {
 
 std::optional<Vector2> LocateOnScreen(std::string_view name) {
     GameObject* object = GameObject::Find(name);
     if (!object) return std::nullopt;
+    if (const auto* rect = object->GetComponent<RectTransform>()) {
+        const Canvas* canvas = object->GetComponentInParent<Canvas>();
+        const Camera* eventCamera = canvas ? canvas->RootCanvas().EventCamera() : nullptr;
+        rect->Sync();
+        const auto corners = rect->GetWorldCorners();
+        return RectTransformUtility::WorldToScreenPoint(eventCamera, (corners[0] + corners[2]) * 0.5f);
+    }
     Camera* camera = Camera::main();
     if (!camera) return std::nullopt;
     const Vector3 p = camera->WorldToScreenPoint(object->GetTransform().Position());
