@@ -1,4 +1,5 @@
 set(HF_TEST_render_SOURCES
+  platform/render/CanvasDrawingTest.cpp
   platform/render/FrameRendererTest.cpp
   platform/render/SdlInputTest.cpp
 )
