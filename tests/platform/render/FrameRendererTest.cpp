@@ -83,6 +83,9 @@ TEST_F(WorldDrawing, ACaptureIsWrittenAfterItsFrameAsAPngOfTheScreen) {
 
 TEST_F(WorldDrawing, TheSurfaceFollowsTheScreenAndAFailedWriteIsReported) {
     Load("WindowCheck");
+    // The canvases keep their pixel sizes and would cover the small screen.
+    GameObject::Find("WindowCheckCanvas")->SetActive(false);
+    GameObject::Find("OverlayCanvas")->SetActive(false);
     Screen::SetResolution(400, 300, false);
     Step();
     EXPECT_EQ(renderer.Width(), 400);
