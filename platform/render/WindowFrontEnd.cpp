@@ -1,6 +1,7 @@
 #include "platform/render/WindowFrontEnd.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <chrono>
 #include <string>
@@ -69,6 +70,12 @@ void OnWindowEvent(Engine& engine, const SDL_WindowEvent& e, bool& minimised) {
     }
 }
 
+bool SaveWindow(SDL_Surface* window, const std::filesystem::path& file) {
+    if (IMG_SavePNG(window, file.string().c_str()) == 0) return true;
+    Log::Error("[Window] Screenshot '" + file.string() + "' cannot be written: " + IMG_GetError());
+    return false;
+}
+
 }  // namespace
 
 WindowFrontEnd::WindowFrontEnd(Engine& engine, WindowOptions options) : engine_(engine), options_(std::move(options)) {}
@@ -102,7 +109,6 @@ int WindowFrontEnd::Run() {
     FrameRenderer renderer(engine_);
     renderer.AttachWindow(handle.window);
     renderer.SetDeveloperPanels(options_.developerPanels);
-    if (options_.screenshot && options_.screenshotFrame) renderer.CaptureFrame(*options_.screenshotFrame, *options_.screenshot);
     SdlAudioOutput audio(engine_);
 
     using Clock = std::chrono::steady_clock;
@@ -110,6 +116,8 @@ int WindowFrontEnd::Run() {
     auto next = Clock::now();
     bool minimised = false;
     int frames = 0;
+    bool captured = false;
+    bool shown = false;
     while (!engine_.HasQuit() && (!options_.frames || frames < *options_.frames)) {
         SDL_Event event;
         while (!engine_.HasQuit() && (minimised ? SDL_WaitEventTimeout(&event, 100) : SDL_PollEvent(&event))) {
@@ -141,6 +149,10 @@ int WindowFrontEnd::Run() {
         if (SDL_Surface* window = SDL_GetWindowSurface(handle.window)) {
             SDL_BlitSurface(static_cast<SDL_Surface*>(renderer.Surface()), nullptr, window, nullptr);
             SDL_UpdateWindowSurface(handle.window);
+            // The screenshot is what the window shows.
+            if (options_.screenshot && options_.screenshotFrame && engine_.GetTime().FrameCount() == *options_.screenshotFrame)
+                captured = SaveWindow(window, *options_.screenshot);
+            shown = true;
         }
         audio.Update();
         next += frameTime;
@@ -148,8 +160,10 @@ int WindowFrontEnd::Run() {
         if (next < now) next = now;  // a slow frame does not make the next ones rush
         std::this_thread::sleep_until(next);
     }
-    if (options_.screenshot && !options_.screenshotFrame && !renderer.SavePng(*options_.screenshot)) return 1;
-    if (options_.screenshot && options_.screenshotFrame && !renderer.Captured()) {
+    if (options_.screenshot && !options_.screenshotFrame) {
+        SDL_Surface* window = shown ? SDL_GetWindowSurface(handle.window) : nullptr;
+        if (!window || !SaveWindow(window, *options_.screenshot)) return 1;
+    } else if (options_.screenshot && !captured) {
         Log::Error("[Window] Frame " + std::to_string(*options_.screenshotFrame) + " was not reached; no screenshot written");
         return 1;
     }
