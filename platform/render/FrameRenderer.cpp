@@ -19,7 +19,8 @@ namespace platform {
 
 struct FrameRenderer::Impl {
     explicit Impl(Engine& e) : engine(e) {
-        if (!TTF_WasInit() && TTF_Init() != 0) throw InvalidOperationError(std::string("SDL_ttf: ") + TTF_GetError());
+        // Counted by SDL_ttf: each renderer holds one start.
+        if (TTF_Init() != 0) throw InvalidOperationError(std::string("SDL_ttf: ") + TTF_GetError());
         ttfStarted = true;
         IMG_Init(IMG_INIT_PNG);
     }
@@ -29,6 +30,8 @@ struct FrameRenderer::Impl {
     }
 
     void Release() {
+        // Everything made on the renderer goes before it.
+        panels.Detach();
         fonts.reset();
         textures.reset();
         if (renderer) SDL_DestroyRenderer(renderer);

@@ -93,6 +93,8 @@ void ImGuiHost::Detach() {
     if (platformBackend_) ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext(static_cast<ImGuiContext*>(context_));
     context_ = nullptr;
+    renderer_ = nullptr;
+    platformBackend_ = false;
 }
 
 bool ImGuiHost::ProcessEvent(const void* event) {

@@ -30,6 +30,8 @@ public:
     bool ProcessEvent(const void* event);
     // Draws every panel over what the renderer holds, at the given size.
     void Draw(int width, int height, float deltaSeconds);
+    // Lets go of the renderer (before it is destroyed); the panels stay.
+    void Detach();
 
 private:
     struct Panel {
@@ -37,8 +39,6 @@ private:
         std::string name;
         std::function<void()> draw;
     };
-    void Detach();
-
     std::vector<Panel> panels_;
     int nextId_ = 1;
     void* context_ = nullptr;
