@@ -51,6 +51,9 @@ TEST_F(CanvasDrawing, ImagesShowTheirColoursAndTheHigherSortOrderIsOnTop) {
     };
     const Point points[] = {
         {"panel", 100, 100, {255, 216, 0, 255}},
+        {"sprite image, upper half", 104, 400, {0, 160, 160, 255}},
+        {"sprite image, lower half", 104, 330, {255, 255, 255, 255}},
+        {"sprite image, its dark border", 42, 302, {20, 20, 20, 255}},
         {"badge (sort order 10) over the panel (0)", 290, 190, {255, 0, 255, 255}},
         {"badge alone", 400, 300, {255, 0, 255, 255}},
         {"button, beside its label", 410, 50, {255, 128, 0, 255}},
