@@ -6,7 +6,11 @@
 
 #include <cstring>
 
+#include "platform/input/InputAction.h"
+#include "platform/input/InputActionAsset.h"
+#include "platform/input/InputSystem.h"
 #include "platform/render/SdlInput.h"
+#include "tests/platform/engine/TestWorld.h"
 
 namespace platform {
 namespace {
@@ -82,6 +86,24 @@ TEST(SdlInput, EventsBecomeInputEventsFromTheBottomLeft) {
     ASSERT_TRUE(typed);
     EXPECT_EQ(typed->kind, InputEvent::Kind::Text);
     EXPECT_EQ(typed->text, "é");
+}
+
+class SdlKeysInTheGame : public testing::TestWorld {};
+
+TEST_F(SdlKeysInTheGame, KeysDriveTheGameplayMoveActionThroughTheInputQueue) {
+    InputAction& move = *InputSystem::Current().Settings("Gameplay").FindAction("MoveDirection", true);
+    move.Enable();
+    const auto send = [](const SDL_Event& e) { InputSystem::Current().Queue(*TranslateSdlEvent(e, 1280, 720)); };
+    send(Key(SDL_KEYDOWN, SDLK_w));
+    send(Key(SDL_KEYDOWN, SDLK_d));
+    Step();
+    const Vector2 both = move.ReadValue<Vector2>();
+    EXPECT_GT(both.x, 0.5f);
+    EXPECT_GT(both.y, 0.5f);
+    send(Key(SDL_KEYUP, SDLK_w));
+    send(Key(SDL_KEYUP, SDLK_d));
+    Step();
+    EXPECT_EQ(move.ReadValue<Vector2>(), Vector2(0, 0));
 }
 
 }  // namespace
