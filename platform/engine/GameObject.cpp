@@ -48,6 +48,12 @@ const GameObject* GameObject::ParentObject() const {
     return parent ? &parent->GetGameObject() : nullptr;
 }
 
+Component* GameObject::GetComponentOfType(const TypeInfo& type) const {
+    for (const auto& c : components_)
+        if (c->Type() && c->Type()->IsAssignableTo(type)) return c.get();
+    return nullptr;
+}
+
 std::vector<Component*> GameObject::Components() const {
     std::vector<Component*> out;
     out.reserve(components_.size());

@@ -152,6 +152,11 @@ public:
     }
     // Every component in order, the Transform first.
     std::vector<Component*> Components() const;
+    // The first component whose registered type is type or derives from it. It
+    // compares type records instead of casting, for lookups that run for every
+    // object every frame; a type that is not declared matches as its nearest
+    // declared base.
+    Component* GetComponentOfType(const TypeInfo& type) const;
 
     // Calls every component whose type's message table has the name, disabled
     // ones included; no receiver means nothing happens.

@@ -6,13 +6,14 @@
 #include "platform/engine/math/Mathf.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/detail/Lookup.h"
 
 namespace platform {
 
 namespace {
 const Canvas* EnabledCanvasAbove(const Canvas& canvas) {
     for (Transform* t = canvas.GetTransform().Parent(); t; t = t->Parent())
-        if (const Canvas* above = t->GetComponent<Canvas>(); above && above->Enabled()) return above;
+        if (const Canvas* above = detail::ComponentOf<Canvas>(t->GetGameObject()); above && above->Enabled()) return above;
     return nullptr;
 }
 }  // namespace
@@ -45,7 +46,7 @@ bool Canvas::IsOverlay() const {
 
 float Canvas::ScaleFactor() const {
     const Canvas& root = RootCanvas();
-    if (const auto* scaler = root.GetComponent<CanvasScaler>(); scaler && scaler->Enabled() && root.renderMode != RenderMode::WorldSpace)
+    if (const auto* scaler = detail::ComponentOf<CanvasScaler>(root); scaler && scaler->Enabled() && root.renderMode != RenderMode::WorldSpace)
         return scaler->ScaleFor(Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
     return root.scaleFactor_;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/detail/Lookup.h"
 
 namespace platform {
 
@@ -11,6 +12,7 @@ namespace {
 template <class F>
 void ForEachGroup(const GameObject& object, F&& visit) {
     for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
+        if (!detail::ComponentOf<CanvasGroup>(t->GetGameObject())) continue;
         bool stop = false;
         for (const CanvasGroup* group : t->GetGameObject().GetComponents<CanvasGroup>()) {
             if (!group->Enabled()) continue;

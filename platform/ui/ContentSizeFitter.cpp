@@ -1,5 +1,6 @@
 #include "platform/ui/ContentSizeFitter.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/ui/LayoutUtility.h"
 #include "platform/ui/RectTransform.h"
 

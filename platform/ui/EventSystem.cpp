@@ -8,6 +8,7 @@
 #include "platform/ui/EventInterfaces.h"
 #include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/Raycasters.h"
+#include "platform/ui/detail/Lookup.h"
 
 namespace platform {
 
@@ -91,9 +92,9 @@ const PointerEventData* EventSystem::Pointer(int pointerId) const {
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
     results.clear();
-    for (const GraphicRaycaster* raycaster : FindObjectsOfType<GraphicRaycaster>())
+    for (const GraphicRaycaster* raycaster : detail::AllOfType<GraphicRaycaster>())
         if (raycaster->Enabled() && !raycaster->IsDestroyFlagged()) raycaster->Raycast(eventData, results);
-    for (const PhysicsRaycaster* raycaster : FindObjectsOfType<PhysicsRaycaster>())
+    for (const PhysicsRaycaster* raycaster : detail::AllOfType<PhysicsRaycaster>())
         if (raycaster->Enabled() && !raycaster->IsDestroyFlagged()) raycaster->Raycast(eventData, results);
     std::stable_sort(results.begin(), results.end(), Above);
 }

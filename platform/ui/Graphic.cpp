@@ -7,17 +7,18 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/detail/Lookup.h"
 
 namespace platform {
 
 Canvas* Graphic::GetCanvas() const {
     for (Transform* t = &GetTransform(); t; t = t->Parent())
-        if (Canvas* canvas = t->GetComponent<Canvas>(); canvas && canvas->Enabled()) return canvas;
+        if (Canvas* canvas = detail::ComponentOf<Canvas>(t->GetGameObject()); canvas && canvas->Enabled()) return canvas;
     return nullptr;
 }
 
 RectTransform* Graphic::GetRectTransform() const {
-    return GetComponent<RectTransform>();
+    return detail::ComponentOf<RectTransform>(*this);
 }
 
 bool Graphic::IsRaycastCandidate() const {
@@ -31,14 +32,14 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
     // Masks above (the canvas ends the search: masks do not reach across canvases).
     for (const Transform* t = GetTransform().Parent(); t; t = t->Parent()) {
         const GameObject& go = t->GetGameObject();
-        const auto* mask = go.GetComponent<Mask>();
-        const auto* rectMask = go.GetComponent<RectMask2D>();
+        const auto* mask = detail::ComponentOf<Mask>(go);
+        const auto* rectMask = detail::ComponentOf<RectMask2D>(go);
         if ((mask && mask->Enabled()) || (rectMask && rectMask->Enabled())) {
-            const auto* maskRect = go.GetComponent<RectTransform>();
+            const auto* maskRect = detail::ComponentOf<RectTransform>(go);
             if (maskRect && !RectTransformUtility::RectangleContainsScreenPoint(*maskRect, screenPoint, eventCamera))
                 return false;
         }
-        if (const auto* canvas = go.GetComponent<Canvas>(); canvas && canvas->Enabled() && canvas->IsRootCanvas()) break;
+        if (const auto* canvas = detail::ComponentOf<Canvas>(go); canvas && canvas->Enabled() && canvas->IsRootCanvas()) break;
     }
     return true;
 }

@@ -4,18 +4,19 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/LayoutUtility.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/detail/Lookup.h"
 
 namespace platform {
 
 RectTransform& LayoutGroup::Rect() const {
-    return *GetComponent<RectTransform>();
+    return *detail::ComponentOf<RectTransform>(*this);
 }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
     for (Transform* child : GetTransform().Children()) {
         if (!child->GetGameObject().ActiveInHierarchy()) continue;
-        auto* rect = child->GetComponent<RectTransform>();
+        auto* rect = detail::ComponentOf<RectTransform>(child->GetGameObject());
         if (!rect || LayoutUtility::IsIgnored(*rect)) continue;
         rectChildren_.push_back(rect);
     }

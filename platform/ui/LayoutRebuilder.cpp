@@ -11,6 +11,7 @@
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/detail/Lookup.h"
 
 namespace platform::LayoutRebuilder {
 
@@ -59,7 +60,7 @@ bool HasController(const GameObject& go) {
 void RebuildBranches(const Transform& t) {
     if (!t.GetGameObject().ActiveInHierarchy()) return;
     if (HasController(t.GetGameObject())) {
-        if (auto* rect = t.GetComponent<RectTransform>()) {
+        if (auto* rect = detail::ComponentOf<RectTransform>(t.GetGameObject())) {
             ForceRebuildLayoutImmediate(*rect);
             return;
         }
@@ -83,10 +84,10 @@ void MarkLayoutForRebuild(RectTransform& rect) {
 
 void RunLayoutPhase(Engine& engine) {
     (void)engine;
-    for (Canvas* canvas : FindObjectsOfType<Canvas>()) {
+    for (Canvas* canvas : detail::AllOfType<Canvas>()) {
         if (!canvas->Enabled() || canvas->IsDestroyFlagged() || !canvas->IsRootCanvas()) continue;
         RebuildBranches(canvas->GetTransform());
-        if (auto* rect = canvas->GetComponent<RectTransform>()) rect->SyncTree();
+        if (auto* rect = detail::ComponentOf<RectTransform>(*canvas)) rect->SyncTree();
     }
     if (UiSystem* system = UiSystem::Current())
         for (RectTransform* rect : system->TakeMarked()) ForceRebuildLayoutImmediate(*rect);

@@ -10,11 +10,12 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/detail/Lookup.h"
 
 namespace platform {
 
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
-    const Canvas* canvas = GetComponent<Canvas>();
+    const Canvas* canvas = detail::ComponentOf<Canvas>(*this);
     if (!canvas || !canvas->Enabled()) return;
     const Camera* camera = canvas->EventCamera();
     const Canvas& root = canvas->RootCanvas();
@@ -28,9 +29,9 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         stack.pop_back();
         const GameObject& go = t->GetGameObject();
         if (!go.ActiveInHierarchy()) continue;
-        for (const Graphic* graphic : go.GetComponents<Graphic>()) {
+        for (const Graphic* graphic : detail::ComponentOf<Graphic>(go) ? go.GetComponents<Graphic>() : std::vector<Graphic*>{}) {
             ++depth;
-            if (graphic->GetCanvas() != canvas || !graphic->IsRaycastCandidate()) continue;
+            if (!graphic->raycastTarget || graphic->GetCanvas() != canvas || !graphic->IsRaycastCandidate()) continue;
             if (!graphic->Raycast(eventData.position, camera)) continue;
             RaycastResult hit;
             hit.gameObject = WeakRef<GameObject>(&graphic->GetGameObject());

@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/detail/Lookup.h"
 
 namespace platform {
 
@@ -13,14 +14,14 @@ int Index(RectTransform::Axis axis) {
 }  // namespace
 
 Canvas* RectTransform::DrivingCanvas() const {
-    Canvas* canvas = GetComponent<Canvas>();
+    Canvas* canvas = detail::ComponentOf<Canvas>(*this);
     if (!canvas || !canvas->Enabled()) return nullptr;
     return canvas->IsRootCanvas() && canvas->renderMode != RenderMode::WorldSpace ? canvas : nullptr;
 }
 
 RectTransform* RectTransform::ParentRect() const {
     Transform* parent = GetTransform().Parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    return parent ? detail::ComponentOf<RectTransform>(parent->GetGameObject()) : nullptr;
 }
 
 Vector2 RectTransform::Size() const {
@@ -124,7 +125,7 @@ void RectTransform::SyncTree() const {
     while (!stack.empty()) {
         const Transform* t = stack.back();
         stack.pop_back();
-        if (const auto* r = t->GetComponent<RectTransform>()) r->SyncSelf();
+        if (const auto* r = detail::ComponentOf<RectTransform>(t->GetGameObject())) r->SyncSelf();
         for (auto it = t->Children().rbegin(); it != t->Children().rend(); ++it) stack.push_back(*it);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/runtime/Numeric.h"
 #include "platform/ui/Canvas.h"

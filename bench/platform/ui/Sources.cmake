@@ -1,0 +1,3 @@
+set(HF_BENCH_ui_SOURCES
+  platform/ui/UiBench.cpp
+)
