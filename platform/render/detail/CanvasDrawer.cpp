@@ -22,14 +22,6 @@
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Text.h"
 
-namespace platform {
-// platform/ui/ContentSizeFitter.cpp calls Component::GetComponent<RectTransform>
-// without the template's definition (in GameObject.h) in sight; optimised
-// builds inline every other use, so nothing else emits it and release links
-// fail. Emitted here until that file includes GameObject.h.
-template RectTransform* Component::GetComponent<RectTransform>() const;
-}  // namespace platform
-
 namespace platform::detail {
 
 namespace {
