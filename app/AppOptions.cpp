@@ -21,7 +21,16 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     std::string contentDir;
     CLI::Option* contentDirOption = cli.add_option("--content-dir", contentDir, "Folder of the content pack");
     std::string scene;
-    CLI::Option* sceneOption = cli.add_option("--scene", scene, "Scene to start with (default: the first of the build list)");
+    CLI::Option* sceneOption = cli.add_option("--scene", scene, "Scene to load once the start scene has booted the game");
+    std::string play;
+    CLI::Option* playOption = cli.add_option("--play", play, "Input script to play (one JSON step a line)");
+    std::string screenshot;
+    CLI::Option* screenshotOption = cli.add_option("--screenshot", screenshot, "Write a frame as a PNG (default: the last)");
+    int screenshotFrame = 0;
+    CLI::Option* screenshotFrameOption =
+        cli.add_option("--screenshot-frame", screenshotFrame, "The frame --screenshot writes")
+            ->check(CLI::Range(1, std::numeric_limits<int>::max()))
+            ->needs(screenshotOption);
     const std::map<std::string, platform::LogLevel> levels = {
         {"log", platform::LogLevel::Info},
         {"warning", platform::LogLevel::Warning},
@@ -40,6 +49,9 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     if (dataDirOption->count() > 0) options.dataDir = dataDir;
     if (contentDirOption->count() > 0) options.contentDir = contentDir;
     if (sceneOption->count() > 0) options.scene = scene;
+    if (playOption->count() > 0) options.play = play;
+    if (screenshotOption->count() > 0) options.screenshot = screenshot;
+    if (screenshotFrameOption->count() > 0) options.screenshotFrame = screenshotFrame;
     options.logLevel = levels.at(level);
     options.logLevelGiven = levelOption->count() > 0;
     return std::nullopt;

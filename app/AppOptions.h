@@ -20,8 +20,16 @@ struct AppOptions {
     // Where the content pack is; none means search beside the executable, then
     // the source tree.
     std::optional<std::filesystem::path> contentDir;
-    // The scene to start with; none means the first of the build list.
+    // A scene to load once the start scene (the first of the build list) has
+    // booted the game; none means the start scene alone.
     std::optional<std::string> scene;
+    // An input script played from the first frame; headless without --frames,
+    // the run lasts until the script ends.
+    std::optional<std::filesystem::path> play;
+    // A PNG of the frame screenshotFrame (frames count from 1), or of the last
+    // frame; drawn off-screen when headless.
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<int> screenshotFrame;
     // The lowest level the console shows.
     platform::LogLevel logLevel = platform::LogLevel::Info;
     // Whether --log-level was given (the console then stays on in release builds).

@@ -1,83 +1,24 @@
-// The executable: parses the command line, finds the content pack and the data
-// folder, starts the engine on the first scene of the build list (or --scene),
-// whose composition root starts the game, runs the frame loop until --frames
-// ends it, the player quits or SIGINT/SIGTERM arrives, and quits the engine: the
-// quit is a save point, after which the preferences are committed. Warnings and
-// errors of every run also go to <data>/hollowfield.log (the last runs kept).
+// The executable: parses the command line, prepares the data folder and its
+// log file, and makes one run of the game (app/GameRun) until --frames ends it,
+// the player quits or closes the window, the script of --play ends, or
+// SIGINT/SIGTERM arrives. Warnings and errors of every run also go to
+// <data>/hollowfield.log (the last runs kept).
 
-#include <chrono>
 #include <csignal>
 #include <exception>
 #include <iostream>
 #include <string>
-#include <thread>
 
 #include "app/AppOptions.h"
-#include "app/LaunchCount.h"
-#include "game/GameTypes.h"
+#include "app/GameRun.h"
 #include "game/core/GameBootstrap.h"
-#include "platform/assets/ContentFolder.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/prefs/DataFolder.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/prefs/SqlitePreferences.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/RunLogFile.h"
 
 namespace {
 
-volatile std::sig_atomic_t gQuitRequested = 0;
-
-void RequestQuit(int) { gQuitRequested = 1; }
-
-// Headless frames run back to back on the engine's manual clock (1/30 s each);
-// otherwise frames are paced at 60 a second and the engine reads the wall clock.
-void RunFrames(platform::Engine& engine, const hollowfield::AppOptions& options) {
-    const int limit = options.frames.value_or(options.headless ? 1 : -1);
-    const auto frameTime = std::chrono::microseconds(16667);
-    auto next = std::chrono::steady_clock::now();
-    for (int frame = 0; (limit < 0 || frame < limit) && !gQuitRequested && !engine.HasQuit(); ++frame) {
-        if (!options.headless) {
-            next += frameTime;
-            std::this_thread::sleep_until(next);
-        }
-        engine.Step();
-    }
-}
-
-int RunGame(const hollowfield::AppOptions& options, const std::filesystem::path& dataFolder) {
-    using namespace platform;
-    const std::filesystem::path contentFolder = ContentFolder::Find(ContentSearch::ForThisProcess(options.contentDir));
-
-    auto prefs = SqlitePreferences::OpenInFolder(dataFolder);
-    const std::filesystem::path prefsPath = prefs->Path();
-
-    EngineOptions engineOptions;
-    engineOptions.contentDir = contentFolder;
-    engineOptions.dataDir = dataFolder;
-    engineOptions.clock = options.headless ? EngineClock::Manual : EngineClock::Wall;
-    engineOptions.preferences = std::move(prefs);
-    Engine engine(std::move(engineOptions));
-    game::RegisterGameComponents();
-
-    if (!options.headless) Log::Info("[App] This build has no window yet; running without one (Ctrl+C quits)");
-
-    AsyncOperation* load = options.scene ? SceneManager::LoadSceneAsync(*options.scene) : SceneManager::LoadSceneAsync(0);
-    if (!load) return 1;
-
-    const int launch = hollowfield::CountLaunch();
-
-    RunFrames(engine, options);
-    if (load->failed) return 1;
-
-    // Quit sends the application-quit callbacks, saves the preferences and
-    // destroys every object.
-    engine.Quit();
-    if (engine.Preferences().HasUnsavedChanges()) return 1;
-    std::cout << "Saved to " << prefsPath.string() << " (launch " << launch << ")\n";
-    return 0;
-}
+void RequestQuit(int) { hollowfield::RequestGameQuit(); }
 
 int Run(const hollowfield::AppOptions& options) {
     using namespace platform;
@@ -86,7 +27,7 @@ int Run(const hollowfield::AppOptions& options) {
     // Kept also when the game switches the console off, and until the last error is written.
     RunLogFile logFile(dataFolder, "hollowfield");
     try {
-        return RunGame(options, dataFolder);
+        return hollowfield::RunGame(options, dataFolder);
     } catch (const std::exception& error) {
         Log::Error(std::string("[App] ") + error.what());
         return 1;

@@ -21,8 +21,8 @@
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/MainThreadDispatcher.h"
-#include "platform/ui/UiSystem.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/UiSystem.h"
 
 namespace platform {
 

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/input/InputActionAsset.h"
+#include "platform/input/InputScriptPlayer.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 
@@ -116,6 +117,7 @@ void InputSystem::Update() {
         t.deltaPosition = Vector2::Zero();
     }
     UpdateActions(true);
+    RunScripts();
 
     // Take what is due first: callbacks may queue more, which waits a frame.
     std::vector<InputEvent> due;
@@ -129,6 +131,26 @@ void InputSystem::Update() {
         UpdateActions(false);
     }
     std::erase_if(actions_, [](const WeakRef<InputAction>& a) { return a.Expired(); });
+}
+
+void InputSystem::StartScript(const InputScript& script) {
+    startingScripts_.push_back(std::make_unique<InputScriptPlayer>(script, engine_, *this));
+}
+
+bool InputSystem::ScriptsRunning() const {
+    return !startingScripts_.empty() || !scripts_.empty();
+}
+
+void InputSystem::RunScripts() {
+    // Scripts started during this phase wait for the next one.
+    for (auto& s : startingScripts_) scripts_.push_back(std::move(s));
+    startingScripts_.clear();
+    for (auto& script : scripts_) {
+        script->Update();
+        if (script->Error() && !scriptError_) scriptError_ = script->Error();
+        quitRequested_ = quitRequested_ || script->QuitRequested();
+    }
+    std::erase_if(scripts_, [](const auto& s) { return s->Done(); });
 }
 
 void InputSystem::Enabled(InputAction& action) {

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,8 @@ namespace platform {
 
 class Engine;
 class InputAction;
+class InputScript;
+class InputScriptPlayer;
 class InputActionAsset;
 
 enum class CursorMode { Auto, ForceSoftware };
@@ -55,6 +58,17 @@ public:
 
     // Phase I.
     void Update();
+
+    // Scripts: each starts in the next input phase and runs before the queue
+    // is applied (see InputScript).
+    void StartScript(const InputScript& script);
+    bool ScriptsRunning() const;
+    // The first failure of a script, naming its file and line.
+    const std::optional<std::string>& ScriptError() const { return scriptError_; }
+    // A script asked the game to quit; whoever runs the frames quits the engine
+    // after the frame (a quit in the middle of a frame would destroy objects
+    // the rest of the frame still uses).
+    bool QuitRequested() const { return quitRequested_; }
 
     // Polling state of the current frame.
     bool Key(KeyCode key) const { return keys_[Index(key)].held; }
@@ -96,6 +110,7 @@ private:
     void Apply(const InputEvent& event);
     void SetKey(KeyCode key, bool down);
     void UpdateActions(bool initialCheck);
+    void RunScripts();
 
     Engine& engine_;
     std::array<KeyState, static_cast<std::size_t>(KeyCode::Count)> keys_{};
@@ -107,6 +122,10 @@ private:
     std::vector<Timed> timed_;
     std::vector<WeakRef<InputAction>> actions_;
     std::map<std::string, std::unique_ptr<InputActionAsset>, std::less<>> settings_;
+    std::vector<std::unique_ptr<InputScriptPlayer>> scripts_;
+    std::vector<std::unique_ptr<InputScriptPlayer>> startingScripts_;
+    std::optional<std::string> scriptError_;
+    bool quitRequested_ = false;
     bool updating_ = false;
 };
 

@@ -6,6 +6,7 @@ set(HF_input_SOURCES
   input/InputActionReference.cpp
   input/InputModule.cpp
   input/InputScript.cpp
+  input/InputScriptPlayer.cpp
   input/InputSystem.cpp
   input/KeyCode.cpp
   input/OnScreenControls.cpp

@@ -1,3 +1,4 @@
 set(HF_TEST_app_SOURCES
+  app/GameRunTest.cpp
   app/LaunchCountTest.cpp
 )

@@ -1,0 +1,149 @@
+#include "app/GameRun.h"
+
+#include <chrono>
+#include <csignal>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/LaunchCount.h"
+#include "game/GameTypes.h"
+#include "platform/assets/ContentFolder.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputSystem.h"
+#include "platform/prefs/SqlitePreferences.h"
+#include "platform/runtime/Errors.h"
+#include "platform/runtime/Log.h"
+#ifdef HF_HAVE_RENDER
+#include "platform/render/FrameRenderer.h"
+#include "platform/render/WindowFrontEnd.h"
+#endif
+
+namespace hollowfield {
+
+namespace {
+
+volatile std::sig_atomic_t gQuitRequested = 0;
+
+bool ScriptAskedToQuit() {
+    const platform::InputSystem* input = platform::InputSystem::CurrentOrNull();
+    return input && input->QuitRequested();
+}
+
+// Headless frames run back to back on the engine's manual clock (1/30 s each):
+// --frames of them, else until the script of --play ends, else one.
+int RunHeadless(platform::Engine& engine, const AppOptions& options) {
+    const platform::InputSystem* input = platform::InputSystem::CurrentOrNull();
+#ifdef HF_HAVE_RENDER
+    std::unique_ptr<platform::FrameRenderer> renderer;
+    if (options.screenshot) {
+        renderer = std::make_unique<platform::FrameRenderer>(engine);
+        if (options.screenshotFrame) {
+            renderer->SetDrawEveryFrame(false);
+            renderer->CaptureFrame(*options.screenshotFrame, *options.screenshot);
+        }
+    }
+#else
+    if (options.screenshot) {
+        platform::Log::Error("[App] This build has no renderer (SDL was not found); --screenshot cannot draw");
+        return 1;
+    }
+#endif
+    const bool untilScriptEnds = options.play && !options.frames;
+    const int limit = options.frames.value_or(1);
+    for (int frame = 0; !gQuitRequested && !engine.HasQuit(); ++frame) {
+        if (untilScriptEnds ? !input->ScriptsRunning() : frame >= limit) break;
+        engine.Step();
+        if (ScriptAskedToQuit()) break;
+    }
+#ifdef HF_HAVE_RENDER
+    if (renderer) {
+        if (options.screenshotFrame && !renderer->Captured()) {
+            platform::Log::Error("[App] Frame " + std::to_string(*options.screenshotFrame) +
+                                 " was not reached; no screenshot written");
+            return 1;
+        }
+        if (!options.screenshotFrame && !renderer->SavePng(*options.screenshot)) return 1;
+    }
+#endif
+    return 0;
+}
+
+int RunWindow(platform::Engine& engine, const AppOptions& options) {
+#ifdef HF_HAVE_RENDER
+    platform::WindowOptions window;
+    window.frames = options.frames;
+    window.screenshot = options.screenshot;
+    window.screenshotFrame = options.screenshotFrame;
+    window.keepRunning = [] { return !gQuitRequested; };
+#ifndef NDEBUG
+    window.developerPanels = true;  // a developer build hosts the developer panels
+#endif
+    return platform::WindowFrontEnd(engine, window).Run();
+#else
+    (void)engine;
+    (void)options;
+    platform::Log::Error("[App] This build has no window (SDL was not found); run with --headless");
+    return 1;
+#endif
+}
+
+}  // namespace
+
+void RequestGameQuit() { gQuitRequested = 1; }
+
+int RunGame(const AppOptions& options, const std::filesystem::path& dataFolder) {
+    using namespace platform;
+    gQuitRequested = 0;
+    const std::filesystem::path contentFolder = ContentFolder::Find(ContentSearch::ForThisProcess(options.contentDir));
+    // Read before anything starts, so that a bad script costs no run.
+    std::optional<InputScript> script;
+    if (options.play) {
+        try {
+            script = InputScript::FromFile(options.play->string());
+        } catch (const FormatError& error) {
+            Log::Error(std::string("[App] ") + error.what());
+            return 1;
+        }
+    }
+
+    auto prefs = SqlitePreferences::OpenInFolder(dataFolder);
+    const std::filesystem::path prefsPath = prefs->Path();
+
+    EngineOptions engineOptions;
+    engineOptions.contentDir = contentFolder;
+    engineOptions.dataDir = dataFolder;
+    engineOptions.clock = options.headless ? EngineClock::Manual : EngineClock::Wall;
+    engineOptions.preferences = std::move(prefs);
+    Engine engine(std::move(engineOptions));
+    game::RegisterGameComponents();
+
+    // The start scene boots the game (bootstrap, game core, inventory, save
+    // points); a --scene load is queued behind it and runs once it has loaded.
+    AsyncOperation* load = SceneManager::LoadSceneAsync(0);
+    if (!load) return 1;
+    AsyncOperation* sceneLoad = nullptr;
+    if (options.scene) {
+        sceneLoad = SceneManager::LoadSceneAsync(*options.scene);
+        if (!sceneLoad) return 1;
+    }
+    if (script) script->Play();
+
+    const int launch = CountLaunch();
+
+    int code = options.headless ? RunHeadless(engine, options) : RunWindow(engine, options);
+    if (load->failed || (sceneLoad && sceneLoad->failed)) code = 1;
+    if (const InputSystem* input = InputSystem::CurrentOrNull(); input && input->ScriptError()) code = 1;
+
+    // Quit sends the application-quit callbacks, saves the preferences and
+    // destroys every object (the window may have quit already).
+    engine.Quit();
+    if (engine.Preferences().HasUnsavedChanges()) return 1;
+    std::cout << "Saved to " << prefsPath.string() << " (launch " << launch << ")\n";
+    return code;
+}
+
+}  // namespace hollowfield

@@ -1,0 +1,40 @@
+#pragma once
+// The desktop window: owns the wall clock's pacing and the SDL event loop of a
+// run. Each loop turn feeds the window's events to the input queue, steps the
+// engine once (the engine reads the wall clock), shows the frame the
+// FrameRenderer drew in the layout phase, and passes new sounds to the
+// speaker. Minimising the window sends the game to the background (focus
+// false, then pause true; no frames run until it is restored, which sends
+// pause false, then focus true); closing it quits the engine, which saves.
+// Screen follows the window's size.
+
+#include "platform/render/WindowOptions.h"
+
+namespace platform {
+
+class Engine;
+class FrameRenderer;
+
+class WindowFrontEnd {
+public:
+    // The engine should run on the wall clock.
+    WindowFrontEnd(Engine& engine, WindowOptions options);
+    ~WindowFrontEnd();
+    WindowFrontEnd(const WindowFrontEnd&) = delete;
+    WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
+
+    // Runs until the window closes, the game quits (a script's quit quits the
+    // engine after its frame) or the frames run out. Returns 0, or 1 when no
+    // window could be opened (no display: logged with a hint to --headless) or
+    // the screenshot could not be written.
+    int Run();
+
+    // Whether a window can be opened here (a display is reachable).
+    static bool DisplayAvailable();
+
+private:
+    Engine& engine_;
+    WindowOptions options_;
+};
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// How the window front end runs: the window's first size, where and when to
+// write a screenshot, and whether the developer panels are drawn.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+struct WindowOptions {
+    std::string title = "Hollowfield";
+    // The window's first size in pixels; Screen follows the window from then on.
+    int width = 1280;
+    int height = 720;
+    // Frames to run, then quit; none means until the window closes or the game quits.
+    std::optional<int> frames;
+    // Written as a PNG after the frame screenshotFrame has been drawn (frame
+    // counts start at 1), or when the run ends if no frame is given.
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<int> screenshotFrame;
+    // Draws the developer panels (Dear ImGui) over the canvases.
+    bool developerPanels = false;
+    // Checked each turn; the run ends (as after a close) once it says false.
+    std::function<bool()> keepRunning;
+    // Frames a second the loop is paced at.
+    int frameRate = 60;
+};
+
+}  // namespace platform

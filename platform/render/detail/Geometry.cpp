@@ -1,0 +1,55 @@
+#include "platform/render/detail/Geometry.h"
+
+#include <algorithm>
+
+namespace platform::detail {
+
+namespace {
+float Cross(SDL_FPoint o, SDL_FPoint a, SDL_FPoint b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+}  // namespace
+
+std::vector<SDL_FPoint> ConvexHull(std::vector<SDL_FPoint> points) {
+    std::sort(points.begin(), points.end(),
+              [](SDL_FPoint a, SDL_FPoint b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (points.size() < 3) return points;
+    std::vector<SDL_FPoint> hull(points.size() * 2);
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+        hull[k++] = points[i];
+    }
+    for (std::size_t i = points.size() - 1, t = k + 1; i > 0; --i) {
+        while (k >= t && Cross(hull[k - 2], hull[k - 1], points[i - 1]) <= 0) --k;
+        hull[k++] = points[i - 1];
+    }
+    hull.resize(k - 1);
+    return hull;
+}
+
+void FillPolygon(SDL_Renderer* renderer, const std::vector<SDL_FPoint>& polygon, SDL_Color color, SDL_Texture* texture,
+                 const SDL_FPoint* uv) {
+    if (polygon.size() < 3) return;
+    std::vector<SDL_Vertex> vertices(polygon.size());
+    for (std::size_t i = 0; i < polygon.size(); ++i)
+        vertices[i] = SDL_Vertex{polygon[i], color, uv ? uv[i] : SDL_FPoint{0, 0}};
+    std::vector<int> indices;
+    for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
+        indices.push_back(0);
+        indices.push_back(static_cast<int>(i));
+        indices.push_back(static_cast<int>(i + 1));
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, uv ? texture : nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
+void OutlinePolygon(SDL_Renderer* renderer, const std::vector<SDL_FPoint>& polygon) {
+    if (polygon.size() < 2) return;
+    std::vector<SDL_FPoint> closed = polygon;
+    closed.push_back(polygon.front());
+    SDL_RenderDrawLinesF(renderer, closed.data(), static_cast<int>(closed.size()));
+}
+
+}  // namespace platform::detail
