@@ -34,7 +34,8 @@ bool ScriptAskedToQuit() {
 }
 
 // Headless frames run back to back on the engine's manual clock (1/30 s each):
-// --frames of them, else until the script of --play ends, else one.
+// --frames of them, else until the script of --play ends, else as many as the
+// frame --screenshot-frame asks to capture, else one.
 int RunHeadless(platform::Engine& engine, const AppOptions& options) {
     const platform::InputSystem* input = platform::InputSystem::CurrentOrNull();
 #ifdef HF_HAVE_RENDER
@@ -53,7 +54,7 @@ int RunHeadless(platform::Engine& engine, const AppOptions& options) {
     }
 #endif
     const bool untilScriptEnds = options.play && !options.frames;
-    const int limit = options.frames.value_or(1);
+    const int limit = options.frames.value_or(options.screenshotFrame.value_or(1));
     for (int frame = 0; !gQuitRequested && !engine.HasQuit(); ++frame) {
         if (untilScriptEnds ? !input->ScriptsRunning() : frame >= limit) break;
         engine.Step();

@@ -89,6 +89,20 @@ TEST_F(GameRun, SceneLoadsAfterTheStartSceneHasBootedTheGame) {
     EXPECT_FALSE(SavedSnapshot(data).empty()) << "the game core saved at the quit";
 }
 
+#ifdef HF_HAVE_RENDER
+TEST_F(GameRun, AScreenshotFrameWithoutAFrameCountRunsUntilThatFrame) {
+    TemporaryFolder data;
+    hollowfield::AppOptions options;
+    options.headless = true;
+    options.contentDir = HF_CONTENT_DIR;
+    options.scene = "WindowCheck";
+    options.screenshot = data.Path() / "shot.png";
+    options.screenshotFrame = 5;
+    EXPECT_EQ(hollowfield::RunGame(options, data.Path()), 0);
+    EXPECT_TRUE(std::filesystem::exists(*options.screenshot));
+}
+#endif
+
 TEST_F(GameRun, FailedRunsExitNonZeroAndSayWhy) {
     struct Case {
         const char* name;
