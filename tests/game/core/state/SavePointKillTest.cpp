@@ -20,6 +20,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/prefs/SqlitePreferences.h"
+#include "tests/game/KilledChild.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace gametest {
@@ -52,29 +53,9 @@ namespace {
 
 TEST(SavePointKill, SaveSurvivesSigkillRightAfterTheSavePoint) {
     platform::testing::TemporaryFolder data;
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        close(fds[0]);
-        try {
-            ChildBody(data.Path(), fds[1]);
-        } catch (...) {
-            _exit(1);
-        }
-    }
-    close(fds[1]);
-    char report = 0;
-    while (read(fds[0], &report, 1) < 0 && errno == EINTR) {
-    }
-    close(fds[0]);
-    kill(pid, SIGKILL);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    ASSERT_EQ(report, 'R') << "the child did not reach the save point";
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    const KilledChild child = RunChildAndKill([&](int reportFd) { ChildBody(data.Path(), reportFd); });
+    ASSERT_EQ(child.report, 'R') << "the child did not reach the save point";
+    ASSERT_TRUE(child.killed);
 
     auto store = platform::SqlitePreferences::OpenInFolder(data.Path());
     const std::string text = store->GetString(game::SaveToCloudPrefs::StorageKey());

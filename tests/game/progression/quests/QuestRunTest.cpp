@@ -27,6 +27,7 @@
 #include "game/progression/quests/QuestManager.h"
 #include "game/progression/quests/TaskStateStore.h"
 #include "tests/game/BootedGame.h"
+#include "tests/game/KilledChild.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace gametest {
@@ -236,29 +237,9 @@ TEST(QuestRun, TheShippedQuestsBuildAndTheFirstOneIsCollectedAtTheFirstStart) {
 
 TEST(QuestRun, ACompletionSurvivesAKillRightAfterIt) {
     platform::testing::TemporaryFolder data;
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        close(fds[0]);
-        try {
-            CompleteAndWait(data.Path(), fds[1]);
-        } catch (...) {
-            _exit(1);
-        }
-    }
-    close(fds[1]);
-    char report = 0;
-    while (read(fds[0], &report, 1) < 0 && errno == EINTR) {
-    }
-    close(fds[0]);
-    kill(pid, SIGKILL);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    ASSERT_EQ(report, 'R') << "the child did not complete the quest";
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    const KilledChild child = RunChildAndKill([&](int reportFd) { CompleteAndWait(data.Path(), reportFd); });
+    ASSERT_EQ(child.report, 'R') << "the child did not complete the quest";
+    ASSERT_TRUE(child.killed);
 
     BootedGame next(data.Path());
     ASSERT_TRUE(next.StartUp(true));
