@@ -72,7 +72,7 @@ private:
     RewardViewCollection assets_;
     std::vector<RewardEntityHolder> holders_;
     std::map<std::int32_t, std::shared_ptr<RewardEntity>> entities_;
-    const std::vector<RewardItem> empty_;
+    const std::vector<RewardItem> empty_{};
 };
 
 HF_TYPE(RewardProvider, "game.RewardProvider", HF_BASES(framework::Model))
