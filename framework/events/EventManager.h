@@ -132,8 +132,19 @@ public:
     }
     int SubscriberCount(const platform::TypeInfo& eventType) const;
 
-    // Delivers the event as described above.
-    void Publish(const IEvent& eventData);
+    // Delivers the event as described above. The common case is served here,
+    // inline: the type published last, matched by one list that no delivery is
+    // walking and that holds no cleared or dead slot. Every slot present when
+    // the walk starts is then served (one cleared during the walk still is), so
+    // neither the clock nor the cleared stamps need reading.
+    void Publish(const IEvent& eventData) {
+        List* single = lastSingle_;
+        if (&typeid(eventData) == lastPublished_ && single && single->delivering == 0 && !single->needsPrune) {
+            DeliverWhole(*single, eventData);
+            return;
+        }
+        PublishSlow(eventData);
+    }
     // Publishes a default-constructed T.
     template <class T>
     void Publish() {
@@ -225,6 +236,30 @@ private:
         if (index >= 0) ClearSlot(list, static_cast<std::size_t>(index));
     }
 
+    static void DeliverWhole(List& list, const IEvent& eventData) {
+        const std::size_t length = list.entries.size();
+        ++list.delivering;
+        for (std::size_t i = 0; i < length; ++i) {
+            // Read afresh each time: a handler may append and move the array.
+            const Slot& entry = list.entries[i];
+            if (!entry.alive->load(std::memory_order_acquire)) {
+                entry.subscription->MarkFoundDead();
+                list.needsPrune = true;
+                continue;
+            }
+            try {
+                entry.call.invoke(entry.call, eventData);
+            } catch (...) {
+                LogHandlerError(list, i);
+                break;
+            }
+        }
+        if (--list.delivering == 0 && list.needsPrune) Prune(list);
+    }
+    // Logs the exception being handled, thrown by the handler in the slot.
+    static void LogHandlerError(const List& list, std::size_t index);
+    void PublishSlow(const IEvent& eventData);
+
     static std::string DuplicateMessage(const platform::Object& target);
     static void ClearSlot(List& list, std::size_t index);
     static void Prune(List& list);
@@ -252,6 +287,8 @@ private:
     // publishes repeat a type, and the complete type is known without a call.
     const std::type_info* lastPublished_ = nullptr;
     MatchList* lastMatch_ = nullptr;
+    // Its one list when exactly one serves it, else null.
+    List* lastSingle_ = nullptr;
 };
 
 HF_TYPE(EventManager, "Architecture.Core.EventManager", HF_BASES(platform::Object), .module = "Framework",
