@@ -50,6 +50,27 @@ inline bool EventManager::Deliver(const Walk& walk, const IEvent& eventData, boo
     return true;
 }
 
+void EventManager::DeliverWhole(List& list, const IEvent& eventData) {
+    const std::size_t length = list.entries.size();
+    ++list.delivering;
+    for (std::size_t i = 0; i < length; ++i) {
+        // Read afresh each time: a handler may append and move the array.
+        const Slot& entry = list.entries[i];
+        if (!entry.alive->load(std::memory_order_acquire)) {
+            entry.subscription->MarkFoundDead();
+            list.needsPrune = true;
+            continue;
+        }
+        try {
+            entry.call.invoke(entry.call, eventData);
+        } catch (...) {
+            LogHandlerError(list, i);
+            break;
+        }
+    }
+    if (--list.delivering == 0 && list.needsPrune) Prune(list);
+}
+
 void EventManager::LogHandlerError(const List& list, std::size_t index) {
     // Slots keep their places during a delivery, though the array may have moved.
     platform::Object* target = list.entries[index].subscription->Target();

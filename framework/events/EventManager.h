@@ -236,26 +236,8 @@ private:
         if (index >= 0) ClearSlot(list, static_cast<std::size_t>(index));
     }
 
-    static void DeliverWhole(List& list, const IEvent& eventData) {
-        const std::size_t length = list.entries.size();
-        ++list.delivering;
-        for (std::size_t i = 0; i < length; ++i) {
-            // Read afresh each time: a handler may append and move the array.
-            const Slot& entry = list.entries[i];
-            if (!entry.alive->load(std::memory_order_acquire)) {
-                entry.subscription->MarkFoundDead();
-                list.needsPrune = true;
-                continue;
-            }
-            try {
-                entry.call.invoke(entry.call, eventData);
-            } catch (...) {
-                LogHandlerError(list, i);
-                break;
-            }
-        }
-        if (--list.delivering == 0 && list.needsPrune) Prune(list);
-    }
+    // The walk of the common case: every slot up to the present length.
+    static void DeliverWhole(List& list, const IEvent& eventData);
     // Logs the exception being handled, thrown by the handler in the slot.
     static void LogHandlerError(const List& list, std::size_t index);
     void PublishSlow(const IEvent& eventData);
