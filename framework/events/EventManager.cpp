@@ -42,45 +42,17 @@ inline bool EventManager::Deliver(const Walk& walk, const IEvent& eventData, boo
         }
         try {
             entry.call.invoke(entry.call, eventData);
+        } catch (const std::exception& error) {
+            // Slots keep their places during a delivery, though the array may have moved.
+            platform::Log::Exception(error, list.entries[i].subscription->Target());
+            return false;
         } catch (...) {
-            LogHandlerError(list, i);
+            platform::Log::Exception(std::runtime_error("[EventManager] handler threw a non-standard exception"),
+                                     list.entries[i].subscription->Target());
             return false;
         }
     }
     return true;
-}
-
-void EventManager::DeliverWhole(List& list, const IEvent& eventData) {
-    const std::size_t length = list.entries.size();
-    ++list.delivering;
-    for (std::size_t i = 0; i < length; ++i) {
-        // Read afresh each time: a handler may append and move the array.
-        const Slot& entry = list.entries[i];
-        if (!entry.alive->load(std::memory_order_acquire)) {
-            entry.subscription->MarkFoundDead();
-            list.needsPrune = true;
-            continue;
-        }
-        try {
-            entry.call.invoke(entry.call, eventData);
-        } catch (...) {
-            LogHandlerError(list, i);
-            break;
-        }
-    }
-    if (--list.delivering == 0 && list.needsPrune) Prune(list);
-}
-
-void EventManager::LogHandlerError(const List& list, std::size_t index) {
-    // Slots keep their places during a delivery, though the array may have moved.
-    platform::Object* target = list.entries[index].subscription->Target();
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        platform::Log::Exception(error, target);
-    } catch (...) {
-        platform::Log::Exception(std::runtime_error("[EventManager] handler threw a non-standard exception"), target);
-    }
 }
 
 inline void EventManager::Leave(List& list, bool sawDead) {
@@ -88,7 +60,7 @@ inline void EventManager::Leave(List& list, bool sawDead) {
     if (--list.delivering == 0 && list.needsPrune) Prune(list);
 }
 
-void EventManager::PublishSlow(const IEvent& eventData) {
+void EventManager::Publish(const IEvent& eventData) {
     // A handler may add a type, which appends to this match list: the count is
     // fixed here, and the lists are read by index.
     const std::type_info& complete = typeid(eventData);
@@ -208,7 +180,6 @@ void EventManager::AddType(const platform::TypeInfo& type, std::shared_ptr<List>
     List* added = types_.back().list.get();
     for (auto& [published, match] : matchCache_)
         if (published->IsAssignableTo(type)) match.push_back(added);
-    lastSingle_ = lastMatch_ && lastMatch_->size() == 1 ? (*lastMatch_)[0] : nullptr;
 }
 
 EventManager::MatchList& EventManager::MatchingLists(const IEvent& eventData) {
@@ -218,7 +189,6 @@ EventManager::MatchList& EventManager::MatchingLists(const IEvent& eventData) {
     // One complete type always names the same event type.
     lastPublished_ = &typeid(eventData);
     lastMatch_ = &match;
-    lastSingle_ = match.size() == 1 ? match[0] : nullptr;
     return match;
 }
 

@@ -132,19 +132,8 @@ public:
     }
     int SubscriberCount(const platform::TypeInfo& eventType) const;
 
-    // Delivers the event as described above. The common case is served here,
-    // inline: the type published last, matched by one list that no delivery is
-    // walking and that holds no cleared or dead slot. Every slot present when
-    // the walk starts is then served (one cleared during the walk still is), so
-    // neither the clock nor the cleared stamps need reading.
-    void Publish(const IEvent& eventData) {
-        List* single = lastSingle_;
-        if (&typeid(eventData) == lastPublished_ && single && single->delivering == 0 && !single->needsPrune) {
-            DeliverWhole(*single, eventData);
-            return;
-        }
-        PublishSlow(eventData);
-    }
+    // Delivers the event as described above.
+    void Publish(const IEvent& eventData);
     // Publishes a default-constructed T.
     template <class T>
     void Publish() {
@@ -236,12 +225,6 @@ private:
         if (index >= 0) ClearSlot(list, static_cast<std::size_t>(index));
     }
 
-    // The walk of the common case: every slot up to the present length.
-    static void DeliverWhole(List& list, const IEvent& eventData);
-    // Logs the exception being handled, thrown by the handler in the slot.
-    static void LogHandlerError(const List& list, std::size_t index);
-    void PublishSlow(const IEvent& eventData);
-
     static std::string DuplicateMessage(const platform::Object& target);
     static void ClearSlot(List& list, std::size_t index);
     static void Prune(List& list);
@@ -269,8 +252,6 @@ private:
     // publishes repeat a type, and the complete type is known without a call.
     const std::type_info* lastPublished_ = nullptr;
     MatchList* lastMatch_ = nullptr;
-    // Its one list when exactly one serves it, else null.
-    List* lastSingle_ = nullptr;
 };
 
 HF_TYPE(EventManager, "Architecture.Core.EventManager", HF_BASES(platform::Object), .module = "Framework",
