@@ -2,9 +2,10 @@
 # costs the dynamic loader a search of its symbols at each start.
 include(CheckLinkerFlag)
 
-# SQLite and pugixml are linked statically where their archives are installed.
-# The remaining shared libraries stay shared: the HTTP library exists only as a
-# shared object, and it brings the TLS, compression and C++ runtimes with it.
+# SQLite, pugixml and zlib are linked statically where their archives are
+# installed. Bullet and Recast/Detour exist only as shared objects. The HTTP
+# library (with TLS and compression) is reached only through the module that
+# platform/net opens on first use, so the programs do not load it at start.
 if(TARGET pugixml::static)
   set_target_properties(pugixml::pugixml PROPERTIES INTERFACE_LINK_LIBRARIES pugixml::static)
 endif()
@@ -12,6 +13,12 @@ find_file(HF_SQLITE_ARCHIVE libsqlite3.a PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITEC
 if(HF_SQLITE_ARCHIVE AND TARGET SQLite::SQLite3)
   set_target_properties(SQLite::SQLite3 PROPERTIES IMPORTED_LOCATION ${HF_SQLITE_ARCHIVE})
   set_property(TARGET SQLite::SQLite3 APPEND PROPERTY INTERFACE_LINK_LIBRARIES m ${CMAKE_DL_LIBS} Threads::Threads)
+endif()
+find_file(HF_ZLIB_ARCHIVE libz.a PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE} NO_DEFAULT_PATH)
+if(HF_ZLIB_ARCHIVE AND TARGET ZLIB::ZLIB)
+  # FindZLIB may also name the library per configuration.
+  set_target_properties(ZLIB::ZLIB PROPERTIES IMPORTED_LOCATION ${HF_ZLIB_ARCHIVE}
+    IMPORTED_LOCATION_RELEASE ${HF_ZLIB_ARCHIVE} IMPORTED_LOCATION_DEBUG ${HF_ZLIB_ARCHIVE})
 endif()
 
 # Relative relocations packed into a bitmap: the loader applies them in a

@@ -1,19 +1,21 @@
 #include "platform/net/LocalHttpServer.h"
 
-#include <httplib.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
 #include <thread>
 
+#include "platform/net/HttpModule.h"
 #include "platform/runtime/Errors.h"
 
 namespace platform {
 
+// The transport server is made at Start, so that a server never started needs
+// no HTTP module.
 struct LocalHttpServer::Impl {
-    httplib::Server server;
+    const http_backend::Table* backend = nullptr;
+    void* server = nullptr;
     std::thread thread;
     int port = 0;
     mutable std::mutex mutex;
@@ -21,10 +23,13 @@ struct LocalHttpServer::Impl {
     bool stopped = false;
     std::map<std::string, Handler> routes;
     std::map<std::string, int> counts;
-};
 
-LocalHttpServer::LocalHttpServer() : impl_(std::make_unique<Impl>()) {
-    auto serve = [impl = impl_.get()](const httplib::Request& request, httplib::Response& response) {
+    ~Impl() {
+        if (server) backend->destroyServer(server);
+    }
+
+    static void Serve(void* context, const Request& request, http_backend::ServerReply& response) {
+        auto* impl = static_cast<Impl*>(context);
         Handler handler;
         {
             std::lock_guard lock(impl->mutex);
@@ -34,24 +39,23 @@ LocalHttpServer::LocalHttpServer() : impl_(std::make_unique<Impl>()) {
         }
         if (!handler) {
             response.status = 404;
-            response.set_content("Not Found", "text/plain");
+            response.body = "Not Found";
+            response.contentType = "text/plain";
             return;
         }
-        std::string query;
-        if (auto mark = request.target.find('?'); mark != std::string::npos) query = request.target.substr(mark + 1);
-        std::string contentType = request.get_header_value("Content-Type");
-        Reply reply = handler(Request{request.method, request.path, query, request.body, contentType});
+        Reply reply = handler(request);
         if (reply.delayMilliseconds > 0) {
             std::unique_lock lock(impl->mutex);
             impl->stopping.wait_for(lock, std::chrono::milliseconds(reply.delayMilliseconds),
                                     [impl] { return impl->stopped; });
         }
         response.status = reply.status;
-        response.set_content(reply.body, reply.contentType);
-    };
-    impl_->server.Get(".*", serve);
-    impl_->server.Post(".*", serve);
-}
+        response.body = std::move(reply.body);
+        response.contentType = std::move(reply.contentType);
+    }
+};
+
+LocalHttpServer::LocalHttpServer() : impl_(std::make_unique<Impl>()) {}
 
 LocalHttpServer::~LocalHttpServer() { Stop(); }
 
@@ -62,12 +66,19 @@ void LocalHttpServer::Route(std::string path, Handler handler) {
 
 void LocalHttpServer::Start() {
     if (impl_->thread.joinable()) throw InvalidOperationError("LocalHttpServer is already running");
-    impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
+    if (!impl_->server) {
+        std::string error;
+        impl_->backend = HttpModule::Get(error);
+        if (!impl_->backend) throw InvalidOperationError("LocalHttpServer cannot start: " + error);
+        impl_->server = impl_->backend->createServer(&Impl::Serve, impl_.get());
+    }
+    const http_backend::Table& backend = *impl_->backend;
+    impl_->port = backend.bindServer(impl_->server, "127.0.0.1");
     if (impl_->port <= 0) throw InvalidOperationError("LocalHttpServer could not bind 127.0.0.1");
-    impl_->thread = std::thread([impl = impl_.get()] { impl->server.listen_after_bind(); });
+    impl_->thread = std::thread([&backend, server = impl_->server] { backend.listenServer(server); });
     // stop() only reaches a server whose accept loop has begun.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!impl_->server.is_running() && std::chrono::steady_clock::now() < deadline)
+    while (!backend.serverRunning(impl_->server) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
@@ -77,7 +88,7 @@ void LocalHttpServer::Stop() {
         impl_->stopped = true;
     }
     impl_->stopping.notify_all();
-    impl_->server.stop();
+    if (impl_->server) impl_->backend->stopServer(impl_->server);
     if (impl_->thread.joinable()) impl_->thread.join();
 }
 

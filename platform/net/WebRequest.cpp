@@ -1,12 +1,13 @@
 #include "platform/net/WebRequest.h"
 
-#include <httplib.h>
-
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <mutex>
 #include <set>
 #include <thread>
 
+#include "platform/net/HttpModule.h"
 #include "platform/net/Uri.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/MainThreadDispatcher.h"
@@ -35,7 +36,8 @@ struct WebRequest::State {
     TaskCompletionSource<void> completion;
 
     std::mutex clientMutex;
-    httplib::Client* client = nullptr;  // the worker's client while it runs
+    const http_backend::Table* backend = nullptr;
+    void* client = nullptr;  // the worker's client while it runs
     std::atomic<bool> aborted{false};
 };
 
@@ -61,6 +63,13 @@ std::string StatusLine(int status, const std::string& reason) {
     return "HTTP/1.1 " + std::to_string(status) + (reason.empty() ? "" : " " + reason);
 }
 
+// Header names compare without regard to case.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
 Outcome Perform(WebRequest::State& state, int timeoutSeconds) {
     Outcome outcome;
     HttpAddress address;
@@ -72,42 +81,44 @@ Outcome Perform(WebRequest::State& state, int timeoutSeconds) {
         outcome.error = "Insecure connection not allowed";
         return outcome;
     }
-    httplib::Client client(address.scheme + "://" + address.HostAndPort());
-    if (address.scheme == "https") client.enable_server_certificate_verification(true);
-    client.set_connection_timeout(timeoutSeconds, 0);
-    client.set_read_timeout(timeoutSeconds, 0);
-    client.set_write_timeout(timeoutSeconds, 0);
-    client.set_keep_alive(false);
-    httplib::Headers headers;
-    for (const auto& [name, value] : state.headers) headers.emplace(name, value);
+    std::string loadError;
+    const http_backend::Table* backend = HttpModule::Get(loadError);
+    if (!backend) {
+        outcome.error = loadError;
+        return outcome;
+    }
+    http_backend::ClientRequest request;
+    request.origin = address.scheme + "://" + address.HostAndPort();
+    request.verifyCertificate = address.scheme == "https";
+    request.timeoutSeconds = timeoutSeconds;
+    request.method = state.method;
+    request.path = address.path;
+    request.headers = state.headers;
     // With a body, a Content-Type header set on the request wins over the body's
     // own type, and is sent once.
-    const bool withBody = state.hasBody || state.method == "POST";
-    std::string contentType = state.contentType;
-    if (auto typed = headers.find("Content-Type"); withBody && typed != headers.end()) {
-        contentType = typed->second;
-        headers.erase(typed);
+    request.withBody = state.hasBody || state.method == "POST";
+    request.contentType = state.contentType;
+    if (request.withBody) {
+        auto typed = std::find_if(request.headers.begin(), request.headers.end(),
+                                  [](const auto& header) { return EqualsIgnoringCase(header.first, "Content-Type"); });
+        if (typed != request.headers.end()) {
+            request.contentType = typed->second;
+            request.headers.erase(typed);
+        }
     }
+    request.body.assign(reinterpret_cast<const char*>(state.body.data()), state.body.size());
+    std::unique_ptr<void, void (*)(void*)> client(backend->createClient(request), backend->destroyClient);
     {
         std::lock_guard lock(state.clientMutex);
         if (state.aborted) {
             outcome.error = "Request aborted";
             return outcome;
         }
-        state.client = &client;
+        state.backend = backend;
+        state.client = client.get();
     }
-    httplib::Result response = [&] {
-        std::string body(reinterpret_cast<const char*>(state.body.data()), state.body.size());
-        if (state.method == "POST") return client.Post(address.path, headers, body, contentType);
-        if (!withBody) return client.Get(address.path, headers);
-        httplib::Request request;
-        request.method = state.method;
-        request.path = address.path;
-        request.headers = headers;
-        request.body = std::move(body);
-        request.set_header("Content-Type", contentType);
-        return client.send(request);
-    }();
+    http_backend::ClientResponse response;
+    backend->send(client.get(), request, response);
     {
         std::lock_guard lock(state.clientMutex);
         state.client = nullptr;
@@ -116,19 +127,17 @@ Outcome Perform(WebRequest::State& state, int timeoutSeconds) {
         outcome.error = "Request aborted";
         return outcome;
     }
-    if (!response) {
-        auto error = response.error();
-        outcome.error = error == httplib::Error::Read || error == httplib::Error::ConnectionTimeout
-                            ? "Request timeout"
-                            : (error == httplib::Error::Connection ? "Cannot connect to destination host"
-                                                                   : httplib::to_string(error));
-        return outcome;
+    switch (response.error) {
+    case http_backend::ClientError::None: break;
+    case http_backend::ClientError::Timeout: outcome.error = "Request timeout"; return outcome;
+    case http_backend::ClientError::Connection: outcome.error = "Cannot connect to destination host"; return outcome;
+    case http_backend::ClientError::Other: outcome.error = response.errorText; return outcome;
     }
-    outcome.responseCode = response->status;
-    outcome.body = response->body;
-    if (response->status >= 400) {
+    outcome.responseCode = response.status;
+    outcome.body = std::move(response.body);
+    if (response.status >= 400) {
         outcome.result = WebRequest::Result::ProtocolError;
-        outcome.error = StatusLine(response->status, response->reason);
+        outcome.error = StatusLine(response.status, response.reason);
     } else {
         outcome.result = WebRequest::Result::Success;
     }
@@ -214,7 +223,7 @@ Task<void> WebRequest::Completion() const { return state_->completion.GetTask();
 void WebRequest::Abort() {
     std::lock_guard lock(state_->clientMutex);
     state_->aborted = true;
-    if (state_->client) state_->client->stop();
+    if (state_->client) state_->backend->stopClient(state_->client);
 }
 
 const std::string& WebRequest::url() const { return state_->url; }
