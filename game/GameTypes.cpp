@@ -22,6 +22,7 @@
 #include "game/progression/ProgressionTypes.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
+#include "ui/audio/VolumeData.h"
 #include "ui/general/UiTypes.h"
 
 namespace game {
@@ -57,6 +58,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
 void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
     dataTypes.Add<DataPlayerPrefs>();
     dataTypes.Add<CurrencyData>();
+    dataTypes.Add<audio::VolumeData>();
     RegisterMailDataTypes(dataTypes);
 }
 

@@ -1,7 +1,14 @@
 # The UI foundation (subsystem folder ui/), built into the game library.
 # Paths are relative to the project root.
 set(HF_ui_SOURCES
+  ui/audio/AudioClipInfo.cpp
+  ui/audio/AudioManager.cpp
+  ui/audio/AudioSettingsBehaviour.cpp
+  ui/audio/VolumeController.cpp
+  ui/audio/VolumeModel.cpp
   ui/general/BestTriggerSelector.cpp
+  ui/windows/BackPressRegistry.cpp
+  ui/windows/WindowRegistrar.cpp
   ui/general/CursorIcon.cpp
   ui/general/EngineState.cpp
   ui/general/GeneralSettingsManager.cpp

@@ -1,5 +1,8 @@
 # Test sources of the UI foundation (paths relative to tests/).
 set(HF_TEST_ui_SOURCES
+  ui/audio/AudioManagerTest.cpp
+  ui/audio/VolumeTest.cpp
+  ui/windows/BackPressAndRegistrarTest.cpp
   ui/general/GeneralSettingsTest.cpp
   ui/general/InputManagerTest.cpp
   ui/general/ManagerBaseTest.cpp

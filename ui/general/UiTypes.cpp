@@ -2,7 +2,13 @@
 
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/audio/AudioSettingsBehaviour.h"
+#include "ui/audio/VolumeController.h"
+#include "ui/audio/VolumeEvents.h"
 #include "ui/general/EngineState.h"
+#include "ui/windows/BackPressRegistry.h"
+#include "ui/windows/WindowRegistrar.h"
 #include "ui/general/GeneralSettingsManager.h"
 #include "ui/general/InputManager.h"
 #include "ui/general/ITriggerRangeHandler.h"
@@ -41,6 +47,16 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
     registry.Register<DisableParticleSystemAfterSeconds>();
     registry.Register<KeepAcrossScenes>();
     registry.Register<ObjectDistanceRelevancy>();
+    registry.Register<audio::AudioManager>();
+    registry.Register<audio::VolumeData>();
+    registry.Register<windows::IBackPressListener>();
+    registry.Register<windows::BackPressRegistry>();
+    registry.Register<windows::WindowRegistrar>();
+    registry.Register<audio::MusicVolumeChanged>();
+    registry.Register<audio::SoundVolumeChanged>();
+    registry.Register<audio::AudioSettingsBehaviour>();
+    registry.Register<audio::VolumeModel>();
+    registry.Register<audio::VolumeController>();
 }
 
 void RegisterUiComponents() {
@@ -60,6 +76,12 @@ void RegisterUiComponents() {
     platform::ComponentRegistry::Register<DisableParticleSystemAfterSeconds>();
     platform::ComponentRegistry::Register<KeepAcrossScenes>();
     platform::ComponentRegistry::Register<ObjectDistanceRelevancy>();
+    platform::ComponentRegistry::Register<audio::AudioManager>();
+    platform::ComponentRegistry::Register<windows::BackPressRegistry>();
+    platform::ComponentRegistry::Register<windows::WindowRegistrar>();
+    platform::ComponentRegistry::Register<audio::AudioSettingsBehaviour>();
+    platform::ComponentRegistry::Register<audio::VolumeModel>();
+    platform::ComponentRegistry::Register<audio::VolumeController>();
     GeneralSettings::RegisterAssetType();
     LocalizationDatabase::RegisterAssetType();
 }

@@ -1,0 +1,14 @@
+#include "ui/audio/VolumeModel.h"
+
+#include "platform/codec/JsonRecord.h"
+
+HF_JSON_INSTANTIATE(game::audio::VolumeData);
+
+namespace game::audio {
+
+void VolumeModel::OnDestroyed() {
+    Serialize();
+    framework::SceneModel::OnDestroyed();
+}
+
+}  // namespace game::audio
