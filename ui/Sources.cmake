@@ -8,6 +8,7 @@ set(HF_ui_SOURCES
   ui/audio/VolumeModel.cpp
   ui/general/BestTriggerSelector.cpp
   ui/windows/BackPressRegistry.cpp
+  ui/windows/UIWindow.cpp
   ui/windows/WindowRegistrar.cpp
   ui/general/CursorIcon.cpp
   ui/general/EngineState.cpp

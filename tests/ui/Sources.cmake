@@ -3,6 +3,7 @@ set(HF_TEST_ui_SOURCES
   ui/audio/AudioManagerTest.cpp
   ui/audio/VolumeTest.cpp
   ui/windows/BackPressAndRegistrarTest.cpp
+  ui/windows/UIWindowTest.cpp
   ui/general/GeneralSettingsTest.cpp
   ui/general/InputManagerTest.cpp
   ui/general/ManagerBaseTest.cpp

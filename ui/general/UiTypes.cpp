@@ -8,6 +8,7 @@
 #include "ui/audio/VolumeEvents.h"
 #include "ui/general/EngineState.h"
 #include "ui/windows/BackPressRegistry.h"
+#include "ui/windows/UIWindow.h"
 #include "ui/windows/WindowRegistrar.h"
 #include "ui/general/GeneralSettingsManager.h"
 #include "ui/general/InputManager.h"
@@ -52,6 +53,9 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
     registry.Register<windows::IBackPressListener>();
     registry.Register<windows::BackPressRegistry>();
     registry.Register<windows::WindowRegistrar>();
+    registry.Register<windows::ToggleWindowEvent>();
+    registry.Register<windows::UIWindow>();
+    registry.Register<windows::UIWindowPage>();
     registry.Register<audio::MusicVolumeChanged>();
     registry.Register<audio::SoundVolumeChanged>();
     registry.Register<audio::AudioSettingsBehaviour>();
@@ -79,6 +83,8 @@ void RegisterUiComponents() {
     platform::ComponentRegistry::Register<audio::AudioManager>();
     platform::ComponentRegistry::Register<windows::BackPressRegistry>();
     platform::ComponentRegistry::Register<windows::WindowRegistrar>();
+    platform::ComponentRegistry::Register<windows::UIWindow>();
+    platform::ComponentRegistry::Register<windows::UIWindowPage>();
     platform::ComponentRegistry::Register<audio::AudioSettingsBehaviour>();
     platform::ComponentRegistry::Register<audio::VolumeModel>();
     platform::ComponentRegistry::Register<audio::VolumeController>();
