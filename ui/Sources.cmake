@@ -6,6 +6,7 @@ set(HF_ui_SOURCES
   ui/audio/AudioSettingsBehaviour.cpp
   ui/audio/VolumeController.cpp
   ui/audio/VolumeModel.cpp
+  ui/events/ButtonHUDEventTrigger.cpp
   ui/general/BestTriggerSelector.cpp
   ui/windows/BackPressRegistry.cpp
   ui/windows/UIWindow.cpp

@@ -6,6 +6,8 @@
 #include "ui/audio/AudioSettingsBehaviour.h"
 #include "ui/audio/VolumeController.h"
 #include "ui/audio/VolumeEvents.h"
+#include "ui/events/ButtonHUDEventTrigger.h"
+#include "ui/events/UiEventRecords.h"
 #include "ui/general/EngineState.h"
 #include "ui/windows/BackPressRegistry.h"
 #include "ui/windows/UIWindow.h"
@@ -53,6 +55,9 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
     registry.Register<windows::IBackPressListener>();
     registry.Register<windows::BackPressRegistry>();
     registry.Register<windows::WindowRegistrar>();
+    registry.Register<events::TriggerPair>();
+    registry.Register<events::NamedData>();
+    registry.Register<events::ButtonHUDEventTrigger>();
     registry.Register<windows::ToggleWindowEvent>();
     registry.Register<windows::UIWindow>();
     registry.Register<windows::UIWindowPage>();
@@ -83,6 +88,7 @@ void RegisterUiComponents() {
     platform::ComponentRegistry::Register<audio::AudioManager>();
     platform::ComponentRegistry::Register<windows::BackPressRegistry>();
     platform::ComponentRegistry::Register<windows::WindowRegistrar>();
+    platform::ComponentRegistry::Register<events::ButtonHUDEventTrigger>();
     platform::ComponentRegistry::Register<windows::UIWindow>();
     platform::ComponentRegistry::Register<windows::UIWindowPage>();
     platform::ComponentRegistry::Register<audio::AudioSettingsBehaviour>();
