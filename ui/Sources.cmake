@@ -8,8 +8,11 @@ set(HF_ui_SOURCES
   ui/audio/VolumeModel.cpp
   ui/events/ButtonHUDEventTrigger.cpp
   ui/general/BestTriggerSelector.cpp
+  ui/windows/AnimatorHelper.cpp
   ui/windows/BackPressRegistry.cpp
+  ui/windows/DraggableWindow.cpp
   ui/windows/UIWindow.cpp
+  ui/windows/UIWindowUtility.cpp
   ui/windows/WindowRegistrar.cpp
   ui/general/CursorIcon.cpp
   ui/general/EngineState.cpp

@@ -5,6 +5,7 @@ set(HF_TEST_ui_SOURCES
   ui/audio/VolumeTest.cpp
   ui/windows/BackPressAndRegistrarTest.cpp
   ui/windows/UIWindowTest.cpp
+  ui/windows/WindowHelpersTest.cpp
   ui/events/UiEventRecordsTest.cpp
   ui/general/GeneralSettingsTest.cpp
   ui/general/InputManagerTest.cpp

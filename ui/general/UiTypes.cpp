@@ -10,7 +10,10 @@
 #include "ui/events/UiEventRecords.h"
 #include "ui/general/EngineState.h"
 #include "ui/windows/BackPressRegistry.h"
+#include "ui/windows/AnimatorHelper.h"
+#include "ui/windows/DraggableWindow.h"
 #include "ui/windows/UIWindow.h"
+#include "ui/windows/UIWindowUtility.h"
 #include "ui/windows/WindowRegistrar.h"
 #include "ui/general/GeneralSettingsManager.h"
 #include "ui/general/InputManager.h"
@@ -61,6 +64,9 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
     registry.Register<windows::ToggleWindowEvent>();
     registry.Register<windows::UIWindow>();
     registry.Register<windows::UIWindowPage>();
+    registry.Register<windows::IUIWindowInputHandler>();
+    registry.Register<windows::DraggableWindow>();
+    registry.Register<windows::AnimatorHelper>();
     registry.Register<audio::MusicVolumeChanged>();
     registry.Register<audio::SoundVolumeChanged>();
     registry.Register<audio::AudioSettingsBehaviour>();
@@ -91,6 +97,8 @@ void RegisterUiComponents() {
     platform::ComponentRegistry::Register<events::ButtonHUDEventTrigger>();
     platform::ComponentRegistry::Register<windows::UIWindow>();
     platform::ComponentRegistry::Register<windows::UIWindowPage>();
+    platform::ComponentRegistry::Register<windows::DraggableWindow>();
+    platform::ComponentRegistry::Register<windows::AnimatorHelper>();
     platform::ComponentRegistry::Register<audio::AudioSettingsBehaviour>();
     platform::ComponentRegistry::Register<audio::VolumeModel>();
     platform::ComponentRegistry::Register<audio::VolumeController>();
