@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/input/InputScript.h"
+#include "platform/runtime/WeakRef.h"
 #include "tests/platform/engine/TestWorld.h"
 #include "ui/windows/BackPressRegistry.h"
 #include "ui/windows/WindowRegistrar.h"
@@ -62,9 +63,9 @@ TEST_F(BackPressAndRegistrarTest, RegistrarIsASetThatExistsFromConstruction) {
     Step();
     EXPECT_EQ(WindowRegistrar::Instance(), &registrar);
 
-    WindowRegistrar& second = platform::GameObject::Create("Second").AddComponent<WindowRegistrar>();
+    platform::WeakRef<WindowRegistrar> second(&platform::GameObject::Create("Second").AddComponent<WindowRegistrar>());
     Step();
-    EXPECT_TRUE(platform::IsDestroyed(&second) || WindowRegistrar::Instance() == &registrar);
+    EXPECT_FALSE(second) << "a second registrar removes itself";
     EXPECT_EQ(WindowRegistrar::Instance(), &registrar);
     platform::DestroyImmediate(go);
     EXPECT_EQ(WindowRegistrar::Instance(), nullptr);
