@@ -7,7 +7,7 @@ HF_JSON_INSTANTIATE(game::audio::VolumeData);
 namespace game::audio {
 
 void VolumeModel::OnDestroyed() {
-    Serialize();
+    if (data_.MusicVolume != saved_.MusicVolume || data_.SoundVolume != saved_.SoundVolume) Serialize();
     framework::SceneModel::OnDestroyed();
 }
 
