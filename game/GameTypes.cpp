@@ -17,7 +17,7 @@
 #include "game/core/events/StartupStageEvent.h"
 #include "game/crafting/CraftingRegistration.h"
 #include "game/core/state/StateManagerBase.h"
-#include "game/items/ItemTables.h"
+#include "game/items/catalogue/ItemTables.h"
 #include "game/loot/MailTypes.h"
 #include "game/progression/ProgressionTypes.h"
 #include "platform/engine/ComponentRegistration.h"

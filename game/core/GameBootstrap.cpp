@@ -21,7 +21,7 @@
 #include "game/core/manager/ConstantsModel.h"
 #include "game/core/prefs/SaveToCloudPrefs.h"
 #include "game/crafting/CraftingRegistration.h"
-#include "game/items/ItemTables.h"
+#include "game/items/catalogue/ItemTables.h"
 #include "platform/engine/Engine.h"
 #include "platform/runtime/Log.h"
 #include "services/ServicesTypes.h"

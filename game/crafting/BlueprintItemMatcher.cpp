@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/items/ICollectionItem.h"
+#include "game/items/collections/ICollectionItem.h"
 #include "game/items/InventoryItemBase.h"
-#include "game/items/ItemCollectionBase.h"
+#include "game/items/collections/ItemCollectionBase.h"
 
 namespace game {
 namespace {

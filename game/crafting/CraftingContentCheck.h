@@ -12,7 +12,7 @@
 #include "game/core/manager/ConstantsModel.h"
 #include "game/crafting/CraftingRows.h"
 #include "game/crafting/RewardRows.h"
-#include "game/items/ItemRows.h"
+#include "game/items/catalogue/ItemRows.h"
 
 namespace game {
 

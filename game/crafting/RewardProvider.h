@@ -19,7 +19,7 @@
 #include "game/crafting/RewardAssets.h"
 #include "game/crafting/RewardEntity.h"
 #include "game/crafting/RewardRows.h"
-#include "game/items/ItemRows.h"
+#include "game/items/catalogue/ItemRows.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace game {

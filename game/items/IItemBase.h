@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "game/items/ItemRows.h"
+#include "game/items/catalogue/ItemRows.h"
 #include "game/items/ItemTypes.h"
-#include "game/items/StatDecorator.h"
+#include "game/items/stats/StatDecorator.h"
 
 namespace platform {
 class Object;

@@ -1,7 +1,7 @@
 #include "game/items/IPlayerBalance.h"
 
-#include "game/items/CurrencyDefinition.h"
-#include "game/items/ItemDatabase.h"
+#include "game/items/catalogue/CurrencyDefinition.h"
+#include "game/items/catalogue/ItemDatabase.h"
 #include "game/items/ItemWorld.h"
 
 namespace game {

@@ -1,13 +1,13 @@
 #include "game/items/InventoryItemBase.h"
 
 #include "framework/events/EventManager.h"
-#include "game/items/ICollectionItem.h"
-#include "game/items/ItemCollectionBase.h"
+#include "game/items/collections/ICollectionItem.h"
+#include "game/items/collections/ItemCollectionBase.h"
 #include "game/items/ItemEvents.h"
 #include "game/items/ItemWorld.h"
-#include "game/items/Stat.h"
-#include "game/items/StatDefinition.h"
-#include "game/items/StatsCollection.h"
+#include "game/items/stats/Stat.h"
+#include "game/items/stats/StatDefinition.h"
+#include "game/items/stats/StatsCollection.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Numeric.h"
 

@@ -5,7 +5,7 @@
 #include "framework/events/EventManager.h"
 #include "game/core/events/ConditionEvents.h"
 #include "game/core/prefs/PrefsStore.h"
-#include "game/items/ICollectionItem.h"
+#include "game/items/collections/ICollectionItem.h"
 #include "game/items/IPlayerBalance.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/ItemAmount.h"

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "game/items/ItemCollectionBase.h"
-#include "game/items/ItemCollectionBaseAddCounter.h"
+#include "game/items/collections/ItemCollectionBase.h"
+#include "game/items/collections/ItemCollectionBaseAddCounter.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/items/ItemEntity.h"
 
-#include "game/items/ItemAssets.h"
-#include "game/items/StatDefinition.h"
+#include "game/items/catalogue/ItemAssets.h"
+#include "game/items/stats/StatDefinition.h"
 #include "platform/localization/LocalizationManager.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/items/ItemModel.h"
 
 #include "game/items/InventoryItemBase.h"
-#include "game/items/ItemAssets.h"
+#include "game/items/catalogue/ItemAssets.h"
 #include "game/items/ItemEntity.h"
 #include "platform/runtime/Errors.h"
 

@@ -11,7 +11,7 @@
 
 #include "framework/balance/IBalanceHandler.h"
 #include "framework/models/Model.h"
-#include "game/items/ItemRows.h"
+#include "game/items/catalogue/ItemRows.h"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/items/LangDatabase.h"
+#include "game/items/catalogue/LangDatabase.h"
 
 namespace framework {
 class EventManager;

@@ -1,37 +1,37 @@
 set(HF_game_items_SOURCES
-  items/CollectionSerialization.cpp
-  items/CurrencyDefinition.cpp
-  items/ICollectionItem.cpp
+  items/collections/CollectionSerialization.cpp
+  items/catalogue/CurrencyDefinition.cpp
+  items/collections/ICollectionItem.cpp
   items/IPlayerBalance.cpp
   items/InventoryItemBase.cpp
   items/InventoryManager.cpp
   items/InventoryManagerBlueprints.cpp
   items/InventoryRoot.cpp
   items/ItemAmount.cpp
-  items/ItemAssets.cpp
-  items/ItemCollectionAdding.cpp
-  items/ItemCollectionBase.cpp
-  items/ItemCollectionBaseAddCounter.cpp
-  items/ItemCollectionMoving.cpp
-  items/ItemCollectionSize.cpp
-  items/ItemCollectionSorting.cpp
+  items/catalogue/ItemAssets.cpp
+  items/collections/ItemCollectionAdding.cpp
+  items/collections/ItemCollectionBase.cpp
+  items/collections/ItemCollectionBaseAddCounter.cpp
+  items/collections/ItemCollectionMoving.cpp
+  items/collections/ItemCollectionSize.cpp
+  items/collections/ItemCollectionSorting.cpp
   items/ItemController.cpp
   items/ItemEntity.cpp
   items/ItemModel.cpp
-  items/ItemRows.cpp
-  items/ItemTables.cpp
+  items/catalogue/ItemRows.cpp
+  items/catalogue/ItemTables.cpp
   items/ItemTypes.cpp
   items/ItemWorld.cpp
-  items/JsonItemsSerializer.cpp
-  items/LangDatabase.cpp
-  items/PlayerCollection.cpp
-  items/PlayerInventoryCollection.cpp
-  items/PrefsCollectionSaver.cpp
-  items/Stat.cpp
-  items/StatDecorator.cpp
-  items/StatDefinition.cpp
-  items/StatRequirement.cpp
-  items/StatSerializationModel.cpp
-  items/StatsCollection.cpp
+  items/collections/JsonItemsSerializer.cpp
+  items/catalogue/LangDatabase.cpp
+  items/collections/PlayerCollection.cpp
+  items/collections/PlayerInventoryCollection.cpp
+  items/collections/PrefsCollectionSaver.cpp
+  items/stats/Stat.cpp
+  items/stats/StatDecorator.cpp
+  items/stats/StatDefinition.cpp
+  items/stats/StatRequirement.cpp
+  items/stats/StatSerializationModel.cpp
+  items/stats/StatsCollection.cpp
   items/TessaryLogger.cpp
 )

@@ -85,12 +85,12 @@ std::shared_ptr<const SdlAudioOutput::Clip> SdlAudioOutput::Load(const std::stri
     }
     std::shared_ptr<Clip> clip;
     auto file = files_.find(name);
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (file != files_.end() && SDL_LoadWAV(file->second.string().c_str(), &spec, &buffer, &bytes)) {
+    if (file != files_.end() && SDL_LoadWAV(file->second.string().c_str(), &wavFormat, &buffer, &bytes)) {
         SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, rate_) >= 0) {
+        if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, 2, rate_) >= 0) {
             std::vector<Uint8> work(static_cast<std::size_t>(bytes) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
             std::memcpy(work.data(), buffer, bytes);
             cvt.buf = work.data();

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "framework/events/EventManager.h"
-#include "game/items/CollectionSerialization.h"
-#include "game/items/ItemAssets.h"
-#include "game/items/ItemCollectionBase.h"
+#include "game/items/collections/CollectionSerialization.h"
+#include "game/items/catalogue/ItemAssets.h"
+#include "game/items/collections/ItemCollectionBase.h"
 #include "game/items/ItemController.h"
-#include "game/items/ItemDatabase.h"
+#include "game/items/catalogue/ItemDatabase.h"
 #include "game/items/ItemModel.h"
 #include "game/items/ItemWorld.h"
 #include "tests/fuzz/FuzzSupport.h"

@@ -1,5 +1,5 @@
 #pragma once
-// State of the package that the spec keeps in process-wide statics (the input
+// State of the package that would otherwise live in process-wide statics (the input
 // stacks, the current trigger, the current localisation database): here it
 // lives on one hidden object "~TessaryState" that survives scene loads, so it
 // outlives scene changes as the statics do, and every engine starts clean.

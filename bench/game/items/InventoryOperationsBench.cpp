@@ -3,14 +3,14 @@
 #include <filesystem>
 #include <random>
 
-#include "game/items/ICollectionItem.h"
+#include "game/items/collections/ICollectionItem.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
-#include "game/items/ItemAssets.h"
-#include "game/items/ItemCollectionBase.h"
+#include "game/items/catalogue/ItemAssets.h"
+#include "game/items/collections/ItemCollectionBase.h"
 #include "game/items/ItemController.h"
 #include "game/items/ItemModel.h"
-#include "game/items/ItemTables.h"
+#include "game/items/catalogue/ItemTables.h"
 #include "game/items/ItemWorld.h"
 
 namespace {

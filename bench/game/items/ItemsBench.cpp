@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "game/items/InventoryItemBase.h"
-#include "game/items/ItemAssets.h"
-#include "game/items/ItemCollectionBase.h"
+#include "game/items/catalogue/ItemAssets.h"
+#include "game/items/collections/ItemCollectionBase.h"
 #include "game/items/ItemController.h"
 #include "game/items/ItemModel.h"
-#include "game/items/ItemTables.h"
+#include "game/items/catalogue/ItemTables.h"
 #include "game/items/ItemWorld.h"
 
 namespace {

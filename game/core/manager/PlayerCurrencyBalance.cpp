@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "game/core/manager/GameManagerCurrencyController.h"
-#include "game/items/CurrencyDefinition.h"
+#include "game/items/catalogue/CurrencyDefinition.h"
 
 namespace game {
 namespace {

@@ -12,7 +12,7 @@
 #include "game/crafting/ItemGrantService.h"
 #include "game/crafting/StatusStatsProvider.h"
 #include "game/items/ItemEvents.h"
-#include "game/items/PlayerInventoryCollection.h"
+#include "game/items/collections/PlayerInventoryCollection.h"
 #include "tests/game/crafting/CraftingFixture.h"
 
 namespace craftingtest {

@@ -6,10 +6,10 @@
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/prefs/PrefsTables.h"
 #include "game/core/events/SaveEvents.h"
-#include "game/items/CollectionSerialization.h"
-#include "game/items/IItemsSerializer.h"
+#include "game/items/collections/CollectionSerialization.h"
+#include "game/items/collections/IItemsSerializer.h"
 #include "platform/runtime/FrameScheduler.h"
-#include "game/items/PrefsCollectionSaver.h"
+#include "game/items/collections/PrefsCollectionSaver.h"
 #include "tests/game/items/ItemsFixture.h"
 
 namespace itemstest {

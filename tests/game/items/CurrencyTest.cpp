@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/items/CurrencyDefinition.h"
+#include "game/items/catalogue/CurrencyDefinition.h"
 #include "game/items/InventoryManager.h"
 #include "tests/game/items/ItemsFixture.h"
 

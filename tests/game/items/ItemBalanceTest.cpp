@@ -8,10 +8,10 @@
 #include "framework/balance/BalanceAssetProvider.h"
 #include "framework/balance/BalanceRowType.h"
 #include "game/crafting/CraftingRegistration.h"
-#include "game/items/ItemAssets.h"
-#include "game/items/ItemDatabase.h"
+#include "game/items/catalogue/ItemAssets.h"
+#include "game/items/catalogue/ItemDatabase.h"
 #include "game/items/ItemModel.h"
-#include "game/items/ItemTables.h"
+#include "game/items/catalogue/ItemTables.h"
 #include "platform/runtime/Log.h"
 
 namespace itemstest {

@@ -2,7 +2,7 @@
 
 #include "game/items/ItemAmount.h"
 #include "game/items/ItemEntity.h"
-#include "game/items/StatDefinition.h"
+#include "game/items/stats/StatDefinition.h"
 #include "platform/localization/LocalizationDatabase.h"
 #include "platform/runtime/Errors.h"
 #include "tests/game/items/ItemsFixture.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/items/ItemAmount.h"
-#include "game/items/ItemCollectionBaseAddCounter.h"
+#include "game/items/collections/ItemCollectionBaseAddCounter.h"
 #include "tests/game/items/ItemsFixture.h"
 
 namespace itemstest {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/items/CraftingCollections.h"
-#include "game/items/InventoryDatabaseLookup.h"
+#include "game/items/collections/CraftingCollections.h"
+#include "game/items/catalogue/InventoryDatabaseLookup.h"
 #include "game/items/ItemAmount.h"
 #include "game/items/ItemEvents.h"
 #include "tests/game/items/ItemsFixture.h"

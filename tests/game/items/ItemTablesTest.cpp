@@ -1,4 +1,4 @@
-#include "game/items/ItemTables.h"
+#include "game/items/catalogue/ItemTables.h"
 
 #include <gtest/gtest.h>
 

@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "framework/events/EventManager.h"
-#include "game/items/ICollectionItem.h"
+#include "game/items/collections/ICollectionItem.h"
 #include "game/items/InventoryItemBase.h"
-#include "game/items/ItemAssets.h"
-#include "game/items/ItemCollectionBase.h"
+#include "game/items/catalogue/ItemAssets.h"
+#include "game/items/collections/ItemCollectionBase.h"
 #include "game/items/ItemController.h"
-#include "game/items/ItemDatabase.h"
+#include "game/items/catalogue/ItemDatabase.h"
 #include "game/items/ItemModel.h"
 #include "game/items/ItemWorld.h"
-#include "game/items/Stat.h"
-#include "game/items/StatsCollection.h"
+#include "game/items/stats/Stat.h"
+#include "game/items/stats/StatsCollection.h"
 #include "platform/runtime/Log.h"
 
 namespace itemstest {

@@ -1,4 +1,4 @@
-#include "game/items/LangDatabase.h"
+#include "game/items/catalogue/LangDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/items/ItemTables.h"
+#include "game/items/catalogue/ItemTables.h"
 #include "game/items/ItemTypes.h"
 #include "game/items/ItemWorld.h"
 #include "platform/localization/LocalizationDatabase.h"

@@ -2,8 +2,8 @@
 // rebuilt from it reads as the one saved.
 #include <gtest/gtest.h>
 
-#include "game/items/Stat.h"
-#include "game/items/StatSerializationModel.h"
+#include "game/items/stats/Stat.h"
+#include "game/items/stats/StatSerializationModel.h"
 #include "tests/game/items/ItemsFixture.h"
 
 namespace itemstest {

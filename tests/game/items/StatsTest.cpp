@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "game/items/ItemDatabase.h"
-#include "game/items/Stat.h"
-#include "game/items/StatDecorator.h"
-#include "game/items/StatDefinition.h"
-#include "game/items/StatRequirement.h"
-#include "game/items/StatsCollection.h"
+#include "game/items/catalogue/ItemDatabase.h"
+#include "game/items/stats/Stat.h"
+#include "game/items/stats/StatDecorator.h"
+#include "game/items/stats/StatDefinition.h"
+#include "game/items/stats/StatRequirement.h"
+#include "game/items/stats/StatsCollection.h"
 #include "platform/runtime/Log.h"
 
 namespace itemstest {

@@ -3,7 +3,7 @@
 
 #include "game/items/InventoryPlayer.h"
 #include "game/items/ItemWorld.h"
-#include "game/items/StatsCollection.h"
+#include "game/items/stats/StatsCollection.h"
 #include "ui/general/BestTriggerSelector.h"
 #include "ui/general/InputManager.h"
 #include "ui/general/Player.h"

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "game/items/CurrencyDefinition.h"
-#include "game/items/ItemCollectionBaseAddCounter.h"
+#include "game/items/catalogue/CurrencyDefinition.h"
+#include "game/items/collections/ItemCollectionBaseAddCounter.h"
 #include "game/items/ItemTypes.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Object.h"

@@ -1,12 +1,12 @@
-#include "game/items/ItemCollectionBaseAddCounter.h"
+#include "game/items/collections/ItemCollectionBaseAddCounter.h"
 
 #include <algorithm>
 
-#include "game/items/ICollectionItem.h"
+#include "game/items/collections/ICollectionItem.h"
 #include "game/items/IItemBase.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/ItemAmount.h"
-#include "game/items/ItemCollectionBase.h"
+#include "game/items/collections/ItemCollectionBase.h"
 #include "game/items/TessaryLogger.h"
 
 namespace game {

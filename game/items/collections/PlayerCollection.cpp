@@ -1,6 +1,6 @@
-#include "game/items/PlayerCollection.h"
+#include "game/items/collections/PlayerCollection.h"
 
-#include "game/items/CollectionSerialization.h"
+#include "game/items/collections/CollectionSerialization.h"
 #include "game/items/InventoryRoot.h"
 #include "platform/runtime/Log.h"
 

@@ -2,7 +2,7 @@
 // The two collection variants of the crafting windows: a plain one whose size is
 // its own field, and the 3 × 3 ingredient grid of the layout window.
 
-#include "game/items/ItemCollectionBase.h"
+#include "game/items/collections/ItemCollectionBase.h"
 
 namespace game {
 

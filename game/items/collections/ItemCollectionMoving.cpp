@@ -3,9 +3,9 @@
 // something.
 #include <algorithm>
 
-#include "game/items/ICollectionItem.h"
+#include "game/items/collections/ICollectionItem.h"
 #include "game/items/InventoryItemBase.h"
-#include "game/items/ItemCollectionBase.h"
+#include "game/items/collections/ItemCollectionBase.h"
 #include "game/items/ItemWorld.h"
 #include "game/items/TessaryLogger.h"
 

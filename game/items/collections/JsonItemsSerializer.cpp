@@ -1,4 +1,4 @@
-#include "game/items/IItemsSerializer.h"
+#include "game/items/collections/IItemsSerializer.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/items/CollectionSerialization.h"
+#include "game/items/collections/CollectionSerialization.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,14 +7,14 @@
 #include <stdexcept>
 #include <nlohmann/json.hpp>
 
-#include "game/items/ICollectionItem.h"
+#include "game/items/collections/ICollectionItem.h"
 #include "game/items/InventoryItemBase.h"
-#include "game/items/ItemCollectionBase.h"
+#include "game/items/collections/ItemCollectionBase.h"
 #include "game/items/ItemController.h"
-#include "game/items/ItemDatabase.h"
+#include "game/items/catalogue/ItemDatabase.h"
 #include "game/items/ItemWorld.h"
-#include "game/items/StatDecorator.h"
-#include "game/items/StatDefinition.h"
+#include "game/items/stats/StatDecorator.h"
+#include "game/items/stats/StatDefinition.h"
 #include "platform/codec/detail/NumberText.h"
 #include "platform/runtime/Log.h"
 

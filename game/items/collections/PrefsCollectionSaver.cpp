@@ -1,4 +1,4 @@
-#include "game/items/PrefsCollectionSaver.h"
+#include "game/items/collections/PrefsCollectionSaver.h"
 
 #include <string>
 #include <vector>
@@ -6,9 +6,9 @@
 #include "framework/events/EventManager.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/events/SaveEvents.h"
-#include "game/items/CollectionSerialization.h"
-#include "game/items/IItemsSerializer.h"
-#include "game/items/ItemCollectionBase.h"
+#include "game/items/collections/CollectionSerialization.h"
+#include "game/items/collections/IItemsSerializer.h"
+#include "game/items/collections/ItemCollectionBase.h"
 #include "game/items/TessaryLogger.h"
 #include "platform/runtime/Log.h"
 

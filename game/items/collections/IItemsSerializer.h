@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "game/items/CollectionSerialization.h"
+#include "game/items/collections/CollectionSerialization.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/items/LangDatabase.h"
+#include "game/items/catalogue/LangDatabase.h"
 
 #include "game/items/ItemWorld.h"
 #include "platform/localization/LocalizationManager.h"

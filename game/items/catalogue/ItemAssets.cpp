@@ -1,7 +1,7 @@
-#include "game/items/ItemAssets.h"
+#include "game/items/catalogue/ItemAssets.h"
 
 #include "game/items/InventoryItemBase.h"
-#include "game/items/ItemDatabase.h"
+#include "game/items/catalogue/ItemDatabase.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Sprite.h"
 #include "platform/runtime/Log.h"

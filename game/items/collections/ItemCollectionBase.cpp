@@ -1,12 +1,12 @@
-#include "game/items/ItemCollectionBase.h"
+#include "game/items/collections/ItemCollectionBase.h"
 
 #include <algorithm>
 
 #include "framework/events/EventManager.h"
-#include "game/items/ICollectionItem.h"
+#include "game/items/collections/ICollectionItem.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/ItemAmount.h"
-#include "game/items/ItemDatabase.h"
+#include "game/items/catalogue/ItemDatabase.h"
 #include "game/items/ItemEvents.h"
 #include "game/items/ItemWorld.h"
 #include "game/items/TessaryLogger.h"

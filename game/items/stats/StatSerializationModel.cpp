@@ -1,10 +1,10 @@
-#include "game/items/StatSerializationModel.h"
+#include "game/items/stats/StatSerializationModel.h"
 
 #include <nlohmann/json.hpp>
 
-#include "game/items/ItemDatabase.h"
-#include "game/items/Stat.h"
-#include "game/items/StatDefinition.h"
+#include "game/items/catalogue/ItemDatabase.h"
+#include "game/items/stats/Stat.h"
+#include "game/items/stats/StatDefinition.h"
 #include "platform/codec/detail/NumberText.h"
 #include "platform/runtime/Log.h"
 

@@ -1,4 +1,4 @@
-#include "game/items/PlayerInventoryCollection.h"
+#include "game/items/collections/PlayerInventoryCollection.h"
 
 #include "framework/events/EventManager.h"
 #include "game/items/InventoryItemBase.h"

@@ -1,4 +1,4 @@
-#include "game/items/CurrencyDefinition.h"
+#include "game/items/catalogue/CurrencyDefinition.h"
 
 #include <cmath>
 #include <limits>

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "game/items/CurrencyDefinition.h"
-#include "game/items/StatDefinition.h"
+#include "game/items/catalogue/CurrencyDefinition.h"
+#include "game/items/stats/StatDefinition.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 // Collection size and the collection's own currency operations.
 #include <limits>
 
-#include "game/items/ICollectionItem.h"
+#include "game/items/collections/ICollectionItem.h"
 #include "game/items/InventoryItemBase.h"
-#include "game/items/ItemCollectionBase.h"
+#include "game/items/collections/ItemCollectionBase.h"
 #include "game/items/TessaryLogger.h"
 
 namespace game {

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "game/items/ItemDatabase.h"
-#include "game/items/ItemRows.h"
+#include "game/items/catalogue/ItemDatabase.h"
+#include "game/items/catalogue/ItemRows.h"
 
 namespace framework {
 class BalanceTypes;

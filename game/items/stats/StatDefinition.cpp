@@ -1,4 +1,4 @@
-#include "game/items/StatDefinition.h"
+#include "game/items/stats/StatDefinition.h"
 
 #include "platform/localization/LocalizationManager.h"
 

@@ -1,12 +1,12 @@
-#include "game/items/StatDecorator.h"
+#include "game/items/stats/StatDecorator.h"
 
 #include <charconv>
 #include <cmath>
 #include <system_error>
 
-#include "game/items/StatDefinition.h"
-#include "game/items/StatsCollection.h"
-#include "game/items/Stat.h"
+#include "game/items/stats/StatDefinition.h"
+#include "game/items/stats/StatsCollection.h"
+#include "game/items/stats/Stat.h"
 #include "platform/runtime/Text.h"
 
 namespace game {

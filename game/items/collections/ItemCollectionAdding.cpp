@@ -1,10 +1,10 @@
 // Adding, taking and removing items: the fit checks and the stacking rules.
 #include <algorithm>
 
-#include "game/items/ICollectionItem.h"
+#include "game/items/collections/ICollectionItem.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/ItemAmount.h"
-#include "game/items/ItemCollectionBase.h"
+#include "game/items/collections/ItemCollectionBase.h"
 #include "game/items/ItemWorld.h"
 #include "game/items/TessaryLogger.h"
 #include "platform/localization/LocalizationManager.h"

@@ -1,7 +1,7 @@
-#include "game/items/ItemTables.h"
+#include "game/items/catalogue/ItemTables.h"
 
 #include "game/items/InventoryRoot.h"
-#include "game/items/PlayerCollection.h"
+#include "game/items/collections/PlayerCollection.h"
 #include "platform/engine/ComponentRegistration.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // added, the item's remaining durability fraction, its name and the source
 // tag of the add.
 
-#include "game/items/ItemCollectionBase.h"
+#include "game/items/collections/ItemCollectionBase.h"
 
 namespace game {
 

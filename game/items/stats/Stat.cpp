@@ -1,10 +1,10 @@
-#include "game/items/Stat.h"
+#include "game/items/stats/Stat.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "game/items/StatDefinition.h"
+#include "game/items/stats/StatDefinition.h"
 #include "platform/runtime/Numeric.h"
 
 namespace game {

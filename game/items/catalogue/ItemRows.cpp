@@ -1,9 +1,9 @@
-#include "game/items/ItemRows.h"
+#include "game/items/catalogue/ItemRows.h"
 
 #include <vector>
 
-#include "game/items/CurrencyDefinition.h"
-#include "game/items/StatDefinition.h"
+#include "game/items/catalogue/CurrencyDefinition.h"
+#include "game/items/stats/StatDefinition.h"
 #include "platform/codec/JsonRecord.h"
 
 HF_JSON_INSTANTIATE(std::vector<game::ItemConfig>);

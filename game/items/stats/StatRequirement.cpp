@@ -1,8 +1,8 @@
-#include "game/items/StatRequirement.h"
+#include "game/items/stats/StatRequirement.h"
 
-#include "game/items/Stat.h"
-#include "game/items/StatDefinition.h"
-#include "game/items/StatsCollection.h"
+#include "game/items/stats/Stat.h"
+#include "game/items/stats/StatDefinition.h"
+#include "game/items/stats/StatsCollection.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Numeric.h"
 
