@@ -31,7 +31,9 @@
 #include "framework/state/BuiltInDataTypes.h"
 #include "framework/state/StateManager.h"
 #include "framework/state/ISerializable.h"
+#include "framework/example/ExampleView.h"
 #include "framework/views/UIManager.h"
+#include "framework/views/ViewComponents.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace framework {
@@ -59,6 +61,7 @@ void RegisterFrameworkTypes(platform::TypeRegistry& registry) {
     registry.Register<IControllerComponent>();
     registry.Register<ResourcesManager>();
     registry.Register<UIManager>();
+    RegisterViewTypes(registry);
     registry.Register<ISerializable>();
     registry.Register<ISavedData>();
     registry.Register<StateManager>();
@@ -79,6 +82,7 @@ void RegisterFrameworkTypes(platform::TypeRegistry& registry) {
     registry.Register<ExampleComponent>();
     registry.Register<ExampleControllersHost>();
     registry.Register<ExampleConfig>();
+    registry.Register<ExampleView>();
 }
 
 void RegisterFrameworkDataTypes(SavedDataTypes& /*dataTypes*/, BalanceTypes& rowTypes) {

@@ -1,5 +1,7 @@
 #include "game/GameTypes.h"
 
+#include "framework/views/ViewComponents.h"
+
 #include "framework/state/SavedDataType.h"
 #include "game/core/ApplicationEventHub.h"
 #include "game/core/state/BeforeSaveHandler.h"
@@ -73,6 +75,7 @@ void RegisterGameComponents() {
     RegisterItemComponents();
     RegisterCraftingComponents();
     general::RegisterUiComponents();
+    framework::RegisterViewComponents();
     RegisterProgressionComponents();
 }
 

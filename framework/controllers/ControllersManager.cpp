@@ -79,6 +79,12 @@ void ControllersManager::UnsubscribeAll(std::span<IController* const> controller
 }
 
 IController* ControllersManager::Get(const platform::TypeInfo& type) const {
+    IController* found = Find(type);
+    if (!found) LogMissing(type);
+    return found;
+}
+
+IController* ControllersManager::Find(const platform::TypeInfo& type) const {
     IController* found = nullptr;
     bool many = false;
     controllers_.ForEachLive([&](IController* controller) {
@@ -88,7 +94,6 @@ IController* ControllersManager::Get(const platform::TypeInfo& type) const {
         }
     });
     if (many) ThrowMoreThanOne();
-    if (!found) LogMissing(type);
     return found;
 }
 

@@ -75,6 +75,8 @@ public:
     }
     // The same look-up by a type given at run time.
     IController* Get(const platform::TypeInfo& type) const;
+    // As Get(type), but a missing controller is left to the caller to report.
+    IController* Find(const platform::TypeInfo& type) const;
 
     template <class T>
     std::vector<T*> GetAll() const {

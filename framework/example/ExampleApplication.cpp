@@ -4,6 +4,8 @@
 #include "framework/balance/BalanceAssetProvider.h"
 #include "framework/balance/BalanceInjector.h"
 #include "framework/example/ExampleController.h"
+#include "framework/example/ExampleView.h"
+#include "framework/views/ViewComponents.h"
 #include "framework/models/ModelManager.h"
 #include "framework/resources/ResourcesManager.h"
 #include "framework/state/PreferencesJsonSerializer.h"
@@ -42,6 +44,8 @@ void RegisterExampleApplication(platform::Engine& engine) {
     platform::ComponentRegistry::Register<ExampleApplication>();
     platform::ComponentRegistry::Register<ExampleControllersHost>();
     platform::ComponentRegistry::Register<ExampleComponent>();
+    platform::ComponentRegistry::Register<ExampleView>();
+    RegisterViewComponents();
     RegisterFrameworkAssetTypes(engine.Assets());
 }
 

@@ -20,4 +20,5 @@ set(HF_TEST_framework_SOURCES
   framework/balance/BalanceAssetProviderTest.cpp
   framework/balance/BalanceInjectorTest.cpp
   framework/routines/RoutineUtilsTest.cpp
+  framework/views/UIViewsTest.cpp
 )

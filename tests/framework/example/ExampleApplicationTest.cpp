@@ -5,6 +5,9 @@
 
 #include "framework/example/ExampleApplication.h"
 #include "framework/example/ExampleController.h"
+#include "framework/example/ExampleView.h"
+#include "framework/views/UIManager.h"
+#include "platform/engine/GameObject.h"
 #include "framework/models/ModelManager.h"
 #include "framework/state/StateManager.h"
 #include "platform/engine/Engine.h"
@@ -69,6 +72,15 @@ TEST_F(ExampleApplicationTest, TheSceneStartsTheCoreItsControllerAndItsComponent
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->GetModel(), Model());
     EXPECT_EQ(controller->Components().Modules().size(), 1u);
+
+    // The scene's UI root binds its view to the controller.
+    platform::GameObject* viewObject = platform::GameObject::Find("ExampleView");
+    ASSERT_NE(viewObject, nullptr);
+    auto* view = viewObject->GetComponent<framework::ExampleView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetController(), controller);
+    EXPECT_EQ(view->GetUIManager(), core->GetUIManager());
+    EXPECT_EQ(core->GetUIManager()->MainRoot(), view->Parent());
 }
 
 TEST_F(ExampleApplicationTest, ThePackagedTableReachesTheModelBeforeItsInitialisation) {

@@ -1,0 +1,29 @@
+#include "framework/views/ViewComponents.h"
+
+#include "framework/views/AnimatedPanel.h"
+#include "framework/views/UIContainer.h"
+#include "framework/views/UIRoot.h"
+#include "platform/engine/ComponentRegistration.h"
+
+namespace framework {
+
+void RegisterViewTypes(platform::TypeRegistry& registry) {
+    registry.Register<IView>();
+    registry.Register<IUIView>();
+    registry.Register<UIView>();
+    registry.Register<UIPanel>();
+    registry.Register<UIContainer>();
+    registry.Register<UIRoot>();
+    registry.Register<IPanelAnimation>();
+    registry.Register<PanelAnimation>();
+    registry.Register<AnimatedPanel>();
+}
+
+void RegisterViewComponents() {
+    platform::ComponentRegistry::Register<UIPanel>();
+    platform::ComponentRegistry::Register<UIContainer>();
+    platform::ComponentRegistry::Register<UIRoot>();
+    platform::ComponentRegistry::Register<AnimatedPanel>();
+}
+
+} // namespace framework
