@@ -18,6 +18,7 @@ set(HF_game_core_SOURCES
   core/manager/GameManagerExperienceController.cpp
   core/manager/GameManagerHintsController.cpp
   core/manager/GameManagerInventoryController.cpp
+  core/manager/ProvisionsCounterView.cpp
   core/manager/GameManagerRegistration.cpp
   core/manager/GameManagerMapController.cpp
   core/manager/GameManagerNpcController.cpp

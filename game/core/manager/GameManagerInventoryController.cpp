@@ -20,4 +20,11 @@ void GameManagerInventoryController::SaveAll() {
     PrefsStore::Save();
 }
 
+void GameManagerInventoryController::HideAllWindows() {
+    // A copy: a window's hide listeners may change the list.
+    const auto targets = gameWindows;
+    for (const auto& window : targets)
+        if (windows::UIWindow* live = window.Get()) live->Hide();
+}
+
 } // namespace game

@@ -1,11 +1,16 @@
 #pragma once
 // Saves every inventory: each container storage in the loaded scenes writes
 // its container, then the whole PrefsStore snapshot is written and flushed.
-// Wired as a save section of the game manager (on its object); its Init and
-// Load do nothing.
+// Hides every game window on request. Wired as a save section of the game
+// manager (on its object); its Init and Load do nothing.
+#include <vector>
+
 #include "game/core/manager/ISaveSection.h"
+#include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/TypeInfo.h"
+#include "platform/runtime/WeakRef.h"
+#include "ui/windows/UIWindow.h"
 
 namespace game {
 
@@ -21,10 +26,19 @@ class GameManagerInventoryController : public platform::Behaviour, public ISaveS
 public:
     // A storage that fails is logged; the others and the snapshot are still written.
     void SaveAll();
+    // Hides the game windows through their Hide, in the order authored; a
+    // window that is missing or gone is skipped.
+    void HideAllWindows();
     void Init() override {}
     void Load() override {}
+
+    // The inventory, equipment, loot box, NPC item list, card reader, crafting,
+    // scavenger, radio, raider trade, raider shop, repair, raider dialog and
+    // raider attack windows, in the order they are hidden.
+    std::vector<platform::WeakRef<windows::UIWindow>> gameWindows;
 };
 HF_TYPE(GameManagerInventoryController, "Survival.CoreLogic.GameManagerInventoryController",
         HF_BASES(platform::Behaviour, ISaveSection), .module = "Game")
+HF_RECORD(GameManagerInventoryController, gameWindows)
 
 } // namespace game

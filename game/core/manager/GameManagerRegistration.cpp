@@ -6,6 +6,9 @@
 #include "game/core/events/GameEvents.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerInventoryController.h"
+#include "game/core/manager/ProvisionsCounterView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "game/core/manager/GameManagerMapController.h"
 #include "game/core/manager/GameManagerSceneController.h"
 #include "game/core/manager/GameManagerTimeController.h"
@@ -27,6 +30,7 @@ void RegisterGameManagerTypes(platform::TypeRegistry& registry) {
     registry.Register<GameManagerSceneController>();
     registry.Register<GameManagerInventoryController>();
     registry.Register<GameManagerMapController>();
+    registry.Register<ProvisionsCounterView>();
     registry.Register<NotificationSchedulerStub>();
     registry.Register<EnemyTemplateRegistry>();
     registry.Register<SessionOpenedEvent>();
@@ -42,6 +46,7 @@ void RegisterGameManagerComponents() {
     platform::ComponentRegistry::Register<GameManagerSceneController>();
     platform::ComponentRegistry::Register<GameManagerInventoryController>();
     platform::ComponentRegistry::Register<NotificationSchedulerStub>();
+    platform::ComponentRegistry::Register<ProvisionsCounterView>();
     platform::ComponentRegistry::Register<EnemyTemplateRegistry>();
 }
 

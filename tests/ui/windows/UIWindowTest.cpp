@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/events/PlayerActionEvents.h"
+#include "game/core/manager/GameManagerInventoryController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
@@ -200,6 +201,25 @@ TEST_F(UIWindowTest, AWindowShownInTheRegistrarsFirstFrameIsRegistered) {
     EXPECT_TRUE(registrar->IsRegistered("Journal"));
     Step();
     EXPECT_TRUE(registrar->HasOpenWindows());
+}
+
+TEST_F(UIWindowTest, TheInventoryControllerHidesItsWindowsInOrderAndSkipsGoneOnes) {
+    UIWindow& bag = MakeWindow("Bag");
+    UIWindow& gone = MakeWindow("Gone");
+    UIWindow& radio = MakeWindow("Radio");
+    auto& controller = platform::GameObject::Create("GameManager").AddComponent<GameManagerInventoryController>();
+    controller.gameWindows = {&bag, &gone, nullptr, &radio};
+    Step();
+    bag.Show();
+    radio.Show();
+    gone.Show();
+    platform::DestroyImmediate(gone.GetGameObject());
+    events->seen.clear();
+
+    controller.HideAllWindows();
+    ExpectHeld(bag, false);
+    ExpectHeld(radio, false);
+    EXPECT_EQ(events->seen, (std::vector<std::string>{"close Bag", "close Radio"}));
 }
 
 }  // namespace

@@ -29,6 +29,10 @@
 #include "game/core/manager/GameManagerSections.h"
 #include "game/core/manager/GameManagerStatsController.h"
 #include "game/core/manager/GameManagerTimeController.h"
+#include "game/core/manager/ProvisionsCounterView.h"
+#include "framework/views/UIManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "game/core/events/SaveEvents.h"
 #include "game/core/prefs/SaveToCloudPrefs.h"
 #include "platform/engine/SceneManager.h"
@@ -256,6 +260,33 @@ TEST_F(GameManagerTest, GoingToTheMapSavesEveryContainerAndAsksForTheMap) {
     // The snapshot reached the platform store with the containers in it.
     EXPECT_NE(platform::PlayerPrefs::GetString(game::SaveToCloudPrefs::StorageKey()).find("Container_Locker"),
               std::string::npos);
+}
+
+TEST_F(GameManagerTest, ProvisionsCounterShowsTheCountWhileShownAndFollowsIt) {
+    game::GameManager& manager = Start();
+    auto& go = platform::GameObject::Create("Provisions");
+    auto& label = go.AddComponent<platform::Text>();
+    auto& view = go.AddComponent<game::ProvisionsCounterView>();
+    view.text = &label;
+    view.button = &go.AddComponent<platform::Button>();
+    Core().GetUIManager()->Bind(view, nullptr);
+    ASSERT_EQ(view.GetController(), &manager);
+
+    view.Disable();
+    view.Enable();
+    EXPECT_EQ(label.GetText(), "5");
+    manager.Currency().SetProvisions(12);
+    EXPECT_EQ(label.GetText(), "12");
+    view.button->onClick.Invoke();  // no shop in this run: nothing opens, nothing breaks
+
+    view.Disable();
+    manager.Currency().SetProvisions(3);
+    EXPECT_EQ(label.GetText(), "12") << "a hidden counter no longer follows";
+    view.Enable();
+    EXPECT_EQ(label.GetText(), "3");
+
+    platform::DestroyImmediate(manager.GetGameObject());
+    view.Disable();  // the game manager is gone: nothing to unsubscribe from
 }
 
 TEST(GameManagerSections, BadgeShowsNumbersFromOne) {
