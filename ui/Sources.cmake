@@ -6,8 +6,12 @@ set(HF_ui_SOURCES
   ui/audio/AudioSettingsBehaviour.cpp
   ui/audio/VolumeController.cpp
   ui/audio/VolumeModel.cpp
+  ui/audio/VolumeUIController.cpp
   ui/events/ButtonHUDEventTrigger.cpp
   ui/general/BestTriggerSelector.cpp
+  ui/pointer/LongTapUIModule.cpp
+  ui/pointer/NoScrollButton.cpp
+  ui/pointer/ScrollViewCanvasBinder.cpp
   ui/windows/AnimatorHelper.cpp
   ui/windows/BackPressRegistry.cpp
   ui/windows/DraggableWindow.cpp

@@ -3,6 +3,7 @@ set(HF_TEST_ui_SOURCES
   ui/audio/AudioManagerTest.cpp
   ui/audio/VolumeRestartTest.cpp
   ui/audio/VolumeTest.cpp
+  ui/pointer/PointerRelaysTest.cpp
   ui/windows/BackPressAndRegistrarTest.cpp
   ui/windows/UIWindowTest.cpp
   ui/windows/WindowHelpersTest.cpp

@@ -6,6 +6,13 @@
 #include "ui/audio/AudioSettingsBehaviour.h"
 #include "ui/audio/VolumeController.h"
 #include "ui/audio/VolumeEvents.h"
+#include "ui/audio/VolumeUIController.h"
+#include "ui/pointer/LongTapUIModule.h"
+#include "ui/pointer/NoScrollButton.h"
+#include "ui/pointer/PointerRelays.h"
+#include "ui/pointer/ScrollViewCanvasBinder.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "ui/events/ButtonHUDEventTrigger.h"
 #include "ui/events/UiEventRecords.h"
 #include "ui/general/EngineState.h"
@@ -72,6 +79,15 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
     registry.Register<audio::AudioSettingsBehaviour>();
     registry.Register<audio::VolumeModel>();
     registry.Register<audio::VolumeController>();
+    registry.Register<audio::VolumeUIController>();
+    registry.Register<audio::MusicVolumeUIController>();
+    registry.Register<audio::SoundVolumeUIController>();
+    registry.Register<pointer::BeginDragRelay>();
+    registry.Register<pointer::PointerUpHandler>();
+    registry.Register<pointer::ChildrenChangedNotifier>();
+    registry.Register<pointer::LongTapUIModule>();
+    registry.Register<pointer::NoScrollButton>();
+    registry.Register<pointer::ScrollViewCanvasBinder>();
 }
 
 void RegisterUiComponents() {
@@ -102,6 +118,14 @@ void RegisterUiComponents() {
     platform::ComponentRegistry::Register<audio::AudioSettingsBehaviour>();
     platform::ComponentRegistry::Register<audio::VolumeModel>();
     platform::ComponentRegistry::Register<audio::VolumeController>();
+    platform::ComponentRegistry::Register<audio::MusicVolumeUIController>();
+    platform::ComponentRegistry::Register<audio::SoundVolumeUIController>();
+    platform::ComponentRegistry::Register<pointer::BeginDragRelay>();
+    platform::ComponentRegistry::Register<pointer::PointerUpHandler>();
+    platform::ComponentRegistry::Register<pointer::ChildrenChangedNotifier>();
+    platform::ComponentRegistry::Register<pointer::LongTapUIModule>();
+    platform::ComponentRegistry::Register<pointer::NoScrollButton>();
+    platform::ComponentRegistry::Register<pointer::ScrollViewCanvasBinder>();
     GeneralSettings::RegisterAssetType();
     LocalizationDatabase::RegisterAssetType();
 }

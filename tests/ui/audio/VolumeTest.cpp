@@ -15,6 +15,11 @@
 #include "ui/audio/AudioSettingsBehaviour.h"
 #include "ui/audio/VolumeController.h"
 #include "ui/audio/VolumeEvents.h"
+#include "ui/audio/VolumeUIController.h"
+#include "ui/pointer/PointerRelays.h"
+#include "platform/ui/EventData.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "ui/general/UiTypes.h"
 
 namespace game::audio {
@@ -149,6 +154,79 @@ TEST_F(VolumeTest, RoutingAndANewInstanceAfterDestruction) {
     platform::DestroyImmediate(settings.GetGameObject());
     AudioSettingsBehaviour& again = AudioSettingsBehaviour::Instance();
     EXPECT_FALSE(platform::IsDestroyed(&again));
+}
+
+// A settings slider shown over the controller: a slider and a label on the view's object.
+template <class View>
+View& MakeSlider(VolumeController& controller) {
+    platform::GameObject& go = platform::GameObject::Create("Slider");
+    go.SetActive(false);
+    View& view = go.AddComponent<View>();
+    view.slider = &go.AddComponent<platform::Slider>();
+    view.label = &go.AddComponent<platform::Text>();
+    view.SetController(&controller);
+    go.SetActive(true);
+    return view;
+}
+
+TEST_F(VolumeTest, ASliderDragMovesTheLabelOnlyAndTheReleaseStoresOnce) {
+    struct Case {
+        const char* name;
+        bool music;
+        const char* parameter;
+        float releasedDb;
+    };
+    for (const Case& c : {Case{"music", true, "VolumeMusic", -66}, Case{"sound", false, "VolumeSound", -64}}) {
+        SCOPED_TRACE(c.name);
+        VolumeController& controller = Start();
+        VolumeRecorder& recorder = platform::GameObject::Create("Recorder").AddComponent<VolumeRecorder>();
+        Bus().Subscribe<MusicVolumeChanged>(&recorder, &VolumeRecorder::OnMusic);
+        Bus().Subscribe<SoundVolumeChanged>(&recorder, &VolumeRecorder::OnSound);
+        VolumeUIController& view = c.music ? static_cast<VolumeUIController&>(MakeSlider<MusicVolumeUIController>(controller))
+                                           : MakeSlider<SoundVolumeUIController>(controller);
+        platform::Slider& slider = *view.slider;
+        const float before = Level(c.parameter);
+        controller.Refresh();
+        EXPECT_EQ(view.label->GetText(), "100%");
+
+        for (float dragged : {0.8f, 0.5f, 0.2f}) slider.SetValue(dragged);
+        EXPECT_EQ(view.label->GetText(), "20%");
+        EXPECT_NEAR(Level(c.parameter), before, 1e-4) << "a drag leaves the mixer";
+        EXPECT_EQ(c.music ? controller.GetMusicVolume() : controller.GetSoundVolume(), 1.f);
+        EXPECT_TRUE(recorder.heard.empty());
+
+        auto* relay = slider.GetGameObject().GetComponent<pointer::PointerUpHandler>();
+        ASSERT_NE(relay, nullptr) << "the view adds the release relay to its slider";
+        platform::PointerEventData release;
+        relay->OnPointerUp(release);
+        EXPECT_NEAR(c.music ? controller.GetMusicVolume() : controller.GetSoundVolume(), 0.2f, 1e-6);
+        EXPECT_NEAR(Level(c.parameter), c.releasedDb, 1e-3);
+        ASSERT_EQ(recorder.heard.size(), 1u) << "published once, on release";
+        EXPECT_NEAR(recorder.heard[0].second, 0.2f, 1e-6);
+
+        // Refresh at 0.37 sets slider and label without storing or publishing.
+        recorder.heard.clear();
+        (c.music ? controller.GetModel()->Data().MusicVolume : controller.GetModel()->Data().SoundVolume) = 0.37f;
+        controller.Refresh();
+        EXPECT_NEAR(slider.Value(), 0.37f, 1e-6);
+        EXPECT_EQ(view.label->GetText(), "37%");
+        EXPECT_TRUE(recorder.heard.empty());
+        EXPECT_NEAR(Level(c.parameter), c.releasedDb, 1e-3);
+        view.Display(0.999f);
+        EXPECT_EQ(view.label->GetText(), "99%");
+
+        // Hidden, the slider follows nothing and its release stores nothing.
+        view.Disable();
+        controller.Refresh();
+        slider.SetValue(0.6f);
+        relay->OnPointerUp(release);
+        EXPECT_EQ(view.label->GetText(), "99%");
+        EXPECT_TRUE(recorder.heard.empty());
+
+        platform::DestroyImmediate(view.GetGameObject());
+        platform::DestroyImmediate(recorder.GetGameObject());
+        platform::DestroyImmediate(controller.GetGameObject());
+    }
 }
 
 }  // namespace
