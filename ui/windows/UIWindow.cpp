@@ -159,6 +159,7 @@ void UIWindow::NotifyShown() {
     PublishShown();
     for (const auto& weak : std::vector<platform::WeakRef<UIWindowPage>>(pages_))
         if (UIWindowPage* page = weak.Get()) page->NotifyShown();
+    onShowActions.Invoke();
     Raise(onShow_);
 }
 
@@ -167,6 +168,7 @@ void UIWindow::NotifyHidden() {
     if (UIWindowPage* page = currentPage_.Get(); page && page->IsVisible()) page->NotifyHidden();
     for (const auto& weak : std::vector<platform::WeakRef<UIWindowPage>>(pages_))
         if (UIWindowPage* page = weak.Get()) page->NotifyHidden();
+    onHideActions.Invoke();
     Raise(onHide_);
 }
 

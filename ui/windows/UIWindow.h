@@ -20,6 +20,7 @@
 #include "platform/runtime/Delegate.h"
 #include "platform/runtime/Routine.h"
 #include "platform/runtime/WeakRef.h"
+#include "platform/ui/SceneEvent.h"
 #include "ui/audio/AudioClipInfo.h"
 #include "ui/general/utility/MotionInfo.h"
 #include "ui/windows/ToggleWindowEvent.h"
@@ -37,6 +38,8 @@ class UIWindow : public platform::Behaviour {
     HF_TYPE_BODY(UIWindow)
 public:
     using Listener = platform::Delegate<void()>;
+    // Parameterless actions bound with the scene.
+    using UIWindowActionEvent = platform::SceneEvent<>;
 
     ~UIWindow() override;
 
@@ -89,6 +92,8 @@ public:
     int hideAnimationHash = 0;
     audio::AudioClipInfo showSound;
     audio::AudioClipInfo hideSound;
+    UIWindowActionEvent onShowActions;
+    UIWindowActionEvent onHideActions;
 
 protected:
     friend class UIWindowPage;
@@ -127,7 +132,8 @@ private:
     bool subscribedToBus_ = false;
 };
 HF_TYPE(UIWindow, "Tessary.UI.UIWindow", HF_BASES(platform::Behaviour), .module = "Game")
-HF_RECORD(UIWindow, windowName, hideWhenInitialized, resetPositionOnCreate, limitUIInput, blockPlayerInput)
+HF_RECORD(UIWindow, windowName, hideWhenInitialized, resetPositionOnCreate, limitUIInput, blockPlayerInput,
+          onShowActions, onHideActions)
 
 // A window inside another window, as one of its pages.
 class UIWindowPage : public UIWindow {
@@ -144,6 +150,6 @@ public:
 };
 HF_TYPE(UIWindowPage, "Tessary.UI.UIWindowPage", HF_BASES(UIWindow), .module = "Game")
 HF_RECORD(UIWindowPage, windowName, hideWhenInitialized, resetPositionOnCreate, limitUIInput, blockPlayerInput,
-          isDefaultPage)
+          onShowActions, onHideActions, isDefaultPage)
 
 }  // namespace game::windows

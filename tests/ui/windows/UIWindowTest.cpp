@@ -203,6 +203,74 @@ TEST_F(UIWindowTest, AWindowShownInTheRegistrarsFirstFrameIsRegistered) {
     EXPECT_TRUE(registrar->HasOpenWindows());
 }
 
+// Counts calls of the listeners it hands out.
+class Counter : public platform::Behaviour {
+    HF_TYPE_BODY(Counter)
+public:
+    int shown = 0;
+    void Shown() { ++shown; }
+};
+HF_TYPE(Counter, "Tests.Game.Ui.Counter", HF_BASES(platform::Behaviour))
+
+TEST_F(UIWindowTest, AWindowWithPagesPublishesOnceAndRunsEveryPagesShownActions) {
+    platform::GameObject& bag = platform::GameObject::Create("Bag");
+    UIWindowPage& slots = MakeWindow<UIWindowPage>("Slots", &bag);
+    UIWindowPage& stats = MakeWindow<UIWindowPage>("Stats", &bag);
+    stats.isDefaultPage = false;
+    UIWindow& window = bag.AddComponent<UIWindow>();
+    window.windowName = "Bag";
+    int slotsActions = 0, statsActions = 0, windowActions = 0, hideActions = 0;
+    slots.onShowActions.AddListener(std::function<void()>([&] { ++slotsActions; }));
+    stats.onShowActions.AddListener(std::function<void()>([&] { ++statsActions; }));
+    window.onShowActions.AddListener(std::function<void()>([&] { ++windowActions; }));
+    window.onHideActions.AddListener(std::function<void()>([&] { ++hideActions; }));
+    Step();
+
+    window.Show(0.5f);
+    EXPECT_TRUE(window.IsVisible()) << "a delayed show with a default page shows at once through it";
+    EXPECT_EQ(window.CurrentPage(), &slots);
+    EXPECT_EQ(events->seen, (std::vector<std::string>{"open Bag"}));
+    EXPECT_EQ(windowActions, 1);
+    EXPECT_GE(slotsActions, 1);
+    EXPECT_EQ(statsActions, 1) << "a hidden page's shown actions run with its window";
+    Step(40);
+    EXPECT_EQ(events->seen.size(), 1u) << "the delayed ShowAnimated finds the window shown";
+
+    window.Hide();
+    EXPECT_EQ(hideActions, 1);
+    ExpectHeld(slots, false);
+    EXPECT_EQ(events->seen, (std::vector<std::string>{"open Bag", "close Bag"}));
+}
+
+TEST_F(UIWindowTest, ShowingAParentRunsAChildsShownListenersWithoutShowingIt) {
+    UIWindow& parent = MakeWindow("Parent");
+    parent.limitUIInput = parent.blockPlayerInput = false;
+    platform::GameObject& noteObject = platform::GameObject::Create("Note");
+    noteObject.GetTransform().SetParent(&parent.GetGameObject().GetTransform(), false);
+    UIWindow& note = noteObject.AddComponent<UIWindow>();
+    note.windowName = "Note";
+    Counter& counter = platform::GameObject::Create("Counter").AddComponent<Counter>();
+    note.AddOnShow({&counter, &Counter::Shown});  // before the first frame: forwarded to the parent
+    Step();  // the parent hides instantly, which turns the child off before it starts
+    parent.Show();
+    Step();  // the child starts: hooked to the parent, hidden instantly
+    EXPECT_EQ(note.ParentWindow(), &parent);
+    parent.Hide();
+    parent.Show();
+    EXPECT_EQ(counter.shown, 1);
+    EXPECT_FALSE(note.IsVisible());
+
+    note.Show();
+    EXPECT_EQ(counter.shown, 2);
+    parent.Hide();
+    ExpectHeld(note, false);
+    EXPECT_FALSE(registrar->IsRegistered("Note")) << "the parent's hide hides and unregisters the child";
+
+    platform::DestroyImmediate(noteObject);
+    parent.Show();
+    EXPECT_EQ(counter.shown, 2) << "a destroyed child's listeners leave the parent";
+}
+
 TEST_F(UIWindowTest, TheInventoryControllerHidesItsWindowsInOrderAndSkipsGoneOnes) {
     UIWindow& bag = MakeWindow("Bag");
     UIWindow& gone = MakeWindow("Gone");
