@@ -16,6 +16,7 @@ set(HF_ui_SOURCES
   ui/windows/BackPressRegistry.cpp
   ui/windows/DraggableWindow.cpp
   ui/windows/UIWindow.cpp
+  ui/windows/UIWindowCompanions.cpp
   ui/windows/UIWindowUtility.cpp
   ui/windows/WindowRegistrar.cpp
   ui/general/CursorIcon.cpp

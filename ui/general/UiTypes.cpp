@@ -20,6 +20,7 @@
 #include "ui/windows/AnimatorHelper.h"
 #include "ui/windows/DraggableWindow.h"
 #include "ui/windows/UIWindow.h"
+#include "ui/windows/UIWindowCompanions.h"
 #include "ui/windows/UIWindowUtility.h"
 #include "ui/windows/WindowRegistrar.h"
 #include "ui/general/GeneralSettingsManager.h"
@@ -73,6 +74,8 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
     registry.Register<windows::UIWindowPage>();
     registry.Register<windows::IUIWindowInputHandler>();
     registry.Register<windows::DraggableWindow>();
+    registry.Register<windows::UIWindowInputHandler>();
+    registry.Register<windows::UIWindowSync>();
     registry.Register<windows::AnimatorHelper>();
     registry.Register<audio::MusicVolumeChanged>();
     registry.Register<audio::SoundVolumeChanged>();
@@ -114,6 +117,8 @@ void RegisterUiComponents() {
     platform::ComponentRegistry::Register<windows::UIWindow>();
     platform::ComponentRegistry::Register<windows::UIWindowPage>();
     platform::ComponentRegistry::Register<windows::DraggableWindow>();
+    platform::ComponentRegistry::Register<windows::UIWindowInputHandler>();
+    platform::ComponentRegistry::Register<windows::UIWindowSync>();
     platform::ComponentRegistry::Register<windows::AnimatorHelper>();
     platform::ComponentRegistry::Register<audio::AudioSettingsBehaviour>();
     platform::ComponentRegistry::Register<audio::VolumeModel>();

@@ -4,14 +4,36 @@
 
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/runtime/WeakRef.h"
+#include "platform/ui/EventInterfaces.h"
+
+namespace platform {
+class RectTransform;
+}
 
 namespace game::windows {
 
-class DraggableWindow : public platform::Behaviour {
+class UIWindow;
+
+// Dragged by the pointer (the grab point keeps its offset, scaled by
+// dragSpeed); brought forward on a press and when its window is shown.
+class DraggableWindow : public platform::Behaviour,
+                        public platform::IBeginDragHandler,
+                        public platform::IDragHandler,
+                        public platform::IPointerDownHandler {
     HF_TYPE_BODY(DraggableWindow)
 public:
     ~DraggableWindow() override;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void OnBeginDrag(platform::PointerEventData& eventData) override;
+    void OnDrag(platform::PointerEventData& eventData) override;
+    void OnPointerDown(platform::PointerEventData& eventData) override;
+    // The window on its own object, unless code set another.
+    UIWindow* Window();
+    void SetWindow(UIWindow* window) { window_ = window; }
 
     float dragSpeed = 1;
     bool foregroundOnPointerDown = true;
@@ -25,6 +47,11 @@ public:
 
     // The window last brought to the front (per running engine), or null.
     static DraggableWindow* CurrentForeground();
+
+private:
+    platform::Vector2 grabOffset_;
+    platform::WeakRef<platform::RectTransform> rect_;
+    platform::WeakRef<UIWindow> window_;
 };
 HF_TYPE(DraggableWindow, "Tessary.UI.DraggableWindow", HF_BASES(platform::Behaviour), .module = "Game")
 HF_RECORD(DraggableWindow, dragSpeed, foregroundOnPointerDown, foregroundOnShow, foregroundIndex)

@@ -1,8 +1,52 @@
 #include "ui/windows/UIWindowUtility.h"
 
+#include "platform/engine/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Raycasters.h"
 #include "platform/ui/RectTransform.h"
 
 namespace game::windows {
+
+platform::GameObject* UIUtility::SelectedObject() {
+    platform::EventSystem* system = platform::EventSystem::current();
+    return system ? system->currentSelectedGameObject() : nullptr;
+}
+
+bool UIUtility::IsInputFieldSelected() {
+    platform::GameObject* selected = SelectedObject();
+    return selected && selected->GetComponent<platform::InputField>();
+}
+
+bool UIUtility::IsPointerOverUI() {
+    platform::EventSystem* system = platform::EventSystem::current();
+    const platform::PointerEventData* pointer = system ? system->Pointer(-1) : nullptr;
+    platform::GameObject* entered = pointer ? pointer->pointerEnter.Get() : nullptr;
+    return entered && entered->Layer() == kUiLayer;
+}
+
+std::vector<platform::RaycastResult> UIUtility::RaycastCanvas(const platform::Canvas& canvas,
+                                                              platform::Vector2 screenPosition) {
+    std::vector<platform::RaycastResult> hits;
+    auto* raycaster = canvas.GetGameObject().GetComponent<platform::GraphicRaycaster>();
+    if (!raycaster || !platform::EventSystem::current()) return hits;
+    platform::PointerEventData pointer;
+    pointer.position = screenPosition;
+    raycaster->Raycast(pointer, hits);
+    return hits;
+}
+
+bool UIUtility::IsOverCanvas(const platform::Canvas& canvas, platform::Vector2 screenPosition) {
+    return !RaycastCanvas(canvas, screenPosition).empty();
+}
+
+void UIUtility::ResetTransform(platform::Transform& transform) {
+    transform.SetLocalPosition({0, 0, 0});
+    transform.SetLocalRotation(platform::Quaternion::Identity());
+    transform.SetLocalScale({1, 1, 1});
+    if (auto* rect = transform.GetGameObject().GetComponent<platform::RectTransform>()) rect->anchoredPosition = {0, 0};
+}
 
 void UIUtility::StretchToParent(platform::Transform& transform) {
     auto* rect = transform.GetGameObject().GetComponent<platform::RectTransform>();

@@ -8,7 +8,11 @@
 #include "platform/engine/ObjectApi.h"
 #include "ui/windows/UIWindow.h"
 
+#include "platform/engine/math/Vector2.h"
+#include "platform/ui/EventData.h"
+
 namespace platform {
+class Canvas;
 class Transform;
 }
 
@@ -39,7 +43,20 @@ struct UIWindowUtility {
     }
 };
 
+// Static UI queries. Without an event system they answer none or false.
 struct UIUtility {
+    static constexpr int kUiLayer = 5;
+
+    // The selected object carries a text input field.
+    static bool IsInputFieldSelected();
+    static platform::GameObject* SelectedObject();
+    // The mouse pointer's last event entered an object on the UI layer.
+    static bool IsPointerOverUI();
+    // The hits of the canvas's graphic raycaster at the screen position.
+    static std::vector<platform::RaycastResult> RaycastCanvas(const platform::Canvas& canvas, platform::Vector2 screenPosition);
+    static bool IsOverCanvas(const platform::Canvas& canvas, platform::Vector2 screenPosition);
+    // Local position zero, rotation identity, scale one; anchored position zero on a rect.
+    static void ResetTransform(platform::Transform& transform);
     // Anchors (0, 0)-(1, 1), size delta (1, 1), pivot at the centre.
     static void StretchToParent(platform::Transform& transform);
 };

@@ -9,7 +9,13 @@
 #include "tests/platform/engine/TestWorld.h"
 #include "ui/windows/AnimatorHelper.h"
 #include "ui/windows/DraggableWindow.h"
+#include "ui/windows/UIWindowCompanions.h"
+#include "ui/windows/UIWindowField.h"
 #include "ui/windows/UIWindowUtility.h"
+#include "platform/input/InputScript.h"
+#include "platform/ui/EventData.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
 
 namespace game::windows {
 namespace {
@@ -86,6 +92,103 @@ TEST_F(WindowHelpersTest, MoveToForegroundTwiceMovesOnceAndStretchLeavesSizeOne)
     EXPECT_EQ(rect.anchorMin, (platform::Vector2{0, 0}));
     EXPECT_EQ(rect.anchorMax, (platform::Vector2{1, 1}));
     EXPECT_EQ(rect.sizeDelta, (platform::Vector2{1, 1}));
+}
+
+TEST_F(WindowHelpersTest, AWindowFieldFindsByNameOnlyWhenAskedAndKeepsWhatItFound) {
+    UIWindowField<> fixed;
+    fixed.name = "bag";
+    UIWindowField<> dynamic;
+    dynamic.useDynamicSearch = true;
+    dynamic.name = "bag";
+    EXPECT_EQ(dynamic.Window(), nullptr) << "nothing by that name yet";
+    UIWindow& bag = Window("A", "bag");
+    EXPECT_EQ(fixed.Window(), nullptr);
+    EXPECT_EQ(dynamic.Window(), &bag);
+    bag.windowName = "renamed";
+    Window("B", "bag");
+    EXPECT_EQ(dynamic.Window(), &bag) << "the first find stays";
+}
+
+TEST_F(WindowHelpersTest, AKeyTogglesItsWindowAndASyncedListFollows) {
+    UIWindow& bag = Window("Bag", "bag");
+    bag.hideWhenInitialized = true;
+    auto& key = bag.GetGameObject().AddComponent<UIWindowInputHandler>();
+    key.keyCode = platform::KeyCode::I;
+    UIWindow& stats = Window("Stats", "stats");
+    auto& sync = bag.GetGameObject().AddComponent<UIWindowSync>();
+    sync.windows = {&stats, nullptr};
+    Step();
+    ASSERT_FALSE(bag.IsVisible());
+
+    platform::InputScript().Tap(platform::KeyCode::I).Play();
+    Step(3);
+    EXPECT_TRUE(bag.IsVisible());
+    EXPECT_TRUE(stats.IsVisible()) << "shown with the window";
+    platform::InputScript().Tap(platform::KeyCode::I).Play();
+    Step(3);
+    EXPECT_FALSE(bag.IsVisible());
+    EXPECT_FALSE(stats.IsVisible());
+
+    sync.hideTogether = false;
+    bag.Show();
+    bag.Hide();
+    EXPECT_TRUE(stats.IsVisible()) << "hideTogether off";
+}
+
+TEST_F(WindowHelpersTest, ADraggedWindowKeepsItsGrabOffsetAndComesForwardWhenPressedOrShown) {
+    platform::GameObject& root = platform::GameObject::Create("Root");
+    std::vector<DraggableWindow*> windows;
+    for (int i = 0; i < 3; ++i) {
+        platform::GameObject& go = platform::GameObject::Create("W" + std::to_string(i));
+        go.GetTransform().SetParent(&root.GetTransform(), false);
+        go.AddComponent<platform::RectTransform>();
+        go.SetActive(false);
+        go.AddComponent<UIWindow>().hideWhenInitialized = true;
+        windows.push_back(&go.AddComponent<DraggableWindow>());
+        windows.back()->foregroundIndex = 2;
+        windows.back()->dragSpeed = 2;
+        go.SetActive(true);
+    }
+    Step();
+    auto* rect = windows[0]->GetGameObject().GetComponent<platform::RectTransform>();
+    rect->anchoredPosition = {100, 50};
+    platform::PointerEventData drag;
+    drag.position = {110, 70};
+    windows[0]->OnBeginDrag(drag);
+    drag.position = {200, 100};
+    windows[0]->OnDrag(drag);
+    EXPECT_EQ(rect->anchoredPosition, (platform::Vector2{180, 60})) << "pointer plus twice the offset (-10, -20)";
+
+    windows[0]->OnPointerDown(drag);
+    EXPECT_EQ(windows[0]->GetGameObject().GetTransform().GetSiblingIndex(), 2);
+    windows[1]->Window()->Show();
+    EXPECT_EQ(DraggableWindow::CurrentForeground(), windows[1]);
+    EXPECT_EQ(windows[1]->GetGameObject().GetTransform().GetSiblingIndex(), 2);
+}
+
+TEST_F(WindowHelpersTest, UIQueriesWithAndWithoutAnEventSystem) {
+    EXPECT_EQ(UIUtility::SelectedObject(), nullptr);
+    EXPECT_FALSE(UIUtility::IsInputFieldSelected());
+    EXPECT_FALSE(UIUtility::IsPointerOverUI());
+
+    auto& system = platform::GameObject::Create("EventSystem").AddComponent<platform::EventSystem>();
+    platform::GameObject& field = platform::GameObject::Create("Field");
+    field.AddComponent<platform::RectTransform>();
+    field.AddComponent<platform::InputField>();
+    platform::GameObject& label = platform::GameObject::Create("Label");
+    system.SetSelectedGameObject(&label);
+    EXPECT_EQ(UIUtility::SelectedObject(), &label);
+    EXPECT_FALSE(UIUtility::IsInputFieldSelected());
+    system.SetSelectedGameObject(&field);
+    EXPECT_TRUE(UIUtility::IsInputFieldSelected());
+
+    platform::GameObject& moved = platform::GameObject::Create("Moved");
+    auto& rect = moved.AddComponent<platform::RectTransform>();
+    rect.anchoredPosition = {5, 5};
+    moved.GetTransform().SetLocalScale({2, 2, 2});
+    UIUtility::ResetTransform(moved.GetTransform());
+    EXPECT_EQ(rect.anchoredPosition, (platform::Vector2{0, 0}));
+    EXPECT_EQ(moved.GetTransform().LocalScale(), (platform::Vector3{1, 1, 1}));
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// A reference to a window set with the scene, or found by its name on first
+// read when useDynamicSearch is set (and kept once found).
+
+#include <string>
+
+#include "platform/runtime/WeakRef.h"
+#include "ui/windows/UIWindowUtility.h"
+
+namespace game::windows {
+
+template <class T = UIWindow>
+class UIWindowField {
+public:
+    T* Window() {
+        if (!window && useDynamicSearch) window = UIWindowUtility::FindByName<T>(name);
+        return window.Get();
+    }
+    void SetWindow(T* value) { window = value; }
+
+    bool useDynamicSearch = false;
+    std::string name;
+    platform::WeakRef<T> window;
+};
+
+}  // namespace game::windows
