@@ -1,4 +1,5 @@
 # Benchmarks of the UI foundation (paths relative to bench/).
 set(HF_BENCH_ui_SOURCES
   ui/general/ManagerBaseBench.cpp
+  ui/windows/WindowShowHideBench.cpp
 )
