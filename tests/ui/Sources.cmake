@@ -1,6 +1,7 @@
 # Test sources of the UI foundation (paths relative to tests/).
 set(HF_TEST_ui_SOURCES
   ui/audio/AudioManagerTest.cpp
+  ui/audio/BootedAudioTest.cpp
   ui/audio/VolumeRestartTest.cpp
   ui/audio/VolumeTest.cpp
   ui/pointer/PointerRelaysTest.cpp
