@@ -12,6 +12,7 @@
 #include "framework/views/UIManager.h"
 #include "framework/views/UIPanelExtensions.h"
 #include "framework/views/UIRoot.h"
+#include "framework/views/View.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/Tweens.h"
@@ -85,11 +86,22 @@ public:
 };
 HF_TYPE(NotedAnimation, "Tests.Framework.NotedAnimation", HF_BASES(framework::PanelAnimation))
 
+// A view outside any tree that binds itself.
+class WalletView : public framework::View<WalletController> {
+    HF_TYPE_BODY(WalletView)
+protected:
+    void Initialize() override { Note("view.Initialize"); }
+    void Subscribe() override { Note(std::string("view.Subscribe") + (Controller() ? "" : " without controller")); }
+    void Unsubscribe() override { Note("view.Unsubscribe"); }
+};
+HF_TYPE(WalletView, "Tests.Framework.WalletView", HF_BASES(platform::Behaviour))
+
 class UIViewsTest : public FrameworkWorld {
 protected:
     void SetUp() override {
         StartCore();
         Controllers().Register(wallet);
+        Step();  // the model's deferred steps
         record.Clear();
     }
 
@@ -382,6 +394,20 @@ TEST_F(UIViewsTest, AnimatedPanelPlaysItsAnimationsOneAfterAnother) {
     engine.StepFrames(10, 0.1f);
     EXPECT_FLOAT_EQ(first.progress, 1);
     EXPECT_GT(second.progress, 0.3f);
+}
+
+TEST_F(UIViewsTest, ASelfBindingViewTakesItsControllerWhenItWakes) {
+    WalletView& view = GameObject::Create("view").AddComponent<WalletView>();
+    EXPECT_EQ(view.Controller(), &wallet);
+    EXPECT_EQ(view.GetResourcesManager(), core->GetResourcesManager());
+    Step();
+    view.GetGameObject().SetActive(false);
+    EXPECT_EQ(record.calls, (Calls{"view.Subscribe", "view.Initialize", "view.Unsubscribe"}));
+
+    Controllers().Remove(wallet);
+    ExpectError("Controller Missing WalletController");
+    WalletView& orphan = GameObject::Create("orphan").AddComponent<WalletView>();
+    EXPECT_EQ(orphan.Controller(), nullptr);
 }
 
 TEST_F(UIViewsTest, AnAnimatedPanelWithoutAnimationsChangesNothing) {
