@@ -17,6 +17,8 @@
 #include "ui/pointer/NoScrollButton.h"
 #include "ui/pointer/PointerRelays.h"
 #include "ui/pointer/ScrollViewCanvasBinder.h"
+#include "ui/windows/UIWindowUtility.h"
+#include "platform/input/InputScript.h"
 
 namespace game::pointer {
 namespace {
@@ -146,6 +148,24 @@ TEST_F(PointerRelaysTest, ThePlainRelaysRaiseTheirEvents) {
     child.GetTransform().SetParent(&go.GetTransform());
     child.GetTransform().SetParent(nullptr);
     EXPECT_EQ(heard, (std::vector<std::string>{"began", "up", "children", "children"}));
+}
+
+TEST_F(PointerRelaysTest, CanvasRaycastsAndThePointerOverTheUI) {
+    using windows::UIUtility;
+    platform::Image& icon = MakeImage("Icon", {500, 500}, {100, 100});
+    icon.GetGameObject().SetLayer(UIUtility::kUiLayer);
+    Step();
+    const auto hits = UIUtility::RaycastCanvas(*canvas, {500, 500});
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].gameObject.Get(), &icon.GetGameObject());
+    EXPECT_FALSE(UIUtility::IsOverCanvas(*canvas, {50, 50}));
+
+    EXPECT_FALSE(UIUtility::IsPointerOverUI()) << "no pointer event yet";
+    platform::InputScript().MoveMouse({500, 500}).Wait(1).Play();
+    Step(3);
+    EXPECT_TRUE(UIUtility::IsPointerOverUI());
+    icon.GetGameObject().SetLayer(0);
+    EXPECT_FALSE(UIUtility::IsPointerOverUI()) << "only the UI layer counts";
 }
 
 }  // namespace
