@@ -8,24 +8,19 @@
 
 #ifndef NDEBUG
 
-#include "services/billing/BillingBehaviourBase.h"
+#include "services/billing/StorelessBillingBehaviour.h"
 
 namespace services {
 
-class DummyBillingBehaviour : public BillingBehaviourBase {
+class DummyBillingBehaviour : public StorelessBillingBehaviour {
     HF_TYPE_BODY(DummyBillingBehaviour)
 public:
     static constexpr std::string_view kBehaviourId = "Dummy";
 
-    using BillingBehaviourBase::AsyncPurchase;
-
-    platform::Event<const std::string&>& OnProductPurchased() override { return onProductPurchased_; }
-    platform::Event<const std::string&, const std::string&>& OnPurchaseMessage() override { return onPurchaseMessage_; }
+    using StorelessBillingBehaviour::AsyncPurchase;
 
     std::string_view BehaviourId() const override { return kBehaviourId; }
     std::string Name() const override { return "Dummy"; }
-    std::optional<std::string> Link() const override { return std::nullopt; }
-    std::string Market() const override { return std::string(kAndroidStoreMarket); }
 
     platform::Task<ValueResult<bool>> Connect() override;
     bool HasProduct(const std::string&) const override { return true; }
@@ -33,17 +28,11 @@ public:
     // receipt, transaction and order ids, and the payload.
     platform::Task<BillingPurchaseResult> AsyncPurchase(const std::string& productId,
                                                         std::optional<std::string> payload) override;
-    void Restore() override {}
     // Success with the empty sequence.
     platform::Task<ValueResult<PurchaseSequence>> AsyncRestore() override;
-    std::optional<std::string> GetProductLink(const std::string&) const override { return std::nullopt; }
-
-private:
-    platform::Event<const std::string&> onProductPurchased_{platform::EventErrorPolicy::LogAndContinue};
-    platform::Event<const std::string&, const std::string&> onPurchaseMessage_{platform::EventErrorPolicy::LogAndContinue};
 };
 
-HF_TYPE(DummyBillingBehaviour, "Services.Billing.DummyBillingBehaviour", HF_BASES(BillingBehaviourBase),
+HF_TYPE(DummyBillingBehaviour, "Services.Billing.DummyBillingBehaviour", HF_BASES(StorelessBillingBehaviour),
         .module = "Services")
 
 } // namespace services

@@ -5,23 +5,18 @@
 // still finds its entry and default price, but it never connects: every
 // purchase and restore fails with "store unavailable".
 
-#include "services/billing/BillingBehaviourBase.h"
+#include "services/billing/StorelessBillingBehaviour.h"
 
 namespace services {
 
-class UnavailableBillingBehaviour : public BillingBehaviourBase {
+class UnavailableBillingBehaviour : public StorelessBillingBehaviour {
     HF_TYPE_BODY(UnavailableBillingBehaviour)
 public:
     static constexpr std::string_view kError = "store unavailable";
 
-    using BillingBehaviourBase::AsyncPurchase;
-
-    platform::Event<const std::string&>& OnProductPurchased() override { return onProductPurchased_; }
-    platform::Event<const std::string&, const std::string&>& OnPurchaseMessage() override { return onPurchaseMessage_; }
+    using StorelessBillingBehaviour::AsyncPurchase;
 
     std::string Name() const override { return "Unavailable"; }
-    std::optional<std::string> Link() const override { return std::nullopt; }
-    std::string Market() const override { return std::string(kAndroidStoreMarket); }
 
     // Fails with "store unavailable" and false.
     platform::Task<ValueResult<bool>> Connect() override;
@@ -30,16 +25,10 @@ public:
     // and raises OnPurchaseMessage with the same text.
     platform::Task<BillingPurchaseResult> AsyncPurchase(const std::string& productId,
                                                         std::optional<std::string> payload) override;
-    void Restore() override {}
     platform::Task<ValueResult<PurchaseSequence>> AsyncRestore() override;
-    std::optional<std::string> GetProductLink(const std::string&) const override { return std::nullopt; }
-
-private:
-    platform::Event<const std::string&> onProductPurchased_{platform::EventErrorPolicy::LogAndContinue};
-    platform::Event<const std::string&, const std::string&> onPurchaseMessage_{platform::EventErrorPolicy::LogAndContinue};
 };
 
-HF_TYPE(UnavailableBillingBehaviour, "Services.Billing.UnavailableBillingBehaviour", HF_BASES(BillingBehaviourBase),
+HF_TYPE(UnavailableBillingBehaviour, "Services.Billing.UnavailableBillingBehaviour", HF_BASES(StorelessBillingBehaviour),
         .module = "Services")
 
 } // namespace services

@@ -101,12 +101,9 @@ TEST_F(BillingServiceTest, ConnectTimeOutLetsTheStartUpGoOn) {
 }
 
 TEST_F(BillingServiceTest, TheTimeOutComesFromTheSettingsUnlessSet) {
-    ServiceSettings entry;
-    entry.ServiceTypeName = std::string(platform::TypeOf<BillingService>().QualifiedName());
     auto config = std::make_unique<BillingServiceSettings>();
     config->ConnectTimeoutSeconds = 3;
-    entry.ConcreteSettings.push_back(std::move(config));
-    collection.Add(std::move(entry));
+    AddEntry(std::move(config));
 
     BillingService fromSettings;
     EXPECT_EQ(fromSettings.ConnectTimeout(), std::chrono::seconds(15));
@@ -239,13 +236,9 @@ TEST_F(BillingServiceTest, AServiceWithoutAConnectedBehaviourRefusesEveryPurchas
 // The same content in the two builds: the development build serves through
 // the dummy, a release build keeps the configured products but refuses.
 TEST_F(BillingServiceTest, SettingsThatNameTheDummyServeOnlyInDevelopmentBuilds) {
-    ServiceSettings entry;
-    entry.ServiceTypeName = std::string(platform::TypeOf<BillingService>().QualifiedName());
     auto config = std::make_unique<BillingServiceSettings>();
     config->MainBehaviour = "Dummy";
-    entry.ConcreteSettings.push_back(std::move(config));
-    entry.ConcreteSettings.push_back(std::make_unique<BillingSettings>(SampleSettings()));
-    collection.Add(std::move(entry));
+    AddEntry(std::move(config), std::make_unique<BillingSettings>(SampleSettings()));
     service = std::make_unique<BillingService>();
     const bool connected = Start();
 
@@ -266,11 +259,8 @@ TEST_F(BillingServiceTest, SettingsThatNameTheDummyServeOnlyInDevelopmentBuilds)
 }
 
 TEST_F(BillingServiceTest, WithoutAStoreBehaviourTheProductsStayAndPurchasesAreRefused) {
-    ServiceSettings entry;
-    entry.ServiceTypeName = std::string(platform::TypeOf<BillingService>().QualifiedName());
-    entry.ConcreteSettings.push_back(std::make_unique<BillingServiceSettings>());  // names no behaviour
-    entry.ConcreteSettings.push_back(std::make_unique<BillingSettings>(SampleSettings()));
-    collection.Add(std::move(entry));
+    AddEntry(std::make_unique<BillingServiceSettings>(),  // names no behaviour
+             std::make_unique<BillingSettings>(SampleSettings()));
     service = std::make_unique<BillingService>();
     EXPECT_FALSE(Start());
     EXPECT_NE(dynamic_cast<UnavailableBillingBehaviour*>(service->Behaviour()), nullptr);
@@ -283,10 +273,7 @@ TEST_F(BillingServiceTest, WithoutAStoreBehaviourTheProductsStayAndPurchasesAreR
 }
 
 TEST_F(BillingServiceTest, InjectTakesTheEntrySettingsWhenTheServiceHasNoUsableOnes) {
-    ServiceSettings entry;
-    entry.ServiceTypeName = std::string(platform::TypeOf<BillingService>().QualifiedName());
-    entry.ConcreteSettings.push_back(std::make_unique<BillingSettings>(SampleSettings({Describe("entry", 1, "RUB")})));
-    collection.Add(std::move(entry));
+    AddEntry(std::make_unique<BillingSettings>(SampleSettings({Describe("entry", 1, "RUB")})));
     BillingSettings placeholder = SampleSettings({Describe("own", 2, "RUB")});
     placeholder.OnDefaultSettingsCreate();
     struct Case {

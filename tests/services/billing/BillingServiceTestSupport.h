@@ -42,6 +42,15 @@ protected:
         service->SetConnectTimeout(std::chrono::milliseconds(5));
     }
 
+    // A billing entry in the manager's collection with the given settings objects.
+    void AddEntry(std::unique_ptr<IConcreteSettings> first, std::unique_ptr<IConcreteSettings> second = nullptr) {
+        ServiceSettings entry;
+        entry.ServiceTypeName = platform::TypeOf<BillingService>().QualifiedName();
+        for (auto* settings : {&first, &second})
+            if (*settings) entry.ConcreteSettings.push_back(std::move(*settings));
+        collection.Add(std::move(entry));
+    }
+
     // Inject and Initialize; the answer of Initialize.
     bool Start() {
         service->Inject(manager);
