@@ -33,6 +33,7 @@ protected:
         auto mainBehaviour = std::make_unique<ScriptedBillingBehaviour>();
         main = mainBehaviour.get();
         std::unique_ptr<ScriptedBillingBehaviour> fallbackBehaviour;
+        fallback = nullptr;
         if (withFallback) {
             fallbackBehaviour = std::make_unique<ScriptedBillingBehaviour>("ScriptedFallback");
             fallback = fallbackBehaviour.get();
