@@ -1,6 +1,16 @@
 # The service layer's sources, relative to services/.
 set(HF_SERVICES_SOURCES
   ServicesTypes.cpp
+  billing/BillingBehaviourBase.cpp
+  billing/BillingBehaviours.cpp
+  billing/BillingService.cpp
+  billing/BillingServiceSettings.cpp
+  billing/BillingSettings.cpp
+  billing/DummyBillingBehaviour.cpp
+  billing/InAppEntity.cpp
+  billing/ProductDescription.cpp
+  billing/PurchaseReceipt.cpp
+  billing/UnavailableBillingBehaviour.cpp
   controllers/ServiceControllersInjector.cpp
   controllers/ServiceInjectionBindings.cpp
   controllers/TypeReference.cpp

@@ -7,6 +7,8 @@
 
 #include "platform/codec/Json.h"
 #include "platform/runtime/Log.h"
+#include "services/billing/BillingServiceSettings.h"
+#include "services/billing/BillingSettings.h"
 #include "services/internet/InternetServiceSettings.h"
 #include "services/time/TimeServiceSettings.h"
 
@@ -16,6 +18,8 @@ ConcreteSettingsTypes ConcreteSettingsTypes::Builtin() {
     ConcreteSettingsTypes types;
     types.Register(std::string(InternetServiceSettings::kTypeName), &InternetServiceSettings::Read);
     types.Register(std::string(TimeServiceSettings::kTypeName), &TimeServiceSettings::Read);
+    types.Register(std::string(BillingSettings::kTypeName), &BillingSettings::Read);
+    types.Register(std::string(BillingServiceSettings::kTypeName), &BillingServiceSettings::Read);
     return types;
 }
 

@@ -1,6 +1,10 @@
 # The service layer's tests, relative to tests/.
 set(HF_TEST_SERVICES_SOURCES
   services/ServicesTypesTest.cpp
+  services/billing/BillingBehaviourBaseTest.cpp
+  services/billing/BillingContentTest.cpp
+  services/billing/BillingRecordsTest.cpp
+  services/billing/BillingServiceTest.cpp
   services/controllers/ServiceControllersTest.cpp
   services/controllers/TypeReferenceTest.cpp
   services/core/GameEngineEventListenerTest.cpp

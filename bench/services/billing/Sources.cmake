@@ -1,0 +1,3 @@
+set(HF_BENCH_services_billing_SOURCES
+  services/billing/BillingServiceBench.cpp
+)

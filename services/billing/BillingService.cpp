@@ -1,0 +1,334 @@
+#include "services/billing/BillingService.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/TaskUtilities.h"
+#include "services/billing/BillingBehaviours.h"
+#include "services/billing/BillingServiceSettings.h"
+#include "services/billing/UnavailableBillingBehaviour.h"
+#include "services/core/ServicesManager.h"
+
+namespace services {
+
+namespace {
+
+std::string Tagged(std::string_view text) { return std::string(BillingService::kTag) + std::string(text); }
+
+// The id the behaviour is named by, else its class.
+std::string DisplayName(const BillingBehaviourBase& behaviour) {
+    if (!behaviour.BehaviourId().empty()) return std::string(behaviour.BehaviourId());
+    return std::string(behaviour.GetTypeInfo().shortName);
+}
+
+std::string ClassName(const BillingBehaviourBase& behaviour) { return std::string(behaviour.GetTypeInfo().shortName); }
+
+bool IsBlank(const std::optional<std::string>& text) {
+    return !text || std::all_of(text->begin(), text->end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+float ToFloat(const platform::Decimal& value) { return static_cast<float>(value.ToDouble()); }
+
+// The behaviour's connect, or a failure once `timeout` has passed first. The
+// connect is not cancelled: a late answer still updates the behaviour.
+platform::Task<ValueResult<bool>> ConnectWithin(BillingBehaviourBase& behaviour, std::chrono::milliseconds timeout) {
+    platform::Task<ValueResult<bool>> connect = behaviour.Connect();
+    if (timeout.count() <= 0 || connect.IsCompleted()) co_return co_await connect;
+
+    using State = platform::detail::TaskState<ValueResult<bool>>;
+    platform::TaskCompletionSource<ValueResult<bool>> first;
+    // Weak, so that a connect that never ends does not keep itself alive.
+    std::weak_ptr<State> connectState = connect.SharedState();
+    connect.SharedState()->OnCompleted([first, connectState]() mutable {
+        auto state = connectState.lock();
+        if (!state) return;
+        try {
+            first.TrySetResult(platform::Task<ValueResult<bool>>(state).Result());
+        } catch (...) {
+            first.TrySetException(std::current_exception());
+        }
+    });
+    platform::CancellationTokenSource stopTimer;
+    const auto milliseconds = static_cast<int>(std::min<long long>(timeout.count(), 1'000'000'000LL));
+    platform::Task<void> timer = platform::Delay(milliseconds, stopTimer.Token());
+    std::weak_ptr<platform::detail::TaskState<void>> timerState = timer.SharedState();
+    timer.SharedState()->OnCompleted([first, timerState, timeout]() mutable {
+        auto state = timerState.lock();
+        if (!state || state->IsCanceled()) return;
+        first.TrySetResult(Result::Failed.With(
+            platform::Format("Connect timed out after {0} ms", static_cast<long long>(timeout.count())), false));
+    });
+    connect = {};  // the continuation above holds what it needs
+    ValueResult<bool> result = co_await first.GetTask();
+    stopTimer.Cancel();
+    co_return result;
+}
+
+} // namespace
+
+BillingService::BillingService()
+    : connectTimeout_(std::chrono::seconds(BillingServiceSettings::kDefaultConnectTimeoutSeconds)),
+      fallbackAllowed_(kBillingDevelopmentBehaviours) {}
+
+BillingService::~BillingService() = default;
+
+platform::Event<const std::string&>& BillingService::OnProductPurchased() {
+    return behaviour_ ? behaviour_->OnProductPurchased() : noProductPurchased_;
+}
+
+platform::Event<const std::string&, const std::string&>& BillingService::OnPurchaseMessage() {
+    return behaviour_ ? behaviour_->OnPurchaseMessage() : noPurchaseMessage_;
+}
+
+platform::Event<bool>& BillingService::OnInitializedChanged() {
+    return behaviour_ ? behaviour_->OnPurchaseInProgressChanged() : noInitializedChanged_;
+}
+
+platform::Event<const InAppEntityPtr&>& BillingService::OnProductUpdated() {
+    return behaviour_ ? behaviour_->OnProductUpdated() : noProductUpdated_;
+}
+
+void BillingService::SetBehaviours(std::unique_ptr<BillingBehaviourBase> main,
+                                   std::unique_ptr<BillingBehaviourBase> fallback) {
+    main_ = std::move(main);
+    fallback_ = std::move(fallback);
+    behaviour_ = nullptr;
+    behavioursSet_ = true;
+}
+
+void BillingService::Inject(ServicesManager& servicesManager) {
+    const ServiceSettingsCollection* collection = servicesManager.SettingsCollection();
+    const ServiceSettings* entry = collection ? collection->Find<BillingService>() : nullptr;
+    const auto* config = entry ? entry->GetBehaviour<BillingServiceSettings>() : nullptr;
+    if (!behavioursSet_ && config) {
+        main_ = MakeBillingBehaviour(config->MainBehaviour);
+        fallback_ = MakeBillingBehaviour(config->FallbackBehaviour);
+        if (!main_ && !config->MainBehaviour.empty())
+            platform::Log::Warning(Tagged(" Behaviour '" + config->MainBehaviour + "' is not part of this build."));
+        if (!fallback_ && !config->FallbackBehaviour.empty())
+            platform::Log::Warning(Tagged(" Fallback behaviour '" + config->FallbackBehaviour +
+                                          "' is not part of this build."));
+    }
+    if (config && !connectTimeoutOverride_) connectTimeout_ = std::chrono::seconds(config->ConnectTimeoutSeconds);
+    if (!main_) {
+        platform::Log::Warning(Tagged(" No store behaviour can serve; every purchase is refused."));
+        main_ = std::make_unique<UnavailableBillingBehaviour>();
+    }
+
+    const BillingSettings* settings = settings_ ? &*settings_ : nullptr;
+    if (!settings || settings->isDefault || settings->GetDescriptions().empty())
+        settings = entry ? entry->GetBehaviour<BillingSettings>() : nullptr;
+    const std::vector<ProductDescription> descriptions =
+        settings ? settings->GetDescriptions() : std::vector<ProductDescription>();
+
+    main_->Inject(&servicesManager);
+    main_->SetDescriptions(descriptions);
+    behaviour_ = main_.get();
+    if (fallback_) {
+        fallback_->Inject(&servicesManager);
+        fallback_->SetDescriptions(descriptions);
+    }
+}
+
+platform::Task<bool> BillingService::Initialize() {
+    SetState(ServiceState::Initialization);
+    auto alive = LivenessToken();
+    bool connected = co_await Initialize(main_.get());
+    if (!alive->load()) co_return false;
+    behaviour_ = main_.get();
+    if (!connected && fallback_ && fallbackAllowed_) {
+        const bool fallbackConnected = co_await Initialize(fallback_.get());
+        if (!alive->load()) co_return false;
+        if (fallbackConnected) {
+            behaviour_ = fallback_.get();
+            connected = true;
+        }
+    }
+    if (!connected) {
+        if (behaviour_)
+            platform::Log::Warning(Tagged(" No behaviour connected; purchases are refused until " +
+                                          ClassName(*behaviour_) + " connects (market " + behaviour_->Market() + ")."));
+        SetState(ServiceState::Failed);
+        co_return false;
+    }
+    ReportConnected();
+    co_return true;
+}
+
+void BillingService::ReportConnected() {
+    platform::Log::Info(Tagged(" Behaviour " + ClassName(*behaviour_) + " connected with marker: " + behaviour_->Market()));
+    onConnected_.Invoke();
+    SetState(ServiceState::Success);
+}
+
+platform::Task<bool> BillingService::Initialize(BillingBehaviourBase* behaviour) {
+    if (!behaviour) {
+        platform::Log::Error(Tagged(" behaviour: is null"));
+        co_return false;
+    }
+    auto alive = LivenessToken();
+    const std::string name = DisplayName(*behaviour);
+    platform::Log::Info(Tagged(" " + name + " Initialize"));
+    const bool initialized = co_await behaviour->Initialize();
+    if (!alive->load()) co_return false;
+    if (!initialized) {
+        platform::Log::Warning(platform::Format("{0} {1} {2}: {3}", kTag, name, "isInitialized", "False"));
+        co_return false;
+    }
+    const ValueResult<bool> connect = co_await ConnectWithin(*behaviour, connectTimeout_);
+    if (!alive->load()) co_return false;
+    if (connect.IsFailed()) {
+        platform::Log::Warning(Tagged(" " + name + " " + connect.Error));
+        co_return false;
+    }
+    if (!connect.Data) {
+        platform::Log::Warning(platform::Format("{0} {1} {2}: {3}", kTag, name, "isConnected", "False"));
+        co_return false;
+    }
+    platform::Log::Info(Tagged(" " + name + " Success"));
+    co_return true;
+}
+
+bool BillingService::IsConnected() const { return behaviour_ && behaviour_->IsConnected(); }
+
+bool BillingService::IsInitialized() const { return behaviour_ && behaviour_->IsPurchaseInProgress(); }
+
+bool BillingService::HasProduct(const std::string& id) const { return behaviour_ && behaviour_->HasProduct(id); }
+
+InAppEntityPtr BillingService::GetProduct(const std::string& productId) const {
+    return behaviour_ ? behaviour_->GetProduct(productId) : nullptr;
+}
+
+InAppEntityPtr BillingService::FindProduct(const std::string& productId) const {
+    InAppEntityPtr entity;
+    if (behaviour_) behaviour_->TryGetProduct(productId, entity);
+    return entity;
+}
+
+std::vector<InAppEntityPtr> BillingService::Products() const {
+    return behaviour_ ? behaviour_->Products() : std::vector<InAppEntityPtr>();
+}
+
+std::optional<SubscriptionEntity> BillingService::GetSubscription(const std::string& productId) const {
+    SubscriptionEntity subscription;
+    if (behaviour_ && behaviour_->TryGetSubscription(productId, subscription)) return subscription;
+    return std::nullopt;
+}
+
+bool BillingService::IsTypeSupported(InAppType type) const { return behaviour_ && behaviour_->IsTypeSupported(type); }
+
+std::pair<float, std::string> BillingService::PriceOf(const std::string& productId, const InAppEntityPtr& entry) const {
+    InAppEntityPtr source = entry ? entry : FindProduct(productId);
+    if (!source) return {0.0f, std::string()};
+    return {ToFloat(source->Price), source->CurrencyCode};
+}
+
+platform::Task<bool> BillingService::EnsureConnected(BillingBehaviourBase& behaviour) {
+    if (behaviour.IsConnected()) co_return true;
+    auto alive = LivenessToken();
+    const ValueResult<bool> connect = co_await ConnectWithin(behaviour, connectTimeout_);
+    if (!alive->load()) co_return false;
+    if (connect.IsFailed() || !connect.Data || !behaviour.IsConnected()) co_return false;
+    if (behaviour_ == &behaviour) ReportConnected();
+    co_return true;
+}
+
+platform::Task<ValueResult<PurchaseData>> BillingService::Purchase(std::string productId) {
+    // Nothing of this object is touched after the await.
+    BillingPurchaseResult result = co_await PurchaseWithPayload(std::move(productId), std::nullopt);
+    co_return result.First();
+}
+
+platform::Task<BillingPurchaseResult> BillingService::PurchaseWithPayload(std::string productId,
+                                                                          std::optional<std::string> payload) {
+    platform::Log::Info(Tagged(" Purchase " + productId + (payload ? " payload " + *payload : std::string())));
+    auto alive = LivenessToken();
+    BillingBehaviourBase* behaviour = behaviour_;
+    BillingPurchaseResult result;
+    if (behaviour && co_await EnsureConnected(*behaviour)) {
+        if (!alive->load()) co_return result;
+        result = co_await behaviour->AsyncPurchase(productId, payload);
+        if (!alive->load()) co_return result;
+    } else {
+        if (!alive->load()) co_return result;
+        // Refused before the store saw it; the player hears why like any failure.
+        if (behaviour) behaviour->OnPurchaseMessage().Invoke(productId, std::string(kStoreUnavailable));
+        result = Result::Failed.With(
+            std::string(kStoreUnavailable),
+            PurchaseData(InAppData(FindProduct(productId)), std::string(), std::string(), std::string(), payload),
+            payload);
+    }
+
+    float price = 0;
+    if (result.IsSuccess) {
+        auto [entryPrice, currency] = PriceOf(productId, result.Data.inAppData.entity);
+        price = entryPrice;
+        const std::string name = IsBlank(payload) ? productId : *payload;
+        onPurchaseCompleted_.Invoke(
+            PurchaseCompletedRecord(result.Data.analyticsTransactionID, price, name, currency, true));
+        if (!alive->load()) co_return result;
+    } else {
+        price = PriceOf(productId, nullptr).first;
+    }
+    onPurchaseStatus_.Invoke(
+        PurchaseStatusRecord(productId, result.IsSuccess ? std::string("Complete") : result.Error, "Real", price));
+    co_return result;
+}
+
+void BillingService::Purchase(const InAppEntity& entity) { Purchase(entity.Id, nullptr); }
+
+void BillingService::Purchase(std::string id, std::function<void(const PurchaseData&)> data) {
+    platform::FireAndForget(PurchaseAndReport(std::move(id), std::move(data)), "BillingService");
+}
+
+platform::Task<void> BillingService::PurchaseAndReport(std::string id, std::function<void(const PurchaseData&)> data) {
+    ValueResult<PurchaseData> result = co_await Purchase(std::move(id));
+    if (data) data(result.Data);
+}
+
+void BillingService::Restore() {
+    if (behaviour_) behaviour_->Restore();
+}
+
+platform::Task<ValueResult<PurchaseSequence>> BillingService::AsyncRestore() {
+    if (!behaviour_)
+        return platform::Task<ValueResult<PurchaseSequence>>::FromResult(
+            Result::Failed.With(std::string("Billing not found"), PurchaseSequence()));
+    return behaviour_->AsyncRestore();
+}
+
+platform::Task<ValueResult<std::string>> BillingService::GetUserBillingId() {
+    if (!behaviour_) co_return Result::Failed.With(std::string("Billing not found"), std::string());
+    if (auto* provider = dynamic_cast<IBillingUserIdProvider*>(behaviour_)) co_return co_await provider->GetUserBillingId();
+    co_return Result::Failed.With(behaviour_->Market() + " Does not provide userId", std::string());
+}
+
+bool BillingService::IsEnoughSettingsHandler(const ServiceSettings& serviceSettings, std::vector<SettingsError>& errors) {
+    bool hasMain = main_ && !dynamic_cast<UnavailableBillingBehaviour*>(main_.get());
+    if (!hasMain && !behavioursSet_) {
+        if (const auto* config = serviceSettings.GetBehaviour<BillingServiceSettings>())
+            hasMain = MakeBillingBehaviour(config->MainBehaviour) != nullptr;
+    }
+    if (!hasMain) {
+        errors.push_back(SettingsError{"Missing behaviour : IBillingBehaviour"});
+        return false;
+    }
+    const auto* settings = serviceSettings.GetBehaviour<BillingSettings>();
+    if (!settings) {
+        errors.push_back(SettingsError{"Missing settings : BillingSettings"});
+        return false;
+    }
+    if (settings->productDescriptions && !settings->productDescriptions->descriptions) {
+        errors.push_back(SettingsError{"Missing descriptions : BillingSettings"});
+        return false;
+    }
+    if (settings->GetDescriptions().empty()) {
+        errors.push_back(SettingsError{"Missing settings : BillingSettings"});
+        return false;
+    }
+    return true;
+}
+
+} // namespace services
