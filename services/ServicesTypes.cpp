@@ -1,6 +1,7 @@
 #include "services/ServicesTypes.h"
 
 #include "platform/runtime/TypeInfo.h"
+#include "services/ads/AdvertisementManager.h"
 #include "services/core/DestroyOnWake.h"
 #include "services/core/FinallyInitializedService.h"
 #include "services/core/GameEngineEventListener.h"
@@ -25,6 +26,7 @@ void RegisterServicesTypes(platform::TypeRegistry& registry) {
     registry.Register<OnlineServicesCoreService>();
     registry.Register<PermissionService>();
     registry.Register<LeaderboardsProviderService>();
+    registry.Register<AdvertisementManager>();
 }
 
 } // namespace services

@@ -1,6 +1,12 @@
 # The service layer's sources, relative to services/.
 set(HF_SERVICES_SOURCES
   ServicesTypes.cpp
+  ads/AdsClock.cpp
+  ads/AdsSettings.cpp
+  ads/AdvertisementManager.cpp
+  ads/AdvertisementsCompositeBehaviour.cpp
+  ads/AdvertisementsHelper.cpp
+  ads/DummyAdvertiseBehaviour.cpp
   controllers/ServiceControllersInjector.cpp
   controllers/ServiceInjectionBindings.cpp
   controllers/TypeReference.cpp

@@ -7,6 +7,7 @@
 
 #include "platform/codec/Json.h"
 #include "platform/runtime/Log.h"
+#include "services/ads/AdsSettings.h"
 #include "services/internet/InternetServiceSettings.h"
 #include "services/time/TimeServiceSettings.h"
 
@@ -16,6 +17,7 @@ ConcreteSettingsTypes ConcreteSettingsTypes::Builtin() {
     ConcreteSettingsTypes types;
     types.Register(std::string(InternetServiceSettings::kTypeName), &InternetServiceSettings::Read);
     types.Register(std::string(TimeServiceSettings::kTypeName), &TimeServiceSettings::Read);
+    RegisterAdsSettingsTypes(types);
     return types;
 }
 

@@ -1,6 +1,11 @@
 # The service layer's tests, relative to tests/.
 set(HF_TEST_SERVICES_SOURCES
   services/ServicesTypesTest.cpp
+  services/ads/AdsBehavioursTest.cpp
+  services/ads/AdsRequestPairingPropertyTest.cpp
+  services/ads/AdsSettingsTest.cpp
+  services/ads/AdvertisementManagerTest.cpp
+  services/ads/AdvertisementsHelperTest.cpp
   services/controllers/ServiceControllersTest.cpp
   services/controllers/TypeReferenceTest.cpp
   services/core/GameEngineEventListenerTest.cpp
