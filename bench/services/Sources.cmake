@@ -1,0 +1,3 @@
+set(HF_BENCH_services_SOURCES
+  services/ads/AdvertisementManagerBench.cpp
+)
