@@ -3,8 +3,11 @@
 // platform and application, the result of an unknown placement, and the wrapper
 // that turns a callback-style SDK operation into a cancellable task.
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 #include <string_view>
 #include <type_traits>
 
@@ -18,6 +21,7 @@
 #include "services/ads/AdsTypes.h"
 #include "services/ads/IAdvertisementBehaviour.h"
 #include "services/ads/NamedAssetList.h"
+#include "services/ads/controller/AdsPreloadedController.h"
 
 namespace services {
 
@@ -89,6 +93,31 @@ struct AdvertisementsHelper {
             co_await tcs.GetTask();
         else
             co_return co_await tcs.GetTask();
+    }
+
+    // The controller stack of one ads behaviour: an ad unit controller over the
+    // provider, a preloader over it and the preloaded controller over both. The
+    // provider and the clock must outlive what is returned.
+    template <class TRequest, class TResponse>
+    static std::unique_ptr<AdsPreloadedController<TRequest, TResponse>> CreateController(
+        IAdsRequesterProvider<TRequest, TResponse>& provider, bool softException, AdsClock& clock = AdsClock::Engine()) {
+        auto controller = std::make_unique<AdsController<TRequest, TResponse>>(provider, softException);
+        auto preloader = std::make_unique<AdsPreloader<TRequest, TResponse>>(*controller, clock);
+        return std::make_unique<AdsPreloadedController<TRequest, TResponse>>(std::move(controller), std::move(preloader),
+                                                                           clock);
+    }
+
+    // One preload order per distinct unit that belongs, in order of first appearance.
+    template <class TRequest, class Units, class Belongs, class Create>
+    static std::vector<AdPreloadRequest<TRequest>> CreatePreloadRequests(const Units& unitSettingsCollection,
+                                                                         Belongs isBelong, Create create) {
+        std::vector<AdPreloadRequest<TRequest>> orders;
+        for (const TRequest& unit : unitSettingsCollection) {
+            if (!isBelong(unit)) continue;
+            if (std::any_of(orders.begin(), orders.end(), [&](const auto& order) { return order.request == unit; })) continue;
+            orders.push_back(create(unit));
+        }
+        return orders;
     }
 };
 
