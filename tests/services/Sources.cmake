@@ -7,6 +7,7 @@ set(HF_TEST_SERVICES_SOURCES
   services/ads/AdvertisementManagerTest.cpp
   services/ads/AdvertisementsHelperTest.cpp
   services/ads/controller/AdsControllerTest.cpp
+  services/ads/controller/AdsPreloadedControllerTest.cpp
   services/ads/controller/AdsPreloaderTest.cpp
   services/controllers/ServiceControllersTest.cpp
   services/controllers/TypeReferenceTest.cpp
