@@ -7,6 +7,7 @@ set(HF_SERVICES_SOURCES
   ads/AdvertisementsCompositeBehaviour.cpp
   ads/AdvertisementsHelper.cpp
   ads/DummyAdvertiseBehaviour.cpp
+  ads/mediation/MediationAdsSettings.cpp
   controllers/ServiceControllersInjector.cpp
   controllers/ServiceInjectionBindings.cpp
   controllers/TypeReference.cpp

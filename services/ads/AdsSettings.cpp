@@ -7,6 +7,7 @@
 
 #include "services/ads/AdvertisementsCompositeBehaviour.h"
 #include "services/ads/DummyAdvertiseBehaviour.h"
+#include "services/ads/mediation/MediationAdsSettings.h"
 #include "services/core/ServiceSettingsReader.h"
 
 namespace services {
@@ -189,6 +190,7 @@ void RegisterAdsSettingsTypes(ConcreteSettingsTypes& types) {
     types.Register(std::string(AdsSettings::kTypeName), &AdsSettings::Read);
     types.Register(std::string(AdsRequestIntervalSettings::kTypeName), &AdsRequestIntervalSettings::Read);
     types.Register(std::string(AdvertisementBehaviourSettings::kTypeName), &AdvertisementBehaviourSettings::Read);
+    types.Register(std::string(MediationAdsSettings::kTypeName), &MediationAdsSettings::Read);
 }
 
 } // namespace services

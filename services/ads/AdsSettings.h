@@ -79,7 +79,7 @@ struct AdvertisementBehaviourSettings : IConcreteSettings {
     static std::unique_ptr<IConcreteSettings> Read(const nlohmann::json& fields, std::string& error);
 };
 
-// Adds the readers of the three settings types above.
+// Adds the readers of the three settings types above and of MediationAdsSettings.
 void RegisterAdsSettingsTypes(ConcreteSettingsTypes& types);
 
 } // namespace services
