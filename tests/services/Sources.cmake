@@ -6,6 +6,7 @@ set(HF_TEST_SERVICES_SOURCES
   services/ads/AdsSettingsTest.cpp
   services/ads/AdvertisementManagerTest.cpp
   services/ads/AdvertisementsHelperTest.cpp
+  services/ads/controller/AdUnitNeverStuckPropertyTest.cpp
   services/ads/controller/AdsControllerTest.cpp
   services/ads/controller/AdsPreloadedControllerTest.cpp
   services/ads/controller/AdsPreloaderTest.cpp

@@ -12,12 +12,13 @@
 //   showing -> idle (the show failed or faulted; unloaded)
 //   loaded -> idle (Cancel; unloaded)
 // A Cancel while loading leaves a mark instead; the next Show that meets one
-// refuses with "Was canceled" and uses it up. Misuse ends the task with an
+// refuses with "Was canceled" and uses it up, and a new load clears the marks
+// of loads that have ended. Misuse ends the task with an
 // AdsArgumentError: "Already loading", "Already loaded", "Not loading", "Not
 // loaded", "Showing now", "Was canceled".
 //
-// Whatever a requester does, a key never ends stuck: a load that faults, is
-// cancelled or outlives its token gives its requester back; a show or reward
+// Whatever a requester does, a key never ends stuck: a load that fails, faults,
+// is cancelled or outlives its token gives its requester back; a show or reward
 // that faults clears the showing mark and unloads. Main thread only.
 
 #include <algorithm>
@@ -63,6 +64,8 @@ public:
         if (IsLoading(request)) throw AdsArgumentError("Already loading", AdRequestText(request));
         if (IsLoaded(request)) throw AdsArgumentError("Already loaded", AdRequestText(request));
         const auto alive = alive_;
+        // Marks left by cancels of an earlier load that has ended belong to it, not to this one.
+        std::erase(canceled_, request);
         Requester requester = CreateRequester(request);
         ValueResult<bool> result;
         try {
@@ -77,7 +80,9 @@ public:
             loaded_.push_back(request);
             onLoadedChange_.Invoke(request, true);
         } else {
-            ReleaseRequester(request, false, std::nullopt);
+            // Nothing was loaded, so there is nothing to share: the key goes back to
+            // idle even with a provider that keeps requesters for showing again.
+            ReleaseRequester(request, true, std::nullopt);
         }
         co_return result;
     }
@@ -180,10 +185,12 @@ private:
             if (key == request) return requester;
         return nullptr;
     }
+    // Forced: a key that is no longer loaded keeps no requester, even with a
+    // provider that keeps them for showing again (its show failed).
     void Unload(const TRequest& request) {
         RemoveOne(loaded_, request);
         onLoadedChange_.Invoke(request, false);
-        ReleaseRequester(request, false, std::nullopt);
+        ReleaseRequester(request, true, std::nullopt);
     }
 
     Provider& provider_;

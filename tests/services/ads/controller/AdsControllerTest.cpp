@@ -226,5 +226,41 @@ TEST_F(AdsControllerTest, ALoadThatIgnoresItsTokenStillEndsCancelledAndGivesTheK
     EXPECT_EQ(h.provider.released, 1);
 }
 
+// A provider that keeps requesters for showing again still gives back one
+// whose load or show failed: nothing is loaded, so nothing is shared.
+TEST_F(AdsControllerTest, AFailedLoadOrShowLeavesAShowAgainProvidersKeyIdle) {
+    struct Case {
+        const char* name;
+        Answer load, show;
+    };
+    const Case cases[] = {{"load fails", Answer::Fail, Answer::Succeed}, {"show fails", Answer::Succeed, Answer::Fail},
+                          {"show throws", Answer::Succeed, Answer::Throw}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h(false, true);
+        h.provider.setup = [&](ScriptedRequester& r) {
+            r.load = c.load;
+            r.show = c.show;
+        };
+        auto load = h.controller.Load("unit", {});
+        if (load.Result().IsSuccess) (void)FaultOf(h.controller.Show("unit"));
+        EXPECT_FALSE(h.controller.IsLoading("unit"));
+        EXPECT_FALSE(h.controller.IsLoaded("unit"));
+        h.provider.setup = nullptr;
+        EXPECT_TRUE(h.controller.Load("unit", {}).Result().IsSuccess);
+    }
+}
+
+TEST_F(AdsControllerTest, MarksOfALoadThatFailedDoNotRefuseTheNextLoadsShow) {
+    Harness h;
+    h.Enter(State::Loading);
+    (void)h.controller.Cancel("unit");
+    h.provider.created.front()->heldLoad->TrySetResult(ValueResult<bool>(false, true, "no fill"));
+    EXPECT_TRUE(h.controller.IsCanceled("unit"));
+    ASSERT_TRUE(h.controller.Load("unit", {}).Result().IsSuccess);
+    EXPECT_FALSE(h.controller.IsCanceled("unit"));
+    EXPECT_EQ(h.controller.Show("unit").Result().Data, 2);
+}
+
 } // namespace
 } // namespace services::testing
