@@ -39,9 +39,12 @@ TEST_F(AdsPreloaderTest, AttemptsThatAllTimeOutStopWhenTheNextPauseWouldPassTheD
     auto preload = preloader.Preload(std::vector{AdPreloadRequest<std::string>("unit", 10, 30)});
     EXPECT_TRUE(preloader.IsPreloading("unit"));
     auto registered = *preloader.TryGetPreloadTask("unit");
+    double endedAt = -1;
+    registered.SharedState()->OnCompleted([&] { endedAt = clock.RealtimeSinceStartup(); });
     RunFor(40);
     ASSERT_TRUE(preload.IsCompleted());
     preload.Result();
+    EXPECT_DOUBLE_EQ(endedAt, 32.5);  // attempts 0-10, 11-21 and 22.5-32.5
     AdPreloadResult<std::string> result = registered.Result();
     ASSERT_EQ(result.adLoadResponses->size(), 3u);
     for (const auto& response : *result.adLoadResponses) {
@@ -55,7 +58,6 @@ TEST_F(AdsPreloaderTest, AttemptsThatAllTimeOutStopWhenTheNextPauseWouldPassTheD
     EXPECT_EQ(CountLog("Ads[Preloader] Preload < [X] unit: (out of retry):"), 1);
     EXPECT_EQ(CountLog("Ads[Preloader] Failed Preload: unit try count: 3\n01: Timeout\n02: Timeout\n03: Timeout"), 1);
     EXPECT_FALSE(preloader.IsPreloading("unit"));
-    // The attempts ran from 0 to 10, 11 to 21 and 22.5 to 32.5.
     EXPECT_EQ(provider.created.size(), 3u);
     ExpectError("Ads[Preloader]");
 }
