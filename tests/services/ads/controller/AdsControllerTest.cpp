@@ -233,8 +233,8 @@ TEST_F(AdsControllerTest, AFailedLoadOrShowLeavesAShowAgainProvidersKeyIdle) {
         const char* name;
         Answer load, show;
     };
-    const Case cases[] = {{"load fails", Answer::Fail, Answer::Succeed}, {"show fails", Answer::Succeed, Answer::Fail},
-                          {"show throws", Answer::Succeed, Answer::Throw}};
+    const Case cases[] = {{"load fails", Answer::Fail, Answer::Succeed}, {"load throws", Answer::Throw, Answer::Succeed},
+                          {"show fails", Answer::Succeed, Answer::Fail}, {"show throws", Answer::Succeed, Answer::Throw}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Harness h(false, true);
@@ -243,7 +243,7 @@ TEST_F(AdsControllerTest, AFailedLoadOrShowLeavesAShowAgainProvidersKeyIdle) {
             r.show = c.show;
         };
         auto load = h.controller.Load("unit", {});
-        if (load.Result().IsSuccess) (void)FaultOf(h.controller.Show("unit"));
+        if (FaultOf(load).empty() && load.Result().IsSuccess) (void)FaultOf(h.controller.Show("unit"));
         EXPECT_FALSE(h.controller.IsLoading("unit"));
         EXPECT_FALSE(h.controller.IsLoaded("unit"));
         h.provider.setup = nullptr;
