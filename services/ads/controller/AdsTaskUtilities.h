@@ -27,8 +27,11 @@ platform::Task<T> UntilCanceled(platform::Task<T> task, const platform::Cancella
             if (auto held = weak.lock()) held->source.TrySetCanceled();
         });
     });
-    auto state = task.SharedState();
-    state->OnCompleted([race, state] {
+    // Weakly: the task's own continuation must not keep the task alive.
+    std::weak_ptr<platform::detail::TaskState<T>> weakState = task.SharedState();
+    task.SharedState()->OnCompleted([race, weakState] {
+        auto state = weakState.lock();
+        if (!state) return;
         race->registration.Unregister();
         if (auto error = state->Exception())
             race->source.TrySetException(error);
@@ -48,7 +51,10 @@ public:
         if (!(seconds > 0)) return;
         auto source = source_;
         auto timer = clock.Delay(seconds, stop_.Token());
-        timer.SharedState()->OnCompleted([source, state = timer.SharedState()] {
+        std::weak_ptr<platform::detail::TaskState<void>> weakState = timer.SharedState();
+        timer.SharedState()->OnCompleted([source, weakState] {
+            auto state = weakState.lock();
+            if (!state) return;
             if (!state->IsCanceled() && !state->IsFaulted()) source->Cancel();
             state->MarkObserved();
         });

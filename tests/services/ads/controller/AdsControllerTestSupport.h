@@ -52,6 +52,12 @@ public:
         Record("Reward");
         return Op(reward, heldReward, 2);
     }
+    // Ends whatever is still held, so that no await waits on it past the test.
+    void EndHeld() {
+        if (heldLoad) heldLoad->TrySetCanceled();
+        if (heldShow) heldShow->TrySetResult(ValueResult<int>(false, 0, "test over"));
+        if (heldReward) heldReward->TrySetResult(ValueResult<int>(false, 0, "test over"));
+    }
     platform::Task<ValueResult<int>> Cancel() override {
         Record("Cancel");
         return platform::Task<ValueResult<int>>::FromResult(Result::Success.With(3));
@@ -91,6 +97,10 @@ public:
     std::vector<std::shared_ptr<ScriptedRequester>> created;
     int released = 0;
     std::vector<std::string> calls;
+
+    ~ScriptedProvider() override {
+        for (auto& requester : created) requester->EndHeld();
+    }
 
     bool CanShowMultiple() const override { return canShowMultiple; }
     bool CanCancelAfterShow() const override { return canCancelAfterShow; }

@@ -83,6 +83,7 @@ TEST_F(AdsPreloaderTest, WithoutADeadlineOrAttemptLimitItRetriesUntilLoadedOrHop
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         log.Clear();
+        for (auto& requester : provider.created) requester->EndHeld();
         provider.created.clear();
         Script(c.answers, c.loadSeconds);
         auto preload = preloader.Preload(std::vector{AdPreloadRequest<std::string>("unit", c.maxRequestTime, c.maxTime)});
