@@ -31,6 +31,9 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
         cli.add_option("--screenshot-frame", screenshotFrame, "The frame --screenshot writes")
             ->check(CLI::Range(1, std::numeric_limits<int>::max()))
             ->needs(screenshotOption);
+    std::string serviceSettings;
+    CLI::Option* serviceSettingsOption = cli.add_option(
+        "--service-settings", serviceSettings, "Service settings file in the content folder (default: the boot scene's)");
     const std::map<std::string, platform::LogLevel> levels = {
         {"log", platform::LogLevel::Info},
         {"warning", platform::LogLevel::Warning},
@@ -48,6 +51,7 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     if (framesOption->count() > 0) options.frames = frames;
     if (dataDirOption->count() > 0) options.dataDir = dataDir;
     if (contentDirOption->count() > 0) options.contentDir = contentDir;
+    if (serviceSettingsOption->count() > 0) options.serviceSettings = serviceSettings;
     if (sceneOption->count() > 0) options.scene = scene;
     if (playOption->count() > 0) options.play = play;
     if (screenshotOption->count() > 0) options.screenshot = screenshot;

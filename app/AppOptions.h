@@ -30,6 +30,10 @@ struct AppOptions {
     // frame; drawn off-screen when headless.
     std::optional<std::filesystem::path> screenshot;
     std::optional<int> screenshotFrame;
+    // A service settings file (a profile in the content folder, e.g.
+    // settings/services.composite.json, or an absolute path) instead of the boot
+    // scene's.
+    std::optional<std::string> serviceSettings;
     // The lowest level the console shows.
     platform::LogLevel logLevel = platform::LogLevel::Info;
     // Whether --log-level was given (the console then stays on in release builds).

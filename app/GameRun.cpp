@@ -9,6 +9,7 @@
 
 #include "app/LaunchCount.h"
 #include "game/GameTypes.h"
+#include "game/core/GameBootstrap.h"
 #include "platform/assets/ContentFolder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
@@ -121,6 +122,7 @@ int RunGame(const AppOptions& options, const std::filesystem::path& dataFolder) 
     engineOptions.preferences = std::move(prefs);
     Engine engine(std::move(engineOptions));
     game::RegisterGameComponents();
+    game::GameBootstrap::SetServiceSettingsOverride(options.serviceSettings);
 
     // The start scene boots the game (bootstrap, game core, inventory, save
     // points); a --scene load is queued behind it and runs once it has loaded.

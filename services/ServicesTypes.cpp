@@ -2,6 +2,7 @@
 
 #include "platform/runtime/TypeInfo.h"
 #include "services/billing/BillingService.h"
+#include "services/ads/AdvertisementManager.h"
 #include "services/core/DestroyOnWake.h"
 #include "services/core/FinallyInitializedService.h"
 #include "services/core/GameEngineEventListener.h"
@@ -27,6 +28,7 @@ void RegisterServicesTypes(platform::TypeRegistry& registry) {
     registry.Register<PermissionService>();
     registry.Register<LeaderboardsProviderService>();
     registry.Register<BillingService>();
+    registry.Register<AdvertisementManager>();
 }
 
 } // namespace services

@@ -11,6 +11,13 @@ set(HF_SERVICES_SOURCES
   billing/ProductDescription.cpp
   billing/PurchaseReceipt.cpp
   billing/UnavailableBillingBehaviour.cpp
+  ads/AdsClock.cpp
+  ads/AdsSettings.cpp
+  ads/AdvertisementManager.cpp
+  ads/AdvertisementsCompositeBehaviour.cpp
+  ads/AdvertisementsHelper.cpp
+  ads/DummyAdvertiseBehaviour.cpp
+  ads/mediation/MediationAdsSettings.cpp
   controllers/ServiceControllersInjector.cpp
   controllers/ServiceInjectionBindings.cpp
   controllers/TypeReference.cpp

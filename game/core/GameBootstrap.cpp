@@ -34,6 +34,7 @@ namespace game {
 namespace {
 
 framework::IBalanceProvider* gBalanceOverride = nullptr;
+std::optional<std::string> gServiceSettingsOverride;
 #ifdef NDEBUG
 bool gSilenceDebugLog = true;
 #else
@@ -53,6 +54,9 @@ std::optional<std::string> ReadContentText(const std::string& relative) {
 
 void GameBootstrap::SetBalanceProviderOverride(framework::IBalanceProvider* provider) { gBalanceOverride = provider; }
 void GameBootstrap::SetSilencesDebugLog(bool silence) { gSilenceDebugLog = silence; }
+void GameBootstrap::SetServiceSettingsOverride(std::optional<std::string> path) {
+    gServiceSettingsOverride = std::move(path);
+}
 
 GameBootstrap::GameBootstrap() = default;
 
@@ -132,8 +136,9 @@ void GameBootstrap::StartApplication() { startup_ = RunServices(); }
 
 platform::Task<void> GameBootstrap::RunServices() {
     static const services::ConcreteSettingsTypes settingsTypes = services::ConcreteSettingsTypes::Builtin();
-    if (!serviceSettings.empty()) {
-        const auto path = platform::Engine::Current().Options().contentDir / serviceSettings;
+    const std::string& settingsFile = gServiceSettingsOverride ? *gServiceSettingsOverride : serviceSettings;
+    if (!settingsFile.empty()) {
+        const auto path = platform::Engine::Current().Options().contentDir / settingsFile;
         settings_ = std::make_unique<services::ServiceSettingsCollection>(
             services::ServiceSettingsReader(types_, settingsTypes).ReadFile(path));
     } else {

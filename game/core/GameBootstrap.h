@@ -76,6 +76,9 @@ public:
     // Whether the root switches the debug log off when it wakes; on by default
     // in release builds. The app turns it off when the player asks for a log level.
     static void SetSilencesDebugLog(bool silence);
+    // A service settings file (in the content folder, or an absolute path) used
+    // instead of the scene's serviceSettings; nullopt goes back to the scene's.
+    static void SetServiceSettingsOverride(std::optional<std::string> path);
 
     std::string serviceSettings = "settings/services.json";
     std::string serviceControllersSettings;

@@ -9,6 +9,7 @@
 #include "platform/runtime/Log.h"
 #include "services/billing/BillingServiceSettings.h"
 #include "services/billing/BillingSettings.h"
+#include "services/ads/AdsSettings.h"
 #include "services/internet/InternetServiceSettings.h"
 #include "services/time/TimeServiceSettings.h"
 
@@ -20,6 +21,7 @@ ConcreteSettingsTypes ConcreteSettingsTypes::Builtin() {
     types.Register(std::string(TimeServiceSettings::kTypeName), &TimeServiceSettings::Read);
     types.Register(std::string(BillingSettings::kTypeName), &BillingSettings::Read);
     types.Register(std::string(BillingServiceSettings::kTypeName), &BillingServiceSettings::Read);
+    RegisterAdsSettingsTypes(types);
     return types;
 }
 

@@ -5,6 +5,16 @@ set(HF_TEST_SERVICES_SOURCES
   services/billing/BillingContentTest.cpp
   services/billing/BillingRecordsTest.cpp
   services/billing/BillingServiceTest.cpp
+  services/ads/AdsBehavioursTest.cpp
+  services/ads/AdsRequestPairingPropertyTest.cpp
+  services/ads/AdsSettingsTest.cpp
+  services/ads/AdvertisementManagerTest.cpp
+  services/ads/AdvertisementsHelperTest.cpp
+  services/ads/controller/AdUnitNeverStuckPropertyTest.cpp
+  services/ads/controller/AdsControllerTest.cpp
+  services/ads/controller/AdsPreloadedControllerTest.cpp
+  services/ads/controller/AdsPreloaderTest.cpp
+  services/ads/mediation/MediationAdsSettingsTest.cpp
   services/controllers/ServiceControllersTest.cpp
   services/controllers/TypeReferenceTest.cpp
   services/core/GameEngineEventListenerTest.cpp

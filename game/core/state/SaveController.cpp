@@ -10,6 +10,8 @@
 #include "platform/engine/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Log.h"
+#include "services/ads/AdvertisementManager.h"
+#include "services/core/ServicesManager.h"
 
 namespace game {
 
@@ -17,10 +19,18 @@ void SaveController::Initialize() { lastSaveFrame_ = platform::Time::frameCount(
 
 void SaveController::Subscribe() {
     GetEventManager()->Subscribe<SaveRequestedEvent>(this, &SaveController::OnSaveRequested);
+    // The services are built before the game core's controllers subscribe.
+    if (auto* servicesManager = services::ServicesManager::Instance())
+        if (auto* ads = servicesManager->Get<services::AdvertisementManager>()) {
+            adRequestStarted_ = ads->ConnectOnRequest([this](const services::AdShowTiming&) { OnAdRequestStarted(); });
+            adRequestFinished_ = ads->ConnectOnRequestFinished([this] { OnAdRequestFinished(); });
+        }
 }
 
 void SaveController::Unsubscribe() {
     GetEventManager()->Unsubscribe<SaveRequestedEvent>(this, &SaveController::OnSaveRequested);
+    adRequestStarted_.Disconnect();
+    adRequestFinished_.Disconnect();
 }
 
 void SaveController::OnPause(bool pauseStatus) {

@@ -22,6 +22,7 @@
 #include "framework/controllers/SceneController.h"
 #include "framework/models/EmptyModel.h"
 #include "game/core/IApplicationEventHandler.h"
+#include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace game {
@@ -40,7 +41,9 @@ public:
     void OnFocus(bool focus) override;
 
     // The advertisement layer reports each request's start and finish. More
-    // finishes than starts are ignored (the count never goes below zero).
+    // finishes than starts are ignored (the count never goes below zero). While
+    // subscribed, the advertisement manager's request events (when the
+    // services have one) arrive here.
     void OnAdRequestStarted();
     void OnAdRequestFinished();
 
@@ -51,6 +54,8 @@ private:
     void RequestSave();
     void OnSaveRequested(const SaveRequestedEvent& event);
 
+    platform::Connection adRequestStarted_;
+    platform::Connection adRequestFinished_;
     std::optional<int> lastSaveFrame_;
     std::int32_t openAdRequests_ = 0;
     bool savePending_ = false;

@@ -1,4 +1,5 @@
 set(HF_TEST_game_core_SOURCES
+  game/core/AdsBootTest.cpp
   game/core/ApplicationEventHubTest.cpp
   game/core/manager/BlueprintProgressTest.cpp
   game/core/manager/BusTeardownTest.cpp

@@ -1,0 +1,4 @@
+set(HF_BENCH_services_SOURCES
+  services/ads/AdRequestBench.cpp
+  services/ads/AdvertisementManagerBench.cpp
+)
