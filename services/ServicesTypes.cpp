@@ -1,10 +1,13 @@
 #include "services/ServicesTypes.h"
 
 #include "platform/runtime/TypeInfo.h"
+#include "services/cloud/CloudService.h"
+#include "services/cloud/GameServicesService.h"
 #include "services/core/DestroyOnWake.h"
 #include "services/core/FinallyInitializedService.h"
 #include "services/core/GameEngineEventListener.h"
 #include "services/core/ServiceStatusInfo.h"
+#include "services/device/AuthenticationService.h"
 #include "services/internet/InternetService.h"
 #include "services/startup/LeaderboardsProviderService.h"
 #include "services/startup/OnlineServicesCoreService.h"
@@ -25,6 +28,10 @@ void RegisterServicesTypes(platform::TypeRegistry& registry) {
     registry.Register<OnlineServicesCoreService>();
     registry.Register<PermissionService>();
     registry.Register<LeaderboardsProviderService>();
+    // Cloud saves and sign-in.
+    registry.Register<GameServicesService>();
+    registry.Register<AuthenticationService>();
+    registry.Register<CloudService>();
 }
 
 } // namespace services

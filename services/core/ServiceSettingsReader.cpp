@@ -7,6 +7,9 @@
 
 #include "platform/codec/Json.h"
 #include "platform/runtime/Log.h"
+#include "services/cloud/CloudServiceSettings.h"
+#include "services/cloud/GameServicesSettings.h"
+#include "services/device/AuthenticationServiceSettings.h"
 #include "services/internet/InternetServiceSettings.h"
 #include "services/time/TimeServiceSettings.h"
 
@@ -16,6 +19,11 @@ ConcreteSettingsTypes ConcreteSettingsTypes::Builtin() {
     ConcreteSettingsTypes types;
     types.Register(std::string(InternetServiceSettings::kTypeName), &InternetServiceSettings::Read);
     types.Register(std::string(TimeServiceSettings::kTypeName), &TimeServiceSettings::Read);
+    // Cloud saves and sign-in.
+    types.Register(std::string(GameServicesProbeSettings::kTypeName), &GameServicesProbeSettings::Read);
+    types.Register(std::string(GameServicesStandInSettings::kTypeName), &GameServicesStandInSettings::Read);
+    types.Register(std::string(AuthenticationServiceSettings::kTypeName), &AuthenticationServiceSettings::Read);
+    types.Register(std::string(CloudServiceSettings::kTypeName), &CloudServiceSettings::Read);
     return types;
 }
 
