@@ -74,7 +74,9 @@ platform::Task<void> GameServicesService::Connect() {
 }
 
 platform::Task<bool> GameServicesService::HasInternet() {
-    if (platform::Application::internetReachability() == platform::NetworkReachability::NotReachable)
+    // Without a running engine there is no reachability to ask; the probe decides.
+    if (platform::Engine::CurrentOrNull() &&
+        platform::Application::internetReachability() == platform::NetworkReachability::NotReachable)
         co_return false;
     auto alive = LivenessToken();
     const std::string second = secondResolver_;

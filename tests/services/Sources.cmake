@@ -1,6 +1,11 @@
 # The service layer's tests, relative to tests/.
 set(HF_TEST_SERVICES_SOURCES
   services/ServicesTypesTest.cpp
+  services/cloud/CloudRecordsTest.cpp
+  services/cloud/CloudServiceTest.cpp
+  services/cloud/GameServicesAuthenticationTest.cpp
+  services/cloud/GameServicesCloudTest.cpp
+  services/cloud/GameServicesServiceTest.cpp
   services/controllers/ServiceControllersTest.cpp
   services/controllers/TypeReferenceTest.cpp
   services/core/GameEngineEventListenerTest.cpp
@@ -11,6 +16,7 @@ set(HF_TEST_SERVICES_SOURCES
   services/core/ServiceUtilitiesTest.cpp
   services/core/ServicesManagerTest.cpp
   services/core/SmartPathTest.cpp
+  services/device/AuthenticationServiceTest.cpp
   services/internet/InternetServiceTest.cpp
   services/StartupTest.cpp
   services/time/TimeServiceTest.cpp
