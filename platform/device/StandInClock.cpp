@@ -42,7 +42,7 @@ void StandInClock::Set(std::function<double()> clock) {
 Task<void> StandInLatency(int milliseconds) {
     if (milliseconds <= 0) co_return;
     const double start = StandInClock::Now();
-    while ((StandInClock::Now() - start) * 1000.0 < milliseconds) co_await Yield();
+    while ((StandInClock::Now() - start) * 1000.0 + 1e-6 < milliseconds) co_await Yield();
 }
 
 }  // namespace platform

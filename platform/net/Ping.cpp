@@ -80,7 +80,7 @@ Ping::Ping(std::string address) : address_(std::move(address)) {
 
 bool Ping::isDone() const {
     if (answer_.never) return false;
-    return (PingScript::Now() - start_) * 1000.0 >= answer_.afterMs;
+    return (PingScript::Now() - start_) * 1000.0 + 1e-6 >= answer_.afterMs;  // float seconds, whole ms
 }
 
 int Ping::time() const { return isDone() ? answer_.timeMs : -1; }

@@ -6,6 +6,8 @@ set(HF_TEST_SERVICES_SOURCES
   services/cloud/GameServicesAuthenticationTest.cpp
   services/cloud/GameServicesCloudTest.cpp
   services/cloud/GameServicesServiceTest.cpp
+  services/cloud/ShippedCloudStartupTest.cpp
+  services/cloud/TwoDevicesTest.cpp
   services/controllers/ServiceControllersTest.cpp
   services/controllers/TypeReferenceTest.cpp
   services/core/GameEngineEventListenerTest.cpp
