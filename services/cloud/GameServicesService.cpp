@@ -59,7 +59,6 @@ platform::Task<void> GameServicesService::Connect() {
     auto alive = LivenessToken();
     const bool internet = co_await HasInternet();
     if (!alive->load()) co_return;
-    if (activated_.has_value()) co_return;  // an overlapping first call decided meanwhile
     if (internet) {
         platform::GameServicesPlatform::SetDebugLogs(true);
         platform::Log::Info(tag + " InitializeInstance");
