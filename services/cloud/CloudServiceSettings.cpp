@@ -1,7 +1,5 @@
 #include "services/cloud/CloudServiceSettings.h"
 
-#include <algorithm>
-
 #include "services/cloud/GameServicesCloud.h"
 #include "services/core/detail/SettingsFields.h"
 
@@ -9,11 +7,7 @@ namespace services {
 
 std::unique_ptr<IConcreteSettings> CloudServiceSettings::Read(const nlohmann::json& fields, std::string& error) {
     auto settings = std::make_unique<CloudServiceSettings>();
-    if (!detail::ReadText(fields, "Behaviour", settings->Behaviour, error)) return nullptr;
-    if (std::find(kBehaviourIds.begin(), kBehaviourIds.end(), settings->Behaviour) == kBehaviourIds.end()) {
-        error = "unknown behaviour '" + settings->Behaviour + "' (known: GameServicesCloud)";
-        return nullptr;
-    }
+    if (!detail::ReadChoice(fields, "Behaviour", kBehaviourIds, settings->Behaviour, error)) return nullptr;
     return settings;
 }
 

@@ -1,7 +1,5 @@
 #include "services/device/AuthenticationServiceSettings.h"
 
-#include <algorithm>
-
 #include "services/cloud/GameServicesAuthentication.h"
 #include "services/core/detail/SettingsFields.h"
 
@@ -10,11 +8,7 @@ namespace services {
 std::unique_ptr<IConcreteSettings> AuthenticationServiceSettings::Read(const nlohmann::json& fields,
                                                                        std::string& error) {
     auto settings = std::make_unique<AuthenticationServiceSettings>();
-    if (!detail::ReadText(fields, "Behaviour", settings->Behaviour, error)) return nullptr;
-    if (std::find(kBehaviourIds.begin(), kBehaviourIds.end(), settings->Behaviour) == kBehaviourIds.end()) {
-        error = "unknown behaviour '" + settings->Behaviour + "' (known: GameServicesAuthentication)";
-        return nullptr;
-    }
+    if (!detail::ReadChoice(fields, "Behaviour", kBehaviourIds, settings->Behaviour, error)) return nullptr;
     return settings;
 }
 

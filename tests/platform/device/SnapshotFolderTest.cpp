@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/codec/Utf8.h"
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,11 +16,7 @@
 namespace platform {
 namespace {
 
-std::vector<std::byte> Bytes(const std::string& text) {
-    std::vector<std::byte> bytes;
-    for (char c : text) bytes.push_back(static_cast<std::byte>(c));
-    return bytes;
-}
+std::vector<std::byte> Bytes(const std::string& text) { return Utf8::Encode(text); }
 
 SnapshotMetadata Meta(const std::string& name) {
     return SnapshotMetadata{name, "d", TimeSpan(0, 1, 2), DateTime(2026, 12, 30, 8, 0, 0, DateTimeKind::Utc)};

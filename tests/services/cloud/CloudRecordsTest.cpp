@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/codec/Utf8.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,11 +16,7 @@
 namespace services {
 namespace {
 
-std::vector<std::byte> Bytes(const std::string& text) {
-    std::vector<std::byte> bytes;
-    for (char c : text) bytes.push_back(static_cast<std::byte>(c));
-    return bytes;
-}
+std::vector<std::byte> Bytes(const std::string& text) { return platform::Utf8::Encode(text); }
 
 CloudSaveData TextThenBytes(const std::string& text) {
     CloudSaveData data = CloudSaveData::FromString(text);

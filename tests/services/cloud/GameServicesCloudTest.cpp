@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/codec/Utf8.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -19,11 +21,7 @@ namespace {
 using platform::SavedGameRequestStatus;
 using Operation = platform::SavedGamesStandIn::Operation;
 
-std::vector<std::byte> Bytes(const std::string& text) {
-    std::vector<std::byte> bytes;
-    for (char c : text) bytes.push_back(static_cast<std::byte>(c));
-    return bytes;
-}
+std::vector<std::byte> Bytes(const std::string& text) { return platform::Utf8::Encode(text); }
 
 int Count(const std::vector<std::string>& calls, const std::string& prefix) {
     return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& call) {
