@@ -1,12 +1,15 @@
 #include "services/ServicesTypes.h"
 
 #include "platform/runtime/TypeInfo.h"
-#include "services/billing/BillingService.h"
 #include "services/ads/AdvertisementManager.h"
+#include "services/billing/BillingService.h"
+#include "services/cloud/CloudService.h"
+#include "services/cloud/GameServicesService.h"
 #include "services/core/DestroyOnWake.h"
 #include "services/core/FinallyInitializedService.h"
 #include "services/core/GameEngineEventListener.h"
 #include "services/core/ServiceStatusInfo.h"
+#include "services/device/AuthenticationService.h"
 #include "services/internet/InternetService.h"
 #include "services/startup/LeaderboardsProviderService.h"
 #include "services/startup/OnlineServicesCoreService.h"
@@ -29,6 +32,10 @@ void RegisterServicesTypes(platform::TypeRegistry& registry) {
     registry.Register<LeaderboardsProviderService>();
     registry.Register<BillingService>();
     registry.Register<AdvertisementManager>();
+    // Cloud saves and sign-in.
+    registry.Register<GameServicesService>();
+    registry.Register<AuthenticationService>();
+    registry.Register<CloudService>();
 }
 
 } // namespace services

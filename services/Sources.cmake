@@ -18,6 +18,17 @@ set(HF_SERVICES_SOURCES
   ads/AdvertisementsHelper.cpp
   ads/DummyAdvertiseBehaviour.cpp
   ads/mediation/MediationAdsSettings.cpp
+  cloud/CloudSave.cpp
+  cloud/CloudSaveData.cpp
+  cloud/CloudService.cpp
+  cloud/CloudServiceSettings.cpp
+  cloud/GameServicesAuthentication.cpp
+  cloud/GameServicesAuthenticationRuntime.cpp
+  cloud/GameServicesCloud.cpp
+  cloud/GameServicesCloudRuntime.cpp
+  cloud/GameServicesService.cpp
+  cloud/GameServicesSettings.cpp
+  cloud/SnapshotNaming.cpp
   controllers/ServiceControllersInjector.cpp
   controllers/ServiceInjectionBindings.cpp
   controllers/TypeReference.cpp
@@ -37,6 +48,8 @@ set(HF_SERVICES_SOURCES
   core/TextValue.cpp
   core/TextureExtensions.cpp
   core/WebRequestExtensions.cpp
+  device/AuthenticationService.cpp
+  device/AuthenticationServiceSettings.cpp
   internet/InternetService.cpp
   internet/InternetServiceSettings.cpp
   startup/LeaderboardsProviderService.cpp

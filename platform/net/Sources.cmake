@@ -1,6 +1,7 @@
 set(HF_net_SOURCES
   net/HttpModule.cpp
   net/LocalHttpServer.cpp
+  net/Ping.cpp
   net/Uri.cpp
   net/WebRequest.cpp
 )

@@ -10,6 +10,9 @@
 #include "services/billing/BillingServiceSettings.h"
 #include "services/billing/BillingSettings.h"
 #include "services/ads/AdsSettings.h"
+#include "services/cloud/CloudServiceSettings.h"
+#include "services/cloud/GameServicesSettings.h"
+#include "services/device/AuthenticationServiceSettings.h"
 #include "services/internet/InternetServiceSettings.h"
 #include "services/time/TimeServiceSettings.h"
 
@@ -22,6 +25,11 @@ ConcreteSettingsTypes ConcreteSettingsTypes::Builtin() {
     types.Register(std::string(BillingSettings::kTypeName), &BillingSettings::Read);
     types.Register(std::string(BillingServiceSettings::kTypeName), &BillingServiceSettings::Read);
     RegisterAdsSettingsTypes(types);
+    // Cloud saves and sign-in.
+    types.Register(std::string(GameServicesProbeSettings::kTypeName), &GameServicesProbeSettings::Read);
+    types.Register(std::string(GameServicesStandInSettings::kTypeName), &GameServicesStandInSettings::Read);
+    types.Register(std::string(AuthenticationServiceSettings::kTypeName), &AuthenticationServiceSettings::Read);
+    types.Register(std::string(CloudServiceSettings::kTypeName), &CloudServiceSettings::Read);
     return types;
 }
 

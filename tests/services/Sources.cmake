@@ -15,6 +15,13 @@ set(HF_TEST_SERVICES_SOURCES
   services/ads/controller/AdsPreloadedControllerTest.cpp
   services/ads/controller/AdsPreloaderTest.cpp
   services/ads/mediation/MediationAdsSettingsTest.cpp
+  services/cloud/CloudRecordsTest.cpp
+  services/cloud/CloudServiceTest.cpp
+  services/cloud/GameServicesAuthenticationTest.cpp
+  services/cloud/GameServicesCloudTest.cpp
+  services/cloud/GameServicesServiceTest.cpp
+  services/cloud/ShippedCloudStartupTest.cpp
+  services/cloud/TwoDevicesTest.cpp
   services/controllers/ServiceControllersTest.cpp
   services/controllers/TypeReferenceTest.cpp
   services/core/GameEngineEventListenerTest.cpp
@@ -25,6 +32,7 @@ set(HF_TEST_SERVICES_SOURCES
   services/core/ServiceUtilitiesTest.cpp
   services/core/ServicesManagerTest.cpp
   services/core/SmartPathTest.cpp
+  services/device/AuthenticationServiceTest.cpp
   services/internet/InternetServiceTest.cpp
   services/StartupTest.cpp
   services/time/TimeServiceTest.cpp

@@ -31,4 +31,19 @@ inline bool ReadInt(const nlohmann::json& fields, const char* name, int& value, 
     return true;
 }
 
+// A text member that must be one of the known ids; an unknown id is an error
+// that lists them.
+template <class Ids>
+bool ReadChoice(const nlohmann::json& fields, const char* name, const Ids& known, std::string& value,
+                std::string& error) {
+    if (!ReadText(fields, name, value, error)) return false;
+    std::string list;
+    for (const auto& id : known) {
+        if (id == value) return true;
+        list += (list.empty() ? "" : ", ") + std::string(id);
+    }
+    error = "unknown behaviour '" + value + "' (known: " + list + ")";
+    return false;
+}
+
 } // namespace services::detail

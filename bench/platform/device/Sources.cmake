@@ -1,0 +1,3 @@
+set(HF_BENCH_device_SOURCES
+  platform/device/SavedGamesFolderBench.cpp
+)

@@ -1,0 +1,6 @@
+set(HF_device_SOURCES
+  device/GameServicesPlatform.cpp
+  device/SavedGamesStandIn.cpp
+  device/SnapshotFolder.cpp
+  device/StandInClock.cpp
+)

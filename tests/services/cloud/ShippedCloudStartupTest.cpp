@@ -1,0 +1,50 @@
+// The shipped services on a running engine: the game services are activated,
+// the local player is signed in and the cloud service is ready.
+
+#include <gtest/gtest.h>
+
+#include "services/ServicesTypes.h"
+#include "services/cloud/GameServicesSettings.h"
+#include "services/core/ServiceSettingsReader.h"
+#include "tests/platform/engine/TestWorld.h"
+#include "tests/services/cloud/CloudTestSupport.h"
+
+namespace services::testing {
+namespace {
+
+class ShippedCloudStartupTest : public platform::testing::TestWorld {
+protected:
+    void SetUp() override { ResetDeviceStandIns(); }
+    void TearDown() override {
+        ResetDeviceStandIns();
+        TestWorld::TearDown();
+    }
+};
+
+TEST_F(ShippedCloudStartupTest, TheCloudServiceIsReadyWithThePlayerSignedIn) {
+    platform::TypeRegistry types;
+    RegisterServicesTypes(types);
+    const ConcreteSettingsTypes settingsTypes = ConcreteSettingsTypes::Builtin();
+    ServiceSettingsCollection collection =
+        ServiceSettingsReader(types, settingsTypes).ReadFile(std::string(HF_CONTENT_DIR) + "/settings/services.json");
+    ASSERT_NE(collection.GetSettings<GameServicesProbeSettings>(), nullptr);
+    ASSERT_NE(collection.GetSettings<GameServicesStandInSettings>(), nullptr);
+    EXPECT_FALSE(collection.GetSettings<GameServicesStandInSettings>()->SavedGamesFolder.empty());
+
+    ServicesManager manager(&collection);
+    manager.BuildServices();
+    platform::Task<void> startup = manager.InitializeServices();
+    // The stand-ins answer after their short delays, a few frames of 1/30 s.
+    ASSERT_TRUE(engine.RunUntil([&] { return startup.IsCompleted(); }, 120));
+
+    ASSERT_NE(manager.Get<GameServicesService>(), nullptr);
+    EXPECT_EQ(manager.Get<GameServicesService>()->State(), ServiceState::Success);
+    ASSERT_NE(manager.Get<AuthenticationService>(), nullptr);
+    EXPECT_TRUE(manager.Get<AuthenticationService>()->IsAuthenticated());
+    ASSERT_NE(manager.Get<CloudService>(), nullptr);
+    EXPECT_EQ(manager.Get<CloudService>()->State(), ServiceState::Success);
+    EXPECT_EQ(platform::PingScript::Sent(), std::vector<std::string>{"1.1.1.1"});
+}
+
+} // namespace
+} // namespace services::testing
