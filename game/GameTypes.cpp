@@ -19,6 +19,7 @@
 #include "game/core/state/StateManagerBase.h"
 #include "game/items/catalogue/ItemTables.h"
 #include "game/loot/MailTypes.h"
+#include "game/map/MapTypes.h"
 #include "game/progression/ProgressionTypes.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
@@ -52,12 +53,14 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     general::RegisterUiTypes(registry);
     RegisterProgressionTypes(registry);
     RegisterMailTypes(registry);
+    RegisterMapTypes(registry);
 }
 
 void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
     dataTypes.Add<DataPlayerPrefs>();
     dataTypes.Add<CurrencyData>();
     RegisterMailDataTypes(dataTypes);
+    RegisterMapDataTypes(dataTypes);
 }
 
 void RegisterGameComponents() {
@@ -72,6 +75,7 @@ void RegisterGameComponents() {
     RegisterCraftingComponents();
     general::RegisterUiComponents();
     RegisterProgressionComponents();
+    RegisterMapComponents();
 }
 
 } // namespace game
