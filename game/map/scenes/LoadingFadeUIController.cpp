@@ -54,7 +54,9 @@ void LoadingFadeUIController::OnPreloadStarted(const LoadData& data) {
 
 void LoadingFadeUIController::OnLoadingStarted() {
     StopFade();
-    if (platform::CanvasGroup* target = group_.Get()) target->SetAlpha(0);
+    // Cleared like the start fade: a clear group that still blocked input would
+    // leave every screen after the load without input.
+    Clear();
 }
 
 } // namespace game

@@ -3,7 +3,7 @@
 // whole screen. When it starts it is opaque and blocks input, then fades out
 // over 1 s and stops blocking. When the loader's preload pause starts it
 // blocks input and fades in over the pause; when a scene starts loading it
-// clears at once (the loading screen takes over from there).
+// clears at once and stops blocking (the loading screen takes over from there).
 //
 // Scene fields: "group" (the canvas group) and "loader" (the scene loader,
 // usually on the same survive-loads object). The view holds both weakly and

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "game/core/ApplicationEventHub.h"
-#include "game/core/GameControllersHost.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerEnergyController.h"
 #include "game/core/manager/GameManagerExperienceController.h"
@@ -34,14 +32,7 @@ using game::WindowType;
 class LocationConditionsTest : public MapWorld {
 protected:
     LocationConditionsTest() {
-        auto& go = platform::GameObject::Create("GameManager");
-        go.SetActive(false);
-        go.AddComponent<game::GameControllersHost>();
-        go.AddComponent<game::GameManager>();
-        go.AddComponent<game::ApplicationEventHub>();
-        go.SetActive(true);
-        Step();
-        manager = game::GameManager::Instance();
+        manager = StartGameManager();
         model = &MakeConditionModel({
             {"Lvl5", ">=", 5, LocationConditionType::Lvl, WindowType::Lvl},
             {"Glider", ">=", 2, LocationConditionType::Vehicle, WindowType::Vehicle},

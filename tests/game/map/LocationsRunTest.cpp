@@ -10,7 +10,10 @@
 #include "framework/events/EventManager.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/manager/GameManager.h"
+#include "game/map/locations/LocationsAssetsCollection.h"
 #include "game/map/locations/LocationsModel.h"
+#include "game/map/locations/NeighboursNamesAssetsCollection.h"
+#include "platform/assets/Resources.h"
 #include "game/map/scenes/SceneEvents.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
@@ -55,6 +58,27 @@ void ChangeLocations(game::LocationsModel& model, std::uint32_t seed) {
     }
 }
 
+// Every view template, loading picture and indicator the shipped rows name is
+// in the shipped asset collection, and the nickname list is there.
+void ExpectShippedAssetsResolve(const game::LocationsModel& model) {
+    const auto* assets = platform::Resources::Load<game::LocationsAssetsCollection>("Map/LocationsAssetsCollection");
+    const auto* names = platform::Resources::Load<game::NeighboursNamesAssetsCollection>("Map/NeighboursNamesAssetsCollection");
+    ASSERT_NE(assets, nullptr);
+    ASSERT_NE(names, nullptr);
+    EXPECT_GE(names->names.size(), 10u);
+    for (const auto& entity : model.Locations()) {
+        SCOPED_TRACE(entity->LocationId());
+        EXPECT_NE(assets->GetLocationView(entity->ViewName()), nullptr);
+        EXPECT_NE(entity->ViewParameters().LoadingScreens, "") << "every shipped location has a view row";
+        const std::string& picture = entity->ViewParameters().LoadingScreens;
+        const std::string* path = assets->GetLoadingScreen(picture);
+        ASSERT_NE(path, nullptr);
+        EXPECT_TRUE(path->ends_with("/" + picture)) << *path << " is no picture named " << picture;
+    }
+    for (int type = 1; type <= 7; ++type)
+        EXPECT_NE(assets->GetIndicator(static_cast<game::IndicatorType>(type)), nullptr) << type;
+}
+
 TEST(LocationsRun, TheMapSceneBuildsTheShippedLocationsAndARestartReadsTheSameRecords) {
     platform::testing::TemporaryFolder folder;
     std::vector<game::LocationSaveData> saved;
@@ -68,6 +92,7 @@ TEST(LocationsRun, TheMapSceneBuildsTheShippedLocationsAndARestartReadsTheSameRe
         EXPECT_EQ(model->GetLocation("HomeLocation")->Config().Position, "0;0");
         EXPECT_EQ(model->FloorLocations().size(), 2u);
         EXPECT_EQ(model->EventLocations().size(), 2u);
+        ExpectShippedAssetsResolve(*model);
         ChangeLocations(*model, 20261230);
         game.Engine().StepFrames(2);
         saved = model->Data().Locations;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "framework/events/EventManager.h"
-#include "game/core/ApplicationEventHub.h"
 #include "game/core/GameControllersHost.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/manager/GameManager.h"
@@ -20,7 +19,7 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/CanvasGroup.h"
-#include "tests/game/GameWorld.h"
+#include "tests/game/map/MapWorld.h"
 
 namespace gametest {
 
@@ -49,7 +48,7 @@ HF_TYPE(LoadRecorder, "Tests.Game.Map.LoadRecorder", HF_BASES(platform::Object))
 
 namespace {
 
-class SceneLoadingTest : public CoreWorld {
+class SceneLoadingTest : public MapWorld {
 protected:
     SceneLoadingTest() {
         platform::DontDestroyOnLoad(coreObject);
@@ -168,20 +167,13 @@ TEST_F(SceneLoadingTest, TheFadeViewClearsAtStartFadesInForThePreloadAndClearsAt
     }
     EXPECT_GT(highest, 0.99f) << "opaque by the end of the preload pause";
     EXPECT_FLOAT_EQ(group.Alpha(), 0.0f) << "cleared at once when the load starts";
+    EXPECT_FALSE(group.blocksRaycasts) << "and input is open again behind the loading screen";
     EXPECT_FALSE(fade.IsFading());
 }
 
 class LocationLoaderTest : public SceneLoadingTest {
 protected:
-    LocationLoaderTest() {
-        auto& go = platform::GameObject::Create("GameManager");
-        go.SetActive(false);
-        go.AddComponent<game::GameControllersHost>();
-        go.AddComponent<game::GameManager>();
-        go.AddComponent<game::ApplicationEventHub>();
-        go.SetActive(true);
-        Step();
-    }
+    LocationLoaderTest() { StartGameManager(); }
 };
 
 TEST_F(LocationLoaderTest, WritesTheEntryHalfASecondLaterAndThenAsksForTheScene) {
