@@ -51,10 +51,9 @@ std::vector<LocationsConfig> CheckLocationRows(std::vector<LocationsConfig> rows
         }
         if (!row.Position.empty()) {
             const auto cell = ParseLocationPosition(row.Position);
-            const auto inside = [half](float v) {
-                const auto whole = static_cast<std::int32_t>(v);
-                return v > -half - 1 && v < half + 1 && whole >= -half && whole <= half;
-            };
+            // The cell is the truncated number, so anything short of half + 1 lies inside
+            // (a NaN fails both comparisons).
+            const auto inside = [half](float v) { return v > -(half + 1.0f) && v < half + 1.0f; };
             if (!cell || !inside(cell->x) || !inside(cell->y)) {
                 LogRowFault(kLocations, i, "Position",
                             "'" + row.Position + "' is no cell of the grid (-" + Number(half) + " to " + Number(half) +
