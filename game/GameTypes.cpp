@@ -21,6 +21,7 @@
 #include "game/core/state/StateManagerBase.h"
 #include "game/items/catalogue/ItemTables.h"
 #include "game/loot/MailTypes.h"
+#include "game/map/MapTypes.h"
 #include "game/progression/ProgressionTypes.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
@@ -55,6 +56,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     general::RegisterUiTypes(registry);
     RegisterProgressionTypes(registry);
     RegisterMailTypes(registry);
+    RegisterMapTypes(registry);
 }
 
 void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
@@ -62,6 +64,7 @@ void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
     dataTypes.Add<CurrencyData>();
     dataTypes.Add<audio::VolumeData>();
     RegisterMailDataTypes(dataTypes);
+    RegisterMapDataTypes(dataTypes);
 }
 
 void RegisterGameComponents() {
@@ -77,6 +80,7 @@ void RegisterGameComponents() {
     general::RegisterUiComponents();
     framework::RegisterViewComponents();
     RegisterProgressionComponents();
+    RegisterMapComponents();
 }
 
 } // namespace game

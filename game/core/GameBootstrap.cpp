@@ -22,6 +22,7 @@
 #include "game/core/prefs/SaveToCloudPrefs.h"
 #include "game/crafting/CraftingRegistration.h"
 #include "game/items/catalogue/ItemTables.h"
+#include "game/map/MapTypes.h"
 #include "platform/engine/Engine.h"
 #include "platform/runtime/Log.h"
 #include "services/ServicesTypes.h"
@@ -118,6 +119,7 @@ void GameBootstrap::InitializeProviders() {
     RegisterConstantsBalanceTypes(*balanceTypes_);
     RegisterCraftingBalanceTypes(*balanceTypes_);
     RegisterProgressionBalanceTypes(*balanceTypes_);
+    RegisterMapBalanceTypes(*balanceTypes_);
     // The framework's example table ships in the same folder: a model that takes
     // a table makes the provider resolve every file, and an unknown one logs.
     balanceTypes_->Add<framework::ExampleConfig>();

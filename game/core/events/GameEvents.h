@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/events/IEvent.h"
 #include "platform/runtime/TypeInfo.h"
@@ -136,12 +137,15 @@ struct SceneLoadStartedEvent : framework::IEvent {
 HF_TYPE(SceneLoadStartedEvent, "Survival.Events.SceneLoadStartedEvent", HF_BASES(framework::IEvent),
         .module = "Game")
 
-// Asks the scene loading controller to load a scene.
+// Asks the scene loading controller to load scenes: each name in turn, each
+// load replacing the active scene. Every publisher passes single mode.
 struct SceneLoadRequest : framework::IEvent {
     HF_EVENT_BODY(SceneLoadRequest)
     enum class Mode : std::int32_t { Single = 0, Additive = 1 };
-    explicit SceneLoadRequest(std::string name = {}, Mode mode = Mode::Single) : Name(std::move(name)), LoadMode(mode) {}
-    std::string Name;
+    explicit SceneLoadRequest(std::string name = {}, Mode mode = Mode::Single)
+        : Scenes{std::move(name)}, LoadMode(mode) {}
+    explicit SceneLoadRequest(std::vector<std::string> scenes) : Scenes(std::move(scenes)), LoadMode(Mode::Single) {}
+    std::vector<std::string> Scenes;
     Mode LoadMode;
 };
 HF_TYPE(SceneLoadRequest, "Survival.Events.SceneLoadRequest", HF_BASES(framework::IEvent), .module = "Game")

@@ -198,7 +198,7 @@ class MapRequests : public platform::Object {
 public:
     std::vector<std::string> requested;
     void OnRequest(const game::SceneLoadRequest& e) {
-        requested.push_back(e.Name + (e.LoadMode == game::SceneLoadRequest::Mode::Single ? "/single" : "/additive"));
+        requested.push_back(e.Scenes.at(0) + (e.LoadMode == game::SceneLoadRequest::Mode::Single ? "/single" : "/additive"));
     }
 };
 HF_TYPE(MapRequests, "Tests.Game.MapRequests", HF_BASES(platform::Object))

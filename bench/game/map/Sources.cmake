@@ -1,0 +1,3 @@
+set(HF_BENCH_game_map_SOURCES
+  game/map/SceneLoadingBench.cpp
+)

@@ -1,0 +1,15 @@
+set(HF_game_map_SOURCES
+  map/MapTypes.cpp
+  map/locations/LocationConditionsController.cpp
+  map/locations/LocationEntity.cpp
+  map/locations/LocationRecords.cpp
+  map/locations/LocationRowsCheck.cpp
+  map/locations/LocationsAssetsCollection.cpp
+  map/locations/LocationsConditionModel.cpp
+  map/locations/LocationsModel.cpp
+  map/locations/MapGridData.cpp
+  map/locations/NeighboursNamesAssetsCollection.cpp
+  map/scenes/LoadingFadeUIController.cpp
+  map/scenes/LocationLoaderController.cpp
+  map/scenes/SceneLoadingController.cpp
+)
