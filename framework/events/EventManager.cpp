@@ -64,17 +64,21 @@ void EventManager::Publish(const IEvent& eventData) {
     // A handler may add a type, which appends to this match list: the count is
     // fixed here, and the lists are read by index.
     const std::type_info& complete = typeid(eventData);
-    MatchList& lists = &complete == lastPublished_ ? *lastMatch_ : MatchingLists(eventData);
-    if (lists.size() == 1) {  // most events are served by their own type only
-        List& list = *lists[0];
-        const Walk walk{&list, list.entries.size(), ++list.clock};
-        ++list.delivering;
-        bool sawDead = false;
-        Deliver(walk, eventData, sawDead);
-        Leave(list, sawDead);
+    List* single = lastSingle_;
+    if (&complete != lastPublished_) {
+        MatchList& lists = MatchingLists(eventData);
+        single = lists.size() == 1 ? lists[0] : nullptr;
+    }
+    if (!single) {
+        PublishToLists(*lastMatch_, eventData);
         return;
     }
-    PublishToLists(lists, eventData);
+    // Most events are served by their own type only.
+    const Walk walk{single, single->entries.size(), StartOf(*single)};
+    ++single->delivering;
+    bool sawDead = false;
+    Deliver(walk, eventData, sawDead);
+    Leave(*single, sawDead);
 }
 
 void EventManager::PublishToLists(const MatchList& lists, const IEvent& eventData) {
@@ -90,7 +94,7 @@ void EventManager::PublishToLists(const MatchList& lists, const IEvent& eventDat
     }
     for (std::size_t l = 0; l < listCount; ++l) {
         List& list = *lists[l];
-        walks[l] = Walk{&list, list.entries.size(), ++list.clock};
+        walks[l] = Walk{&list, list.entries.size(), StartOf(list)};
         ++list.delivering;
     }
     bool sawDead = false;
@@ -105,7 +109,7 @@ void EventManager::MergeInto(EventManager& sharedLogicEventManager) {
         if (List* shared = sharedLogicEventManager.Find(*entry.type)) {
             for (const Slot& slot : entry.list->entries) {
                 shared->entries.push_back(slot);
-                // Stamps of another list's clock mean nothing here; 1 is before every delivery.
+                // Stamps of another list's clock mean nothing here; 1 is before every delivery (see StartOf).
                 if (slot.clearedAt != 0) {
                     shared->entries.back().clearedAt = 1;
                     shared->needsPrune = true;
@@ -180,6 +184,7 @@ void EventManager::AddType(const platform::TypeInfo& type, std::shared_ptr<List>
     List* added = types_.back().list.get();
     for (auto& [published, match] : matchCache_)
         if (published->IsAssignableTo(type)) match.push_back(added);
+    if (lastMatch_) lastSingle_ = lastMatch_->size() == 1 ? (*lastMatch_)[0] : nullptr;
 }
 
 EventManager::MatchList& EventManager::MatchingLists(const IEvent& eventData) {
@@ -189,6 +194,7 @@ EventManager::MatchList& EventManager::MatchingLists(const IEvent& eventData) {
     // One complete type always names the same event type.
     lastPublished_ = &typeid(eventData);
     lastMatch_ = &match;
+    lastSingle_ = match.size() == 1 ? match[0] : nullptr;
     return match;
 }
 
