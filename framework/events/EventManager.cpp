@@ -24,7 +24,7 @@ int EventManager::SubscriberCount(const platform::TypeInfo& eventType) const {
     if (!list) return 0;
     int count = 0;
     for (const Slot& entry : list->entries)
-        if (entry.clearedAt == 0 && entry.subscription->IsLive()) ++count;
+        if (entry.clearedAt == kStanding && entry.subscription->IsLive()) ++count;
     return count;
 }
 
@@ -33,8 +33,8 @@ inline bool EventManager::Deliver(const Walk& walk, const IEvent& eventData, boo
     for (std::size_t i = 0; i < walk.length; ++i) {
         // Read afresh each time: a handler may append and move the array.
         const Slot& entry = list.entries[i];
-        // Cleared before this delivery started: not served. Cleared after: still served.
-        if (entry.clearedAt != 0 && entry.clearedAt < walk.start) continue;
+        // Cleared before this delivery started: not served. Cleared after, or standing: served.
+        if (entry.clearedAt < walk.start) continue;
         if (!entry.alive->load(std::memory_order_acquire)) {
             entry.subscription->MarkFoundDead();
             sawDead = true;
@@ -110,7 +110,7 @@ void EventManager::MergeInto(EventManager& sharedLogicEventManager) {
             for (const Slot& slot : entry.list->entries) {
                 shared->entries.push_back(slot);
                 // Stamps of another list's clock mean nothing here; 1 is before every delivery (see StartOf).
-                if (slot.clearedAt != 0) {
+                if (slot.clearedAt != kStanding) {
                     shared->entries.back().clearedAt = 1;
                     shared->needsPrune = true;
                 }
@@ -151,7 +151,7 @@ void EventManager::ClearSlot(List& list, std::size_t index) {
 
 void EventManager::Prune(List& list) {
     std::erase_if(list.entries,
-                  [](const Slot& entry) { return entry.clearedAt != 0 || entry.subscription->FoundDead(); });
+                  [](const Slot& entry) { return entry.clearedAt != kStanding || entry.subscription->FoundDead(); });
     list.needsPrune = false;
 }
 
@@ -174,7 +174,7 @@ const EventManager::List* EventManager::Find(const platform::TypeInfo& type) con
 void EventManager::Append(List& list, SubscriptionPtr subscription) {
     const std::atomic<bool>* alive = subscription->LivenessFlag();
     const DirectCall call = subscription->Direct();
-    list.entries.push_back(Slot{alive, 0, call, std::move(subscription)});
+    list.entries.push_back(Slot{alive, kStanding, call, std::move(subscription)});
 }
 
 void EventManager::AddType(const platform::TypeInfo& type, std::shared_ptr<List> list) {

@@ -181,12 +181,14 @@ private:
 
     // One registration in a list: the owner, and beside it the target's liveness
     // flag and how to call it, so that a delivery reads one contiguous array.
-    // clearedAt is 0 while the registration stands; Unsubscribe stamps it with
-    // the list's clock, so that a delivery that started before still serves it.
+    // clearedAt is kStanding while the registration stands; Unsubscribe stamps it
+    // with the list's clock, so that a delivery that started before still serves
+    // it (a delivery serves the slots whose stamp is not below its start).
     // A slot cleared while no delivery walks its list lets go of the owner at once.
+    static constexpr std::uint64_t kStanding = ~std::uint64_t{0};
     struct Slot {
         const std::atomic<bool>* alive = nullptr;
-        std::uint64_t clearedAt = 0;
+        std::uint64_t clearedAt = kStanding;
         DirectCall call;
         SubscriptionPtr subscription;
     };
@@ -233,7 +235,7 @@ private:
     static std::ptrdiff_t IndexOfLive(const List& list, const Handler<T>& handler) {
         using Typed = detail::TypedSubscription<T>;
         for (std::size_t i = 0; i < list.entries.size(); ++i) {
-            if (list.entries[i].clearedAt != 0) continue;
+            if (list.entries[i].clearedAt != kStanding) continue;
             const EventSubscription* entry = list.entries[i].subscription.get();
             if (entry->HandlerKind() == Typed::Kind() && static_cast<const Typed*>(entry)->Matches(handler))
                 return static_cast<std::ptrdiff_t>(i);

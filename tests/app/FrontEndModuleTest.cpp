@@ -14,9 +14,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "app/GameRun.h"
 #include "platform/render/RenderModule.h"
+#include "platform/runtime/ProgramModule.h"
 #include "platform/runtime/Log.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
@@ -25,26 +27,16 @@ namespace {
 using platform::RenderModule;
 using platform::testing::TemporaryFolder;
 
-TEST(FrontEndModule, IsFoundFromTheBuildTreeAndAnUnusableFileIsAnErrorNamingIt) {
-    std::string error;
-    EXPECT_NE(RenderModule::Get(error), nullptr) << error;
-
-    const std::filesystem::path folder = std::filesystem::temp_directory_path();
-    const std::string missing = (folder / "hf-no-such-window-module.so").string();
-    const std::string garbage = (folder / "hf-not-a-window-module.so").string();
-    std::ofstream(garbage) << "not a shared object";
-    for (const std::string& path : {missing, garbage}) {
-        std::string failure;
-        EXPECT_EQ(RenderModule::LoadFrom(path, failure), nullptr) << path;
-        EXPECT_NE(failure.find("the window module " + path), std::string::npos) << failure;
-    }
-    std::remove(garbage.c_str());
+bool Loaded(const std::string& library) {
+    void* handle = dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (handle) dlclose(handle);
+    return handle != nullptr;
 }
-
-bool WindowLibrariesLoaded() {
-    void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
-    if (sdl) dlclose(sdl);
-    return sdl != nullptr;
+bool WindowLibrariesLoaded() { return Loaded("libSDL2-2.0.so.0"); }
+bool WindowModuleLoaded() {
+    for (const std::string& path : platform::ProgramModule::CandidatePaths(RenderModule::kFileName))
+        if (Loaded(path)) return true;
+    return false;
 }
 
 // What the child reports through its exit status.
@@ -65,9 +57,10 @@ int RunsInChild() {
     return WindowLibrariesLoaded() ? kPassed : kScreenshotDidNotLoad;
 }
 
-// In a child process, so that what earlier tests loaded does not count.
+// First in this file, and in a child process, so that what other tests load does not count.
 TEST(FrontEndModule, OnlyARunThatDrawsLoadsTheWindowLibraries) {
-    if (WindowLibrariesLoaded()) GTEST_SKIP() << "an earlier test in this process drew";
+    if (WindowModuleLoaded()) GTEST_SKIP() << "an earlier test in this process drew";
+    ASSERT_FALSE(WindowLibrariesLoaded()) << "the program loads SDL before any run";
     platform::MemoryLogSink log;
     platform::ScopedLogSink capture(log, true);
     const pid_t pid = fork();
@@ -79,6 +72,22 @@ TEST(FrontEndModule, OnlyARunThatDrawsLoadsTheWindowLibraries) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), kPassed)
         << "2: loaded before the run, 3/5: a run failed, 4: the headless run loaded SDL, 6: the screenshot did not";
+}
+
+TEST(FrontEndModule, IsFoundFromTheBuildTreeAndAnUnusableFileIsAnErrorNamingIt) {
+    std::string error;
+    EXPECT_NE(RenderModule::Get(error), nullptr) << error;
+
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::string missing = (folder / "hf-no-such-window-module.so").string();
+    const std::string garbage = (folder / "hf-not-a-window-module.so").string();
+    std::ofstream(garbage) << "not a shared object";
+    for (const std::string& path : {missing, garbage}) {
+        std::string failure;
+        EXPECT_EQ(RenderModule::LoadFrom(path, failure), nullptr) << path;
+        EXPECT_NE(failure.find("the window module " + path), std::string::npos) << failure;
+    }
+    std::remove(garbage.c_str());
 }
 
 }  // namespace

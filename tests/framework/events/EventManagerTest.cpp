@@ -382,7 +382,10 @@ TEST_F(EventManagerTest, AMethodNamedAtCompileTimeIsTheSameRegistration) {
     bus.Subscribe<Hit, &Listener::OnAny>(&c);
     EXPECT_THROW((bus.Subscribe<Hit, &Listener::OnHit>(&a)), platform::InvalidOperationError);
     EXPECT_THROW(bus.Subscribe<Hit>(&b, &Listener::OnHit), platform::InvalidOperationError);
-    EXPECT_THROW((bus.Subscribe<Hit, &Listener::OnHit>(static_cast<Listener*>(nullptr))), platform::NotImplementedError);
+    // A null target is refused as by the form above (the delegate refuses it).
+    Listener* none = nullptr;
+    EXPECT_THROW(bus.Subscribe<Hit>(none, &Listener::OnHit), platform::ArgumentError);
+    EXPECT_THROW((bus.Subscribe<Hit, &Listener::OnHit>(none)), platform::ArgumentError);
     EXPECT_TRUE(bus.IsSubscribed<Hit>(&b, &Listener::OnHit));
     doomed.reset();
     EXPECT_EQ(bus.SubscriberCount<Hit>(), 5);
