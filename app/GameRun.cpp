@@ -132,6 +132,12 @@ int RunGame(const AppOptions& options, const std::filesystem::path& dataFolder) 
         }
     }
 
+#ifdef HF_HAVE_RENDER
+    // A run that draws opens the window front end first, so that a module that
+    // cannot be loaded costs no run.
+    if ((!options.headless || options.screenshot) && !FrontEnd()) return 1;
+#endif
+
     auto prefs = SqlitePreferences::OpenInFolder(dataFolder);
     const std::filesystem::path prefsPath = prefs->Path();
 
