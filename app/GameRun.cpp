@@ -19,8 +19,7 @@
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #ifdef HF_HAVE_RENDER
-#include "platform/render/FrameRenderer.h"
-#include "platform/render/WindowFrontEnd.h"
+#include "platform/render/RenderModule.h"
 #endif
 
 namespace hollowfield {
@@ -28,6 +27,24 @@ namespace hollowfield {
 namespace {
 
 volatile std::sig_atomic_t gQuitRequested = 0;
+
+#ifdef HF_HAVE_RENDER
+// The window front end, opened the first time a run draws; null (logged) when
+// its module cannot be loaded.
+const platform::render_backend::Table* FrontEnd() {
+    std::string error;
+    const platform::render_backend::Table* table = platform::RenderModule::Get(error);
+    if (!table) platform::Log::Error("[App] " + error);
+    return table;
+}
+
+// An off-screen renderer made by the front end's module.
+struct RendererDeleter {
+    const platform::render_backend::Table* frontEnd = nullptr;
+    void operator()(void* renderer) const { frontEnd->destroyRenderer(renderer); }
+};
+using OffscreenRenderer = std::unique_ptr<void, RendererDeleter>;
+#endif
 
 bool ScriptAskedToQuit() {
     const platform::InputSystem* input = platform::InputSystem::CurrentOrNull();
@@ -40,12 +57,15 @@ bool ScriptAskedToQuit() {
 int RunHeadless(platform::Engine& engine, const AppOptions& options) {
     const platform::InputSystem* input = platform::InputSystem::CurrentOrNull();
 #ifdef HF_HAVE_RENDER
-    std::unique_ptr<platform::FrameRenderer> renderer;
+    const platform::render_backend::Table* frontEnd = nullptr;
+    OffscreenRenderer renderer;
     if (options.screenshot) {
-        renderer = std::make_unique<platform::FrameRenderer>(engine);
+        frontEnd = FrontEnd();
+        if (!frontEnd) return 1;
+        renderer = OffscreenRenderer(frontEnd->createRenderer(engine), RendererDeleter{frontEnd});
         if (options.screenshotFrame) {
-            renderer->SetDrawEveryFrame(false);
-            renderer->CaptureFrame(*options.screenshotFrame, *options.screenshot);
+            frontEnd->setDrawEveryFrame(renderer.get(), false);
+            frontEnd->captureFrame(renderer.get(), *options.screenshotFrame, *options.screenshot);
         }
     }
 #else
@@ -63,12 +83,12 @@ int RunHeadless(platform::Engine& engine, const AppOptions& options) {
     }
 #ifdef HF_HAVE_RENDER
     if (renderer) {
-        if (options.screenshotFrame && !renderer->Captured()) {
+        if (options.screenshotFrame && !frontEnd->captured(renderer.get())) {
             platform::Log::Error("[App] Frame " + std::to_string(*options.screenshotFrame) +
                                  " was not reached; no screenshot written");
             return 1;
         }
-        if (!options.screenshotFrame && !renderer->SavePng(*options.screenshot)) return 1;
+        if (!options.screenshotFrame && !frontEnd->savePng(renderer.get(), *options.screenshot)) return 1;
     }
 #endif
     return 0;
@@ -84,7 +104,8 @@ int RunWindow(platform::Engine& engine, const AppOptions& options) {
 #ifndef NDEBUG
     window.developerPanels = true;  // a developer build hosts the developer panels
 #endif
-    return platform::WindowFrontEnd(engine, window).Run();
+    const platform::render_backend::Table* frontEnd = FrontEnd();
+    return frontEnd ? frontEnd->runWindow(engine, window) : 1;
 #else
     (void)engine;
     (void)options;
@@ -111,6 +132,12 @@ int RunGame(const AppOptions& options, const std::filesystem::path& dataFolder) 
             return 1;
         }
     }
+
+#ifdef HF_HAVE_RENDER
+    // A run that draws opens the window front end first, so that a module that
+    // cannot be loaded costs no run.
+    if ((!options.headless || options.screenshot) && !FrontEnd()) return 1;
+#endif
 
     auto prefs = SqlitePreferences::OpenInFolder(dataFolder);
     const std::filesystem::path prefsPath = prefs->Path();

@@ -126,6 +126,24 @@ void PublishToSubscribers(benchmark::State& state) {
 }
 BENCHMARK(PublishToSubscribers)->Arg(1)->Arg(10)->Arg(100);
 
+// The same with the handler method named at compile time, as the peer names it.
+void PublishToBoundSubscribers(benchmark::State& state) {
+    EventManager bus;
+    std::vector<std::unique_ptr<Counter>> counters;
+    for (int i = 0; i < state.range(0); ++i) {
+        counters.push_back(std::make_unique<Counter>());
+        bus.Subscribe<Tick, &Counter::OnTick>(counters.back().get());
+    }
+    Tick tick;
+    for (auto _ : state) {
+        ++tick.frame;
+        bus.Publish(tick);
+    }
+    benchmark::DoNotOptimize(counters.front()->sum);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(PublishToBoundSubscribers)->Arg(1)->Arg(10)->Arg(100);
+
 void PeerTriggerToSubscribers(benchmark::State& state) {
     MinimalDispatcher dispatcher;
     benchmark::DoNotOptimize(&dispatcher);  // escapes, so each trigger looks its type up again

@@ -24,7 +24,7 @@ int EventManager::SubscriberCount(const platform::TypeInfo& eventType) const {
     if (!list) return 0;
     int count = 0;
     for (const Slot& entry : list->entries)
-        if (entry.clearedAt == 0 && entry.subscription->IsLive()) ++count;
+        if (entry.clearedAt == kStanding && entry.subscription->IsLive()) ++count;
     return count;
 }
 
@@ -33,8 +33,8 @@ inline bool EventManager::Deliver(const Walk& walk, const IEvent& eventData, boo
     for (std::size_t i = 0; i < walk.length; ++i) {
         // Read afresh each time: a handler may append and move the array.
         const Slot& entry = list.entries[i];
-        // Cleared before this delivery started: not served. Cleared after: still served.
-        if (entry.clearedAt != 0 && entry.clearedAt < walk.start) continue;
+        // Cleared before this delivery started: not served. Cleared after, or standing: served.
+        if (entry.clearedAt < walk.start) continue;
         if (!entry.alive->load(std::memory_order_acquire)) {
             entry.subscription->MarkFoundDead();
             sawDead = true;
@@ -64,17 +64,21 @@ void EventManager::Publish(const IEvent& eventData) {
     // A handler may add a type, which appends to this match list: the count is
     // fixed here, and the lists are read by index.
     const std::type_info& complete = typeid(eventData);
-    MatchList& lists = &complete == lastPublished_ ? *lastMatch_ : MatchingLists(eventData);
-    if (lists.size() == 1) {  // most events are served by their own type only
-        List& list = *lists[0];
-        const Walk walk{&list, list.entries.size(), ++list.clock};
-        ++list.delivering;
-        bool sawDead = false;
-        Deliver(walk, eventData, sawDead);
-        Leave(list, sawDead);
+    List* single = lastSingle_;
+    if (&complete != lastPublished_) {
+        MatchList& lists = MatchingLists(eventData);
+        single = lists.size() == 1 ? lists[0] : nullptr;
+    }
+    if (!single) {
+        PublishToLists(*lastMatch_, eventData);
         return;
     }
-    PublishToLists(lists, eventData);
+    // Most events are served by their own type only.
+    const Walk walk{single, single->entries.size(), StartOf(*single)};
+    ++single->delivering;
+    bool sawDead = false;
+    Deliver(walk, eventData, sawDead);
+    Leave(*single, sawDead);
 }
 
 void EventManager::PublishToLists(const MatchList& lists, const IEvent& eventData) {
@@ -90,7 +94,7 @@ void EventManager::PublishToLists(const MatchList& lists, const IEvent& eventDat
     }
     for (std::size_t l = 0; l < listCount; ++l) {
         List& list = *lists[l];
-        walks[l] = Walk{&list, list.entries.size(), ++list.clock};
+        walks[l] = Walk{&list, list.entries.size(), StartOf(list)};
         ++list.delivering;
     }
     bool sawDead = false;
@@ -105,8 +109,8 @@ void EventManager::MergeInto(EventManager& sharedLogicEventManager) {
         if (List* shared = sharedLogicEventManager.Find(*entry.type)) {
             for (const Slot& slot : entry.list->entries) {
                 shared->entries.push_back(slot);
-                // Stamps of another list's clock mean nothing here; 1 is before every delivery.
-                if (slot.clearedAt != 0) {
+                // Stamps of another list's clock mean nothing here; 1 is before every delivery (see StartOf).
+                if (slot.clearedAt != kStanding) {
                     shared->entries.back().clearedAt = 1;
                     shared->needsPrune = true;
                 }
@@ -147,7 +151,7 @@ void EventManager::ClearSlot(List& list, std::size_t index) {
 
 void EventManager::Prune(List& list) {
     std::erase_if(list.entries,
-                  [](const Slot& entry) { return entry.clearedAt != 0 || entry.subscription->FoundDead(); });
+                  [](const Slot& entry) { return entry.clearedAt != kStanding || entry.subscription->FoundDead(); });
     list.needsPrune = false;
 }
 
@@ -170,7 +174,7 @@ const EventManager::List* EventManager::Find(const platform::TypeInfo& type) con
 void EventManager::Append(List& list, SubscriptionPtr subscription) {
     const std::atomic<bool>* alive = subscription->LivenessFlag();
     const DirectCall call = subscription->Direct();
-    list.entries.push_back(Slot{alive, 0, call, std::move(subscription)});
+    list.entries.push_back(Slot{alive, kStanding, call, std::move(subscription)});
 }
 
 void EventManager::AddType(const platform::TypeInfo& type, std::shared_ptr<List> list) {
@@ -180,6 +184,7 @@ void EventManager::AddType(const platform::TypeInfo& type, std::shared_ptr<List>
     List* added = types_.back().list.get();
     for (auto& [published, match] : matchCache_)
         if (published->IsAssignableTo(type)) match.push_back(added);
+    if (lastMatch_) lastSingle_ = lastMatch_->size() == 1 ? (*lastMatch_)[0] : nullptr;
 }
 
 EventManager::MatchList& EventManager::MatchingLists(const IEvent& eventData) {
@@ -189,6 +194,7 @@ EventManager::MatchList& EventManager::MatchingLists(const IEvent& eventData) {
     // One complete type always names the same event type.
     lastPublished_ = &typeid(eventData);
     lastMatch_ = &match;
+    lastSingle_ = match.size() == 1 ? match[0] : nullptr;
     return match;
 }
 

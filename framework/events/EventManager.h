@@ -85,6 +85,23 @@ public:
                                                                           method));
     }
 
+    // The same registration with the method named at compile time
+    // (Subscribe<Shot, &Turret::OnShot>(turret)), which the bus calls without a
+    // member-function pointer: for handlers of frequent events. Unsubscribe,
+    // IsSubscribed and the duplicate check treat it as the form above.
+    template <class T, auto Method, class C>
+        requires Accepts<T, typename detail::MethodOf<decltype(Method)>::Event>
+    void Subscribe(C* target) {
+        using U = typename detail::MethodOf<decltype(Method)>::Event;
+        using D = typename detail::MethodOf<decltype(Method)>::Class;
+        Handler<U> handler(target, Method);
+        CheckTarget(handler);
+        List& list = ListFor(platform::TypeOf<T>());
+        if (FindLive(list, handler)) throw platform::InvalidOperationError(DuplicateMessage(*handler.Target()));
+        Append(list, std::make_shared<detail::BoundMethodSubscription<Method>>(std::move(handler),
+                                                                               static_cast<D*>(target)));
+    }
+
     // The untyped form, for event types named at run time (configuration).
     // A duplicate throws InvalidOperationError("Already subscribed to this event").
     void Subscribe(const platform::TypeInfo& eventType, AnyHandler handler);
@@ -164,12 +181,14 @@ private:
 
     // One registration in a list: the owner, and beside it the target's liveness
     // flag and how to call it, so that a delivery reads one contiguous array.
-    // clearedAt is 0 while the registration stands; Unsubscribe stamps it with
-    // the list's clock, so that a delivery that started before still serves it.
+    // clearedAt is kStanding while the registration stands; Unsubscribe stamps it
+    // with the list's clock, so that a delivery that started before still serves
+    // it (a delivery serves the slots whose stamp is not below its start).
     // A slot cleared while no delivery walks its list lets go of the owner at once.
+    static constexpr std::uint64_t kStanding = ~std::uint64_t{0};
     struct Slot {
         const std::atomic<bool>* alive = nullptr;
-        std::uint64_t clearedAt = 0;
+        std::uint64_t clearedAt = kStanding;
         DirectCall call;
         SubscriptionPtr subscription;
     };
@@ -179,7 +198,7 @@ private:
     // the list is compacted when the last delivery walking it ends.
     struct List {
         std::vector<Slot> entries;
-        std::uint64_t clock = 0;
+        std::uint64_t clock = 1;
         int delivering = 0;
         bool needsPrune = false;
     };
@@ -199,6 +218,10 @@ private:
         std::uint64_t start;
     };
 
+    // A delivery serves the slots cleared at or after this reading: the next
+    // stamp ClearSlot gives (stamps start at 2, so 1 is before every delivery).
+    static std::uint64_t StartOf(const List& list) { return list.clock + 1; }
+
     template <class H>
     static void CheckTarget(const H& handler) {
         if (!handler.HasTarget()) throw platform::NotImplementedError(kStaticHandlerMessage);
@@ -212,7 +235,7 @@ private:
     static std::ptrdiff_t IndexOfLive(const List& list, const Handler<T>& handler) {
         using Typed = detail::TypedSubscription<T>;
         for (std::size_t i = 0; i < list.entries.size(); ++i) {
-            if (list.entries[i].clearedAt != 0) continue;
+            if (list.entries[i].clearedAt != kStanding) continue;
             const EventSubscription* entry = list.entries[i].subscription.get();
             if (entry->HandlerKind() == Typed::Kind() && static_cast<const Typed*>(entry)->Matches(handler))
                 return static_cast<std::ptrdiff_t>(i);
@@ -252,6 +275,8 @@ private:
     // publishes repeat a type, and the complete type is known without a call.
     const std::type_info* lastPublished_ = nullptr;
     MatchList* lastMatch_ = nullptr;
+    // Its one list when exactly one serves it (the common case), else null.
+    List* lastSingle_ = nullptr;
 };
 
 HF_TYPE(EventManager, "Architecture.Core.EventManager", HF_BASES(platform::Object), .module = "Framework",

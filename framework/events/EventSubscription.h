@@ -140,6 +140,12 @@ private:
     mutable std::ptrdiff_t castOffset_ = 0;
 };
 
+// Whether the bus hands an event over to a handler taking T by a plain cast
+// (then it may call the handler's method from its own slot).
+template <class T>
+inline constexpr bool kPlainCast =
+    std::is_same_v<T, IEvent> || requires(const IEvent& event) { static_cast<const T&>(event); };
+
 // The same registration made from a target and a method of a known class: it
 // calls the method directly instead of through the delegate, which has already
 // been found live by the bus. Matching still goes by the delegate.
@@ -150,8 +156,7 @@ public:
 
     MethodSubscription(typename TypedSubscription<T>::Handler handler, D* object, Method method)
         : TypedSubscription<T>(std::move(handler)), object_(object), method_(method) {
-        // The event reaches T by a plain cast: the bus may call the method itself.
-        if constexpr (kPlainCast) {
+        if constexpr (kPlainCast<T>) {
             static_assert(sizeof(Method) <= DirectCall::kMethodSize, "unexpected member-function pointer size");
             this->direct_.invoke = &CallMethod;
             this->direct_.object = object;
@@ -160,9 +165,6 @@ public:
     }
 
 private:
-    static constexpr bool kPlainCast =
-        std::is_same_v<T, IEvent> || requires(const IEvent& event) { static_cast<const T&>(event); };
-
     void Invoke(const IEvent& event) const override { (object_->*method_)(this->Cast(event)); }
 
     static void CallMethod(const DirectCall& call, const IEvent& event) {
@@ -177,6 +179,47 @@ private:
 
     D* object_;
     Method method_;
+};
+
+// The class and the event type of a handler method.
+template <class M>
+struct MethodOf;
+template <class D, class U>
+struct MethodOf<void (D::*)(const U&)> {
+    using Class = D;
+    using Event = U;
+};
+
+// The registration of a method named at compile time: the bus's slot calls it
+// through one function made for this method, with no member-function pointer
+// in between. Matching still goes by the delegate, so it is the same
+// registration as a MethodSubscription of that method.
+template <auto Method>
+class BoundMethodSubscription final : public TypedSubscription<typename MethodOf<decltype(Method)>::Event> {
+public:
+    using T = typename MethodOf<decltype(Method)>::Event;
+    using D = typename MethodOf<decltype(Method)>::Class;
+
+    BoundMethodSubscription(typename TypedSubscription<T>::Handler handler, D* object)
+        : TypedSubscription<T>(std::move(handler)), object_(object) {
+        if constexpr (kPlainCast<T>) {
+            this->direct_.invoke = &CallMethod;
+            this->direct_.object = object;
+        }
+    }
+
+private:
+    void Invoke(const IEvent& event) const override { (object_->*Method)(this->Cast(event)); }
+
+    static void CallMethod(const DirectCall& call, const IEvent& event) {
+        D* object = static_cast<D*>(call.object);
+        if constexpr (std::is_same_v<T, IEvent>)
+            (object->*Method)(event);
+        else
+            (object->*Method)(static_cast<const T&>(event));
+    }
+
+    D* object_;
 };
 
 } // namespace detail

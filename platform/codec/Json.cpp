@@ -228,7 +228,7 @@ namespace {
     nlohmann::ordered_json tree;
     detail::JsonTreeBuilder builder(tree, kJsonMaxDepth);
     if (nlohmann::ordered_json::sax_parse(text.begin(), text.end(), &builder))
-        throw JsonParseError(1, 1, "", "the text could not be read");  // the fast parser refused it, the builder did not
+        throw JsonParseError(1, 1, "", "the text could not be read");  // the first reading refused it, this one did not
     // The text up to the failure was JSON, so a plain scan finds where the nesting went too deep.
     const std::size_t offset = std::min(
         builder.DepthExceeded() ? detail::FindExcessNesting(text, kJsonMaxDepth) : builder.ErrorOffset(), text.size());
@@ -255,13 +255,12 @@ namespace {
 }  // namespace
 
 nlohmann::ordered_json Parse(std::string_view text) {
-    // nlohmann's own parser is twice as fast as the builder; the builder only explains failures.
-    if (detail::FindExcessNesting(text, kJsonMaxDepth) < text.size()) ThrowParseError(text);
-    try {
-        return nlohmann::ordered_json::parse(text.begin(), text.end());
-    } catch (const nlohmann::ordered_json::exception&) {
-        ThrowParseError(text);
-    }
+    // Without the path the builder is as fast as nlohmann's own parser on small objects, and
+    // does not slow down with the square of an object's size as that one does.
+    nlohmann::ordered_json tree;
+    detail::JsonTreeBuilder builder(tree, kJsonMaxDepth, false);
+    if (!nlohmann::ordered_json::sax_parse(text.begin(), text.end(), &builder)) ThrowParseError(text);
+    return tree;
 }
 
 std::string Dump(const nlohmann::ordered_json& json, bool indented) {

@@ -1,10 +1,9 @@
 #pragma once
 // Finds and opens the HTTP transport module on first use (see HttpBackend.h).
 //
-// The module is looked for only where the build and the installed layout put
-// it, both found from the running executable's own directory: beside it, then
-// in ../lib/hollowfield/. No environment variable or search path takes part.
-// The module is never closed: worker threads may still be inside it at exit.
+// The module is looked for where ProgramModule looks (beside the executable,
+// then in ../lib/hollowfield/) and never closed: worker threads may still be
+// inside it at exit.
 
 #include <string>
 #include <vector>

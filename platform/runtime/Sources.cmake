@@ -13,6 +13,7 @@ set(HF_runtime_SOURCES
   runtime/MainThreadDispatcher.cpp
   runtime/Numeric.cpp
   runtime/Object.cpp
+  runtime/ProgramModule.cpp
   runtime/Random.cpp
   runtime/Routine.cpp
   runtime/RunLogFile.cpp

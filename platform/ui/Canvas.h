@@ -57,8 +57,22 @@ public:
     // The size a driven rectangle has.
     Vector2 DrivenSize() const;
 
+    // How many canvases exist (in any engine, destroyed ones until freed): the
+    // layout phase walks the objects for canvases only when there are some.
+    static int ExistingCount() { return Existing::count; }
+
 private:
+    // Counts every canvas made, copies included, until it is freed.
+    struct Existing {
+        Existing() { ++count; }
+        Existing(const Existing&) { ++count; }
+        Existing& operator=(const Existing&) = default;
+        ~Existing() { --count; }
+        static inline int count = 0;
+    };
+
     float scaleFactor_ = 1;
+    Existing existing_;
 };
 
 HF_TYPE(Canvas, "Platform.UI.Canvas", HF_BASES(Behaviour), .module = "Platform")

@@ -84,7 +84,9 @@ void MarkLayoutForRebuild(RectTransform& rect) {
 
 void RunLayoutPhase(Engine& engine) {
     (void)engine;
-    for (Canvas* canvas : detail::AllOfType<Canvas>()) {
+    // Without a canvas there is nothing to lay out, and the walk over every object is skipped.
+    const std::vector<Canvas*> canvases = Canvas::ExistingCount() > 0 ? detail::AllOfType<Canvas>() : std::vector<Canvas*>();
+    for (Canvas* canvas : canvases) {
         if (!canvas->Enabled() || canvas->IsDestroyFlagged() || !canvas->IsRootCanvas()) continue;
         RebuildBranches(canvas->GetTransform());
         if (auto* rect = detail::ComponentOf<RectTransform>(*canvas)) rect->SyncTree();

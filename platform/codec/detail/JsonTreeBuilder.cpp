@@ -4,11 +4,27 @@ namespace platform::detail {
 
 bool JsonTreeBuilder::key(Tree::string_t& name) {
     Level& level = levels_.back();
-    level.key = name;
+    if (keepsPath_) level.key = name;
     level.hasKey = true;
-    // Last of duplicate keys wins, as in nlohmann's own tree parser.
-    member_ = &(*level.container)[name];
+    member_ = &Member(level, name);
     return true;
+}
+
+// Last of duplicate keys wins, in the first one's place, as in nlohmann's own tree parser.
+JsonTreeBuilder::Tree& JsonTreeBuilder::Member(Level& level, Tree::string_t& name) {
+    Tree::object_t& members = level.container->get_ref<Tree::object_t&>();
+    if (members.size() < kIndexedFrom) {
+        for (auto& member : members)
+            if (member.first == name) return member.second;
+    } else {
+        if (level.index.empty())
+            for (std::size_t i = 0; i < members.size(); ++i) level.index.emplace(members.begin()[i].first, i);
+        auto [found, added] = level.index.emplace(name, members.size());
+        if (!added) return members.begin()[found->second].second;
+    }
+    // Appended without the object's own look-up, which scans every member.
+    members.Tree::object_t::Container::emplace_back(std::move(name), nullptr);
+    return members.back().second;
 }
 
 JsonTreeBuilder::Tree* JsonTreeBuilder::Put(Tree value) {
@@ -34,7 +50,7 @@ bool JsonTreeBuilder::Open(Tree container) {
     const bool inObject = !levels_.empty() && levels_.back().container->is_object();
     Tree* placed = Put(std::move(container));
     if (inObject) levels_.back().hasKey = true;  // its member is being read until it closes
-    levels_.push_back({placed, {}, false});
+    levels_.push_back({placed, {}, false, {}});
     return true;
 }
 

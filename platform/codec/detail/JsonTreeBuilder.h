@@ -1,11 +1,13 @@
 #pragma once
 // Builds a JSON tree from nlohmann's event parser, stopping at a depth limit, and on a failure
 // says where it happened: the byte offset and the path of the value being read
-// ("rows[3].damage"). Json::Parse reads a text that fails through it again to explain why; it is
-// about half as fast as nlohmann's own parser.
+// ("rows[3].damage"). Json::Parse builds every tree with it; a text that fails is read again
+// with the path kept to explain why. Members of large objects are found through an index, so
+// that an object of n members takes n look-ups, not n * n / 2 comparisons.
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -16,8 +18,9 @@ class JsonTreeBuilder {
 public:
     using Tree = nlohmann::ordered_json;
 
-    // Fills root; at most maxDepth arrays and objects deep.
-    JsonTreeBuilder(Tree& root, std::size_t maxDepth) : root_(root), maxDepth_(maxDepth) {}
+    // Fills root; at most maxDepth arrays and objects deep. Path() needs keepsPath.
+    JsonTreeBuilder(Tree& root, std::size_t maxDepth, bool keepsPath = true)
+        : root_(root), maxDepth_(maxDepth), keepsPath_(keepsPath) {}
 
     // The event interface of nlohmann::ordered_json::sax_parse; false stops the parse.
     bool null() { return Put(Tree(nullptr)) != nullptr; }
@@ -47,14 +50,19 @@ private:
         Tree* container;
         std::string key;       // the member being read (objects)
         bool hasKey = false;   // a key was read and its value has not ended yet
+        // Member positions by key, once an object has kIndexedFrom members.
+        std::unordered_map<std::string, std::size_t> index;
     };
+    static constexpr std::size_t kIndexedFrom = 16;
 
+    Tree& Member(Level& level, Tree::string_t& name);
     Tree* Put(Tree value);
     bool Open(Tree container);
     bool Close();
 
     Tree& root_;
     std::size_t maxDepth_;
+    bool keepsPath_;
     std::vector<Level> levels_;
     Tree* member_ = nullptr;  // the slot the last key made
     bool depthExceeded_ = false;

@@ -368,6 +368,36 @@ TEST_F(EventManagerTest, AnInterfaceHandlerSeesEachCompleteTypeThroughItsOwnLayo
     EXPECT_EQ(journal, (Journal{"a:Scored1", "a:Scored2", "b:Marked", "a:Scored1", "a:Scored2", "b:Marked"}));
 }
 
+// A method named at compile time is the same registration as one named at run
+// time: it takes its place in the order, is a duplicate of it, is found and
+// cleared by it, and is held as weakly. Handlers taking a base, an interface
+// (reached by the checked cast) and IEvent are called through it as well.
+TEST_F(EventManagerTest, AMethodNamedAtCompileTimeIsTheSameRegistration) {
+    auto doomed = std::make_unique<Listener>("doomed", journal);
+    bus.Subscribe<Hit>(&a, &Listener::OnHit);
+    bus.Subscribe<Hit, &Listener::OnHit>(&b);
+    bus.Subscribe<Hit, &Listener::OnHit>(doomed.get());
+    bus.Subscribe<Hit, &Listener::OnBase>(&c);
+    bus.Subscribe<Hit, &Listener::OnMarked>(&c);
+    bus.Subscribe<Hit, &Listener::OnAny>(&c);
+    EXPECT_THROW((bus.Subscribe<Hit, &Listener::OnHit>(&a)), platform::InvalidOperationError);
+    EXPECT_THROW(bus.Subscribe<Hit>(&b, &Listener::OnHit), platform::InvalidOperationError);
+    // A null target is refused as by the form above (the delegate refuses it).
+    Listener* none = nullptr;
+    EXPECT_THROW(bus.Subscribe<Hit>(none, &Listener::OnHit), platform::ArgumentError);
+    EXPECT_THROW((bus.Subscribe<Hit, &Listener::OnHit>(none)), platform::ArgumentError);
+    EXPECT_TRUE(bus.IsSubscribed<Hit>(&b, &Listener::OnHit));
+    doomed.reset();
+    EXPECT_EQ(bus.SubscriberCount<Hit>(), 5);
+
+    bus.Publish(Hit(1));
+    bus.Unsubscribe<Hit>(&b, &Listener::OnHit);
+    bus.Publish(Hit(2));
+    EXPECT_EQ(journal, (Journal{"a:Hit1", "b:Hit1", "c:Base1", "c:Marked", "c:Any Hit", "a:Hit2", "c:Base2",
+                                "c:Marked", "c:Any Hit"}));
+    EXPECT_FALSE(bus.IsSubscribed<Hit>(&b, &Listener::OnHit));
+}
+
 TEST_F(EventManagerTest, TypedPublishHandsOverADefaultEvent) {
     bus.Subscribe<Ping>(&a, &Listener::OnPing);
     bus.Publish<Ping>();

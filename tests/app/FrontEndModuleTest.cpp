@@ -1,0 +1,95 @@
+// The window front end is a module the game opens only when a run draws: a
+// headless run never loads SDL, and a module that cannot be used is a clear
+// error naming it.
+
+#include <gtest/gtest.h>
+
+#ifdef HF_HAVE_RENDER
+
+#include <dlfcn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/GameRun.h"
+#include "platform/render/RenderModule.h"
+#include "platform/runtime/ProgramModule.h"
+#include "platform/runtime/Log.h"
+#include "tests/platform/prefs/TemporaryFolder.h"
+
+namespace {
+
+using platform::RenderModule;
+using platform::testing::TemporaryFolder;
+
+bool Loaded(const std::string& library) {
+    void* handle = dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (handle) dlclose(handle);
+    return handle != nullptr;
+}
+bool WindowLibrariesLoaded() { return Loaded("libSDL2-2.0.so.0"); }
+bool WindowModuleLoaded() {
+    for (const std::string& path : platform::ProgramModule::CandidatePaths(RenderModule::kFileName))
+        if (Loaded(path)) return true;
+    return false;
+}
+
+// What the child reports through its exit status.
+enum ChildStatus { kPassed = 0, kLoadedBefore = 2, kHeadlessFailed, kHeadlessLoaded, kScreenshotFailed, kScreenshotDidNotLoad };
+
+int RunsInChild() {
+    if (WindowLibrariesLoaded()) return kLoadedBefore;
+    TemporaryFolder data;
+    hollowfield::AppOptions options;
+    options.headless = true;
+    options.contentDir = HF_CONTENT_DIR;
+    options.frames = 2;
+    if (hollowfield::RunGame(options, data.Path()) != 0) return kHeadlessFailed;
+    if (WindowLibrariesLoaded()) return kHeadlessLoaded;
+    options.screenshot = data / "shot.png";
+    if (hollowfield::RunGame(options, data.Path()) != 0 || !std::filesystem::exists(*options.screenshot))
+        return kScreenshotFailed;
+    return WindowLibrariesLoaded() ? kPassed : kScreenshotDidNotLoad;
+}
+
+// First in this file, and in a child process, so that what other tests load does not count.
+TEST(FrontEndModule, OnlyARunThatDrawsLoadsTheWindowLibraries) {
+    if (WindowModuleLoaded()) GTEST_SKIP() << "an earlier test in this process drew";
+    ASSERT_FALSE(WindowLibrariesLoaded()) << "the program loads SDL before any run";
+    platform::MemoryLogSink log;
+    platform::ScopedLogSink capture(log, true);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) _exit(RunsInChild());
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), kPassed)
+        << "2: loaded before the run, 3/5: a run failed, 4: the headless run loaded SDL, 6: the screenshot did not";
+}
+
+TEST(FrontEndModule, IsFoundFromTheBuildTreeAndAnUnusableFileIsAnErrorNamingIt) {
+    std::string error;
+    EXPECT_NE(RenderModule::Get(error), nullptr) << error;
+
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::string missing = (folder / "hf-no-such-window-module.so").string();
+    const std::string garbage = (folder / "hf-not-a-window-module.so").string();
+    std::ofstream(garbage) << "not a shared object";
+    for (const std::string& path : {missing, garbage}) {
+        std::string failure;
+        EXPECT_EQ(RenderModule::LoadFrom(path, failure), nullptr) << path;
+        EXPECT_NE(failure.find("the window module " + path), std::string::npos) << failure;
+    }
+    std::remove(garbage.c_str());
+}
+
+}  // namespace
+
+#endif
