@@ -40,7 +40,7 @@ constexpr Leftover kLeftovers[] = {{5, 92}, {12, 308}};
 
 std::unique_ptr<InventoryItemBase> ConsumableInventoryItem::Clone() const {
     auto copy = std::make_unique<ConsumableInventoryItem>();
-    copy->SetItemBase(ItemBase());
+    copy->SetItemBase(DefinitionOrNull());
     return copy;
 }
 

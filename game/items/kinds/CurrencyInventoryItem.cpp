@@ -10,7 +10,7 @@ namespace game {
 
 std::unique_ptr<InventoryItemBase> CurrencyInventoryItem::Clone() const {
     auto copy = std::make_unique<CurrencyInventoryItem>();
-    copy->SetItemBase(ItemBase());
+    copy->SetItemBase(DefinitionOrNull());
     return copy;
 }
 

@@ -18,7 +18,7 @@ std::vector<StatDecorator> EquippableInventoryItem::AppliedStats() const {
 
 std::unique_ptr<InventoryItemBase> EquippableInventoryItem::Clone() const {
     auto copy = std::make_unique<EquippableInventoryItem>();
-    copy->SetItemBase(ItemBase());
+    copy->SetItemBase(DefinitionOrNull());
     return copy;
 }
 

@@ -17,7 +17,7 @@ namespace game {
 
 std::unique_ptr<InventoryItemBase> ItemPouchInventoryItem::Clone() const {
     auto copy = std::make_unique<ItemPouchInventoryItem>();
-    copy->SetItemBase(ItemBase());
+    copy->SetItemBase(DefinitionOrNull());
     return copy;
 }
 

@@ -15,4 +15,5 @@ set(HF_TEST_game_items_SOURCES
   game/items/LangDatabaseTest.cpp
   game/items/StatSerializationModelTest.cpp
   game/items/StatsTest.cpp
+  game/items/kinds/ItemUseTest.cpp
 )
