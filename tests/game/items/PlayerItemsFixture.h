@@ -101,6 +101,15 @@ public:
     game::StatsCollection stats;
 };
 
+// The equipment, noting the source of what it receives.
+class RecordingEquipment : public game::CharacterUI {
+public:
+    void AnalyticItemReceived(const game::ItemList&, std::uint32_t, const std::string& source) override {
+        lastSource = source;
+    }
+    std::string lastSource;
+};
+
 // Members are public so that table cases (lambdas over the fixture) reach them.
 class PlayerItemsFixture : public gametest::CoreWorld, public ItemCatalogueParts {
 public:
@@ -271,7 +280,7 @@ public:
     DamageRecorder damage;
     CompanionRecorder companions;
     game::InventoryUI inventory;
-    game::CharacterUI equipment;
+    RecordingEquipment equipment;
     std::unique_ptr<TestWearer> wearer;
     std::vector<game::InventoryNotice> notices;
 };

@@ -16,4 +16,5 @@ set(HF_TEST_game_items_SOURCES
   game/items/StatSerializationModelTest.cpp
   game/items/StatsTest.cpp
   game/items/kinds/ItemUseTest.cpp
+  game/items/equipment/EquipTest.cpp
 )
