@@ -17,5 +17,6 @@ set(HF_TEST_game_items_SOURCES
   game/items/StatsTest.cpp
   game/items/kinds/ItemUseTest.cpp
   game/items/equipment/EquipTest.cpp
-  game/items/records/GameEventRecordsTest.cpp
+  game/items/records/AnalyticsRecordsTest.cpp
+  game/items/player/InventoryMovesTest.cpp
 )
