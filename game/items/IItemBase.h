@@ -13,6 +13,7 @@
 #include "game/items/catalogue/ItemRows.h"
 #include "game/items/ItemTypes.h"
 #include "platform/codec/Record.h"
+#include "platform/runtime/TypeInfo.h"
 #include "game/items/stats/StatDecorator.h"
 
 namespace platform {
@@ -40,6 +41,7 @@ struct EquipmentType {
     friend bool operator==(const EquipmentType& a, const EquipmentType& b) { return a.name == b.name; }
 };
 HF_RECORD(EquipmentType, name, blockedTypes)
+HF_TYPE(EquipmentType, "game.EquipmentType", HF_NO_BASES)
 
 using ItemInfo = std::list<std::vector<ItemInfoRow>>;
 

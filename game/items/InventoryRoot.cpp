@@ -17,6 +17,8 @@
 #include "game/items/kinds/ItemKindTemplates.h"
 #include "game/items/ItemWorld.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
 
@@ -35,7 +37,9 @@ InventoryRoot* InventoryRoot::Instance() { return gInstance; }
 
 void InventoryRoot::Awake() {
     if (gInstance && gInstance != this) {
-        platform::Log::Error("A second InventoryRoot is ignored; the item layer is already up", this);
+        // The first one survives scene loads; a reloaded scene's copy goes with its object.
+        platform::Log::Warning("A second InventoryRoot is ignored; the item layer is already up", this);
+        platform::Destroy(GetGameObject());
         return;
     }
     platform::Engine& engine = platform::Engine::Current();

@@ -71,6 +71,7 @@ void RegisterItemBalanceTypes(framework::BalanceTypes& types) {
     types.Add<ItemRarityConfig>();
     types.Add<StatDefinition>();
     types.Add<CurrencyDefinition>();
+    types.Add<EquipmentType>();
 }
 
 void RegisterItemTypes(platform::TypeRegistry& registry) {
@@ -87,6 +88,7 @@ void RegisterItemTypes(platform::TypeRegistry& registry) {
     registry.Register<InventoryFullSignal>();
     registry.Register<InventoryRoot>();
     registry.Register<PlayerCollection>();
+    registry.Register<EquipmentType>();
     registry.Register<PlayerEquipment>();
     registry.Register<InventoryPlayer>();
 }

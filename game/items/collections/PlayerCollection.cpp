@@ -14,7 +14,7 @@ void PlayerCollection::Awake() {
     }
     if (root->FindOwned(collectionName)) {
         // A second scene object of the same collection (a reloaded scene) leaves the first in charge.
-        platform::Log::Error("A second player collection named " + collectionName + " is refused", this);
+        platform::Log::Warning("A second player collection named " + collectionName + " is refused", this);
         return;
     }
     std::uint32_t size = slots;
