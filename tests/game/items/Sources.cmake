@@ -19,4 +19,5 @@ set(HF_TEST_game_items_SOURCES
   game/items/equipment/EquipTest.cpp
   game/items/records/AnalyticsRecordsTest.cpp
   game/items/player/InventoryMovesTest.cpp
+  game/items/player/EquipmentRestartTest.cpp
 )
