@@ -20,4 +20,5 @@ set(HF_TEST_game_items_SOURCES
   game/items/records/AnalyticsRecordsTest.cpp
   game/items/player/InventoryMovesTest.cpp
   game/items/player/EquipmentRestartTest.cpp
+  game/items/equipment/EquipmentPropertyTest.cpp
 )
