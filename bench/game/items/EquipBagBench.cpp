@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "game/core/prefs/PrefsStore.h"
+#include "game/core/prefs/PrefsTables.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemController.h"
@@ -41,6 +43,8 @@ private:
 // iteration, the wearer's stats and the inventory's size following each.
 void BM_EquipBagWithWeaponArmourAndFortyFullSlots(benchmark::State& state) {
     const game::ItemTables tables = game::ItemTables::Load(std::filesystem::path(HF_CONTENT_DIR) / "balance");
+    game::PrefsTables prefs;
+    game::PrefsStore::ScopedBinding prefsBinding(prefs);
     game::ItemWorld world;
     world.Bind();
     world.itemDatabase = &tables.database;
