@@ -14,6 +14,7 @@
 #include "game/items/catalogue/ItemDatabase.h"
 #include "game/items/ItemModel.h"
 #include "game/items/catalogue/ItemTables.h"
+#include "game/items/kinds/ItemKindServices.h"
 #include "game/items/kinds/ItemKindTemplates.h"
 #include "game/items/ItemWorld.h"
 #include "platform/engine/Engine.h"
@@ -59,6 +60,8 @@ void InventoryRoot::Awake() {
     world_ = std::make_unique<ItemWorld>();
     world_->itemDatabase = database_.get();
     manager_ = std::make_unique<InventoryManager>();
+    windowBuffs_ = std::make_unique<InventoryWindowBuffs>();
+    manager_->inventoryWindow = windowBuffs_.get();
     // Pickups go through the grant service when the scene has one; currencies
     // are booked by the manager either way.
     world_->addToPlayer = [manager = manager_.get()](InventoryItemBase& item) {
@@ -170,6 +173,7 @@ void InventoryRoot::Shutdown() {
     // Savers and collections go before the world that owns their items.
     collections_.clear();
     manager_.reset();
+    windowBuffs_.reset();
     world_.reset();
     controller_.reset();
     model_.reset();

@@ -20,6 +20,7 @@ namespace game {
 
 class CharacterUI;
 class InventoryManager;
+class InventoryWindowBuffs;
 struct EquippableSlot;
 class ItemCollectionBase;
 class PrefsCollectionSaver;
@@ -83,6 +84,8 @@ private:
     std::unique_ptr<ItemController> controller_;
     std::unique_ptr<ItemWorld> world_;
     std::unique_ptr<InventoryManager> manager_;
+    // The buff side of the inventory window, until the window itself keeps it.
+    std::unique_ptr<InventoryWindowBuffs> windowBuffs_;
 };
 
 HF_TYPE(InventoryRoot, "game.InventoryRoot", HF_BASES(platform::Behaviour), .module = "Game",
