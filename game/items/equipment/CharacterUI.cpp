@@ -172,7 +172,7 @@ bool CharacterUI::EquipItem(const EquippableSlot& slot, EquippableInventoryItem&
         old->ItemCollection = nullptr;
         NotifyItemRemoved(old, old->ID(), slot.index, old->CurrentStackSize(), "");
     }
-    // A bigger bag makes its room before the pieces that came off are put away.
+    // A bigger bag makes its room before the items that came off are put away.
     if (slotChange > 0) FitExtendedSize();
     InventoryManager* manager = InventoryManager::Current();
     bool first = true;
@@ -184,7 +184,7 @@ bool CharacterUI::EquipItem(const EquippableSlot& slot, EquippableInventoryItem&
             continue;
         }
         if (!manager || !manager->AddItem(gone, nullptr, collectionName)) {
-            // The checks above make this unreachable; never let a piece fall out of every slot.
+            // The checks above make this unreachable; never let an item fall out of every slot.
             platform::Log::Error("Equipment taken off found no room: " + gone->ItemName(), this);
             if (ItemCollectionBase* extended = extendingCollectionRef.Get()) {
                 extended->AddSlots(1, true);
@@ -366,7 +366,7 @@ void CharacterUI::NotifyItemRemoved(InventoryItemBase* removed, std::uint32_t it
 }
 
 void CharacterUI::ReapplyAfterRemoval(EquippableInventoryItem& removed) {
-    // Items whose requirements the removed piece met come off too.
+    // Items whose requirements the removed item met come off too.
     const bool couldUse = canUseItems;
     canUseItems = true;
     for (std::uint32_t i = 0; i < CollectionSize(); ++i) {

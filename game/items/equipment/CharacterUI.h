@@ -1,5 +1,5 @@
 #pragma once
-// The collection behind the character screen: one slot per piece of
+// The collection behind the character screen: one slot per item of
 // equipment the player wears or holds. It decides which item may go into
 // which slot (by equipment type), what comes off first (the item that was
 // there, items of blocked types), what equipping changes (the wearer's

@@ -65,7 +65,7 @@ TEST_F(EquipTest, EquipsByTypeAndTakesOffWhatMustGoFirst) {
         float damage;
     };
     const std::vector<Case> cases = {
-        {"an occupied slot: the old piece takes the new one's inventory slot",
+        {"an occupied slot: the old item takes the new one's inventory slot",
          [](EquipTest& t) -> game::EquippableInventoryItem& {
              EXPECT_TRUE(t.Equip(t.Equippable(kHelmet, 0)));
              game::EquippableInventoryItem& mask = t.Equippable(kGasMask, 0);
@@ -73,7 +73,7 @@ TEST_F(EquipTest, EquipsByTypeAndTakesOffWhatMustGoFirst) {
              return mask;
          },
          true, "gas_mask", nullptr, 3, 0},
-        {"an occupied slot and a full inventory refuse a crafted piece",
+        {"an occupied slot and a full inventory refuse a crafted item",
          [](EquipTest& t) -> game::EquippableInventoryItem& {
              EXPECT_TRUE(t.Equip(t.Equippable(kHelmet, 0)));
              t.FillInventory(0);
@@ -103,7 +103,7 @@ TEST_F(EquipTest, EquipsByTypeAndTakesOffWhatMustGoFirst) {
         EXPECT_EQ(name(InSlot(equipment, game::EquipmentSlotKind::Weapon)), c.weaponItem ? c.weaponItem : "");
         EXPECT_FLOAT_EQ(StatValue(kArmor), c.armor) << "only what is on counts";
         EXPECT_FLOAT_EQ(StatValue(kDamage), c.damage);
-        // Nothing is lost: every piece is on or in the inventory, once.
+        // Nothing is lost: every item is on or in the inventory, once.
         for (std::uint32_t id : {kHelmet, kGasMask, kKnife, kDrill}) {
             const std::uint32_t held = manager.GetItemCount(id, false) + equipment.GetItemCount(id);
             EXPECT_LE(held, 1u) << id;
@@ -130,7 +130,7 @@ TEST_F(EquipTest, ARefusedEquipKeepsTheOldItemAndAppliesNoStats) {
         EXPECT_EQ(line.find("Equiped"), std::string::npos) << line;
 }
 
-TEST_F(EquipTest, ACraftedPieceEquipsWithTheSourceCraft) {
+TEST_F(EquipTest, ACraftedItemEquipsWithTheSourceCraft) {
     game::EquippableInventoryItem& crafted = Made(kVest);
     ASSERT_TRUE(Equip(crafted));
     EXPECT_EQ(equipment.lastSource, "Craft");

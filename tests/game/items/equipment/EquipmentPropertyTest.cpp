@@ -74,7 +74,7 @@ TEST_F(EquipmentPropertyTest, UnitsSlotsSizesAndStatsHoldThroughRandomPlay) {
     for (int step = 0; step < 4000; ++step) {
         switch (pick(6)) {
             case 0:
-            case 1: {  // use a piece of gear, worn or carried (bags included)
+            case 1: {  // use some gear, worn or carried (bags included)
                 game::ItemCollectionBase& from = pick(3) == 0 ? static_cast<game::ItemCollectionBase&>(equipment) : inventory;
                 if (auto* item = dynamic_cast<game::EquippableInventoryItem*>(from.Item(pick(from.CollectionSize())).item())) {
                     const std::uint32_t sizeBefore = inventory.CollectionSize();
