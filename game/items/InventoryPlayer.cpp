@@ -17,6 +17,13 @@ InventoryPlayer::InventoryPlayer() { characterStats = this; }
 
 InventoryPlayer::~InventoryPlayer() { Release(); }
 
+std::vector<ItemCollectionBase*> InventoryPlayer::inventoryCollections() const {
+    std::vector<ItemCollectionBase*> live;
+    for (const auto& collection : inventoryCollections_)
+        if (ItemCollectionBase* alive = collection.Get()) live.push_back(alive);
+    return live;
+}
+
 CharacterUI* InventoryPlayer::characterUI() const { return dynamic_cast<CharacterUI*>(characterUI_.Get()); }
 
 void InventoryPlayer::Awake() {
@@ -46,7 +53,8 @@ void InventoryPlayer::Init() {
     if (keepAcrossScenes && !GetGameObject().GetTransform().Parent()) platform::DontDestroyOnLoad(GetGameObject());
     inventoryCollections_.clear();
     for (const std::string& name : inventoryCollectionNames)
-        if (ItemCollectionBase* collection = ItemCollectionBase::FindByName(name)) inventoryCollections_.push_back(collection);
+        if (ItemCollectionBase* collection = ItemCollectionBase::FindByName(name))
+            inventoryCollections_.emplace_back(collection);
     skillbar_ = ItemCollectionBase::FindByName(skillbarCollectionName);
     characterUI_ = ItemCollectionBase::FindByName(equipmentCollectionName);
     CharacterUI* equipment = characterUI();
@@ -56,7 +64,7 @@ void InventoryPlayer::Init() {
     // This player becomes the current one, and its collections the manager's.
     if (world) world->currentPlayer = this;
     if (InventoryManager* manager = InventoryManager::Current()) {
-        for (ItemCollectionBase* collection : inventoryCollections_)
+        for (ItemCollectionBase* collection : inventoryCollections())
             if (!manager->IsLootCollection(*collection)) manager->AddLootCollection(*collection);
         if (equipment) manager->AddEquipmentCollection(*equipment, equipment->collectionPriority);
     }

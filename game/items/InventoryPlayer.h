@@ -51,7 +51,8 @@ public:
     bool isInitialized() const { return isInitialized_; }
     general::Player* GeneralPlayer() const { return generalPlayer_; }
     CharacterUI* characterUI() const;
-    const std::vector<ItemCollectionBase*>& inventoryCollections() const { return inventoryCollections_; }
+    // The live ones of the collections found at initialisation.
+    std::vector<ItemCollectionBase*> inventoryCollections() const;
     ItemCollectionBase* skillbarCollection() const { return skillbar_.Get(); }
 
     virtual void Init();
@@ -74,7 +75,7 @@ private:
     general::Player* generalPlayer_ = nullptr;
     platform::WeakRef<ItemCollectionBase> characterUI_;
     platform::WeakRef<ItemCollectionBase> skillbar_;
-    std::vector<ItemCollectionBase*> inventoryCollections_;
+    std::vector<platform::WeakRef<ItemCollectionBase>> inventoryCollections_;
     bool isInitialized_ = false;
 };
 HF_TYPE(InventoryPlayer, "Tessary.Inventory.InventoryPlayer", HF_BASES(platform::Behaviour), .module = "Game")
