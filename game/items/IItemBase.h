@@ -12,6 +12,8 @@
 
 #include "game/items/catalogue/ItemRows.h"
 #include "game/items/ItemTypes.h"
+#include "platform/codec/Record.h"
+#include "platform/runtime/TypeInfo.h"
 #include "game/items/stats/StatDecorator.h"
 
 namespace platform {
@@ -24,10 +26,22 @@ namespace game {
 class InventoryItemBase;
 struct CurrencyDefinition;
 
-// The equipment type an item equips to, found by name.
+// The equipment type an item equips to, found by name; types are equal when
+// their names are. Equipping an item of this type first takes off the items of
+// the blocked types (they cannot be worn together).
 struct EquipmentType {
     std::string name;
+    std::vector<std::string> blockedTypes;
+
+    bool Blocks(const std::string& typeName) const {
+        for (const std::string& blocked : blockedTypes)
+            if (blocked == typeName) return true;
+        return false;
+    }
+    friend bool operator==(const EquipmentType& a, const EquipmentType& b) { return a.name == b.name; }
 };
+HF_RECORD(EquipmentType, name, blockedTypes)
+HF_TYPE(EquipmentType, "game.EquipmentType", HF_NO_BASES)
 
 using ItemInfo = std::list<std::vector<ItemInfoRow>>;
 

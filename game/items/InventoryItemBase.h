@@ -105,6 +105,8 @@ public:
     bool IsInstance() const;
 
 protected:
+    // The definition as set, without the missing-definition error (templates have none).
+    const IItemBase* DefinitionOrNull() const { return itemBase_; }
     // True only for the plain item class, which cannot be used.
     virtual bool IsPlainItem() const { return true; }
     // The durability stat among ItemStats, or null.

@@ -402,6 +402,7 @@ void InventoryManager::LevelLoaded() {
     };
     std::erase_if(lootCollections_, [&](const ItemCollectionPriority& pair) { return !alive(pair.collection); });
     std::erase_if(bankCollections_, [&](const ItemCollectionBase* bank) { return !alive(bank); });
+    std::erase_if(equipmentCollections_, [&](const ItemCollectionPriority& pair) { return !alive(pair.collection); });
     ReloadCounter();
     if (world && world->EventBus()) world->EventBus()->Publish<InventoryChangedSignal>();
 }

@@ -2,8 +2,8 @@
 // The one place through which the game adds, counts, finds, takes and removes
 // the player's items and currencies. It keeps three registers: the loot
 // collections (with priorities; registration order is the search order), the
-// bank collections and nothing else yet (equipment collections come with the
-// equipment screen).
+// bank collections and the equipment collections, whose slots are looked up
+// by equipment type name.
 //
 // One manager is bound at a time (the game's composition root binds one, tests
 // bind their own); Current() is the bound one. The registers hold references
@@ -15,6 +15,7 @@
 // all or nothing.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@
 namespace game {
 
 class BlueprintEntity;
+class CharacterUI;
+class EquippableInventoryItem;
+class InventoryWindowBuffs;
+struct EquippableSlot;
+enum class EquipmentSlotKind : std::int32_t;
 class IItemBase;
 class InventoryItemBase;
 class ItemAmount;
@@ -55,6 +61,30 @@ public:
     // The loot pair of highest priority whose collection takes the whole stack
     // (the earlier on equal priority), or null.
     const ItemCollectionPriority* GetBestLootCollection(const InventoryItemBase& item, bool rebuildCounter);
+
+    // The equipment register (priorities as for the loot collections).
+    void AddEquipmentCollection(CharacterUI& collection, std::int32_t priority = 50);
+    void RemoveEquipmentCollection(const ItemCollectionBase& collection);
+    bool IsEquipmentCollection(const ItemCollectionBase& collection) const;
+    std::vector<CharacterUI*> GetEquipmentCollections() const;
+    // The item equipped in the first slot of that kind, searching the equipment
+    // collections in order; null when none.
+    EquippableInventoryItem* GetEquippedItem(EquipmentSlotKind kind) const;
+    // The same by equipment type name ("Head" ... "Skillbar").
+    EquippableInventoryItem* GetEquippedItemByName(const std::string& typeName) const;
+    // The first slot of that kind, or null.
+    const EquippableSlot* GetEquippedSlot(EquipmentSlotKind kind) const;
+    // Empties every equipment collection (stats taken off) and destroys its items.
+    void ClearEquipment();
+    // The first live collection extender whose extended collection is one of
+    // the loot collections; null (with a warning without a current player) when none.
+    ItemCollectionBase* FindExtenderCollection() const;
+
+    // Windows of the inventory screen the item kinds ask about; any may be absent.
+    InventoryWindowBuffs* inventoryWindow = nullptr;
+    std::function<bool()> isLootWindowVisible;
+    std::function<bool()> isKeyCardReaderVisible;
+    std::function<bool()> isMechanismWindowVisible;
 
     // Adding. A currency item books its units as currency and is destroyed.
     // Stacks above the limit are split and added in order; a stack nobody can
@@ -137,6 +167,7 @@ private:
 
     std::vector<ItemCollectionPriority> lootCollections_;
     std::vector<ItemCollectionBase*> bankCollections_;
+    std::vector<ItemCollectionPriority> equipmentCollections_;
     ItemCollectionBaseAddCounter counter_;
     bool bound_ = false;
 };

@@ -1,21 +1,85 @@
 #pragma once
-// The inventory side of the player, a component on the player's object. For
-// now it carries only the player's character stats, which become the item
-// world's current player while its player is the current one.
+// The inventory side of the player, a component on the player's object: it
+// owns the character's stats (which equipment adds to), ties the equipment
+// collection to the character, and makes the player's collections the
+// inventory manager's once it initialises: at once when created, or after
+// waitFramesBeforeInit frames.
+//
+// Scene fields: "dontInitOnCreate" (false), "keepAcrossScenes" (true),
+// "waitFramesBeforeInit" (0), "inventoryCollectionNames" (["Inventory"]),
+// "skillbarCollectionName" ("Skillbar"), "equipmentCollectionName" ("Equipment").
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/items/equipment/CharacterEquipment.h"
+#include "game/items/stats/StatsCollection.h"
+#include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/TypeInfo.h"
+#include "platform/runtime/Routine.h"
+#include "platform/runtime/WeakRef.h"
 
 namespace game {
 
-class ICharacterStats;
+namespace general {
+class Player;
+}
+class CharacterUI;
+class ItemCollectionBase;
 
-class InventoryPlayer : public platform::Behaviour {
+class InventoryPlayer : public platform::Behaviour, public ICharacterStats, public IEquippableCharacter {
     HF_TYPE_BODY(InventoryPlayer)
 public:
-    // Null while the player has no stats.
+    InventoryPlayer();
+    ~InventoryPlayer() override;
+
+    // The stats the item world sees as the current player's: these.
     ICharacterStats* characterStats = nullptr;
+
+    bool dontInitOnCreate = false;
+    bool keepAcrossScenes = true;
+    std::uint32_t waitFramesBeforeInit = 0;
+    std::vector<std::string> inventoryCollectionNames{"Inventory"};
+    std::string skillbarCollectionName = "Skillbar";
+    std::string equipmentCollectionName = "Equipment";
+    // Shows the equipment on the character; none by default.
+    CharacterEquipmentHandlerBase* handler = nullptr;
+
+    bool isInitialized() const { return isInitialized_; }
+    general::Player* GeneralPlayer() const { return generalPlayer_; }
+    CharacterUI* characterUI() const;
+    // The live ones of the collections found at initialisation.
+    std::vector<ItemCollectionBase*> inventoryCollections() const;
+    ItemCollectionBase* skillbarCollection() const { return skillbar_.Get(); }
+
+    virtual void Init();
+
+    StatsCollection& Stats() override { return stats_; }
+    const StatsCollection& Stats() const override { return stats_; }
+    StatsCollection* EquipmentStats() override { return &stats_; }
+    CharacterEquipmentHandlerBase* equipmentHandler() override { return handler; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    platform::Routine WaitThenInit(std::uint32_t frames);
+    void Release();
+
+    StatsCollection stats_;
+    std::unique_ptr<IStatsProvider> provider_;
+    general::Player* generalPlayer_ = nullptr;
+    platform::WeakRef<ItemCollectionBase> characterUI_;
+    platform::WeakRef<ItemCollectionBase> skillbar_;
+    std::vector<platform::WeakRef<ItemCollectionBase>> inventoryCollections_;
+    bool isInitialized_ = false;
 };
-HF_TYPE(InventoryPlayer, "Tessary.Inventory.InventoryPlayer", HF_BASES(platform::Behaviour))
+HF_TYPE(InventoryPlayer, "Tessary.Inventory.InventoryPlayer", HF_BASES(platform::Behaviour), .module = "Game")
+HF_RECORD(InventoryPlayer, dontInitOnCreate, keepAcrossScenes, waitFramesBeforeInit, inventoryCollectionNames,
+          skillbarCollectionName, equipmentCollectionName)
 
 }  // namespace game

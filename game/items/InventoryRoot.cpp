@@ -2,9 +2,11 @@
 
 #include "game/core/GameCore.h"
 #include "game/crafting/ItemGrantService.h"
+#include "game/items/InventoryErrors.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/collections/ItemCollectionBase.h"
-#include "game/items/collections/PlayerInventoryCollection.h"
+#include "game/items/equipment/CharacterUI.h"
+#include "game/items/collections/InventoryUI.h"
 #include "game/items/collections/PrefsCollectionSaver.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/catalogue/ItemAssets.h"
@@ -12,8 +14,12 @@
 #include "game/items/catalogue/ItemDatabase.h"
 #include "game/items/ItemModel.h"
 #include "game/items/catalogue/ItemTables.h"
+#include "game/items/kinds/ItemKindServices.h"
+#include "game/items/kinds/ItemKindTemplates.h"
 #include "game/items/ItemWorld.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
 
@@ -32,14 +38,17 @@ InventoryRoot* InventoryRoot::Instance() { return gInstance; }
 
 void InventoryRoot::Awake() {
     if (gInstance && gInstance != this) {
-        platform::Log::Error("A second InventoryRoot is ignored; the item layer is already up", this);
+        // The first one survives scene loads; a reloaded scene's copy goes with its object.
+        platform::Log::Warning("A second InventoryRoot is ignored; the item layer is already up", this);
+        platform::Destroy(GetGameObject());
         return;
     }
     platform::Engine& engine = platform::Engine::Current();
     ItemTables tables = ItemTables::Load(engine.Options().contentDir / "balance");
     database_ = std::make_unique<ItemDatabase>(std::move(tables.database));
     assets_ = std::make_unique<ItemAssets>(*database_);
-    for (const std::string& type : KnownEquipmentTypes()) assets_->equipmentTypes.push_back({type});
+    assets_->equipmentTypes = database_->equipmentTypes;
+    InstallItemKindTemplates(*assets_);
     model_ = std::make_unique<ItemModel>(*assets_);
     model_->InjectBalance(std::move(tables.items));
     model_->InjectBalance(std::move(tables.stats));
@@ -51,6 +60,8 @@ void InventoryRoot::Awake() {
     world_ = std::make_unique<ItemWorld>();
     world_->itemDatabase = database_.get();
     manager_ = std::make_unique<InventoryManager>();
+    windowBuffs_ = std::make_unique<InventoryWindowBuffs>();
+    manager_->inventoryWindow = windowBuffs_.get();
     // Pickups go through the grant service when the scene has one; currencies
     // are booked by the manager either way.
     world_->addToPlayer = [manager = manager_.get()](InventoryItemBase& item) {
@@ -73,8 +84,13 @@ void InventoryRoot::Awake() {
 
 ItemCollectionBase& InventoryRoot::AddPlayerCollection(const std::string& name, std::uint32_t slots, bool asLoot,
                                                        std::int32_t priority, bool loadOnStart, std::int32_t waitFrames) {
+    if (ItemCollectionBase* existing = FindOwned(name)) {
+        // Two collections of one name would share one save text.
+        platform::Log::Error("A second player collection named " + name + " is refused", this);
+        return *existing;
+    }
     PlayerCollectionEntry entry;
-    entry.collection = std::make_unique<PlayerInventoryCollection>();
+    entry.collection = std::make_unique<InventoryUI>();
     ItemCollectionBase& collection = *entry.collection;
     collection.collectionName = name;
     collection.InitialCollectionSize(slots);
@@ -89,6 +105,43 @@ ItemCollectionBase& InventoryRoot::AddPlayerCollection(const std::string& name, 
     return collection;
 }
 
+CharacterUI& InventoryRoot::AddEquipmentCollection(const std::string& name, const std::vector<EquippableSlot>& slots,
+                                                 const std::string& extends, std::int32_t priority, bool loadOnStart,
+                                                 std::int32_t waitFrames) {
+    if (ItemCollectionBase* existing = FindOwned(name)) {
+        platform::Log::Error("A second player collection named " + name + " is refused", this);
+        if (auto* equipment = dynamic_cast<CharacterUI*>(existing)) return *equipment;
+        throw platform::InvalidOperationError("Player collection " + name + " is not an equipment collection");
+    }
+    PlayerCollectionEntry entry;
+    auto equipment = std::make_unique<CharacterUI>();
+    CharacterUI& collection = *equipment;
+    collection.collectionName = name;
+    collection.slotDefinitions = slots;
+    collection.collectionPriority = priority;
+    collection.extendingCollectionRef = ItemCollectionBase::FindByName(extends);
+    if (!collection.extendingCollection())
+        platform::Log::Error("Equipment " + name + " finds no collection " + extends + " for its bags", this);
+    collection.Awake();
+    collection.Start();
+    if (manager_) manager_->AddEquipmentCollection(collection, priority);
+    entry.collection = std::move(equipment);
+    entry.saver = std::make_unique<PrefsCollectionSaver>(collection, nullptr);
+    entry.saver->loadOnStart = loadOnStart;
+    entry.saver->waitFrames = waitFrames;
+    // The equipment goes before the collection its bags extend.
+    collections_.insert(collections_.begin(), std::move(entry));
+    collections_.front().saver->Start(&platform::Engine::Current().Scheduler());
+    Update();
+    return collection;
+}
+
+ItemCollectionBase* InventoryRoot::FindOwned(const std::string& name) {
+    for (PlayerCollectionEntry& entry : collections_)
+        if (entry.collection->collectionName == name) return entry.collection.get();
+    return nullptr;
+}
+
 PrefsCollectionSaver* InventoryRoot::SaverOf(const ItemCollectionBase& collection) {
     for (PlayerCollectionEntry& entry : collections_)
         if (entry.collection.get() == &collection) return entry.saver.get();
@@ -96,7 +149,10 @@ PrefsCollectionSaver* InventoryRoot::SaverOf(const ItemCollectionBase& collectio
 }
 
 void InventoryRoot::RemovePlayerCollection(const ItemCollectionBase& collection) {
-    if (manager_) manager_->RemoveLootCollection(collection);
+    if (manager_) {
+        manager_->RemoveLootCollection(collection);
+        manager_->RemoveEquipmentCollection(collection);
+    }
     std::erase_if(collections_, [&](const PlayerCollectionEntry& entry) { return entry.collection.get() == &collection; });
 }
 
@@ -117,6 +173,7 @@ void InventoryRoot::Shutdown() {
     // Savers and collections go before the world that owns their items.
     collections_.clear();
     manager_.reset();
+    windowBuffs_.reset();
     world_.reset();
     controller_.reset();
     model_.reset();

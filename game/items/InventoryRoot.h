@@ -18,7 +18,10 @@
 
 namespace game {
 
+class CharacterUI;
 class InventoryManager;
+class InventoryWindowBuffs;
+struct EquippableSlot;
 class ItemCollectionBase;
 class PrefsCollectionSaver;
 class ItemAssets;
@@ -43,12 +46,21 @@ public:
     InventoryManager& Manager() { return *manager_; }
     ItemWorld& World() { return *world_; }
 
-    // A player collection of `slots` slots, kept in the preferences store and,
+    // A player collection of `slots` slots (a name already in use is refused
+    // with an error and the existing collection given back), kept in the preferences store and,
     // with asLoot, registered with the manager. The root owns it (it goes before
     // the world does); its saver starts at once: with loadOnStart it loads the
     // saved items, after waitFrames frames (0: at once).
     ItemCollectionBase& AddPlayerCollection(const std::string& name, std::uint32_t slots, bool asLoot,
                                             std::int32_t priority, bool loadOnStart = true, std::int32_t waitFrames = 0);
+    // The player's equipment, kept and registered the same way: a CharacterUI
+    // whose bags extend the collection named `extends` (made before it). A name
+    // already in use is refused with an error and the existing one is kept.
+    CharacterUI& AddEquipmentCollection(const std::string& name, const std::vector<EquippableSlot>& slots,
+                                        const std::string& extends, std::int32_t priority, bool loadOnStart = true,
+                                        std::int32_t waitFrames = 0);
+    // The collection of that name the root owns, or null.
+    ItemCollectionBase* FindOwned(const std::string& name);
     // The saver of a collection the root owns, or null.
     PrefsCollectionSaver* SaverOf(const ItemCollectionBase& collection);
     void RemovePlayerCollection(const ItemCollectionBase& collection);
@@ -72,6 +84,8 @@ private:
     std::unique_ptr<ItemController> controller_;
     std::unique_ptr<ItemWorld> world_;
     std::unique_ptr<InventoryManager> manager_;
+    // The buff side of the inventory window, until the window itself keeps it.
+    std::unique_ptr<InventoryWindowBuffs> windowBuffs_;
 };
 
 HF_TYPE(InventoryRoot, "game.InventoryRoot", HF_BASES(platform::Behaviour), .module = "Game",

@@ -39,6 +39,14 @@ struct ItemReceivedEvent : framework::IEvent {
     std::string Source;
 };
 HF_RECORD(ItemReceivedEvent, Amount, Durability, ItemName, Source)
+// A used item restored energy: the item's name.
+struct EnergyRestoredEvent : framework::IEvent {
+    HF_EVENT_BODY(EnergyRestoredEvent)
+    std::string ItemName;
+};
+HF_RECORD(EnergyRestoredEvent, ItemName)
+HF_TYPE(EnergyRestoredEvent, "game.EnergyRestoredEvent", HF_BASES(framework::IEvent), .module = "Game")
+
 HF_TYPE(ItemReceivedEvent, "game.ItemReceivedEvent", HF_BASES(framework::IEvent))
 
 HF_TYPE(InventoryFullSignal, "game.InventoryFullSignal", HF_BASES(framework::IEvent))

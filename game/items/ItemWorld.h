@@ -29,6 +29,8 @@ namespace game {
 
 class InventoryItemBase;
 class ICharacterStats;
+class ICompanionService;
+class IDamageIntake;
 class ItemCollectionBase;
 struct ItemDatabase;
 struct StatDefinition;
@@ -95,6 +97,10 @@ public:
     // Shows a notice of the inventory message table.
     std::function<void(const InventoryNotice&)> showNotice;
     ItemDropHandlerBase* dropHandler = nullptr;
+    // The player character's damage intake (items that hurt when used).
+    IDamageIntake* damageIntake = nullptr;
+    // Activates companions (items that call one).
+    ICompanionService* companions = nullptr;
     // The inventory layer's log level: verbose lines are written below 1,
     // warnings below 3, errors below 4.
     int logLevel = 1;

@@ -25,7 +25,7 @@ set(HF_game_items_SOURCES
   items/collections/JsonItemsSerializer.cpp
   items/catalogue/LangDatabase.cpp
   items/collections/PlayerCollection.cpp
-  items/collections/PlayerInventoryCollection.cpp
+  items/collections/InventoryUI.cpp
   items/collections/PrefsCollectionSaver.cpp
   items/stats/Stat.cpp
   items/stats/StatDecorator.cpp
@@ -34,4 +34,19 @@ set(HF_game_items_SOURCES
   items/stats/StatSerializationModel.cpp
   items/stats/StatsCollection.cpp
   items/TessaryLogger.cpp
+  items/records/CraftEventRecords.cpp
+  items/records/PlayerEventRecords.cpp
+  items/records/TimeSpanText.cpp
+  items/kinds/ConsumableInventoryItem.cpp
+  items/kinds/CurrencyInventoryItem.cpp
+  items/kinds/EquippableInventoryItem.cpp
+  items/kinds/ItemKindHelpers.cpp
+  items/kinds/ItemKindServices.cpp
+  items/kinds/ItemKindTemplates.cpp
+  items/kinds/ItemPouchInventoryItem.cpp
+  items/equipment/CharacterUI.cpp
+  items/equipment/EquipmentSlotKind.cpp
+  items/equipment/PlayerEquipment.cpp
+  items/InventoryManagerEquipment.cpp
+  items/InventoryPlayer.cpp
 )

@@ -17,7 +17,7 @@ class ChangeCounter : public platform::Object {
 public:
     std::int64_t total = 0;
     void OnGold(const game::CurrencyChangedEvent& e) { total += e.Change(); }
-    void OnDrones(const game::DronesChangedEvent& e) { total += e.Change; }
+    void OnDrones(const game::PlayerDronesEvent& e) { total += e.Value; }
 };
 
 void BM_CurrencyChanges(benchmark::State& state) {
@@ -26,7 +26,7 @@ void BM_CurrencyChanges(benchmark::State& state) {
     framework::EventManager bus;
     ChangeCounter counter;
     bus.Subscribe<game::CurrencyChangedEvent>(&counter, &ChangeCounter::OnGold);
-    bus.Subscribe<game::DronesChangedEvent>(&counter, &ChangeCounter::OnDrones);
+    bus.Subscribe<game::PlayerDronesEvent>(&counter, &ChangeCounter::OnDrones);
     game::GameManagerCurrencyController currency{nullptr, &bus};
     currency.Init();
     for (auto _ : state) {

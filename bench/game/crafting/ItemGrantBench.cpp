@@ -36,7 +36,7 @@ void BM_ItemGrant100UnitsIntoThreeFreeSlots(benchmark::State& state) {
     framework::EventManager bus;
     world.eventBus = &bus;
     game::ItemAssets assets(tables.database);
-    for (const std::string& type : game::KnownEquipmentTypes()) assets.equipmentTypes.push_back({type});
+    for (const std::string& type : game::KnownEquipmentTypes()) assets.equipmentTypes.push_back({type, {}});
     game::ItemModel model(assets);
     model.InjectBalance(tables.items);
     game::ItemController controller(model);

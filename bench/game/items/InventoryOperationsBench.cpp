@@ -23,7 +23,7 @@ void BM_MixedInventoryOperations100k(benchmark::State& state) {
     game::ItemWorld world;
     world.Bind();
     game::ItemAssets assets(tables.database);
-    for (const std::string& type : game::KnownEquipmentTypes()) assets.equipmentTypes.push_back({type});
+    for (const std::string& type : game::KnownEquipmentTypes()) assets.equipmentTypes.push_back({type, {}});
     game::ItemModel model(assets);
     model.InjectBalance(tables.items);
     model.InjectBalance(tables.stats);

@@ -47,15 +47,41 @@ HF_RECORD(CurrencyChangedEvent, CurrencyName, Balance, Value, SourceTag, FlowTyp
 HF_TYPE(CurrencyChangedEvent, "Survival.Analytics.CurrencyChangedEvent", HF_BASES(ICurrencyChangeEvent),
         .module = "Game")
 
-// A change of the reanimator (drone) count.
-struct DronesChangedEvent : framework::IEvent {
-    HF_EVENT_BODY(DronesChangedEvent)
-    DronesChangedEvent(std::int32_t before, std::int32_t change, std::string source)
-        : Before(before), Change(change), Source(std::move(source)) {}
-    std::int32_t Before;
-    std::int32_t Change;
-    std::string Source;
+// A change of the reanimator (drone) count, published before the new count is
+// stored: the count before, new minus old, the kind of change (None for no
+// change, Earned when positive, Spent when negative) and the source. As a
+// currency change for the analytics it is "Drone" with the size of the change
+// and the count before as its balance. The analytics read the members by name.
+struct PlayerDronesEvent : ICurrencyChangeEvent {
+    HF_EVENT_BODY(PlayerDronesEvent)
+    PlayerDronesEvent(std::int32_t balance, std::int32_t value, std::string source)
+        : Balance(balance), Value(value), Kind(KindOf(value)), source_(std::move(source)) {}
+    static CurrencyChangeType KindOf(std::int32_t value) {
+        return value == 0 ? CurrencyChangeType::None : value > 0 ? CurrencyChangeType::Earned : CurrencyChangeType::Spent;
+    }
+    bool Ignore() const override { return false; }
+    std::string Name() const override { return "Drone"; }
+    std::int64_t Change() const override { return Value < 0 ? -static_cast<std::int64_t>(Value) : Value; }
+    CurrencyChangeType ChangeType() const override { return Kind; }
+    const std::string& Source() const override { return source_; }
+    std::int64_t Total() const override { return Balance; }
+
+    std::int32_t Balance;
+    std::int32_t Value;
+    CurrencyChangeType Kind;
+
+private:
+    HF_RECORD_FRIEND(PlayerDronesEvent)
+    std::string source_;
 };
-HF_TYPE(DronesChangedEvent, "Survival.Analytics.DronesChangedEvent", HF_BASES(framework::IEvent), .module = "Game")
+// The source is a field named "Source" (the analytics' name) beside the interface's Source().
+constexpr auto HfRecordDescribe(::platform::RecordTag<PlayerDronesEvent>) noexcept {
+    return ::platform::detail::MakeRecord(::platform::RecordTag<PlayerDronesEvent>{}, "PlayerDronesEvent",
+                                          ::platform::detail::MakeRecordField("Balance", &PlayerDronesEvent::Balance),
+                                          ::platform::detail::MakeRecordField("Value", &PlayerDronesEvent::Value),
+                                          ::platform::detail::MakeRecordField("Kind", &PlayerDronesEvent::Kind),
+                                          ::platform::detail::MakeRecordField("Source", &PlayerDronesEvent::source_));
+}
+HF_TYPE(PlayerDronesEvent, "Survival.Analytics.PlayerDronesEvent", HF_BASES(ICurrencyChangeEvent), .module = "Game")
 
 } // namespace game

@@ -49,7 +49,7 @@ void GameManagerCurrencyController::Init() {
     StoreReanimators(NotNegative(drones, kReanimatorKey));
     gold_ = NotNegative(PrefsStore::HasKey(kGoldKey) ? PrefsStore::GetInt(kGoldKey) : 0, kGoldKey);
     PrefsStore::SetInt(kGoldKey, gold_);
-    if (Bus()) Bus()->Publish(DronesChangedEvent(reanimators_, 0, kStartupSource));
+    if (Bus()) Bus()->Publish(PlayerDronesEvent(reanimators_, 0, kStartupSource));
     ChangeGold(gold_, kStartupSource, CurrencyChangeType::None);
 }
 
@@ -104,7 +104,7 @@ void GameManagerCurrencyController::ChangeGold(std::int32_t value, const std::st
 }
 
 void GameManagerCurrencyController::ChangeReanimators(std::int32_t value, const std::string& source) {
-    if (Bus()) Bus()->Publish(DronesChangedEvent(reanimators_, value - reanimators_, source));
+    if (Bus()) Bus()->Publish(PlayerDronesEvent(reanimators_, value - reanimators_, source));
     StoreReanimators(value);
 }
 

@@ -4,7 +4,7 @@
 // provisions in the saved CurrencyData record the data handler keeps.
 //
 // Gold and reanimator changes publish their bus events (CurrencyChangedEvent,
-// DronesChangedEvent) before the new value is stored, then raise the change
+// PlayerDronesEvent) before the new value is stored, then raise the change
 // event. Amounts outside an operation's range do nothing and report nothing:
 // AddGold and AddReanimators take > 0, SpendGold >= 0 within the balance,
 // SpendReanimators >= 1 within the count. So gold and reanimators never go below

@@ -5,6 +5,7 @@
 #include "game/items/catalogue/CurrencyDefinition.h"
 #include "game/items/stats/StatDefinition.h"
 #include "platform/codec/JsonRecord.h"
+#include "game/items/IItemBase.h"
 
 HF_JSON_INSTANTIATE(std::vector<game::ItemConfig>);
 HF_JSON_INSTANTIATE(std::vector<game::StatConfig>);
@@ -13,6 +14,7 @@ HF_JSON_INSTANTIATE(std::vector<game::ItemRarityConfig>);
 HF_JSON_INSTANTIATE(std::vector<game::InventoryItemConfig>);
 HF_JSON_INSTANTIATE(std::vector<game::StatDefinition>);
 HF_JSON_INSTANTIATE(std::vector<game::CurrencyDefinition>);
+HF_JSON_INSTANTIATE(std::vector<game::EquipmentType>);
 
 namespace game {
 

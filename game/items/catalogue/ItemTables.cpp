@@ -1,6 +1,8 @@
 #include "game/items/catalogue/ItemTables.h"
 
 #include "game/items/InventoryRoot.h"
+#include "game/items/InventoryPlayer.h"
+#include "game/items/equipment/PlayerEquipment.h"
 #include "game/items/collections/PlayerCollection.h"
 #include "platform/engine/ComponentRegistration.h"
 
@@ -69,6 +71,7 @@ void RegisterItemBalanceTypes(framework::BalanceTypes& types) {
     types.Add<ItemRarityConfig>();
     types.Add<StatDefinition>();
     types.Add<CurrencyDefinition>();
+    types.Add<EquipmentType>();
 }
 
 void RegisterItemTypes(platform::TypeRegistry& registry) {
@@ -85,11 +88,16 @@ void RegisterItemTypes(platform::TypeRegistry& registry) {
     registry.Register<InventoryFullSignal>();
     registry.Register<InventoryRoot>();
     registry.Register<PlayerCollection>();
+    registry.Register<EquipmentType>();
+    registry.Register<PlayerEquipment>();
+    registry.Register<InventoryPlayer>();
 }
 
 void RegisterItemComponents() {
     platform::ComponentRegistry::Register<InventoryRoot>();
     platform::ComponentRegistry::Register<PlayerCollection>();
+    platform::ComponentRegistry::Register<PlayerEquipment>();
+    platform::ComponentRegistry::Register<InventoryPlayer>();
 }
 
 const std::vector<std::string>& KnownEquipmentTypes() {
@@ -109,6 +117,11 @@ ItemTables ItemTables::Load(const std::filesystem::path& balanceFolder) {
     ReadTable(tables, balanceFolder, "game.StatConfig.json", tables.stats);
     ReadTable(tables, balanceFolder, "game.PouchItemConfigs.json", tables.pouches);
     ReadTable(tables, balanceFolder, "game.ItemRarityConfig.json", tables.rarities);
+    // The equipment types are optional: without the table every known type stands, blocking nothing.
+    if (std::filesystem::exists(balanceFolder / "game.EquipmentType.json"))
+        ReadTable(tables, balanceFolder, "game.EquipmentType.json", tables.database.equipmentTypes);
+    else
+        for (const std::string& name : KnownEquipmentTypes()) tables.database.equipmentTypes.push_back({name, {}});
     tables.Check();
     return tables;
 }

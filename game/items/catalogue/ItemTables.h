@@ -7,7 +7,8 @@
 //
 // Tables: game.ItemConfig.json, game.StatConfig.json, game.PouchItemConfigs.json,
 // game.ItemRarityConfig.json (rows), and game.StatDefinition.json,
-// game.CurrencyDefinition.json (the item database they refer to). An item whose
+// game.CurrencyDefinition.json and, when present, game.EquipmentType.json (the
+// item database they refer to). An item whose
 // RarityId names no rarity row is a warning: its RarityConfig reads null.
 // An empty RarityId names no rarity.
 

@@ -93,9 +93,10 @@ bool ItemCollectionBase::SwapSlots(std::uint32_t fromSlot, ItemCollectionBase& t
         if (toItem) NotifyItemAdded(toItem, toItem->CurrentStackSize(), true, toCollection.collectionName, true);
         NotifyItemRemoved(fromItem, fromItem->ID(), fromSlot, amount, toCollection.collectionName);
     }
+    // A listener may have resized either collection (a bag taken off shrinks the inventory).
     if (repaint) {
-        Item(fromSlot).Repaint();
-        toCollection.Item(toSlot).Repaint();
+        if (fromSlot < CollectionSize()) Item(fromSlot).Repaint();
+        if (toSlot < toCollection.CollectionSize()) toCollection.Item(toSlot).Repaint();
     }
     if (plain) NotifySwapped(this, fromSlot, &toCollection, toSlot);
     return true;

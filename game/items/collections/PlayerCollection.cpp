@@ -12,6 +12,11 @@ void PlayerCollection::Awake() {
         platform::Log::Error("PlayerCollection " + collectionName + " needs an InventoryRoot in the scene", this);
         return;
     }
+    if (root->FindOwned(collectionName)) {
+        // A second scene object of the same collection (a reloaded scene) leaves the first in charge.
+        platform::Log::Warning("A second player collection named " + collectionName + " is refused", this);
+        return;
+    }
     std::uint32_t size = slots;
     if (size > kMaxCollectionSlots) {
         // A size no save could hold would take memory by the gigabyte.

@@ -12,7 +12,7 @@
 #include "game/crafting/ItemGrantService.h"
 #include "game/crafting/StatusStatsProvider.h"
 #include "game/items/ItemEvents.h"
-#include "game/items/collections/PlayerInventoryCollection.h"
+#include "game/items/collections/InventoryUI.h"
 #include "tests/game/crafting/CraftingFixture.h"
 
 namespace craftingtest {
@@ -132,7 +132,7 @@ TEST_F(ItemGrantServiceTest, TheSourceTagGoesWithEveryUnitToTheCollection) {
 
 TEST_F(ItemGrantServiceTest, ThePlayersCollectionRecordsEveryItemItReceivesWithTheTag) {
     manager.RemoveLootCollection(bag);
-    game::PlayerInventoryCollection inventory;
+    game::InventoryUI inventory;
     inventory.collectionName = "Inventory";
     inventory.InitialCollectionSize(3);
     inventory.Awake();

@@ -68,7 +68,7 @@ TEST(ItemTablesTest, TheShippedTablesLoadCleanlyAndCoverEveryKind) {
 TEST(ItemTablesTest, TheShippedTablesBuildEveryDefinition) {
     const game::ItemTables tables = game::ItemTables::Load(std::filesystem::path(HF_CONTENT_DIR) / "balance");
     game::ItemAssets assets(tables.database);
-    for (const std::string& type : game::KnownEquipmentTypes()) assets.equipmentTypes.push_back({type});
+    assets.equipmentTypes = tables.database.equipmentTypes;
     game::ItemModel model(assets);
     model.InjectBalance(tables.items);
     model.InjectBalance(tables.stats);

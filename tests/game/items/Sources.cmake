@@ -15,4 +15,10 @@ set(HF_TEST_game_items_SOURCES
   game/items/LangDatabaseTest.cpp
   game/items/StatSerializationModelTest.cpp
   game/items/StatsTest.cpp
+  game/items/kinds/ItemUseTest.cpp
+  game/items/equipment/EquipTest.cpp
+  game/items/records/AnalyticsRecordsTest.cpp
+  game/items/player/InventoryMovesTest.cpp
+  game/items/player/EquipmentRestartTest.cpp
+  game/items/equipment/EquipmentPropertyTest.cpp
 )

@@ -24,10 +24,10 @@ class CurrencyRecorder : public platform::Object {
     HF_TYPE_BODY(CurrencyRecorder)
 public:
     std::vector<game::CurrencyChangedEvent> gold;
-    std::vector<game::DronesChangedEvent> drones;
+    std::vector<game::PlayerDronesEvent> drones;
     std::vector<std::string> changes;
     void OnGold(const game::CurrencyChangedEvent& e) { gold.push_back(e); }
-    void OnDrones(const game::DronesChangedEvent& e) { drones.push_back(e); }
+    void OnDrones(const game::PlayerDronesEvent& e) { drones.push_back(e); }
     void OnGoldUpdated(std::int32_t v) { changes.push_back("gold=" + std::to_string(v)); }
     void OnReanimators(std::int32_t v) { changes.push_back("drones=" + std::to_string(v)); }
     void OnProvisions(std::int32_t v) { changes.push_back("provisions=" + std::to_string(v)); }
@@ -59,7 +59,7 @@ class PlayerCurrencyTest : public PrefsWorld {
 protected:
     PlayerCurrencyTest() {
         bus.Subscribe<game::CurrencyChangedEvent>(&recorder, &CurrencyRecorder::OnGold);
-        bus.Subscribe<game::DronesChangedEvent>(&recorder, &CurrencyRecorder::OnDrones);
+        bus.Subscribe<game::PlayerDronesEvent>(&recorder, &CurrencyRecorder::OnDrones);
         currency.OnGoldUpdated.Add({&recorder, &CurrencyRecorder::OnGoldUpdated});
         currency.OnReanimatorsChanged.Add({&recorder, &CurrencyRecorder::OnReanimators});
         currency.OnProvisionsChange.Add({&recorder, &CurrencyRecorder::OnProvisions});
@@ -83,9 +83,9 @@ TEST_F(PlayerCurrencyTest, FreshInstallStartsFromDefaultsAndAnnouncesStartup) {
     EXPECT_EQ(currency.ReanimatorsCount(), 3);
     EXPECT_EQ(game::PrefsStore::GetInt("Reanimator"), 3);
     ASSERT_EQ(recorder.drones.size(), 1u);
-    EXPECT_EQ(recorder.drones[0].Before, 3);
-    EXPECT_EQ(recorder.drones[0].Change, 0);
-    EXPECT_EQ(recorder.drones[0].Source, "Startup");
+    EXPECT_EQ(recorder.drones[0].Balance, 3);
+    EXPECT_EQ(recorder.drones[0].Value, 0);
+    EXPECT_EQ(recorder.drones[0].Source(), "Startup");
     ASSERT_EQ(recorder.gold.size(), 1u);
     EXPECT_EQ(recorder.gold[0].Name(), "Gold");
     EXPECT_EQ(recorder.gold[0].Change(), 0);
@@ -254,7 +254,7 @@ TEST_F(PlayerCurrencyTest, RandomGrantsAndSpendsBalanceWithTheirEvents) {
     EXPECT_EQ(currency.Gold(), earned - spent);
     EXPECT_EQ(game::PrefsStore::GetInt("Gold"), currency.Gold());
     std::int64_t drones = 1;
-    for (const auto& e : recorder.drones) drones += e.Change;
+    for (const auto& e : recorder.drones) drones += e.Value;
     EXPECT_EQ(currency.ReanimatorsCount(), drones);
 }
 

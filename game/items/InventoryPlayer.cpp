@@ -1,0 +1,81 @@
+#include "game/items/InventoryPlayer.h"
+
+#include "game/items/InventoryManager.h"
+#include "game/items/ItemWorld.h"
+#include "game/items/catalogue/ItemDatabase.h"
+#include "game/items/collections/ItemCollectionBase.h"
+#include "game/items/equipment/CharacterUI.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/engine/Transform.h"
+#include "platform/runtime/Log.h"
+#include "ui/general/Player.h"
+
+namespace game {
+
+InventoryPlayer::InventoryPlayer() { characterStats = this; }
+
+InventoryPlayer::~InventoryPlayer() { Release(); }
+
+std::vector<ItemCollectionBase*> InventoryPlayer::inventoryCollections() const {
+    std::vector<ItemCollectionBase*> live;
+    for (const auto& collection : inventoryCollections_)
+        if (ItemCollectionBase* alive = collection.Get()) live.push_back(alive);
+    return live;
+}
+
+CharacterUI* InventoryPlayer::characterUI() const { return dynamic_cast<CharacterUI*>(characterUI_.Get()); }
+
+void InventoryPlayer::Awake() {
+    generalPlayer_ = GetGameObject().GetComponent<general::Player>();
+    if (dontInitOnCreate) return;
+    if (waitFramesBeforeInit > 0) {
+        StartRoutine(WaitThenInit(waitFramesBeforeInit));
+        return;
+    }
+    Init();
+}
+
+platform::Routine InventoryPlayer::WaitThenInit(std::uint32_t frames) {
+    for (std::uint32_t i = 0; i < frames; ++i) co_await platform::NextFrame();
+    // The routine stops with this component, so it still lives here.
+    Init();
+}
+
+void InventoryPlayer::Init() {
+    isInitialized_ = true;
+    ItemWorld* world = ItemWorld::Current();
+    if (world && world->itemDatabase) {
+        provider_ = std::make_unique<StatsProvider>(*world->itemDatabase);
+        stats_.dataProviders.push_back(provider_.get());
+        stats_.Prepare();
+    }
+    if (keepAcrossScenes && !GetGameObject().GetTransform().Parent()) platform::DontDestroyOnLoad(GetGameObject());
+    inventoryCollections_.clear();
+    for (const std::string& name : inventoryCollectionNames)
+        if (ItemCollectionBase* collection = ItemCollectionBase::FindByName(name))
+            inventoryCollections_.emplace_back(collection);
+    skillbar_ = ItemCollectionBase::FindByName(skillbarCollectionName);
+    characterUI_ = ItemCollectionBase::FindByName(equipmentCollectionName);
+    CharacterUI* equipment = characterUI();
+    if (!equipment && !equipmentCollectionName.empty())
+        platform::Log::Warning("InventoryPlayer finds no equipment collection named " + equipmentCollectionName, this);
+    if (equipment) equipment->character(this);
+    // This player becomes the current one, and its collections the manager's.
+    if (world) world->currentPlayer = this;
+    if (InventoryManager* manager = InventoryManager::Current()) {
+        for (ItemCollectionBase* collection : inventoryCollections())
+            if (!manager->IsLootCollection(*collection)) manager->AddLootCollection(*collection);
+        if (equipment) manager->AddEquipmentCollection(*equipment, equipment->collectionPriority);
+    }
+}
+
+void InventoryPlayer::OnDestroy() { Release(); }
+
+void InventoryPlayer::Release() {
+    if (CharacterUI* equipment = characterUI(); equipment && equipment->character() == this) equipment->character(nullptr);
+    characterUI_ = nullptr;
+    if (ItemWorld* world = ItemWorld::Current(); world && world->currentPlayer == this) world->currentPlayer = nullptr;
+}
+
+}  // namespace game

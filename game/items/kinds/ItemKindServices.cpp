@@ -1,0 +1,32 @@
+#include "game/items/kinds/ItemKindServices.h"
+
+#include <ctime>
+
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerStatsController.h"
+
+namespace game {
+
+std::int32_t InventoryWindowBuffs::BuffIndexOf(const std::string& statName) const {
+    for (std::size_t i = 0; i < buffStatNames.size(); ++i)
+        if (buffStatNames[i] == statName) return static_cast<std::int32_t>(i);
+    return -1;
+}
+
+std::int32_t InventoryWindowBuffs::Now() const {
+    return clock ? clock() : static_cast<std::int32_t>(std::time(nullptr));
+}
+
+void InventoryWindowBuffs::StartBuff(std::int32_t index, float value) {
+    if (index < 0 || index >= 5) return;
+    GameManager* manager = GameManager::Instance();
+    if (!manager) return;
+    TimedBuff& buff = manager->Stats().Buffs()[static_cast<std::size_t>(index)];
+    const std::int32_t now = Now();
+    buff.Apply(value);
+    buff.Start(now);
+    buff.SetEndDate(now + static_cast<std::int32_t>(pendingDuration[static_cast<std::size_t>(index)]));
+    pendingDuration[static_cast<std::size_t>(index)] = 0.0f;
+}
+
+}  // namespace game
