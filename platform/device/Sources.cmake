@@ -1,0 +1,3 @@
+set(HF_device_SOURCES
+  device/ScriptedMediationSdk.cpp
+)

@@ -1,0 +1,3 @@
+set(HF_TEST_device_SOURCES
+  platform/device/ScriptedMediationSdkTest.cpp
+)
