@@ -17,7 +17,15 @@ set(HF_SERVICES_SOURCES
   ads/AdvertisementsCompositeBehaviour.cpp
   ads/AdvertisementsHelper.cpp
   ads/DummyAdvertiseBehaviour.cpp
+  ads/mediation/MediationAdsAdapters.cpp
+  ads/mediation/MediationAdsBehaviour.cpp
+  ads/mediation/MediationAdsBehaviourConfig.cpp
+  ads/mediation/MediationAdsInitializer.cpp
+  ads/mediation/MediationAdsLoaderWrapper.cpp
+  ads/mediation/MediationAdsOrdinaryProvider.cpp
+  ads/mediation/MediationAdsOrdinaryRequester.cpp
   ads/mediation/MediationAdsSettings.cpp
+  ads/mediation/MediationAdsShowHandler.cpp
   controllers/ServiceControllersInjector.cpp
   controllers/ServiceInjectionBindings.cpp
   controllers/TypeReference.cpp
