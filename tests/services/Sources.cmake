@@ -15,6 +15,7 @@ set(HF_TEST_SERVICES_SOURCES
   services/ads/controller/AdsPreloadedControllerTest.cpp
   services/ads/controller/AdsPreloaderTest.cpp
   services/ads/mediation/MediationAdsSettingsTest.cpp
+  services/ads/mediation/MediationAdsShowHandlerTest.cpp
   services/controllers/ServiceControllersTest.cpp
   services/controllers/TypeReferenceTest.cpp
   services/core/GameEngineEventListenerTest.cpp

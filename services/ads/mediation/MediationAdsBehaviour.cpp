@@ -21,17 +21,25 @@ MediationAdsBehaviour::~MediationAdsBehaviour() {
 void MediationAdsBehaviour::InjectSettings(const MediationAdsSettings* settingsCollection) {
     settingsCollection_ = settingsCollection;
     const NamedAssetList<MediationPlatformSettings>* platforms = settingsCollection ? &settingsCollection->Platforms : nullptr;
-    if (!settingsPlatform_) {
+    if (!settingsPlatform_)
         platformSettings_ = AdvertisementsHelper::GetSettings(platforms, false, MediationAdsSettings::kTypeName);
-        return;
-    }
-    platformSettings_ = platforms ? AdvertisementsHelper::TryGetSettings(*platforms, *settingsPlatform_,
+    else
+        platformSettings_ = platforms ? AdvertisementsHelper::TryGetSettings(*platforms, *settingsPlatform_,
                                                                          AdvertisementsHelper::AppIdentifier())
                                   : nullptr;
-    if (!platformSettings_)
+    if (settingsPlatform_ && !platformSettings_)
         platform::Log::Error(std::string(AdvertisementsHelper::kTag) + " Settings not found with app platform: " +
                              std::string(AdvertisementsHelper::PlatformName(*settingsPlatform_)) +
                              ", identifier: " + AdvertisementsHelper::AppIdentifier() + " ");
+    sharedUnits_.clear();
+    if (platformSettings_)
+        for (const auto& entry : platformSettings_->Placements)
+            if (entry.Value.AdUnit) sharedUnits_.emplace(entry.Value.Id(), &entry.Value);
+}
+
+const MediationUnitSettings* MediationAdsBehaviour::Shared(const MediationUnitSettings& unit) const {
+    const auto it = sharedUnits_.find(unit.Id());
+    return it != sharedUnits_.end() ? it->second : &unit;
 }
 
 void MediationAdsBehaviour::Inject(ServicesManager&, const ServiceSettings& serviceSettings) {
@@ -56,7 +64,8 @@ const MediationPlatformSettings& MediationAdsBehaviour::PlatformSettings() const
 }
 
 const MediationUnitSettings* MediationAdsBehaviour::FindUnit(const AdPlacement& placement) const {
-    return PlatformSettings().Placements.TryGetValue(placement.Id());
+    const MediationUnitSettings* unit = PlatformSettings().Placements.TryGetValue(placement.Id());
+    return unit ? Shared(*unit) : nullptr;
 }
 
 platform::Task<bool> MediationAdsBehaviour::Initialize() {
@@ -194,7 +203,7 @@ void MediationAdsBehaviour::PreloadPlacement(const AdPlacement& placement) {
 void MediationAdsBehaviour::OnUnitLoadedChange(const MediationUnitRef& unit, bool isLoaded) {
     if (!platformSettings_) return;
     for (const auto& entry : platformSettings_->Placements) {
-        if (&entry.Value != unit) continue;
+        if (Shared(entry.Value) != unit) continue;
         for (const std::string& key : entry.Keys) {
             AdPlacement placement;
             placement.Name = key;

@@ -78,6 +78,7 @@ public:
 private:
     const MediationPlatformSettings& PlatformSettings() const;
     const MediationUnitSettings* FindUnit(const AdPlacement& placement) const;
+    const MediationUnitSettings* Shared(const MediationUnitSettings& unit) const;
     AdRequestOutcome Map(const std::string& placementId, const MediationAdsInitializer::RequestResult& pair) const;
     void OnUnitLoadedChange(const MediationUnitRef& unit, bool isLoaded);
     void OnRevenuePaid(const platform::MediationAdInfo& info);
@@ -94,6 +95,9 @@ private:
     std::unique_ptr<MediationAdsInitializer> initializer_;
     bool initialized_ = false;
     std::map<std::string, bool> consents_;
+    // Entries naming the same ad unit share one unit settings object (the first
+    // entry's), as the controllers know a unit by its object.
+    std::map<std::string, const MediationUnitSettings*, std::less<>> sharedUnits_;
     platform::Connection loadedChange_;
     std::vector<platform::Connection> revenueHandlers_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
