@@ -29,12 +29,18 @@ inline MediationUnitSettings MakeUnit(std::string id, MediationAdFormat format, 
 
 class MediationTest : public ServicesTest {
 protected:
-    // Pumps the main thread's queue, then moves the clock in 0.05 s steps.
+    // Runs the main thread's queue until it is empty (what the work queues on
+    // the way included), then moves the clock in 0.05 s steps, doing so again
+    // after each.
     void RunFor(double seconds) {
-        platform::MainThreadDispatcher::Pump();
+        Settle();
         for (double t = 0; t < seconds - 1e-9; t += 0.05) {
             clock.Advance(0.05);
-            platform::MainThreadDispatcher::Pump();
+            Settle();
+        }
+    }
+    static void Settle() {
+        for (int i = 0; i < 100 && platform::MainThreadDispatcher::Pump() > 0; ++i) {
         }
     }
     // For a worker-delivering SDK: frames until done() or ten seconds, the clock moving too.
