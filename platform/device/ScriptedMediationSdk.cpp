@@ -182,6 +182,16 @@ void ScriptedMediationSdk::AnswerLoad(MediationAdKind kind, const std::string& a
         answer.latencyMs);
 }
 
+void ScriptedMediationSdk::CompleteLoad(MediationAdKind kind, const std::string& adUnitId) {
+    Deliver([this, kind, adUnitId] {
+        {
+            std::lock_guard lock(mutex_);
+            ready_[adUnitId] = true;
+        }
+        Callbacks(kind).Loaded.Invoke(adUnitId, MediationAdInfo{adUnitId, kNetworkName, FormatLabel(kind), 0});
+    });
+}
+
 void ScriptedMediationSdk::Load(MediationAdKind kind, const std::string& adUnitId) {
     Record(std::string("Load ") + KindName(kind) + " " + adUnitId);
     AnswerLoad(kind, adUnitId);

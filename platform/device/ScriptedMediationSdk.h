@@ -59,6 +59,8 @@ public:
     static ShowScript DefaultShow(MediationAdKind kind);
     static std::string FormatLabel(MediationAdKind kind);
 
+    // Answers a load now with success, as a load held by Outcome::Never may at last.
+    void CompleteLoad(MediationAdKind kind, const std::string& adUnitId);
     // Runs `action` as a callback would be delivered (for callbacks no call asks for).
     void Deliver(std::function<void()> action, int latencyMs = 0);
     // Worker delivery: blocks until every queued callback has been raised.

@@ -14,6 +14,7 @@ set(HF_TEST_SERVICES_SOURCES
   services/ads/controller/AdsControllerTest.cpp
   services/ads/controller/AdsPreloadedControllerTest.cpp
   services/ads/controller/AdsPreloaderTest.cpp
+  services/ads/mediation/MediationAdsBehaviourTest.cpp
   services/ads/mediation/MediationAdsInitializerTest.cpp
   services/ads/mediation/MediationAdsLoadingTest.cpp
   services/ads/mediation/MediationAdsSettingsTest.cpp

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "platform/device/ScriptedMediationSdk.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
 #include "platform/runtime/MainThreadDispatcher.h"
 #include "services/ads/AdsClock.h"
 #include "services/ads/AdvertisementsHelper.h"
@@ -29,6 +31,12 @@ inline MediationUnitSettings MakeUnit(std::string id, MediationAdFormat format, 
 
 class MediationTest : public ServicesTest {
 protected:
+    MediationTest() {
+        platform::AppInfo info;
+        info.identifier = "com.hollowfield.game";
+        platform::Application::SetInfo(info);
+    }
+
     // Runs the main thread's queue until it is empty (what the work queues on
     // the way included), then moves the clock in 0.05 s steps, doing so again
     // after each.
@@ -50,7 +58,8 @@ protected:
             return done();
         });
     }
-    static MediationAdsSettings MakeSettings() {
+    using ExtraUnits = std::vector<std::pair<std::vector<std::string>, MediationUnitSettings>>;
+    static MediationAdsSettings MakeSettings(const ExtraUnits& extra = {}) {
         MediationAdsSettings settings;
         auto& platform = settings.Platforms.Emplace();
         platform.Name = "MediationAndroid";
@@ -62,9 +71,11 @@ protected:
         MediationUnitSettings banner = MakeUnit("bn", MediationAdFormat::Banner, "banner_place");
         banner.BannerSettings.Position = AdViewPosition::TopRight;
         platform.Placements.Add({"Banner"}, banner);
+        for (const auto& [keys, unit] : extra) platform.Placements.Add(keys, unit);
         return settings;
     }
 
+    platform::Engine engine;  // the application's facts live in the engine
     ManualAdsClock clock;
 };
 
