@@ -155,16 +155,37 @@ void MediationAdsBehaviour::SetPermissionState(const std::string& key, bool isAg
 }
 
 platform::Task<void> MediationAdsBehaviour::PreloadAll(std::vector<MediationUnitRef> units, std::vector<std::string> unknown) {
+    const auto alive = alive_;
+    preloading_.insert(units.begin(), units.end());
     try {
         co_await initializer_->Preload(units);
     } catch (const std::exception& error) {
         platform::Log::Exception(error);
     }
+    if (!*alive) co_return;
+    for (MediationUnitRef unit : units) preloading_.erase(unit);
     if (!unknown.empty()) {
         std::string ids;
         for (const std::string& id : unknown) ids += (ids.empty() ? "" : ", ") + id;
         platform::Log::Error(std::string(kTag) + " Placement not found with id's: " + ids);
     }
+}
+
+bool MediationAdsBehaviour::IsKnownUnitBusy(const MediationUnitSettings& unit) {
+    const auto format = unit.Format();
+    const int value = format ? static_cast<int>(*format) : 0;
+    return value >= 1 && value <= 4 && (preloading_.contains(&unit) || initializer_->IsLoadingOrLoaded(unit));
+}
+
+platform::Task<void> MediationAdsBehaviour::PreloadOne(MediationUnitRef unit) {
+    const auto alive = alive_;
+    preloading_.insert(unit);
+    try {
+        co_await initializer_->Preload(*unit);
+    } catch (const std::exception& error) {
+        platform::Log::Exception(error);
+    }
+    if (*alive) preloading_.erase(unit);
 }
 
 void MediationAdsBehaviour::PreloadPlacements(std::span<const AdPlacement* const> preloadPlacements) {
@@ -175,8 +196,9 @@ void MediationAdsBehaviour::PreloadPlacements(std::span<const AdPlacement* const
     std::vector<MediationUnitRef> units;
     std::vector<std::string> unknown;
     for (const AdPlacement* placement : preloadPlacements) {
-        if (const MediationUnitSettings* unit = FindUnit(*placement))
-            units.push_back(unit);
+        if (const MediationUnitSettings* unit = FindUnit(*placement)) {
+            if (!IsKnownUnitBusy(*unit)) units.push_back(unit);
+        }
         else
             unknown.push_back(placement->Id());
     }
@@ -193,11 +215,9 @@ void MediationAdsBehaviour::PreloadPlacement(const AdPlacement& placement) {
         platform::Log::Error(platform::Format("{0} Placement not found with id: {1}", kTag, placement.Id()));
         return;
     }
-    try {
-        platform::FireAndForget(initializer_->Preload(*unit), kTag);
-    } catch (const std::exception& error) {
-        platform::Log::Exception(error);
-    }
+    // Placements sharing a unit share its one load.
+    if (IsKnownUnitBusy(*unit)) return;
+    platform::FireAndForget(PreloadOne(unit), kTag);
 }
 
 void MediationAdsBehaviour::OnUnitLoadedChange(const MediationUnitRef& unit, bool isLoaded) {

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,10 +79,13 @@ public:
 private:
     const MediationPlatformSettings& PlatformSettings() const;
     const MediationUnitSettings* FindUnit(const AdPlacement& placement) const;
+    // A unit of a known format that is loaded or loading: a preload of it would be refused.
+    bool IsKnownUnitBusy(const MediationUnitSettings& unit);
     const MediationUnitSettings* Shared(const MediationUnitSettings& unit) const;
     AdRequestOutcome Map(const std::string& placementId, const MediationAdsInitializer::RequestResult& pair) const;
     void OnUnitLoadedChange(const MediationUnitRef& unit, bool isLoaded);
     void OnRevenuePaid(const platform::MediationAdInfo& info);
+    platform::Task<void> PreloadOne(MediationUnitRef unit);
     platform::Task<void> PreloadAll(std::vector<MediationUnitRef> units, std::vector<std::string> unknown);
     AdsClock& Clock() { return clock_ ? *clock_ : AdsClock::Engine(); }
 
@@ -95,6 +99,7 @@ private:
     std::unique_ptr<MediationAdsInitializer> initializer_;
     bool initialized_ = false;
     std::map<std::string, bool> consents_;
+    std::set<MediationUnitRef> preloading_;  // units of a preload this behaviour started, until it ends
     // Entries naming the same ad unit share one unit settings object (the first
     // entry's), as the controllers know a unit by its object.
     std::map<std::string, const MediationUnitSettings*, std::less<>> sharedUnits_;

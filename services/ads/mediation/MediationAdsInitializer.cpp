@@ -86,6 +86,11 @@ bool MediationAdsInitializer::IsLoaded(const MediationUnitSettings& unitSettings
     return GetController(unitSettings, "GetController").IsLoaded(&unitSettings);
 }
 
+bool MediationAdsInitializer::IsLoadingOrLoaded(const MediationUnitSettings& unitSettings) {
+    PreloadedController& controller = GetController(unitSettings, "GetController");
+    return controller.IsLoaded(&unitSettings) || controller.GetController().IsLoading(&unitSettings);
+}
+
 platform::Task<MediationAdsInitializer::RequestResult> MediationAdsInitializer::Request(const MediationUnitSettings& unitSettings,
                                                                                         float delay,
                                                                                         platform::CancellationToken ct) {

@@ -36,6 +36,8 @@ public:
 
     // Per unit, on the preloaded controller; a unit of no known format throws ArgumentError.
     bool IsLoaded(const MediationUnitSettings& unitSettings);
+    // Loaded, or a load (a preload's included) is running.
+    bool IsLoadingOrLoaded(const MediationUnitSettings& unitSettings);
     platform::Task<RequestResult> Request(const MediationUnitSettings& unitSettings, float delay, platform::CancellationToken ct);
     platform::Task<RequestResult> Cancel(const MediationUnitSettings& unitSettings);
     platform::Task<void> Preload(const MediationUnitSettings& unit);
