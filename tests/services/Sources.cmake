@@ -17,6 +17,7 @@ set(HF_TEST_SERVICES_SOURCES
   services/ads/mediation/MediationAdsBehaviourTest.cpp
   services/ads/mediation/MediationAdsInitializerTest.cpp
   services/ads/mediation/MediationAdsLoadingTest.cpp
+  services/ads/mediation/MediationAdsProfileTest.cpp
   services/ads/mediation/MediationAdsSettingsTest.cpp
   services/ads/mediation/MediationAdsShowHandlerTest.cpp
   services/controllers/ServiceControllersTest.cpp
