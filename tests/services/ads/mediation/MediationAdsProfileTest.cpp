@@ -62,6 +62,9 @@ TEST_F(MediationAdsProfileTest, TheProfilePreloadsTheFlaggedUnitsAndARequestFini
     EXPECT_EQ(revenue[0].Format, AdFormat::Reward);
     EXPECT_EQ(revenue[0].AdUnitId, "hf-android-rewarded-main");
     EXPECT_EQ(revenue[0].Currency, "USD");
+    // The placement loads again after its show; the test ends once that is over.
+    EXPECT_TRUE(RunUntil([&] { return manager->IsLoaded("RewardCoins"); }));
+    for (int i = 0; i < 20; ++i) RunUntil([] { return true; });
 }
 
 }  // namespace
