@@ -17,6 +17,13 @@ set(HF_SERVICES_SOURCES
   ads/AdvertisementsCompositeBehaviour.cpp
   ads/AdvertisementsHelper.cpp
   ads/DummyAdvertiseBehaviour.cpp
+  ads/mediation/MediationAdsAdapters.cpp
+  ads/mediation/MediationAdsBehaviour.cpp
+  ads/mediation/MediationAdsBehaviourConfig.cpp
+  ads/mediation/MediationAdsInitializer.cpp
+  ads/mediation/MediationAdsLoaderWrapper.cpp
+  ads/mediation/MediationAdsOrdinaryProvider.cpp
+  ads/mediation/MediationAdsOrdinaryRequester.cpp
   ads/mediation/MediationAdsSettings.cpp
   cloud/CloudSave.cpp
   cloud/CloudSaveData.cpp
@@ -29,6 +36,7 @@ set(HF_SERVICES_SOURCES
   cloud/GameServicesService.cpp
   cloud/GameServicesSettings.cpp
   cloud/SnapshotNaming.cpp
+  ads/mediation/MediationAdsShowHandler.cpp
   controllers/ServiceControllersInjector.cpp
   controllers/ServiceInjectionBindings.cpp
   controllers/TypeReference.cpp

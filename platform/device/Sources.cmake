@@ -3,4 +3,5 @@ set(HF_device_SOURCES
   device/SavedGamesStandIn.cpp
   device/SnapshotFolder.cpp
   device/StandInClock.cpp
+  device/ScriptedMediationSdk.cpp
 )

@@ -7,6 +7,8 @@
 
 #include "services/ads/AdvertisementsCompositeBehaviour.h"
 #include "services/ads/DummyAdvertiseBehaviour.h"
+#include "services/ads/mediation/MediationAdsBehaviour.h"
+#include "services/ads/mediation/MediationAdsBehaviourConfig.h"
 #include "services/ads/mediation/MediationAdsSettings.h"
 #include "services/core/ServiceSettingsReader.h"
 
@@ -66,6 +68,10 @@ std::unique_ptr<AdvertisementBehaviourSettings::Description> ReadDescription(con
     auto description = std::make_unique<Description>();
     description->TypeName = value["$type"].get<std::string>();
     if (description->TypeName == DummyAdvertiseBehaviour::kTypeName) return description;
+    if (description->TypeName == MediationAdsBehaviour::kTypeName) {
+        description->Mediation = MediationAdsBehaviourConfig::Read(value, error, where);
+        return description->Mediation ? std::move(description) : nullptr;
+    }
     if (description->TypeName != AdvertisementsCompositeBehaviour::kTypeName) {
         error = where + "unknown behaviour '" + description->TypeName + "'";
         return nullptr;
@@ -94,6 +100,7 @@ std::unique_ptr<AdvertisementBehaviourSettings::Description> ReadDescription(con
 
 std::unique_ptr<IAdvertisementBehaviour> Create(const AdvertisementBehaviourSettings::Description& description) {
     if (description.TypeName == DummyAdvertiseBehaviour::kTypeName) return std::make_unique<DummyAdvertiseBehaviour>();
+    if (description.Mediation) return description.Mediation->CreateBehaviour();
     if (description.TypeName == AdvertisementsCompositeBehaviour::kTypeName)
         return std::make_unique<AdvertisementsCompositeBehaviour>(
             description.DefaultIndex, description.Behaviour1 ? Create(*description.Behaviour1) : nullptr,

@@ -34,6 +34,7 @@ namespace services {
 class AdvertisementManager;
 class ConcreteSettingsTypes;
 class IAdvertisementBehaviour;
+struct MediationAdsBehaviourConfig;
 
 using AdPlacementList = NamedAssetList<AdPlacement>;
 
@@ -71,6 +72,7 @@ struct AdvertisementBehaviourSettings : IConcreteSettings {
         CompositeBehaviourIndex DefaultIndex = CompositeBehaviourIndex::None;
         std::unique_ptr<Description> Behaviour1;
         std::unique_ptr<Description> Behaviour2;
+        std::shared_ptr<const MediationAdsBehaviourConfig> Mediation;
     };
     Description Behaviour;
 

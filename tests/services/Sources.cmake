@@ -14,6 +14,10 @@ set(HF_TEST_SERVICES_SOURCES
   services/ads/controller/AdsControllerTest.cpp
   services/ads/controller/AdsPreloadedControllerTest.cpp
   services/ads/controller/AdsPreloaderTest.cpp
+  services/ads/mediation/MediationAdsBehaviourTest.cpp
+  services/ads/mediation/MediationAdsInitializerTest.cpp
+  services/ads/mediation/MediationAdsLoadingTest.cpp
+  services/ads/mediation/MediationAdsProfileTest.cpp
   services/ads/mediation/MediationAdsSettingsTest.cpp
   services/cloud/CloudRecordsTest.cpp
   services/cloud/CloudServiceTest.cpp
@@ -22,6 +26,7 @@ set(HF_TEST_SERVICES_SOURCES
   services/cloud/GameServicesServiceTest.cpp
   services/cloud/ShippedCloudStartupTest.cpp
   services/cloud/TwoDevicesTest.cpp
+  services/ads/mediation/MediationAdsShowHandlerTest.cpp
   services/controllers/ServiceControllersTest.cpp
   services/controllers/TypeReferenceTest.cpp
   services/core/GameEngineEventListenerTest.cpp

@@ -1,3 +1,4 @@
 set(HF_TEST_device_SOURCES
   platform/device/SnapshotFolderTest.cpp
+  platform/device/ScriptedMediationSdkTest.cpp
 )
