@@ -3,6 +3,7 @@
 // empties a used-up slot only when asked to.
 #include <gtest/gtest.h>
 
+#include "game/items/collections/PlayerSkillbar.h"
 #include "game/items/collections/SkillbarUI.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
@@ -132,6 +133,25 @@ TEST_F(SkillbarTest, APlayerChangeFollowsTheLootCollectionsAfresh) {
     manager.RemoveLootCollection(stash);
     MakeCurrentPlayer("Third");
     EXPECT_EQ(skillbar.FollowedCollections(), std::vector<game::ItemCollectionBase*>{&inventory});
+}
+
+TEST_F(SkillbarTest, TheSceneComponentMakesAndStartsItsBar) {
+    MakeCurrentPlayer("Player");
+    platform::GameObject& go = platform::GameObject::Create("Skillbar");
+    go.SetActive(false);
+    auto& component = go.AddComponent<game::PlayerSkillbar>();
+    component.collectionName = "Hotbar";
+    component.keys = skillbar.keys;
+    go.SetActive(true);
+    Step();
+    ASSERT_NE(component.Collection(), nullptr);
+    EXPECT_EQ(game::ItemCollectionBase::FindByName("Hotbar"), component.Collection());
+    EXPECT_EQ(component.Collection()->CollectionSize(), 2u);
+    EXPECT_EQ(component.Collection()->FollowedCollections(), std::vector<game::ItemCollectionBase*>{&inventory});
+    game::InventoryItemBase& poison = Give(kPoison, 2, 5);
+    component.Collection()->Item(0u).item(&poison);
+    Press(platform::KeyCode::Alpha1);
+    EXPECT_EQ(damage.hits.size(), 1u);
 }
 
 }  // namespace
