@@ -9,6 +9,8 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/PhysicsRegistration.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/WeakRef.h"
@@ -99,6 +101,29 @@ TEST_F(ContactPickupTest, AFullInventoryLeavesTheItemLying) {
     ASSERT_TRUE(lying);
     EXPECT_TRUE(trigger.item) << "the item stays with its trigger";
     EXPECT_EQ(inventory.GetItemCount(kApple), 0u);
+}
+
+TEST_F(ContactPickupTest, ATwoDimensionalTouchTakesMoneyToo) {
+    world.settings.pickupCurrencyOnCollision = true;
+    platform::GameObject& go = platform::GameObject::Create("Player2D");
+    go.SetActive(false);
+    go.AddComponent<game::general::Player>();
+    go.AddComponent<game::InventoryPlayer>().keepAcrossScenes = false;
+    auto& volume = go.AddComponent<platform::BoxCollider2D>();
+    volume.size = {2, 2};
+    volume.isTrigger = true;
+    go.SetActive(true);
+    platform::GameObject& coins = platform::GameObject::Create("Coins");
+    coins.GetTransform().SetPosition({-3, 0, 0});
+    coins.AddComponent<platform::CircleCollider2D>();
+    auto& body = coins.AddComponent<platform::Rigidbody2D>();
+    body.gravityScale = 0;
+    body.velocity = {30, 0};
+    coins.AddComponent<game::ItemTrigger>().item = &Make(kGoldCoins, 7);
+    platform::WeakRef<platform::GameObject> lying(&coins);
+    Step(6);
+    EXPECT_FALSE(lying);
+    EXPECT_FLOAT_EQ(manager.GetCurrencyCount(1, false), 7.0f);
 }
 
 }  // namespace
