@@ -18,6 +18,8 @@ SkillbarUI::SkillbarUI() {
 SkillbarUI::~SkillbarUI() {
     if (general::PlayerManager* manager = playerManager_.Get())
         manager->RemovePlayerChanged({this, &SkillbarUI::OnPlayerChanged});
+    // The referenced items may be gone already; the base must not read them.
+    for (const auto& slot : Items()) slot->item(nullptr);
 }
 
 void SkillbarUI::Awake() {
