@@ -1,6 +1,8 @@
 #include "game/items/InventoryPlayer.h"
 
+#include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
+#include "game/items/ItemTrigger.h"
 #include "game/items/ItemWorld.h"
 #include "game/items/catalogue/ItemDatabase.h"
 #include "game/items/collections/ItemCollectionBase.h"
@@ -8,6 +10,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/runtime/Log.h"
 #include "ui/general/Player.h"
 
@@ -71,6 +75,23 @@ void InventoryPlayer::Init() {
 }
 
 void InventoryPlayer::OnDestroy() { Release(); }
+
+void InventoryPlayer::OnTriggerEnter(platform::Collider& other) { TakeOnContact(other.GetGameObject()); }
+
+void InventoryPlayer::OnTriggerEnter2D(platform::Collider2D& other) { TakeOnContact(other.GetGameObject()); }
+
+bool InventoryPlayer::TakeOnContact(platform::GameObject& object) {
+    const ItemWorld* world = ItemWorld::Current();
+    if (!world || object.Layer() == world->settings.equipmentLayer) return false;
+    ItemTrigger* trigger = object.GetComponent<ItemTrigger>();
+    if (!trigger) return false;
+    if (!world->settings.pickupAllOnCollision) {
+        const InventoryItemBase* item = trigger->item.Get();
+        const bool currency = item && item->TypeLogic() == ItemTypeLogic::Currency;
+        if (!world->settings.pickupCurrencyOnCollision || !currency) return false;
+    }
+    return trigger->Use(generalPlayer_);
+}
 
 void InventoryPlayer::Release() {
     if (CharacterUI* equipment = characterUI(); equipment && equipment->character() == this) equipment->character(nullptr);

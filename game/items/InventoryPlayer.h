@@ -62,6 +62,15 @@ public:
     StatsCollection* EquipmentStats() override { return &stats_; }
     CharacterEquipmentHandlerBase* equipmentHandler() override { return handler; }
 
+    // A body entering the player's trigger volume: its item is taken up when the
+    // item world's settings say so (see TakeOnContact).
+    void OnTriggerEnter(platform::Collider& other) override;
+    void OnTriggerEnter2D(platform::Collider2D& other) override;
+    // Objects on the equipment layer are never taken; otherwise an object's item
+    // trigger is used when every item is taken on contact, or when currencies are
+    // and the object carries one. True when its item was taken.
+    bool TakeOnContact(platform::GameObject& object);
+
 protected:
     void Awake() override;
     void OnDestroy() override;

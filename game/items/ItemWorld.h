@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/items/InventorySettings.h"
 #include "game/items/catalogue/LangDatabase.h"
 
 namespace framework {
@@ -97,6 +98,8 @@ public:
     // Shows a notice of the inventory message table.
     std::function<void(const InventoryNotice&)> showNotice;
     ItemDropHandlerBase* dropHandler = nullptr;
+    // The equipment layer and the pick-up-on-contact switches.
+    InventorySettings settings;
     // The player character's damage intake (items that hurt when used).
     IDamageIntake* damageIntake = nullptr;
     // Activates companions (items that call one).

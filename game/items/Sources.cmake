@@ -49,4 +49,7 @@ set(HF_game_items_SOURCES
   items/equipment/PlayerEquipment.cpp
   items/InventoryManagerEquipment.cpp
   items/InventoryPlayer.cpp
+  items/collections/SkillbarUI.cpp
+  items/collections/PlayerSkillbar.cpp
+  items/ItemTrigger.cpp
 )

@@ -2,6 +2,8 @@
 
 #include "game/items/InventoryRoot.h"
 #include "game/items/InventoryPlayer.h"
+#include "game/items/ItemTrigger.h"
+#include "game/items/collections/PlayerSkillbar.h"
 #include "game/items/equipment/PlayerEquipment.h"
 #include "game/items/collections/PlayerCollection.h"
 #include "platform/engine/ComponentRegistration.h"
@@ -91,6 +93,8 @@ void RegisterItemTypes(platform::TypeRegistry& registry) {
     registry.Register<EquipmentType>();
     registry.Register<PlayerEquipment>();
     registry.Register<InventoryPlayer>();
+    registry.Register<PlayerSkillbar>();
+    registry.Register<ItemTrigger>();
 }
 
 void RegisterItemComponents() {
@@ -98,6 +102,8 @@ void RegisterItemComponents() {
     platform::ComponentRegistry::Register<PlayerCollection>();
     platform::ComponentRegistry::Register<PlayerEquipment>();
     platform::ComponentRegistry::Register<InventoryPlayer>();
+    platform::ComponentRegistry::Register<PlayerSkillbar>();
+    platform::ComponentRegistry::Register<ItemTrigger>();
 }
 
 const std::vector<std::string>& KnownEquipmentTypes() {

@@ -19,6 +19,8 @@ set(HF_TEST_game_items_SOURCES
   game/items/equipment/EquipTest.cpp
   game/items/records/AnalyticsRecordsTest.cpp
   game/items/player/InventoryMovesTest.cpp
+  game/items/player/SkillbarTest.cpp
+  game/items/player/ContactPickupTest.cpp
   game/items/player/EquipmentRestartTest.cpp
   game/items/equipment/EquipmentPropertyTest.cpp
 )
