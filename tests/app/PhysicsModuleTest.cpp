@@ -1,6 +1,7 @@
 // The physics simulation is a module the game opens on its first physics
-// world: a headless run without physics never loads Bullet, and a module that
-// cannot be used is a clear error naming it.
+// world: a headless start (one frame: the start scene makes no physics world
+// before its second) never loads Bullet, and a module that cannot be used is a
+// clear error naming it.
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ int RunsInChild() {
     hollowfield::AppOptions options;
     options.headless = true;
     options.contentDir = HF_CONTENT_DIR;
-    options.frames = 2;
+    options.frames = 1;
     if (hollowfield::RunGame(options, data.Path()) != 0) return kHeadlessFailed;
     if (BulletLoaded()) return kHeadlessLoaded;
 
@@ -85,7 +86,7 @@ TEST(PhysicsModule, OnlyARunThatCreatesAPhysicsWorldLoadsBullet) {
     }
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), kPassed)
-        << "2: loaded before the run, 3: the headless run failed, 4: it loaded Bullet, 5: the ray missed the floor, "
+        << "2: loaded before the run, 3: the headless start failed, 4: it loaded Bullet, 5: the ray missed the floor, "
            "6: the physics world did not load the module";
 }
 
