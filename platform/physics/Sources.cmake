@@ -5,6 +5,7 @@ set(HF_physics_SOURCES
   physics/PhysicsRegistration.cpp
   physics/Rigidbody.cpp
   physics/detail/ColliderGeometry.cpp
+  physics/detail/PhysicsModule.cpp
   physics/detail/PhysicsWorld.cpp
   physics/detail/PhysicsWorld2D.cpp
 )

@@ -1,4 +1,5 @@
 set(HF_TEST_app_SOURCES
+  app/PhysicsModuleTest.cpp
   app/FrontEndModuleTest.cpp
   app/GameRunTest.cpp
   app/LaunchCountTest.cpp

@@ -1,12 +1,10 @@
 #pragma once
-// The engine's physics world over Bullet (kept out of this header). One per
-// engine (EngineServices), created on first use; it installs its step in the
-// engine's physics phase.
-//
-// Registry: colliders and rigidbodies add themselves in OnEnable and remove
-// themselves in OnDisable and in their destructors, so the world never holds a
-// dead one. Bullet objects are rebuilt lazily when the set of colliders or
-// bodies, a trigger flag, a kinematic flag or a shape's dimensions change.
+// The engine's physics world. One per engine (EngineServices), created on first
+// use; it installs its step in the engine's physics phase. The simulation
+// behind it (over Bullet, see physics/bullet/BulletWorld.h) is reached through
+// PhysicsModule: linked into tests and benchmarks, a module the game opens when
+// it creates its first world (which throws, logging the paths tried, when the
+// module cannot be loaded).
 
 #include <memory>
 #include <span>
@@ -19,6 +17,9 @@ namespace platform {
 class Engine;
 class Collider;
 class Rigidbody;
+namespace physics_backend {
+class World;
+}
 }  // namespace platform
 
 namespace platform::detail {
@@ -54,8 +55,7 @@ public:
     bool autoSimulation = true;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<physics_backend::World> world_;
 };
 
 }  // namespace platform::detail

@@ -1,0 +1,109 @@
+// The physics simulation is a module the game opens on its first physics
+// world: a headless start (one frame: the start scene makes no physics world
+// before its second) never loads Bullet, and a module that cannot be used is a
+// clear error naming it.
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/GameRun.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsRegistration.h"
+#include "platform/physics/detail/PhysicsModule.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/ProgramModule.h"
+#include "tests/platform/prefs/TemporaryFolder.h"
+
+namespace {
+
+using platform::PhysicsModule;
+using platform::testing::TemporaryFolder;
+
+bool BulletLoaded() {
+    void* handle = dlopen("libBulletDynamics.so.3.24", RTLD_LAZY | RTLD_NOLOAD);
+    if (handle) dlclose(handle);
+    return handle != nullptr;
+}
+bool PhysicsModuleLoaded() {
+    for (const std::string& path : platform::ProgramModule::CandidatePaths(PhysicsModule::kFileName)) {
+        void* handle = dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+        if (handle) {
+            dlclose(handle);
+            return true;
+        }
+    }
+    return false;
+}
+
+// What the child reports through its exit status.
+enum ChildStatus { kPassed = 0, kLoadedBefore = 2, kHeadlessFailed, kHeadlessLoaded, kRayMissed, kWorldDidNotLoad };
+
+int RunsInChild() {
+    if (BulletLoaded()) return kLoadedBefore;
+    TemporaryFolder data;
+    hollowfield::AppOptions options;
+    options.headless = true;
+    options.contentDir = HF_CONTENT_DIR;
+    options.frames = 1;
+    if (hollowfield::RunGame(options, data.Path()) != 0) return kHeadlessFailed;
+    if (BulletLoaded()) return kHeadlessLoaded;
+
+    // A floor under a ray: the first collider creates the engine's physics world.
+    platform::EngineOptions engineOptions;
+    engineOptions.contentDir = HF_CONTENT_DIR;
+    engineOptions.dataDir = data.Path();
+    platform::Engine engine(std::move(engineOptions));
+    platform::RegisterPhysicsComponents();
+    platform::GameObject::Create("Floor").AddComponent<platform::BoxCollider>();
+    engine.StepFrames(1, platform::Engine::kDefaultDelta);
+    if (!platform::Physics::Raycast(platform::Vector3(0, 5, 0), platform::Vector3(0, -1, 0))) return kRayMissed;
+    return BulletLoaded() && PhysicsModuleLoaded() ? kPassed : kWorldDidNotLoad;
+}
+
+// In a child process, so that what other tests load does not count.
+TEST(PhysicsModule, OnlyARunThatCreatesAPhysicsWorldLoadsBullet) {
+    if (PhysicsModuleLoaded()) GTEST_SKIP() << "an earlier test in this process simulated";
+    ASSERT_FALSE(BulletLoaded()) << "the program loads Bullet before any run";
+    platform::MemoryLogSink log;
+    platform::ScopedLogSink capture(log, true);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) _exit(RunsInChild());
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), kPassed)
+        << "2: loaded before the run, 3: the headless start failed, 4: it loaded Bullet, 5: the ray missed the floor, "
+           "6: the physics world did not load the module";
+}
+
+TEST(PhysicsModule, IsFoundFromTheBuildTreeAndAnUnusableFileIsAnErrorNamingIt) {
+    std::string error;
+    EXPECT_NE(PhysicsModule::Get(error), nullptr) << error;
+
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::string missing = (folder / "hf-no-such-physics-module.so").string();
+    const std::string garbage = (folder / "hf-not-a-physics-module.so").string();
+    std::ofstream(garbage) << "not a shared object";
+    for (const std::string& path : {missing, garbage}) {
+        std::string failure;
+        EXPECT_EQ(PhysicsModule::LoadFrom(path, failure), nullptr) << path;
+        EXPECT_NE(failure.find("the physics module " + path), std::string::npos) << failure;
+    }
+    std::remove(garbage.c_str());
+}
+
+}  // namespace
