@@ -21,6 +21,7 @@
 #include "platform/runtime/ProgramModule.h"
 #include "platform/runtime/Log.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/platform/runtime/UnusableModuleFiles.h"
 
 namespace {
 
@@ -78,16 +79,8 @@ TEST(FrontEndModule, IsFoundFromTheBuildTreeAndAnUnusableFileIsAnErrorNamingIt) 
     std::string error;
     EXPECT_NE(RenderModule::Get(error), nullptr) << error;
 
-    const std::filesystem::path folder = std::filesystem::temp_directory_path();
-    const std::string missing = (folder / "hf-no-such-window-module.so").string();
-    const std::string garbage = (folder / "hf-not-a-window-module.so").string();
-    std::ofstream(garbage) << "not a shared object";
-    for (const std::string& path : {missing, garbage}) {
-        std::string failure;
-        EXPECT_EQ(RenderModule::LoadFrom(path, failure), nullptr) << path;
-        EXPECT_NE(failure.find("the window module " + path), std::string::npos) << failure;
-    }
-    std::remove(garbage.c_str());
+    platform::testing::ExpectUnusableModuleFilesAreRefused(
+        "window-module", "the window module ", [](const std::string& path, std::string& failure) { return RenderModule::LoadFrom(path, failure); });
 }
 
 }  // namespace

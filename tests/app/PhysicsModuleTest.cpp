@@ -25,6 +25,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/ProgramModule.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/platform/runtime/UnusableModuleFiles.h"
 
 namespace {
 
@@ -94,16 +95,8 @@ TEST(PhysicsModule, IsFoundFromTheBuildTreeAndAnUnusableFileIsAnErrorNamingIt) {
     std::string error;
     EXPECT_NE(PhysicsModule::Get(error), nullptr) << error;
 
-    const std::filesystem::path folder = std::filesystem::temp_directory_path();
-    const std::string missing = (folder / "hf-no-such-physics-module.so").string();
-    const std::string garbage = (folder / "hf-not-a-physics-module.so").string();
-    std::ofstream(garbage) << "not a shared object";
-    for (const std::string& path : {missing, garbage}) {
-        std::string failure;
-        EXPECT_EQ(PhysicsModule::LoadFrom(path, failure), nullptr) << path;
-        EXPECT_NE(failure.find("the physics module " + path), std::string::npos) << failure;
-    }
-    std::remove(garbage.c_str());
+    platform::testing::ExpectUnusableModuleFilesAreRefused(
+        "physics-module", "the physics module ", [](const std::string& path, std::string& failure) { return PhysicsModule::LoadFrom(path, failure); });
 }
 
 }  // namespace

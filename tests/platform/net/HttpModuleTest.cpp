@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/net/HttpModule.h"
+#include "tests/platform/runtime/UnusableModuleFiles.h"
 
 namespace platform {
 namespace {
@@ -24,16 +25,8 @@ TEST(HttpModuleTest, IsLookedForOnlyFromTheExecutablesFolder) {
 
 // A module that cannot be used is a clear error naming it, never a crash.
 TEST(HttpModuleTest, AnUnusableFileIsAnErrorNamingIt) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path();
-    const std::string missing = (folder / "hf-no-such-http-module.so").string();
-    const std::string garbage = (folder / "hf-not-a-module.so").string();
-    std::ofstream(garbage) << "not a shared object";
-    for (const std::string& path : {missing, garbage}) {
-        std::string error;
-        EXPECT_EQ(HttpModule::LoadFrom(path, error), nullptr) << path;
-        EXPECT_NE(error.find(path), std::string::npos) << error;
-    }
-    std::remove(garbage.c_str());
+    platform::testing::ExpectUnusableModuleFilesAreRefused(
+        "http-module", "", [](const std::string& path, std::string& failure) { return HttpModule::LoadFrom(path, failure); });
 }
 
 } // namespace
