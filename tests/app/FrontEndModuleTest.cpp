@@ -20,6 +20,7 @@
 #include "platform/render/RenderModule.h"
 #include "platform/runtime/ProgramModule.h"
 #include "platform/runtime/Log.h"
+#include "tests/app/LoadedLibraries.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "tests/platform/runtime/UnusableModuleFiles.h"
 
@@ -28,17 +29,8 @@ namespace {
 using platform::RenderModule;
 using platform::testing::TemporaryFolder;
 
-bool Loaded(const std::string& library) {
-    void* handle = dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD);
-    if (handle) dlclose(handle);
-    return handle != nullptr;
-}
-bool WindowLibrariesLoaded() { return Loaded("libSDL2-2.0.so.0"); }
-bool WindowModuleLoaded() {
-    for (const std::string& path : platform::ProgramModule::CandidatePaths(RenderModule::kFileName))
-        if (Loaded(path)) return true;
-    return false;
-}
+bool WindowLibrariesLoaded() { return hollowfield::testing::IsLoaded("libSDL2-2.0.so.0"); }
+bool WindowModuleLoaded() { return hollowfield::testing::ModuleLoaded(RenderModule::kFileName); }
 
 // What the child reports through its exit status.
 enum ChildStatus { kPassed = 0, kLoadedBefore = 2, kHeadlessFailed, kHeadlessLoaded, kScreenshotFailed, kScreenshotDidNotLoad };
@@ -64,14 +56,7 @@ TEST(FrontEndModule, OnlyARunThatDrawsLoadsTheWindowLibraries) {
     ASSERT_FALSE(WindowLibrariesLoaded()) << "the program loads SDL before any run";
     platform::MemoryLogSink log;
     platform::ScopedLogSink capture(log, true);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) _exit(RunsInChild());
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), kPassed)
+    EXPECT_EQ(hollowfield::testing::ExitStatusInChild(RunsInChild), kPassed)
         << "2: loaded before the run, 3/5: a run failed, 4: the headless run loaded SDL, 6: the screenshot did not";
 }
 

@@ -24,6 +24,7 @@
 #include "platform/physics/detail/PhysicsModule.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/ProgramModule.h"
+#include "tests/app/LoadedLibraries.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "tests/platform/runtime/UnusableModuleFiles.h"
 
@@ -32,21 +33,8 @@ namespace {
 using platform::PhysicsModule;
 using platform::testing::TemporaryFolder;
 
-bool BulletLoaded() {
-    void* handle = dlopen("libBulletDynamics.so.3.24", RTLD_LAZY | RTLD_NOLOAD);
-    if (handle) dlclose(handle);
-    return handle != nullptr;
-}
-bool PhysicsModuleLoaded() {
-    for (const std::string& path : platform::ProgramModule::CandidatePaths(PhysicsModule::kFileName)) {
-        void* handle = dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
-        if (handle) {
-            dlclose(handle);
-            return true;
-        }
-    }
-    return false;
-}
+bool BulletLoaded() { return hollowfield::testing::IsLoaded("libBulletDynamics.so.3.24"); }
+bool PhysicsModuleLoaded() { return hollowfield::testing::ModuleLoaded(PhysicsModule::kFileName); }
 
 // What the child reports through its exit status.
 enum ChildStatus { kPassed = 0, kLoadedBefore = 2, kHeadlessFailed, kHeadlessLoaded, kRayMissed, kWorldDidNotLoad };
@@ -79,14 +67,7 @@ TEST(PhysicsModule, OnlyARunThatCreatesAPhysicsWorldLoadsBullet) {
     ASSERT_FALSE(BulletLoaded()) << "the program loads Bullet before any run";
     platform::MemoryLogSink log;
     platform::ScopedLogSink capture(log, true);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) _exit(RunsInChild());
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), kPassed)
+    EXPECT_EQ(hollowfield::testing::ExitStatusInChild(RunsInChild), kPassed)
         << "2: loaded before the run, 3: the headless start failed, 4: it loaded Bullet, 5: the ray missed the floor, "
            "6: the physics world did not load the module";
 }
