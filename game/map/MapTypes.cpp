@@ -65,7 +65,6 @@ void RegisterMapTypes(platform::TypeRegistry& registry) {
     registry.Register<MapMoveController>();
     registry.Register<MapEnterController>();
     registry.Register<MapController>();
-    registry.Register<OpenSceneLocationEvent>();
     registry.Register<NeedEnergySpeedUpEvent>();
     registry.Register<PlayerEnterLocationEvent>();
     registry.Register<PlayerWaveEndingEvent>();

@@ -41,6 +41,7 @@ void EventLocationController::OnSceneLoaded(const SceneLoaded& event) {
 
 bool EventLocationController::RollChance() {
     if (!random_) Initialize();
+    ++rolls_;
     const double roll = random_->NextDouble();
     const GameManager* manager = GameManager::Instance();
     const float energy = manager ? manager->Energy().Energy() : GameManagerEnergyController::MaxEnergy();

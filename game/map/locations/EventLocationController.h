@@ -38,14 +38,17 @@ public:
     void Spawn(LocationEntity& location);
     // Replaces the generator (tests seed it).
     void SetRandom(std::int32_t seed) { random_ = std::make_unique<platform::SystemRandom>(seed); }
+    // One draw: passes below 1 - energy / maximum + 0.3.
+    bool RollChance();
+    int Rolls() const { return rolls_; }
 
 private:
     void OnSceneLoaded(const SceneLoaded& event);
-    bool RollChance();
 
     platform::WeakRef<LocationsController> locations_;
     std::unique_ptr<platform::SystemRandom> random_;
     bool subscribed_ = false;
+    int rolls_ = 0;
 };
 HF_TYPE(EventLocationController, "Scripts.Map.MVC.Controller.EventLocationController",
         HF_BASES(framework::Controller<LocationsModel>), .module = "Game")

@@ -19,6 +19,6 @@ struct OpenSceneLocationEvent : framework::IEvent {
     std::optional<std::string> Id;
     bool IsEnter = false;
 };
-HF_TYPE(OpenSceneLocationEvent, "Scripts.Map.OpenSceneLocationEvent", HF_BASES(framework::IEvent), .module = "Game")
+HF_TYPE(OpenSceneLocationEvent, "Survival.Events.OpenSceneLocationEvent", HF_BASES(framework::IEvent), .module = "Game")
 
 } // namespace game

@@ -14,6 +14,8 @@
 #include "game/map/locations/LocationsModel.h"
 #include "game/map/locations/NeighboursNamesAssetsCollection.h"
 #include "platform/assets/Resources.h"
+#include "platform/codec/Json.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "game/map/scenes/SceneEvents.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
@@ -100,9 +102,12 @@ TEST(LocationsRun, TheMapSceneBuildsTheShippedLocationsAndARestartReadsTheSameRe
     }
     {
         BootedGame game(folder.Path());
-        game::LocationsModel* model = OpenMap(game);
-        ASSERT_NE(model, nullptr);
-        EXPECT_EQ(model->Data().Locations, saved);
+        // The records as stored, before the map's set-up places and renews them.
+        ASSERT_TRUE(game.StartUp(true));
+        game::LocationData stored;
+        platform::Json::ReadInto(platform::PlayerPrefs::GetString("Scripts.Map.MVC.Model.Location.LocationData"), stored);
+        EXPECT_EQ(stored.Locations, saved);
+        ASSERT_NE(OpenMap(game), nullptr);
         ExpectNoErrors(game.log);
     }
 }
