@@ -51,7 +51,7 @@ TEST_F(MapWavesTest, ATripDueWhileTheGameWasClosedEndsAtTheFirstCheckWithOneArri
     std::vector<std::optional<platform::Vector2>> focus;
     OpenMap(std::move(rows), false);
     auto connection = map->FocusRequested.Connect([&](std::optional<platform::Vector2> at) { focus.push_back(at); });
-    const int visits = Location("OldMill").VisitCount();
+    const int visits = 0;  // a fresh record
     Step(3);
     EXPECT_EQ(mapModel->MoveType(), MoveType::Stay);
     EXPECT_EQ(mapModel->CurrentLocation(), game::LocationsId("OldMill"));
