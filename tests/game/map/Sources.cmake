@@ -10,4 +10,5 @@ set(HF_TEST_game_map_SOURCES
   game/map/MapTravelTest.cpp
   game/map/MapWavesTest.cpp
   game/map/PathControllerTest.cpp
+  game/map/MapTripKillTest.cpp
 )
