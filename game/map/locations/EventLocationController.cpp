@@ -55,22 +55,24 @@ void EventLocationController::TrySpawn() {
     if (!locations || !GetModel()) return;
     // Only the first match is wanted.
     for (LocationEntity* location : GetModel()->EventLocations()) {
-        const bool ready = location->Cooldown() == -1 || locations->IsReadyToRespawn(*location);
-        if (ready && locations->GetWindowType(*location) == WindowType::Way) {
+        if (IsAvailable(*locations, *location)) {
             Spawn(*location);
             return;
         }
     }
 }
 
+bool EventLocationController::IsAvailable(LocationsController& locations, LocationEntity& location) {
+    const bool ready = location.Cooldown() == -1 || locations.IsReadyToRespawn(location);
+    return ready && locations.GetWindowType(location) == WindowType::Way;
+}
+
 std::vector<LocationEntity*> EventLocationController::GetAvailableLocations() const {
     std::vector<LocationEntity*> available;
     LocationsController* locations = locations_.Get();
     if (!locations || !GetModel()) return available;
-    for (LocationEntity* location : GetModel()->EventLocations()) {
-        const bool ready = location->Cooldown() == -1 || locations->IsReadyToRespawn(*location);
-        if (ready && locations->GetWindowType(*location) == WindowType::Way) available.push_back(location);
-    }
+    for (LocationEntity* location : GetModel()->EventLocations())
+        if (IsAvailable(*locations, *location)) available.push_back(location);
     return available;
 }
 

@@ -44,6 +44,7 @@ public:
 
 private:
     void OnSceneLoaded(const SceneLoaded& event);
+    static bool IsAvailable(LocationsController& locations, LocationEntity& location);
 
     platform::WeakRef<LocationsController> locations_;
     std::unique_ptr<platform::SystemRandom> random_;

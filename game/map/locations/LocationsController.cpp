@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "framework/controllers/ControllersManager.h"
 #include "framework/events/EventManager.h"

@@ -17,17 +17,6 @@ namespace {
 
 constexpr double kCheckInterval = 1.0;
 
-std::vector<std::string> SplitIds(const std::string& text) {
-    std::vector<std::string> ids;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(';', start);
-        ids.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) return ids;
-        start = end + 1;
-    }
-}
-
 } // namespace
 
 void LocationWaveController::Inject() {
@@ -125,7 +114,7 @@ void LocationWaveController::BuildWaveList(std::vector<WaveParameters>& waves) {
 
 bool LocationWaveController::ConditionsHold(const LocationWaveConfig& row) const {
     if (row.ConditionsID.empty()) return true;
-    for (const std::string& id : SplitIds(row.ConditionsID)) {
+    for (const std::string& id : LocationWaveModel::SplitConditionIds(row.ConditionsID)) {
         const WaveConditionEntity* condition = GetModel()->FindCondition(id);
         if (!condition) return false;  // logged when the model loaded
         const auto compare = LocationConditionsController::GetComparer(condition->Comparer);

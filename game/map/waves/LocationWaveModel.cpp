@@ -12,8 +12,9 @@ namespace {
 
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 
-// The ids of a ConditionsID text; empty pieces are ids too.
-std::vector<std::string> SplitIds(const std::string& text) {
+} // namespace
+
+std::vector<std::string> LocationWaveModel::SplitConditionIds(const std::string& text) {
     std::vector<std::string> ids;
     std::size_t start = 0;
     for (;;) {
@@ -24,8 +25,6 @@ std::vector<std::string> SplitIds(const std::string& text) {
     }
     return ids;
 }
-
-} // namespace
 
 float LocationWaveEntity::ProgressAt(std::int64_t nowTicks) const {
     return static_cast<float>(nowTicks - record_.TimeStart) / static_cast<float>(record_.TimeEnd - record_.TimeStart);
@@ -86,7 +85,7 @@ const WaveConditionEntity* LocationWaveModel::FindCondition(const std::string& c
 
 bool LocationWaveModel::HasKnownConditions(const LocationWaveConfig& row) const {
     if (row.ConditionsID.empty()) return true;
-    const std::vector<std::string> ids = SplitIds(row.ConditionsID);
+    const std::vector<std::string> ids = SplitConditionIds(row.ConditionsID);
     return std::all_of(ids.begin(), ids.end(), [&](const std::string& id) { return FindCondition(id) != nullptr; });
 }
 

@@ -81,6 +81,8 @@ public:
     const LocationWaveConfig* FindConfig(const std::string& waveId) const;
     // The one condition of the id, or null (ids were made unique when loaded).
     const WaveConditionEntity* FindCondition(const std::string& conditionId) const;
+    // The ids of a ConditionsID text split at ";" (empty pieces are ids too).
+    static std::vector<std::string> SplitConditionIds(const std::string& text);
     // False for a row whose ConditionsID names an id without a condition row.
     bool HasKnownConditions(const LocationWaveConfig& row) const;
 
