@@ -13,6 +13,18 @@
 #include "game/map/scenes/LocationLoaderController.h"
 #include "game/map/scenes/SceneEvents.h"
 #include "game/map/scenes/SceneLoadingController.h"
+#include "game/map/locations/EventLocationController.h"
+#include "game/map/locations/LocationEvents.h"
+#include "game/map/locations/LocationsController.h"
+#include "game/map/travel/MapEnterController.h"
+#include "game/map/travel/MapMoveController.h"
+#include "game/map/travel/PathController.h"
+#include "game/map/travel/TravelEvents.h"
+#include "game/map/waves/LocationWaveController.h"
+#include "game/map/waves/RaidersController.h"
+#include "game/map/waves/WaveEvents.h"
+#include "game/map/world/MapController.h"
+#include "game/map/world/MapEvents.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -36,15 +48,47 @@ void RegisterMapTypes(platform::TypeRegistry& registry) {
     registry.Register<SceneLoadingController>();
     registry.Register<LocationLoaderController>();
     registry.Register<LoadingFadeUIController>();
+    // Trips, waves and the map's hub.
+    registry.Register<CalculateWayConfig>();
+    registry.Register<LocationWaveConfig>();
+    registry.Register<WaveConditionConfig>();
+    registry.Register<LocationWaveData>();
+    registry.Register<MapData>();
+    registry.Register<PathModel>();
+    registry.Register<LocationWaveModel>();
+    registry.Register<MapModel>();
+    registry.Register<LocationsController>();
+    registry.Register<EventLocationController>();
+    registry.Register<PathController>();
+    registry.Register<LocationWaveController>();
+    registry.Register<RaidersController>();
+    registry.Register<MapMoveController>();
+    registry.Register<MapEnterController>();
+    registry.Register<MapController>();
+    registry.Register<NeedEnergySpeedUpEvent>();
+    registry.Register<PlayerEnterLocationEvent>();
+    registry.Register<PlayerWaveEndingEvent>();
+    registry.Register<PlayerSpeedUpMovementEvent>();
+    registry.Register<EndWaveCommandEvent>();
+    registry.Register<VisitCountEventData>();
+    registry.Register<MoveTypeEvent>();
+    registry.Register<LocationSelectEvent>();
 }
 
 void RegisterMapDataTypes(framework::SavedDataTypes& dataTypes) {
     dataTypes.Add<LocationData>();
     dataTypes.Add<LocationNotificationData>();
     dataTypes.Add<LocationConditionData>();
+    dataTypes.Add<LocationWaveData>();
+    dataTypes.Add<MapData>();
 }
 
-void RegisterMapBalanceTypes(framework::BalanceTypes& types) { RegisterLocationBalanceTypes(types); }
+void RegisterMapBalanceTypes(framework::BalanceTypes& types) {
+    RegisterLocationBalanceTypes(types);
+    types.Add<CalculateWayConfig>();
+    types.Add<LocationWaveConfig>();
+    types.Add<WaveConditionConfig>();
+}
 
 void RegisterMapComponents() {
     platform::ComponentRegistry::Register<LocationsModel>();
@@ -53,6 +97,16 @@ void RegisterMapComponents() {
     platform::ComponentRegistry::Register<SceneLoadingController>();
     platform::ComponentRegistry::Register<LocationLoaderController>();
     platform::ComponentRegistry::Register<LoadingFadeUIController>();
+    platform::ComponentRegistry::Register<PathModel>();
+    platform::ComponentRegistry::Register<LocationWaveModel>();
+    platform::ComponentRegistry::Register<MapModel>();
+    platform::ComponentRegistry::Register<LocationsController>();
+    platform::ComponentRegistry::Register<PathController>();
+    platform::ComponentRegistry::Register<LocationWaveController>();
+    platform::ComponentRegistry::Register<RaidersController>();
+    platform::ComponentRegistry::Register<MapMoveController>();
+    platform::ComponentRegistry::Register<MapEnterController>();
+    platform::ComponentRegistry::Register<MapController>();
     LocationsAssetsCollection::RegisterAssetType();
     NeighboursNamesAssetsCollection::RegisterAssetType();
 }

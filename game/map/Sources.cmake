@@ -12,4 +12,16 @@ set(HF_game_map_SOURCES
   map/scenes/LoadingFadeUIController.cpp
   map/scenes/LocationLoaderController.cpp
   map/scenes/SceneLoadingController.cpp
+  map/locations/EventLocationController.cpp
+  map/locations/LocationsController.cpp
+  map/travel/IShopOpener.cpp
+  map/travel/MapEnterController.cpp
+  map/travel/MapMoveController.cpp
+  map/travel/PathController.cpp
+  map/travel/PathModel.cpp
+  map/waves/LocationWaveController.cpp
+  map/waves/LocationWaveModel.cpp
+  map/waves/RaidersController.cpp
+  map/world/MapController.cpp
+  map/world/MapModel.cpp
 )

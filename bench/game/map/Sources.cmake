@@ -1,3 +1,4 @@
 set(HF_BENCH_game_map_SOURCES
   game/map/SceneLoadingBench.cpp
+  game/map/WorldMapFrameBench.cpp
 )

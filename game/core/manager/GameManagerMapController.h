@@ -53,6 +53,9 @@ public:
     void SetMapLocationName(std::string name) { mapLocationName_ = std::move(name); }
     Difficulty LocationDifficulty() const { return difficulty_; }
     void SetLocationDifficulty(Difficulty difficulty) { difficulty_ = difficulty; }
+    // The generated name of the neighbour whose base was entered last; empty elsewhere.
+    const std::string& NeighbourName() const { return neighbourName_; }
+    void SetNeighbourName(std::string name) { neighbourName_ = std::move(name); }
 
     // Notes the first home entry (only with a trusted clock, so no zero date is
     // ever kept), then makes home the current location with no difficulty.
@@ -69,6 +72,7 @@ private:
     bool isNewSave_ = true;
     std::string mapLocationName_;
     Difficulty difficulty_ = Difficulty::None;
+    std::string neighbourName_;
     bool subscribed_ = false;
 };
 HF_TYPE(GameManagerMapController, "Survival.CoreLogic.GameManagerMapController", HF_BASES(platform::Object),

@@ -129,7 +129,7 @@ ArriveToLocation::ArriveToLocation(const TaskData& data, TaskState& state)
     : TaskBase(data, state), locationId_(TaskValueReader(data).RequiredText("LocationId")) {}
 
 void ArriveToLocation::OnEvent(const Event& e) {
-    if (e.LocationId != locationId_) return;
+    if (e.Id != locationId_) return;
     MutableState().Count += 1;
     if (State().Count >= GoalCount()) Complete();
 }

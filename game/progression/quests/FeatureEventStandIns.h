@@ -10,6 +10,7 @@
 
 #include "framework/events/IEvent.h"
 #include "game/core/events/ConditionEvents.h"
+#include "game/map/locations/LocationEvents.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace game {
@@ -35,17 +36,6 @@ struct AdsWatch : framework::IEvent {
     std::string Source;
 };
 HF_TYPE(AdsWatch, "Survival.Events.AdsWatch", HF_BASES(framework::IEvent), .module = "Game")
-
-// A location scene was opened from the map: the scene name and the location id.
-struct OpenSceneLocationEvent : framework::IEvent {
-    HF_EVENT_BODY(OpenSceneLocationEvent)
-    OpenSceneLocationEvent(std::string sceneName = {}, std::string locationId = {})
-        : SceneName(std::move(sceneName)), LocationId(std::move(locationId)) {}
-    std::string SceneName;
-    std::string LocationId;
-};
-HF_TYPE(OpenSceneLocationEvent, "Survival.Events.OpenSceneLocationEvent", HF_BASES(framework::IEvent),
-        .module = "Game")
 
 // The badge kinds every publisher shares (stored numbers; 1 and 2 are unused).
 enum class NotificationType : std::int32_t {

@@ -11,9 +11,13 @@
 #include "game/core/events/GameEvents.h"
 #include "game/core/manager/GameManager.h"
 #include "game/map/locations/LocationsAssetsCollection.h"
+#include "game/map/locations/LocationEvents.h"
 #include "game/map/locations/LocationsModel.h"
+#include "game/map/world/MapController.h"
 #include "game/map/locations/NeighboursNamesAssetsCollection.h"
 #include "platform/assets/Resources.h"
+#include "platform/codec/Json.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "game/map/scenes/SceneEvents.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
@@ -100,11 +104,49 @@ TEST(LocationsRun, TheMapSceneBuildsTheShippedLocationsAndARestartReadsTheSameRe
     }
     {
         BootedGame game(folder.Path());
-        game::LocationsModel* model = OpenMap(game);
-        ASSERT_NE(model, nullptr);
-        EXPECT_EQ(model->Data().Locations, saved);
+        // The records as stored, before the map's set-up places and renews them.
+        ASSERT_TRUE(game.StartUp(true));
+        game::LocationData stored;
+        platform::Json::ReadInto(platform::PlayerPrefs::GetString("Scripts.Map.MVC.Model.Location.LocationData"), stored);
+        EXPECT_EQ(stored.Locations, saved);
+        ASSERT_NE(OpenMap(game), nullptr);
         ExpectNoErrors(game.log);
     }
+}
+
+class EntryWatcher : public platform::Object {
+    HF_TYPE_BODY(EntryWatcher)
+public:
+    std::vector<std::string> entered;
+    void OnOpen(const game::OpenSceneLocationEvent& e) {
+        if (e.IsEnter) entered.push_back(e.Id.value_or(""));
+    }
+};
+HF_TYPE(EntryWatcher, "Tests.Game.Map.EntryWatcher", HF_BASES(platform::Object))
+
+// Both loaders carry the entry: the map's request, the location loader's save
+// and scene request, the scene loader's load; the entry completes once the
+// location's scene is there, and the map's records outlive the map scene.
+TEST(LocationsRun, AnEntryFromTheMapCompletesInTheLocationsSceneAndIsSaved) {
+    platform::testing::TemporaryFolder folder;
+    BootedGame game(folder.Path());
+    ASSERT_NE(OpenMap(game), nullptr);
+    auto* map = platform::FindObjectOfType<game::MapController>();
+    auto* model = platform::FindObjectOfType<game::LocationsModel>();
+    ASSERT_NE(map, nullptr);
+    EntryWatcher watcher;
+    game::GameManager::Instance()->Bus()->Subscribe<game::OpenSceneLocationEvent>(&watcher, &EntryWatcher::OnOpen);
+    map->EnterLocation(*model->GetLocation("HomeLocation"));
+    game.Engine().RunUntil([&] { return !watcher.entered.empty(); }, 300);
+    EXPECT_EQ(watcher.entered, std::vector<std::string>{"HomeLocation"});
+    EXPECT_EQ(platform::SceneManager::GetActiveScene().name, "HomeLocation");
+    game.Engine().StepFrames(3);
+    EXPECT_EQ(platform::FindObjectOfType<game::MapController>(), nullptr) << "the kept map objects are gone";
+    game::LocationConditionData visited;
+    platform::Json::ReadInto(platform::PlayerPrefs::GetString("Scripts.Map.MVC.Model.Location.LocationConditionData"),
+                             visited);
+    EXPECT_EQ(visited.VisitedLocations, std::vector<std::string>{"HomeLocation"});
+    ExpectNoErrors(game.log);
 }
 
 } // namespace

@@ -4,4 +4,11 @@ set(HF_TEST_game_map_SOURCES
   game/map/LocationsModelTest.cpp
   game/map/LocationsRunTest.cpp
   game/map/SceneLoadingTest.cpp
+  game/map/EventLocationsTest.cpp
+  game/map/LocationsLifeCycleTest.cpp
+  game/map/MapEnterTest.cpp
+  game/map/MapTravelTest.cpp
+  game/map/MapWavesTest.cpp
+  game/map/PathControllerTest.cpp
+  game/map/MapTripKillTest.cpp
 )

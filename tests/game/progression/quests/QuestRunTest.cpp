@@ -89,7 +89,7 @@ void PublishFor(const game::TaskData& row, std::mt19937& random) {
         break;
     case game::TaskType::ViewAds: bus.Publish(game::AdsWatch("quests", "unit", true)); break;
     case game::TaskType::ArriveToLocation:
-        bus.Publish(game::OpenSceneLocationEvent("Level01", values.RequiredText("LocationId")));
+        bus.Publish(game::OpenSceneLocationEvent(values.RequiredText("LocationId"), true));
         break;
     default: break;
     }

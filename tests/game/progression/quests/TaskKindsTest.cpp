@@ -224,8 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"VisitAndArriveCountTheirPlaces",
                  R"({"id":1,"taskType":38,"taskValues":{"LocationId":"radar"},"goalCount":2})", {},
                  [](TaskKinds& w) {
-                     w.Publish(game::OpenSceneLocationEvent("Level03", "radar"));
-                     w.Publish(game::OpenSceneLocationEvent("Level03", "city"));
+                     w.Publish(game::OpenSceneLocationEvent("radar", true));
+                     w.Publish(game::OpenSceneLocationEvent("city", true));
                      w.Publish(game::LocationSceneStartedEvent("radar"));
                  },
                  1, Open, 0},

@@ -1,0 +1,174 @@
+#include "game/map/world/MapController.h"
+
+#include "framework/controllers/ControllersManager.h"
+#include "framework/events/EventManager.h"
+#include "game/core/GameClock.h"
+#include "game/core/prefs/PrefsStore.h"
+#include "game/map/locations/LocationsController.h"
+#include "game/map/travel/MapEnterController.h"
+#include "game/map/travel/MapMoveController.h"
+#include "game/map/travel/PathController.h"
+#include "game/map/waves/LocationWaveController.h"
+#include "game/map/world/MapEvents.h"
+#include "platform/runtime/Errors.h"
+#include "platform/runtime/Log.h"
+#include "ui/windows/ToggleWindowEvent.h"
+
+namespace game {
+namespace {
+
+float Distance(const LocationEntity& a, const LocationEntity& b) { return (a.Position() - b.Position()).Magnitude(); }
+
+} // namespace
+
+void MapController::Inject() {
+    framework::ControllersManager* controllers = GetControllersManager();
+    if (!controllers) return;
+    waves_ = controllers->Get<LocationWaveController>();
+    locations_ = controllers->Get<LocationsController>();
+    path_ = controllers->Get<PathController>();
+    move_ = controllers->Get<MapMoveController>();
+    enter_ = controllers->Get<MapEnterController>();
+}
+
+void MapController::Subscribe() {
+    if (subscribed_) return;
+    if (LocationsController* locations = locations_.Get())
+        locations->AddLocationExpired({this, &MapController::OnLocationExpired});
+    if (LocationWaveController* waves = waves_.Get()) waves->WaveFinished.Add({this, &MapController::OnWaveFinished});
+    if (MapMoveController* move = move_.Get()) move->Moved.Add({this, &MapController::MoveTo});
+    subscribed_ = true;
+}
+
+void MapController::Unsubscribe() {
+    if (!subscribed_) return;
+    subscribed_ = false;
+    if (LocationsController* locations = locations_.Get())
+        locations->RemoveLocationExpired({this, &MapController::OnLocationExpired});
+    if (LocationWaveController* waves = waves_.Get()) waves->WaveFinished.Remove({this, &MapController::OnWaveFinished});
+    if (MapMoveController* move = move_.Get()) move->Moved.Remove({this, &MapController::MoveTo});
+}
+
+void MapController::Initialize() {
+    LocationWaveController* waves = waves_.Get();
+    LocationsController* locations = locations_.Get();
+    if (!waves || !locations) return;
+    waves->SetPositionProvider([weak = platform::WeakRef<LocationsController>(locations)](const LocationsId& id) {
+        LocationsController* alive = weak.Get();
+        return alive ? alive->GetPosition(id) : std::nullopt;
+    });
+    const bool travelling = waves->FindWave(kPlayerMove) != nullptr;
+    locations->SetUp();
+    if (!travelling) MoveTo(GetModel()->CurrentLocation(), MoveType::Stay);
+}
+
+void MapController::Update() {
+    if (!GetModel() || GetModel()->MoveType() != MoveType::Walk) return;
+    LocationWaveController* waves = waves_.Get();
+    LocationsController* locations = locations_.Get();
+    PathController* path = path_.Get();
+    if (!waves || !locations || !path) return;
+    const auto wave = waves->FindWave(kPlayerMove);
+    if (!wave) {
+        platform::Log::Exception(platform::InvalidOperationError("MoveType == Walk, wave == null"));
+        return;
+    }
+    LocationEntity* start = locations->GetLocationEntity(wave->LocationStart());
+    LocationEntity* destination = locations->GetLocationEntity(wave->LocationEnd());
+    if (!start || !destination) return;
+    const PathParameters run = path->Calculate(MoveType::Run, Distance(*start, *destination), wave->Progress());
+    if (run.Value != destination->RunValue()) locations->SetRunValue(*destination, run.Value);
+}
+
+void MapController::Move(LocationEntity& destination, MoveType type) {
+    if (MapMoveController* move = move_.Get()) move->Move(destination, type, GetModel()->CurrentLocation());
+}
+
+void MapController::MoveTo(const LocationsId& id, MoveType type) {
+    LocationsController* locations = locations_.Get();
+    if (!locations) return;
+    LocationEntity* entity = locations->GetLocationEntity(id);
+    if (!entity) return;
+    const LocationsId previous = GetModel()->CurrentLocation();
+    if (id != previous) entity->SetVisitCount(entity->VisitCount() + 1);
+    framework::EventManager* bus = GetEventManager();
+    if (bus) bus->Publish(VisitCountEventData(entity->VisitCount()));
+    locations->OnPlayerMoved(id, previous, type);
+    GetModel()->SetCurrentLocation(id);
+    GetModel()->SetMoveType(type);
+    if (bus) bus->Publish(MoveTypeEvent(type));
+    CurrentLocationChanged.Invoke(CurrentLocationEntity{id, type});
+    PrefsStore::SetString(kLocationNameKey, entity->Name());
+}
+
+void MapController::OnWaveFinished(const std::string& waveId) {
+    if (waveId == kPlayerMove) MoveTo(GetModel()->CurrentLocation(), MoveType::Stay);
+}
+
+void MapController::SelectLocation(LocationEntity& location) {
+    LocationsController* locations = locations_.Get();
+    PathController* path = path_.Get();
+    if (!locations || !path) return;
+    const LocationsId current = GetModel()->CurrentLocation();
+    const MoveType moving = GetModel()->MoveType();
+    const bool isCurrent = location.LocationId() == current.Id;
+    const bool lostDestination = isCurrent && moving != MoveType::Stay && location.State() == LocationState::IsNotActive;
+    if (!lostDestination) {
+        if (isCurrent || moving != MoveType::Stay) return;
+        LocationEntity* here = locations->GetLocationEntity(current);
+        if (!here) return;
+        std::vector<WayPanelParameters> options;
+        path->BuildOptions(Distance(*here, location), options, location.ExpireTime() - GameClock::NowTicksStatic());
+        locations->SetWindowParameter(location, std::move(options));
+    }
+    if (framework::EventManager* bus = GetEventManager()) bus->Publish(LocationSelectEvent(location.LocationId()));
+    LocationClicked.Invoke(location);
+}
+
+void MapController::EnterLocation(LocationEntity& location) {
+    if (MapEnterController* enter = enter_.Get()) enter->EnterLocationById(location.LocationId());
+}
+
+void MapController::FocusOnLocation(const LocationsId& id) {
+    LocationsController* locations = locations_.Get();
+    FocusRequested.Invoke(locations ? locations->GetPosition(id) : std::nullopt);
+}
+
+void MapController::OpenVehicleCrafting(int) {
+    if (framework::EventManager* bus = GetEventManager())
+        bus->Publish(windows::ToggleWindowEvent("CraftingStandardWindow", -1));
+}
+
+CurrentLocationEntity MapController::CurrentLocation() const {
+    return {GetModel()->CurrentLocation(), GetModel()->MoveType()};
+}
+
+platform::Vector2 MapController::CurrentPosition() const {
+    LocationsController* locations = locations_.Get();
+    const auto position = locations ? locations->GetPosition(GetModel()->CurrentLocation()) : std::nullopt;
+    if (!position) throw platform::InvalidOperationError("Nullable object must have a value.");
+    return *position;
+}
+
+void MapController::OnLocationExpired(LocationEntity& location) {
+    LocationsController* locations = locations_.Get();
+    LocationWaveController* waves = waves_.Get();
+    if (!locations || !waves) return;
+    locations->GetModel()->SetNotified(location, false);
+    if (const auto trip = waves->FindWave(kPlayerMove)) {
+        if (location.LocationId() == trip->LocationStart() || location.LocationId() == trip->LocationEnd())
+            locations->MakeNotClickable(location);
+        else
+            locations->ExpireLocation(location);
+        return;
+    }
+    const LocationType type = location.GetLocationType();
+    if (type == LocationType::CommonLocation || type == LocationType::ResourcesLocation)
+        locations->RenewLocation(location);
+    else if (location.LocationId() == GetModel()->CurrentLocation().Id)
+        locations->MakeNotClickable(location);
+    else
+        locations->ExpireLocation(location);
+}
+
+} // namespace game

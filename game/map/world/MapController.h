@@ -1,0 +1,73 @@
+#pragma once
+// The hub of the world map scene: keeps the saved whereabouts of the player,
+// answers a tap on a location (pricing the trip there), hands trips to the
+// move controller and entries to the enter controller, turns a finished trip
+// into the arrival, keeps the cost of running the rest of a walk up to date,
+// and decides what happens to a location whose time has run out.
+//
+// Starting the map resumes a trip saved as the wave "PlayerMove"; without one
+// the player stands at the saved location.
+
+#include <optional>
+#include <string>
+
+#include "framework/controllers/SceneController.h"
+#include "game/map/locations/LocationEntity.h"
+#include "game/map/travel/PathRows.h"
+#include "game/map/world/MapModel.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/TypeInfo.h"
+#include "platform/runtime/WeakRef.h"
+
+namespace game {
+
+class LocationWaveController;
+class LocationsController;
+class PathController;
+class MapMoveController;
+class MapEnterController;
+
+class MapController : public framework::SceneController<MapModel> {
+    HF_TYPE_BODY(MapController)
+public:
+    static constexpr const char* kPlayerMove = "PlayerMove";
+    static constexpr const char* kLocationNameKey = "LocNameLocalizeKey";
+
+    void Inject() override;
+    void Subscribe() override;
+    void Unsubscribe() override;
+    void Initialize() override;
+    void Update() override;
+
+    void Move(LocationEntity& destination, MoveType type);
+    void SelectLocation(LocationEntity& location);
+    void EnterLocation(LocationEntity& location);
+    void FocusOnPosition(std::optional<platform::Vector2> position) { FocusRequested.Invoke(position); }
+    void FocusOnLocation(const LocationsId& id);
+    void OpenVehicleCrafting(int vehicleKind);
+    CurrentLocationEntity CurrentLocation() const;
+    platform::Vector2 CurrentPosition() const;
+
+    platform::Event<const CurrentLocationEntity&> CurrentLocationChanged;
+    platform::Event<LocationEntity&> LocationClicked;
+    platform::Event<std::optional<platform::Vector2>> FocusRequested;
+
+    // Makes the location the current one with the move type (also the arrival).
+    void MoveTo(const LocationsId& id, MoveType type);
+
+private:
+    void OnLocationExpired(LocationEntity& location);
+    void OnWaveFinished(const std::string& waveId);
+
+    platform::WeakRef<LocationWaveController> waves_;
+    platform::WeakRef<LocationsController> locations_;
+    platform::WeakRef<PathController> path_;
+    platform::WeakRef<MapMoveController> move_;
+    platform::WeakRef<MapEnterController> enter_;
+    bool subscribed_ = false;
+};
+HF_TYPE(MapController, "Scripts.Map.MVC.Controller.MapController", HF_BASES(framework::SceneController<MapModel>),
+        .module = "Game")
+
+} // namespace game
