@@ -11,6 +11,7 @@
 #include "game/monetisation/shop/PriceRounding.h"
 #include "game/monetisation/shop/ShopEvents.h"
 #include "platform/assets/Sprite.h"
+#include "platform/engine/GameObject.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"
