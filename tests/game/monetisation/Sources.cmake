@@ -3,4 +3,5 @@ set(HF_TEST_game_monetisation_SOURCES
   game/monetisation/PromotionTest.cpp
   game/monetisation/PurchaseTest.cpp
   game/monetisation/ShopModelTest.cpp
+  game/monetisation/ShopRunTest.cpp
 )
