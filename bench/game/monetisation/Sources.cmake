@@ -1,2 +1,3 @@
 set(HF_BENCH_game_monetisation_SOURCES
+  game/monetisation/ShopFrameBench.cpp
 )

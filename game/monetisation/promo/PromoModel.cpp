@@ -20,8 +20,10 @@ void PromoModel::InjectBalance(std::vector<PromoBalance> rows) {
     lists_.clear();
     for (const PromoBalance& row : rows) {
         if (IsBlank(row.Ids)) continue;
-        configs_[row.PromoId] =
-            PromoConfig{row.PromoId, row.Discount, row.BundleId, row.HardPrice, row.StartTime, row.ExpiredTime, row.Period};
+        configs_[row.PromoId] = PromoConfig{row.PromoId,   row.Discount,    row.BundleId,
+                                            row.HardPrice, row.StartTime,   row.ExpiredTime,
+                                            row.Period,    UtcTimeUtils::ToUnixMilliseconds(row.StartTime),
+                                            UtcTimeUtils::ToUnixMilliseconds(row.ExpiredTime)};
         for (std::int32_t lotId : IdListParser::ParseInts(row.Ids)) lists_[lotId].push_back(row.PromoId);
     }
 }
@@ -54,9 +56,7 @@ bool PromoModel::TryActivate(std::int32_t lotId, std::int64_t nowMs, PromoEntity
     if (list == lists_.end()) return false;
     for (std::int32_t promoId : list->second) {
         const PromoConfig& config = configs_.at(promoId);
-        const std::int64_t start = UtcTimeUtils::ToUnixMilliseconds(config.StartTime);
-        const std::int64_t end = UtcTimeUtils::ToUnixMilliseconds(config.ExpiredTime);
-        const PromoWindow window = GetWindow(start, end, nowMs, std::int64_t{config.Period} * 1000);
+        const PromoWindow window = GetWindow(config.StartMs, config.EndMs, nowMs, std::int64_t{config.Period} * 1000);
         if (!window.Active) continue;
         entity = PromoEntity{lotId, promoId, window.Start, window.End};
         active_[lotId] = entity;

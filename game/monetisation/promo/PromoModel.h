@@ -29,6 +29,9 @@ struct PromoConfig {
     platform::DateTime StartTime;
     platform::DateTime ExpiredTime;
     std::int32_t Period = 0;
+    // The first window in Unix milliseconds, converted once when the row is read.
+    std::int64_t StartMs = 0;
+    std::int64_t EndMs = 0;
 };
 
 // An active promotion of a lot; times in Unix milliseconds (UTC).
