@@ -183,10 +183,10 @@ float PurchaseController::GetPrice(const PurchaseOptionConfig& row, CurrencyType
     try {
         divided = price / platform::Decimal::FromFloat(discountDiv);
         return static_cast<float>(PriceRounding::Round(divided).ToDouble());
-    } catch (const std::exception& error) {
+    } catch (const std::exception&) {
+        // A price that cannot be divided or rounded is shown as the store gives it.
         platform::Log::Exception(platform::InvalidOperationError(platform::Format(
             "Cant round {0} for purchaseOptionConfig.Id == {1}", divided.ToString(), row.Id)));
-        (void)error;
         return static_cast<float>(price.ToDouble());
     }
 }
