@@ -1,6 +1,6 @@
 #pragma once
 // The integers of a comma-separated id list in balance texts, in order: each
-// piece that reads as a 32-bit integer (white space around it allowed) is
+// entry that reads as a 32-bit integer (white space around it allowed) is
 // taken, the others are skipped; an empty or blank text gives no ids.
 
 #include <cstdint>
