@@ -50,6 +50,7 @@ void PurchaseController::Inject() {
 void PurchaseController::Initialize() {
     framework::SceneController<PurchaseLotsModel>::Initialize();
     CollectBehaviours();
+    CheckRewards();
     lots_.clear();
     for (const auto& [lotId, row] : GetModel()->Lots()) GetOrCreateLot(lotId);
     lotChanged_ = GetModel()->LotChanged.Connect([this](std::int32_t lotId) { OnLotChanged(lotId); });
@@ -80,6 +81,24 @@ void PurchaseController::CollectBehaviours() {
         behaviours_[currency] = BehaviourSlot{dynamic_cast<platform::Object*>(behaviour), behaviour};
         behaviour->Attach(this);
     }
+}
+
+void PurchaseController::CheckRewards() const {
+    // Without the reward tables (a shop on its own) there is nothing to check against.
+    const RewardProvider* rewards = Rewards();
+    if (!rewards) return;
+    const std::string lotTable(platform::TypeOf<LotConfig>().fullName);
+    const std::string optionTable(platform::TypeOf<PurchaseOptionConfig>().fullName);
+    for (const auto& [lotId, row] : GetModel()->Lots()) {
+        if (row.Currency != CurrencyType::Free && rewards->GetRewardItems(row.RewardId).empty())
+            platform::Log::Error(std::string(PurchaseLotsModel::kTag) + " " + lotTable + " lot " + std::to_string(lotId) +
+                                 ", RewardId: the reward " + std::to_string(row.RewardId) + " has no items");
+    }
+    for (const PurchaseOptionConfig& option : GetModel()->Options())
+        if (option.GiftRewardId != 0 && rewards->GetRewardItems(option.GiftRewardId).empty())
+            platform::Log::Error(std::string(PurchaseLotsModel::kTag) + " " + optionTable + " option " +
+                                 std::to_string(option.Id) + ", GiftRewardId: the reward " +
+                                 std::to_string(option.GiftRewardId) + " has no items");
 }
 
 IPurchaseBehaviour* PurchaseController::Behaviour(CurrencyType currency) const {

@@ -88,6 +88,8 @@ public:
 private:
     LotEntity* GetOrCreateLot(std::int32_t id);
     void CollectBehaviours();
+    // Logs the lots and options whose rewards have no items.
+    void CheckRewards() const;
     void OnLotChanged(std::int32_t lotId);
     void OnLotPurchased(std::int32_t lotId);
 
