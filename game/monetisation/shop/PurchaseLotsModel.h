@@ -7,7 +7,8 @@
 // The tables are checked when the model initialises (they may arrive in any
 // order): a repeated option id or category name, a lot in no known category,
 // and option or lock ids that name nothing are each logged with the table, the
-// row and the field, and left out; the rest loads. A later lot row with the id
+// row and the field, and left out; the rest loads (the purchase controller
+// checks the rewards they name). A later lot row with the id
 // of an earlier one replaces it. Every configured lot has a LotData entry from
 // then on.
 //
