@@ -22,6 +22,7 @@
 #include "game/items/catalogue/ItemTables.h"
 #include "game/loot/MailTypes.h"
 #include "game/map/MapTypes.h"
+#include "game/monetisation/MonetisationTypes.h"
 #include "game/progression/ProgressionTypes.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
@@ -57,6 +58,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterProgressionTypes(registry);
     RegisterMailTypes(registry);
     RegisterMapTypes(registry);
+    RegisterMonetisationTypes(registry);
 }
 
 void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
@@ -65,6 +67,7 @@ void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
     dataTypes.Add<audio::VolumeData>();
     RegisterMailDataTypes(dataTypes);
     RegisterMapDataTypes(dataTypes);
+    RegisterMonetisationDataTypes(dataTypes);
 }
 
 void RegisterGameComponents() {
@@ -81,6 +84,7 @@ void RegisterGameComponents() {
     framework::RegisterViewComponents();
     RegisterProgressionComponents();
     RegisterMapComponents();
+    RegisterMonetisationComponents();
 }
 
 } // namespace game

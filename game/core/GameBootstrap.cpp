@@ -23,6 +23,7 @@
 #include "game/crafting/CraftingRegistration.h"
 #include "game/items/catalogue/ItemTables.h"
 #include "game/map/MapTypes.h"
+#include "game/monetisation/MonetisationTypes.h"
 #include "platform/engine/Engine.h"
 #include "platform/runtime/Log.h"
 #include "services/ServicesTypes.h"
@@ -120,6 +121,7 @@ void GameBootstrap::InitializeProviders() {
     RegisterCraftingBalanceTypes(*balanceTypes_);
     RegisterProgressionBalanceTypes(*balanceTypes_);
     RegisterMapBalanceTypes(*balanceTypes_);
+    RegisterMonetisationBalanceTypes(*balanceTypes_);
     // The framework's example table ships in the same folder: a model that takes
     // a table makes the provider resolve every file, and an unknown one logs.
     balanceTypes_->Add<framework::ExampleConfig>();

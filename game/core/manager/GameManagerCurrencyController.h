@@ -82,6 +82,9 @@ public:
     CurrencyDataHandler& DataHandler() { return data_; }
 
     void OpenGoldShop();
+    // The shop sets itself while it exists; it outlives no scene it was set in.
+    void SetGoldShop(IGoldShop* shop) { shop_ = shop; }
+    IGoldShop* GoldShop() const { return shop_; }
 
     platform::Event<std::int32_t> OnGoldUpdated;
     platform::Event<std::int32_t> OnReanimatorsChanged;

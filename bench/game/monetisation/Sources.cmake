@@ -1,0 +1,3 @@
+set(HF_BENCH_game_monetisation_SOURCES
+  game/monetisation/ShopFrameBench.cpp
+)

@@ -1,0 +1,75 @@
+#include "game/monetisation/MonetisationTypes.h"
+
+#include <filesystem>  // before the balance headers, which use it
+
+#include "framework/balance/BalanceRowType.h"
+#include "framework/state/SavedDataType.h"
+#include "game/monetisation/placements/AdDebugger.h"
+#include "game/monetisation/placements/PlacementRecords.h"
+#include "game/monetisation/placements/PlacementRewardController.h"
+#include "game/monetisation/promo/PromoModel.h"
+#include "game/monetisation/promo/PromotionController.h"
+#include "game/monetisation/shop/AdsPurchaseBehaviour.h"
+#include "game/monetisation/shop/CooldownController.h"
+#include "game/monetisation/shop/HardValueBehaviour.h"
+#include "game/monetisation/shop/HardValuePurchaseController.h"
+#include "game/monetisation/shop/PurchaseController.h"
+#include "game/monetisation/shop/PurchaseLotsModel.h"
+#include "game/monetisation/shop/RealBehaviour.h"
+#include "game/monetisation/shop/RewardEventRecorder.h"
+#include "game/monetisation/shop/ShopController.h"
+#include "game/monetisation/shop/ShopEvents.h"
+#include "platform/engine/ComponentRegistration.h"
+#include "platform/runtime/TypeInfo.h"
+
+namespace game {
+
+void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
+    registry.Register<LotConfig>();
+    registry.Register<PurchaseOptionConfig>();
+    registry.Register<CategoryConfig>();
+    registry.Register<PromoBalance>();
+    registry.Register<LotsData>();
+    registry.Register<RewardEvent>();
+    registry.Register<HardValueRequestPurchaseEvent>();
+    registry.Register<HardValueResultPurchaseEvent>();
+    registry.Register<TabSelectEvent>();
+    registry.Register<LotSelectEvent>();
+    registry.Register<SuccessShopRewardEvent>();
+    registry.Register<AdsCallback>();
+    registry.Register<PurchaseLotsModel>();
+    registry.Register<PromoModel>();
+    registry.Register<PurchaseController>();
+    registry.Register<CooldownController>();
+    registry.Register<PromotionController>();
+    registry.Register<RealBehaviour>();
+    registry.Register<AdsPurchaseBehaviour>();
+    registry.Register<HardValueBehaviour>();
+    registry.Register<HardValuePurchaseController>();
+    registry.Register<ShopController>();
+    registry.Register<RewardEventRecorder>();
+    registry.Register<AdDebugger>();
+    registry.Register<PlacementRewardController>();
+}
+
+void RegisterMonetisationDataTypes(framework::SavedDataTypes& dataTypes) { dataTypes.Add<LotsData>(); }
+
+void RegisterMonetisationBalanceTypes(framework::BalanceTypes& types) { RegisterShopBalanceTypes(types); }
+
+void RegisterMonetisationComponents() {
+    platform::ComponentRegistry::Register<PurchaseLotsModel>();
+    platform::ComponentRegistry::Register<PromoModel>();
+    platform::ComponentRegistry::Register<PurchaseController>();
+    platform::ComponentRegistry::Register<CooldownController>();
+    platform::ComponentRegistry::Register<PromotionController>();
+    platform::ComponentRegistry::Register<RealBehaviour>();
+    platform::ComponentRegistry::Register<AdsPurchaseBehaviour>();
+    platform::ComponentRegistry::Register<HardValueBehaviour>();
+    platform::ComponentRegistry::Register<HardValuePurchaseController>();
+    platform::ComponentRegistry::Register<ShopController>();
+    platform::ComponentRegistry::Register<RewardEventRecorder>();
+    platform::ComponentRegistry::Register<AdDebugger>();
+    platform::ComponentRegistry::Register<PlacementRewardController>();
+}
+
+} // namespace game

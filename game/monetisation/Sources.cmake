@@ -1,0 +1,22 @@
+set(HF_game_monetisation_SOURCES
+  monetisation/MonetisationTypes.cpp
+  monetisation/placements/AdDebugger.cpp
+  monetisation/placements/PlacementRecords.cpp
+  monetisation/placements/PlacementRewardController.cpp
+  monetisation/promo/PromoModel.cpp
+  monetisation/promo/PromotionController.cpp
+  monetisation/shop/AdsPurchaseBehaviour.cpp
+  monetisation/shop/CooldownController.cpp
+  monetisation/shop/HardValueBehaviour.cpp
+  monetisation/shop/HardValuePurchaseController.cpp
+  monetisation/shop/IdListParser.cpp
+  monetisation/shop/LotEntity.cpp
+  monetisation/shop/PriceRounding.cpp
+  monetisation/shop/PurchaseController.cpp
+  monetisation/shop/PurchaseLotsModel.cpp
+  monetisation/shop/RealBehaviour.cpp
+  monetisation/shop/RewardEventRecorder.cpp
+  monetisation/shop/ShopController.cpp
+  monetisation/shop/ShopRecords.cpp
+  monetisation/shop/ShopStore.cpp
+)

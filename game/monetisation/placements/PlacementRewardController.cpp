@@ -1,0 +1,57 @@
+#include "game/monetisation/placements/PlacementRewardController.h"
+
+#include "framework/events/EventManager.h"
+#include "game/monetisation/placements/AdDebugger.h"
+#include "platform/runtime/WeakRef.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kShopLotAd = "RewardShopLot";
+
+} // namespace
+
+PlacementRewardController::PlacementRewardController() {
+    for (std::int32_t type = 0; type < kPlacementTypeCount; ++type) {
+        AdsPlacementEntity entity;
+        entity.TypePlacement = static_cast<PlacementType>(type);
+        const std::int32_t shopLot = type - static_cast<std::int32_t>(PlacementType::ShopLotReserved_1) + 1;
+        if (shopLot >= 1 && shopLot <= 10) {
+            entity.AdsId = kShopLotAd;
+            entity.PlacementReward = PlacementRewardType::RewardShopLot;
+            entity.Value = shopLot;
+        } else {
+            // Not paid here yet; named so that a request still reaches a known ad.
+            entity.AdsId = std::string(PlacementTypeName(entity.TypePlacement));
+        }
+        placements_.push_back(std::move(entity));
+    }
+}
+
+const AdsPlacementEntity* PlacementRewardController::FindPlacement(std::string_view typeName) const {
+    for (const AdsPlacementEntity& entity : placements_)
+        if (PlacementTypeName(entity.TypePlacement) == typeName) return &entity;
+    return nullptr;
+}
+
+bool PlacementRewardController::ShowAd(const AdsPlacementEntity& entity) {
+    AdDebugger* ads = ads_ ? ads_ : AdDebugger::Instance();
+    if (!ads) return false;
+    platform::WeakRef<PlacementRewardController> self(this);
+    const AdsPlacementEntity requested = entity;
+    ads->ShowPlacementAd(
+        entity.AdsId,
+        [self, requested](services::AdsResult result) {
+            if (PlacementRewardController* alive = self.Get(); alive && result == services::AdsResult::Finished)
+                alive->Pay(requested);
+        },
+        std::string(PlacementTypeName(entity.TypePlacement)));
+    return true;
+}
+
+void PlacementRewardController::Pay(const AdsPlacementEntity& entity) {
+    if (entity.PlacementReward == PlacementRewardType::RewardShopLot && GetEventManager())
+        GetEventManager()->Publish(SuccessShopRewardEvent(entity.Value));
+}
+
+} // namespace game
