@@ -28,14 +28,13 @@ int EventManager::SubscriberCount(const platform::TypeInfo& eventType) const {
     return count;
 }
 
-template <bool kAnyCleared>
-inline bool EventManager::DeliverSlots(const Walk& walk, const IEvent& eventData, bool& sawDead) {
+inline bool EventManager::Deliver(const Walk& walk, const IEvent& eventData, bool& sawDead) {
     List& list = *walk.list;
     for (std::size_t i = 0; i < walk.length; ++i) {
         // Read afresh each time: a handler may append and move the array.
         const Slot& entry = list.entries[i];
         // Cleared before this delivery started: not served. Cleared after, or standing: served.
-        if (kAnyCleared && entry.clearedAt < walk.start) continue;
+        if (entry.clearedAt < walk.start) continue;
         if (!entry.alive->load(std::memory_order_acquire)) {
             entry.subscription->MarkFoundDead();
             sawDead = true;
@@ -54,10 +53,6 @@ inline bool EventManager::DeliverSlots(const Walk& walk, const IEvent& eventData
         }
     }
     return true;
-}
-
-inline bool EventManager::Deliver(const Walk& walk, const IEvent& eventData, bool& sawDead) {
-    return walk.anyCleared ? DeliverSlots<true>(walk, eventData, sawDead) : DeliverSlots<false>(walk, eventData, sawDead);
 }
 
 inline void EventManager::Leave(List& list, bool sawDead) {
@@ -79,7 +74,7 @@ void EventManager::Publish(const IEvent& eventData) {
         return;
     }
     // Most events are served by their own type only.
-    const Walk walk = WalkOf(*single);
+    const Walk walk{single, single->entries.size(), StartOf(*single)};
     ++single->delivering;
     bool sawDead = false;
     Deliver(walk, eventData, sawDead);
@@ -99,7 +94,7 @@ void EventManager::PublishToLists(const MatchList& lists, const IEvent& eventDat
     }
     for (std::size_t l = 0; l < listCount; ++l) {
         List& list = *lists[l];
-        walks[l] = WalkOf(list);
+        walks[l] = Walk{&list, list.entries.size(), StartOf(list)};
         ++list.delivering;
     }
     bool sawDead = false;

@@ -210,18 +210,13 @@ private:
     // end of the table, so a joining type is appended to the matches it serves;
     // a delivery fixes the count when it starts.
     using MatchList = std::vector<List*>;
-    // What a delivery fixes for each list when it starts: its length, the
-    // clock reading that tells which cleared slots it still serves, and whether
-    // any slot was cleared before it (else every slot it reaches is served, as
-    // one cleared during it still is, and no stamp needs reading). A list whose
-    // prune is not pending holds no cleared slot.
+    // What a delivery fixes for each list when it starts: its length and the
+    // clock reading that tells which cleared slots it still serves.
     struct Walk {
         List* list;
         std::size_t length;
         std::uint64_t start;
-        bool anyCleared;
     };
-    static Walk WalkOf(List& list) { return Walk{&list, list.entries.size(), StartOf(list), list.needsPrune}; }
 
     // A delivery serves the slots cleared at or after this reading: the next
     // stamp ClearSlot gives (stamps start at 2, so 1 is before every delivery).
@@ -258,8 +253,6 @@ private:
     static void Prune(List& list);
     // Delivers to the slots of one list the walk fixed; false when a handler threw.
     static bool Deliver(const Walk& walk, const IEvent& eventData, bool& sawDead);
-    template <bool kAnyCleared>
-    static bool DeliverSlots(const Walk& walk, const IEvent& eventData, bool& sawDead);
     // The end of a delivery of the list: compacts it when no other walks it.
     static void Leave(List& list, bool sawDead);
     // An event served by several types' lists.
