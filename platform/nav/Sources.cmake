@@ -6,5 +6,6 @@ set(HF_nav_SOURCES
   nav/NavRegistration.cpp
   nav/NavigationSettings.cpp
   nav/detail/NavMeshData.cpp
+  nav/detail/NavModule.cpp
   nav/detail/NavWorld.cpp
 )

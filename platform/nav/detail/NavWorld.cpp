@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <DetourCommon.h>
-#include <DetourCrowd.h>
-#include <DetourNavMeshQuery.h>
-
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -24,10 +20,9 @@ namespace platform::detail {
 namespace {
 
 constexpr int kMaxAgents = 512;
-constexpr int kMaxCorners = 32;
 
-dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent) {
-    dtCrowdAgentParams p{};
+nav_backend::AgentParams ParamsOf(const NavMeshAgent& agent) {
+    nav_backend::AgentParams p;
     p.radius = std::max(agent.radius, 0.01f);
     p.height = std::max(agent.height, 0.01f);
     p.maxAcceleration = std::max(agent.acceleration, 0.0f);
@@ -36,17 +31,11 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent) {
     // Without avoidance the agent neither steers around nor pushes off others.
     p.collisionQueryRange = avoid ? p.radius * 12 : 0.01f;
     p.pathOptimizationRange = p.radius * 30;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-    if (avoid) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-    p.obstacleAvoidanceType =
+    p.avoid = avoid;
+    p.avoidanceQuality =
         static_cast<unsigned char>(std::clamp(static_cast<int>(agent.obstacleAvoidanceType) - 1, 0, 3));
     p.separationWeight = 2.0f;
-    p.queryFilterType = 0;
     return p;
-}
-
-Vector3 V(const float* p) {
-    return {p[0], p[1], p[2]};
 }
 
 // Whether an object would be active once its (possibly staged) scene activates.
@@ -57,10 +46,6 @@ bool ActiveChain(const GameObject& go) {
 }
 
 }  // namespace
-
-void NavWorld::CrowdDeleter::operator()(dtCrowd* crowd) const {
-    dtFreeCrowd(crowd);
-}
 
 NavWorld::NavWorld(Engine& engine) : engine_(engine) {
     settings_ = NavigationSettings::Load(engine.Options().contentDir / "settings" / "navigation.json");
@@ -130,8 +115,8 @@ void NavWorld::EnsureCrowd() {
     if (active == crowdData_) return;
     DropCrowd();
     if (!active) return;
-    crowd_.reset(dtAllocCrowd());
-    if (!crowd_ || !crowd_->init(kMaxAgents, std::max(2.0f, settings_.agentRadius * 4), active->Mesh())) {
+    crowd_ = active->CreateCrowd(kMaxAgents, std::max(2.0f, settings_.agentRadius * 4));
+    if (!crowd_) {
         Log::Error("[Nav] Could not set up the agent crowd");
         crowd_.reset();
         return;
@@ -147,24 +132,18 @@ void NavWorld::EnsureCrowd() {
 }
 
 bool NavWorld::Place(NavMeshAgent& agent, Vector3 position, bool logFailure) {
-    dtPolyRef ref = 0;
-    float nearest[3] = {0, 0, 0};
-    if (crowd_) {
-        float p[3] = {position.x, position.y, position.z};
-        crowd_->getNavMeshQuery()->findNearestPoly(p, NavMeshData::kExtents, crowd_->getFilter(0), &ref, nearest);
-    }
-    if (!ref) {
+    Vector3 nearest;
+    if (!crowd_ || !crowd_->Nearest(position, nearest)) {
         if (logFailure) Log::Error("Failed to create agent because it is not close enough to the NavMesh", &agent);
         return false;
     }
-    dtCrowdAgentParams params = ParamsOf(agent);
-    int index = crowd_->addAgent(nearest, &params);
+    int index = crowd_->AddAgent(nearest, ParamsOf(agent));
     if (index < 0) {
         Log::Error("[Nav] Too many agents: at most " + std::to_string(kMaxAgents), &agent);
         return false;
     }
     agent.crowdIndex_ = index;
-    agent.nextPosition_ = V(nearest);
+    agent.nextPosition_ = nearest;
     agent.velocity_ = agent.desiredVelocity_ = Vector3::Zero();
     if (agent.updatePosition) agent.GetTransform().SetPosition(agent.nextPosition_ + Vector3::Up() * agent.baseOffset);
     agent.lastWritten_ = agent.GetTransform().Position();
@@ -178,14 +157,14 @@ void NavWorld::AddAgent(NavMeshAgent& agent) {
 }
 
 void NavWorld::RemoveAgent(NavMeshAgent& agent) {
-    if (crowd_ && agent.crowdIndex_ >= 0) crowd_->removeAgent(agent.crowdIndex_);
+    if (crowd_ && agent.crowdIndex_ >= 0) crowd_->RemoveAgent(agent.crowdIndex_);
     agent.crowdIndex_ = -1;
     agents_.erase(agent.GetInstanceID());
 }
 
 bool NavWorld::Warp(NavMeshAgent& agent, Vector3 position) {
     if (!agents_.count(agent.GetInstanceID())) return false;
-    if (crowd_ && agent.crowdIndex_ >= 0) crowd_->removeAgent(agent.crowdIndex_);
+    if (crowd_ && agent.crowdIndex_ >= 0) crowd_->RemoveAgent(agent.crowdIndex_);
     agent.crowdIndex_ = -1;
     EnsureCrowd();
     return Place(agent, position, false);
@@ -193,25 +172,17 @@ bool NavWorld::Warp(NavMeshAgent& agent, Vector3 position) {
 
 bool NavWorld::RequestTarget(NavMeshAgent& agent, Vector3 target) {
     if (!crowd_ || agent.crowdIndex_ < 0) return false;
-    float p[3] = {target.x, target.y, target.z};
-    dtPolyRef ref = 0;
-    float nearest[3];
-    crowd_->getNavMeshQuery()->findNearestPoly(p, NavMeshData::kExtents, crowd_->getFilter(0), &ref, nearest);
-    if (!ref) return false;
-    return crowd_->requestMoveTarget(agent.crowdIndex_, ref, nearest);
+    return crowd_->RequestTarget(agent.crowdIndex_, target);
 }
 
 void NavWorld::StopTarget(NavMeshAgent& agent) {
-    if (crowd_ && agent.crowdIndex_ >= 0) crowd_->resetMoveTarget(agent.crowdIndex_);
+    if (crowd_ && agent.crowdIndex_ >= 0) crowd_->ResetTarget(agent.crowdIndex_);
 }
 
 void NavWorld::Move(NavMeshAgent& agent, Vector3 offset) {
     if (!crowd_ || agent.crowdIndex_ < 0) return;
-    dtCrowdAgent* ag = crowd_->getEditableAgent(agent.crowdIndex_);
-    float target[3] = {ag->npos[0] + offset.x, ag->npos[1] + offset.y, ag->npos[2] + offset.z};
-    ag->corridor.movePosition(target, crowdData_->Query(), crowd_->getFilter(0));
-    dtVcopy(ag->npos, ag->corridor.getPos());
-    agent.nextPosition_ = V(ag->npos);
+    Vector3 at = crowd_->Agent(agent.crowdIndex_).position;
+    agent.nextPosition_ = crowd_->MoveAlongSurface(agent.crowdIndex_, at + offset);
     if (agent.updatePosition) {
         agent.GetTransform().SetPosition(agent.nextPosition_ + Vector3::Up() * agent.baseOffset);
         agent.lastWritten_ = agent.GetTransform().Position();
@@ -228,24 +199,8 @@ float NavWorld::RemainingDistance(const NavMeshAgent& agent) const {
             crowdData_->CalculatePath(agent.nextPosition_, agent.path_.corners.back(), agent.areaMask, rest))
             return rest.Length();
     }
-    if (crowd_ && agent.crowdIndex_ >= 0) {
-        dtCrowdAgent* ag = crowd_->getEditableAgent(agent.crowdIndex_);
-        bool following = ag->targetState == DT_CROWDAGENT_TARGET_VALID;
-        if (following) {
-            float corners[kMaxCorners * 3];
-            unsigned char flags[kMaxCorners];
-            dtPolyRef polys[kMaxCorners];
-            int n = ag->corridor.findCorners(corners, flags, polys, kMaxCorners, crowdData_->Query(),
-                                             crowd_->getFilter(0));
-            float total = 0;
-            const float* from = ag->npos;
-            for (int i = 0; i < n; ++i) {
-                total += dtVdist(from, &corners[i * 3]);
-                from = &corners[i * 3];
-            }
-            return total;
-        }
-    }
+    if (float along = 0; crowd_ && agent.crowdIndex_ >= 0 && crowd_->CorridorDistance(agent.crowdIndex_, along))
+        return along;
     // Until the crowd has its corridor: along the computed path from where the agent is.
     float total = 0;
     Vector3 from = agent.nextPosition_;
@@ -309,16 +264,13 @@ void NavWorld::Carve(Obstacle& e) {
 // the crowd moved one further, walk it again to where its velocity takes it,
 // nudged off the edge.
 void NavWorld::RecoverSlip(NavMeshAgent& agent, Vector3 before, float dt) {
-    dtCrowdAgent* ag = crowd_->getEditableAgent(agent.crowdIndex_);
-    if (ag->state != DT_CROWDAGENT_STATE_WALKING) return;
-    Vector3 velocity = V(ag->vel);
+    const nav_backend::AgentState state = crowd_->Agent(agent.crowdIndex_);
+    if (!state.walking) return;
+    Vector3 velocity = state.velocity;
     float allowed = std::max(agent.speed, velocity.Magnitude()) * dt * 1.5f + 0.01f;
-    if (Vector3::Distance(V(ag->npos), before) <= allowed) return;
+    if (Vector3::Distance(state.position, before) <= allowed) return;
     Vector3 nudge = velocity.SqrMagnitude() > 0 ? velocity.Normalized() * 1e-3f : Vector3(1e-3f, 0, 1e-3f);
-    Vector3 wanted = before + velocity * dt + nudge;
-    float target[3] = {wanted.x, wanted.y, wanted.z};
-    ag->corridor.movePosition(target, crowdData_->Query(), crowd_->getFilter(0));
-    dtVcopy(ag->npos, ag->corridor.getPos());
+    crowd_->MoveAlongSurface(agent.crowdIndex_, before + velocity * dt + nudge);
 }
 
 void NavWorld::Update(float dt) {
@@ -327,13 +279,13 @@ void NavWorld::Update(float dt) {
     if (!crowd_) return;
     for (auto& [id, agent] : agents_) {
         if (agent->crowdIndex_ < 0) continue;
-        dtCrowdAgentParams params = ParamsOf(*agent);
+        nav_backend::AgentParams params = ParamsOf(*agent);
         // Auto-braking: no faster than lets the agent stop at its stopping distance.
         if (agent->autoBraking && agent->hasPath_ && !agent->arrived_) {
             float room = std::max(0.0f, RemainingDistance(*agent) - agent->stoppingDistance);
             params.maxSpeed = std::min(params.maxSpeed, std::sqrt(2 * std::max(agent->acceleration, 0.1f) * room) + 0.05f);
         }
-        crowd_->updateAgentParameters(agent->crowdIndex_, &params);
+        crowd_->UpdateParams(agent->crowdIndex_, params);
         // A transform moved by game code carries the agent along the mesh.
         if (agent->updatePosition) {
             Vector3 at = agent->GetTransform().Position();
@@ -343,16 +295,16 @@ void NavWorld::Update(float dt) {
     if (dt > 0) {
         std::map<int, Vector3> before;
         for (auto& [id, agent] : agents_)
-            if (agent->crowdIndex_ >= 0) before[id] = V(crowd_->getAgent(agent->crowdIndex_)->npos);
-        crowd_->update(dt, nullptr);
+            if (agent->crowdIndex_ >= 0) before[id] = crowd_->Agent(agent->crowdIndex_).position;
+        crowd_->Update(dt);
         for (auto& [id, at] : before) RecoverSlip(*agents_.at(id), at, dt);
     }
     for (auto& [id, agent] : agents_) {
         if (agent->crowdIndex_ < 0) continue;
-        const dtCrowdAgent* ag = crowd_->getAgent(agent->crowdIndex_);
-        agent->nextPosition_ = V(ag->npos);
-        agent->velocity_ = V(ag->vel);
-        agent->desiredVelocity_ = V(ag->dvel);
+        const nav_backend::AgentState state = crowd_->Agent(agent->crowdIndex_);
+        agent->nextPosition_ = state.position;
+        agent->velocity_ = state.velocity;
+        agent->desiredVelocity_ = state.desiredVelocity;
         Transform& t = agent->GetTransform();
         if (agent->updatePosition) {
             t.SetPosition(agent->nextPosition_ + Vector3::Up() * agent->baseOffset);
@@ -367,7 +319,7 @@ void NavWorld::Update(float dt) {
         }
         if (agent->hasPath_ && !agent->stopped_ && !agent->arrived_ &&
             RemainingDistance(*agent) <= std::max(agent->stoppingDistance, 0.05f)) {
-            crowd_->resetMoveTarget(agent->crowdIndex_);
+            crowd_->ResetTarget(agent->crowdIndex_);
             agent->arrived_ = true;
         }
     }

@@ -15,10 +15,9 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/nav/NavigationSettings.h"
+#include "platform/nav/detail/NavBackend.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/WeakRef.h"
-
-class dtCrowd;
 
 namespace platform {
 class Engine;
@@ -83,10 +82,7 @@ private:
     std::map<int, NavMeshAgent*> agents_;
     std::map<int, Obstacle> obstacles_;
     NavMeshData* crowdData_ = nullptr;
-    struct CrowdDeleter {
-        void operator()(dtCrowd* crowd) const;
-    };
-    std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
+    std::unique_ptr<nav_backend::Crowd> crowd_;
     NavMeshData* carvedData_ = nullptr;
     Connection staged_;
 };
