@@ -22,6 +22,7 @@
 #include "game/items/catalogue/ItemTables.h"
 #include "game/loot/MailTypes.h"
 #include "game/map/MapTypes.h"
+#include "game/player/PlayerTypes.h"
 #include "game/progression/ProgressionTypes.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
@@ -57,6 +58,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterProgressionTypes(registry);
     RegisterMailTypes(registry);
     RegisterMapTypes(registry);
+    RegisterPlayerTypes(registry);
 }
 
 void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
@@ -81,6 +83,7 @@ void RegisterGameComponents() {
     framework::RegisterViewComponents();
     RegisterProgressionComponents();
     RegisterMapComponents();
+    RegisterPlayerComponents();
 }
 
 } // namespace game

@@ -1,0 +1,2 @@
+set(HF_TEST_game_player_SOURCES
+)
