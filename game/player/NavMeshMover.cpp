@@ -58,7 +58,7 @@ bool NavMeshMover::MoveTo(Vector3 position, MoveCallback moveCallback, float sto
 
 bool NavMeshMover::MoveTo(PositionGetter positionGetter, DistanceGetter stopDistanceGetter, MoveCallback moveCallback,
                           bool force) {
-    Stop(MoveResult::Failed);
+    EndRunningMoves();
     positionGetter_ = std::move(positionGetter);
     moveCallback_ = std::move(moveCallback);
     NavMeshAgent* agent = agent_.Get();
@@ -94,7 +94,7 @@ bool NavMeshMover::MoveTo(PositionGetter positionGetter, DistanceGetter stopDist
 }
 
 bool NavMeshMover::MoveInDirection(Vector3 direction) {
-    Stop(MoveResult::Failed);
+    EndRunningMoves();
     NavMeshAgent* agent = agent_.Get();
     if (agent) agent->SetEnabled(true);
     if (!agent || !agent->isOnNavMesh() || direction.SqrMagnitude() == 0.0f) {
@@ -109,6 +109,15 @@ bool NavMeshMover::MoveInDirection(Vector3 direction) {
     agent->SetIsStopped(false);
     agent->ResetPath();
     return true;
+}
+
+void NavMeshMover::EndRunningMoves() {
+    // The ended move's callback may start a move of its own; the call being
+    // made replaces that one too, so it also ends (Failed) instead of losing
+    // its callback when this call stores its own.
+    do {
+        Stop(MoveResult::Failed);
+    } while (moving_ || moveCallback_);
 }
 
 void NavMeshMover::Stop(MoveResult runStatus) {

@@ -55,6 +55,8 @@ public:
     static bool ApproximatelyEqual(platform::Vector3 a, platform::Vector3 b);
 
 private:
+    // Stop(Failed), until no callback has started another move.
+    void EndRunningMoves();
     void FollowPath();
     void FaceHorizontally(platform::Vector3 direction);
 

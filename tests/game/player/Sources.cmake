@@ -1,2 +1,3 @@
 set(HF_TEST_game_player_SOURCES
+  game/player/NavMeshMoverTest.cpp
 )
