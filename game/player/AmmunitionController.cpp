@@ -73,6 +73,25 @@ void AmmunitionController::Find(std::uint32_t& ammoId, std::int64_t& count) {
     for (const InventoryItemBase* item : itemBuffer_) count += item->CurrentStackSize();
 }
 
+std::uint32_t AmmunitionController::AmmoId() const {
+    Refresh();
+    return ammoId_;
+}
+
+std::int64_t AmmunitionController::Count() const {
+    Refresh();
+    return count_;
+}
+
+void AmmunitionController::Refresh() const {
+    // A listener reading the count while it is raised sees the new values.
+    if (refreshing_ || !alive_) return;
+    auto& self = const_cast<AmmunitionController&>(*this);
+    self.refreshing_ = true;
+    self.ForceUpdate();
+    self.refreshing_ = false;
+}
+
 void AmmunitionController::ForceUpdate() {
     if (!alive_) return;
     std::uint32_t ammoId = 0;
@@ -85,21 +104,13 @@ void AmmunitionController::ForceUpdate() {
 bool AmmunitionController::Consume() {
     if (ammoIds_.empty()) return true;
     ItemCollectionBase* collection = itemCollection_.Get();
+    // The counted units may have left without an event we follow: count
+    // first, and go off only with a unit actually taken.
+    Refresh();
     if (count_ == 0 || !collection) return false;
-    std::uint32_t removed = collection->RemoveItem(ammoId_, 1);
-    if (removed == 0) {
-        // The counted units left without an event we follow: count again, and
-        // shoot only with a unit actually taken.
-        ForceUpdate();
-        if (count_ == 0) return false;
-        removed = collection->RemoveItem(ammoId_, 1);
-        if (removed == 0) {
-            ForceUpdate();
-            return false;
-        }
-    }
+    const std::uint32_t removed = collection->RemoveItem(ammoId_, 1);
     ForceUpdate();
-    return true;
+    return removed > 0;
 }
 
 void AmmunitionController::Dispose() {

@@ -2,8 +2,10 @@
 // The ammunition of a weapon in one collection, in the weapon's order of
 // preference: the first kind the collection holds is in use. It recounts when
 // the collection's contents change (added, removed, set, moved, unstacked,
-// merged, swapped, dropped, resized, sorted), and a shot that finds the counted
-// units gone recounts before it answers: it goes off only when it took a unit.
+// merged, swapped, dropped, resized, sorted) and when it is read: a stack made
+// smaller in its slot (a partial removal) raises no event of the collection.
+// A shot that finds the counted units gone recounts before it answers: it goes
+// off only when it took a unit.
 
 #include <cstdint>
 #include <functional>
@@ -29,15 +31,18 @@ public:
     void RemoveOnChangeCount(ListenerId id) override;
     ListenerId AddOnChangeAmmo(AmmoListener listener) override;
     void RemoveOnChangeAmmo(ListenerId id) override;
-    std::uint32_t AmmoId() const override { return ammoId_; }
+    std::uint32_t AmmoId() const override;
     void SetAmmoId(std::uint32_t value) override;
-    std::int64_t Count() const override { return count_; }
+    std::int64_t Count() const override;
     void SetCount(std::int64_t value) override;
     std::uint32_t WeaponId() const override { return weaponId_; }
     bool HasAmmo() const override { return !ammoIds_.empty(); }
     bool Consume() override;
-    bool CanConsume() const override { return count_ != 0; }
+    bool CanConsume() const override { return Count() != 0; }
     void ForceUpdate() override;
+    // ForceUpdate for the readers: the stored values and their events follow
+    // the collection.
+    void Refresh() const;
     void Dispose() override;
 
     bool Alive() const { return alive_; }
@@ -47,6 +52,7 @@ private:
     void Find(std::uint32_t& ammoId, std::int64_t& count);
     void Subscribe(ItemCollectionBase& collection);
 
+    bool refreshing_ = false;
     std::map<ListenerId, CountListener> onChangeCount_;
     std::map<ListenerId, AmmoListener> onChangeAmmo_;
     ListenerId nextListener_ = 1;

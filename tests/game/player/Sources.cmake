@@ -1,3 +1,4 @@
 set(HF_TEST_game_player_SOURCES
+  game/player/AmmunitionTest.cpp
   game/player/NavMeshMoverTest.cpp
 )
