@@ -1,4 +1,5 @@
 set(HF_TEST_game_player_SOURCES
   game/player/AmmunitionTest.cpp
   game/player/NavMeshMoverTest.cpp
+  game/player/PlayerMovementTest.cpp
 )
