@@ -6,6 +6,8 @@
 // its own, an inert inventory side with the stats the character reads, and a
 // bus that records what the character publishes.
 
+#include <functional>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,9 +86,11 @@ protected:
         return binding;
     }
 
-    // A character at `at`; `prepare` runs before it wakes (settings, stats).
+    // A character at `at`; `prepare` runs before it wakes (settings, stats); a
+    // frame runs after unless `step` is false (inside a scene's builder).
     game::PlayerMainCharacterController& MakePlayer(platform::Vector3 at = platform::Vector3(-5, 0, 0),
-                                                    const std::function<void(platform::GameObject&)>& prepare = {}) {
+                                                    const std::function<void(platform::GameObject&)>& prepare = {},
+                                                    bool step = true) {
         platform::GameObject& go = platform::GameObject::Create("Player");
         go.SetActive(false);
         go.GetTransform().SetPosition(at);
@@ -104,13 +108,13 @@ protected:
         go.AddComponent<game::PlayerMainCharacterController>();
         if (prepare) prepare(go);
         go.SetActive(true);
-        Step();
+        if (step) Step();
         return *go.GetComponent<game::PlayerMainCharacterController>();
     }
 
-    static void AddStat(game::InventoryPlayer& inventory, const std::string& category, const std::string& name,
-                        float value) {
-        game::StatDefinition definition;
+    // A stat keeps a reference to its definition: the fixture holds them.
+    void AddStat(game::InventoryPlayer& inventory, const std::string& category, const std::string& name, float value) {
+        game::StatDefinition& definition = definitions.emplace_back();
         definition.StatName = name;
         definition.Category = category;
         definition.MaxValue = 1000;
@@ -140,6 +144,7 @@ protected:
         return player.GetComponent<platform::NavMeshAgent>()->speed;
     }
 
+    std::list<game::StatDefinition> definitions;
     std::unique_ptr<platform::AnimatorController> animatorController = CharacterAnimatorController();
     platform::InputAction stick{"MoveDirection", platform::InputActionType::Value};
     framework::EventManager bus;
