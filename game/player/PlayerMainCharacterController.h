@@ -125,6 +125,8 @@ public:
     void ResetAttack();
     void ResetTriggers() {}
     void Relax() { aiming_ = false; }
+    // Animation event: the weapon is raised (until "Relax").
+    void Aim() { aiming_ = true; }
     void StopAuto(const std::string& reason);
     void SelectTargets() {}
 

@@ -33,6 +33,10 @@ void RegisterPlayerComponents() {
     platform::ComponentRegistry::Register<AmmunitionsController>();
     platform::ComponentRegistry::Register<InputController>();
     PlayerMovementController::RegisterMessages();
+    platform::ComponentRegistry::RegisterMessage<PlayerMainCharacterController>("Aim",
+                                                                               &PlayerMainCharacterController::Aim);
+    platform::ComponentRegistry::RegisterMessage<PlayerMainCharacterController>("Relax",
+                                                                               &PlayerMainCharacterController::Relax);
 }
 
 } // namespace game
