@@ -2,8 +2,9 @@
 // Hands out the shared ammunition controller of a collection and a weapon,
 // created on first demand from the weapon's ammunition kinds. A pair leaves
 // the registry when its last holder disposes it; a later Get builds a new one.
-// Providers live until the registry goes (a holder may still keep a disposed
-// one; it no longer follows its collection).
+// Holders share the provider's ownership, so one that outlives the registry
+// (the character survives the location's controllers) still holds a live,
+// disposed-or-not handle.
 
 #include <cstdint>
 #include <map>
@@ -28,7 +29,7 @@ public:
     static AmmunitionsController* Instance() { return instance_.Get(); }
 
     void Initialize() override;
-    IAmmunitionController* Get(ItemCollectionBase& collectionBase, std::uint32_t weaponId);
+    std::shared_ptr<IAmmunitionController> Get(ItemCollectionBase& collectionBase, std::uint32_t weaponId);
     // The live pairs of a collection (0 when it has none).
     std::size_t CountFor(const ItemCollectionBase& collectionBase) const;
 
@@ -37,8 +38,9 @@ protected:
 
 private:
     static platform::WeakRef<AmmunitionsController> instance_;
-    std::map<int, std::map<std::uint32_t, AmmunitionControllerProvider*>> registry_;
-    std::vector<std::unique_ptr<AmmunitionControllerProvider>> providers_;
+    using Registry = std::map<int, std::map<std::uint32_t, std::shared_ptr<AmmunitionControllerProvider>>>;
+    // Shared with the dispose actions, which may run after this controller is gone.
+    std::shared_ptr<Registry> registry_ = std::make_shared<Registry>();
 };
 HF_TYPE(AmmunitionsController, "Survival.Ammunition.AmmunitionsController",
         HF_BASES(framework::SceneController<AmmunitionCatalog>), .module = "Game")

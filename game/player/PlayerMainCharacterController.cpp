@@ -80,7 +80,8 @@ void PlayerMainCharacterController::OnDestroy() {
     connections_.clear();
     if (weaponAmmunition_) weaponAmmunition_->Dispose();
     if (pocketAmmunition_) pocketAmmunition_->Dispose();
-    weaponAmmunition_ = pocketAmmunition_ = nullptr;
+    weaponAmmunition_.reset();
+    pocketAmmunition_.reset();
     if (instance_.Get() == this) {
         instance_ = nullptr;
         invisible_ = false;
@@ -381,10 +382,11 @@ void PlayerMainCharacterController::RefreshPocketItem() {
     GetWeaponAmmunition();
 }
 
-IAmmunitionController* PlayerMainCharacterController::Refresh(IAmmunitionController*& stored, InventoryItemBase* item,
-                                                              platform::Event<IAmmunitionController*>& changed) {
-    IAmmunitionController* const previous = stored;
-    IAmmunitionController* result = nullptr;
+std::shared_ptr<IAmmunitionController> PlayerMainCharacterController::Refresh(
+    std::shared_ptr<IAmmunitionController>& stored, InventoryItemBase* item,
+    platform::Event<const std::shared_ptr<IAmmunitionController>&>& changed) {
+    const std::shared_ptr<IAmmunitionController> previous = stored;
+    std::shared_ptr<IAmmunitionController> result;
     if (item && previous && previous->WeaponId() == item->ID()) {
         result = previous;
     } else {
@@ -398,14 +400,14 @@ IAmmunitionController* PlayerMainCharacterController::Refresh(IAmmunitionControl
     return result;
 }
 
-IAmmunitionController* PlayerMainCharacterController::GetWeaponAmmunition() {
+std::shared_ptr<IAmmunitionController> PlayerMainCharacterController::GetWeaponAmmunition() {
     const InventoryManager* inventory = InventoryManager::Current();
     auto* weapon =
         inventory ? static_cast<InventoryItemBase*>(inventory->GetEquippedItem(EquipmentSlotKind::Weapon)) : nullptr;
     return Refresh(weaponAmmunition_, weapon, OnUpdateAmmunition);
 }
 
-IAmmunitionController* PlayerMainCharacterController::GetSkillbarAmmunition() {
+std::shared_ptr<IAmmunitionController> PlayerMainCharacterController::GetSkillbarAmmunition() {
     return Refresh(pocketAmmunition_, PocketItem(), OnUpdatePocketAmmunition);
 }
 

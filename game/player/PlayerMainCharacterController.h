@@ -17,6 +17,7 @@
 // player's stats.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,8 +75,8 @@ public:
     // Durability percentage and repair of the slot's item, or none for both.
     platform::Event<EquipmentSlotKind, std::optional<float>, std::optional<float>> OnEquipmentDurabilityChanged;
     platform::Event<> OnSneak;
-    platform::Event<IAmmunitionController*> OnUpdateAmmunition;
-    platform::Event<IAmmunitionController*> OnUpdatePocketAmmunition;
+    platform::Event<const std::shared_ptr<IAmmunitionController>&> OnUpdateAmmunition;
+    platform::Event<const std::shared_ptr<IAmmunitionController>&> OnUpdatePocketAmmunition;
 
     // State read by the other parts.
     std::int32_t HuntingCount() const;
@@ -108,8 +109,8 @@ public:
 
     void ToggleSneak();
     void RefreshPocketItem();
-    IAmmunitionController* GetWeaponAmmunition();
-    IAmmunitionController* GetSkillbarAmmunition();
+    std::shared_ptr<IAmmunitionController> GetWeaponAmmunition();
+    std::shared_ptr<IAmmunitionController> GetSkillbarAmmunition();
     std::optional<float> GetEquipmentDurability(EquipmentSlotKind slot) const;
     void AddInvulnerability() { ++immunity_; }
     void RemoveInvulnerability() { --immunity_; }
@@ -165,8 +166,9 @@ private:
     ItemCollectionBase* PocketCollection() const;
     ItemCollectionBase* AmmunitionCollection() const;
     InventoryItemBase* PocketItem() const;
-    IAmmunitionController* Refresh(IAmmunitionController*& stored, InventoryItemBase* item,
-                                   platform::Event<IAmmunitionController*>& changed);
+    std::shared_ptr<IAmmunitionController> Refresh(
+        std::shared_ptr<IAmmunitionController>& stored, InventoryItemBase* item,
+        platform::Event<const std::shared_ptr<IAmmunitionController>&>& changed);
 
     static platform::WeakRef<PlayerMainCharacterController> instance_;
     static bool controlsLocked_;
@@ -195,8 +197,8 @@ private:
     float attackSpeed_ = 1;
     std::int32_t immunity_ = 0;
     WeaponKind weaponKind_ = WeaponKind::Melee;
-    IAmmunitionController* weaponAmmunition_ = nullptr;
-    IAmmunitionController* pocketAmmunition_ = nullptr;
+    std::shared_ptr<IAmmunitionController> weaponAmmunition_;
+    std::shared_ptr<IAmmunitionController> pocketAmmunition_;
     std::string armourBroken_, weaponBroken_, ammunitionNeeded_, spottedMessage_;
     std::vector<platform::Connection> connections_;
     platform::Connection sceneLoaded_;

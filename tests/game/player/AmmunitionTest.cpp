@@ -12,6 +12,7 @@
 #include "game/items/collections/ItemCollectionBase.h"
 #include "game/player/AmmunitionsController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
 #include "tests/game/GameWorld.h"
 #include "tests/game/items/ItemsFixture.h"
 
@@ -47,21 +48,21 @@ protected:
 TEST_F(AmmunitionTest, ThePreferredKindIsUsedUpBeforeTheNext) {
     Put(*bag, 0, kShells, 3);
     Put(*bag, 1, kSlugs, 10);
-    game::IAmmunitionController& gun = *registry->Get(*bag, kGun);
+    const auto gun = registry->Get(*bag, kGun);
     std::vector<std::uint32_t> kinds;
-    gun.AddOnChangeAmmo([&](std::uint32_t id) { kinds.push_back(id); });
-    EXPECT_EQ(gun.AmmoId(), kShells);
-    EXPECT_EQ(gun.Count(), 3);
-    for (int shot = 0; shot < 3; ++shot) EXPECT_TRUE(gun.Consume()) << shot;
+    gun->AddOnChangeAmmo([&](std::uint32_t id) { kinds.push_back(id); });
+    EXPECT_EQ(gun->AmmoId(), kShells);
+    EXPECT_EQ(gun->Count(), 3);
+    for (int shot = 0; shot < 3; ++shot) EXPECT_TRUE(gun->Consume()) << shot;
     EXPECT_EQ(kinds, std::vector<std::uint32_t>{kSlugs}) << "one change of kind, after the third shot";
-    EXPECT_EQ(gun.AmmoId(), kSlugs);
-    EXPECT_EQ(gun.Count(), 10);
+    EXPECT_EQ(gun->AmmoId(), kSlugs);
+    EXPECT_EQ(gun->Count(), 10);
 
     // Shells again: the next recount prefers them.
     bag->AddItem(&Make(kShells, 2));
-    EXPECT_EQ(gun.AmmoId(), kShells);
-    EXPECT_EQ(gun.Count(), 2);
-    gun.Dispose();
+    EXPECT_EQ(gun->AmmoId(), kShells);
+    EXPECT_EQ(gun->Count(), 2);
+    gun->Dispose();
 }
 
 TEST_F(AmmunitionTest, WeaponsWithoutAmmunition) {
@@ -74,23 +75,23 @@ TEST_F(AmmunitionTest, WeaponsWithoutAmmunition) {
     for (const Case& c : {Case{"a melee weapon without rows", kKnife, false, false, true},
                           Case{"a bow with its slug", kBow, true, true, true}}) {
         SCOPED_TRACE(c.name);
-        game::IAmmunitionController& weapon = *registry->Get(*bag, c.weapon);
-        EXPECT_EQ(weapon.HasAmmo(), c.hasAmmo);
-        EXPECT_EQ(weapon.CanConsume(), c.canConsume);
-        EXPECT_EQ(weapon.Consume(), c.consumes);
-        weapon.Dispose();
+        const auto weapon = registry->Get(*bag, c.weapon);
+        EXPECT_EQ(weapon->HasAmmo(), c.hasAmmo);
+        EXPECT_EQ(weapon->CanConsume(), c.canConsume);
+        EXPECT_EQ(weapon->Consume(), c.consumes);
+        weapon->Dispose();
     }
     EXPECT_EQ(Held(kSlugs), 0u) << "only the bow's shot took a unit";
-    game::IAmmunitionController& bow = *registry->Get(*bag, kBow);
-    EXPECT_EQ(bow.Count(), 0);
-    EXPECT_FALSE(bow.Consume()) << "no slug left";
-    bow.Dispose();
+    const auto bow = registry->Get(*bag, kBow);
+    EXPECT_EQ(bow->Count(), 0);
+    EXPECT_FALSE(bow->Consume()) << "no slug left";
+    bow->Dispose();
 }
 
 TEST_F(AmmunitionTest, HoldersShareOneProviderUntilTheLastLetsGo) {
     Put(*bag, 0, kShells, 4);
-    game::IAmmunitionController* first = registry->Get(*bag, kGun);
-    game::IAmmunitionController* second = registry->Get(*bag, kGun);
+    const auto first = registry->Get(*bag, kGun);
+    const auto second = registry->Get(*bag, kGun);
     ASSERT_EQ(first, second);
     first->Dispose();
     EXPECT_EQ(registry->CountFor(*bag), 1u);
@@ -100,10 +101,22 @@ TEST_F(AmmunitionTest, HoldersShareOneProviderUntilTheLastLetsGo) {
     EXPECT_EQ(registry->CountFor(*bag), 0u);
     bag->AddItem(&Make(kShells, 1));
     EXPECT_EQ(second->Count(), 5) << "a disposed controller follows its collection no more";
-    game::IAmmunitionController* fresh = registry->Get(*bag, kGun);
+    const auto fresh = registry->Get(*bag, kGun);
     EXPECT_NE(fresh, second);
     EXPECT_EQ(fresh->Count(), 6);
     fresh->Dispose();
+}
+
+// The character survives scene loads; the location's registry does not. A
+// handle it still holds stays usable and its release is harmless.
+TEST_F(AmmunitionTest, AHolderMayOutliveTheRegistry) {
+    Put(*bag, 0, kShells, 2);
+    const auto gun = registry->Get(*bag, kGun);
+    platform::DestroyImmediate(registry->GetGameObject());
+    EXPECT_EQ(gun->Count(), 2);
+    EXPECT_TRUE(gun->Consume());
+    gun->Dispose();
+    EXPECT_EQ(Held(kShells), 1u);
 }
 
 // Units can leave a collection without a removal event (a forced shrink drops
@@ -111,30 +124,30 @@ TEST_F(AmmunitionTest, HoldersShareOneProviderUntilTheLastLetsGo) {
 // must not go off.
 TEST_F(AmmunitionTest, AShotThatFindsTheCountedUnitsGoneDoesNotGoOff) {
     Put(*bag, 5, kShells, 3);
-    game::IAmmunitionController& gun = *registry->Get(*bag, kGun);
-    ASSERT_EQ(gun.Count(), 3);
+    const auto gun = registry->Get(*bag, kGun);
+    ASSERT_EQ(gun->Count(), 3);
     ASSERT_TRUE(bag->RemoveSlots(1, true, false));
     ASSERT_EQ(Held(kShells), 0u);
-    EXPECT_FALSE(gun.Consume()) << "no shot from nothing";
-    EXPECT_EQ(gun.Count(), 0) << "recounted";
+    EXPECT_FALSE(gun->Consume()) << "no shot from nothing";
+    EXPECT_EQ(gun->Count(), 0) << "recounted";
 
     // With slugs held as well the shot goes off with a slug.
     Put(*bag, 0, kSlugs, 2);
     Put(*bag, 4, kShells, 1);
-    ASSERT_EQ(gun.AmmoId(), kShells);
+    ASSERT_EQ(gun->AmmoId(), kShells);
     ASSERT_TRUE(bag->RemoveSlots(1, true, false));
-    EXPECT_TRUE(gun.Consume());
+    EXPECT_TRUE(gun->Consume());
     EXPECT_EQ(Held(kSlugs), 1u);
-    EXPECT_EQ(gun.AmmoId(), kSlugs);
-    EXPECT_EQ(gun.Count(), 1);
-    gun.Dispose();
+    EXPECT_EQ(gun->AmmoId(), kSlugs);
+    EXPECT_EQ(gun->Count(), 1);
+    gun->Dispose();
 }
 
 // Random adds, removals, moves to and from a box, merges, unstacks and shots:
 // after each, the count is the units held of the kind in use, that kind is the
 // preferred one held, and every shot that went off took exactly one unit.
 TEST_F(AmmunitionTest, TheCountFollowsEveryChangeAndShotsEqualUnitsTaken) {
-    game::IAmmunitionController& gun = *registry->Get(*bag, kGun);
+    const auto gun = registry->Get(*bag, kGun);
     std::mt19937 random(26);
     std::uniform_int_distribution<int> op(0, 7), slot(0, 5), units(1, 8), kind(0, 1);
     int fired = 0, taken = 0;
@@ -162,18 +175,18 @@ TEST_F(AmmunitionTest, TheCountFollowsEveryChangeAndShotsEqualUnitsTaken) {
             break;
         default: {
             const std::uint32_t before = Held(kShells) + Held(kSlugs);
-            if (gun.Consume()) ++fired;
+            if (gun->Consume()) ++fired;
             taken += static_cast<int>(before - (Held(kShells) + Held(kSlugs)));
             break;
         }
         }
         const std::uint32_t preferred = Held(kShells) > 0 ? kShells : kSlugs;
-        ASSERT_EQ(gun.AmmoId(), preferred) << "round " << round;
-        ASSERT_EQ(gun.Count(), static_cast<std::int64_t>(Held(preferred))) << "round " << round;
+        ASSERT_EQ(gun->AmmoId(), preferred) << "round " << round;
+        ASSERT_EQ(gun->Count(), static_cast<std::int64_t>(Held(preferred))) << "round " << round;
         ASSERT_EQ(fired, taken) << "round " << round;
     }
     EXPECT_GT(fired, 100);
-    gun.Dispose();
+    gun->Dispose();
 }
 
 } // namespace
