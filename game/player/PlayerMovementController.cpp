@@ -128,7 +128,6 @@ void PlayerMovementController::SetAgentSpeed(float value) const {
 }
 
 void PlayerMovementController::Update() {
-    PlayerMainCharacterController* player = Character();
     if (!PlayerMainCharacterController::ControlsLocked() && State() != CharacterState::Dead) UserControls();
 
     if (State() == CharacterState::Attacking) {
@@ -154,7 +153,6 @@ void PlayerMovementController::Update() {
             }
         }
     }
-    (void)player;
     CharacterMovementController::Update();
 }
 
