@@ -6,7 +6,7 @@
 // re-applies its stats on every scene load.
 //
 // The attack, interaction, damage, auto collect and arrival rules come with
-// the character's later parts; the calls the movement and the input make into
+// the character's later features; the calls the movement and the input make into
 // them are declared here and do only what this part needs: TryAttack keeps the
 // attack-held flag and declines, Interact and SelectTargets do nothing,
 // StopAuto does nothing while auto collect is off (it always is yet).
@@ -78,7 +78,7 @@ public:
     platform::Event<const std::shared_ptr<IAmmunitionController>&> OnUpdateAmmunition;
     platform::Event<const std::shared_ptr<IAmmunitionController>&> OnUpdatePocketAmmunition;
 
-    // State read by the other parts.
+    // State read by the rest of the game.
     std::int32_t HuntingCount() const;
     PlayerMovementController* Movement() const { return movement_.Get(); }
     bool IsImmune() const { return immunity_ > 0; }
