@@ -54,7 +54,7 @@ bool ScriptAskedToQuit() {
 // Headless frames run back to back on the engine's manual clock (1/30 s each):
 // --frames of them, else until the script of --play ends, else as many as the
 // frame --screenshot-frame asks to capture, else one.
-int RunHeadless(platform::Engine& engine, const AppOptions& options) {
+int RunHeadless(platform::Engine& engine, const AppOptions& options, const std::function<void()>& afterFrame) {
     const platform::InputSystem* input = platform::InputSystem::CurrentOrNull();
 #ifdef HF_HAVE_RENDER
     const platform::render_backend::Table* frontEnd = nullptr;
@@ -79,6 +79,7 @@ int RunHeadless(platform::Engine& engine, const AppOptions& options) {
     for (int frame = 0; !gQuitRequested && !engine.HasQuit(); ++frame) {
         if (untilScriptEnds ? !input->ScriptsRunning() : frame >= limit) break;
         engine.Step();
+        if (afterFrame) afterFrame();
         if (ScriptAskedToQuit()) break;
     }
 #ifdef HF_HAVE_RENDER
@@ -118,7 +119,8 @@ int RunWindow(platform::Engine& engine, const AppOptions& options) {
 
 void RequestGameQuit() { gQuitRequested = 1; }
 
-int RunGame(const AppOptions& options, const std::filesystem::path& dataFolder) {
+int RunGame(const AppOptions& options, const std::filesystem::path& dataFolder,
+            const std::function<void()>& afterFrame) {
     using namespace platform;
     gQuitRequested = 0;
     const std::filesystem::path contentFolder = ContentFolder::Find(ContentSearch::ForThisProcess(options.contentDir));
@@ -164,7 +166,7 @@ int RunGame(const AppOptions& options, const std::filesystem::path& dataFolder) 
 
     const int launch = CountLaunch();
 
-    int code = options.headless ? RunHeadless(engine, options) : RunWindow(engine, options);
+    int code = options.headless ? RunHeadless(engine, options, afterFrame) : RunWindow(engine, options);
     if (load->failed || (sceneLoad && sceneLoad->failed)) code = 1;
     if (const InputSystem* input = InputSystem::CurrentOrNull(); input && input->ScriptError()) code = 1;
 

@@ -6,6 +6,7 @@
 // a quit, a save point after which the preferences are committed.
 
 #include <filesystem>
+#include <functional>
 
 #include "app/AppOptions.h"
 
@@ -14,7 +15,10 @@ namespace hollowfield {
 // Returns the exit code: 0, or 1 when the start failed, a script failed (its
 // error names the line), the screenshot could not be written or the save did
 // not commit.
-int RunGame(const AppOptions& options, const std::filesystem::path& dataFolder);
+// `afterFrame` runs after every headless frame, while the game still stands
+// (tests watch a scripted run through it).
+int RunGame(const AppOptions& options, const std::filesystem::path& dataFolder,
+            const std::function<void()>& afterFrame = {});
 
 // Asks the running game to quit after its frame (safe from a signal handler).
 void RequestGameQuit();

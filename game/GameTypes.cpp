@@ -23,6 +23,7 @@
 #include "game/loot/MailTypes.h"
 #include "game/map/MapTypes.h"
 #include "game/monetisation/MonetisationTypes.h"
+#include "game/player/PlayerTypes.h"
 #include "game/progression/ProgressionTypes.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
@@ -59,6 +60,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterMailTypes(registry);
     RegisterMapTypes(registry);
     RegisterMonetisationTypes(registry);
+    RegisterPlayerTypes(registry);
 }
 
 void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
@@ -85,6 +87,7 @@ void RegisterGameComponents() {
     RegisterProgressionComponents();
     RegisterMapComponents();
     RegisterMonetisationComponents();
+    RegisterPlayerComponents();
 }
 
 } // namespace game

@@ -4,4 +4,5 @@ set(HF_TEST_app_SOURCES
   app/FrontEndModuleTest.cpp
   app/GameRunTest.cpp
   app/LaunchCountTest.cpp
+  app/Level02WalkTest.cpp
 )

@@ -1,0 +1,3 @@
+set(HF_BENCH_game_player_SOURCES
+  game/player/MovementBench.cpp
+)

@@ -1,0 +1,431 @@
+#include "game/player/PlayerMainCharacterController.h"
+
+#include <algorithm>
+
+#include "framework/events/EventManager.h"
+#include "game/core/events/ConditionEvents.h"
+#include "game/items/InventoryItemBase.h"
+#include "game/items/InventoryManager.h"
+#include "game/items/InventoryPlayer.h"
+#include "game/items/collections/ICollectionItem.h"
+#include "game/items/collections/ItemCollectionBase.h"
+#include "game/items/equipment/EquipmentSlotKind.h"
+#include "game/items/kinds/EquippableInventoryItem.h"
+#include "game/items/stats/Stat.h"
+#include "game/player/AmmunitionsController.h"
+#include "game/player/FloatingTextEvent.h"
+#include "game/player/PlayerBus.h"
+#include "game/player/PlayerMovementController.h"
+#include "platform/animation/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/localization/LocalizationManager.h"
+
+namespace game {
+
+platform::WeakRef<PlayerMainCharacterController> PlayerMainCharacterController::instance_;
+bool PlayerMainCharacterController::controlsLocked_ = false;
+bool PlayerMainCharacterController::invisible_ = false;
+
+namespace {
+
+std::string Translate(const char* term) { return platform::LocalizationManager::GetTranslation(term); }
+
+void SetActive(const platform::WeakRef<platform::GameObject>& object, bool active) {
+    if (platform::GameObject* go = object.Get()) go->SetActive(active);
+}
+
+} // namespace
+
+PlayerMainCharacterController::~PlayerMainCharacterController() = default;
+
+void PlayerMainCharacterController::Awake() {
+    if (instance_ && instance_.Get() != this) {
+        // One character for the whole game: the one that came first stays.
+        destroyedAsSecond_ = true;
+        platform::Destroy(GetGameObject());
+        return;
+    }
+    instance_ = this;
+    platform::DontDestroyOnLoad(GetGameObject());
+    BaseCharacterController::Awake();
+
+    connections_.push_back(platform::LocalizationManager::OnLocalizeEvent.Connect([this] { LoadMessages(); }));
+    LoadMessages();
+    if (platform::Animator* animator = GetAnimator()) animator->SetFloat("AttackSpeed", attackSpeed_);
+    movement_ = GetComponent<PlayerMovementController>();
+    inventoryPlayer_ = GetComponent<InventoryPlayer>();
+    SubscribeStats();
+    if (ItemCollectionBase* pocket = PocketCollection()) {
+        connections_.push_back(pocket->OnAddedItem.Connect([this](auto&&...) { RefreshPocketItem(); }));
+        connections_.push_back(pocket->OnRemovedItem.Connect([this](auto&&...) { RefreshPocketItem(); }));
+        connections_.push_back(pocket->OnSetItem.Connect([this](auto&&...) { RefreshPocketItem(); }));
+    }
+    RefreshPocketItem();
+    PublishSpottedCount();
+}
+
+void PlayerMainCharacterController::Start() {
+    if (destroyedAsSecond_) return;
+    sceneLoaded_ = platform::SceneManager::sceneLoaded().Connect(
+        [this](platform::Scene scene, platform::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
+}
+
+void PlayerMainCharacterController::OnDestroy() {
+    sceneLoaded_.Disconnect();
+    connections_.clear();
+    if (weaponAmmunition_) weaponAmmunition_->Dispose();
+    if (pocketAmmunition_) pocketAmmunition_->Dispose();
+    weaponAmmunition_.reset();
+    pocketAmmunition_.reset();
+    if (instance_.Get() == this) {
+        instance_ = nullptr;
+        invisible_ = false;
+        controlsLocked_ = false;
+    }
+}
+
+void PlayerMainCharacterController::LoadMessages() {
+    armourBroken_ = Translate("EventShowMessage/Message_armor_broken");
+    weaponBroken_ = Translate("EventShowMessage/Message_weapon_broken");
+    ammunitionNeeded_ = Translate("EventShowMessage/Message_Ammo_need");
+    spottedMessage_ = Translate("EventShowMessage/Message_Spotte");
+    if (spottedMessage_.empty()) spottedMessage_ = "I'm spotted!";
+}
+
+std::int32_t PlayerMainCharacterController::HuntingCount() const {
+    return static_cast<std::int32_t>(spottingAIs_.size() + spottingCharacters_.size());
+}
+
+void PlayerMainCharacterController::PublishSpottedCount() const {
+    if (framework::EventManager* bus = PlayerBus()) bus->Publish(SpottedCountChangedEvent(HuntingCount()));
+}
+
+void PlayerMainCharacterController::PublishSpottedMessage() const {
+    if (framework::EventManager* bus = PlayerBus()) bus->Publish(FloatingTextEvent(spottedMessage_));
+}
+
+namespace {
+
+template <class T>
+bool AddOnce(std::vector<platform::WeakRef<T>>& set, T& member) {
+    for (const auto& held : set)
+        if (held.Get() == &member) return false;
+    set.emplace_back(member);
+    return true;
+}
+
+template <class T>
+bool RemoveIfHeld(std::vector<platform::WeakRef<T>>& set, T& member) {
+    return std::erase_if(set, [&](const platform::WeakRef<T>& held) { return held.Get() == &member; }) > 0;
+}
+
+} // namespace
+
+void PlayerMainCharacterController::AddSpotter(CharacterMovementController& enemyAI) {
+    if (AddOnce(spottingAIs_, enemyAI)) PublishSpottedCount();
+}
+
+void PlayerMainCharacterController::RemoveSpotter(CharacterMovementController& enemyAI) {
+    if (RemoveIfHeld(spottingAIs_, enemyAI)) PublishSpottedCount();
+}
+
+void PlayerMainCharacterController::AddSpotterCharacter(BaseCharacterController& character) {
+    if (AddOnce(spottingCharacters_, character)) PublishSpottedCount();
+}
+
+void PlayerMainCharacterController::RemoveSpotterCharacter(BaseCharacterController& character) {
+    if (RemoveIfHeld(spottingCharacters_, character)) PublishSpottedCount();
+}
+
+void PlayerMainCharacterController::PruneSpotters() {
+    std::erase_if(spottingAIs_, [](const platform::WeakRef<CharacterMovementController>& ai) {
+        return !ai || (ai->IsSpotting() && ai->State() == CharacterState::Dead);
+    });
+    std::erase_if(spottingCharacters_, [](const platform::WeakRef<BaseCharacterController>& character) {
+        return !character || character->IsDead();
+    });
+}
+
+void PlayerMainCharacterController::ToggleSneak() {
+    if (controlsLocked_) return;
+    PlayerMovementController* movement = movement_.Get();
+    if (movement && movement->IsSneaking()) {
+        movement->ToggleSneak();
+    } else {
+        PruneSpotters();
+        if (!spottingAIs_.empty() && !spottingCharacters_.empty())
+            PublishSpottedMessage();
+        else if (movement)
+            movement->ToggleSneak();
+    }
+    OnSneak();
+}
+
+void PlayerMainCharacterController::Update() {
+    if (interactionTarget_.Get() == nullptr) interactionTarget_ = nullptr;
+    PlayerMovementController* movement = movement_.Get();
+    const bool dead = movement && movement->State() == CharacterState::Dead;
+    if (dead || autoCollect_ || controlsLocked_) return;
+    SelectTargets();
+    if (movingToAttack_) {
+        if (targetObject_) {
+            TryAttack(attackHeld_, true, false);
+        } else {
+            movingToAttack_ = false;
+            if (movement) movement->Stop();
+        }
+    }
+    if (movement && movement->IsSneaking() && HuntingCount() > 0) {
+        ToggleSneak();
+        PublishSpottedMessage();
+    }
+}
+
+void PlayerMainCharacterController::OnSceneLoaded(const platform::Scene&, platform::LoadSceneMode) {
+    interactionTarget_ = nullptr;
+    PlayerMovementController* movement = movement_.Get();
+    if (movement && !controlsLocked_) {
+        movement->Stop();
+        movement->SetIdle();
+    }
+    ResetTriggers();
+    Relax();
+    if (platform::Animator* animator = GetAnimator()) animator->SetBool("Attacking", false);
+    spottingAIs_.clear();
+    spottingCharacters_.clear();
+    if (movement && movement->IsSneaking()) ToggleSneak();
+    ApplyStatsAgain();
+    RefreshPocketItem();
+}
+
+Stat* PlayerMainCharacterController::FindStat(const std::string& categoryAndName) const {
+    InventoryPlayer* player = inventoryPlayer_.Get();
+    const std::size_t slash = categoryAndName.rfind('/');
+    if (!player || slash == std::string::npos) return nullptr;
+    return player->Stats().Get(std::string_view(categoryAndName).substr(0, slash),
+                               std::string_view(categoryAndName).substr(slash + 1));
+}
+
+float PlayerMainCharacterController::StatValue(const std::string& categoryAndName) const {
+    const Stat* stat = FindStat(categoryAndName);
+    return stat ? stat->currentValue() : 0.0f;
+}
+
+void PlayerMainCharacterController::SubscribeStats() {
+    if (!inventoryPlayer_) return;
+    struct Binding {
+        const std::string* name;
+        void (PlayerMainCharacterController::*apply)(float);
+        bool runNow;
+    };
+    const Binding bindings[] = {
+        {&hpStat, &PlayerMainCharacterController::ApplyHealthStat, false},
+        {&weaponTypeStat, &PlayerMainCharacterController::ApplyWeaponStats, true},
+        {&armourStat, &PlayerMainCharacterController::ApplyArmourStat, true},
+        {&speedStat, &PlayerMainCharacterController::ApplySpeedStat, true},
+        {&meleeBonusStat, &PlayerMainCharacterController::ApplyMeleeBonusStat, true},
+        {&resistanceStat, &PlayerMainCharacterController::ApplyResistanceStat, true},
+        {&invisibilityStat, &PlayerMainCharacterController::ApplyInvisibilityStat, true},
+        {&regenerationStat, &PlayerMainCharacterController::ApplyRegenerationStat, true},
+        {&speedBoosterStat, &PlayerMainCharacterController::ApplySpeedBoostStat, true},
+    };
+    for (const Binding& binding : bindings) {
+        Stat* stat = FindStat(*binding.name);
+        if (!stat) continue;
+        const auto apply = binding.apply;
+        connections_.push_back(stat->OnValueChanged.Connect([this, apply](Stat& s) { (this->*apply)(s.currentValue()); }));
+        if (binding.runNow) (this->*apply)(stat->currentValue());
+    }
+}
+
+void PlayerMainCharacterController::ApplyStatsAgain() {
+    if (!inventoryPlayer_) return;
+    struct Binding {
+        const std::string* name;
+        void (PlayerMainCharacterController::*apply)(float);
+    };
+    const Binding bindings[] = {
+        {&weaponTypeStat, &PlayerMainCharacterController::ApplyWeaponStats},
+        {&hpStat, &PlayerMainCharacterController::ApplyHealthStat},
+        {&armourStat, &PlayerMainCharacterController::ApplyArmourStat},
+        {&speedStat, &PlayerMainCharacterController::ApplySpeedStat},
+        {&meleeBonusStat, &PlayerMainCharacterController::ApplyMeleeBonusStat},
+        {&resistanceStat, &PlayerMainCharacterController::ApplyResistanceStat},
+    };
+    for (const Binding& binding : bindings)
+        if (Stat* stat = FindStat(*binding.name)) (this->*binding.apply)(stat->currentValue());
+}
+
+void PlayerMainCharacterController::ApplySpeedStat(float v) {
+    PlayerMovementController* movement = movement_.Get();
+    if (!movement) return;
+    movement->speedMultiplier = v > 1 ? v / 100 + speedBonus_ : 1 + speedBonus_;
+    movement->UpdateSpeed();
+}
+
+void PlayerMainCharacterController::ApplySpeedBoostStat(float v) {
+    speedBonus_ = v > 0.5f ? 0.3f : 0.0f;
+    ApplySpeedStat(StatValue(speedStat));
+}
+
+void PlayerMainCharacterController::ApplyArmourStat(float v) {
+    const InventoryManager* inventory = InventoryManager::Current();
+    auto equipped = [inventory](EquipmentSlotKind kind) -> InventoryItemBase* {
+        return inventory ? static_cast<InventoryItemBase*>(inventory->GetEquippedItem(kind)) : nullptr;
+    };
+    auto raise = [this](EquipmentSlotKind kind, const InventoryItemBase* item) {
+        if (item)
+            OnEquipmentDurabilityChanged(kind, item->DurabilityPercentage(), static_cast<float>(item->CurrentRepair));
+        else
+            OnEquipmentDurabilityChanged(kind, std::nullopt, std::nullopt);
+    };
+    const InventoryItemBase* body = equipped(EquipmentSlotKind::Body);
+    raise(EquipmentSlotKind::Body, body);
+    SetActive(Body, body == nullptr);
+    SetActive(visual5, body != nullptr);
+    SetActive(Head, body != nullptr);
+    const InventoryItemBase* head = equipped(EquipmentSlotKind::Head);
+    raise(EquipmentSlotKind::Head, head);
+    gasMask_ = head && head->ID() == 173;
+    const InventoryItemBase* legs = equipped(EquipmentSlotKind::Legs);
+    raise(EquipmentSlotKind::Legs, legs);
+    SetActive(Legs, legs == nullptr);
+    const InventoryItemBase* boots = equipped(EquipmentSlotKind::Boots);
+    raise(EquipmentSlotKind::Boots, boots);
+    SetActive(feetVisual, boots == nullptr);
+    armour_ = platform::Mathf::RoundToInt(v);
+    ApplyInvisibilityStat(StatValue(invisibilityStat));
+}
+
+void PlayerMainCharacterController::ApplyInvisibilityStat(float v) {
+    if (v > 0.5f)
+        BecomeInvisible();
+    else
+        BecomeVisible();
+}
+
+void PlayerMainCharacterController::BecomeInvisible() {
+    if (invisible_) return;
+    SetShader(invisibleShader);
+    StartRoutine(SetShaderInNextFrame(invisibleShader));
+    invisible_ = true;
+}
+
+void PlayerMainCharacterController::BecomeVisible() {
+    if (!invisible_) return;
+    SetShader(normalShader);
+    StartRoutine(SetShaderInNextFrame(normalShader));
+    invisible_ = false;
+}
+
+void PlayerMainCharacterController::SetShader(const std::string& shader) {
+    platform::GameObject* body = Body.Get();
+    if (!body) return;
+    platform::Transform* parent = body->GetTransform().Parent();
+    platform::GameObject& root = parent ? parent->GetGameObject() : *body;
+    for (platform::SkinnedMeshRenderer* renderer : root.GetComponentsInChildren<platform::SkinnedMeshRenderer>(true))
+        for (const auto& material : renderer->materials())
+            if (material) material->SetShader(shader);
+}
+
+platform::Routine PlayerMainCharacterController::SetShaderInNextFrame(std::string shader) {
+    // The equipment shown on the character is put on during the frame.
+    co_await platform::EndOfFrame();
+    SetShader(shader);
+}
+
+void PlayerMainCharacterController::ApplyWeaponStats(float) {
+    const InventoryManager* inventory = InventoryManager::Current();
+    const auto* weapon =
+        inventory ? static_cast<InventoryItemBase*>(inventory->GetEquippedItem(EquipmentSlotKind::Weapon)) : nullptr;
+    if (weapon)
+        OnEquipmentDurabilityChanged(EquipmentSlotKind::Weapon, weapon->DurabilityPercentage(),
+                                     static_cast<float>(weapon->CurrentRepair));
+    else
+        OnEquipmentDurabilityChanged(EquipmentSlotKind::Weapon, std::nullopt, std::nullopt);
+    GetWeaponAmmunition();
+}
+
+std::optional<float> PlayerMainCharacterController::GetEquipmentDurability(EquipmentSlotKind slot) const {
+    const InventoryManager* inventory = InventoryManager::Current();
+    const auto* item = inventory ? static_cast<InventoryItemBase*>(inventory->GetEquippedItem(slot)) : nullptr;
+    if (!item) return std::nullopt;
+    return item->DurabilityPercentage();
+}
+
+ItemCollectionBase* PlayerMainCharacterController::PocketCollection() const {
+    InventoryPlayer* player = inventoryPlayer_.Get();
+    return player ? player->skillbarCollection() : nullptr;
+}
+
+ItemCollectionBase* PlayerMainCharacterController::AmmunitionCollection() const {
+    InventoryPlayer* player = inventoryPlayer_.Get();
+    if (!player) return nullptr;
+    const auto collections = player->inventoryCollections();
+    return collections.empty() ? nullptr : collections.front();
+}
+
+InventoryItemBase* PlayerMainCharacterController::PocketItem() const {
+    ItemCollectionBase* pocket = PocketCollection();
+    if (!pocket || pocket->CollectionSize() == 0) return nullptr;
+    return pocket->Item(0u).item();
+}
+
+void PlayerMainCharacterController::RefreshPocketItem() {
+    // The count goes to the HUD when the location's HUD shows it.
+    GetSkillbarAmmunition();
+    GetWeaponAmmunition();
+}
+
+std::shared_ptr<IAmmunitionController> PlayerMainCharacterController::Refresh(
+    std::shared_ptr<IAmmunitionController>& stored, InventoryItemBase* item,
+    platform::Event<const std::shared_ptr<IAmmunitionController>&>& changed) {
+    const std::shared_ptr<IAmmunitionController> previous = stored;
+    std::shared_ptr<IAmmunitionController> result;
+    if (item && previous && previous->WeaponId() == item->ID()) {
+        result = previous;
+    } else {
+        if (previous) previous->Dispose();
+        AmmunitionsController* registry = AmmunitionsController::Instance();
+        ItemCollectionBase* collection = AmmunitionCollection();
+        if (item && registry && collection) result = registry->Get(*collection, item->ID());
+    }
+    stored = result;
+    if (result != previous) changed(result);
+    return result;
+}
+
+std::shared_ptr<IAmmunitionController> PlayerMainCharacterController::GetWeaponAmmunition() {
+    const InventoryManager* inventory = InventoryManager::Current();
+    auto* weapon =
+        inventory ? static_cast<InventoryItemBase*>(inventory->GetEquippedItem(EquipmentSlotKind::Weapon)) : nullptr;
+    return Refresh(weaponAmmunition_, weapon, OnUpdateAmmunition);
+}
+
+std::shared_ptr<IAmmunitionController> PlayerMainCharacterController::GetSkillbarAmmunition() {
+    return Refresh(pocketAmmunition_, PocketItem(), OnUpdatePocketAmmunition);
+}
+
+bool PlayerMainCharacterController::TryAttack(bool attackFlag, bool, bool) {
+    attackHeld_ = attackFlag;
+    return false;
+}
+
+void PlayerMainCharacterController::Interact() {}
+
+void PlayerMainCharacterController::ResetAttack() {
+    SetActive(weaponObject_, true);
+    SetActive(toolObject_, false);
+}
+
+void PlayerMainCharacterController::StopAuto(const std::string&) {
+    if (!autoCollect_) return;
+    autoCollect_ = false;
+}
+
+} // namespace game

@@ -1,0 +1,214 @@
+#pragma once
+// The player's character on a location: one for the whole game (it survives
+// scene loads; a second one destroys itself). It owns the spotters and the
+// sneaking, turns the player's stats into speed, armour, looks and
+// invisibility, keeps the pocket item and the two ammunition controllers, and
+// re-applies its stats on every scene load.
+//
+// The attack, interaction, damage, auto collect and arrival rules come with
+// the character's later features; the calls the movement and the input make into
+// them are declared here and do only what this part needs: TryAttack keeps the
+// attack-held flag and declines, Interact and SelectTargets do nothing,
+// StopAuto does nothing while auto collect is off (it always is yet).
+//
+// Scene fields: "targetTags", "HeadTransform", "attackRange" (1.5), "Head",
+// "Body", "Legs", "feetVisual", "visual4", "visual5", "normalShader",
+// "invisibleShader", and the stat names ("Category/Name") read from the
+// player's stats.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/player/BaseCharacterController.h"
+#include "game/player/CharacterState.h"
+#include "platform/codec/Record.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/TypeInfo.h"
+#include "platform/runtime/WeakRef.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+
+namespace game {
+
+class CharacterMovementController;
+class IAmmunitionController;
+class InventoryItemBase;
+class InventoryPlayer;
+class ItemCollectionBase;
+class PlayerMovementController;
+class Stat;
+enum class EquipmentSlotKind : std::int32_t;
+
+enum class WeaponKind { Melee = 0, Ranged = 1 };
+
+class PlayerMainCharacterController : public BaseCharacterController {
+    HF_TYPE_BODY(PlayerMainCharacterController)
+public:
+    ~PlayerMainCharacterController() override;
+
+    static PlayerMainCharacterController* Instance() { return instance_.Get(); }
+    static bool ControlsLocked() { return controlsLocked_; }
+    static void SetControlsLocked(bool value) { controlsLocked_ = value; }
+    static bool IsInvisible() { return invisible_; }
+
+    // Settings.
+    std::vector<std::string> targetTags;
+    platform::WeakRef<platform::Transform> HeadTransform;
+    float attackRange = 1.5f;
+    platform::WeakRef<platform::GameObject> Head, Body, Legs, feetVisual, visual4, visual5;
+    std::string normalShader = "Standard";
+    std::string invisibleShader = "Invisible";
+    std::string hpStat = "Vitals/HP";
+    std::string weaponTypeStat = "Combat/WeaponType";
+    std::string armourStat = "Combat/Armor";
+    std::string speedStat = "Combat/Speed";
+    std::string meleeBonusStat = "Buff/DamageColdWeapons";
+    std::string resistanceStat = "Buff/ResistanceDamage";
+    std::string invisibilityStat = "Buff/InvisibleGenom";
+    std::string regenerationStat = "Buff/HealthRegenerator";
+    std::string speedBoosterStat = "Buff/SpeedAccelerator";
+
+    // Durability percentage and repair of the slot's item, or none for both.
+    platform::Event<EquipmentSlotKind, std::optional<float>, std::optional<float>> OnEquipmentDurabilityChanged;
+    platform::Event<> OnSneak;
+    platform::Event<const std::shared_ptr<IAmmunitionController>&> OnUpdateAmmunition;
+    platform::Event<const std::shared_ptr<IAmmunitionController>&> OnUpdatePocketAmmunition;
+
+    // State read by the rest of the game.
+    std::int32_t HuntingCount() const;
+    PlayerMovementController* Movement() const { return movement_.Get(); }
+    bool IsImmune() const { return immunity_ > 0; }
+    bool IsMovingToAttack() const { return movingToAttack_; }
+    bool IsMovingToInteract() const { return movingToInteract_; }
+    bool InteractionFlag() const { return interactionFlag_; }
+    void SetInteractionFlag(bool value) { interactionFlag_ = value; }
+    bool AttackHeld() const { return attackHeld_; }
+    bool IsAutoCollectEnabled() const { return autoCollect_; }
+    bool Interacting() const { return interacting_; }
+    void SetInteracting(bool value) { interacting_ = value; }
+    platform::GameObject* TargetObject() const { return targetObject_.Get(); }
+    platform::GameObject* InteractionTarget() const { return interactionTarget_.Get(); }
+    float AttackRange() const { return attackRange; }
+    std::int32_t Armour() const { return armour_; }
+    float SpeedBonus() const { return speedBonus_; }
+    float MeleeMultiplier() const { return meleeMultiplier_; }
+    float Resistance() const { return resistance_; }
+    bool Aiming() const { return aiming_; }
+    bool GasMask() const { return gasMask_; }
+    const std::string& SpottedMessage() const { return spottedMessage_; }
+
+    // Spotters: an event with the count only when the set changed.
+    void AddSpotter(CharacterMovementController& enemyAI);
+    void RemoveSpotter(CharacterMovementController& enemyAI);
+    void AddSpotterCharacter(BaseCharacterController& character);
+    void RemoveSpotterCharacter(BaseCharacterController& character);
+
+    void ToggleSneak();
+    void RefreshPocketItem();
+    std::shared_ptr<IAmmunitionController> GetWeaponAmmunition();
+    std::shared_ptr<IAmmunitionController> GetSkillbarAmmunition();
+    std::optional<float> GetEquipmentDurability(EquipmentSlotKind slot) const;
+    void AddInvulnerability() { ++immunity_; }
+    void RemoveInvulnerability() { --immunity_; }
+    void ClearInvulnerability() { immunity_ = 0; }
+    void ClearAttackApproach() { movingToAttack_ = false; }
+    void ClearInteractApproach() { movingToInteract_ = false; }
+    void OnSceneLoaded(const platform::Scene& scene, platform::LoadSceneMode mode);
+
+    // Into the attack and interaction rules.
+    bool TryAttack(bool attackFlag, bool disableAuto, bool isInput);
+    void Interact();
+    void InterruptInteraction() {}
+    void ResetAttack();
+    void ResetTriggers() {}
+    void Relax() { aiming_ = false; }
+    // Animation event: the weapon is raised (until "Relax").
+    void Aim() { aiming_ = true; }
+    void StopAuto(const std::string& reason);
+    void SelectTargets() {}
+
+    // The stat handlers.
+    void ApplySpeedStat(float v);
+    void ApplySpeedBoostStat(float v);
+    void ApplyMeleeBonusStat(float v) { meleeMultiplier_ = v / 100 + 1; }
+    void ApplyResistanceStat(float v) { resistance_ = v / 100; }
+    void ApplyArmourStat(float v);
+    void ApplyInvisibilityStat(float v);
+    void ApplyWeaponStats(float v);
+    void ApplyHealthStat(float) {}
+    void ApplyRegenerationStat(float) {}
+
+    void ResetHealth() override {}
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void SubscribeStats();
+    void ApplyStatsAgain();
+    Stat* FindStat(const std::string& categoryAndName) const;
+    float StatValue(const std::string& categoryAndName) const;
+    void PublishSpottedCount() const;
+    void PublishSpottedMessage() const;
+    void PruneSpotters();
+    void LoadMessages();
+    void BecomeInvisible();
+    void BecomeVisible();
+    void SetShader(const std::string& shader);
+    platform::Routine SetShaderInNextFrame(std::string shader);
+    ItemCollectionBase* PocketCollection() const;
+    ItemCollectionBase* AmmunitionCollection() const;
+    InventoryItemBase* PocketItem() const;
+    std::shared_ptr<IAmmunitionController> Refresh(
+        std::shared_ptr<IAmmunitionController>& stored, InventoryItemBase* item,
+        platform::Event<const std::shared_ptr<IAmmunitionController>&>& changed);
+
+    static platform::WeakRef<PlayerMainCharacterController> instance_;
+    static bool controlsLocked_;
+    static bool invisible_;
+
+    std::vector<platform::WeakRef<CharacterMovementController>> spottingAIs_;
+    std::vector<platform::WeakRef<BaseCharacterController>> spottingCharacters_;
+    platform::WeakRef<PlayerMovementController> movement_;
+    platform::WeakRef<InventoryPlayer> inventoryPlayer_;
+    platform::WeakRef<platform::GameObject> targetObject_;
+    platform::WeakRef<platform::GameObject> interactionTarget_;
+    platform::WeakRef<platform::GameObject> weaponObject_;
+    platform::WeakRef<platform::GameObject> toolObject_;
+    std::int32_t armour_ = 0;
+    bool movingToAttack_ = false;
+    bool movingToInteract_ = false;
+    bool interactionFlag_ = false;
+    bool interacting_ = false;
+    bool attackHeld_ = false;
+    bool autoCollect_ = false;
+    bool aiming_ = false;
+    bool gasMask_ = false;
+    float speedBonus_ = 0;
+    float meleeMultiplier_ = 1;
+    float resistance_ = 0;
+    float attackSpeed_ = 1;
+    std::int32_t immunity_ = 0;
+    WeaponKind weaponKind_ = WeaponKind::Melee;
+    std::shared_ptr<IAmmunitionController> weaponAmmunition_;
+    std::shared_ptr<IAmmunitionController> pocketAmmunition_;
+    std::string armourBroken_, weaponBroken_, ammunitionNeeded_, spottedMessage_;
+    std::vector<platform::Connection> connections_;
+    platform::Connection sceneLoaded_;
+    bool destroyedAsSecond_ = false;
+};
+HF_TYPE(PlayerMainCharacterController, "Survival.Player.PlayerMainCharacterController",
+        HF_BASES(BaseCharacterController), .module = "Game", .executionOrder = -200)
+HF_RECORD_DERIVED(PlayerMainCharacterController, BaseCharacterController, targetTags, HeadTransform, attackRange, Head,
+                  Body, Legs, feetVisual, visual4, visual5, normalShader, invisibleShader, hpStat, weaponTypeStat,
+                  armourStat, speedStat, meleeBonusStat, resistanceStat, invisibilityStat, regenerationStat,
+                  speedBoosterStat)
+
+} // namespace game

@@ -1,0 +1,42 @@
+#include "game/player/PlayerTypes.h"
+
+#include "game/player/AmmunitionsController.h"
+#include "game/player/BaseCharacterController.h"
+#include "game/player/CharacterMovementController.h"
+#include "game/player/FloatingTextEvent.h"
+#include "game/player/InputController.h"
+#include "game/player/NavMeshMover.h"
+#include "game/player/PlayerMainCharacterController.h"
+#include "game/player/PlayerMovementController.h"
+#include "platform/engine/ComponentRegistration.h"
+#include "platform/runtime/TypeInfo.h"
+
+namespace game {
+
+void RegisterPlayerTypes(platform::TypeRegistry& registry) {
+    registry.Register<FloatingTextEvent>();
+    registry.Register<NavMeshMover>();
+    registry.Register<CharacterMovementController>();
+    registry.Register<BaseCharacterController>();
+    registry.Register<PlayerMovementController>();
+    registry.Register<PlayerMainCharacterController>();
+    registry.Register<AmmunitionsController>();
+    registry.Register<InputController>();
+}
+
+void RegisterPlayerComponents() {
+    platform::ComponentRegistry::Register<NavMeshMover>();
+    platform::ComponentRegistry::Register<CharacterMovementController>();
+    platform::ComponentRegistry::Register<BaseCharacterController>();
+    platform::ComponentRegistry::Register<PlayerMovementController>();
+    platform::ComponentRegistry::Register<PlayerMainCharacterController>();
+    platform::ComponentRegistry::Register<AmmunitionsController>();
+    platform::ComponentRegistry::Register<InputController>();
+    PlayerMovementController::RegisterMessages();
+    platform::ComponentRegistry::RegisterMessage<PlayerMainCharacterController>("Aim",
+                                                                               &PlayerMainCharacterController::Aim);
+    platform::ComponentRegistry::RegisterMessage<PlayerMainCharacterController>("Relax",
+                                                                               &PlayerMainCharacterController::Relax);
+}
+
+} // namespace game

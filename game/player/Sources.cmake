@@ -1,0 +1,14 @@
+set(HF_game_player_SOURCES
+  player/AmmunitionController.cpp
+  player/AmmunitionControllerProvider.cpp
+  player/AmmunitionsController.cpp
+  player/BaseCharacterController.cpp
+  player/CharacterMovementController.cpp
+  player/InputController.cpp
+  player/NavMeshMover.cpp
+  player/PlayerBus.cpp
+  player/PlayerMainCharacterController.cpp
+  player/PlayerMovementController.cpp
+  player/PlayerTypes.cpp
+  player/WeaponAnimationTypes.cpp
+)
