@@ -29,4 +29,5 @@ list(APPEND HF_TEST_ui_SOURCES
   ui/inventory/NoticesTest.cpp
   ui/inventory/ValueBarUITest.cpp
   ui/inventory/InventoryConservationTest.cpp
+  ui/inventory/InventoryHudContentTest.cpp
 )

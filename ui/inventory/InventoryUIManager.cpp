@@ -10,6 +10,7 @@
 #include "ui/inventory/IntValDialog.h"
 #include "ui/inventory/InventoryMessages.h"
 #include "ui/inventory/NoticeUI.h"
+#include "ui/windows/UIWindow.h"
 
 namespace game::inventory {
 namespace {
@@ -61,6 +62,10 @@ const LangDatabase& InventoryUIManager::GetMessages() {
     static const LangDatabase defaults;
     ItemWorld* world = ItemWorld::Current();
     return world ? world->langDatabase : defaults;
+}
+
+void InventoryUIManager::ToggleInventoryWindow() {
+    if (windows::UIWindow* window = inventoryWindow.Get()) window->Toggle();
 }
 
 void InventoryUIManager::OnCreated() {

@@ -16,6 +16,9 @@
 namespace platform {
 class Canvas;
 }
+namespace game::windows {
+class UIWindow;
+}
 namespace game {
 class ItemDropHandlerBase;
 struct LangDatabase;
@@ -39,6 +42,11 @@ public:
     platform::WeakRef<IntValDialog> unstackDialog;
     platform::WeakRef<NoticeUI> noticeList;
     platform::WeakRef<InventoryMessages> messages;
+    // The window that shows the player's collections; the HUD's bag button toggles it
+    // (scene message "ToggleInventoryWindow").
+    platform::WeakRef<windows::UIWindow> inventoryWindow;
+
+    void ToggleInventoryWindow();
 
     // The canvas of the bound manager; null without one.
     static platform::Canvas* Canvas();
@@ -59,6 +67,6 @@ private:
     bool showsNotices_ = false;
 };
 HF_TYPE(InventoryUIManager, "Tessary.Inventory.UI.InventoryUIManager", HF_BASES(platform::Behaviour))
-HF_RECORD(InventoryUIManager, canvas, confirmationDialog, unstackDialog, noticeList, messages)
+HF_RECORD(InventoryUIManager, canvas, confirmationDialog, unstackDialog, noticeList, messages, inventoryWindow)
 
 }  // namespace game::inventory

@@ -24,6 +24,7 @@
 #include "ui/inventory/ItemIntValDialog.h"
 #include "ui/inventory/NoticeMessageUI.h"
 #include "ui/inventory/NoticeUI.h"
+#include "ui/windows/UIWindow.h"
 
 namespace game::inventory {
 
@@ -48,6 +49,10 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
 void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<InventorySettingsManager>();
     platform::ComponentRegistry::Register<InventoryUIManager>();
+    // Messages add up with every registration: add it once per engine.
+    if (platform::ComponentRegistry::Receivers(platform::TypeOf<InventoryUIManager>(), "ToggleInventoryWindow").empty())
+        platform::ComponentRegistry::RegisterMessage<InventoryUIManager>("ToggleInventoryWindow",
+                                                                         &InventoryUIManager::ToggleInventoryWindow);
     platform::ComponentRegistry::Register<ItemCollectionSlotUI>();
     platform::ComponentRegistry::Register<ItemCollectionView>();
     platform::ComponentRegistry::Register<ConfirmationDialog>();
