@@ -26,10 +26,14 @@ NoticeUI::~NoticeUI() = default;
 
 NoticeUI* NoticeUI::instance() { return EngineOwned<NoticeSlot>().last.Get(); }
 
-void NoticeUI::Awake() {
-    EngineOwned<NoticeSlot>().last = this;
-    if (NoticeMessageUI* row = noticeRowTemplate.Get())
-        pool_ = std::make_unique<general::ComponentPool<NoticeMessageUI>>(*row, maxMessages);
+void NoticeUI::Awake() { EngineOwned<NoticeSlot>().last = this; }
+
+general::ComponentPool<NoticeMessageUI>* NoticeUI::RowPool() {
+    // Made with the first notice, so that a list that never shows one makes no rows.
+    if (!pool_)
+        if (NoticeMessageUI* row = noticeRowTemplate.Get())
+            pool_ = std::make_unique<general::ComponentPool<NoticeMessageUI>>(*row, maxMessages);
+    return pool_.get();
 }
 
 std::vector<NoticeMessageUI*> NoticeUI::Messages() const {
@@ -44,8 +48,8 @@ void NoticeUI::AddMessage(const InventoryNoticeMessage& message) {
     if (message.message().empty()) return;
     platform::ScrollRect* scroll = scrollRect.Get();
     const bool atEnd = scroll && scroll->VerticalNormalizedPosition() < 0.05f;
-    if (pool_) {
-        if (NoticeMessageUI* row = pool_->Get()) {
+    if (general::ComponentPool<NoticeMessageUI>* rows = RowPool()) {
+        if (NoticeMessageUI* row = rows->Get()) {
             if (platform::RectTransform* parent = container.Get()) {
                 row->GetTransform().SetParent(&parent->GetTransform(), false);
                 row->GetTransform().SetSiblingIndex(0);

@@ -3,7 +3,7 @@
 // duration, at most maxMessages rows listed. The row pushed out by a new one
 // is hidden at once and goes back to the pool after its hide clip. Rows that
 // have faded stay listed (and count towards the cap) until pushed out.
-// Rows are pooled, maxMessages of them made at creation.
+// Rows are pooled: maxMessages of them are made with the first notice.
 
 #include <memory>
 #include <string>
@@ -64,6 +64,7 @@ public:
     void Update() override;
 
 private:
+    general::ComponentPool<NoticeMessageUI>* RowPool();
     platform::Routine ReturnToPool(platform::WeakRef<NoticeMessageUI> row, float seconds);
 
     std::vector<platform::WeakRef<NoticeMessageUI>> messages_;
