@@ -354,8 +354,7 @@ void ItemCollectionSlotUI::TriggerUnstack(ItemCollectionBase* toCollection, std:
             }
             ItemCollectionBase* own = split->ItemCollection;
             if (!own) return;
-            // A value past what the stack still holds leaves at least one unit behind.
-            const auto amount = std::min<std::uint32_t>(static_cast<std::uint32_t>(value), split->CurrentStackSize() - 1);
+            const auto amount = static_cast<std::uint32_t>(value);
             if (toOwn || toIndex < 0)
                 own->UnstackSlot(split->ItemIndex, amount, true);
             else

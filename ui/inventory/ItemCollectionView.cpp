@@ -98,6 +98,7 @@ void ItemCollectionView::ReturnView(ItemCollectionSlotUI* view) {
 void ItemCollectionView::Bind(ItemCollectionBase& collection) {
     Unbind();
     collection_ = &collection;
+    if (canDropItems) collection.canDropItems = true;
     platform::WeakRef<ItemCollectionView> self(this);
     collection.slotTemplate = [self]() -> std::unique_ptr<ICollectionItem> {
         ItemCollectionView* owner = self.Get();

@@ -35,6 +35,8 @@ public:
     std::string collectionName = "Inventory";
     platform::WeakRef<ItemCollectionSlotUI> slotTemplate;
     platform::WeakRef<platform::RectTransform> container;
+    // Lets the player drop the shown collection's items (its canDropItems, set when bound).
+    bool canDropItems = false;
 
     // Binds to a collection at once (tests and windows that make their own).
     void Bind(ItemCollectionBase& collection);
@@ -55,6 +57,6 @@ private:
     std::unique_ptr<general::ComponentPool<ItemCollectionSlotUI>> pool_;
 };
 HF_TYPE(ItemCollectionView, "Tessary.Inventory.UI.ItemCollectionView", HF_BASES(platform::Behaviour))
-HF_RECORD(ItemCollectionView, collectionName, slotTemplate, container)
+HF_RECORD(ItemCollectionView, collectionName, slotTemplate, container, canDropItems)
 
 }  // namespace game::inventory

@@ -101,7 +101,6 @@ TEST_F(InventoryHudContentTest, ThePlayerSplitsMovesAndDropsInTheBagWindow) {
     parts.world.Bind();
     parts.model.InjectBalance(std::vector<game::ItemConfig>{itemstest::Row(itemstest::kApple, "apple", 20)});
     auto inventory = itemstest::ItemCatalogueParts::MakeCollection(20, "Inventory");
-    inventory->canDropItems = true;
     parts.Put(*inventory, 0, itemstest::kApple, 8);
 
     // The start scene's managers: the pools' roots hang under the general settings.
