@@ -29,6 +29,7 @@
 #include "platform/runtime/TypeInfo.h"
 #include "ui/audio/VolumeData.h"
 #include "ui/general/UiTypes.h"
+#include "ui/inventory/InventoryUiTypes.h"
 
 namespace game {
 
@@ -56,6 +57,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterItemTypes(registry);
     RegisterCraftingTypes(registry);
     general::RegisterUiTypes(registry);
+    inventory::RegisterInventoryUiTypes(registry);
     RegisterProgressionTypes(registry);
     RegisterMailTypes(registry);
     RegisterMapTypes(registry);
@@ -83,6 +85,7 @@ void RegisterGameComponents() {
     RegisterItemComponents();
     RegisterCraftingComponents();
     general::RegisterUiComponents();
+    inventory::RegisterInventoryUiComponents();
     framework::RegisterViewComponents();
     RegisterProgressionComponents();
     RegisterMapComponents();

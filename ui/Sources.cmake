@@ -43,3 +43,28 @@ set(HF_ui_SOURCES
   ui/general/utility/MotionInfo.cpp
   ui/general/utility/ObjectRelevancy.cpp
 )
+# The inventory screens.
+list(APPEND HF_ui_SOURCES
+  ui/inventory/AmountFieldControls.cpp
+  ui/inventory/AmountText.cpp
+  ui/inventory/ConfirmationDialog.cpp
+  ui/inventory/DragHandlers.cpp
+  ui/inventory/ExperienceStatUI.cpp
+  ui/inventory/IntValDialog.cpp
+  ui/inventory/InventoryActionInput.cpp
+  ui/inventory/InventoryMessages.cpp
+  ui/inventory/InventorySettingsDatabase.cpp
+  ui/inventory/InventorySettingsManager.cpp
+  ui/inventory/InventoryUIDialogBase.cpp
+  ui/inventory/InventoryUIDragUtility.cpp
+  ui/inventory/InventoryUIManager.cpp
+  ui/inventory/InventoryUiTypes.cpp
+  ui/inventory/ItemCollectionSlotUI.cpp
+  ui/inventory/ItemCollectionSlotUIBase.cpp
+  ui/inventory/ItemCollectionView.cpp
+  ui/inventory/ItemIntValDialog.cpp
+  ui/inventory/NoticeMessageUI.cpp
+  ui/inventory/NoticeUI.cpp
+  ui/inventory/UIPointer.cpp
+  ui/inventory/ValueBarUI.cpp
+)

@@ -36,10 +36,14 @@ class ItemCollectionBase;
 struct ItemDatabase;
 struct StatDefinition;
 
-// A notice of the inventory message table: its localisation key and parameters.
+// A notice of the inventory message table: its localisation keys, parameters,
+// how long it stays and its colour.
 struct InventoryNotice {
     std::string messageKey;
     std::vector<std::string> parameters;
+    std::string titleKey;
+    NoticeDuration duration = NoticeDuration::Medium;
+    platform::Color color{1, 1, 1, 1};
 };
 
 // What dropping an item into the world does; the scene side provides it.

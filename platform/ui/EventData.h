@@ -38,6 +38,9 @@ public:
 class PointerEventData : public BaseEventData {
 public:
     int pointerId = -1;
+    // The mouse button of the press: 0 left (the only one the event system
+    // dispatches), 1 right, 2 middle; handlers that bind actions to buttons read it.
+    int button = 0;
     Vector2 position;
     Vector2 delta;
     Vector2 pressPosition;

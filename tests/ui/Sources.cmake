@@ -21,3 +21,13 @@ set(HF_TEST_ui_SOURCES
   ui/general/timers/TimerHelperTest.cpp
   ui/general/utility/UtilityTest.cpp
 )
+# The inventory screens.
+list(APPEND HF_TEST_ui_SOURCES
+  ui/inventory/ItemCollectionSlotUITest.cpp
+  ui/inventory/InventoryUIDragUtilityTest.cpp
+  ui/inventory/DialogsTest.cpp
+  ui/inventory/NoticesTest.cpp
+  ui/inventory/ValueBarUITest.cpp
+  ui/inventory/InventoryConservationTest.cpp
+  ui/inventory/InventoryHudContentTest.cpp
+)

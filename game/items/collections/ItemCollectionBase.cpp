@@ -75,6 +75,17 @@ void ItemCollectionBase::IndexManuallyDefinedCollection() {
     counterDirty = true;
 }
 
+std::unique_ptr<ICollectionItem> ItemCollectionBase::ReplaceSlot(std::uint32_t index,
+                                                                std::unique_ptr<ICollectionItem> slot) {
+    ICollectionItem& old = Item(index);
+    InventoryItemBase* held = old.item();
+    slot->index(index);
+    slot->itemCollection(this);
+    slot->item(held);
+    std::swap(slots_[index], slot);
+    return slot;
+}
+
 ICollectionItem& ItemCollectionBase::Item(std::uint32_t index) const {
     if (index >= slots_.size())
         throw platform::ArgumentError("Slot " + std::to_string(index) + " is out of range of collection " +

@@ -110,6 +110,10 @@ public:
     // Slots placed by hand (manuallyDefinedCollection), handed over before Awake.
     void AddManualSlot(std::unique_ptr<ICollectionItem> slot);
     virtual void IndexManuallyDefinedCollection();
+    // Puts another slot object in place of slot `index` (a slot view takes over
+    // a live collection's slot): the new slot gets the index, the collection and
+    // the old slot's item, in that order. Returns the old slot object.
+    std::unique_ptr<ICollectionItem> ReplaceSlot(std::uint32_t index, std::unique_ptr<ICollectionItem> slot);
 
     virtual std::uint32_t InitialCollectionSize() const { return initialCollectionSize_; }
     virtual void InitialCollectionSize(std::uint32_t value) { initialCollectionSize_ = value; }
