@@ -42,4 +42,5 @@ set(HF_ui_SOURCES
   ui/general/utility/MinMaxRange.cpp
   ui/general/utility/MotionInfo.cpp
   ui/general/utility/ObjectRelevancy.cpp
+  ui/startup/CloudInitialSceneLoader.cpp
 )
