@@ -20,4 +20,5 @@ set(HF_TEST_ui_SOURCES
   ui/general/serialization/JsonSerializerTest.cpp
   ui/general/timers/TimerHelperTest.cpp
   ui/general/utility/UtilityTest.cpp
+  ui/startup/CloudStartSceneTest.cpp
 )
