@@ -46,6 +46,14 @@ void CloudInitialSceneLoader::SyncFinishedHandler(const services::CloudSyncFinis
 void CloudInitialSceneLoader::Request() {
     if (requested_) return;
     requested_ = true;
+    pending_ = true;
+}
+
+void CloudInitialSceneLoader::Update() {
+    // Published from the frame loop: the start may end while the start scene is
+    // still waking, before the scene loader listens.
+    if (!pending_) return;
+    pending_ = false;
     if (framework::EventManager* bus = GetEventManager())
         bus->Publish(game::SceneLoadRequest(sceneName, game::SceneLoadRequest::Mode::Single));
 }

@@ -7,7 +7,7 @@
 // every service before it has been initialised). At the first
 // CloudSyncFinishedEvent it publishes SceneLoadRequest(sceneName) once; when
 // the marker succeeds and there is no cloud controller with a cloud service, it
-// publishes at once. Nothing is requested while the marker has not succeeded,
+// publishes at once. The request goes out in the next frame update. Nothing is requested while the marker has not succeeded,
 // and at most one request is made. Lives in the start scene, which the
 // requested scene replaces.
 
@@ -39,6 +39,7 @@ public:
     void Inject() override;
     void Subscribe() override;
     void Unsubscribe() override;
+    void Update() override;
 
 protected:
     void InjectHandler() override;
@@ -53,6 +54,7 @@ private:
     platform::Connection stateConnection_;
     bool syncFinished_ = false;
     bool requested_ = false;
+    bool pending_ = false;
 };
 HF_TYPE(CloudInitialSceneLoader, "Scripts.UI.Startup.CloudInitialSceneLoader",
         HF_BASES(services::SceneServiceController<services::FinallyInitializedService, framework::EmptyModel>),
