@@ -187,6 +187,43 @@ TEST_F(CloudControllerTest, TheWaitsEndWhenSignInIsFailedMissingOrTooSlow) {
     EXPECT_TRUE(CloudNames().empty());
 }
 
+TEST_F(CloudControllerTest, AFetchWaitingForSignInEndsAtTheWaitLimit) {
+    waitLimit = 0.5f;
+    BeginRun(false);  // sign-in never starts
+    std::vector<GameSnapshot> found;
+    const Result result = Await(controller->FetchApplicationSaves(found, platform::CancellationToken::None()));
+    EXPECT_FALSE(result.IsSuccess);
+    EXPECT_EQ(result.Error, "Cant auth while loading");
+    EXPECT_TRUE(found.empty());
+}
+
+// A snapshot that cannot be read: the start still finishes, nothing changes.
+TEST_F(CloudControllerTest, AnUnreadableNewestSnapshotEndsTheSyncAndKeepsTheLocalState) {
+    UploadFirstState();
+    BeginRun();
+    ASSERT_TRUE(Synced());
+    nowMs = kStartMs + 60'000;
+    const std::string garbage = "not a payload";
+    auto written = manager->Get<CloudService>()->Save(
+        "CloudKey_main_0.1.0_1",
+        CloudSaveData::FromBytes(std::vector<std::byte>(reinterpret_cast<const std::byte*>(garbage.data()),
+                                                        reinterpret_cast<const std::byte*>(garbage.data()) +
+                                                            garbage.size())),
+        true);
+    ASSERT_TRUE(Await(written).IsSuccess);
+    EndRun();
+
+    StoreProgress({2, "local"});
+    StoreModel(State::Connected, Start());
+    const int finished = counter.finished;
+    BeginRun();
+    ASSERT_TRUE(Synced());
+    EXPECT_EQ(counter.finished, finished + 1);
+    EXPECT_EQ(StoredProgress().level, 2);
+    EXPECT_FALSE(controller->LoadedSnapshot.has_value());
+    log.Clear();
+}
+
 TEST_F(CloudControllerTest, ACorruptEntryRestoresNothing) {
     BeginRun(false);
     StoreProgress({2, "local"});
