@@ -176,8 +176,24 @@ void CloudController::ChangeStateHandler(ServiceState state) {
     platform::FireAndForget(startupSync_, Tag);
 }
 
+void CloudController::Update() {
+    if (!syncRunning_ || startupTimedOut_ || platform::Time::realtimeSinceStartup() < startupDeadline_) return;
+    startupTimedOut_ = true;
+    platform::Log::Warning(Tagged("The start-up sync outlived its wait limit; the game goes on without it"), this);
+    FinishOperation();
+}
+
 platform::Task<void> CloudController::RunStartupSync() {
     auto alive = LivenessToken();
+    syncRunning_ = true;
+    startupDeadline_ = platform::Time::realtimeSinceStartup() + WaitLimitSeconds;
+    struct Running {
+        CloudController& owner;
+        std::shared_ptr<std::atomic<bool>> alive;
+        ~Running() {
+            if (alive->load()) owner.syncRunning_ = false;
+        }
+    } running{*this, alive};
     FinishGuard finish(*this, alive);
     try {
         cancelSource_.emplace();
@@ -199,7 +215,7 @@ platform::Task<void> CloudController::RunStartupSync() {
         GameSnapshot latest;
         if (!TryGetLatestSnapshot(latest) || latest.Save.Time < model->LastChangeTime())
             co_await SaveAsync(false);
-        else
+        else if (!startupTimedOut_)  // too late to restore under a running game
             co_await Load(latest);
     } catch (const std::exception& error) {
         if (alive->load()) platform::Log::Exception(error, this);
@@ -290,6 +306,7 @@ platform::Task<bool> CloudController::Load(GameSnapshot gameSnapshot) {
     try {
         ValueResult<CloudSaveData> loaded = co_await GetService()->Load(gameSnapshot.Save);
         if (!alive->load() || loaded.IsFailed()) co_return false;
+        if (syncRunning_ && startupTimedOut_) co_return false;  // the game has moved on
         platform::Log::Info(Tagged("Loaded gameSnapshot"), this);
         const auto& bytes = loaded.Data.GetBytes();
         if (!bytes) co_return false;

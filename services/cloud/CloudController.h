@@ -10,7 +10,8 @@
 // Every exchange ends with CloudSyncFinishedEvent, on every path (failures and
 // exceptions included), so the start scene never waits on the cloud for good:
 // the waits for sign-in and for the cloud end when that service is Failed or
-// missing, or after WaitLimitSeconds of real time. A player not connected
+// missing, or after WaitLimitSeconds of real time, and a start-up sync still
+// running after that long is ended by the frame update. A player not connected
 // whose cloud holds snapshots starts on the local state, the cloud untouched
 // (the choice is the restore view's, which is not part of the game yet).
 //
@@ -77,6 +78,10 @@ public:
     void Initialize() override;
     void Subscribe() override;
     void Unsubscribe() override;
+    // Ends a start-up sync that outlives the wait limit (a cloud that never
+    // answers): the sync-finished event goes out and a snapshot that arrives
+    // later is not applied, since the game has moved on.
+    void Update() override;
 
     bool IsAvailable() const { return GetService() != nullptr; }
     CloudService* Cloud() const { return GetService(); }
@@ -167,6 +172,9 @@ private:
     std::optional<ServiceState> pendingState_;  // a state that came before Initialize
     bool initialized_ = false;
     bool syncStarted_ = false;
+    bool syncRunning_ = false;
+    bool startupTimedOut_ = false;
+    double startupDeadline_ = 0;
     bool settingsValid_ = true;
     std::uint64_t finished_ = 0;
 };

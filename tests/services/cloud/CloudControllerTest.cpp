@@ -224,6 +224,25 @@ TEST_F(CloudControllerTest, AnUnreadableNewestSnapshotEndsTheSyncAndKeepsTheLoca
     log.Clear();
 }
 
+// A cloud that never answers holds the start back by the wait limit at most,
+// and its late answer restores nothing under the running game.
+TEST_F(CloudControllerTest, ACloudThatDoesNotAnswerEndsTheSyncAtTheWaitLimit) {
+    UploadFirstState();
+    StoreProgress({2, "local"});
+    StoreModel(State::Connected, Start().AddMinutes(-1));  // the cloud is newer
+    waitLimit = 0.5f;
+    const int finished = counter.finished;
+    savedGames->Hold();
+    BeginRun();
+    ASSERT_TRUE(Until([&] { return counter.finished > finished; }));
+    EXPECT_FALSE(controller->StartupSync().IsCompleted());
+    savedGames->Release();
+    ASSERT_TRUE(Until([&] { return controller->StartupSync().IsCompleted() && savedGames->Pending() == 0; }));
+    EXPECT_EQ(StoredProgress().level, 2);
+    EXPECT_FALSE(controller->LoadedSnapshot.has_value());
+    EXPECT_TRUE(log.Contains("outlived its wait limit", platform::LogLevel::Warning));
+}
+
 TEST_F(CloudControllerTest, ACorruptEntryRestoresNothing) {
     BeginRun(false);
     StoreProgress({2, "local"});
