@@ -1,5 +1,9 @@
 #include "game/GameTypes.h"
 
+#include "game/core/state/CloudModelWriter.h"
+#include "services/cloud/CloudComponents.h"
+#include "ui/startup/CloudInitialSceneLoader.h"
+
 #include "framework/views/ViewComponents.h"
 
 #include "framework/state/SavedDataType.h"
@@ -91,6 +95,9 @@ void RegisterGameComponents() {
     RegisterMapComponents();
     RegisterMonetisationComponents();
     RegisterPlayerComponents();
+    services::RegisterCloudComponents();
+    platform::ComponentRegistry::Register<CloudModelWriter>();
+    ui::RegisterStartupComponents();
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "platform/runtime/TypeInfo.h"
 #include "services/ads/AdvertisementManager.h"
 #include "services/billing/BillingService.h"
+#include "services/cloud/CloudComponents.h"
 #include "services/cloud/CloudService.h"
 #include "services/cloud/GameServicesService.h"
 #include "services/core/DestroyOnWake.h"
@@ -36,6 +37,7 @@ void RegisterServicesTypes(platform::TypeRegistry& registry) {
     registry.Register<GameServicesService>();
     registry.Register<AuthenticationService>();
     registry.Register<CloudService>();
+    RegisterCloudTypes(registry);
 }
 
 } // namespace services

@@ -25,16 +25,22 @@ set(HF_SERVICES_SOURCES
   ads/mediation/MediationAdsOrdinaryProvider.cpp
   ads/mediation/MediationAdsOrdinaryRequester.cpp
   ads/mediation/MediationAdsSettings.cpp
+  cloud/CloudComponents.cpp
+  cloud/CloudController.cpp
+  cloud/CloudModel.cpp
   cloud/CloudSave.cpp
+  cloud/CloudSaveController.cpp
   cloud/CloudSaveData.cpp
   cloud/CloudService.cpp
   cloud/CloudServiceSettings.cpp
+  cloud/CompressedJsonCloudSerializer.cpp
   cloud/GameServicesAuthentication.cpp
   cloud/GameServicesAuthenticationRuntime.cpp
   cloud/GameServicesCloud.cpp
   cloud/GameServicesCloudRuntime.cpp
   cloud/GameServicesService.cpp
   cloud/GameServicesSettings.cpp
+  cloud/RenameResolvers.cpp
   cloud/SnapshotNaming.cpp
   ads/mediation/MediationAdsShowHandler.cpp
   controllers/ServiceControllersInjector.cpp

@@ -42,6 +42,7 @@ set(HF_ui_SOURCES
   ui/general/utility/MinMaxRange.cpp
   ui/general/utility/MotionInfo.cpp
   ui/general/utility/ObjectRelevancy.cpp
+  ui/startup/CloudInitialSceneLoader.cpp
 )
 # The inventory screens.
 list(APPEND HF_ui_SOURCES

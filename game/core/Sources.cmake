@@ -2,6 +2,7 @@ set(HF_game_core_SOURCES
   core/state/AppVersionState.cpp
   core/ApplicationEventHub.cpp
   core/state/BeforeSaveHandler.cpp
+  core/state/CloudModelWriter.cpp
   core/events/ConditionEvents.cpp
   core/manager/ConstantsModel.cpp
   core/manager/CurrencyDataModel.cpp

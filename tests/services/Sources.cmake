@@ -19,6 +19,8 @@ set(HF_TEST_SERVICES_SOURCES
   services/ads/mediation/MediationAdsLoadingTest.cpp
   services/ads/mediation/MediationAdsProfileTest.cpp
   services/ads/mediation/MediationAdsSettingsTest.cpp
+  services/cloud/CloudControllerTest.cpp
+  services/cloud/CloudPayloadTest.cpp
   services/cloud/CloudRecordsTest.cpp
   services/cloud/CloudServiceTest.cpp
   services/cloud/GameServicesAuthenticationTest.cpp

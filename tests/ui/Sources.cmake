@@ -20,6 +20,7 @@ set(HF_TEST_ui_SOURCES
   ui/general/serialization/JsonSerializerTest.cpp
   ui/general/timers/TimerHelperTest.cpp
   ui/general/utility/UtilityTest.cpp
+  ui/startup/CloudStartSceneTest.cpp
 )
 # The inventory screens.
 list(APPEND HF_TEST_ui_SOURCES

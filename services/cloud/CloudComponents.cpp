@@ -1,0 +1,26 @@
+#include "services/cloud/CloudComponents.h"
+
+#include "platform/engine/ComponentRegistration.h"
+#include "services/cloud/CloudController.h"
+#include "services/cloud/CloudEvents.h"
+#include "services/cloud/CloudSaveController.h"
+
+namespace services {
+
+void RegisterCloudTypes(platform::TypeRegistry& registry) {
+    registry.Register<CloudModel>();
+    registry.Register<CloudController>();
+    registry.Register<CloudSaveController>();
+    registry.Register<CloudSyncFinishedEvent>();
+    registry.Register<CloudDisconnectedEvent>();
+    registry.Register<CloudSnapshotLoadedEvent>();
+    registry.Register<CloudSaveStartedEvent>();
+}
+
+void RegisterCloudComponents() {
+    platform::ComponentRegistry::Register<CloudModel>();
+    platform::ComponentRegistry::Register<CloudController>();
+    platform::ComponentRegistry::Register<CloudSaveController>();
+}
+
+} // namespace services

@@ -1,0 +1,375 @@
+// The start-up synchronisation and the cloud operations, run after run on one
+// device: what the controller decides, what ends in the cloud and in the
+// stored data, and that every path ends with the sync-finished event.
+
+#include <gtest/gtest.h>
+
+#include "platform/codec/JsonRecord.h"
+#include "platform/engine/Application.h"
+#include "tests/services/cloud/CloudSyncWorld.h"
+
+HF_JSON_INSTANTIATE(services::testing::ProgressData);
+HF_JSON_INSTANTIATE(services::testing::BagData);
+
+namespace services::testing {
+namespace {
+
+using State = CloudConnectionState;
+
+class CloudControllerTest : public CloudSyncWorld {
+protected:
+    // A first run that uploads level 1 to an empty cloud at kStartMs.
+    void UploadFirstState() {
+        StoreProgress({1, "cloud"});
+        BeginRun();
+        ASSERT_TRUE(Synced());
+        ASSERT_EQ(model->State(), State::Connected);
+        ASSERT_EQ(CloudNames().size(), 1u);
+        EndRun();
+    }
+    platform::DateTime Start() const { return TimeConversions::FromUnixMs(kStartMs); }
+};
+
+TEST_F(CloudControllerTest, FirstRunUploadsTheLocalStateAndConnects) {
+    StoreProgress({1, "first"});
+    StoreBag({{4, 5}});
+    BeginRun();
+    ASSERT_TRUE(Synced());
+    EXPECT_EQ(model->State(), State::Connected);
+    const auto names = CloudNames();
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0], "CloudKey_main_0.1.0_1");
+    ASSERT_TRUE(controller->LoadedSnapshot.has_value());
+    EXPECT_EQ(controller->LoadedSnapshot->Key, "main");
+    EXPECT_EQ(counter.finished, 1);
+    // Written on pause (and quit) by the game; here straight away.
+    model->Persist();
+    EXPECT_EQ(platform::PlayerPrefs::GetInt(CloudModel::kStateKey), 1);
+}
+
+// Model state × fetch × the newest snapshot against LastChangeTime.
+TEST_F(CloudControllerTest, TheStartUpDecisionTable) {
+    enum class Cloud { Fails, Empty, Older, Equal, Newer };
+    enum class Expect { Nothing, Upload, Load };
+    struct Case {
+        const char* name;
+        State stored;
+        Cloud cloud;
+        Expect expect;
+        State after;
+    };
+    const Case cases[] = {
+        {"not connected, fetch fails", State::NotConnected, Cloud::Fails, Expect::Nothing, State::NotConnected},
+        {"not connected, empty cloud", State::NotConnected, Cloud::Empty, Expect::Upload, State::Connected},
+        {"not connected, snapshots", State::NotConnected, Cloud::Newer, Expect::Nothing, State::NotConnected},
+        {"connected, fetch fails", State::Connected, Cloud::Fails, Expect::Nothing, State::NotConnected},
+        {"connected, empty cloud", State::Connected, Cloud::Empty, Expect::Upload, State::Connected},
+        {"connected, snapshot older", State::Connected, Cloud::Older, Expect::Upload, State::Connected},
+        {"connected, snapshot equal", State::Connected, Cloud::Equal, Expect::Load, State::Connected},
+        {"connected, snapshot newer", State::Connected, Cloud::Newer, Expect::Load, State::Connected},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        savedGames = nullptr;  // a fresh cloud
+        platform::PlayerPrefs::DeleteAll();
+        const bool seeded = c.cloud != Cloud::Empty && c.cloud != Cloud::Fails;
+        if (seeded) UploadFirstState();
+        const std::size_t before = seeded ? 1u : 0u;
+
+        StoreProgress({2, "local"});
+        platform::DateTime changed = Start();
+        if (c.cloud == Cloud::Older) changed = Start().AddMinutes(1);
+        if (c.cloud == Cloud::Newer) changed = Start().AddMinutes(-1);
+        StoreModel(c.stored, changed);
+        nowMs = kStartMs + 120'000;
+        if (c.cloud == Cloud::Fails) {
+            ResetStandIns();
+            savedGames->SetStatus(platform::SavedGamesStandIn::Operation::Fetch,
+                                  platform::SavedGameRequestStatus::InternalError);
+        }
+        const int finishedBefore = counter.finished;
+        BeginRun();
+        ASSERT_TRUE(Synced());
+        EXPECT_GE(counter.finished, finishedBefore + 1);
+        EXPECT_EQ(model->State(), c.after);
+        savedGames->SetStatus(platform::SavedGamesStandIn::Operation::Fetch, platform::SavedGameRequestStatus::Success);
+        const std::size_t now = CloudNames().size();
+        EXPECT_EQ(now, before + (c.expect == Expect::Upload ? 1u : 0u));
+        EXPECT_EQ(StoredProgress().level, c.expect == Expect::Load ? 1 : 2);
+        EXPECT_EQ(controller->LoadedSnapshot.has_value(), c.expect != Expect::Nothing);
+        EndRun();
+        nowMs = kStartMs;
+    }
+}
+
+TEST_F(CloudControllerTest, SnapshotNamesAreReadByTheirParts) {
+    struct Case {
+        const char* name;
+        bool parsed;
+        const char* key;
+        const char* appVersion;
+        int dataVersion;
+    };
+    const Case cases[] = {
+        {"Backup-CloudKey_main_1.2_3_Sep_637000000000000000", true, "main", "1.2", 3},
+        {"CloudKey_main_1.4.2_0", true, "main", "1.4.2", 0},
+        {"CloudKey__1.2_3", true, "", "1.2", 3},
+        {"CloudKey_main_1.2", false, "", "", 0},
+        {"main_1.2_3", false, "", "", 0},
+        {"CloudKey_main_1.2_x", false, "", "", 0},
+        {"CloudKey_main_1.2_", false, "", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloudSave save;
+        save.Name = c.name;
+        GameSnapshot snapshot;
+        ASSERT_EQ(CloudController::TryParseSnapshot(save, snapshot), c.parsed);
+        EXPECT_EQ(snapshot.Key, c.key);
+        EXPECT_EQ(snapshot.AppVersion, c.appVersion);
+        EXPECT_EQ(snapshot.DataVersion, c.dataVersion);
+        EXPECT_EQ(snapshot.Save.Name, c.parsed ? c.name : "");
+    }
+}
+
+TEST_F(CloudControllerTest, TheLatestSnapshotIsTheNewestAndTheFirstOfEqualTimes) {
+    BeginRun(false);
+    auto snapshot = [](const char* id, std::int64_t ticks) {
+        GameSnapshot s;
+        s.Save.Id = id;
+        s.Save.Time = platform::DateTime(ticks);
+        return s;
+    };
+    EXPECT_FALSE(controller->GetLatestSnapshot().has_value());
+    controller->AppSnapshots = {snapshot("a", 10), snapshot("b", 30), snapshot("c", 30), snapshot("d", 20)};
+    GameSnapshot latest;
+    ASSERT_TRUE(controller->TryGetLatestSnapshot(latest));
+    EXPECT_EQ(latest.Save.Id, "b");
+}
+
+TEST_F(CloudControllerTest, CloudKeysCarryTheLargestSerializerVersionAndTheLoadedKey) {
+    platform::AppInfo info = platform::Application::info();
+    info.version = "1.4.2";
+    platform::Application::SetInfo(info);
+    versions = {};
+    BeginRun(false);
+    EXPECT_EQ(saver->MakeCloudKey("main"), "CloudKey_main_1.4.2_0");
+    versions = {3, 1};
+    BeginRun(false);
+    EXPECT_EQ(controller->CurrentVersion(), 3);
+    EXPECT_EQ(saver->MakeCloudKey("main"), "CloudKey_main_1.4.2_3");
+
+    // A snapshot of another key was loaded: saves keep that key.
+    StartServices();
+    ASSERT_TRUE(Synced());
+    controller->LoadedSnapshot->Key = "other";
+    ASSERT_TRUE(Await(controller->SaveAsync(true)));
+    EXPECT_EQ(controller->LoadedSnapshot->Save.Name, "CloudKey_other_1.4.2_3");
+}
+
+TEST_F(CloudControllerTest, AKeyWithASeparatorIsRefusedAndTheStartStillFinishes) {
+    key = "my_game";
+    ExpectError("must be non-empty and hold no '_'");
+    BeginRun();
+    ASSERT_TRUE(Until([&] { return counter.finished > 0; }));
+    EXPECT_FALSE(controller->SettingsValid());
+    EXPECT_TRUE(CloudNames().empty());
+    EXPECT_EQ(model->State(), State::NotConnected);
+}
+
+// Sign-in that fails or is missing, or a cloud that never gets ready, end the
+// fetch; the start-up still finishes.
+TEST_F(CloudControllerTest, TheWaitsEndWhenSignInIsFailedMissingOrTooSlow) {
+    withAuthentication = false;
+    BeginRun();
+    ASSERT_TRUE(Synced());
+    EXPECT_EQ(counter.finished, 1);
+    EXPECT_TRUE(CloudNames().empty());
+}
+
+TEST_F(CloudControllerTest, AFetchWaitingForSignInEndsAtTheWaitLimit) {
+    waitLimit = 0.5f;
+    BeginRun(false);  // sign-in never starts
+    std::vector<GameSnapshot> found;
+    const Result result = Await(controller->FetchApplicationSaves(found, platform::CancellationToken::None()));
+    EXPECT_FALSE(result.IsSuccess);
+    EXPECT_EQ(result.Error, "Cant auth while loading");
+    EXPECT_TRUE(found.empty());
+}
+
+// A snapshot that cannot be read: the start still finishes, nothing changes.
+TEST_F(CloudControllerTest, AnUnreadableNewestSnapshotEndsTheSyncAndKeepsTheLocalState) {
+    UploadFirstState();
+    BeginRun();
+    ASSERT_TRUE(Synced());
+    nowMs = kStartMs + 60'000;
+    const std::string garbage = "not a payload";
+    auto written = manager->Get<CloudService>()->Save(
+        "CloudKey_main_0.1.0_1",
+        CloudSaveData::FromBytes(std::vector<std::byte>(reinterpret_cast<const std::byte*>(garbage.data()),
+                                                        reinterpret_cast<const std::byte*>(garbage.data()) +
+                                                            garbage.size())),
+        true);
+    ASSERT_TRUE(Await(written).IsSuccess);
+    EndRun();
+
+    StoreProgress({2, "local"});
+    StoreModel(State::Connected, Start());
+    const int finished = counter.finished;
+    BeginRun();
+    ASSERT_TRUE(Synced());
+    EXPECT_EQ(counter.finished, finished + 1);
+    EXPECT_EQ(StoredProgress().level, 2);
+    EXPECT_FALSE(controller->LoadedSnapshot.has_value());
+    log.Clear();
+}
+
+// A cloud that never answers holds the start back by the wait limit at most,
+// and its late answer restores nothing under the running game.
+TEST_F(CloudControllerTest, ACloudThatDoesNotAnswerEndsTheSyncAtTheWaitLimit) {
+    UploadFirstState();
+    StoreProgress({2, "local"});
+    StoreModel(State::Connected, Start().AddMinutes(-1));  // the cloud is newer
+    waitLimit = 0.5f;
+    const int finished = counter.finished;
+    savedGames->Hold();
+    BeginRun();
+    ASSERT_TRUE(Until([&] { return counter.finished > finished; }));
+    EXPECT_FALSE(controller->StartupSync().IsCompleted());
+    savedGames->Release();
+    ASSERT_TRUE(Until([&] { return controller->StartupSync().IsCompleted() && savedGames->Pending() == 0; }));
+    EXPECT_EQ(StoredProgress().level, 2);
+    EXPECT_FALSE(controller->LoadedSnapshot.has_value());
+    EXPECT_TRUE(log.Contains("outlived its wait limit", platform::LogLevel::Warning));
+}
+
+TEST_F(CloudControllerTest, ACorruptEntryRestoresNothing) {
+    BeginRun(false);
+    StoreProgress({2, "local"});
+    StoreBag({{1}});
+    SubSnapshotTable table;
+    CompressedJsonCloudSerializer serializer(1);
+    ProgressData cloudProgress{9, "cloud"};
+    table["Progress"] = serializer.Serialize(cloudProgress);
+    const std::string broken = "{\"items\": \"not a list\"}";
+    table["Bag"] = std::vector<std::byte>(reinterpret_cast<const std::byte*>(broken.data()),
+                                          reinterpret_cast<const std::byte*>(broken.data()) + broken.size());
+    table["Unknown"] = serializer.Serialize(cloudProgress);
+    EXPECT_FALSE(controller->ApplySnapshot(table, 1));
+    EXPECT_EQ(StoredProgress().level, 2);
+    EXPECT_EQ(StoredBag().items, std::vector<int>{1});
+
+    table.erase("Bag");
+    EXPECT_TRUE(controller->ApplySnapshot(table, 1));
+    EXPECT_EQ(StoredProgress(), cloudProgress);
+    EXPECT_EQ(StoredBag().items, std::vector<int>{1});  // not in the snapshot: kept
+    log.Clear();
+}
+
+TEST_F(CloudControllerTest, LoadLastAnswersTheLoadAndDisconnectAllowsALaterRestore) {
+    UploadFirstState();
+    StoreProgress({2, "local"});
+    StoreModel(State::NotConnected, Start());
+    BeginRun();
+    ASSERT_TRUE(Synced());
+    ASSERT_EQ(controller->AppSnapshots.size(), 1u);
+    EXPECT_EQ(StoredProgress().level, 2);  // not connected: the local state stays
+
+    // A load that fails: false, and the player stays not connected.
+    savedGames->SetStatus(platform::SavedGamesStandIn::Operation::Open, platform::SavedGameRequestStatus::InternalError);
+    int finished = counter.finished;
+    EXPECT_FALSE(Await(controller->LoadLast()));
+    EXPECT_EQ(model->State(), State::NotConnected);
+    EXPECT_EQ(counter.finished, finished + 1);
+    savedGames->SetStatus(platform::SavedGamesStandIn::Operation::Open, platform::SavedGameRequestStatus::Success);
+
+    EXPECT_TRUE(Await(controller->LoadLast()));
+    EXPECT_EQ(model->State(), State::Connected);
+    EXPECT_EQ(StoredProgress().level, 1);
+    EXPECT_FALSE(Await(controller->LoadLast()));  // one load a run...
+
+    finished = counter.finished;
+    Await(controller->Disconnect());
+    EXPECT_EQ(model->State(), State::NotConnected);
+    EXPECT_FALSE(controller->LoadedSnapshot.has_value());
+    EXPECT_EQ(counter.finished, finished + 1);
+    // ...until a disconnect: the next restore is not refused as "already loaded".
+}
+
+// A save that throws at any step still ends with the sync-finished event and
+// answers false.
+TEST_F(CloudControllerTest, EverySaveEndsWithTheSyncFinishedEvent) {
+    BeginRun();
+    ASSERT_TRUE(Synced());
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"written", [] {}, true},
+        {"commit fails",
+         [&] {
+             savedGames->SetStatus(platform::SavedGamesStandIn::Operation::Commit,
+                                   platform::SavedGameRequestStatus::InternalError);
+         },
+         false},
+        {"a stored object cannot be read",
+         [&] { platform::PlayerPrefs::SetString("Tests.Cloud.ProgressData", "{\"level\": \"high\"}"); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        const int finished = counter.finished;
+        EXPECT_EQ(Await(controller->SaveAsync(false)), c.saved);
+        EXPECT_EQ(counter.finished, finished + 1);
+    }
+    log.Clear();
+}
+
+// The writer: a save a minute of real time while connected (at time scale 0
+// too), none while not connected; each successful save keeps the key's newest
+// two snapshots.
+TEST_F(CloudControllerTest, TheWriterSavesEveryMinuteWhileConnectedAndKeepsTwo) {
+    BeginRun();
+    ASSERT_TRUE(Synced());
+    ASSERT_EQ(CloudNames().size(), 1u);
+    engine.GetTime().SetTimeScale(0.0f);
+    for (int minute = 1; minute <= 3; ++minute) {
+        nowMs = kStartMs + minute * 60'000;
+        Step(59 * 30);  // 59 s of real time: not yet
+        EXPECT_EQ(saver->Cloud()->AppSnapshots.size(), std::min<std::size_t>(minute, 2));
+        const int finished = counter.finished;
+        Step(31);
+        ASSERT_TRUE(Until([&] { return counter.finished > finished && savedGames->Pending() == 0; }));
+        Step(2);
+    }
+    const auto names = CloudNames();
+    EXPECT_EQ(names.size(), 2u);
+    EXPECT_EQ(controller->AppSnapshots.size(), 2u);
+
+    model->SetState(State::NotConnected);
+    const int finished = counter.finished;
+    Step(61 * 30);
+    EXPECT_EQ(counter.finished, finished);
+    // A direct save still writes and connects.
+    EXPECT_TRUE(Await(controller->SaveAsync(true)));
+    EXPECT_EQ(model->State(), State::Connected);
+    Until([&] { return savedGames->Pending() == 0; });
+    EXPECT_EQ(CloudNames().size(), 2u);
+}
+
+TEST_F(CloudControllerTest, ChangesOfStoredDataMoveTheLastChangeTime) {
+    BeginRun();
+    ASSERT_TRUE(Synced());
+    nowMs = kStartMs + 3'600'000;
+    Until([&] { return TimeService::NowMs() == nowMs; });
+    framework::StateManager& states = *framework::ArchitectureCore::Instance()->GetStateManager();
+    ProgressData data{4, "x"};
+    states.OnSerialized.Invoke(&data, framework::DataTypeOf<ProgressData>());
+    EXPECT_EQ(model->LastChangeTime(), TimeConversions::FromUnixMs(nowMs));
+    EXPECT_EQ(platform::PlayerPrefs::GetString(CloudModel::kTimeKey), TimeConversions::FromUnixMs(nowMs).ToString("G"));
+}
+
+} // namespace
+} // namespace services::testing

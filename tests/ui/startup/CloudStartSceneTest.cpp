@@ -1,0 +1,54 @@
+// The shipped start scene with the shipped services: the first run uploads
+// the local state and connects, the first gameplay scene follows the sync's
+// end, and a pause commits the connection and the change time to the
+// preferences store (so a run killed while paused keeps both).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "framework/core/ArchitectureCore.h"
+#include "framework/events/EventManager.h"
+#include "game/core/events/GameEvents.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "services/cloud/CloudController.h"
+#include "services/cloud/CloudEvents.h"
+#include "services/core/ServicesManager.h"
+#include "tests/game/BootedGame.h"
+#include "tests/platform/prefs/TemporaryFolder.h"
+#include "ui/startup/CloudInitialSceneLoader.h"
+
+namespace ui {
+namespace {
+
+TEST(CloudStartScene, TheFirstSceneWaitsForTheSyncAndAPauseCommitsTheConnection) {
+    // The saved games sit beside the data folder: a cloud of this test's own.
+    platform::testing::TemporaryFolder folder;
+    std::filesystem::create_directories(folder.Path() / "data");
+    gametest::BootedGame run(folder.Path() / "data");
+    ASSERT_TRUE(run.StartUp());
+    ASSERT_TRUE(run.Engine().RunUntil(
+        [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 300));
+
+    auto* cloud = platform::FindObjectOfType<services::CloudController>();
+    ASSERT_NE(cloud, nullptr);
+    EXPECT_EQ(cloud->Model()->State(), services::CloudConnectionState::Connected);
+    ASSERT_TRUE(cloud->LoadedSnapshot.has_value());
+    EXPECT_EQ(cloud->LoadedSnapshot->Key, "main");
+    // One exchange, the start-up upload, whose end let the scene load.
+    EXPECT_EQ(cloud->FinishedCount(), 1u);
+    auto* loader = platform::FindObjectOfType<CloudInitialSceneLoader>(true);
+    EXPECT_EQ(loader, nullptr);  // went with the start scene
+
+    run.Engine().SetPaused(true);
+    run.Engine().Step();
+    EXPECT_FALSE(run.Engine().Preferences().HasUnsavedChanges());
+    EXPECT_EQ(platform::PlayerPrefs::GetInt(services::CloudModel::kStateKey), 1);
+    EXPECT_NE(platform::PlayerPrefs::GetString(services::CloudModel::kTimeKey), "");
+    run.Engine().Quit();
+}
+
+} // namespace
+} // namespace ui

@@ -1,0 +1,63 @@
+#include "ui/startup/CloudInitialSceneLoader.h"
+
+#include "framework/controllers/ControllersManager.h"
+#include "framework/events/EventManager.h"
+#include "game/core/events/GameEvents.h"
+#include "platform/engine/ComponentRegistration.h"
+#include "services/cloud/CloudController.h"
+
+namespace ui {
+
+void CloudInitialSceneLoader::Inject() {
+    SceneServiceController::Inject();
+    if (framework::ControllersManager* controllers = GetControllersManager())
+        cloud_ = controllers->Get<services::CloudController>();
+}
+
+void CloudInitialSceneLoader::InjectHandler() {
+    stateConnection_ = OnChangeState().Connect([this](services::ServiceState state) { StateHandler(state); });
+    StateHandler(State());
+}
+
+void CloudInitialSceneLoader::Subscribe() {
+    if (framework::EventManager* bus = GetEventManager())
+        bus->Subscribe<services::CloudSyncFinishedEvent>(this, &CloudInitialSceneLoader::SyncFinishedHandler);
+}
+
+void CloudInitialSceneLoader::Unsubscribe() {
+    stateConnection_.Disconnect();
+    if (framework::EventManager* bus = GetEventManager())
+        bus->Unsubscribe<services::CloudSyncFinishedEvent>(this, &CloudInitialSceneLoader::SyncFinishedHandler);
+}
+
+bool CloudInitialSceneLoader::CloudInUse() const { return cloud_ && cloud_->IsAvailable(); }
+
+void CloudInitialSceneLoader::StateHandler(services::ServiceState state) {
+    if (state != services::ServiceState::Success) return;
+    // The sync may have ended before the marker succeeded.
+    if (!CloudInUse() || syncFinished_) Request();
+}
+
+void CloudInitialSceneLoader::SyncFinishedHandler(const services::CloudSyncFinishedEvent&) {
+    syncFinished_ = true;
+    if (State() == services::ServiceState::Success) Request();
+}
+
+void CloudInitialSceneLoader::Request() {
+    if (requested_) return;
+    requested_ = true;
+    pending_ = true;
+}
+
+void CloudInitialSceneLoader::Update() {
+    // Published from the frame loop: the start may end while the start scene is
+    // still waking, before the scene loader listens.
+    if (!pending_) return;
+    pending_ = false;
+    if (framework::EventManager* bus = GetEventManager())
+        bus->Publish(game::SceneLoadRequest(sceneName, game::SceneLoadRequest::Mode::Single));
+}
+
+void RegisterStartupComponents() { platform::ComponentRegistry::Register<CloudInitialSceneLoader>(); }
+
+} // namespace ui
