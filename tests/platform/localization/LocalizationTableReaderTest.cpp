@@ -6,6 +6,9 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/codec/Json.h"
 #include "platform/localization/LocalizationDatabase.h"
 
 namespace platform {
@@ -82,13 +85,31 @@ TEST(LocalizationTableReaderTest, GivesUpOnEveryFault) {
     }
 }
 
-TEST(LocalizationTableReaderTest, TheShippedTableHasThePlainShape) {
+// The shipped table takes the one-pass reading, and it gives every language and every
+// text the JSON tree holds, in the file's order.
+TEST(LocalizationTableReaderTest, TheShippedTableReadsAsItsJsonTree) {
     std::ifstream in(std::string(HF_CONTENT_DIR) + "/localization/table.json", std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     detail::LocalizationTableReader reader;
-    EXPECT_TRUE(reader.Read(text.str()));
-    EXPECT_EQ(reader.termOrder.size(), LocalizationDatabase::FromJson(text.str()).TermCount());
+    ASSERT_TRUE(reader.Read(text.str()));
+    const nlohmann::ordered_json tree = Json::Parse(text.str());
+
+    const auto& languages = tree.at("languages");
+    ASSERT_EQ(reader.languages.size(), languages.size());
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        EXPECT_EQ(reader.languages[i].name, languages[i].at("name").get<std::string>());
+        EXPECT_EQ(reader.languages[i].code, languages[i].at("code").get<std::string>());
+        EXPECT_EQ(reader.languages[i].enabled, languages[i].value("enabled", true));
+    }
+    const auto& terms = tree.at("terms");
+    ASSERT_EQ(reader.termOrder.size(), terms.size());
+    std::size_t i = 0;
+    for (auto it = terms.begin(); it != terms.end(); ++it, ++i) {
+        SCOPED_TRACE(it.key());
+        EXPECT_EQ(reader.termOrder[i], it.key());
+        EXPECT_EQ(*reader.termTexts[i], it->get<std::vector<std::string>>());
+    }
 }
 
 }  // namespace
