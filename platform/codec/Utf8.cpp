@@ -24,8 +24,11 @@ std::string FromUtf8(std::span<const std::byte> bytes) {
     while (i < bytes.size()) {
         const std::uint8_t lead = At(bytes, i);
         if (lead < 0x80) {
-            out += static_cast<char>(lead);
-            ++i;
+            // A run of ASCII is copied as it is, at once.
+            std::size_t end = i + 1;
+            while (end < bytes.size() && At(bytes, end) < 0x80) ++end;
+            out.append(reinterpret_cast<const char*>(bytes.data()) + i, end - i);
+            i = end;
             continue;
         }
         int length = 0;

@@ -1,12 +1,14 @@
 #include "platform/localization/LocalizationDatabase.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/codec/Json.h"
+#include "platform/localization/LocalizationTableReader.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
@@ -48,7 +50,36 @@ LocalizationDatabase& LocalizationDatabase::operator=(LocalizationDatabase&& oth
     return *this;
 }
 
+// The table read from its parser's events, when it has the plain shape and no
+// fault: nothing when the tree reading has to decide (and explain).
+std::optional<LocalizationDatabase> LocalizationDatabase::FromPlainTable(std::string_view text,
+                                                                         std::string_view origin) {
+    detail::LocalizationTableReader reader;
+    if (!reader.Read(text)) return std::nullopt;
+    LocalizationDatabase db;
+    // The same checks, in the same order, as the tree reading below.
+    for (LocalizationLanguage& language : reader.languages) {
+        if (db.FindLanguage(language.name) >= 0) return std::nullopt;
+        db.languages_.push_back(std::move(language));
+    }
+    for (const auto* texts : reader.termTexts)
+        if (texts->size() > db.languages_.size()) return std::nullopt;
+    for (std::size_t i = 0; i < reader.termOrder.size(); ++i) {
+        std::vector<std::string>& texts = *reader.termTexts[i];
+        if (texts.size() < db.languages_.size()) {
+            Log::Warning("[Localization] " + std::string(origin) + ": terms." + reader.termOrder[i] + " has " +
+                         std::to_string(texts.size()) + " texts for " + std::to_string(db.languages_.size()) +
+                         " languages");
+            texts.resize(db.languages_.size());
+        }
+    }
+    db.terms_ = std::move(reader.terms);
+    db.termOrder_ = std::move(reader.termOrder);
+    return db;
+}
+
 LocalizationDatabase LocalizationDatabase::FromJson(std::string_view text, std::string_view origin) {
+    if (std::optional<LocalizationDatabase> plain = FromPlainTable(text, origin)) return std::move(*plain);
     nlohmann::ordered_json root;
     try {
         root = Json::Parse(text);

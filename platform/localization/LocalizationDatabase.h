@@ -10,6 +10,7 @@
 // (by name or code, when it is enabled in the table), else the first enabled one.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -68,6 +69,7 @@ public:
     std::size_t TermCount() const { return terms_.size(); }
 
 private:
+    static std::optional<LocalizationDatabase> FromPlainTable(std::string_view text, std::string_view origin);
     int FindLanguage(std::string_view nameOrCode) const;
 
     std::vector<LocalizationLanguage> languages_;

@@ -1,4 +1,5 @@
 set(HF_TEST_localization_SOURCES
   platform/localization/LocalizationDatabaseTest.cpp
+  platform/localization/LocalizationTableReaderTest.cpp
   platform/localization/LocalizeTest.cpp
 )

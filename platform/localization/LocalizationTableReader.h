@@ -1,0 +1,61 @@
+#pragma once
+// Reads a localisation table in one pass over its text, without building a JSON
+// tree first: the table is the largest text a start reads. It takes only the
+// plain shape: {"languages": [{"name", "code", "enabled"?}], "terms":
+// {"Group/Key": [texts]}}, each member once, texts of well-formed UTF-8 with no
+// \u escapes. Anything else (a syntax error, a byte-order mark, a missing or
+// extra member, a repeated key, a value of another type) makes Read return
+// false, and the caller reads the text through the JSON tree, which gives the
+// same table from every text this accepts and explains what is wrong with the rest.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/localization/LocalizationDatabase.h"
+
+namespace platform::detail {
+
+class LocalizationTableReader {
+public:
+    using Texts = std::vector<std::string>;
+
+    // True when text has the plain shape; the lists are then filled in the file's order.
+    bool Read(std::string_view text);
+
+    std::vector<LocalizationLanguage> languages;
+    std::unordered_map<std::string, Texts> terms;
+    std::vector<std::string> termOrder;
+    std::vector<Texts*> termTexts;  // of termOrder's terms, in its order
+
+private:
+    class Scanner;
+
+    // What the scanner found, in order; false when it is not part of the plain shape.
+    bool Boolean(bool value);
+    bool String(std::string& value);
+    bool StartObject();
+    bool Key(std::string& name);
+    bool EndObject();
+    bool StartArray();
+    bool EndArray();
+
+    // Where the parser is in the table.
+    enum class At { Start, Top, Languages, Language, Terms, TermTexts, End };
+    // What the next value is, after a key.
+    enum class Next { None, LanguageList, TermTable, Name, Code, Enabled, TermList };
+
+    At at_ = At::Start;
+    Next next_ = Next::None;
+    bool seenLanguages_ = false;
+    bool seenTerms_ = false;
+    bool seenName_ = false;
+    bool seenCode_ = false;
+    bool seenEnabled_ = false;
+    LocalizationLanguage language_;
+    Texts* texts_ = nullptr;
+};
+
+}  // namespace platform::detail
