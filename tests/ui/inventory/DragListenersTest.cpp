@@ -156,14 +156,16 @@ TEST_F(DragListenersTest, APanelTakesAnItemDroppedOnItFromAnotherCollection) {
 }
 
 TEST_F(DragListenersTest, OverOneOfThePanelsSlotsTheSlotTakesTheDropUnlessThePanelAcceptsOverSlots) {
-    platform::Image& panel = MakeImage("ChestPanel", {600, 500}, {1200, 300});
+    // The whole screen, behind the bag; the chest's slots are its children.
+    platform::Image& panel = MakeImage("ChestPanel", {960, 540}, {1920, 1080});
     GameObject& object = panel.GetGameObject();
+    object.GetTransform().SetSiblingIndex(0);
     object.SetActive(false);
     auto& stash = object.AddComponent<AppleStash>();
     auto& accepter = object.AddComponent<InventoryDragAccepter>();
     accepter.collection = chest.view;
     object.SetActive(true);
-    chest.view->GetTransform().SetParent(&object.GetTransform(), true);
+    chest.view->GetTransform().SetParent(&object.GetTransform(), false);
     parts.Put(*bag, 0, itemstest::kApple, 3);
     Step();
 

@@ -192,13 +192,13 @@ TEST_F(InventoryHudContentTest, TheSplitAndDropQuestionsCloseWithTheBagWindow) {
     auto* manager = StartHud();
     ASSERT_NE(manager, nullptr);
     game::windows::UIWindow* window = manager->inventoryWindow.Get();
-    auto* bagView = GameObject::Find("BagSlots")->GetComponent<game::inventory::ItemCollectionView>();
     auto* amount = manager->unstackDialog.Get();
     auto* confirm = manager->confirmationDialog.Get();
 
     ClickObject("BagButton");
     ASSERT_TRUE(window->IsVisible());
     Step(2);
+    auto* bagView = GameObject::Find("BagSlots")->GetComponent<game::inventory::ItemCollectionView>();
     const Vector2 first = ScreenOf(bagView->ViewOf(0)->GetGameObject());
     Press(first, 15);
     ASSERT_TRUE(amount->IsVisible()) << "the long press asks how many to split";

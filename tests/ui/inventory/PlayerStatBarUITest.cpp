@@ -56,11 +56,11 @@ protected:
         inventory.keepAcrossScenes = false;
         Hero hero;
         hero.player = &object.AddComponent<game::general::Player>();
-        object.SetActive(true);
         auto stat = std::make_shared<game::Stat>(hp);
         stat->SetCurrentValueRaw(value, false);
         inventory.Stats().Add("Life", stat);
         hero.stat = stat.get();
+        object.SetActive(true);
         return hero;
     }
 
