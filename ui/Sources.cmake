@@ -50,9 +50,12 @@ list(APPEND HF_ui_SOURCES
   ui/inventory/AmountText.cpp
   ui/inventory/ConfirmationDialog.cpp
   ui/inventory/DragHandlers.cpp
+  ui/inventory/DraggingOutline.cpp
   ui/inventory/ExperienceStatUI.cpp
+  ui/inventory/HudVitalStats.cpp
   ui/inventory/IntValDialog.cpp
   ui/inventory/InventoryActionInput.cpp
+  ui/inventory/InventoryDragAccepter.cpp
   ui/inventory/InventoryMessages.cpp
   ui/inventory/InventorySettingsDatabase.cpp
   ui/inventory/InventorySettingsManager.cpp
@@ -64,8 +67,14 @@ list(APPEND HF_ui_SOURCES
   ui/inventory/ItemCollectionSlotUIBase.cpp
   ui/inventory/ItemCollectionView.cpp
   ui/inventory/ItemIntValDialog.cpp
+  ui/inventory/KeyHoldTrigger.cpp
   ui/inventory/NoticeMessageUI.cpp
   ui/inventory/NoticeUI.cpp
+  ui/inventory/PlayerStatBarUI.cpp
+  ui/inventory/PlayerStatIconBarUI.cpp
+  ui/inventory/PlayerStatLevelBarUI.cpp
+  ui/inventory/StatCategoryUI.cpp
+  ui/inventory/StatsWindowUI.cpp
   ui/inventory/UIPointer.cpp
   ui/inventory/ValueBarUI.cpp
 )

@@ -14,6 +14,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/Raycasters.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -36,6 +37,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<Text>();
     ComponentRegistry::Register<Mask>();
     ComponentRegistry::Register<RectMask2D>();
+    ComponentRegistry::Register<Outline>();
     ComponentRegistry::Register<Button>();
     ComponentRegistry::Register<Toggle>();
     ComponentRegistry::Register<ToggleGroup>();

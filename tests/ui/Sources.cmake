@@ -29,6 +29,10 @@ list(APPEND HF_TEST_ui_SOURCES
   ui/inventory/DialogsTest.cpp
   ui/inventory/NoticesTest.cpp
   ui/inventory/ValueBarUITest.cpp
+  ui/inventory/StatsWindowUITest.cpp
+  ui/inventory/PlayerStatBarUITest.cpp
+  ui/inventory/KeyHoldTriggerTest.cpp
+  ui/inventory/DragListenersTest.cpp
   ui/inventory/InventoryConservationTest.cpp
   ui/inventory/InventoryHudContentTest.cpp
 )

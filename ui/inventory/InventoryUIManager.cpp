@@ -68,6 +68,10 @@ void InventoryUIManager::ToggleInventoryWindow() {
     if (windows::UIWindow* window = inventoryWindow.Get()) window->Toggle();
 }
 
+void InventoryUIManager::ToggleStatsWindow() {
+    if (windows::UIWindow* window = statsWindow.Get()) window->Toggle();
+}
+
 void InventoryUIManager::OnCreated() {
     ItemWorld* world = ItemWorld::Current();
     if (!world) return;

@@ -45,8 +45,11 @@ public:
     // The window that shows the player's collections; the HUD's bag button toggles it
     // (scene message "ToggleInventoryWindow").
     platform::WeakRef<windows::UIWindow> inventoryWindow;
+    // The player's stats window; the HUD's stats button toggles it (scene message "ToggleStatsWindow").
+    platform::WeakRef<windows::UIWindow> statsWindow;
 
     void ToggleInventoryWindow();
+    void ToggleStatsWindow();
 
     // The canvas of the bound manager; null without one.
     static platform::Canvas* Canvas();
@@ -67,6 +70,7 @@ private:
     bool showsNotices_ = false;
 };
 HF_TYPE(InventoryUIManager, "Tessary.Inventory.UI.InventoryUIManager", HF_BASES(platform::Behaviour))
-HF_RECORD(InventoryUIManager, canvas, confirmationDialog, unstackDialog, noticeList, messages, inventoryWindow)
+HF_RECORD(InventoryUIManager, canvas, confirmationDialog, unstackDialog, noticeList, messages, inventoryWindow,
+          statsWindow)
 
 }  // namespace game::inventory

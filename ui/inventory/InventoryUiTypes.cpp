@@ -14,16 +14,26 @@
 #include "platform/runtime/TypeInfo.h"
 #include "ui/inventory/AmountFieldControls.h"
 #include "ui/inventory/ConfirmationDialog.h"
+#include "ui/inventory/DraggingOutline.h"
 #include "ui/inventory/ExperienceStatUI.h"
+#include "ui/inventory/HudVitalStats.h"
+#include "ui/inventory/IInventoryDragAccepter.h"
 #include "ui/inventory/IntValDialog.h"
+#include "ui/inventory/InventoryDragAccepter.h"
 #include "ui/inventory/InventoryMessages.h"
 #include "ui/inventory/InventorySettingsManager.h"
 #include "ui/inventory/InventoryUIManager.h"
 #include "ui/inventory/ItemCollectionSlotUI.h"
 #include "ui/inventory/ItemCollectionView.h"
 #include "ui/inventory/ItemIntValDialog.h"
+#include "ui/inventory/KeyHoldTrigger.h"
 #include "ui/inventory/NoticeMessageUI.h"
 #include "ui/inventory/NoticeUI.h"
+#include "ui/inventory/PlayerStatBarUI.h"
+#include "ui/inventory/PlayerStatIconBarUI.h"
+#include "ui/inventory/PlayerStatLevelBarUI.h"
+#include "ui/inventory/StatCategoryUI.h"
+#include "ui/inventory/StatsWindowUI.h"
 #include "ui/windows/UIWindow.h"
 
 namespace game::inventory {
@@ -44,6 +54,16 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<NoticeUI>();
     registry.Register<NoticeMessageUI>();
     registry.Register<ExperienceStatUI>();
+    registry.Register<StatCategoryUI>();
+    registry.Register<StatsWindowUI>();
+    registry.Register<PlayerStatBarUI>();
+    registry.Register<PlayerStatIconBarUI>();
+    registry.Register<PlayerStatLevelBarUI>();
+    registry.Register<KeyHoldTrigger>();
+    registry.Register<IInventoryDragAccepter>();
+    registry.Register<DraggingOutline>();
+    registry.Register<InventoryDragAccepter>();
+    registry.Register<HudVitalStats>();
 }
 
 void RegisterInventoryUiComponents() {
@@ -53,6 +73,9 @@ void RegisterInventoryUiComponents() {
     if (platform::ComponentRegistry::Receivers(platform::TypeOf<InventoryUIManager>(), "ToggleInventoryWindow").empty())
         platform::ComponentRegistry::RegisterMessage<InventoryUIManager>("ToggleInventoryWindow",
                                                                          &InventoryUIManager::ToggleInventoryWindow);
+    if (platform::ComponentRegistry::Receivers(platform::TypeOf<InventoryUIManager>(), "ToggleStatsWindow").empty())
+        platform::ComponentRegistry::RegisterMessage<InventoryUIManager>("ToggleStatsWindow",
+                                                                         &InventoryUIManager::ToggleStatsWindow);
     platform::ComponentRegistry::Register<ItemCollectionSlotUI>();
     platform::ComponentRegistry::Register<ItemCollectionView>();
     platform::ComponentRegistry::Register<ConfirmationDialog>();
@@ -62,6 +85,15 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<NoticeUI>();
     platform::ComponentRegistry::Register<NoticeMessageUI>();
     platform::ComponentRegistry::Register<ExperienceStatUI>();
+    platform::ComponentRegistry::Register<StatCategoryUI>();
+    platform::ComponentRegistry::Register<StatsWindowUI>();
+    platform::ComponentRegistry::Register<PlayerStatBarUI>();
+    platform::ComponentRegistry::Register<PlayerStatIconBarUI>();
+    platform::ComponentRegistry::Register<PlayerStatLevelBarUI>();
+    platform::ComponentRegistry::Register<KeyHoldTrigger>();
+    platform::ComponentRegistry::Register<DraggingOutline>();
+    platform::ComponentRegistry::Register<InventoryDragAccepter>();
+    platform::ComponentRegistry::Register<HudVitalStats>();
     InventorySettingsDatabase::RegisterAssetType();
     InventoryMessages::RegisterAssetType();
 }

@@ -21,6 +21,7 @@
 #include "ui/inventory/InventoryUIDragUtility.h"
 #include "ui/inventory/InventoryUIManager.h"
 #include "ui/inventory/UIPointer.h"
+#include "ui/windows/UIWindow.h"
 #include "ui/windows/UIWindowUtility.h"
 
 namespace game::inventory {
@@ -43,9 +44,11 @@ const InventorySettingsDatabase& Settings() { return InventorySettingsManager::C
 
 float Now() { return platform::Time::timeSinceLevelLoad(); }
 
-platform::Transform* CallerOf(ItemCollectionBase* collection) {
-    // Collections are not scene objects here: the dialog follows the inventory canvas's window.
-    (void)collection;
+// Collections are not scene objects here: the window that shows the slot
+// stands for its collection, so that the dialog closes with that window. A
+// slot in no window names the inventory canvas.
+platform::Transform* CallerOf(const ItemCollectionSlotUI& slot) {
+    if (auto* window = slot.GetGameObject().GetComponentInParent<windows::UIWindow>(true)) return &window->GetTransform();
     platform::Canvas* canvas = InventoryUIManager::Canvas();
     return canvas ? &canvas->GetTransform() : nullptr;
 }
@@ -341,7 +344,7 @@ void ItemCollectionSlotUI::TriggerUnstack(ItemCollectionBase* toCollection, std:
     platform::WeakRef<ItemCollectionBase> destination(toCollection);
     const bool toOwn = toCollection == nullptr;
     dialog->ShowDialog(
-        CallerOf(collection), messages.separate.title(), messages.separate.message(), 1,
+        CallerOf(*this), messages.separate.title(), messages.separate.message(), 1,
         static_cast<std::int32_t>(held->CurrentStackSize()) - 1, held,
         [target, destination, toOwn, toIndex](std::int32_t value) {
             InventoryItemBase* split = target.Get();
@@ -380,7 +383,7 @@ void ItemCollectionSlotUI::TriggerDrop(bool) {
     const LangDatabase& messages = InventoryUIManager::GetMessages();
     platform::WeakRef<InventoryItemBase> captured(held);
     dialog->ShowDialog(
-        CallerOf(collection), messages.deleteConfirmation.title(), messages.deleteConfirmation.message(), held,
+        CallerOf(*this), messages.deleteConfirmation.title(), messages.deleteConfirmation.message(), held,
         [captured](ConfirmationDialog&) {
             if (InventoryItemBase* dropped = captured.Get()) dropped->Drop();
         },

@@ -15,6 +15,26 @@
 #include "ui/audio/AudioManager.h"
 
 namespace game::inventory {
+namespace {
+
+template <class T>
+platform::WeakRef<T> Remapped(const platform::WeakRef<T>& from,
+                              const std::unordered_map<const platform::Object*, platform::Object*>& remap) {
+    T* target = from.Get();
+    if (!target) return {};
+    auto found = remap.find(target);
+    return found == remap.end() ? from : platform::WeakRef<T>(dynamic_cast<T*>(found->second));
+}
+
+}  // namespace
+
+void ValueBarUI::CopyRemapped(const ValueBarUI& from,
+                              const std::unordered_map<const platform::Object*, platform::Object*>& remap) {
+    *this = from;
+    text = Remapped(from.text, remap);
+    slider = Remapped(from.slider, remap);
+    image = Remapped(from.image, remap);
+}
 
 double ValueBarUI::Rounded(float value, int decimals) {
     if (!std::isfinite(value)) return 0;

@@ -7,11 +7,13 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "platform/codec/Record.h"
 #include "platform/runtime/WeakRef.h"
 
 namespace platform {
+class Object;
 class Component;
 class Image;
 class Slider;
@@ -41,6 +43,8 @@ struct ValueBarUI {
     static void SetActive(platform::Component* component, bool on);
     // The number rounded as the bar shows it.
     static double Rounded(float value, int decimals);
+    // A copied view's bar draws into the copy's labels, slider and image, not the original's.
+    void CopyRemapped(const ValueBarUI& from, const std::unordered_map<const platform::Object*, platform::Object*>& remap);
 };
 HF_RECORD(ValueBarUI, text, format, roundToDecimals, hideTextWhenZero, slider, hideSliderWhenZero, image)
 

@@ -18,6 +18,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Text.h"
@@ -166,6 +167,25 @@ void DrawImage(DrawContext& context, const Image& image, const std::array<Vector
     FillPolygon(context.renderer, points, ToSdl(color), texture, texture ? uv.data() : nullptr);
 }
 
+// Four bands around the rectangle, as wide as the effect's distance.
+void DrawOutline(DrawContext& context, const Outline& outline, const Rect& r, float alpha, const Clip& clip) {
+    const float w = std::max(std::fabs(outline.effectDistance.x), 1.0f);
+    const float h = std::max(std::fabs(outline.effectDistance.y), 1.0f);
+    Color color = outline.effectColor;
+    color.a *= alpha;
+    if (color.a <= 0) return;
+    SetClip(context, clip);
+    const Rect bands[] = {Rect(r.x - w, r.y - h, r.width + 2 * w, h), Rect(r.x - w, r.y + r.height, r.width + 2 * w, h),
+                          Rect(r.x - w, r.y, w, r.height), Rect(r.x + r.width, r.y, w, r.height)};
+    for (const Rect& band : bands) {
+        const std::vector<SDL_FPoint> points{ToSurface(context, {band.x, band.y}),
+                                             ToSurface(context, {band.x, band.y + band.height}),
+                                             ToSurface(context, {band.x + band.width, band.y + band.height}),
+                                             ToSurface(context, {band.x + band.width, band.y})};
+        FillPolygon(context.renderer, points, ToSdl(color), nullptr, nullptr);
+    }
+}
+
 struct CanvasEntry {
     Canvas* canvas;
     int found;
@@ -209,6 +229,8 @@ void DrawTree(DrawContext& context, const Canvas& sorting, const Transform& node
                 FillPolygon(context.renderer, points, ToSdl(color), nullptr, nullptr);
             }
         }
+        for (const Outline* outline : go.GetComponents<Outline>())
+            if (outline->Enabled()) DrawOutline(context, *outline, Bounds(corners), groupAlpha, clip);
         if (masks) clip = Intersect(clip, Bounds(corners));
     }
     for (const Transform* child : node.Children()) DrawTree(context, sorting, *child, clip, false);

@@ -1,22 +1,32 @@
 // The shipped inventory content: the settings asset, the 26 messages with an
 // English text for every key, and the HUD prefab played headless: the player
 // opens the bag, splits a stack after a long press, moves it by dragging and
-// drops it after confirming.
+// drops it after confirming; the split and drop questions close with the bag
+// window; the stats button opens the stats window over the game core's vitals.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "game/core/ApplicationEventHub.h"
+#include "game/core/GameControllersHost.h"
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerInventoryController.h"
+#include "game/core/manager/GameManagerSceneController.h"
+#include "game/core/manager/GameManagerStatsController.h"
+#include "game/core/manager/GameManagerTimeController.h"
 #include "game/items/InventoryItemBase.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/Prefab.h"
 #include "platform/input/InputScript.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/localization/LocalizationDatabase.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Text.h"
+#include "tests/game/GameWorld.h"
 #include "tests/game/items/ItemsFixture.h"
 #include "tests/platform/engine/TestWorld.h"
 #include "ui/general/GeneralSettingsManager.h"
@@ -29,7 +39,11 @@
 #include "ui/inventory/ItemCollectionView.h"
 #include "ui/inventory/ItemIntValDialog.h"
 #include "ui/inventory/ConfirmationDialog.h"
+#include "ui/inventory/ExperienceStatUI.h"
+#include "ui/inventory/HudVitalStats.h"
 #include "ui/inventory/NoticeUI.h"
+#include "ui/inventory/StatCategoryUI.h"
+#include "ui/inventory/StatsWindowUI.h"
 #include "ui/windows/UIWindow.h"
 
 namespace inventoryuitest {
@@ -38,11 +52,23 @@ namespace {
 using platform::GameObject;
 using platform::Vector2;
 
-class InventoryHudContentTest : public platform::testing::TestWorld {
+template <class World>
+class HudWorld : public World {
 protected:
-    InventoryHudContentTest() {
+    HudWorld() {
         game::general::RegisterUiComponents();
         game::inventory::RegisterInventoryUiComponents();
+    }
+    using World::Step;
+
+    // The shipped HUD, played: the start scene's managers first (the pools' roots hang under the general settings).
+    game::inventory::InventoryUIManager* StartHud() {
+        GameObject::Create("Managers").AddComponent<game::general::GeneralSettingsManager>();
+        auto* prefab = platform::Resources::Load<platform::Prefab>("InventoryHud");
+        EXPECT_NE(prefab, nullptr);
+        if (!prefab || !platform::Instantiate(*prefab)) return nullptr;
+        Step(3);
+        return game::inventory::InventoryUIManager::instance();
     }
 
     static Vector2 ScreenOf(const GameObject& object) {
@@ -65,6 +91,8 @@ protected:
         Press(ScreenOf(*target), 1);
     }
 };
+
+using InventoryHudContentTest = HudWorld<platform::testing::TestWorld>;
 
 TEST_F(InventoryHudContentTest, TheSettingsAssetHoldsTheDefaultsAndTheTouchBindings) {
     auto* settings = platform::Resources::Load<game::inventory::InventorySettingsDatabase>("InventorySettingsDatabase");
@@ -103,13 +131,7 @@ TEST_F(InventoryHudContentTest, ThePlayerSplitsMovesAndDropsInTheBagWindow) {
     auto inventory = itemstest::ItemCatalogueParts::MakeCollection(20, "Inventory");
     parts.Put(*inventory, 0, itemstest::kApple, 8);
 
-    // The start scene's managers: the pools' roots hang under the general settings.
-    GameObject::Create("Managers").AddComponent<game::general::GeneralSettingsManager>();
-    auto* prefab = platform::Resources::Load<platform::Prefab>("InventoryHud");
-    ASSERT_NE(prefab, nullptr);
-    ASSERT_NE(platform::Instantiate(*prefab), nullptr);
-    Step(3);
-    auto* manager = game::inventory::InventoryUIManager::instance();
+    auto* manager = StartHud();
     ASSERT_NE(manager, nullptr);
     ASSERT_NE(manager->canvas.Get(), nullptr);
     ASSERT_NE(manager->confirmationDialog.Get(), nullptr);
@@ -159,6 +181,99 @@ TEST_F(InventoryHudContentTest, ThePlayerSplitsMovesAndDropsInTheBagWindow) {
     Step(2);
     EXPECT_EQ(inventory->GetItemCount(itemstest::kApple), 3u) << "the five are dropped";
     EXPECT_EQ(inventory->Item(7u).item(), nullptr);
+}
+
+TEST_F(InventoryHudContentTest, TheSplitAndDropQuestionsCloseWithTheBagWindow) {
+    itemstest::ItemCatalogueParts parts;
+    parts.world.Bind();
+    parts.model.InjectBalance(std::vector<game::ItemConfig>{itemstest::Row(itemstest::kApple, "apple", 20)});
+    auto inventory = itemstest::ItemCatalogueParts::MakeCollection(20, "Inventory");
+    parts.Put(*inventory, 0, itemstest::kApple, 8);
+    auto* manager = StartHud();
+    ASSERT_NE(manager, nullptr);
+    game::windows::UIWindow* window = manager->inventoryWindow.Get();
+    auto* amount = manager->unstackDialog.Get();
+    auto* confirm = manager->confirmationDialog.Get();
+
+    ClickObject("BagButton");
+    ASSERT_TRUE(window->IsVisible());
+    Step(2);
+    auto* bagView = GameObject::Find("BagSlots")->GetComponent<game::inventory::ItemCollectionView>();
+    const Vector2 first = ScreenOf(bagView->ViewOf(0)->GetGameObject());
+    Press(first, 15);
+    ASSERT_TRUE(amount->IsVisible()) << "the long press asks how many to split";
+    EXPECT_EQ(amount->DialogCaller(), &window->GetTransform()) << "the bag window asked";
+    window->Hide();
+    EXPECT_FALSE(amount->IsVisible()) << "the question goes with the window";
+    EXPECT_EQ(inventory->Item(0u).item()->CurrentStackSize(), 8u) << "and nothing was split";
+
+    ClickObject("BagButton");
+    ASSERT_TRUE(window->IsVisible());
+    Step(2);
+    Press(first, 1, {first + Vector2(20, 20), Vector2(40, 1040)});
+    ASSERT_TRUE(confirm->IsVisible()) << "dragged out of the window: the drop question";
+    EXPECT_EQ(confirm->DialogCaller(), &window->GetTransform());
+    ClickObject("BagButton");
+    EXPECT_FALSE(window->IsVisible());
+    EXPECT_FALSE(confirm->IsVisible()) << "the bag button closes the window and its question";
+    Step(2);
+    EXPECT_EQ(inventory->GetItemCount(itemstest::kApple), 8u) << "nothing was dropped";
+}
+
+// The HUD over a running game core, whose vitals the stats window shows.
+class InventoryHudStatsTest : public HudWorld<gametest::CoreWorld> {
+protected:
+    InventoryHudStatsTest() {
+        GameObject& go = GameObject::Create("GameManager");
+        go.SetActive(false);
+        go.AddComponent<game::GameControllersHost>();
+        go.AddComponent<game::GameManager>();
+        go.AddComponent<game::GameManagerInventoryController>();
+        go.AddComponent<game::GameManagerSceneController>();
+        go.AddComponent<game::GameManagerTimeController>();
+        go.AddComponent<game::ApplicationEventHub>();
+        go.SetActive(true);
+        Step();
+    }
+
+    // The "name=value" of each row of the life section.
+    static std::vector<std::string> LifeRows(const game::inventory::StatsWindowUI& stats) {
+        std::vector<std::string> rows;
+        for (platform::Transform* section : stats.lifeContainer.Get()->GetTransform().Children()) {
+            auto* category = section->GetGameObject().GetComponent<game::inventory::StatCategoryUI>();
+            if (!category) continue;
+            for (platform::Transform* child : category->container.Get()->GetTransform().Children())
+                if (auto* row = child->GetGameObject().GetComponent<game::inventory::ExperienceStatUI>())
+                    rows.push_back(row->statName.Get()->GetText() + "=" + row->valueBar.text.Get()->GetText());
+        }
+        return rows;
+    }
+};
+
+TEST_F(InventoryHudStatsTest, TheStatsButtonOpensTheStatsWindowOverTheGameCoresVitals) {
+    game::GameManagerStatsController& vitals = game::GameManager::Instance()->Stats();
+    vitals.SetHp(80, false);
+    vitals.SetRadiation(12, false);
+    auto* manager = StartHud();
+    ASSERT_NE(manager, nullptr);
+    game::windows::UIWindow* window = manager->statsWindow.Get();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->IsVisible());
+    auto* stats = window->GetGameObject().GetComponent<game::inventory::StatsWindowUI>();
+    ASSERT_NE(stats, nullptr);
+
+    ClickObject("StatsButton");
+    ASSERT_TRUE(window->IsVisible()) << "the stats button opens the window";
+    Step(2);
+    EXPECT_EQ(LifeRows(*stats), (std::vector<std::string>{"Health=80/100", "Food=100/100", "Water=100/100",
+                                                         "Radiation=12/100"}));
+    EXPECT_EQ(stats->defaultContainer.Get()->GetTransform().ChildCount(), 0);
+    EXPECT_EQ(stats->equipmentContainer.Get()->GetTransform().ChildCount(), 0);
+
+    vitals.SetWater(35, true);
+    EXPECT_EQ(LifeRows(*stats)[2], "Water=35/100") << "a changed vital repaints its row";
+    ClickObject("StatsButton");
+    EXPECT_FALSE(window->IsVisible());
 }
 
 }  // namespace

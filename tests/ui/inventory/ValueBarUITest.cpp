@@ -8,6 +8,7 @@
 
 #include "game/items/stats/Stat.h"
 #include "game/items/stats/StatDefinition.h"
+#include "platform/engine/ObjectApi.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -94,6 +95,24 @@ TEST_F(ValueBarUITest, TheExperienceRowShowsItsValueOfWhatThePlayersLevelAsks) {
     EXPECT_EQ(bar.text.Get()->GetText(), "150/1000") << "without a game manager: of the maximum";
     row.ResetStateForPool();
     EXPECT_FALSE(row.statName.Get()->GetGameObject().ActiveSelf());
+}
+
+// Rows are copies of a template: each copy's bar must draw into its own label.
+TEST_F(ValueBarUITest, ACopiedRowsBarDrawsIntoTheCopysOwnLabel) {
+    platform::RectTransform& rowRect = MakeRect("Row", {0, 0}, {300, 40});
+    auto& original = rowRect.GetGameObject().AddComponent<game::inventory::ExperienceStatUI>();
+    original.valueBar.text =
+        &MakeRect("Value", {0, 0}, {100, 20}, &rowRect.GetTransform()).GetGameObject().AddComponent<platform::Text>();
+    original.valueBar.format = "{0} of {1}";
+    auto& copy = platform::Instantiate(original);
+    ASSERT_NE(copy.valueBar.text.Get(), nullptr);
+    EXPECT_NE(copy.valueBar.text.Get(), original.valueBar.text.Get());
+    EXPECT_EQ(copy.valueBar.format, "{0} of {1}");
+    original.valueBar.Repaint(1, 10);
+    copy.valueBar.Repaint(2, 10);
+    EXPECT_EQ(original.valueBar.text.Get()->GetText(), "1 of 10");
+    EXPECT_EQ(copy.valueBar.text.Get()->GetText(), "2 of 10");
+    EXPECT_EQ(bar.text.Get()->GetText(), "") << "a bar outside the copied object keeps its label";
 }
 
 }  // namespace
