@@ -1,0 +1,6 @@
+set(HF_TEST_game_locations_SOURCES
+  game/locations/HarvestNodeTest.cpp
+  game/locations/InteractionControllerTest.cpp
+  game/locations/LocationSettingsTest.cpp
+  game/locations/PickupsTest.cpp
+)
