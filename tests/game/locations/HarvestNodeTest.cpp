@@ -71,14 +71,14 @@ TEST_F(HarvestNodeTest, ANodeWithoutAModelIsSpentAfterItsLastStrike) {
 }
 
 TEST_F(HarvestNodeTest, TheModelGoesAfterItsDelay) {
-    platform::GameObject& model = platform::GameObject::Create("PineModel");
+    platform::GameObject& pineModel = platform::GameObject::Create("PineModel");
     auto& tree = Spawn<game::PineTreeObject>("Pine", {}, [&](game::PineTreeObject& t) {
         t.itemId = kLog;
         t.HitCount = 1;
-        t.removableModel = &model;
+        t.removableModel = &pineModel;
         t.removalDelay = 0.5f;
     });
-    const platform::WeakRef<platform::GameObject> watched(&model);
+    const platform::WeakRef<platform::GameObject> watched(&pineModel);
     tree.Interact();
     StepSeconds(0.3f);
     EXPECT_TRUE(watched.Get());
@@ -174,6 +174,7 @@ TEST_F(HarvestNodeTest, AStoneWithoutTheGameCoreLogsInitWentWrongOnEveryStrike) 
     platform::Destroy(*game::GameManager::Instance());
     Step();
     ASSERT_EQ(game::GameManager::Instance(), nullptr);
+    ExpectError("Init Went Wrong");
     platform::MemoryLogSink sink;
     platform::ScopedLogSink capture(sink, true);
     stone.Interact();

@@ -14,6 +14,14 @@
 namespace locationstest {
 namespace {
 
+game::SeedData Seed(std::uint32_t id, std::uint32_t count, float weight) {
+    game::SeedData seed;
+    seed.itemId = id;
+    seed.count = count;
+    seed.weight = weight;
+    return seed;
+}
+
 class PickupsTest : public LocationWorld {
 protected:
     // Experience seen by the bus's experience event when the first item arrived.
@@ -159,8 +167,8 @@ TEST_F(PickupsTest, TheSeedComesWithItsChanceByWeight) {
                 w.itemId = kWheat;
                 w.seedChance = c.chance;
                 w.rewardMultiplier = game::RewardMultiplierType::NoMultiplierWithPremium;
-                w.seeds = {game::SeedData{{}, kSeedA, 1, 0.0f}, game::SeedData{{}, kSeedB, 2, 1.0f},
-                           game::SeedData{{}, kSeedA, 3, 0.0f}};
+                w.seeds = {Seed(kSeedA, 1, 0.0f), Seed(kSeedB, 2, 1.0f),
+                           Seed(kSeedA, 3, 0.0f)};
             });
             wheat.Interact();
             EXPECT_EQ(InBag(kSeedA), 0u) << c.name << ": weight 0 never wins";
@@ -208,7 +216,7 @@ TEST_F(PickupsTest, HintMarkersComeAndGoUntilTheUseSetsTheFlag) {
         if (c.yucca)
             pickup = &Spawn<game::YuccaObject>("Yucca", {}, [&](game::YuccaObject& y) {
                 prepare(y);
-                y.seeds = {game::SeedData{{}, kSeedB, 1, 1.0f}};
+                y.seeds = {Seed(kSeedB, 1, 1.0f)};
             });
         else
             pickup = &Spawn<game::PineLogPickUpObject>("Log", {}, [&](game::PineLogPickUpObject& p) { prepare(p); });
