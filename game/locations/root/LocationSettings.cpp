@@ -78,6 +78,7 @@ platform::Routine LocationSettings::AnnounceReady() {
                             std::to_string(enemies_.size()) + " enemies",
                         this);
     if (framework::EventManager* bus = InteractableObject::Bus()) bus->Publish<LocationSceneReadyEvent>();
+    platform::Log::Info("Location: LocationSceneReadyEvent published", this);
 }
 
 void LocationSettings::OnDestroy() {
