@@ -1,4 +1,5 @@
 set(HF_TEST_game_locations_SOURCES
+  game/locations/ConservationTest.cpp
   game/locations/HarvestNodeTest.cpp
   game/locations/InteractionControllerTest.cpp
   game/locations/LocationSettingsTest.cpp
