@@ -5,4 +5,5 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/LocationRunTest.cpp
   game/locations/LocationSettingsTest.cpp
   game/locations/PickupsTest.cpp
+  game/locations/PlacementTest.cpp
 )
