@@ -45,7 +45,7 @@ TEST(Level02Use, FivePressesOfEFellThePineByTheSpawnPoint) {
         if (platform::SceneManager::GetActiveScene().name != "Level02") return;
         for (game::PineTreeObject* pine : platform::FindObjectsOfType<game::PineTreeObject>(true)) {
             const platform::Vector3 at = pine->GetTransform().Position();
-            if (std::abs(at.x) > 0.1f || std::abs(at.z + 2.5f) > 0.1f) continue;
+            if (std::abs(at.x) > 0.1f || std::abs(at.z - 1.5f) > 0.1f) continue;
             strikes = pine->InteractCount();
             if (pine->Spent() && !strikesWhenSpent) strikesWhenSpent = strikes;
         }
