@@ -24,6 +24,7 @@
 #include "game/crafting/CraftingRegistration.h"
 #include "game/core/state/StateManagerBase.h"
 #include "game/items/catalogue/ItemTables.h"
+#include "game/locations/LocationTypes.h"
 #include "game/loot/MailTypes.h"
 #include "game/map/MapTypes.h"
 #include "game/monetisation/MonetisationTypes.h"
@@ -67,6 +68,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterMapTypes(registry);
     RegisterMonetisationTypes(registry);
     RegisterPlayerTypes(registry);
+    RegisterLocationTypes(registry);
 }
 
 void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
@@ -95,6 +97,7 @@ void RegisterGameComponents() {
     RegisterMapComponents();
     RegisterMonetisationComponents();
     RegisterPlayerComponents();
+    RegisterLocationComponents();
     services::RegisterCloudComponents();
     platform::ComponentRegistry::Register<CloudModelWriter>();
     ui::RegisterStartupComponents();

@@ -82,20 +82,20 @@ std::uint32_t ItemGrantService::GrantedCount(std::uint32_t itemCount, ItemGrantR
     return static_cast<std::uint32_t>(raised);
 }
 
-void ItemGrantService::AddItems(std::uint32_t itemId, std::uint32_t itemCount, ItemGrantRewardType rewardType,
-                                const std::string& source) {
+std::uint32_t ItemGrantService::AddItems(std::uint32_t itemId, std::uint32_t itemCount,
+                                         ItemGrantRewardType rewardType, const std::string& source) {
     const std::uint32_t count = GrantedCount(itemCount, rewardType);
     const ItemAmount unit(itemId, 1);
-    if (count == 0) return;
+    if (count == 0) return 0;
     InventoryManager* inventory = InventoryManager::Current();
-    if (!inventory) return;
+    if (!inventory) return 0;
     std::uint32_t added = 0;
     // The fit is tested before every unit, never for the whole count.
     while (added < count && inventory->CanAddItem(unit)) {
         inventory->AddItem(unit, source);
         ++added;
     }
-    if (added == 0) return;
+    if (added == 0) return 0;
     if (CompanionQuests* quests = MiaQuests()) quests->RecountCollectQuests();
 
     framework::EventManager* bus = GetEventManager();
@@ -109,6 +109,7 @@ void ItemGrantService::AddItems(std::uint32_t itemId, std::uint32_t itemCount, I
     if (bus) bus->Publish(ItemNoticeEvent(name, icon, added));
     platform::Log::Info("+" + std::to_string(added) + " " + name, this);
     if (bus) bus->Publish<InventoryWindowChangedSignal>();
+    return added;
 }
 
 bool ItemGrantService::Pickup(InventoryItemBase& item) {

@@ -63,8 +63,9 @@ public:
     // Whether the whole count fits at once; no bonus. Publishes the inventory
     // manager's full condition.
     bool CanAddItems(std::uint32_t itemId, std::uint32_t itemCount) const;
-    void AddItems(std::uint32_t itemId, std::uint32_t itemCount, ItemGrantRewardType rewardType,
-                  const std::string& source);
+    // Answers the units added.
+    std::uint32_t AddItems(std::uint32_t itemId, std::uint32_t itemCount, ItemGrantRewardType rewardType,
+                           const std::string& source);
     // The item layer's pickup of a live item object: false when not one unit
     // fits; otherwise its units are granted (source "Pickup") and the object
     // goes at the end of the frame.

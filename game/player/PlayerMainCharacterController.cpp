@@ -4,6 +4,7 @@
 
 #include "framework/events/EventManager.h"
 #include "game/core/events/ConditionEvents.h"
+#include "game/core/prefs/PrefsStore.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/InventoryPlayer.h"
@@ -12,6 +13,7 @@
 #include "game/items/equipment/EquipmentSlotKind.h"
 #include "game/items/kinds/EquippableInventoryItem.h"
 #include "game/items/stats/Stat.h"
+#include "game/locations/interactables/LocationInteraction.h"
 #include "game/player/AmmunitionsController.h"
 #include "game/player/FloatingTextEvent.h"
 #include "game/player/PlayerBus.h"
@@ -30,6 +32,7 @@ namespace game {
 platform::WeakRef<PlayerMainCharacterController> PlayerMainCharacterController::instance_;
 bool PlayerMainCharacterController::controlsLocked_ = false;
 bool PlayerMainCharacterController::invisible_ = false;
+bool PlayerMainCharacterController::arrivingByVehicle_ = false;
 
 namespace {
 
@@ -416,7 +419,18 @@ bool PlayerMainCharacterController::TryAttack(bool attackFlag, bool, bool) {
     return false;
 }
 
-void PlayerMainCharacterController::Interact() {}
+void PlayerMainCharacterController::Interact() {
+    if (LocationInteraction* interaction = LocationInteraction::Instance()) interaction->UseNearest(*this);
+}
+
+void PlayerMainCharacterController::HandleSceneArrival(platform::Transform* bunkerEntryPoint) {
+    enteredBunker_ = false;
+    if (!PrefsStore::HasKey("BunkerEnter")) return;
+    PrefsStore::DeleteKey("BunkerEnter");
+    if (!bunkerEntryPoint) return;
+    GetTransform().SetPosition(bunkerEntryPoint->Position());
+    enteredBunker_ = true;
+}
 
 void PlayerMainCharacterController::ResetAttack() {
     SetActive(weaponObject_, true);

@@ -8,7 +8,8 @@
 // The attack, interaction, damage, auto collect and arrival rules come with
 // the character's later features; the calls the movement and the input make into
 // them are declared here and do only what this part needs: TryAttack keeps the
-// attack-held flag and declines, Interact and SelectTargets do nothing,
+// attack-held flag and declines, Interact uses the nearest object of the
+// location (LocationInteraction), SelectTargets does nothing,
 // StopAuto does nothing while auto collect is off (it always is yet).
 //
 // Scene fields: "targetTags", "HeadTransform", "attackRange" (1.5), "Head",
@@ -118,6 +119,13 @@ public:
     void ClearAttackApproach() { movingToAttack_ = false; }
     void ClearInteractApproach() { movingToInteract_ = false; }
     void OnSceneLoaded(const platform::Scene& scene, platform::LoadSceneMode mode);
+    // Arrival on a location: after a bunker door ("BunkerEnter") the character
+    // goes to the entry point and the key is cleared; a vehicle arrival is the
+    // vehicle's to place. The location root places the player otherwise.
+    static bool ArrivingByVehicle() { return arrivingByVehicle_; }
+    static void SetArrivingByVehicle(bool value) { arrivingByVehicle_ = value; }
+    bool JustEnteredBunker() const { return enteredBunker_; }
+    void HandleSceneArrival(platform::Transform* bunkerEntryPoint);
 
     // Into the attack and interaction rules.
     bool TryAttack(bool attackFlag, bool disableAuto, bool isInput);
@@ -173,6 +181,8 @@ private:
     static platform::WeakRef<PlayerMainCharacterController> instance_;
     static bool controlsLocked_;
     static bool invisible_;
+    static bool arrivingByVehicle_;
+    bool enteredBunker_ = false;
 
     std::vector<platform::WeakRef<CharacterMovementController>> spottingAIs_;
     std::vector<platform::WeakRef<BaseCharacterController>> spottingCharacters_;

@@ -5,4 +5,5 @@ set(HF_TEST_app_SOURCES
   app/GameRunTest.cpp
   app/LaunchCountTest.cpp
   app/Level02WalkTest.cpp
+  app/Level02UseTest.cpp
 )

@@ -1,0 +1,45 @@
+#include "game/locations/LocationTypes.h"
+
+#include "game/locations/harvest/HarvestNode.h"
+#include "game/locations/hud/InteractionProgressUI.h"
+#include "game/locations/hud/MiniMapMarker.h"
+#include "game/locations/interactables/InteractableObject.h"
+#include "game/locations/interactables/InteractionController.h"
+#include "game/locations/interactables/LocationInteraction.h"
+#include "game/locations/pickups/HintedPickups.h"
+#include "game/locations/pickups/OneTouchPickups.h"
+#include "game/locations/root/EnemyCharacter.h"
+#include "game/locations/root/LocationSettings.h"
+#include "game/locations/root/SelectionMarkerController.h"
+#include "platform/engine/ComponentRegistration.h"
+#include "platform/runtime/TypeInfo.h"
+
+namespace game {
+
+namespace {
+template <class... T>
+void RegisterAll(platform::TypeRegistry& registry) {
+    (registry.Register<T>(), ...);
+}
+template <class... T>
+void RegisterAllComponents() {
+    (platform::ComponentRegistry::Register<T>(), ...);
+}
+
+#define HF_LOCATION_COMPONENTS                                                                                     \
+    LocationSettings, SelectionMarkerController, EnemyCharacter, MiniMapMarker, InteractionProgressUI,             \
+        InteractionController, LocationInteraction, PineTreeObject, CuttingObject, MiningObject, BloodLeadObject,  \
+        BushObject, PickUpObject, WalkieObject, LetterObject, PineLogPickUpObject, StonePickUpObject, WheatObject, \
+        YuccaObject
+} // namespace
+
+void RegisterLocationTypes(platform::TypeRegistry& registry) {
+    RegisterAll<IInteractable, InteractableObject, HarvestNode, PickupBase, HintedPickup, SeedPlant>(registry);
+    RegisterAll<HF_LOCATION_COMPONENTS>(registry);
+}
+
+void RegisterLocationComponents() { RegisterAllComponents<HF_LOCATION_COMPONENTS>(); }
+
+#undef HF_LOCATION_COMPONENTS
+
+} // namespace game

@@ -1,0 +1,16 @@
+set(HF_game_locations_SOURCES
+  locations/LocationTypes.cpp
+  locations/harvest/HarvestNode.cpp
+  locations/hud/InteractionProgressUI.cpp
+  locations/interactables/ApproachPlan.cpp
+  locations/interactables/InteractableObject.cpp
+  locations/interactables/InteractionController.cpp
+  locations/interactables/ItemYield.cpp
+  locations/interactables/LocationInteraction.cpp
+  locations/pickups/HintedPickups.cpp
+  locations/pickups/OneTouchPickups.cpp
+  locations/pickups/PickupBase.cpp
+  locations/root/EnemyCharacter.cpp
+  locations/root/LocationSettings.cpp
+  locations/root/SelectionMarkerController.cpp
+)

@@ -1,0 +1,143 @@
+#include "game/locations/interactables/LocationInteraction.h"
+
+#include <limits>
+
+#include "framework/events/EventManager.h"
+#include "game/core/events/GameEvents.h"
+#include "game/items/InventoryManager.h"
+#include "game/items/ItemAmount.h"
+#include "game/locations/interactables/ApproachPlan.h"
+#include "game/locations/interactables/InteractableObject.h"
+#include "game/locations/root/LocationSettings.h"
+#include "game/locations/root/SelectionMarkerController.h"
+#include "game/player/PlayerMainCharacterController.h"
+#include "game/player/PlayerMovementController.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/runtime/Log.h"
+
+namespace game {
+
+platform::WeakRef<LocationInteraction> LocationInteraction::instance_;
+
+void LocationInteraction::Awake() { instance_ = this; }
+
+void LocationInteraction::OnDestroy() {
+    if (instance_.Get() == this) instance_.Reset();
+}
+
+InteractableObject* LocationInteraction::SelectTarget(platform::Vector3 from) {
+    LocationSettings* location = LocationSettings::Instance();
+    if (!location) return nullptr;
+    auto& registry = location->Interactables();
+    std::erase_if(registry, [](const auto& entry) { return !entry.Get(); });
+    InteractableObject* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (const auto& entry : registry) {
+        InteractableObject* candidate = entry.Get();
+        if (SelectionMarkerController* marker = candidate->SelectionMarker()) marker->SetState(false);
+        if (!candidate->CanInteract()) continue;
+        const float distance = platform::Vector3::Distance(from, candidate->Position());
+        if (distance > selectionRadius || distance >= bestDistance) continue;
+        best = candidate;
+        bestDistance = distance;
+    }
+    if (best)
+        if (SelectionMarkerController* marker = best->SelectionMarker()) marker->SetState(true);
+    return best;
+}
+
+bool LocationInteraction::FindUsableTool(const std::vector<ToolKind>& tools, ToolKind& usingTool,
+                                         InventoryItemBase*& item) const {
+    usingTool = ToolKind::None;
+    item = nullptr;
+    InventoryManager* inventory = InventoryManager::Current();
+    if (!inventory) return false;
+    for (ToolKind tool : tools)
+        for (const ToolItem& row : toolItems) {
+            if (row.tool != tool) continue;
+            if (inventory->HasItems({ItemAmount(row.itemId, 1)})) {
+                usingTool = tool;
+                return true;
+            }
+        }
+    return false;
+}
+
+UseResult LocationInteraction::Use(InteractableObject& target) {
+    framework::EventManager* bus = InteractableObject::Bus();
+    const std::string name = target.Name();
+    switch (target.InteractionType()) {
+        case InteractionKind::PickUp:
+            if (!target.IsAvailable()) {
+                if (bus) bus->Publish(MessageEvent(kInventoryFull));
+                platform::Log::Info("Use " + name + ": inventory full", this);
+                return UseResult::NotAvailable;
+            }
+            break;
+        case InteractionKind::Mining:
+        case InteractionKind::Felling:
+        case InteractionKind::WreckingWalls:
+        case InteractionKind::WreckingInterior: {
+            const auto& tools = target.RequiredTools();
+            ToolKind tool = ToolKind::None;
+            InventoryItemBase* item = nullptr;
+            if (!tools.empty() && tools.front() != ToolKind::None && !FindUsableTool(tools, tool, item)) {
+                if (bus) bus->Publish(MessageEvent(kNeedTool));
+                platform::Log::Info("Use " + name + ": no tool", this);
+                return UseResult::NoTool;
+            }
+            if (!target.IsAvailable()) {
+                if (bus) bus->Publish(MessageEvent(kInventoryFull));
+                platform::Log::Info("Use " + name + ": inventory full", this);
+                return UseResult::NotAvailable;
+            }
+            break;
+        }
+        case InteractionKind::InteractingELock:
+            return UseResult::Refused;
+        default:
+            break;
+    }
+    const platform::WeakRef<InteractableObject> alive(&target);
+    target.Interact();
+    platform::Log::Info("Use " + name + ": count " + std::to_string(alive ? alive->InteractCount() : 0), this);
+    return UseResult::Used;
+}
+
+bool LocationInteraction::UseDue() {
+    const int frame = platform::Time::frameCount();
+    const bool held = frame <= lastCallFrame_ + 1;
+    lastCallFrame_ = frame;
+    const float now = platform::Time::time();
+    if (held && now < nextUseAt_) return false;
+    nextUseAt_ = now + useInterval;
+    return true;
+}
+
+void LocationInteraction::UseNearest(PlayerMainCharacterController& player) {
+    if (!UseDue()) return;
+    const platform::Vector3 from = player.GetTransform().Position();
+    InteractableObject* target = SelectTarget(from);
+    if (!target) return;
+    const float reach = std::max(target->MaxRange(), 0.5f) + 0.5f;
+    if (platform::Vector3::Distance(from, target->FocusTransform().Position()) <= reach ||
+        target->InteractionType() == InteractionKind::SendCompanion) {
+        Use(*target);
+        return;
+    }
+    PlayerMovementController* movement = player.Movement();
+    const ApproachPlan plan = PlanApproach(*target, from);
+    if (!movement || !plan.reachable) return;
+    platform::WeakRef<InteractableObject> weakTarget(target);
+    platform::WeakRef<LocationInteraction> self(this);
+    movement->MoveTo(
+        plan.point,
+        [weakTarget, self](MoveResult result) {
+            if (result != MoveResult::Success) return;
+            if (InteractableObject* arrived = weakTarget.Get(); arrived && self.Get()) self->Use(*arrived);
+        },
+        plan.stoppingDistance);
+}
+
+} // namespace game

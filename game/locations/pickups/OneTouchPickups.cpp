@@ -1,0 +1,65 @@
+#include "game/locations/pickups/OneTouchPickups.h"
+
+#include "game/locations/hud/QuestNotesController.h"
+#include "platform/engine/ObjectApi.h"
+
+namespace game {
+
+void BloodLeadObject::Interact() {
+    InteractableObject::Interact();
+    if (!usable || !IsAvailable()) return;
+    if (!Take("Pickup", true)) return;
+    usable = false;
+    NotifyInteracted();
+    Remove(1.0f);
+    PickedUp();
+}
+
+void BushObject::Awake() {
+    interactionType = InteractionKind::PickUp;
+    if (platform::GameObject* picked = pickedModel.Get()) picked->SetActive(false);
+}
+
+void BushObject::Interact() {
+    InteractableObject::Interact();
+    if (!usable || !IsAvailable()) return;
+    if (!Take("Pickup", false)) return;
+    if (platform::GameObject* unpicked = unpickedModel.Get()) unpicked->SetActive(false);
+    if (platform::GameObject* picked = pickedModel.Get()) picked->SetActive(true);
+    MarkSpent();
+    SetTaken();
+    PickedUp();
+    NotifyInteracted();
+}
+
+void PickUpObject::Interact() {
+    InteractableObject::Interact();
+    if (!usable || !IsAvailable()) return;
+    if (!Take("Pickup", false)) return;
+    NotifyInteracted();
+    Remove(1.0f);
+}
+
+void WalkieObject::Interact() {
+    InteractableObject::Interact();
+    if (!usable) return;
+    usable = false;
+    NotifyInteracted();
+    platform::Destroy(GetGameObject(), 1.0f);
+}
+
+void LetterObject::Awake() {
+    GetGameObject().SetTag("Resource");
+    interactionType = InteractionKind::PickUp;
+}
+
+void LetterObject::Interact() {
+    InteractableObject::Interact();
+    if (!usable) return;
+    usable = false;
+    QuestNotesController::AddNote();
+    NotifyInteracted();
+    platform::Destroy(GetGameObject(), 0.5f);
+}
+
+} // namespace game

@@ -1,0 +1,9 @@
+set(HF_TEST_game_locations_SOURCES
+  game/locations/ConservationTest.cpp
+  game/locations/HarvestNodeTest.cpp
+  game/locations/InteractionControllerTest.cpp
+  game/locations/LocationRunTest.cpp
+  game/locations/LocationSettingsTest.cpp
+  game/locations/PickupsTest.cpp
+  game/locations/PlacementTest.cpp
+)
