@@ -342,18 +342,6 @@ platform::Routine PlayerMainCharacterController::SetShaderInNextFrame(std::strin
     SetShader(shader);
 }
 
-void PlayerMainCharacterController::ApplyWeaponStats(float) {
-    const InventoryManager* inventory = InventoryManager::Current();
-    const auto* weapon =
-        inventory ? static_cast<InventoryItemBase*>(inventory->GetEquippedItem(EquipmentSlotKind::Weapon)) : nullptr;
-    if (weapon)
-        OnEquipmentDurabilityChanged(EquipmentSlotKind::Weapon, weapon->DurabilityPercentage(),
-                                     static_cast<float>(weapon->CurrentRepair));
-    else
-        OnEquipmentDurabilityChanged(EquipmentSlotKind::Weapon, std::nullopt, std::nullopt);
-    GetWeaponAmmunition();
-}
-
 std::optional<float> PlayerMainCharacterController::GetEquipmentDurability(EquipmentSlotKind slot) const {
     const InventoryManager* inventory = InventoryManager::Current();
     const auto* item = inventory ? static_cast<InventoryItemBase*>(inventory->GetEquippedItem(slot)) : nullptr;
@@ -412,11 +400,6 @@ std::shared_ptr<IAmmunitionController> PlayerMainCharacterController::GetWeaponA
 
 std::shared_ptr<IAmmunitionController> PlayerMainCharacterController::GetSkillbarAmmunition() {
     return Refresh(pocketAmmunition_, PocketItem(), OnUpdatePocketAmmunition);
-}
-
-bool PlayerMainCharacterController::TryAttack(bool attackFlag, bool, bool) {
-    attackHeld_ = attackFlag;
-    return false;
 }
 
 void PlayerMainCharacterController::Interact() {
