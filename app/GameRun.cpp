@@ -18,6 +18,7 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "ui/startup/CloudInitialSceneLoader.h"
 #ifdef HF_HAVE_RENDER
 #include "platform/render/RenderModule.h"
 #endif
@@ -158,6 +159,9 @@ int RunGame(const AppOptions& options, const std::filesystem::path& dataFolder,
     AsyncOperation* load = SceneManager::LoadSceneAsync(0);
     if (!load) return 1;
     AsyncOperation* sceneLoad = nullptr;
+    // The start scene hands over to its first gameplay scene only when the
+    // command line names none.
+    ui::CloudInitialSceneLoader::SetFirstSceneChosenByCaller(options.scene.has_value());
     if (options.scene) {
         sceneLoad = SceneManager::LoadSceneAsync(*options.scene);
         if (!sceneLoad) return 1;

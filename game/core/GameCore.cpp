@@ -1,10 +1,14 @@
 #include "game/core/GameCore.h"
 
+#include <algorithm>
 #include <clocale>
 #include <locale>
 
 #include "framework/events/EventManager.h"
+#include "framework/state/SavedDataType.h"
 #include "game/core/ITickable.h"
+#include "game/core/prefs/DataPlayerPrefs.h"
+#include "game/core/prefs/SaveToCloudPrefs.h"
 #include "game/core/events/StartupStageEvent.h"
 #include "game/core/state/ConfigDataLoader.h"
 #include "game/core/state/StateLog.h"
@@ -68,12 +72,31 @@ void GameCore::Inject() {
     dataLoader_ = std::make_unique<ConfigDataLoader>(GameDataProvider(models));
     stateProvider_ = std::make_unique<StateProvider>();
     stateLog_ = std::make_unique<StateLog>();
+    coreManager_ = MakeRegistry();
+}
+
+std::unique_ptr<StateManagersRegistry> GameCore::MakeRegistry() {
     StateManagersSettings settings;
     settings.ManagerTypes = managerTypes_;
     settings.DataProvider = dataLoader_.get();
     settings.StateProvider = stateProvider_.get();
     settings.Log = stateLog_.get();
-    coreManager_ = std::make_unique<StateManagersRegistry>(settings, GetEventManager(), &time_, GetControllersManager());
+    return std::make_unique<StateManagersRegistry>(settings, GetEventManager(), &time_, GetControllersManager());
+}
+
+bool GameCore::OnStoredDataRestored(std::span<const framework::SavedDataType* const> restored) {
+    const bool prefs = std::any_of(restored.begin(), restored.end(), [](const framework::SavedDataType* type) {
+        return &type->Type() == &platform::TypeOf<DataPlayerPrefs>();
+    });
+    if (!prefs) return true;
+    if (!SaveToCloudPrefs::ReloadStoredSnapshot()) return false;
+    // Not initialised yet: the managers read the reloaded tables when they are.
+    if (!coreManager_ || !managersInitialized_) return true;
+    std::unique_ptr<StateManagersRegistry> fresh = MakeRegistry();
+    // The old managers go before the new ones start: none may answer what those publish.
+    coreManager_ = std::move(fresh);
+    coreManager_->Initialize();
+    return true;
 }
 
 void GameCore::Subscribe() {
@@ -87,6 +110,7 @@ void GameCore::Initialize() {
     bus->Publish(StartupStageEvent(StartupStage::RequestTime));
     bus->Publish(StartupStageEvent(StartupStage::Settings_Init));
     coreManager_->Initialize();
+    managersInitialized_ = true;
 }
 
 void GameCore::OnDisabled() {

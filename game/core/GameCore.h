@@ -15,6 +15,10 @@
 // Tick with one reading of the game clock, in joining order (TickableList gives
 // the rules for joins, leaves and failures during a pass). When the last
 // tickable leaves the routine stops; the next registration starts a new one.
+//
+// After a cloud restore replaced the stored PrefsStore snapshot, the core
+// reloads the tables from it and builds its state managers afresh (once they
+// were initialised), so the live state, and every later save, is the restored one.
 
 #include <memory>
 #include <vector>
@@ -26,6 +30,7 @@
 #include "platform/runtime/FrameScheduler.h"
 #include "platform/runtime/Routine.h"
 #include "platform/runtime/TypeInfo.h"
+#include "services/cloud/ICloudRestoreHandler.h"
 
 namespace game {
 
@@ -38,7 +43,7 @@ class StateManagersRegistry;
 struct RegisterTickableEvent;
 struct UnregisterTickableEvent;
 
-class GameCore : public framework::SceneController<framework::EmptyModel> {
+class GameCore : public framework::SceneController<framework::EmptyModel>, public services::ICloudRestoreHandler {
     HF_TYPE_BODY(GameCore)
 public:
     GameCore();
@@ -70,6 +75,10 @@ public:
     void Subscribe() override;
     void Initialize() override;
 
+    // Restored preferences: the tables reloaded (false, nothing changed, when
+    // they cannot be), then the state managers rebuilt. Other types: nothing.
+    bool OnStoredDataRestored(std::span<const framework::SavedDataType* const> restored) override;
+
 protected:
     void OnCreated() override;
     void OnDisabled() override;
@@ -81,6 +90,7 @@ private:
     void OnRegisterTickable(const RegisterTickableEvent& event);
     void OnUnregisterTickable(const UnregisterTickableEvent& event);
     platform::Routine TickRoutine();
+    std::unique_ptr<StateManagersRegistry> MakeRegistry();
 
     GameClock time_;
     TickableList tickables_;
@@ -90,6 +100,7 @@ private:
     std::unique_ptr<IStateProvider> stateProvider_;
     std::unique_ptr<IStateLog> stateLog_;
     std::unique_ptr<StateManagersRegistry> coreManager_;
+    bool managersInitialized_ = false;
 };
 
 HF_TYPE(GameCore, "Survival.CoreLogic.GameCore",

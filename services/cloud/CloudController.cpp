@@ -14,6 +14,7 @@
 #include "platform/runtime/TaskUtilities.h"
 #include "services/cloud/CloudEvents.h"
 #include "services/cloud/CloudSaveController.h"
+#include "services/cloud/ICloudRestoreHandler.h"
 
 namespace services {
 
@@ -410,6 +411,8 @@ bool CloudController::ApplySnapshot(const SubSnapshotTable& subSnapshots, std::i
     struct Read {
         const framework::SavedDataType* type;
         std::shared_ptr<void> object;
+        framework::ISerializer* serializer;
+        std::shared_ptr<void> previous;  // the stored object it replaces
     };
     std::vector<Read> reads;
     for (const auto& [name, bytes] : subSnapshots) {
@@ -418,19 +421,70 @@ bool CloudController::ApplySnapshot(const SubSnapshotTable& subSnapshots, std::i
         const auto listed = std::find_if(cloudDataTypes_.begin(), cloudDataTypes_.end(),
                                          [&](const framework::SavedDataType* t) { return &t->Type() == typeInfo; });
         if (listed == cloudDataTypes_.end()) continue;
+        framework::ISerializer* serializer = states ? states->GetSerializer((*listed)->Type()) : nullptr;
+        if (!serializer) continue;
         try {
-            reads.push_back({*listed, Deserialize(bytes, **listed, version)});
+            reads.push_back({*listed, Deserialize(bytes, **listed, version), serializer, nullptr});
         } catch (const std::exception& error) {
             platform::Log::Exception(error, this);
             platform::Log::Error(Tagged("Snapshot entry " + name + " cannot be read; nothing restored"), this);
             return false;
         }
+        try {
+            reads.back().previous = serializer->Deserialize(**listed);
+        } catch (const std::exception& error) {
+            // An unreadable local object is replaced all the same; there is nothing to put back.
+            platform::Log::Exception(error, this);
+        }
     }
-    for (const Read& read : reads) {
-        framework::ISerializer* serializer = states ? states->GetSerializer(read.type->Type()) : nullptr;
-        if (serializer) serializer->Serialize(read.object.get(), *read.type);
+    if (reads.empty()) return true;
+    std::vector<const framework::SavedDataType*> restored;
+    bool applied = true;
+    std::size_t written = 0;
+    try {
+        for (; written < reads.size(); ++written) {
+            reads[written].serializer->Serialize(reads[written].object.get(), *reads[written].type);
+            restored.push_back(reads[written].type);
+        }
+    } catch (const std::exception& error) {
+        platform::Log::Exception(error, this);
+        platform::Log::Error(Tagged("Writing the snapshot failed; the stored data is put back"), this);
+        applied = false;
     }
-    return true;
+    // The live state read from those types (the game's preferences tables and
+    // state managers) follows the stored data, or the next save point would
+    // write the old local state over the restore.
+    const std::vector<ICloudRestoreHandler*> handlers =
+        GetControllersManager() ? GetControllersManager()->GetAll<ICloudRestoreHandler>()
+                                : std::vector<ICloudRestoreHandler*>{};
+    const auto reload = [&](std::span<const framework::SavedDataType* const> types) {
+        bool all = true;
+        for (ICloudRestoreHandler* handler : handlers) {
+            try {
+                all = handler->OnStoredDataRestored(types) && all;
+            } catch (const std::exception& error) {
+                platform::Log::Exception(error, this);
+                all = false;
+            }
+        }
+        return all;
+    };
+    if (applied && !reload(restored)) {
+        platform::Log::Error(Tagged("The restored state could not be loaded; the local state is kept"), this);
+        applied = false;
+    }
+    if (applied) return true;
+    // Back to the stored data as it was, and the live state with it.
+    for (std::size_t i = 0; i < reads.size() && i <= written; ++i) {
+        if (!reads[i].previous) continue;
+        try {
+            reads[i].serializer->Serialize(reads[i].previous.get(), *reads[i].type);
+        } catch (const std::exception& error) {
+            platform::Log::Exception(error, this);
+        }
+    }
+    if (!restored.empty()) reload(restored);
+    return false;
 }
 
 platform::Task<Result> CloudController::DeleteUnlessLoaded(GameSnapshot gameSnapshot) {

@@ -118,7 +118,10 @@ public:
     std::shared_ptr<void> Deserialize(std::span<const std::byte> bytes, const framework::SavedDataType& type,
                                       std::int32_t version) const;
     // Reads every entry of a cloud-saved type first and writes them only when all
-    // could be read: a corrupt entry changes nothing. False when one could not.
+    // could be read: a corrupt entry changes nothing. Then every registered
+    // ICloudRestoreHandler reloads its live state from the written types; when a
+    // write or a reload fails, the stored objects that were replaced are written
+    // back and reloaded, and the answer is false.
     bool ApplySnapshot(const SubSnapshotTable& subSnapshots, std::int32_t version);
 
     // Deletes the snapshot unless it is the loaded one.

@@ -43,8 +43,14 @@ void CloudInitialSceneLoader::SyncFinishedHandler(const services::CloudSyncFinis
     if (State() == services::ServiceState::Success) Request();
 }
 
+namespace {
+bool firstSceneChosenByCaller = false;
+}
+
+void CloudInitialSceneLoader::SetFirstSceneChosenByCaller(bool chosen) { firstSceneChosenByCaller = chosen; }
+
 void CloudInitialSceneLoader::Request() {
-    if (requested_) return;
+    if (requested_ || firstSceneChosenByCaller) return;
     requested_ = true;
     pending_ = true;
 }

@@ -9,7 +9,8 @@
 // the marker succeeds and there is no cloud controller with a cloud service, it
 // publishes at once. The request goes out in the next frame update. Nothing is requested while the marker has not succeeded,
 // and at most one request is made. Lives in the start scene, which the
-// requested scene replaces.
+// requested scene replaces. A run whose caller loads its own first scene
+// requests nothing.
 
 #include <string>
 
@@ -34,6 +35,11 @@ public:
     std::string sceneName = "HomeLocation";
 
     bool Requested() const { return requested_; }
+
+    // A run whose first scene is loaded by its caller (the command line's
+    // --scene) makes no request of its own, so that it never replaces that
+    // scene. Process-wide; set before the start scene loads.
+    static void SetFirstSceneChosenByCaller(bool chosen);
 
     using SceneServiceController::Inject;
     void Inject() override;

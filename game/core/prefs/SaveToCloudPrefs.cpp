@@ -10,6 +10,7 @@
 #include "platform/codec/Json.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 
 namespace game {
@@ -110,6 +111,27 @@ bool SaveToCloudPrefs::LoadStoredSnapshot() {
         }
     }
     return LoadOnce(data);
+}
+
+bool SaveToCloudPrefs::ReloadStoredSnapshot() {
+    PrefsTables* tables = PrefsStore::Tables();
+    if (!tables) {
+        platform::Log::Error(std::string("[SaveToCloudPrefs] ") + PrefsStore::kUnboundMessage);
+        return false;
+    }
+    const std::string key = StorageKey();
+    try {
+        std::string rejected;
+        const DataPlayerPrefs data = DataPlayerPrefs::ReadStored(platform::PlayerPrefs::GetString(key), rejected);
+        if (!rejected.empty()) throw platform::FormatError("rows that cannot be read: " + rejected);
+        if (!data.RewritePlayerPerfs()) return false;
+        tables->MarkSnapshotLoaded();
+        return true;
+    } catch (const std::exception& error) {
+        platform::Log::Error("[SaveToCloudPrefs] The snapshot under '" + key + "' cannot be reloaded (" + error.what() +
+                             "); the tables are kept");
+        return false;
+    }
 }
 
 } // namespace game

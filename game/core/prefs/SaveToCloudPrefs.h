@@ -49,6 +49,11 @@ public:
     // and the rest is loaded; a text that cannot be read at all is kept aside
     // whole and the tables start empty.
     static bool LoadStoredSnapshot();
+    // Replaces the bound tables by the stored snapshot, loaded this run or not:
+    // after a cloud restore wrote it, the tables must hold the restored state.
+    // False, the tables untouched, when nothing is bound or the stored text
+    // cannot be read whole.
+    static bool ReloadStoredSnapshot();
 
     // Raised after each write by Serialize(); passes the holder.
     platform::Event<SaveToCloudPrefs&> OnDataSaved;

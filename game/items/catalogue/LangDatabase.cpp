@@ -66,8 +66,10 @@ std::vector<std::string> LangDatabase::Apply(const nlohmann::json& fields) {
     std::vector<std::string> unknown;
     if (!fields.is_object()) return unknown;
     auto entries = Entries();
-    for (const auto& [name, value] : fields.items()) {
-        auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return name == e.first; });
+    for (const auto& item : fields.items()) {
+        const std::string& name = item.key();
+        const nlohmann::json& value = item.value();
+        auto it = std::find_if(entries.begin(), entries.end(), [&name](const auto& e) { return name == e.first; });
         if (it == entries.end() || !value.is_object()) {
             unknown.push_back(name);
             continue;

@@ -4,6 +4,7 @@ set(HF_TEST_game_core_SOURCES
   game/core/manager/BlueprintProgressTest.cpp
   game/core/manager/BusTeardownTest.cpp
   game/core/BootSceneTest.cpp
+  game/core/CloudRestoreBootTest.cpp
   game/core/events/ConditionEventsTest.cpp
   game/core/manager/ConstantsModelTest.cpp
   game/core/CoreHelpersTest.cpp

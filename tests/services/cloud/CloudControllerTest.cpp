@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/controllers/ModellessController.h"
 #include "platform/codec/JsonRecord.h"
+#include "services/cloud/ICloudRestoreHandler.h"
 #include "platform/engine/Application.h"
 #include "tests/services/cloud/CloudSyncWorld.h"
 
@@ -15,6 +17,31 @@ namespace services::testing {
 namespace {
 
 using State = CloudConnectionState;
+
+// A live copy of the stored progress, as the game keeps its preferences tables:
+// it reloads when a restore has written the stored data, or refuses to.
+class ProgressCache : public framework::ModellessController, public ICloudRestoreHandler {
+    HF_TYPE_BODY(ProgressCache)
+public:
+    bool OnStoredDataRestored(std::span<const framework::SavedDataType* const> restored) override {
+        restoredTypes.clear();
+        for (const framework::SavedDataType* type : restored) restoredTypes.emplace_back(type->Type().fullName);
+        ++calls;
+        if (refuse) return false;
+        auto stored = framework::ArchitectureCore::Instance()
+                          ->GetStateManager()
+                          ->GetSerializer<ProgressData>()
+                          ->Deserialize<ProgressData>();
+        live = stored ? *stored : ProgressData{};
+        return true;
+    }
+
+    bool refuse = false;
+    int calls = 0;
+    ProgressData live;
+    std::vector<std::string> restoredTypes;
+};
+HF_TYPE(ProgressCache, "Tests.Cloud.ProgressCache", HF_BASES(framework::ModellessController), .module = "Tests")
 
 class CloudControllerTest : public CloudSyncWorld {
 protected:
@@ -369,6 +396,47 @@ TEST_F(CloudControllerTest, ChangesOfStoredDataMoveTheLastChangeTime) {
     states.OnSerialized.Invoke(&data, framework::DataTypeOf<ProgressData>());
     EXPECT_EQ(model->LastChangeTime(), TimeConversions::FromUnixMs(nowMs));
     EXPECT_EQ(platform::PlayerPrefs::GetString(CloudModel::kTimeKey), TimeConversions::FromUnixMs(nowMs).ToString("G"));
+}
+
+} // namespace
+} // namespace services::testing
+
+namespace services::testing {
+namespace {
+
+// A connected second device whose cloud is newer: the restore reaches the live
+// state; a live state that cannot take it leaves the stored data as it was.
+TEST_F(CloudControllerTest, ARestoreReachesTheLiveStateOrChangesNothing) {
+    UploadFirstState();  // the cloud holds level 1
+    ProgressCache cache;
+    Controllers().Register(cache);
+    struct Case {
+        const char* name;
+        bool refuse;
+        int stored;
+        int calls;  // the refused restore is put back and reloaded again
+    };
+    for (const Case& c : {Case{"refused", true, 2, 2}, Case{"reloaded", false, 1, 1}}) {
+        SCOPED_TRACE(c.name);
+        StoreProgress({2, "local"});
+        StoreModel(State::Connected, Start().AddMinutes(-1));
+        cache.refuse = c.refuse;
+        cache.calls = 0;
+        cache.live = ProgressData{2, "local"};
+        const int finished = counter.finished;
+        BeginRun();
+        ASSERT_TRUE(Synced());
+        EXPECT_EQ(StoredProgress().level, c.stored);
+        EXPECT_EQ(cache.live.level, c.stored);
+        EXPECT_EQ(cache.calls, c.calls);
+        EXPECT_EQ(cache.restoredTypes, (std::vector<std::string>{"Tests.Cloud.BagData", "Tests.Cloud.ProgressData"}));
+        EXPECT_EQ(controller->LoadedSnapshot.has_value(), !c.refuse);
+        EXPECT_EQ(counter.finished, finished + 1);
+        EXPECT_EQ(log.Contains("could not be loaded", platform::LogLevel::Error), c.refuse);
+        log.Clear();
+        EndRun();
+    }
+    Controllers().Remove(cache);
 }
 
 } // namespace

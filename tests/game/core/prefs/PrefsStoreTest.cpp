@@ -108,3 +108,41 @@ TEST_F(AppVersionTest, CompensationIsDueOncePerVersionForReturningPlayers) {
 
 } // namespace
 } // namespace gametest
+
+namespace gametest {
+namespace {
+
+// After a cloud restore the tables follow the stored snapshot even though it
+// was loaded this run already; a stored text they cannot take whole leaves them
+// as they were (the restore is then put back).
+TEST_F(PrefsStoreTest, ReloadingTakesTheStoredSnapshotWholeOrLeavesTheTables) {
+    const std::string key = game::SaveToCloudPrefs::StorageKey();
+    struct Case {
+        const char* name;
+        std::string stored;
+        bool reloaded;
+        int gold;
+    };
+    const Case cases[] = {
+        {"nothing stored", "", false, 5},
+        {"not JSON", "{oops", false, 5},
+        {"an unreadable row", R"({"listInt": [{"Key": "Gold", "Value": "x"}]})", false, 5},
+        {"a restored snapshot", R"({"listInt": [{"Key": "Gold", "Value": 9}]})", true, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tables.Clear();
+        PrefsStore::SetInt("Gold", 5);
+        PrefsStore::SetString("Local", "kept unless restored");
+        tables.MarkSnapshotLoaded();
+        platform::PlayerPrefs::SetString(key, c.stored);
+        EXPECT_EQ(game::SaveToCloudPrefs::ReloadStoredSnapshot(), c.reloaded);
+        EXPECT_EQ(PrefsStore::GetInt("Gold"), c.gold);
+        EXPECT_EQ(PrefsStore::HasKey("Local"), !c.reloaded);
+        EXPECT_EQ(log.Errors().empty(), c.reloaded);
+        log.Clear();
+    }
+}
+
+} // namespace
+} // namespace gametest
