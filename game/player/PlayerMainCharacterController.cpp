@@ -171,6 +171,13 @@ void PlayerMainCharacterController::ToggleSneak() {
 
 void PlayerMainCharacterController::Update() {
     if (interactionTarget_.Get() == nullptr) interactionTarget_ = nullptr;
+    const InventoryManager* inventory = InventoryManager::Current();
+    platform::GameObject* held =
+        inventory && inventory->GetEquippedItem(EquipmentSlotKind::Weapon) ? weaponHolder.Get() : nullptr;
+    if (held != weaponObject_.Get()) {
+        weaponObject_ = held;
+        SetActive(weaponHolder, held != nullptr);
+    }
     PlayerMovementController* movement = movement_.Get();
     const bool dead = movement && movement->State() == CharacterState::Dead;
     if (dead || autoCollect_ || controlsLocked_) return;

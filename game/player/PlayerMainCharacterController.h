@@ -13,7 +13,7 @@
 // nothing while auto collect is off (it always is yet).
 //
 // Scene fields: "targetTags", "HeadTransform", "attackRange" (1.5),
-// "enemySearchRadius" (7.5), "areaHitEffect", "hurtClip", "Head",
+// "enemySearchRadius" (7.5), "areaHitEffect", "weaponHolder", "hurtClip", "Head",
 // "Body", "Legs", "feetVisual", "visual4", "visual5", "normalShader",
 // "invisibleShader", and the stat names ("Category/Name") read from the
 // player's stats.
@@ -69,6 +69,9 @@ public:
     float attackRange = 1.5f;
     float enemySearchRadius = 7.5f;
     platform::WeakRef<platform::GameObject> areaHitEffect;
+    // The weapon model in the hand while a weapon is held (its feedback answers
+    // the blows), until the equipment shows each weapon's own model.
+    platform::WeakRef<platform::GameObject> weaponHolder;
     platform::AudioClip* hurtClip = nullptr;
     platform::WeakRef<platform::GameObject> Head, Body, Legs, feetVisual, visual4, visual5;
     std::string normalShader = "Standard";
@@ -288,7 +291,7 @@ private:
 HF_TYPE(PlayerMainCharacterController, "Survival.Player.PlayerMainCharacterController",
         HF_BASES(BaseCharacterController), .module = "Game", .executionOrder = -200)
 HF_RECORD_DERIVED(PlayerMainCharacterController, BaseCharacterController, targetTags, HeadTransform, attackRange,
-                  enemySearchRadius, areaHitEffect, hurtClip, Head,
+                  enemySearchRadius, areaHitEffect, weaponHolder, hurtClip, Head,
                   Body, Legs, feetVisual, visual4, visual5, normalShader, invisibleShader, hpStat, weaponTypeStat,
                   armourStat, speedStat, meleeBonusStat, resistanceStat, invisibilityStat, regenerationStat,
                   speedBoosterStat, rangeStat, damageStat, attackSpeedStat)

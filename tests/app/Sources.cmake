@@ -4,5 +4,6 @@ set(HF_TEST_app_SOURCES
   app/FrontEndModuleTest.cpp
   app/GameRunTest.cpp
   app/LaunchCountTest.cpp
+  app/Level02FightTest.cpp
   app/Level02WalkTest.cpp
 )
