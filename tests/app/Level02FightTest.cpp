@@ -29,7 +29,7 @@ constexpr const char* kFight =
     "{\"waitScene\": \"Level02\", \"timeout\": 120}\n"
     "{\"wait\": 10}\n"
     "// hold attack\n"
-    "{\"key\": \"space\", \"frames\": 900}\n"
+    "{\"key\": \"Space\", \"frames\": 900}\n"
     "{\"wait\": 30}\n"
     "{\"quit\": true}\n";
 
