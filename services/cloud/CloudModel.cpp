@@ -1,5 +1,6 @@
 #include "services/cloud/CloudModel.h"
 
+#include <cstdint>
 #include <string>
 
 #include "platform/prefs/PlayerPrefs.h"
@@ -8,7 +9,17 @@ namespace services {
 
 namespace {
 
-std::string TimeText(platform::DateTime time) { return time.ToString("G"); }
+// The text holds whole seconds. Rounded down, a change made after a cloud
+// snapshot within the same second would read back as older than it, and the
+// next start would restore the snapshot over that change; rounded up it stays
+// after it.
+std::string TimeText(platform::DateTime time) {
+    constexpr std::int64_t second = platform::TimeSpan::TicksPerSecond;
+    const std::int64_t part = time.Ticks() % second;
+    if (part != 0 && time.Ticks() <= platform::DateTime::MaxTicks - (second - part))
+        time = platform::DateTime(time.Ticks() + (second - part), time.Kind());
+    return time.ToString("G");
+}
 
 } // namespace
 

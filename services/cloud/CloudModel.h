@@ -3,7 +3,8 @@
 // framework's stored data, kept across runs in the preferences store.
 //
 // "CloudConnect" (integer) holds State; "TimeCloudConnect" (invariant "G" text,
-// UTC) holds LastChangeTime, written at every change of it. Persist() writes
+// UTC, rounded up to the whole second) holds LastChangeTime, written at every
+// change of it. Persist() writes
 // both and commits the store; the game calls it on pause and on quit (a
 // desktop quits without pausing), so a run killed after a pause keeps both.
 // Both are read once, at Inject.

@@ -6,4 +6,5 @@ set(HF_TEST_app_SOURCES
   app/LaunchCountTest.cpp
   app/Level02FightTest.cpp
   app/Level02WalkTest.cpp
+  app/Level02UseTest.cpp
 )

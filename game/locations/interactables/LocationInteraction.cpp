@@ -12,6 +12,7 @@
 #include "game/locations/root/SelectionMarkerController.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "game/player/PlayerMovementController.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
 
@@ -104,7 +105,18 @@ UseResult LocationInteraction::Use(InteractableObject& target) {
     return UseResult::Used;
 }
 
+bool LocationInteraction::UseDue() {
+    const int frame = platform::Time::frameCount();
+    const bool held = frame <= lastCallFrame_ + 1;
+    lastCallFrame_ = frame;
+    const float now = platform::Time::time();
+    if (held && now < nextUseAt_) return false;
+    nextUseAt_ = now + useInterval;
+    return true;
+}
+
 void LocationInteraction::UseNearest(PlayerMainCharacterController& player) {
+    if (!UseDue()) return;
     const platform::Vector3 from = player.GetTransform().Position();
     InteractableObject* target = SelectTarget(from);
     if (!target) return;

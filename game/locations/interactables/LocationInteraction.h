@@ -5,6 +5,8 @@
 // the use by its interaction type: a PickUp once when it is available (else
 // the full-inventory notice), a strike-driven object once per strike after the
 // tool test, the others once. A target out of reach is walked to first.
+// The button is read every frame while it is held: a press uses at once, and
+// holding it uses again every useInterval (the pace of a tool's strikes).
 //
 // One per location scene, on the controllers object; its tool table (tool
 // kind to item id) comes from the scene.
@@ -41,6 +43,7 @@ public:
     static constexpr const char* kNeedTool = "I need a tool for this";
 
     float selectionRadius = 4.0f;
+    float useInterval = 0.5f;
     std::vector<ToolItem> toolItems;
 
     static LocationInteraction* Instance() { return instance_.Get(); }
@@ -60,10 +63,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Whether this call is a fresh press, or the hold's next use is due.
+    bool UseDue();
+
     static platform::WeakRef<LocationInteraction> instance_;
+    int lastCallFrame_ = -2;
+    float nextUseAt_ = 0;
 };
 HF_TYPE(LocationInteraction, "Survival.Interactables.LocationInteraction", HF_BASES(platform::Behaviour),
         .module = "Game")
-HF_RECORD(LocationInteraction, selectionRadius, toolItems)
+HF_RECORD(LocationInteraction, selectionRadius, useInterval, toolItems)
 
 } // namespace game

@@ -10,6 +10,7 @@
 #include "game/player/PlayerMainCharacterController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/runtime/Log.h"
@@ -73,6 +74,8 @@ void LocationSettings::PlacePlayer() {
 void LocationSettings::Start() { StartRoutine(AnnounceReady()); }
 
 platform::Routine LocationSettings::AnnounceReady() {
+    if (PlayerMainCharacterController* player = PlayerMainCharacterController::Instance())
+        player->OnSceneLoaded(platform::SceneManager::GetActiveScene(), platform::LoadSceneMode::Single);
     co_await platform::WaitFrames(1);
     platform::Log::Info("Location: " + std::to_string(interactables_.size()) + " interactables, " +
                             std::to_string(enemies_.size()) + " enemies",

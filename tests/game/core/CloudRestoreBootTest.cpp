@@ -8,9 +8,11 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "game/core/GameCore.h"
 #include "game/core/prefs/DataPlayerPrefs.h"
@@ -92,6 +94,9 @@ TEST(CloudRestoreBoot, ARestoredSnapshotIsTheLiveStateAndSurvivesAKillAfterTheSa
         run.Engine().Step();
         run.Engine().Quit();
     }
+    // A's change time is kept to the whole second, rounded up: B's snapshot
+    // comes at least a second later, as it would between two devices.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     {  // B restores A's snapshot on request, changes the probe and saves to the cloud.
         BootedGame run(deviceB);
         ASSERT_TRUE(ReachHome(run));

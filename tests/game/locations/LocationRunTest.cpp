@@ -107,10 +107,7 @@ TEST_F(KilledAfterAPickup, TheHintIsKept) {
     gametest::ExpectNoErrors(next.log);
 }
 
-// Off until the forest's own inventory is written at a save point: its
-// collection saver has not read its saved text when the log arrives, so it
-// writes nothing (Stashwright_Collection_inventory stays empty).
-TEST_F(KilledAfterAPickup, DISABLED_TheLogIsKept) {
+TEST_F(KilledAfterAPickup, TheLogIsKept) {
     gametest::BootedGame next(data.Path());
     ASSERT_TRUE(EnterForest(next));
     next.Engine().StepFrames(30);

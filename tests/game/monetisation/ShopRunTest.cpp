@@ -14,6 +14,7 @@
 #include "game/core/events/SaveEvents.h"
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/crafting/RewardProvider.h"
+#include "game/map/travel/IShopOpener.h"
 #include "game/monetisation/promo/PromoModel.h"
 #include "game/monetisation/promo/PromotionController.h"
 #include "game/monetisation/shop/CooldownController.h"
@@ -101,6 +102,9 @@ TEST(ShopRun, ACoinAStoreAndAnAdLotBoughtInOneRunAreSoldOutInTheNext) {
         game::GameManager::Instance()->Currency().OpenGoldShop();
         ASSERT_NE(game::ShopController::Instance(), nullptr);
         EXPECT_EQ(game::ShopController::Instance()->OpenRequests().back(), "lot 155");
+        // So does the world map, when fuel or gold for a trip is short.
+        game::OpenShopAtCategory(controllers, "Energy", "ShopRun");
+        EXPECT_EQ(game::ShopController::Instance()->OpenRequests().back(), "category Energy");
 
         auto& currency = game::GameManager::Instance()->Currency();
         currency.AddGold(100 - currency.Gold(), "Test");

@@ -398,6 +398,29 @@ TEST_F(CloudControllerTest, ChangesOfStoredDataMoveTheLastChangeTime) {
     EXPECT_EQ(platform::PlayerPrefs::GetString(CloudModel::kTimeKey), TimeConversions::FromUnixMs(nowMs).ToString("G"));
 }
 
+// The stored change time holds whole seconds: a change made after an upload
+// within the same second must still read back as the newer, or the next start
+// restores the upload over it.
+TEST_F(CloudControllerTest, AChangeWithinTheSecondAfterAnUploadIsKeptAtTheNextStart) {
+    nowMs = kStartMs + 200;
+    UploadFirstState();  // the cloud holds level 1, taken at .200
+    BeginRun();
+    ASSERT_TRUE(Synced());
+    nowMs = kStartMs + 700;
+    Until([&] { return TimeService::NowMs() == nowMs; });
+    StoreProgress({2, "after the upload"});
+    ProgressData data{2, "after the upload"};
+    framework::ArchitectureCore::Instance()->GetStateManager()->OnSerialized.Invoke(
+        &data, framework::DataTypeOf<ProgressData>());
+    EXPECT_EQ(platform::PlayerPrefs::GetString(CloudModel::kTimeKey),
+              TimeConversions::FromUnixMs(kStartMs + 1000).ToString("G"));
+    EndRun();
+
+    BeginRun();
+    ASSERT_TRUE(Synced());
+    EXPECT_EQ(StoredProgress().level, 2) << "the local change is the newer";
+}
+
 } // namespace
 } // namespace services::testing
 

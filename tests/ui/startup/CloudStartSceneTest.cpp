@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "framework/core/ArchitectureCore.h"
 #include "framework/events/EventManager.h"
@@ -15,8 +19,10 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "services/cloud/CloudController.h"
 #include "services/cloud/CloudEvents.h"
+#include "platform/prefs/SqlitePreferences.h"
 #include "services/core/ServicesManager.h"
 #include "tests/game/BootedGame.h"
+#include "tests/game/KilledChild.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "ui/startup/CloudInitialSceneLoader.h"
 
@@ -48,6 +54,42 @@ TEST(CloudStartScene, TheFirstSceneWaitsForTheSyncAndAPauseCommitsTheConnection)
     EXPECT_EQ(platform::PlayerPrefs::GetInt(services::CloudModel::kStateKey), 1);
     EXPECT_NE(platform::PlayerPrefs::GetString(services::CloudModel::kTimeKey), "");
     run.Engine().Quit();
+}
+
+// In the child: the first run connects, pauses (a save point), writes down the
+// change time it holds beside the data folder and waits for the kill.
+[[noreturn]] void ConnectPauseAndWait(const std::filesystem::path& dataDir, int reportFd) {
+    char report = 'E';
+    gametest::BootedGame run(dataDir);  // never closed: the kill ends it
+    if (run.StartUp() && run.Engine().RunUntil(
+                             [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 300)) {
+        auto* cloud = platform::FindObjectOfType<services::CloudController>();
+        if (cloud && cloud->Model()->State() == services::CloudConnectionState::Connected) {
+            run.Engine().SetPaused(true);
+            run.Engine().Step();
+            std::ofstream(dataDir.parent_path() / "time.txt")
+                << platform::PlayerPrefs::GetString(services::CloudModel::kTimeKey);
+            report = 'C';
+        }
+    }
+    if (write(reportFd, &report, 1) != 1) _exit(2);
+    for (;;) pause();
+}
+
+TEST(CloudStartScene, ARunKilledAfterAPauseKeepsTheConnectionAndTheChangeTime) {
+    platform::testing::TemporaryFolder folder;
+    const auto dataDir = folder.Path() / "data";
+    std::filesystem::create_directories(dataDir);
+    const gametest::KilledChild child = gametest::RunChildAndKill([&](int fd) { ConnectPauseAndWait(dataDir, fd); });
+    ASSERT_TRUE(child.killed);
+    ASSERT_EQ(child.report, 'C') << "the child connected and paused";
+
+    std::stringstream written;
+    written << std::ifstream(folder.Path() / "time.txt").rdbuf();
+    ASSERT_NE(written.str(), "");
+    auto store = platform::SqlitePreferences::OpenInFolder(dataDir);
+    EXPECT_EQ(store->GetInt(std::string(services::CloudModel::kStateKey)), 1);
+    EXPECT_EQ(store->GetString(std::string(services::CloudModel::kTimeKey)), written.str());
 }
 
 } // namespace
