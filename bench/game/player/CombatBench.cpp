@@ -50,6 +50,8 @@ void BM_SelectTargetAndLandABlow(benchmark::State& state) {
     engine.StepFrames(2);
     auto* movement = player.GetComponent<game::PlayerMovementController>();
     for (auto _ : state) {
+        // Standing, as between two attacks: the selection runs in full.
+        movement->SetIdle();
         character.SelectTargets();
         game::BaseCharacterController* target = character.Target();
         movement->StartAttack(target ? &target->GetGameObject() : nullptr, true);
