@@ -52,8 +52,9 @@ platform::Routine WeaponController::PreloadAudioInClip(std::string path) {
     loadedClip_ = nullptr;
     path = Trimmed(path);
     if (path.empty()) co_return;
-    const platform::ResourceRequest request = platform::Resources::LoadAsync<platform::AudioClip>(path);
-    co_await platform::WaitUntil([request] { return request.IsDone(); });
+    platform::ResourceRequest request = platform::Resources::LoadAsync<platform::AudioClip>(path);
+    // Checked once a frame until the load is done.
+    while (!request.IsDone()) co_await platform::NextFrame();
     loadedClip_ = request.Get<platform::AudioClip>();
 }
 
