@@ -18,6 +18,7 @@
 #include "game/player/PlayerMainCharacterController.h"
 #include "game/player/PlayerMovementController.h"
 #include "platform/animation/Animator.h"
+#include "platform/engine/ObjectApi.h"
 #include "platform/input/InputAction.h"
 #include "platform/physics/SphereCollider.h"
 #include "tests/game/items/PlayerItemsFixture.h"
@@ -39,8 +40,15 @@ public:
         location = &platform::GameObject::Create("Location").AddComponent<game::LocationSettings>();
     }
 
+    // The character goes before the fixture's members (its animator's controller
+    // and the item side), which the base's teardown would otherwise reach through it.
+    ~PlayerArmsWorld() override {
+        if (fighter) platform::DestroyImmediate(*fighter);
+    }
+
     game::PlayerMainCharacterController& MakeFighter() {
         platform::GameObject& go = platform::GameObject::Create("Player");
+        fighter = &go;
         go.SetActive(false);
         go.AddComponent<platform::Animator>().controller = animatorController.get();
         go.AddComponent<game::PlayerMovementController>().SetMoveAction(&stick);
@@ -91,6 +99,7 @@ public:
 
     static float Water() { return game::GameManager::Instance()->Stats().Water(); }
 
+    platform::WeakRef<platform::GameObject> fighter;
     std::unique_ptr<platform::AnimatorController> animatorController = CharacterAnimatorController();
     platform::InputAction stick{"MoveDirection", platform::InputActionType::Value};
     game::SkillbarUI skillbar;
