@@ -24,11 +24,20 @@ void HarvestNode::Interact() {
 
 void HarvestNode::Strike() {
     if (!ReadyToStrike()) return;
+    // After the last strike only the rest is paid: no more experience for
+    // striking a node the bag could not empty.
+    if (yield_.Started()) {
+        PayYield();
+        return;
+    }
     if (GameManagerExperienceController* experience = Experience()) experience->AddExperience(Exp);
     Feedback();
     const bool last = HitCount-- <= 1;
     if (HitCount < 0) HitCount = 0;
-    if (!last) return;
+    if (last) PayYield();
+}
+
+void HarvestNode::PayYield() {
     if (!yield_.Deliver(itemId, itemCount, rewardMultiplier, Source())) {
         platform::Log::Info(Name() + ": " + std::to_string(yield_.Owed().value_or(0)) + " still owed", this);
         return;

@@ -3,7 +3,8 @@
 // strike (the character's hit moment) calls Interact once: experience on every
 // strike, HitCount counts down, and the last strike pays the yield and spends
 // the node. A node is spent only once its whole yield has arrived; until then
-// it stays usable and every further strike pays what is still owed. Spent
+// it stays usable and every further strike pays what is still owed (without
+// experience). Spent
 // nodes take no more strikes, with or without a model to remove.
 
 #include <cstdint>
@@ -46,6 +47,8 @@ protected:
     virtual void GiveWay();
 
     void Strike();
+    // The yield, or what is still owed of it; spends the node once all has arrived.
+    void PayYield();
     void RemoveModel(bool switchOffObstacle);
 
 private:

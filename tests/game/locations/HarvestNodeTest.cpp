@@ -104,10 +104,32 @@ TEST_F(HarvestNodeTest, AYieldThatDoesNotFitStaysOnTheNode) {
     EXPECT_EQ(tree.Yield().Owed(), std::optional<std::uint32_t>(1u));
     EXPECT_TRUE(log.used.empty());
     bag->Clear(false);
+    const std::int32_t experience = Experience();
     tree.Interact();
     EXPECT_EQ(InBag(kLog), 1u);
     EXPECT_TRUE(tree.Spent());
     EXPECT_EQ(log.used.size(), 1u);
+    EXPECT_EQ(Experience(), experience) << "the rest comes without experience";
+}
+
+// A plant is always available: with a full bag its last strike pays nothing,
+// and striking it on must not pay experience again and again.
+TEST_F(HarvestNodeTest, StrikingAPlantTheBagCannotTakeGivesNoMoreExperience) {
+    LeaveRoomFor(kWheat, 0, 20);
+    auto& plant = Spawn<game::CuttingObject>("Reed", {}, [](game::CuttingObject& p) {
+        p.itemId = kWheat;
+        p.itemCount = 1;
+        p.HitCount = 1;
+        p.rewardMultiplier = game::RewardMultiplierType::NoMultiplierWithPremium;
+    });
+    const std::int32_t before = Experience();
+    for (int strike = 0; strike < 5; ++strike) plant.Interact();
+    EXPECT_EQ(Experience() - before, 10);
+    EXPECT_TRUE(plant.CanInteract());
+    bag->Clear(false);
+    plant.Interact();
+    EXPECT_EQ(InBag(kWheat), 1u);
+    EXPECT_TRUE(plant.Spent());
 }
 
 TEST_F(HarvestNodeTest, ThePremiumShareIsOwedToo) {
