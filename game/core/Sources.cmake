@@ -12,6 +12,7 @@ set(HF_game_core_SOURCES
   core/GameClock.cpp
   core/GameControllersHost.cpp
   core/GameCore.cpp
+  core/NamedEventRegistry.cpp
   core/manager/GameManager.cpp
   core/manager/GameManagerCraftController.cpp
   core/manager/GameManagerCurrencyController.cpp

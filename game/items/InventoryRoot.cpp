@@ -59,6 +59,9 @@ void InventoryRoot::Awake() {
 
     world_ = std::make_unique<ItemWorld>();
     world_->itemDatabase = database_.get();
+    // Wear is counted against the stat the inventory window shows as durability.
+    for (const StatDefinition& stat : database_->statDefinitions)
+        if (stat.StatName == "Durability") world_->durabilityStat = &stat;
     manager_ = std::make_unique<InventoryManager>();
     windowBuffs_ = std::make_unique<InventoryWindowBuffs>();
     manager_->inventoryWindow = windowBuffs_.get();

@@ -34,6 +34,9 @@ public:
     virtual CharacterMovementController* MovementController() const { return movement_.Get(); }
     virtual bool IsDead() const;
     virtual bool isPathToPlayerAvailable() const { return true; }
+    // The distance to the player's character; 0 for the player itself and
+    // while there is no player.
+    virtual float DistanceToPlayer() const;
     virtual void OnCompanion(platform::GameObject* /*companion*/) {}
     // Applies the hit; returns the damage taken.
     virtual std::int32_t TakeDamage(const DamageInfo& damage);

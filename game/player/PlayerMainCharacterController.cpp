@@ -171,6 +171,13 @@ void PlayerMainCharacterController::ToggleSneak() {
 
 void PlayerMainCharacterController::Update() {
     if (interactionTarget_.Get() == nullptr) interactionTarget_ = nullptr;
+    const InventoryManager* inventory = InventoryManager::Current();
+    platform::GameObject* held =
+        inventory && inventory->GetEquippedItem(EquipmentSlotKind::Weapon) ? weaponHolder.Get() : nullptr;
+    if (held != weaponObject_.Get()) {
+        weaponObject_ = held;
+        SetActive(weaponHolder, held != nullptr);
+    }
     PlayerMovementController* movement = movement_.Get();
     const bool dead = movement && movement->State() == CharacterState::Dead;
     if (dead || autoCollect_ || controlsLocked_) return;
@@ -342,18 +349,6 @@ platform::Routine PlayerMainCharacterController::SetShaderInNextFrame(std::strin
     SetShader(shader);
 }
 
-void PlayerMainCharacterController::ApplyWeaponStats(float) {
-    const InventoryManager* inventory = InventoryManager::Current();
-    const auto* weapon =
-        inventory ? static_cast<InventoryItemBase*>(inventory->GetEquippedItem(EquipmentSlotKind::Weapon)) : nullptr;
-    if (weapon)
-        OnEquipmentDurabilityChanged(EquipmentSlotKind::Weapon, weapon->DurabilityPercentage(),
-                                     static_cast<float>(weapon->CurrentRepair));
-    else
-        OnEquipmentDurabilityChanged(EquipmentSlotKind::Weapon, std::nullopt, std::nullopt);
-    GetWeaponAmmunition();
-}
-
 std::optional<float> PlayerMainCharacterController::GetEquipmentDurability(EquipmentSlotKind slot) const {
     const InventoryManager* inventory = InventoryManager::Current();
     const auto* item = inventory ? static_cast<InventoryItemBase*>(inventory->GetEquippedItem(slot)) : nullptr;
@@ -412,11 +407,6 @@ std::shared_ptr<IAmmunitionController> PlayerMainCharacterController::GetWeaponA
 
 std::shared_ptr<IAmmunitionController> PlayerMainCharacterController::GetSkillbarAmmunition() {
     return Refresh(pocketAmmunition_, PocketItem(), OnUpdatePocketAmmunition);
-}
-
-bool PlayerMainCharacterController::TryAttack(bool attackFlag, bool, bool) {
-    attackHeld_ = attackFlag;
-    return false;
 }
 
 void PlayerMainCharacterController::Interact() {

@@ -5,19 +5,21 @@
 // invisibility, keeps the pocket item and the two ammunition controllers, and
 // re-applies its stats on every scene load.
 //
-// The attack, interaction, damage, auto collect and arrival rules come with
-// the character's later features; the calls the movement and the input make into
-// them are declared here and do only what this part needs: TryAttack keeps the
-// attack-held flag and declines, Interact uses the nearest object of the
-// location (LocationInteraction), SelectTargets does nothing,
-// StopAuto does nothing while auto collect is off (it always is yet).
+// Its fighting (target selection, attacks, the weapon's stats and wear) is in
+// PlayerCharacterAttack.cpp, the damage it takes, its regeneration, death,
+// corpse and revivals in PlayerCharacterDamage.cpp. The interaction, auto
+// collect and arrival rules come with the character's later features: Interact
+// uses the nearest object of the location (LocationInteraction), StopAuto does
+// nothing while auto collect is off (it always is yet).
 //
-// Scene fields: "targetTags", "HeadTransform", "attackRange" (1.5), "Head",
+// Scene fields: "targetTags", "HeadTransform", "attackRange" (1.5),
+// "enemySearchRadius" (7.5), "areaHitEffect", "weaponHolder", "hurtClip", "Head",
 // "Body", "Legs", "feetVisual", "visual4", "visual5", "normalShader",
 // "invisibleShader", and the stat names ("Category/Name") read from the
 // player's stats.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +27,7 @@
 
 #include "game/player/BaseCharacterController.h"
 #include "game/player/CharacterState.h"
+#include "game/player/WeaponAnimationTypes.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Event.h"
@@ -32,9 +35,12 @@
 #include "platform/runtime/WeakRef.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/physics/Collider.h"
 
 namespace game {
 
+class BoxTrigger;
 class CharacterMovementController;
 class IAmmunitionController;
 class InventoryItemBase;
@@ -42,6 +48,7 @@ class InventoryPlayer;
 class ItemCollectionBase;
 class PlayerMovementController;
 class Stat;
+class IWeaponHitFeedback;
 enum class EquipmentSlotKind : std::int32_t;
 
 enum class WeaponKind { Melee = 0, Ranged = 1 };
@@ -60,6 +67,12 @@ public:
     std::vector<std::string> targetTags;
     platform::WeakRef<platform::Transform> HeadTransform;
     float attackRange = 1.5f;
+    float enemySearchRadius = 7.5f;
+    platform::WeakRef<platform::GameObject> areaHitEffect;
+    // The weapon model in the hand while a weapon is held (its feedback answers
+    // the blows), until the equipment shows each weapon's own model.
+    platform::WeakRef<platform::GameObject> weaponHolder;
+    platform::AudioClip* hurtClip = nullptr;
     platform::WeakRef<platform::GameObject> Head, Body, Legs, feetVisual, visual4, visual5;
     std::string normalShader = "Standard";
     std::string invisibleShader = "Invisible";
@@ -72,6 +85,9 @@ public:
     std::string invisibilityStat = "Buff/InvisibleGenom";
     std::string regenerationStat = "Buff/HealthRegenerator";
     std::string speedBoosterStat = "Buff/SpeedAccelerator";
+    std::string rangeStat = "Combat/Range";
+    std::string damageStat = "Combat/Damage";
+    std::string attackSpeedStat = "Combat/AttackSpeed";
 
     // Durability percentage and repair of the slot's item, or none for both.
     platform::Event<EquipmentSlotKind, std::optional<float>, std::optional<float>> OnEquipmentDurabilityChanged;
@@ -94,6 +110,14 @@ public:
     platform::GameObject* TargetObject() const { return targetObject_.Get(); }
     platform::GameObject* InteractionTarget() const { return interactionTarget_.Get(); }
     float AttackRange() const { return attackRange; }
+    BaseCharacterController* Target() const { return target_.Get(); }
+    std::int32_t Damage() const { return damage_; }
+    float AttackSpeed() const { return attackSpeed_; }
+    WeaponKind HeldWeaponKind() const { return weaponKind_; }
+    WeaponAnimationTypes WeaponTypes() const { return {firstWeaponType_, secondWeaponType_}; }
+    bool SneakAttack() const { return sneakAttack_; }
+    bool HitLanded() const { return hitLanded_; }
+    std::int32_t LastDamage() const { return lastDamage_; }
     std::int32_t Armour() const { return armour_; }
     float SpeedBonus() const { return speedBonus_; }
     float MeleeMultiplier() const { return meleeMultiplier_; }
@@ -127,17 +151,27 @@ public:
     bool JustEnteredBunker() const { return enteredBunker_; }
     void HandleSceneArrival(platform::Transform* bunkerEntryPoint);
 
-    // Into the attack and interaction rules.
+    // Fighting (PlayerCharacterAttack.cpp).
+    // Picks the nearest enemy in reach of the search as the target.
+    void SelectTargets(bool isSkipMsg = false);
+    // Walks to the target or strikes it; true when an attack started.
     bool TryAttack(bool attackFlag, bool disableAuto, bool isInput);
+    void StopAttack();
+    void ResetTriggers();
+    // Animation events of the attack.
+    void Hit() override;
+    void Shoot() override;
+    void Aim();
+    void Relax();
+    void HitMiss();
+    void AttackCompleted();
+    void ShowWeaponBroken(const std::string& name, const std::string& icon);
+    void ShowAmmoNeeded(const std::string& name, const std::string& icon);
+
     void Interact();
     void InterruptInteraction() {}
     void ResetAttack();
-    void ResetTriggers() {}
-    void Relax() { aiming_ = false; }
-    // Animation event: the weapon is raised (until "Relax").
-    void Aim() { aiming_ = true; }
     void StopAuto(const std::string& reason);
-    void SelectTargets() {}
 
     // The stat handlers.
     void ApplySpeedStat(float v);
@@ -147,10 +181,23 @@ public:
     void ApplyArmourStat(float v);
     void ApplyInvisibilityStat(float v);
     void ApplyWeaponStats(float v);
-    void ApplyHealthStat(float) {}
-    void ApplyRegenerationStat(float) {}
+    void ApplyHealthStat(float v);
+    void ApplyRegenerationStat(float v);
 
-    void ResetHealth() override {}
+    // Damage, death and revival (PlayerCharacterDamage.cpp).
+    std::int32_t TakeDamage(const DamageInfo& damage) override;
+    void Die() override;
+    void ResetHealth() override;
+    // Wears the piece in the slot by one; a piece that breaks is announced.
+    void WearArmourPiece(EquipmentSlotKind slot, const char* slotText);
+    void ShowArmourBroken(const std::string& name, const std::string& icon);
+    // Revived where it fell (by a drone): the corpse box hides, the items stay.
+    void ReviveInPlace();
+    // Revived at home without a drone: the corpse box is emptied.
+    void ResetAfterRespawn();
+    bool Regenerating() const { return regenerationRoutine_.IsRunning(); }
+    // Whether health is on in the game (a developer switch turns it off).
+    static bool& HealthEnabled();
 
 protected:
     void Awake() override;
@@ -174,6 +221,22 @@ private:
     ItemCollectionBase* PocketCollection() const;
     ItemCollectionBase* AmmunitionCollection() const;
     InventoryItemBase* PocketItem() const;
+    // Attack helpers.
+    IWeaponHitFeedback* WeaponFeedback() const;
+    InventoryItemBase* WeaponItem() const;
+    bool LineOfSightClear(platform::GameObject& target, float maxDistance) const;
+    bool WalkToTarget();
+    void WearWeapon();
+    void ReplaceBrokenWeapon(std::uint32_t brokenId);
+    void CostWater() const;
+    void SetAttackSpeed(float value);
+    // Damage helpers.
+    float SectionHp() const;
+    void WriteHp(std::int32_t value) const;
+    platform::Routine HealthRegen(std::int32_t amount, float interval);
+    void CreateCorpse();
+    void ForEachItemBox(const std::function<void(BoxTrigger&)>& visit);
+
     std::shared_ptr<IAmmunitionController> Refresh(
         std::shared_ptr<IAmmunitionController>& stored, InventoryItemBase* item,
         platform::Event<const std::shared_ptr<IAmmunitionController>&>& changed);
@@ -189,6 +252,17 @@ private:
     platform::WeakRef<PlayerMovementController> movement_;
     platform::WeakRef<InventoryPlayer> inventoryPlayer_;
     platform::WeakRef<platform::GameObject> targetObject_;
+    platform::WeakRef<BaseCharacterController> target_;
+    std::vector<BaseCharacterController*> candidates_;
+    std::vector<platform::Collider*> hitBuffer_;
+    std::int32_t damage_ = 3;
+    std::int32_t firstWeaponType_ = -1;
+    std::int32_t secondWeaponType_ = 0;
+    bool sneakAttack_ = false;
+    bool hitLanded_ = false;
+    std::int32_t lastDamage_ = 0;
+    std::int32_t lastHealthShown_ = 0;
+    platform::RoutineHandle regenerationRoutine_;
     platform::WeakRef<platform::GameObject> interactionTarget_;
     platform::WeakRef<platform::GameObject> weaponObject_;
     platform::WeakRef<platform::GameObject> toolObject_;
@@ -216,9 +290,10 @@ private:
 };
 HF_TYPE(PlayerMainCharacterController, "Survival.Player.PlayerMainCharacterController",
         HF_BASES(BaseCharacterController), .module = "Game", .executionOrder = -200)
-HF_RECORD_DERIVED(PlayerMainCharacterController, BaseCharacterController, targetTags, HeadTransform, attackRange, Head,
+HF_RECORD_DERIVED(PlayerMainCharacterController, BaseCharacterController, targetTags, HeadTransform, attackRange,
+                  enemySearchRadius, areaHitEffect, weaponHolder, hurtClip, Head,
                   Body, Legs, feetVisual, visual4, visual5, normalShader, invisibleShader, hpStat, weaponTypeStat,
                   armourStat, speedStat, meleeBonusStat, resistanceStat, invisibilityStat, regenerationStat,
-                  speedBoosterStat)
+                  speedBoosterStat, rangeStat, damageStat, attackSpeedStat)
 
 } // namespace game

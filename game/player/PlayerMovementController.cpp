@@ -313,6 +313,14 @@ void PlayerMovementController::ToggleSneak() {
     AnimatorBool(kSneaking, sneaking_);
 }
 
+void PlayerMovementController::ResetAttackTriggers() const {
+    Animator* animator = GetAnimator();
+    if (!animator) return;
+    for (int n = 1; n <= 14; ++n) animator->ResetTrigger(AttackTrigger(n));
+    animator->ResetTrigger(Hash("AttackKick1Trigger"));
+    animator->ResetTrigger(Hash("AttackKick2Trigger"));
+}
+
 void PlayerMovementController::UpdateSpeed() {
     currentMaxSpeed_ = (sneaking_ ? sneakSpeed : walkingSpeed) * speedMultiplier;
 }

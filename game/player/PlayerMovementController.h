@@ -44,6 +44,9 @@ public:
     bool IsSneaking() const { return sneaking_; }
     bool IsAimed() const { return aimed_; }
     bool CanRelease() const { return canRelease_; }
+    void SetCanRelease(bool value) { canRelease_ = value; }
+    // Resets every attack trigger of the animator.
+    void ResetAttackTriggers() const;
     float CurrentMaxSpeed() const { return currentMaxSpeed_; }
     float SpeedFactor() const { return speedFactor_; }
     WeaponAnimationTypes WeaponTypes() const { return weaponTypes_; }

@@ -3,11 +3,14 @@
 #include "game/player/AmmunitionsController.h"
 #include "game/player/BaseCharacterController.h"
 #include "game/player/CharacterMovementController.h"
+#include "game/player/CombatEvents.h"
 #include "game/player/FloatingTextEvent.h"
+#include "game/loot/BoxTrigger.h"
 #include "game/player/InputController.h"
 #include "game/player/NavMeshMover.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "game/player/PlayerMovementController.h"
+#include "game/player/WeaponController.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -15,6 +18,9 @@ namespace game {
 
 void RegisterPlayerTypes(platform::TypeRegistry& registry) {
     registry.Register<FloatingTextEvent>();
+    registry.Register<TargetEnemyEvent>();
+    registry.Register<PlayerHealthZeroEvent>();
+    registry.Register<BoxTrigger>();
     registry.Register<NavMeshMover>();
     registry.Register<CharacterMovementController>();
     registry.Register<BaseCharacterController>();
@@ -22,6 +28,7 @@ void RegisterPlayerTypes(platform::TypeRegistry& registry) {
     registry.Register<PlayerMainCharacterController>();
     registry.Register<AmmunitionsController>();
     registry.Register<InputController>();
+    registry.Register<WeaponController>();
 }
 
 void RegisterPlayerComponents() {
@@ -32,11 +39,19 @@ void RegisterPlayerComponents() {
     platform::ComponentRegistry::Register<PlayerMainCharacterController>();
     platform::ComponentRegistry::Register<AmmunitionsController>();
     platform::ComponentRegistry::Register<InputController>();
+    platform::ComponentRegistry::Register<WeaponController>();
+    platform::ComponentRegistry::Register<BoxTrigger>();
+    WeaponController::RegisterMessages();
     PlayerMovementController::RegisterMessages();
     platform::ComponentRegistry::RegisterMessage<PlayerMainCharacterController>("Aim",
                                                                                &PlayerMainCharacterController::Aim);
     platform::ComponentRegistry::RegisterMessage<PlayerMainCharacterController>("Relax",
                                                                                &PlayerMainCharacterController::Relax);
+    using Character = PlayerMainCharacterController;
+    platform::ComponentRegistry::RegisterMessage<Character>("Hit", &Character::Hit);
+    platform::ComponentRegistry::RegisterMessage<Character>("Shoot", &Character::Shoot);
+    platform::ComponentRegistry::RegisterMessage<Character>("HitMiss", &Character::HitMiss);
+    platform::ComponentRegistry::RegisterMessage<Character>("AttackCompleted", &Character::AttackCompleted);
 }
 
 } // namespace game

@@ -4,11 +4,15 @@ set(HF_game_player_SOURCES
   player/AmmunitionsController.cpp
   player/BaseCharacterController.cpp
   player/CharacterMovementController.cpp
+  player/CombatRules.cpp
   player/InputController.cpp
   player/NavMeshMover.cpp
   player/PlayerBus.cpp
+  player/PlayerCharacterAttack.cpp
+  player/PlayerCharacterDamage.cpp
   player/PlayerMainCharacterController.cpp
   player/PlayerMovementController.cpp
   player/PlayerTypes.cpp
+  player/WeaponController.cpp
   player/WeaponAnimationTypes.cpp
 )

@@ -1,3 +1,4 @@
 set(HF_BENCH_game_player_SOURCES
+  game/player/CombatBench.cpp
   game/player/MovementBench.cpp
 )

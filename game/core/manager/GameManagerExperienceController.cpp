@@ -1,4 +1,5 @@
 #include "game/core/manager/GameManagerExperienceController.h"
+#include "game/core/NamedEventRegistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,6 +91,7 @@ void GameManagerExperienceController::SetLevel(std::int32_t value, bool fireEven
         Bus()->Publish(UnlearnedBlueprintsCountEvent(links_.blueprints ? links_.blueprints->CountUnlearnedBlueprints() : 0));
         Bus()->Publish(LevelCondition(value));
     }
+    NamedEventRegistry::TriggerEvent("ChangeCountBlueprintsNotLearning");
     if (links_.blueprints) links_.blueprints->AddBlueprintsOpeningAtLevel();
     if (old < value) {
         if (Bus()) Bus()->Publish(LevelReachedEvent(value));

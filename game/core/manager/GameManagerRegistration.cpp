@@ -1,5 +1,6 @@
 #include "game/core/manager/GameManagerRegistration.h"
 
+#include "game/core/NamedEventRegistry.h"
 #include "game/core/events/ConditionEvents.h"
 #include "game/core/manager/ConstantsModel.h"
 #include "game/core/EnemyTemplateRegistry.h"
@@ -24,6 +25,7 @@ void RegisterGameManagerTypes(platform::TypeRegistry& registry) {
     registry.Register<ICurrencyChangeEvent>();
     registry.Register<ISaveSection>();
     registry.Register<GameManager>();
+    registry.Register<NamedEventRegistry>();
     registry.Register<ConstantConfig>();
     registry.Register<ConstantsModel>();
     registry.Register<GameManagerTimeController>();
@@ -42,6 +44,7 @@ void RegisterGameManagerTypes(platform::TypeRegistry& registry) {
 
 void RegisterGameManagerComponents() {
     platform::ComponentRegistry::Register<GameManager>();
+    platform::ComponentRegistry::Register<NamedEventRegistry>();
     platform::ComponentRegistry::Register<GameManagerTimeController>();
     platform::ComponentRegistry::Register<GameManagerSceneController>();
     platform::ComponentRegistry::Register<GameManagerInventoryController>();

@@ -64,6 +64,19 @@ bool IsNumber(const std::string& text) {
     return !view.empty() && error == std::errc() && end == view.data() + view.size();
 }
 
+// "n" or "n-m", whole numbers.
+bool IsWeaponTypeText(const std::string& text) {
+    auto whole = [](std::string_view part) {
+        int value = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        return !part.empty() && error == std::errc() && end == part.data() + part.size();
+    };
+    const std::string_view view = text;
+    const auto dash = view.find('-');
+    if (dash == std::string_view::npos) return whole(view);
+    return whole(view.substr(0, dash)) && whole(view.substr(dash + 1));
+}
+
 }  // namespace
 
 void RegisterItemBalanceTypes(framework::BalanceTypes& types) {
@@ -134,8 +147,11 @@ ItemTables ItemTables::Load(const std::filesystem::path& balanceFolder) {
 
 void ItemTables::Check() {
     std::set<std::int32_t> statIds;
+    // A weapon's type stat carries its animation types as text ("5-3", "6").
+    std::set<std::int32_t> typeTextStats;
     for (std::size_t i = 0; i < database.statDefinitions.size(); ++i) {
         const StatDefinition& stat = database.statDefinitions[i];
+        if (stat.StatName == "WeaponType") typeTextStats.insert(stat.ID);
         if (!statIds.insert(stat.ID).second)
             Report(*this, true, "game.StatDefinition.json", Row(i, "ID") + ": duplicate id " + std::to_string(stat.ID));
         if (stat.StatName.empty()) Report(*this, true, "game.StatDefinition.json", Row(i, "StatName") + ": empty");
@@ -194,7 +210,11 @@ void ItemTables::Check() {
             Report(*this, true, "game.StatConfig.json", Row(i, "ItemId") + ": unknown item " + std::to_string(row.ItemId));
         if (!statIds.count(row.StatId))
             Report(*this, true, "game.StatConfig.json", Row(i, "StatId") + ": unknown stat " + std::to_string(row.StatId));
-        if (!IsNumber(row.Value))
+        if (typeTextStats.count(row.StatId)) {
+            if (!IsWeaponTypeText(row.Value))
+                Report(*this, false, "game.StatConfig.json",
+                       Row(i, "Value") + ": '" + row.Value + "' is no weapon type and reads as bare hands");
+        } else if (!IsNumber(row.Value))
             Report(*this, false, "game.StatConfig.json", Row(i, "Value") + ": '" + row.Value + "' is not a number and reads as 0");
         if (!platform::EnumNames<StatDecoratorActionEffect>::Name(row.ActionEffect))
             Report(*this, true, "game.StatConfig.json", Row(i, "ActionEffect") + ": unknown value " + NameOf(row.ActionEffect));

@@ -9,18 +9,9 @@
 #include <functional>
 #include <string>
 
+#include "game/player/DamageInfo.h"
+
 namespace game {
-
-enum class DamageType : std::int32_t { None = 0 };
-
-// One hit taken by the player.
-struct DamageInfo {
-    std::int32_t damage = 0;
-    DamageType type = DamageType::None;
-    std::string source;
-    bool isSneaking = false;
-    bool fromPlayer = false;
-};
 
 class IDamageIntake {
 public:

@@ -18,6 +18,13 @@ void EnemyCharacter::Die() {
     if (LocationSettings* location = LocationSettings::Instance()) location->UnregisterEnemy(*this);
 }
 
+std::int32_t EnemyCharacter::TakeDamage(const DamageInfo& damage) {
+    if (IsDead()) return 0;
+    Health -= damage.damage;
+    if (Health <= 0) Die();
+    return damage.damage;
+}
+
 void EnemyCharacter::OnDestroy() {
     // A registered enemy that goes without dying leaves the registry too.
     if (LocationSettings* location = LocationSettings::Instance()) location->UnregisterEnemy(*this);

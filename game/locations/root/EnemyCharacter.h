@@ -1,6 +1,7 @@
 #pragma once
-// The least of an enemy the location root needs: a character with a movement
-// state that the root's registry can tell alive from dead. The enemies' own
+// The least of an enemy the location root and the player's fighting need: a
+// character with a movement state that the root's registry can tell alive from
+// dead, and health that the player's blows take. The enemies' own
 // rules (AI, armour bonus, loot) replace it when they come.
 
 #include <cstdint>
@@ -23,6 +24,8 @@ public:
     bool IsDead() const override { return state_ == CharacterState::Dead; }
     // Dead, announced, and out of the location's registry.
     void Die() override;
+    // Health goes down by the damage sent; at 0 or below the enemy dies (once).
+    std::int32_t TakeDamage(const DamageInfo& damage) override;
 
 protected:
     void Start() override;

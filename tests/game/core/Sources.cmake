@@ -3,6 +3,7 @@ set(HF_TEST_game_core_SOURCES
   game/core/ApplicationEventHubTest.cpp
   game/core/manager/BlueprintProgressTest.cpp
   game/core/manager/BusTeardownTest.cpp
+  game/core/NamedEventRegistryTest.cpp
   game/core/BootSceneTest.cpp
   game/core/CloudRestoreBootTest.cpp
   game/core/events/ConditionEventsTest.cpp

@@ -67,12 +67,20 @@ enum : std::uint32_t {
     kCan = 92,
     kBottle = 308,
     kWood = 21,
+    // Weapons of the fighting tests.
+    kPistol = 4,
+    kBat = 66,       // melee, no range stat of its own
+    kMachete = 68,   // melee, 3 blows of wear
+    kFlamer = 262,   // no animation type
+    kLauncher = 419, // the area weapon
+    kRounds = 400,
 };
 
 enum : std::int32_t {
     kHpStat = 1, kEnergyStat = 2, kDurability = 5, kDamage = 6, kArmor = 10, kSlots = 11, kXpStat = 12,
     kLearnStat = 13, kCompanionStat = 14, kColdWeapons = 15, kResistanceBuff = 16, kInvisible = 17,
     kRegenerator = 18, kSpeedBuff = 19, kBuffDuration = 20, kSpeed = 21, kResistance = 24,
+    kAttackSpeed = 7, kRange = 8, kWeaponType = 9,
 };
 
 struct DamageRecorder : game::IDamageIntake {
@@ -126,6 +134,8 @@ public:
             Stat(kInvisible, "InvisibleGenom", "Buff"), Stat(kRegenerator, "HealthRegenerator", "Buff"),
             Stat(kSpeedBuff, "SpeedAccelerator", "Buff"), Stat(kBuffDuration, "BuffDuration", "Buff", 100000),
             Stat(kSpeed, "Speed", "Combat", 10), Stat(kResistance, "Resistance", "Combat"),
+            Stat(kAttackSpeed, "AttackSpeed", "Combat"), Stat(kRange, "Range", "Combat"),
+            Stat(kWeaponType, "WeaponType", "Combat"),
         };
         game::CurrencyDefinition gold;
         gold.ID = 1;
@@ -205,6 +215,9 @@ public:
             Row(kBag8, "bag8", 1, L::Equipment, C::Clothes), Row(kBag10, "bag10", 1, L::Equipment, C::Clothes),
             Row(kBag12, "bag12", 1, L::Equipment, C::Clothes), Row(kDrill, "drill", 1, L::Equipment, C::Weapons),
             Row(kCan, "empty_can", 20), Row(kBottle, "empty_bottle", 20), Row(kWood, "wood", 50),
+            Row(kPistol, "pistol", 1, L::Equipment, C::Weapons), Row(kBat, "nail_bat", 1, L::Equipment, C::Weapons),
+            Row(kMachete, "machete", 1, L::Equipment, C::Weapons), Row(kFlamer, "flamethrower", 1, L::Equipment, C::Weapons),
+            Row(kLauncher, "grenade_launcher", 1, L::Equipment, C::Weapons), Row(kRounds, "rounds", 50),
         };
         auto equip = [&rows](std::uint32_t id, const char* type) {
             for (auto& row : rows)
@@ -212,6 +225,7 @@ public:
         };
         equip(kKnife, "Weapon"); equip(kVest, "Body"); equip(kHelmet, "Head"); equip(kGasMask, "Head");
         equip(kPants, "Legs"); equip(kBoots, "Boots"); equip(kDrill, "Skillbar");
+        for (std::uint32_t weapon : {kPistol, kBat, kMachete, kFlamer, kLauncher}) equip(weapon, "Weapon");
         for (std::uint32_t bag : {kBag4, kBag6, kBag8, kBag10, kBag12}) equip(bag, "Bag");
         for (auto& row : rows)
             if (row.ItemId == kGoldCoins) row.ItemCurrency = "Gold";
@@ -226,10 +240,19 @@ public:
             {kXpBooster, kXpStat, "1", E::Restore}, {kPage, kLearnStat, "7", E::Restore},
             {kPoison, kHpStat, "-10", E::Restore}, {kWhistle, kCompanionStat, "1", E::Restore},
             {kVest, kArmor, "10", E::Add}, {kVest, kResistance, "4", E::Add}, {kVest, kDurability, "200", E::Add},
-            {kHelmet, kArmor, "5", E::Add}, {kGasMask, kArmor, "3", E::Add}, {kPants, kArmor, "4", E::Add},
+            {kHelmet, kArmor, "5", E::Add}, {kGasMask, kArmor, "3", E::Add}, {kGasMask, kDurability, "60", E::Add}, {kPants, kArmor, "4", E::Add},
             {kPants, kSpeed, "1", E::Add}, {kBoots, kArmor, "2", E::Add}, {kBoots, kSpeed, "2", E::Add},
             {kBag4, kSlots, "4", E::Add}, {kBag6, kSlots, "6", E::Add}, {kBag8, kSlots, "8", E::Add},
             {kBag10, kSlots, "10", E::Add}, {kBag12, kSlots, "12", E::Add}, {kDrill, kDamage, "30", E::Add},
+            {kPistol, kWeaponType, "6", E::Add}, {kPistol, kDamage, "20", E::Add}, {kPistol, kRange, "12", E::Add},
+            {kPistol, kAttackSpeed, "1.2", E::Add}, {kPistol, kDurability, "5", E::Add},
+            {kBat, kWeaponType, "7-2", E::Add}, {kBat, kDamage, "5", E::Add}, {kBat, kDurability, "50", E::Add},
+            {kMachete, kWeaponType, "7-9", E::Add}, {kMachete, kDamage, "5", E::Add}, {kMachete, kRange, "1.5", E::Add},
+            {kMachete, kAttackSpeed, "1.3", E::Add}, {kMachete, kDurability, "3", E::Add},
+            {kFlamer, kDamage, "35", E::Add}, {kFlamer, kRange, "5", E::Add}, {kFlamer, kAttackSpeed, "2", E::Add},
+            {kFlamer, kDurability, "80", E::Add},
+            {kLauncher, kWeaponType, "8", E::Add}, {kLauncher, kDamage, "30", E::Add}, {kLauncher, kRange, "15", E::Add},
+            {kLauncher, kDurability, "60", E::Add},
         });
         model.InjectBalance(std::vector<game::PouchItemConfigs>{{kFoodPouch, kApple, 2.0f, 3, 3},
                                                                 {kEmptyPouch, kApple, 0.0f, 1, 2}});

@@ -59,7 +59,8 @@ TEST(LocationRun, TheForestPlacesThePlayerAndRegistersItsObjects) {
     game.Engine().StepFrames(30);
     ASSERT_NE(game::LocationSettings::Instance(), nullptr);
     EXPECT_EQ(game::LocationSettings::Instance()->Interactables().size(), 23u);
-    EXPECT_FALSE(game::LocationSettings::Instance()->HasLiveEnemies());
+    EXPECT_TRUE(game::LocationSettings::Instance()->HasLiveEnemies());
+    EXPECT_EQ(game::LocationSettings::Instance()->Enemies().size(), 3u) << "the forest's three zombies";
     ASSERT_NE(FirstLog(), nullptr);
     gametest::ExpectNoErrors(game.log);
 }

@@ -57,8 +57,11 @@ inline std::unique_ptr<platform::AnimatorController> CharacterAnimatorController
         parameters += R"({"name": ")" + name + R"(", "type": ")" + type + R"("})";
     };
     for (int n = 1; n <= 14; ++n) add("Attack" + std::to_string(n) + "Trigger", "Trigger");
-    for (const char* name : {"InstantSwitchTrigger", "AttackKick1Trigger", "AttackKick2Trigger"}) add(name, "Trigger");
-    for (const char* name : {"Attacking", "AttackPrepare", "Moving", "Sneaking", "IsDead"}) add(name, "Bool");
+    for (const char* name : {"InstantSwitchTrigger", "AttackKick1Trigger", "AttackKick2Trigger", "HitTrigger",
+                             "IdleChangeTrigger"})
+        add(name, "Trigger");
+    for (const char* name : {"Attacking", "AttackPrepare", "Interacting", "Moving", "Sneaking", "IsDead"})
+        add(name, "Bool");
     for (const char* name : {"Velocity Z", "AttackSpeed", "MovingSpeedMultiplayer"}) add(name, "Float");
     for (const char* name : {"Weapon", "RightWeapon"}) add(name, "Int");
     return platform::AnimatorController::FromJson(R"({"parameters": [)" + parameters +

@@ -1,7 +1,12 @@
 set(HF_TEST_game_player_SOURCES
   game/player/AmmunitionTest.cpp
+  game/player/CombatRulesTest.cpp
+  game/player/DamageRestartTest.cpp
   game/player/InputControllerTest.cpp
   game/player/NavMeshMoverTest.cpp
+  game/player/PlayerArmsTest.cpp
+  game/player/PlayerFightTest.cpp
   game/player/PlayerCharacterTest.cpp
   game/player/PlayerMovementTest.cpp
+  game/player/WeaponControllerTest.cpp
 )

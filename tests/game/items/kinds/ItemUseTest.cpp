@@ -118,7 +118,7 @@ TEST_F(ItemUseTest, UsesAsTheirStatsSay) {
              ASSERT_EQ(t.damage.hits.size(), 1u);
              EXPECT_EQ(t.damage.hits[0].damage, 10);
              EXPECT_EQ(t.damage.hits[0].source, "UseItem");
-             EXPECT_FALSE(t.damage.hits[0].fromPlayer);
+             EXPECT_FALSE(t.damage.hits[0].isPlayer);
              EXPECT_FLOAT_EQ(t.StatValue(kHpStat), 0.0f) << "not through the stats";
          }},
         {"item 5 leaves an empty can",

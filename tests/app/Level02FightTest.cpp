@@ -1,0 +1,86 @@
+// The forest location run headless from the command line: with a knife in
+// hand, holding attack walks the character to the nearest stand-in enemy and
+// strikes until it dies, then the next one in reach; the third stands too far.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <vector>
+
+#include "app/GameRun.h"
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerStatsController.h"
+#include "game/items/InventoryItemBase.h"
+#include "game/items/InventoryManager.h"
+#include "game/items/equipment/EquipmentSlotKind.h"
+#include "game/items/kinds/EquippableInventoryItem.h"
+#include "game/locations/root/EnemyCharacter.h"
+#include "game/player/PlayerMainCharacterController.h"
+#include "platform/audio/AudioLog.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/runtime/Log.h"
+#include "tests/platform/prefs/TemporaryFolder.h"
+
+namespace {
+
+constexpr const char* kFight =
+    "{\"waitScene\": \"Level02\", \"timeout\": 120}\n"
+    "{\"wait\": 10}\n"
+    "// hold attack\n"
+    "{\"key\": \"Space\", \"frames\": 900}\n"
+    "{\"wait\": 30}\n"
+    "{\"quit\": true}\n";
+
+constexpr std::uint32_t kKnife = 1;
+
+TEST(Level02Fight, HoldingAttackKillsTheEnemiesInReachWithTheKnifesWaterAndWear) {
+    platform::MemoryLogSink log;
+    platform::ScopedLogSink capture(log, true);
+    platform::testing::TemporaryFolder data, scripts;
+    const auto script = scripts.Path() / "fight.jsonl";
+    std::ofstream(script) << kFight;
+
+    hollowfield::AppOptions options;
+    options.headless = true;
+    options.contentDir = HF_CONTENT_DIR;
+    options.scene = "Level02";
+    options.play = script;
+    bool armed = false;
+    std::vector<std::int32_t> health;
+    float water = -1000;
+    std::int32_t wear = -1;
+    int swings = 0;
+    const int code = hollowfield::RunGame(options, data.Path(), [&] {
+        if (platform::SceneManager::GetActiveScene().name != "Level02") return;
+        game::InventoryManager* inventory = game::InventoryManager::Current();
+        if (!inventory || !game::PlayerMainCharacterController::Instance()) return;
+        if (!armed) {
+            // The player picks the knife up and takes it in hand.
+            armed = inventory->AddItem(kKnife, "Test", 1);
+            if (game::InventoryItemBase* knife = inventory->FindInLootCollections(kKnife)) knife->Use();
+            game::PlayerMainCharacterController::Instance()->ApplyWeaponStats(0);
+            return;
+        }
+        health.clear();
+        for (auto* enemy : platform::FindObjectsOfType<game::EnemyCharacter>(true)) health.push_back(enemy->Health);
+        if (auto* manager = game::GameManager::Instance()) water = manager->Stats().Water();
+        if (auto* knife = inventory->GetEquippedItem(game::EquipmentSlotKind::Weapon)) wear = knife->CurrentDurability;
+        swings = 0;
+        for (const auto& event : platform::AudioLog::Events())
+            if (event.clip == "WeaponSwing") ++swings;
+    });
+    ASSERT_EQ(code, 0);
+    ASSERT_TRUE(armed);
+    std::sort(health.begin(), health.end());
+    // Two zombies of 30 dead after three knife blows of 12 each; the one of 45
+    // stands 10 away from where the second fell, beyond the search.
+    EXPECT_EQ(health, (std::vector<std::int32_t>{-6, -6, 45}));
+    EXPECT_FLOAT_EQ(water, 94) << "one unit per landed blow";
+    EXPECT_EQ(wear, 6);
+    EXPECT_GE(swings, 6) << "each blow sounds";
+    for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
+}
+
+} // namespace
