@@ -16,6 +16,9 @@
 #include "framework/state/SavedDataType.h"
 #include "framework/state/StateManager.h"
 #include "game/GameTypes.h"
+#include "game/core/ApplicationEventHub.h"
+#include "game/core/GameControllersHost.h"
+#include "game/core/manager/GameManager.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/prefs/PrefsTables.h"
 #include "platform/engine/GameObject.h"
@@ -54,6 +57,18 @@ protected:
 
     framework::ArchitectureCore& Core() { return *framework::ArchitectureCore::Instance(); }
     framework::EventManager& Bus() { return *Core().GetEventManager(); }
+
+    // A game manager with its progress sections, driven by its own host.
+    game::GameManager* StartGameManager() {
+        auto& go = platform::GameObject::Create("GameManager");
+        go.SetActive(false);
+        go.AddComponent<game::GameControllersHost>();
+        go.AddComponent<game::GameManager>();
+        go.AddComponent<game::ApplicationEventHub>();
+        go.SetActive(true);
+        Step();
+        return game::GameManager::Instance();
+    }
 
     platform::GameObject& coreObject = platform::GameObject::Create("Core");
 };

@@ -261,20 +261,36 @@ void ItemCollectionSlotUI::OnPointerClick(platform::PointerEventData&) {
 
 void ItemCollectionSlotUI::Repaint() {
     if (InventoryItemBase* held = item()) {
-        if (platform::Text* amount = amountText.Get()) {
-            amount->SetText(std::to_string(held->CurrentStackSize()));
-            SetActive(amount, true);
-        }
-        if (platform::Text* name = itemNameText.Get()) {
-            name->SetText(held->NameLocalize());
-            SetActive(name, true);
-        }
-        if (platform::Image* image = icon.Get()) {
-            image->sprite = const_cast<platform::Sprite*>(held->ItemIcon());
-            SetActive(image, true);
-        }
+        ShowItem(*held, held->CurrentStackSize());
         return;
     }
+    ShowEmpty();
+}
+
+void ItemCollectionSlotUI::Repaint(const IItemBase* definition, std::uint32_t count) {
+    ItemCollectionSlotUIBase::Repaint(definition, count);
+    if (definition)
+        ShowItem(*definition, count);
+    else
+        ShowEmpty();
+}
+
+void ItemCollectionSlotUI::ShowItem(const IItemBase& shown, std::uint32_t count) {
+    if (platform::Text* amount = amountText.Get()) {
+        amount->SetText(std::to_string(count));
+        SetActive(amount, true);
+    }
+    if (platform::Text* name = itemNameText.Get()) {
+        name->SetText(shown.NameLocalize());
+        SetActive(name, true);
+    }
+    if (platform::Image* image = icon.Get()) {
+        image->sprite = const_cast<platform::Sprite*>(shown.ItemIcon());
+        SetActive(image, true);
+    }
+}
+
+void ItemCollectionSlotUI::ShowEmpty() {
     SetActive(amountText.Get(), false);
     SetActive(itemNameText.Get(), false);
     if (platform::Image* image = icon.Get()) {
@@ -282,32 +298,6 @@ void ItemCollectionSlotUI::Repaint() {
         image->sprite = defaultIconSprite;
     }
     SetActive(backgroundImage.Get(), false);
-}
-
-void ItemCollectionSlotUI::Repaint(const IItemBase* definition, std::uint32_t count) {
-    ItemCollectionSlotUIBase::Repaint(definition, count);
-    if (!definition) {
-        SetActive(amountText.Get(), false);
-        SetActive(itemNameText.Get(), false);
-        if (platform::Image* image = icon.Get()) {
-            SetActive(image, !hideIconWhenEmpty);
-            image->sprite = defaultIconSprite;
-        }
-        SetActive(backgroundImage.Get(), false);
-        return;
-    }
-    if (platform::Text* amount = amountText.Get()) {
-        amount->SetText(std::to_string(count));
-        SetActive(amount, true);
-    }
-    if (platform::Text* name = itemNameText.Get()) {
-        name->SetText(definition->NameLocalize());
-        SetActive(name, true);
-    }
-    if (platform::Image* image = icon.Get()) {
-        image->sprite = const_cast<platform::Sprite*>(definition->ItemIcon());
-        SetActive(image, true);
-    }
 }
 
 void ItemCollectionSlotUI::TriggerContextMenu() {

@@ -100,6 +100,9 @@ public:
     static bool IsDoubleTap();
 
 private:
+    // The labels and icon of a slot showing `shown`, or of an empty slot.
+    void ShowItem(const IItemBase& shown, std::uint32_t count);
+    void ShowEmpty();
     bool CanDrag() const;
     void Unstack(InventoryItemBase& target, ItemCollectionBase* toCollection, std::int32_t toIndex, std::uint32_t amount);
 };

@@ -71,13 +71,7 @@ protected:
         bag = MakeCollection(slots, "Inventory");
         manager.AddLootCollection(*bag);
 
-        auto& go = platform::GameObject::Create("GameManager");
-        go.SetActive(false);
-        go.AddComponent<game::GameControllersHost>();
-        go.AddComponent<game::GameManager>();
-        go.AddComponent<game::ApplicationEventHub>();
-        go.SetActive(true);
-        Step();
+        StartGameManager();
 
         grants.SetEventManager(&Bus());
         grants.UseStatsProvider(stats);

@@ -52,18 +52,6 @@ inline std::vector<game::LocationsConfig> SmallTable() {
 
 class MapWorld : public CoreWorld {
 protected:
-    // A game manager with its progress sections, driven by its own host.
-    game::GameManager* StartGameManager() {
-        auto& go = platform::GameObject::Create("GameManager");
-        go.SetActive(false);
-        go.AddComponent<game::GameControllersHost>();
-        go.AddComponent<game::GameManager>();
-        go.AddComponent<game::ApplicationEventHub>();
-        go.SetActive(true);
-        Step();
-        return game::GameManager::Instance();
-    }
-
     // A model woken on its own object (the core loads its saved data then), given
     // the rows, and initialised in the next frame.
     game::LocationsModel& MakeModel(std::vector<game::LocationsConfig> rows = SmallTable(),

@@ -167,17 +167,6 @@ protected:
         Bus().Subscribe<game::DaysNoPaymentsCondition>(&recorder, &ShopRecorder::OnDays);
     }
 
-    game::GameManager* StartGameManager() {
-        auto& go = platform::GameObject::Create("GameManager");
-        go.SetActive(false);
-        go.AddComponent<game::GameControllersHost>();
-        go.AddComponent<game::GameManager>();
-        go.AddComponent<game::ApplicationEventHub>();
-        go.SetActive(true);
-        Step();
-        return game::GameManager::Instance();
-    }
-
     // The shop object woken with the tables and initialised in the next frame.
     void StartShop(ShopTables rows = {}) {
         auto& go = platform::GameObject::Create("Shop");

@@ -63,16 +63,7 @@ protected:
         Bus().Subscribe<game::HasBeenRaidedCondition>(&recorder, &RaidRecorder::OnRaided);
         raiders.OnRaiderStatusChanged.Add({&recorder, &RaidRecorder::OnStatus});
     }
-    void StartManager() {
-        auto& go = platform::GameObject::Create("GameManager");
-        go.SetActive(false);
-        go.AddComponent<game::GameControllersHost>();
-        go.AddComponent<game::GameManager>();
-        go.AddComponent<game::ApplicationEventHub>();
-        go.SetActive(true);
-        Step();
-        ASSERT_NE(game::GameManager::Instance(), nullptr);
-    }
+    void StartManager() { ASSERT_NE(StartGameManager(), nullptr); }
 
     RaidRecorder recorder;
     game::GameManagerRaiderController raiders{nullptr, &Bus()};
