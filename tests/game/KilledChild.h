@@ -19,6 +19,12 @@ struct KilledChild {
     bool killed = false;  // ended by our SIGKILL, not by itself
 };
 
+// In the child: writes the report byte, then waits for the parent's kill.
+[[noreturn]] inline void ReportAndAwaitKill(int reportFd, char report) {
+    if (write(reportFd, &report, 1) != 1) _exit(2);
+    for (;;) pause();
+}
+
 // body runs in the child and must not return normally (it waits for the kill);
 // a throw or a return ends the child with a non-zero status.
 inline KilledChild RunChildAndKill(const std::function<void(int reportFd)>& body) {

@@ -70,8 +70,7 @@ std::optional<int> StoredProbe(const std::filesystem::path& dataDir) {
         run.Engine().SetPaused(true);  // a save point
         run.Engine().Step();
     }
-    if (write(reportFd, &report, 1) != 1) _exit(2);
-    for (;;) pause();
+    gametest::ReportAndAwaitKill(reportFd, report);
 }
 
 TEST(CloudRestoreBoot, ARestoredSnapshotIsTheLiveStateAndSurvivesAKillAfterTheSavePoint) {

@@ -83,8 +83,7 @@ TEST(LocationRun, TheForestPlacesThePlayerAndRegistersItsObjects) {
                 if (game::GameManager::Instance()->Hints().HintTwo()) report = static_cast<char>('0' + Wood());
             }
         }
-        if (write(reportFd, &report, 1) != 1) _exit(2);
-        for (;;) pause();
+        gametest::ReportAndAwaitKill(reportFd, report);
     }
 }
 

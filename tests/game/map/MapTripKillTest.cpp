@@ -69,8 +69,7 @@ game::LocationWaveData StoredWaves() {
             game.Engine().SetPaused(true);
             report = 'R';
         }
-        if (write(reportFd, &report, 1) != 1) _exit(2);
-        for (;;) pause();
+        gametest::ReportAndAwaitKill(reportFd, report);
     }
 }
 

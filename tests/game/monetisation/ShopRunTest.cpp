@@ -150,8 +150,7 @@ TEST(ShopRun, ACoinAStoreAndAnAdLotBoughtInOneRunAreSoldOutInTheNext) {
             game::GameManager::Instance()->Bus()->Publish(game::SaveRequestedEvent());
             if (Entry(kCoinLot).PurchaseCount == 1) report = 'R';
         }
-        if (write(reportFd, &report, 1) != 1) _exit(2);
-        for (;;) pause();
+        gametest::ReportAndAwaitKill(reportFd, report);
     }
 }
 

@@ -59,8 +59,7 @@ std::string Snapshot() {
         run.Engine().SetFocus(false);  // a save point
         run.Engine().SetPaused(true);
         if (ok) report = 'R';
-        if (write(reportFd, &report, 1) != 1) _exit(2);
-        for (;;) pause();
+        gametest::ReportAndAwaitKill(reportFd, report);
     }
 }
 

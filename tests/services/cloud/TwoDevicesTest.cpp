@@ -145,14 +145,12 @@ TEST_F(TwoDevicesTest, ADeviceKilledDuringItsCommitNeverLeavesATornSnapshot) {
                 device.SavedGames().Folder()->SetWriteObserver([reportFd](std::size_t written) {
                     if (written < 256 * 1024) return;
                     char report = 'W';
-                    if (write(reportFd, &report, 1) != 1) _exit(2);
-                    for (;;) pause();
+                    gametest::ReportAndAwaitKill(reportFd, report);
                 });
             }
             auto saved = device.Await(device.Cloud().Save("CloudKey_main_1.0_1", CloudSaveData::FromBytes(later), false));
             char report = saved.IsSuccess ? 'C' : 'E';
-            if (write(reportFd, &report, 1) != 1) _exit(2);
-            for (;;) pause();
+            gametest::ReportAndAwaitKill(reportFd, report);
         });
         ASSERT_TRUE(killed.killed) << c.name;
         ASSERT_EQ(killed.report, c.duringTheWrite ? 'W' : 'C') << c.name;

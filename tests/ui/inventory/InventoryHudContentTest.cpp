@@ -94,6 +94,18 @@ protected:
 
 using InventoryHudContentTest = HudWorld<platform::testing::TestWorld>;
 
+// The player's bag of 20 slots, eight apples in the first.
+struct AppleBag {
+    AppleBag() {
+        parts.world.Bind();
+        parts.model.InjectBalance(std::vector<game::ItemConfig>{itemstest::Row(itemstest::kApple, "apple", 20)});
+        inventory = itemstest::ItemCatalogueParts::MakeCollection(20, "Inventory");
+        parts.Put(*inventory, 0, itemstest::kApple, 8);
+    }
+    itemstest::ItemCatalogueParts parts;
+    std::unique_ptr<game::ItemCollectionBase> inventory;
+};
+
 TEST_F(InventoryHudContentTest, TheSettingsAssetHoldsTheDefaultsAndTheTouchBindings) {
     auto* settings = platform::Resources::Load<game::inventory::InventorySettingsDatabase>("InventorySettingsDatabase");
     ASSERT_NE(settings, nullptr);
@@ -125,11 +137,8 @@ TEST_F(InventoryHudContentTest, TheMessagesAssetHasTheTwentySixEntriesAndEveryKe
 }
 
 TEST_F(InventoryHudContentTest, ThePlayerSplitsMovesAndDropsInTheBagWindow) {
-    itemstest::ItemCatalogueParts parts;
-    parts.world.Bind();
-    parts.model.InjectBalance(std::vector<game::ItemConfig>{itemstest::Row(itemstest::kApple, "apple", 20)});
-    auto inventory = itemstest::ItemCatalogueParts::MakeCollection(20, "Inventory");
-    parts.Put(*inventory, 0, itemstest::kApple, 8);
+    AppleBag bag;
+    auto& inventory = bag.inventory;
 
     auto* manager = StartHud();
     ASSERT_NE(manager, nullptr);
@@ -184,11 +193,8 @@ TEST_F(InventoryHudContentTest, ThePlayerSplitsMovesAndDropsInTheBagWindow) {
 }
 
 TEST_F(InventoryHudContentTest, TheSplitAndDropQuestionsCloseWithTheBagWindow) {
-    itemstest::ItemCatalogueParts parts;
-    parts.world.Bind();
-    parts.model.InjectBalance(std::vector<game::ItemConfig>{itemstest::Row(itemstest::kApple, "apple", 20)});
-    auto inventory = itemstest::ItemCatalogueParts::MakeCollection(20, "Inventory");
-    parts.Put(*inventory, 0, itemstest::kApple, 8);
+    AppleBag bag;
+    auto& inventory = bag.inventory;
     auto* manager = StartHud();
     ASSERT_NE(manager, nullptr);
     game::windows::UIWindow* window = manager->inventoryWindow.Get();

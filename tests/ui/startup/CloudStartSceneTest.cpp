@@ -72,8 +72,7 @@ TEST(CloudStartScene, TheFirstSceneWaitsForTheSyncAndAPauseCommitsTheConnection)
             report = 'C';
         }
     }
-    if (write(reportFd, &report, 1) != 1) _exit(2);
-    for (;;) pause();
+    gametest::ReportAndAwaitKill(reportFd, report);
 }
 
 TEST(CloudStartScene, ARunKilledAfterAPauseKeepsTheConnectionAndTheChangeTime) {

@@ -46,8 +46,7 @@ namespace {
         engine.SetPaused(true);
         game::PrefsStore::SetInt("Gold", 43);  // after the save point: may be lost
         report = 'R';
-        if (write(reportFd, &report, 1) != 1) _exit(2);
-        for (;;) pause();
+        gametest::ReportAndAwaitKill(reportFd, report);
     }
 }
 

@@ -90,8 +90,7 @@ std::filesystem::path SceneWithLateLoad(const std::filesystem::path& folder, con
         run.Engine().SetFocus(false);  // a save point
         run.Engine().SetPaused(true);
         if (ok) report = 'R';
-        if (write(reportFd, &report, 1) != 1) _exit(2);
-        for (;;) pause();
+        gametest::ReportAndAwaitKill(reportFd, report);
     }
 }
 

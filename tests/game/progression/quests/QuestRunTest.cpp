@@ -230,8 +230,7 @@ TEST(QuestRun, TheShippedQuestsBuildAndTheFirstOneIsCollectedAtTheFirstStart) {
             Bus().Publish(game::ItemEventRecord(21, "", "", 10));
             if (Quests().IsQuestCompleted(2)) report = 'R';
         }
-        if (write(reportFd, &report, 1) != 1) _exit(2);
-        for (;;) pause();
+        gametest::ReportAndAwaitKill(reportFd, report);
     }
 }
 
