@@ -7,6 +7,7 @@
 #include "framework/views/ViewComponents.h"
 
 #include "framework/state/SavedDataType.h"
+#include "game/actors/base/ActorTypes.h"
 #include "game/core/ApplicationEventHub.h"
 #include "game/core/state/BeforeSaveHandler.h"
 #include "game/core/manager/CurrencyDataModel.h"
@@ -69,6 +70,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterMonetisationTypes(registry);
     RegisterPlayerTypes(registry);
     RegisterLocationTypes(registry);
+    RegisterActorTypes(registry);
 }
 
 void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
@@ -98,6 +100,7 @@ void RegisterGameComponents() {
     RegisterMonetisationComponents();
     RegisterPlayerComponents();
     RegisterLocationComponents();
+    RegisterActorComponents();
     services::RegisterCloudComponents();
     platform::ComponentRegistry::Register<CloudModelWriter>();
     ui::RegisterStartupComponents();

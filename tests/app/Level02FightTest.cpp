@@ -15,7 +15,7 @@
 #include "game/items/InventoryManager.h"
 #include "game/items/equipment/EquipmentSlotKind.h"
 #include "game/items/kinds/EquippableInventoryItem.h"
-#include "game/locations/root/EnemyCharacter.h"
+#include "game/actors/character/EnemyCharacter.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "platform/audio/AudioLog.h"
 #include "platform/engine/ObjectApi.h"

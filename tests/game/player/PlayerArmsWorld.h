@@ -11,7 +11,8 @@
 #include "game/crafting/AmmunitionCatalog.h"
 #include "game/items/InventoryPlayer.h"
 #include "game/items/collections/SkillbarUI.h"
-#include "game/locations/root/EnemyCharacter.h"
+#include "game/actors/ai/MeleeEnemyAI.h"
+#include "game/actors/character/EnemyCharacter.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/loot/BoxTrigger.h"
 #include "game/player/AmmunitionsController.h"
@@ -73,8 +74,10 @@ public:
         go.SetTag("Enemy");
         go.GetTransform().SetPosition(at);
         go.AddComponent<platform::SphereCollider>().radius = 0.4f;
+        // It stands where it is put: its behaviour is switched off.
+        go.AddComponent<game::MeleeEnemyAI>().SetEnabled(false);
         auto& enemy = go.AddComponent<game::EnemyCharacter>();
-        enemy.Health = health;
+        enemy.MaxHealth = enemy.Health = health;
         go.SetActive(true);
         return enemy;
     }
