@@ -20,6 +20,7 @@
 #include "platform/nav/NavMeshObstacle.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 
 namespace game {
@@ -174,6 +175,9 @@ void MeleeEnemyAI::UpdateBehaviour() {
     const float r = attackRange;
     if (d > r && State() == CharacterState::Idle) {
         if (MoveAlongPathToPlayer(kChaseStopDistance)) {
+            platform::Log::Info("Enemy: " + GetGameObject().Name() + " chases the player, " +
+                                    std::to_string(PlayerDistance) + " away",
+                                this);
             AnimatorBool(kAttackingHash, false);
             if (!IsSpotting())
                 if (ZombieAlertRegistry* registry = registry_.Get()) registry->AlertNearby(GetTransform());
@@ -225,6 +229,7 @@ void MeleeEnemyAI::Die() { ChangeState(CharacterState::Dead); }
 void MeleeEnemyAI::SpotPlayer() {
     if (IsSpotting() || State() == CharacterState::Dead) return;
     SetSpotting(true);
+    platform::Log::Info("Enemy: " + GetGameObject().Name() + " noticed the player", this);
     if (PlayerMainCharacterController* player = PlayerMainCharacterController::Instance()) player->AddSpotter(*this);
     if (BaseCharacterController* character = character_.Get()) {
         character->DamageAttempted = 0;
@@ -237,6 +242,7 @@ void MeleeEnemyAI::Retreat() {
     if (!IsSpotting()) return;
     SetSpotting(false);
     const BaseCharacterController* character = character_.Get();
+    platform::Log::Info("Enemy: " + GetGameObject().Name() + " gave the player up (Retriet)", this);
     if (framework::EventManager* bus = PlayerBus(); bus && character)
         bus->Publish(BattleEndedSignal(character->EnemyId, BattleEndedSignal::kRetreat, character->DamageAttempted,
                                        character->DamageDealt));

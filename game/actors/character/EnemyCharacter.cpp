@@ -23,6 +23,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 
 namespace game {
@@ -60,7 +61,10 @@ void EnemyCharacter::Awake() {
     NpcCharacterBase::Awake();
 }
 
-void EnemyCharacter::OnEnable() {
+void EnemyCharacter::OnEnable() { FollowPlayerDeath(); }
+
+void EnemyCharacter::FollowPlayerDeath() {
+    if (playerDeath_.Connected()) return;
     if (PlayerMainCharacterController* player = PlayerMainCharacterController::Instance())
         playerDeath_ = player->OnDeath.Connect([this](BaseCharacterController&) { OnPlayerDied(); });
 }
@@ -73,6 +77,7 @@ void EnemyCharacter::OnPlayerDied() {
 
 void EnemyCharacter::OnStarted() {
     NpcCharacterBase::OnStarted();
+    FollowPlayerDeath();  // the player may have come after this creature was enabled
     PlaceBlood();
     ShowWounds(true);
     if (platform::Animator* animator = GetAnimator()) {
@@ -150,7 +155,11 @@ void EnemyCharacter::HitD(std::int32_t damage) {
     hit.damage = damage;
     hit.type = DamageType::Hit;
     hit.source = EnemyId;
-    DamageDealt += player->TakeDamage(hit);
+    const std::int32_t taken = player->TakeDamage(hit);
+    DamageDealt += taken;
+    platform::Log::Info("Enemy: " + GetGameObject().Name() + " strikes the player for " + std::to_string(damage) +
+                            " (" + std::to_string(taken) + " taken)",
+                        this);
     if (radiationPerHit != 0)
         if (GameManager* manager = GameManager::Instance();
             manager && manager->HasSection(typeid(GameManagerStatsController))) {

@@ -72,6 +72,7 @@ protected:
 
 private:
     void PlaceBlood();
+    void FollowPlayerDeath();
     void OnPlayerDied();
     bool WeaponLeavesWounds() const;
     // The wound display (with the creature's own damage record) and the sounds,

@@ -23,6 +23,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshObstacle.h"
+#include "platform/runtime/Log.h"
 
 namespace game {
 
@@ -55,13 +56,19 @@ void EnemyCharacter::Die() {
     }
 
     framework::EventManager* bus = PlayerBus();
+    const std::string who = "Enemy: " + GetGameObject().Name() + " ";
+    platform::Log::Info(who + "died, " + std::to_string(Experience) + " experience", this);
     if (bus) bus->Publish(BattleEndedSignal(EnemyId, BattleEndedSignal::kVictory, DamageAttempted, DamageDealt));
+    platform::Log::Info(who + "fight ended (Victory)", this);
     if (QuestSlotManager* slots = QuestSlotManager::Find()) slots->OnEnemyKilled(EnemyId);
     const std::string location = platform::SceneManager::GetActiveScene().name;
     if (bus) {
-        if (LocationSettings* settings = LocationSettings::Instance(); settings && !settings->HasLiveEnemies())
+        if (LocationSettings* settings = LocationSettings::Instance(); settings && !settings->HasLiveEnemies()) {
             bus->Publish(LocationClearedEvent(location));
+            platform::Log::Info(who + "was the last: LocationClearedEvent " + location, this);
+        }
         bus->Publish(EnemyKilledEvent(EnemyId, location));
+        platform::Log::Info(who + "EnemyKilledEvent " + EnemyId + " " + location, this);
     }
     PlayDeathSound();
     if (CorpseSinker* sinker = GetComponent<CorpseSinker>()) sinker->StartSinking();
