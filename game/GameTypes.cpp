@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/core/state/CloudModelWriter.h"
+#include "game/actors/effects/EffectTypes.h"
 #include "services/cloud/CloudComponents.h"
 #include "ui/startup/CloudInitialSceneLoader.h"
 
@@ -69,6 +70,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterMonetisationTypes(registry);
     RegisterPlayerTypes(registry);
     RegisterLocationTypes(registry);
+    RegisterActorEffectTypes(registry);
 }
 
 void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
@@ -98,6 +100,7 @@ void RegisterGameComponents() {
     RegisterMonetisationComponents();
     RegisterPlayerComponents();
     RegisterLocationComponents();
+    RegisterActorEffectComponents();
     services::RegisterCloudComponents();
     platform::ComponentRegistry::Register<CloudModelWriter>();
     ui::RegisterStartupComponents();
