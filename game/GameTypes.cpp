@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/core/state/CloudModelWriter.h"
+#include "game/actors/effects/EffectTypes.h"
 #include "services/cloud/CloudComponents.h"
 #include "ui/startup/CloudInitialSceneLoader.h"
 
@@ -71,6 +72,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterPlayerTypes(registry);
     RegisterLocationTypes(registry);
     RegisterActorTypes(registry);
+    RegisterActorEffectTypes(registry);
 }
 
 void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
@@ -101,6 +103,7 @@ void RegisterGameComponents() {
     RegisterPlayerComponents();
     RegisterLocationComponents();
     RegisterActorComponents();
+    RegisterActorEffectComponents();
     services::RegisterCloudComponents();
     platform::ComponentRegistry::Register<CloudModelWriter>();
     ui::RegisterStartupComponents();
