@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "app/GameRun.h"
@@ -80,6 +81,33 @@ TEST(Level02Fight, HoldingAttackKillsTheEnemiesInReachWithTheKnifesWaterAndWear)
     EXPECT_FLOAT_EQ(water, 94) << "one unit per landed blow";
     EXPECT_EQ(wear, 6);
     EXPECT_GE(swings, 6) << "each blow sounds";
+    for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
+}
+
+TEST(Level02Fight, LeftAloneTheNearestWalkerNoticesChasesAndStrikesThePlayer) {
+    platform::MemoryLogSink log;
+    platform::ScopedLogSink capture(log, true);
+    platform::testing::TemporaryFolder data;
+    hollowfield::AppOptions options;
+    options.headless = true;
+    options.contentDir = HF_CONTENT_DIR;
+    options.scene = "Level02";
+    options.frames = 600;
+    ASSERT_EQ(hollowfield::RunGame(options, data.Path(), [] {}), 0);
+    std::vector<std::string> walker;
+    for (const auto& entry : log.Entries())
+        if (entry.message.rfind("Enemy: Walker ", 0) == 0) walker.push_back(entry.message);
+    auto first = [&](const std::string& part) {
+        return std::find_if(walker.begin(), walker.end(),
+                            [&](const std::string& m) { return m.find(part) != std::string::npos; });
+    };
+    const auto noticed = first(" noticed the player");
+    const auto chases = first(" chases the player");
+    const auto strikes = first(" strikes the player");
+    ASSERT_NE(noticed, walker.end());
+    ASSERT_NE(chases, walker.end());
+    ASSERT_NE(strikes, walker.end());
+    EXPECT_LT(chases, strikes);
     for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
 }
 

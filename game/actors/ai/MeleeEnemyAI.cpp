@@ -8,6 +8,7 @@
 #include "game/actors/ai/ZombieAlertRegistry.h"
 #include "game/actors/base/BattleEndedSignal.h"
 #include "game/actors/base/MapMarker.h"
+#include "game/actors/effects/EnemyAudioController.h"
 #include "game/player/BaseCharacterController.h"
 #include "game/player/PlayerBus.h"
 #include "game/player/PlayerMainCharacterController.h"
@@ -218,7 +219,9 @@ bool MeleeEnemyAI::MoveAlongPathToPlayer(float stoppingDistance) {
     return started;
 }
 
-void MeleeEnemyAI::OnChaseStarted() {}
+void MeleeEnemyAI::OnChaseStarted() {
+    if (EnemyAudioController* audio = GetComponent<EnemyAudioController>()) audio->PlayChaseSound();
+}
 
 void MeleeEnemyAI::OnDeadStateEntered() {
     if (MapMarker* marker = GetComponent<MapMarker>()) marker->SetEnabled(false);

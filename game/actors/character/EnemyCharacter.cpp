@@ -130,7 +130,7 @@ std::int32_t EnemyCharacter::TakeDamage(const DamageInfo& damage) {
     }
     if (Health < 1) {
         Die();
-        ShowWounds(false);
+        ShowDeathWounds();
     } else {
         PlayHurtSound();
         if (MeleeEnemyAI* ai = ai_.Get()) ai->IsAggressive = true;

@@ -78,6 +78,7 @@ private:
     // The wound display (with the creature's own damage record) and the sounds,
     // each skipped when the creature has no such component.
     void ShowWounds(bool bleeding);
+    void ShowDeathWounds();
     void ShowFinalWounds();
     void PlayHurtSound();
     void PlayAttackSound();

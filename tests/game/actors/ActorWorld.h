@@ -16,10 +16,12 @@
 #include "game/actors/base/ActorTypes.h"
 #include "game/actors/base/BattleEndedSignal.h"
 #include "game/actors/character/EnemyCharacter.h"
+#include "game/actors/character/RagdollDie.h"
 #include "game/core/events/ConditionEvents.h"
 #include "game/core/events/PlayerActionEvents.h"
 #include "game/locations/root/LocationSettings.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/engine/ObjectApi.h"
 #include "tests/game/player/PlayerWorld.h"
 
 namespace actortest {
@@ -100,6 +102,13 @@ protected:
         d.source = "Test";
         d.isPlayer = true;
         return d;
+    }
+
+    static game::RagdollPart Part(const char* bone, float mass) {
+        game::RagdollPart part;
+        part.bone = bone;
+        part.mass = mass;
+        return part;
     }
 
     std::unique_ptr<platform::AnimatorController> creatureController = CreatureAnimatorController();

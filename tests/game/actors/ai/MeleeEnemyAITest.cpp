@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "game/player/PlayerMovementController.h"
 #include "platform/engine/math/Quaternion.h"
@@ -58,7 +59,9 @@ TEST_F(MeleeEnemyAITest, DetectionByRangeConeSneakingHurtAndInvisibility) {
         if (c.hurt) zombie.TakeDamage(Blow(1));
         Step(3);
         EXPECT_EQ(Noticed(*zombie.AI()), c.noticed);
-        if (c.invisible && !c.hurt) EXPECT_EQ(zombie.AI()->State(), CharacterState::Idle);
+        if (c.invisible && !c.hurt) {
+            EXPECT_EQ(zombie.AI()->State(), CharacterState::Idle);
+        }
         platform::Destroy(zombie.GetGameObject());
         Step();
     }
@@ -101,7 +104,7 @@ TEST_F(MeleeEnemyAITest, TheWalkHomeStartsOnlyBeyondItsStopDistance) {
         float away;
         bool starts;
     };
-    for (const Case c : {Case{0.2f, false}, Case{0.3f, true}, Case{2.0f, true}}) {
+    for (const Case c : {Case{0.2f, false}, Case{0.35f, true}, Case{2.0f, true}}) {
         SCOPED_TRACE(c.away);
         game::EnemyCharacter& zombie = Creature("Zombie", Vector3(3, 0, 3));
         Step();

@@ -66,10 +66,15 @@ TEST_F(ZombieAlertRegistryTest, DeadAndDestroyedEntriesStayUntilTheNextAlert) {
 
 TEST_F(ZombieAlertRegistryTest, TheFirstChaseTickAlertsTheNeighboursAndEachAdditionCountsOnce) {
     MakePlayer(Vector3(0, 0, 0));
+    trail.seen.clear();
     game::EnemyCharacter& first = Creature("First", Vector3(0, 0, -6));
-    game::EnemyCharacter& near = Creature("Near", Vector3(5, 0, -12), [](auto&, auto& ai) { ai.SetEnabled(false); });
-    game::EnemyCharacter& far = Creature("Far", Vector3(-3, 0, 14), [](auto&, auto& ai) { ai.SetEnabled(false); });
-    Step();
+    // Standing zombies do not start, so they are listed here.
+    auto standing = [&](auto&, game::MeleeEnemyAI& ai) {
+        ai.SetEnabled(false);
+        registry.Register(ai);
+    };
+    game::EnemyCharacter& near = Creature("Near", Vector3(5, 0, -12), standing);
+    game::EnemyCharacter& far = Creature("Far", Vector3(-3, 0, 14), standing);
     registry.Register(*first.AI());  // listed twice: the second visit finds it spotting
     ASSERT_TRUE(engine.RunUntil([&] { return first.AI()->IsSpotting(); }, 30));
     EXPECT_TRUE(near.AI()->IsSpotting()) << "within 20, path below 100";

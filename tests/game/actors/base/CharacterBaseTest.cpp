@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "game/actors/base/NpcNameTable.h"
 #include "game/player/BaseCharacterController.h"

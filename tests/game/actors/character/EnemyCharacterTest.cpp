@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <random>
 
 #include "game/actors/base/CorpseSinker.h"
@@ -28,7 +30,7 @@ protected:
             platform::GameObject& go = e.GetGameObject();
             go.AddComponent<game::MapMarker>();
             auto& body = go.AddComponent<game::RagdollDie>();
-            body.parts = {{"Head", 3}, {"Arm", 1}};
+            body.parts = {Part("Head", 3), Part("Arm", 1)};
             e.ragdoll = &body;
             platform::GameObject& loot = platform::GameObject::Create("Loot");
             loot.SetActive(false);
@@ -101,7 +103,7 @@ TEST_F(EnemyCharacterTest, TheKillingBlowOfAHunterPublishesInOrder) {
               (std::vector<std::string>{"Hunting:0", "Retriet:Walker", "Victory:Walker", "Cleared", "Killed:Walker"}));
     EXPECT_EQ(zombie.GetGameObject().Tag(), "Untagged");
     EXPECT_FALSE(zombie.GetComponent<game::MapMarker>()->Shown());
-    EXPECT_TRUE(zombie.lootObject.Get()->activeSelf()) << "the corpse can be searched";
+    EXPECT_TRUE(zombie.lootObject.Get()->ActiveSelf()) << "the corpse can be searched";
     EXPECT_TRUE(zombie.lootObject.Get()->GetComponent<game::LootMarkerToggle>()->Shown());
     const game::RagdollDie& body = *zombie.ragdoll.Get();
     EXPECT_TRUE(body.Falling());
@@ -174,8 +176,10 @@ TEST_F(EnemyCharacterTest, ARestoredCreatureKeepsItsHealthStartAndWounds) {
         });
         Step();
         EXPECT_EQ(zombie.Health, c.health);
-        EXPECT_LT(Vector3::Distance(zombie.GetTransform().Position(), c.position), 1e-3f);
-        EXPECT_LT(Vector3::Distance(zombie.StartPosition, c.position), 1e-3f);
+        // The agent stands the creature on the mesh: compare across the ground.
+        auto flat = [](Vector3 v) { return Vector3(v.x, 0, v.z); };
+        EXPECT_LT(Vector3::Distance(flat(zombie.GetTransform().Position()), c.position), 1e-3f);
+        EXPECT_LT(Vector3::Distance(flat(zombie.StartPosition), c.position), 1e-3f);
         EXPECT_FALSE(zombie.IsDead());
         platform::Destroy(zombie.GetGameObject());
         Step();
@@ -184,6 +188,7 @@ TEST_F(EnemyCharacterTest, ARestoredCreatureKeepsItsHealthStartAndWounds) {
 
 TEST_F(EnemyCharacterTest, ARestoredCorpsePublishesAndPaysNothing) {
     MakePlayer(Vector3(0, 0, 0));
+    trail.seen.clear();
     game::EnemyCharacter* zombie = nullptr;
     Creature("Corpse", Vector3(4, 0, 4), [&](game::EnemyCharacter& e, auto&) {
         zombie = &e;
@@ -191,7 +196,7 @@ TEST_F(EnemyCharacterTest, ARestoredCorpsePublishesAndPaysNothing) {
         platform::GameObject& go = e.GetGameObject();
         go.AddComponent<game::MapMarker>();
         auto& body = go.AddComponent<game::RagdollDie>();
-        body.parts = {{"Torso", 12}};
+        body.parts = {Part("Torso", 12)};
         e.ragdoll = &body;
         platform::GameObject& loot = platform::GameObject::Create("Loot");
         loot.SetActive(false);
@@ -208,7 +213,7 @@ TEST_F(EnemyCharacterTest, ARestoredCorpsePublishesAndPaysNothing) {
     EXPECT_EQ(zombie->AI(), nullptr) << "its behaviour is removed";
     EXPECT_EQ(zombie->GetComponent<game::MapMarker>(), nullptr);
     EXPECT_TRUE(location.Enemies().empty()) << "a corpse is not an enemy of the location";
-    EXPECT_TRUE(zombie->lootObject.Get()->activeSelf());
+    EXPECT_TRUE(zombie->lootObject.Get()->ActiveSelf());
     EXPECT_TRUE(zombie->ragdoll.Get()->Falling());
     EXPECT_EQ(zombie->TakenDamageFromHit, 25);
     EXPECT_EQ(zombie->TakeDamage(Blow(50)), 0);
