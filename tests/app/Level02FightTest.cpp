@@ -1,6 +1,7 @@
 // The forest location run headless from the command line: with a knife in
-// hand, holding attack walks the character to the nearest stand-in enemy and
-// strikes until it dies, then the next one in reach; the third stands too far.
+// hand, holding attack walks the character to the nearest creature and strikes
+// until it dies, then the next one in reach; the others stand too far. Left
+// alone, the nearest walker comes for the character and strikes.
 
 #include <gtest/gtest.h>
 
@@ -75,9 +76,20 @@ TEST(Level02Fight, HoldingAttackKillsTheEnemiesInReachWithTheKnifesWaterAndWear)
     ASSERT_EQ(code, 0);
     ASSERT_TRUE(armed);
     std::sort(health.begin(), health.end());
-    // Two zombies of 30 dead after three knife blows of 12 each; the one of 45
-    // stands 10 away from where the second fell, beyond the search.
-    EXPECT_EQ(health, (std::vector<std::int32_t>{-6, -6, 45}));
+    // The two walkers by the spawn come for the character and fall to three
+    // knife blows each (12 less 1 for the location's armour bonus of 5); the
+    // dog (20), the far walkers (30) and the armoured zombie (60) stay beyond
+    // notice and beyond the alert.
+    EXPECT_EQ(health, (std::vector<std::int32_t>{0, 0, 20, 30, 30, 60}));
+    // Each death's events, in order.
+    std::vector<std::string> deaths;
+    for (const auto& entry : log.Entries())
+        if (entry.message.rfind("Enemy: Walker ", 0) == 0 &&
+            (entry.message.find(" died,") != std::string::npos || entry.message.find("(Victory)") != std::string::npos ||
+             entry.message.find("EnemyKilledEvent") != std::string::npos))
+            deaths.push_back(entry.message.substr(entry.message.rfind(' ') + 1));
+    EXPECT_EQ(deaths, (std::vector<std::string>{"experience", "(Victory)", "Level02", "experience", "(Victory)",
+                                                "Level02"}));
     EXPECT_FLOAT_EQ(water, 94) << "one unit per landed blow";
     EXPECT_EQ(wear, 6);
     EXPECT_GE(swings, 6) << "each blow sounds";
