@@ -278,6 +278,7 @@ void MeleeEnemyAI::StartSpecialAttack() {
         if (!special || !special->IsReady()) continue;
         specialRunning_ = true;
         special->StartAttack();
+        specialConnections_.clear();  // only the running attack's completion counts
         specialConnections_.push_back(special->OnSpecialAttackCompleted.Connect([this] { OnSpecialCompleted(); }));
         if (PlayerMainCharacterController* player = PlayerMainCharacterController::Instance())
             FacePlayer(player->GetTransform().Position());

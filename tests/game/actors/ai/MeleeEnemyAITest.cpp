@@ -7,6 +7,7 @@
 #include <set>
 
 #include "game/player/PlayerMovementController.h"
+#include "game/actors/ai/SpecialAttack.h"
 #include "platform/engine/math/Quaternion.h"
 #include "tests/game/actors/ActorWorld.h"
 
@@ -14,6 +15,28 @@ namespace {
 
 using game::CharacterState;
 using platform::Vector3;
+
+// A special attack that is ready when told and counts its starts and stops.
+class ReadyAttack : public game::SpecialAttack {
+    HF_TYPE_BODY(ReadyAttack)
+public:
+    bool ready = true;
+    int starts = 0, stops = 0;
+    bool IsReady() const override { return ready; }
+    void StartAttack() override {
+        ++starts;
+        SetInProgress(true);
+    }
+    void StopAttack() override {
+        ++stops;
+        SetInProgress(false);
+    }
+    void SpecialCompleted() override {
+        SetInProgress(false);
+        SpecialAttack::SpecialCompleted();
+    }
+};
+HF_TYPE(ReadyAttack, "Tests.Actors.ReadyAttack", HF_BASES(game::SpecialAttack))
 
 class MeleeEnemyAITest : public actortest::ActorWorld {
 protected:
@@ -143,6 +166,32 @@ TEST_F(MeleeEnemyAITest, AttackVariantsDrawTheirTriggers) {
         platform::Destroy(zombie.GetGameObject());
         Step();
     }
+}
+
+TEST_F(MeleeEnemyAITest, AReadySpecialAttackRunsUntilItCompletesAndStopsWithTheDeath) {
+    ReadyAttack* slam = nullptr;
+    game::EnemyCharacter& zombie = Creature("Brute", Vector3(3, 0, 3), [&](game::EnemyCharacter& e, auto& ai) {
+        ai.SetEnabled(false);
+        slam = &e.GetGameObject().template AddComponent<ReadyAttack>();
+    });
+    Step();
+    game::MeleeEnemyAI& ai = *zombie.AI();
+    EXPECT_FALSE(ai.TrySpecialAttack()) << "no list, no special attack";
+    ai.specialAttacks = {slam};
+    EXPECT_TRUE(ai.TrySpecialAttack());
+    ai.StartSpecialAttack();
+    ai.StartSpecialAttack();
+    EXPECT_EQ(slam->starts, 1) << "one at a time";
+    slam->ready = false;
+    EXPECT_TRUE(ai.TrySpecialAttack()) << "a running one still counts";
+    slam->SpecialCompleted();
+    EXPECT_FALSE(ai.SpecialRunning());
+    EXPECT_TRUE(ai.AttackCompletedFlag());
+    EXPECT_FALSE(ai.TrySpecialAttack());
+    slam->ready = true;
+    ai.StartSpecialAttack();
+    zombie.TakeDamage(Blow(1000));
+    EXPECT_EQ(slam->stops, 1) << "the death stops the attack in progress";
 }
 
 TEST_F(MeleeEnemyAITest, WhenThePlayerDiesTheCreatureCalmsAndWalksHome) {
