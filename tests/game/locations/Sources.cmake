@@ -6,4 +6,5 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/LocationSettingsTest.cpp
   game/locations/PickupsTest.cpp
   game/locations/PlacementTest.cpp
+  game/locations/ToolStrikeTest.cpp
 )
