@@ -25,6 +25,8 @@
 #include "game/core/state/StateManagerBase.h"
 #include "game/items/catalogue/ItemTables.h"
 #include "game/locations/LocationTypes.h"
+#include "game/actors/spawning/SpawningTypes.h"
+#include "game/loot/LootTypes.h"
 #include "game/loot/MailTypes.h"
 #include "game/map/MapTypes.h"
 #include "game/monetisation/MonetisationTypes.h"
@@ -69,6 +71,8 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterMonetisationTypes(registry);
     RegisterPlayerTypes(registry);
     RegisterLocationTypes(registry);
+    RegisterLootTypes(registry);
+    RegisterSpawningTypes(registry);
 }
 
 void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
@@ -98,6 +102,8 @@ void RegisterGameComponents() {
     RegisterMonetisationComponents();
     RegisterPlayerComponents();
     RegisterLocationComponents();
+    RegisterLootComponents();
+    RegisterSpawningComponents();
     services::RegisterCloudComponents();
     platform::ComponentRegistry::Register<CloudModelWriter>();
     ui::RegisterStartupComponents();
