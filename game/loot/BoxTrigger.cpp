@@ -215,9 +215,16 @@ void BoxTrigger::OnTriggerUnUsed() {
     StopListening();
     if (window && pulls) {
         // The window gives the cells back: between openings it holds nothing,
-        // so no slot can point at an item the box later destroys.
+        // so no slot can point at an item the box later destroys, and the
+        // box's items lie in no collection again.
+        HackLootContainerView* hack = hackView();
         window->Clear(false);
-        if (HackLootContainerView* hack = hackView()) hack->Clear(false);
+        if (hack) hack->Clear(false);
+        for (const ItemCells* cells : {&items_, &hackItems_})
+            for (const auto& cell : *cells)
+                if (InventoryItemBase* item = cell.Get();
+                    item && (item->ItemCollection == window || (hack && item->ItemCollection == hack)))
+                    item->ItemCollection = nullptr;
     }
     if (window) window->collectionName = BoxUI::kClosedName;
     if (window && window->window) window->window->Hide();

@@ -15,8 +15,9 @@ HF_JSON_INSTANTIATE(game::HackLootSettings);
 namespace game {
 
 const LootTable* LootTable::HackTable() const {
+    if (!HackLoot) return nullptr;
     if (hackTableOverride) return hackTableOverride;
-    if (!HackLoot || HackLoot->Table.empty()) return nullptr;
+    if (HackLoot->Table.empty()) return nullptr;
     return platform::Resources::Load<LootTable>(std::string(kFolder) + HackLoot->Table);
 }
 

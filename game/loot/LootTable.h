@@ -55,7 +55,7 @@ public:
 
     // The table of the locked part (from the packaged resources), or null.
     const LootTable* HackTable() const;
-    // Set by tests and tools that build tables in memory.
+    // Stands in for HackLoot.Table (tests and tools that build tables in memory).
     const LootTable* hackTableOverride = nullptr;
     // The sum of the entries' weights (the editor's "W: {0}").
     float TotalWeight() const;

@@ -1,5 +1,7 @@
 #include "game/loot/LootTypes.h"
 
+#include <utility>
+
 #include "game/core/events/TutorialHighlightEvents.h"
 #include "game/locations/LocationSaveManager.h"
 #include "game/locations/hud/MapMarker.h"
@@ -42,6 +44,12 @@ void RegisterLootComponents() {
                           LocationSaveManager, MapMarker, QuestSlotManager, general::TutorialTargetMarker,
                           general::UiPressReporter>();
     LootTable::RegisterAssetType();
+    // Messages add up with every registration: add each once per engine.
+    using inventory::LootWindow;
+    for (const auto& [name, method] : {std::pair{"TakeAll", &LootWindow::TakeAll}, std::pair{"PutAll", &LootWindow::PutAll},
+                                       std::pair{"SortAll", &LootWindow::SortAll}})
+        if (platform::ComponentRegistry::Receivers(platform::TypeOf<LootWindow>(), name).empty())
+            platform::ComponentRegistry::RegisterMessage<LootWindow>(name, method);
 }
 
 } // namespace game

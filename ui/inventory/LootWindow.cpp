@@ -51,10 +51,7 @@ void LootWindow::OnDestroy() {
         if (manager->hackLootWindow == hack_.get()) manager->hackLootWindow = nullptr;
         manager->isLootWindowVisible = nullptr;
     }
-    // Items left in the window go back to no collection before the window's
-    // collections go (their boxes keep them).
-    box_->Clear(false);
-    hack_->Clear(false);
+
     handedOver_ = false;
 }
 
