@@ -174,6 +174,7 @@ bool BoxTrigger::OnTriggerUsed(platform::GameObject*) {
         [this](float, CurrencyDecorator& changed) { OnWindowCurrencyChanged(changed); }));
     window->IsLoot = IsLoot;
     window->OpenBoxName = uniqueName;
+    window->openBox = this;
     window->SetTutorialKey("");
     window->HasStorage = false;  // the home's container storage is not part of this game yet
     if (ItemWorld* world = ItemWorld::Current(); world && world->EventBus()) {
@@ -188,6 +189,10 @@ bool BoxTrigger::OnTriggerUsed(platform::GameObject*) {
 }
 
 void BoxTrigger::MarkOpen() {
+    // Another box still bound to the window takes its cells back first: the
+    // window's clearing below would otherwise empty that box.
+    if (BoxUI* window = boxUI())
+        if (BoxTrigger* other = window->openBox.Get(); other && other != this) other->OnTriggerUnUsed(nullptr);
     isOpen_ = true;
     Opened.Invoke();
     if (BoxUI* window = boxUI()) window->Clear(true);
@@ -226,6 +231,7 @@ void BoxTrigger::OnTriggerUnUsed() {
                     item && (item->ItemCollection == window || (hack && item->ItemCollection == hack)))
                     item->ItemCollection = nullptr;
     }
+    if (window && window->openBox.Get() == this) window->openBox = nullptr;
     if (window) window->collectionName = BoxUI::kClosedName;
     if (window && window->window) window->window->Hide();
 }

@@ -25,6 +25,7 @@ class RectTransform;
 
 namespace game {
 
+class BoxTrigger;
 class HackLootContainerView;
 namespace windows {
 class UIWindow;
@@ -59,6 +60,8 @@ public:
     bool IsLoot = false;
     bool HasStorage = false;
     std::string OpenBoxName;
+    // The box whose cells the window shows; none between openings.
+    platform::WeakRef<BoxTrigger> openBox;
     // Tutorial mode; the first-game tutorial script sets it.
     bool RunTutorial = false;
 

@@ -158,6 +158,21 @@ TEST_F(BoxTriggerTest, ABoxWithoutWindowStaysInert) {
     EXPECT_FALSE(box.IsOpen());
 }
 
+// Opening a second box first closes the one the window shows: it keeps its cells.
+TEST_F(BoxTriggerTest, OpeningAnotherBoxLeavesTheFirstItsItems) {
+    game::BoxTrigger& first = MakeBox({{kApple, 2}, {kWood, 1}});
+    game::BoxTrigger& second = MakeBox({{kNails, 4}});
+    Open(first);
+    Open(second);
+    EXPECT_FALSE(first.IsOpen());
+    EXPECT_EQ(Count(first.Items()), (std::map<std::uint32_t, std::uint32_t>{{kApple, 2}, {kWood, 1}}));
+    EXPECT_EQ(Count(Window()), (std::map<std::uint32_t, std::uint32_t>{{kNails, 4}}));
+    player.autoCollect = true;
+    Open(first);
+    EXPECT_FALSE(second.IsOpen());
+    EXPECT_EQ(Count(second.Items()), (std::map<std::uint32_t, std::uint32_t>{{kNails, 4}}));
+}
+
 // A box destroyed while open takes its cells back first; the window then holds nothing.
 TEST_F(BoxTriggerTest, DestroyingAnOpenBoxLeavesTheWindowEmpty) {
     game::BoxTrigger& box = MakeBox({{kApple, 3}, {kKnife, 1}});
