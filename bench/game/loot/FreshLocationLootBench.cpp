@@ -56,11 +56,17 @@ void BM_FreshLocationRollsSixtyContainers(benchmark::State& state) {
     manager.Bind();
     game::LootTable::RegisterAssetType();
     auto& scene = platform::GameObject::Create("Location");
+    scene.SetActive(false);  // the fields are set before the components wake, as a scene load does
     scene.AddComponent<game::inventory::LootWindow>();
     auto& tiers = scene.AddComponent<game::MobTierController>();
     tiers.level = [] { return 40; };
     scene.AddComponent<game::LootTableRegistry>().folder = "Loot";
+    scene.SetActive(true);
     engine.StepFrames(1, 1.0f / 60.0f);
+    if (!game::LootTableRegistry::Instance() || game::LootTableRegistry::Instance()->Items().empty()) {
+        state.SkipWithError("no loot tables in the content folder");
+        return;
+    }
     const char* kinds[] = {"Crate", "Locker", "CarTrunk"};
     std::vector<platform::GameObject*> boxes;
     std::size_t rolled = 0;
