@@ -68,7 +68,8 @@ void BM_FreshLocationRollsSixtyContainers(benchmark::State& state) {
         return;
     }
     const char* kinds[] = {"Crate", "Locker", "CarTrunk"};
-    std::vector<platform::GameObject*> boxes;
+    // Weak: a box that rolled nothing destroys itself.
+    std::vector<platform::WeakRef<platform::GameObject>> boxes;
     std::size_t rolled = 0;
     for (auto _ : state) {
         for (int i = 0; i < 60; ++i) {
@@ -81,15 +82,14 @@ void BM_FreshLocationRollsSixtyContainers(benchmark::State& state) {
             mob.Tier = tiers.CurrentTier();
             mob.ApplyTier();
             go.SetActive(true);
-            boxes.push_back(&go);
+            boxes.emplace_back(&go);
         }
         engine.StepFrames(1, 1.0f / 60.0f);
         state.PauseTiming();
-        for (platform::GameObject* go : boxes) {
-            if (!platform::IsDestroyed(go) && !go->IsDestroyFlagged()) {
-                rolled += go->GetComponent<game::BoxTrigger>()->Items().size();
-                platform::DestroyImmediate(*go);
-            }
+        for (const auto& go : boxes) {
+            if (!go) continue;
+            if (!go->IsDestroyFlagged()) rolled += go->GetComponent<game::BoxTrigger>()->Items().size();
+            platform::DestroyImmediate(*go);
         }
         boxes.clear();
         world.FlushDestroyed();

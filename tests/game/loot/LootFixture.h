@@ -97,7 +97,7 @@ protected:
     ~LootWorld() override {
         // Boxes and the window go before the item layer does.
         DestroyAllBoxes();
-        if (!platform::IsDestroyed(&windowObject)) platform::DestroyImmediate(windowObject);
+        if (windowObject_) platform::DestroyImmediate(*windowObject_);
         manager.Unbind();
     }
 
@@ -115,13 +115,14 @@ protected:
         game::ItemCells items;
         for (const auto& [id, amount] : cells) items.emplace_back(id ? &Make(id, amount) : nullptr);
         box.SetItems(std::move(items));
-        boxes_.push_back(&go);
+        boxes_.emplace_back(&go);
         Step();
         return box;
     }
     void DestroyAllBoxes() {
-        for (platform::GameObject* go : boxes_)
-            if (!platform::IsDestroyed(go)) platform::DestroyImmediate(*go);
+        // Weak: a box may have destroyed itself (emptied, rolled nothing).
+        for (const auto& go : boxes_)
+            if (go) platform::DestroyImmediate(*go);
         boxes_.clear();
     }
     void Open(game::BoxTrigger& box) { box.OnTriggerUsed(nullptr); }
@@ -150,9 +151,10 @@ protected:
     game::InventoryUI inventory;
     StandInPlayer player;
     platform::GameObject& windowObject = platform::GameObject::Create("LootWindow");
+    platform::WeakRef<platform::GameObject> windowObject_{&windowObject};
 
 private:
-    std::vector<platform::GameObject*> boxes_;
+    std::vector<platform::WeakRef<platform::GameObject>> boxes_;
 };
 
 } // namespace loottest

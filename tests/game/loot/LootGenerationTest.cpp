@@ -28,9 +28,10 @@ protected:
         auto& box = go.AddComponent<game::BoxTrigger>();
         box.uniqueName = "Crate";
         go.AddComponent<game::InventoryLootGenerator>().mainTable = &table;
+        platform::WeakRef<game::BoxTrigger> kept(&box);
         go.SetActive(true);
         Step();
-        return platform::IsDestroyed(&go) || go.IsDestroyFlagged() ? nullptr : &box;
+        return kept && !kept->GetGameObject().IsDestroyFlagged() ? kept.Get() : nullptr;
     }
 };
 
