@@ -37,6 +37,7 @@ public:
     void Die() override {}
 };
 HF_TYPE(SpawnedCreature, "Tests.Game.SpawnedCreature", HF_BASES(game::BaseCharacterController))
+HF_RECORD_DERIVED(SpawnedCreature, game::BaseCharacterController)
 
 namespace {
 
