@@ -1,8 +1,11 @@
 #pragma once
-// The least of the older quest slots that loot containers ask: whether an open
-// quest slot wants an item id. One per engine; the scene owns it.
+// The least of the older quest slots: whether an open slot wants an item id
+// (loot containers ask) and the kills they count. One per engine; the scene
+// owns it.
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/codec/Record.h"
@@ -30,7 +33,15 @@ public:
             if (id == itemId) return true;
         return false;
     }
+    void OnEnemyKilled(const std::string& enemyId) { ++kills_[enemyId]; }
+    int Kills(const std::string& enemyId) const {
+        auto it = kills_.find(enemyId);
+        return it == kills_.end() ? 0 : it->second;
+    }
     void Awake() override { platform::Engine::Current().SetInstance<QuestSlotManager>(this); }
+
+private:
+    std::map<std::string, int> kills_;
 };
 HF_TYPE(QuestSlotManager, "Survival.Quests.QuestSlotManager", HF_BASES(platform::Behaviour), .module = "Game")
 HF_RECORD(QuestSlotManager, wantedItems)

@@ -142,7 +142,7 @@ TEST_F(BoxTriggerTest, EmptyingRaisesEmptiedOnlyForItemsAndHandlesTheMarkers) {
         Open(box);
         Window().TakeAll();
         EXPECT_EQ(emptied, 1);
-        EXPECT_FALSE(map.shown);
+        EXPECT_FALSE(map.Shown());
         EXPECT_FALSE(mini.visible);
         EXPECT_EQ(box.GetGameObject().Tag(), "Untagged");
         EXPECT_EQ(Count(inventory), (std::map<std::uint32_t, std::uint32_t>{{kApple, 1}}));
