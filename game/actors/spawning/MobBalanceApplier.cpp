@@ -1,6 +1,5 @@
 #include "game/actors/spawning/MobBalanceApplier.h"
 
-#include "game/player/BaseCharacterController.h"
 #include "platform/engine/GameObject.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "game/actors/spawning/SpawningRows.h"
+#include "game/player/BaseCharacterController.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/TypeInfo.h"
@@ -14,7 +15,6 @@
 
 namespace game {
 
-class BaseCharacterController;
 
 class MobBalanceApplier : public platform::Behaviour {
     HF_TYPE_BODY(MobBalanceApplier)
