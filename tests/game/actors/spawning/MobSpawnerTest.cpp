@@ -18,6 +18,7 @@
 #include "game/actors/spawning/MobTierBalance.h"
 #include "game/actors/spawning/MobTierController.h"
 #include "game/actors/spawning/TieredLootGenerator.h"
+#include "game/actors/spawning/SpawningTypes.h"
 #include "game/actors/spawning/TieredMob.h"
 #include "game/core/EnemyTemplateRegistry.h"
 #include "game/locations/LocationSaveManager.h"
@@ -47,6 +48,7 @@ class MobSpawnerTest : public LootWorld {
 protected:
     MobSpawnerTest() {
         platform::ComponentRegistry::Register<SpawnedCreature>();
+        game::RegisterSpawningComponents();
         auto& controllers = platform::GameObject::Create("Controllers");
         tiers = &controllers.AddComponent<game::MobTierController>();
         tiers->SetModel(&tierTable);
@@ -73,9 +75,19 @@ protected:
         Step();
     }
 
-    platform::GameObject& Creature(const std::string& name) {
+    // Templates are active themselves, as prefabs are, but sit under an
+    // inactive holder so that they never wake.
+    platform::GameObject& Template(const std::string& name) {
+        if (!templates) {
+            templates = &platform::GameObject::Create("Templates");
+            templates->SetActive(false);
+        }
         auto& go = platform::GameObject::Create(name);
-        go.SetActive(false);  // a template: never woken
+        go.GetTransform().SetParent(&templates->GetTransform());
+        return go;
+    }
+    platform::GameObject& Creature(const std::string& name) {
+        auto& go = Template(name);
         auto& creature = go.AddComponent<SpawnedCreature>();
         creature.MaxHealth = 99;
         creature.Armor = 1;
@@ -83,8 +95,7 @@ protected:
         return go;
     }
     platform::GameObject& CrateTemplate() {
-        auto& go = platform::GameObject::Create("Crate");
-        go.SetActive(false);
+        auto& go = Template("Crate");
         go.AddComponent<game::BoxTrigger>().player = &player;
         go.AddComponent<game::InventoryLootGenerator>().mainTable = tables[0].get();  // authored: tier 1
         go.AddComponent<game::TieredLootGenerator>().MainTableName = "Crate";
@@ -114,6 +125,7 @@ protected:
         return out;
     }
 
+    platform::GameObject* templates = nullptr;
     game::MobTierBalance tierTable;
     game::MobBalanceTable mobTable;
     game::MobTierController* tiers = nullptr;
