@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/RegisterAll.h"
 #include "game/core/events/TutorialHighlightEvents.h"
 #include "game/locations/LocationSaveManager.h"
 #include "game/locations/hud/MapMarker.h"
@@ -20,18 +21,6 @@
 #include "ui/inventory/LootWindow.h"
 
 namespace game {
-namespace {
-
-template <class... T>
-void RegisterAll(platform::TypeRegistry& registry) {
-    (registry.Register<T>(), ...);
-}
-template <class... T>
-void RegisterAllComponents() {
-    (platform::ComponentRegistry::Register<T>(), ...);
-}
-
-} // namespace
 
 void RegisterLootTypes(platform::TypeRegistry& registry) {
     RegisterAll<BoxTrigger, InventoryLootGenerator, LootTable, PrefsContainerSaver, inventory::LootWindow,

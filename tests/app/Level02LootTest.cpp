@@ -14,6 +14,7 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
+#include "tests/app/Level02Options.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {
@@ -23,10 +24,7 @@ TEST(Level02Loot, EveryBoxRollsOnceAndFindsTheWindow) {
     platform::ScopedLogSink capture(log, true);
     platform::testing::TemporaryFolder data;
 
-    hollowfield::AppOptions options;
-    options.headless = true;
-    options.contentDir = HF_CONTENT_DIR;
-    options.scene = "Level02";
+    hollowfield::AppOptions options = apptest::Level02Options();
     options.frames = 60;
     std::map<std::string, std::size_t> held;
     bool windowFound = false;
