@@ -23,6 +23,7 @@
 #include "game/core/EnemyTemplateRegistry.h"
 #include "game/locations/LocationSaveManager.h"
 #include "game/loot/InventoryLootGenerator.h"
+#include "game/loot/LootTypes.h"
 #include "game/player/BaseCharacterController.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/ObjectApi.h"
@@ -49,6 +50,7 @@ protected:
     MobSpawnerTest() {
         platform::ComponentRegistry::Register<SpawnedCreature>();
         game::RegisterSpawningComponents();
+        game::RegisterLootComponents();  // copies of loot objects keep their authored fields
         auto& controllers = platform::GameObject::Create("Controllers");
         tiers = &controllers.AddComponent<game::MobTierController>();
         tiers->SetModel(&tierTable);
@@ -208,9 +210,10 @@ TEST_F(MobSpawnerTest, AnObjectRestoredWithItsSavedTierGetsTheSameTablesAndStats
     level = 1;  // the player has moved on: a restored object keeps its saved tier
 
     // The save recreates each object from its template, inactive, then gives back the tier.
+    auto& holder = platform::GameObject::Create("Restored");
+    holder.SetActive(false);
     auto restore = [&](platform::Object& original) {
-        auto& copy = platform::Instantiate(static_cast<platform::GameObject&>(original));
-        copy.SetActive(false);
+        auto& copy = platform::Instantiate(static_cast<platform::GameObject&>(original), &holder.GetTransform());
         game::TieredMob::Restore(copy, savedTier);
         return &copy;
     };
