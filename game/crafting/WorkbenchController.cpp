@@ -269,6 +269,7 @@ void WorkbenchController::ProduceElapsedRounds() {
 // ---- callbacks ------------------------------------------------------------------------------
 
 void WorkbenchController::SetBlueprint(const BlueprintEntity* blueprintEntity) {
+    if (!started_) return;
     currentBlueprint_ = blueprintEntity;
     saveData_.BlueprintId = blueprintEntity ? blueprintEntity->BlueprintId : -1;
     WriteSaveData(&saveData_);
@@ -276,7 +277,8 @@ void WorkbenchController::SetBlueprint(const BlueprintEntity* blueprintEntity) {
 }
 
 void WorkbenchController::StartCraftFromWindow(const BlueprintEntity* blueprint, const std::string& nameWindow) {
-    if (nameWindow != GetDisplayName() || IsCrafting() || !HasTime()) return;
+    // A running round is never replaced: its ingredients are already taken.
+    if (!started_ || nameWindow != GetDisplayName() || IsCrafting() || !HasTime()) return;
     currentBlueprint_ = blueprint;
     if (CanCraft())
         StartCraft();
@@ -285,7 +287,7 @@ void WorkbenchController::StartCraftFromWindow(const BlueprintEntity* blueprint,
 }
 
 void WorkbenchController::Upgrade(const std::string& nameWindow) {
-    if (nameWindow != GetDisplayName()) return;
+    if (!started_ || nameWindow != GetDisplayName()) return;
     saveData_.WorkbenchLevel += 1;
     if (const BlueprintEntity* upgrade = UpgradeOfLevel(saveData_.WorkbenchLevel))
         saveData_.WorkbenchSpeedFactor = upgrade->Config().WorkbenchSpeedFactor;
@@ -293,6 +295,8 @@ void WorkbenchController::Upgrade(const std::string& nameWindow) {
 }
 
 void WorkbenchController::SaveAll() {
+    // Before start-up the record in memory is not the saved one.
+    if (!started_) return;
     WriteSaveData(&saveData_);
     SaveContainer();
 }
@@ -390,6 +394,11 @@ void WorkbenchController::Awake() {
 }
 
 void WorkbenchController::Start() {
+    startupPending_ = true;
+    Update();
+}
+
+void WorkbenchController::StartUp() {
     const std::string name = GetDisplayName();
     if (containerStorage_)
         containerStorage_->Bind(name, {{ContainerStorage::kUpgradeItems, upgrade_.get()},
@@ -422,10 +431,15 @@ void WorkbenchController::Start() {
     ValidateCollections();
     started_ = true;
     catchUpPending_ = true;
-    Update();
 }
 
 void WorkbenchController::Update() {
+    if (startupPending_) {
+        // Without the catalogue the saved round could not be matched and would be dropped.
+        if (!BlueprintCatalog::Instance()) return;
+        startupPending_ = false;
+        StartUp();
+    }
     if (!started_) return;
     if (!attached_) Attach(Bus());
     if (!HasTime()) return;

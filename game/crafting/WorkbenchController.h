@@ -12,7 +12,8 @@
 // added by those rules.
 //
 // Time is whole seconds since 1970 from the game's trusted clock; while the
-// clock has no reading, no round starts or ends and the catch-up waits.
+// clock has no reading, no round starts or ends and the catch-up waits. The
+// start-up waits for the blueprint catalogue, and nothing is saved before it.
 
 #include <cstdint>
 #include <functional>
@@ -99,6 +100,7 @@ private:
     void Attach(framework::EventManager* target);
     void OnBeforeSave(const BeforeSaveEvent&);
 
+    void StartUp();
     void LoadSaveData();
     void ResizeCollections();
     void ValidateCollections();
@@ -118,6 +120,7 @@ private:
     WorkbenchSaveData saveData_;
     const BlueprintEntity* currentBlueprint_ = nullptr;
     platform::WeakRef<framework::EventManager> attached_;
+    bool startupPending_ = false;
     bool started_ = false;
     bool catchUpPending_ = false;
     std::int32_t roundsCaughtUp_ = 0;
