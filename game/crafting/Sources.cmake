@@ -7,6 +7,7 @@ set(HF_game_crafting_SOURCES
   crafting/ContainerStorage.cpp
   crafting/CraftInfo.cpp
   crafting/CraftingContentCheck.cpp
+  crafting/CraftingLayoutMatcher.cpp
   crafting/CraftingProgressContainer.cpp
   crafting/CraftingRegistration.cpp
   crafting/CraftingRows.cpp
