@@ -1,6 +1,7 @@
 #include "game/crafting/WorkbenchController.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "framework/events/EventManager.h"
