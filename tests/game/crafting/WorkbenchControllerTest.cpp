@@ -175,6 +175,40 @@ TEST_F(WorkbenchControllerTest, AnUnreadableRecordIsKeptAsideAndTheBenchStartsNe
     EXPECT_EQ(game::PrefsStore::GetString("NewWorkbenchData_Bench 1_Unreadable"), "{not json");
 }
 
+TEST_F(WorkbenchControllerTest, WindowStartsNeverReplaceARunningRoundOrRunWithoutIngredients) {
+    MakeCatalog({Recipe(1, 40.0f), Recipe(2, 40.0f), Level(10, 1, 0.0f)}, {{1, 2, kStoneW}, {2, 1, kStoneW}},
+                {{1, 1, kWood}, {2, 1, kNailsW}}, "1;2", "10");
+    game::WorkbenchController& wb = Open();
+    EXPECT_FLOAT_EQ(wb.saveData().WorkbenchSpeedFactor, 0.0f);
+    wb.StartCraftFromWindow(&BlueprintOf(1), "Bench 1");
+    EXPECT_FALSE(wb.IsCrafting()) << "no ingredients: the bench stays idle";
+    Put(wb.craftingItemsCollection(), 0, kStoneW, 5);
+    wb.StartCraftFromWindow(&BlueprintOf(1), "Another bench");
+    EXPECT_FALSE(wb.IsCrafting()) << "another station's name";
+    wb.StartCraftFromWindow(&BlueprintOf(1), "Bench 1");
+    ASSERT_TRUE(wb.IsCrafting());
+    EXPECT_FLOAT_EQ(wb.GetRoundTime(), 40.0f) << "a factor of 0 counts as 1";
+    wb.StartCraftFromWindow(&BlueprintOf(2), "Bench 1");
+    EXPECT_EQ(wb.currentBlueprint(), &BlueprintOf(1)) << "the running round, whose stone is taken, stays";
+    EXPECT_EQ(Count(wb.craftingItemsCollection(), kStoneW), 3u);
+}
+
+TEST_F(WorkbenchControllerTest, StartUpWaitsForTheCatalogueAndWritesNothingBefore) {
+    game::WorkbenchSaveData saved;
+    saved.NameWorkbench = "NewWorkbenchData_Bench 1";
+    saved.BlueprintId = 1;
+    saved.TimeStartCraft = now - 5;
+    const std::string text = saved.ToJson();
+    game::PrefsStore::SetString(saved.NameWorkbench, text);
+    game::WorkbenchController& wb = Open();
+    wb.SaveAll();
+    EXPECT_EQ(game::PrefsStore::GetString(saved.NameWorkbench), text) << "a save point before start-up keeps the record";
+    OneRowRecipe(*this, 40.0f);
+    Step();
+    EXPECT_TRUE(wb.IsCrafting()) << "the saved round is found once the catalogue exists";
+    EXPECT_EQ(wb.saveData().TimeStartCraft, now - 5);
+}
+
 // Random starts, frames, finishes, result removals and restarts: the ingredients
 // taken are the rounds started times the rows, the results the rounds finished times the rows.
 TEST_F(WorkbenchControllerTest, ItemsAreConservedOverRandomPlay) {
