@@ -10,7 +10,7 @@
 #                  ENTRY <file exporting the module's entry function> LIBS <libraries>)
 #
 # The module leaves the engine's symbols undefined: they resolve against the
-# program that opens it, which exports them (see cmake/ModuleExports.cmake).
+# program that opens it, which is linked with -rdynamic (see app/CMakeLists.txt).
 # Default visibility, so that the inline functions and template statics it
 # shares with the program resolve to the program's copies.
 function(hf_add_backend name)
@@ -29,7 +29,6 @@ function(hf_add_backend name)
   target_link_libraries(platform_${name}_linked INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${archive}>")
 
   add_library(${module} MODULE ${ARG_ENTRY} $<TARGET_OBJECTS:${objects}>)
-  hf_register_module(${module})
   set_target_properties(${module} PROPERTIES PREFIX "" OUTPUT_NAME ${ARG_OUTPUT}
     LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/hollowfield)
 
