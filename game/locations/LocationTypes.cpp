@@ -11,6 +11,7 @@
 #include "game/locations/root/EnemyCharacter.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/locations/root/SelectionMarkerController.h"
+#include "game/locations/save/SaveTypes.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -36,9 +37,13 @@ void RegisterAllComponents() {
 void RegisterLocationTypes(platform::TypeRegistry& registry) {
     RegisterAll<IInteractable, InteractableObject, HarvestNode, PickupBase, HintedPickup, SeedPlant>(registry);
     RegisterAll<HF_LOCATION_COMPONENTS>(registry);
+    RegisterLocationSaveTypes(registry);
 }
 
-void RegisterLocationComponents() { RegisterAllComponents<HF_LOCATION_COMPONENTS>(); }
+void RegisterLocationComponents() {
+    RegisterAllComponents<HF_LOCATION_COMPONENTS>();
+    RegisterLocationSaveComponents();
+}
 
 #undef HF_LOCATION_COMPONENTS
 

@@ -13,4 +13,11 @@ set(HF_game_locations_SOURCES
   locations/root/EnemyCharacter.cpp
   locations/root/LocationSettings.cpp
   locations/root/SelectionMarkerController.cpp
+  # Saving and restoring a location.
+  locations/save/LocationObjectAccess.cpp
+  locations/save/LocationSaveManager.cpp
+  locations/save/LocationTemplates.cpp
+  locations/save/SaveObject.cpp
+  locations/save/SaveTypes.cpp
+  locations/save/SaverLoaderObjectBase.cpp
 )

@@ -6,4 +6,8 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/LocationSettingsTest.cpp
   game/locations/PickupsTest.cpp
   game/locations/PlacementTest.cpp
+  # Saving and restoring a location.
+  game/locations/save/LocationRecordTest.cpp
+  game/locations/save/LocationSaveManagerTest.cpp
+  game/locations/save/SaveConservationTest.cpp
 )
