@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "game/core/GameClock.h"
 #include "game/core/manager/GameManagerMapController.h"
 #include "game/player/GameTimeScale.h"
 #include "platform/physics/Physics.h"
@@ -25,8 +26,22 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
+// A record with the fields a case sets; the rest keep their defaults.
+SaveObject Record(const char* name, const char* tag, SaveObjectType type, std::string uniqueId = "",
+                  std::vector<SaveItem> items = {}) {
+    SaveObject record;
+    record.Name = name;
+    record.Tag = tag;
+    record.Type = type;
+    record.UniqueId = std::move(uniqueId);
+    if (!items.empty()) record.Items = game::WriteSaveItems(items);
+    return record;
+}
+
 class LocationSaveTest : public SaveWorld {
 protected:
+    const platform::MemoryLogSink& Logged() const { return platform::testing::TestWorld::log; }
+
     // A location as a player leaves it: a scene box with loot and locked
     // loot, an open door, an enemy with its own state, a corpse's loot.
     void BuildVisitedLocation() {
@@ -66,7 +81,9 @@ TEST_F(LocationSaveTest, ARevisitRestoresWhatThePlayerDid) {
     AddEnemyTemplate(zombieTemplate);
     platform::GameObject& corpseTemplate = Template("Crawler", "Resource");
     corpseTemplate.AddComponent<FakeCreature>();
-    corpseTemplate.AddComponent<FakeBox>().held = {{1, 1, 0, 0, 3}};  // a fresh creature's roll
+    FakeBox& roll = corpseTemplate.AddComponent<FakeBox>();
+    roll.corpse = true;
+    roll.held = {{1, 1, 0, 0, 3}};  // a fresh creature's roll
     AddEnemyTemplate(corpseTemplate);
     StartSaves().SaveLocation();
     const std::string saved = Stored();
@@ -175,12 +192,12 @@ TEST_F(LocationSaveTest, AStoredEmptyRecordStillClearsTheScene) {
 
 TEST_F(LocationSaveTest, SceneBoxesAreMatchedByNameAndRuntimeBoxesRecreated) {
     Manager().Map().SetIsNewSave(false);
-    SaveObject scene{.Name = "Chest", .Tag = "Resource", .Type = SaveObjectType::Chest, .UniqueId = "Box_2",
-                     .Items = game::WriteSaveItems({{21, 4, 0, 0, 1}})};
-    SaveObject spawned{.Name = "BoxDyn", .Tag = "Resource", .Position = {3, 0, 1}, .Type = SaveObjectType::Chest,
-                       .UniqueId = "BoxDyn7", .IsDynamic = true, .Items = game::WriteSaveItems({{22, 2, 0, 0, 0}})};
-    SaveObject unmatched{.Name = "Chest", .Tag = "Resource", .Type = SaveObjectType::Chest, .UniqueId = "Box_9"};
-    SaveObject unnamed{.Name = "Chest", .Tag = "Resource", .Type = SaveObjectType::Chest};
+    const SaveObject scene = Record("Chest", "Resource", SaveObjectType::Chest, "Box_2", {{21, 4, 0, 0, 1}});
+    SaveObject spawned = Record("BoxDyn", "Resource", SaveObjectType::Chest, "BoxDyn7", {{22, 2, 0, 0, 0}});
+    spawned.Position = {3, 0, 1};
+    spawned.IsDynamic = true;
+    const SaveObject unmatched = Record("Chest", "Resource", SaveObjectType::Chest, "Box_9");
+    const SaveObject unnamed = Record("Chest", "Resource", SaveObjectType::Chest);
     game::PrefsStore::SetString(Key(), game::WriteLocationRecord({scene, spawned, unmatched, unnamed}));
     FakeBox& first = Box("Box_1", {{60, 1, 0, 0, 0}});
     FakeBox& second = Box("Box_2", {});
@@ -198,7 +215,7 @@ TEST_F(LocationSaveTest, SceneBoxesAreMatchedByNameAndRuntimeBoxesRecreated) {
     EXPECT_TRUE(recreated->dynamic);
     EXPECT_EQ(recreated->held, (std::vector<SaveItem>{{22, 2, 0, 0, 0}}));
     EXPECT_EQ(recreated->GetTransform().Position(), (platform::Vector3{3, 0, 1}));
-    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(Logged().Errors().size(), 1u);
 }
 
 TEST_F(LocationSaveTest, EmptyLootIsLeftOutAndSoIsAnObjectMarkedDontSave) {
@@ -225,16 +242,16 @@ TEST_F(LocationSaveTest, ASaveBeforeTheRestoreIsRefusedAndTheRecordStays) {
     ExpectError(LocationSaveManager::kNotLoadedError);
     saves.SaveLocation();
     EXPECT_EQ(Stored(), "previous");
-    ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_EQ(log.Errors()[0].message, LocationSaveManager::kNotLoadedError);
+    ASSERT_EQ(Logged().Errors().size(), 1u);
+    EXPECT_EQ(Logged().Errors()[0].message, LocationSaveManager::kNotLoadedError);
     EXPECT_FALSE(saves.IsLoaded());
 }
 
 TEST_F(LocationSaveTest, AMissingTemplateLosesOnlyThatObject) {
     Manager().Map().SetIsNewSave(false);
-    SaveObject rock{.Name = "Rock", .Tag = "Resource", .Type = SaveObjectType::Resource};
-    SaveObject escape{.Name = "..\\..\\Rock", .Tag = "Resource", .Type = SaveObjectType::Resource};
-    SaveObject zombie{.Name = "Walker", .Tag = "Enemy", .Type = SaveObjectType::Enemy};
+    const SaveObject rock = Record("Rock", "Resource", SaveObjectType::Resource);
+    const SaveObject escape = Record("..\\..\\Rock", "Resource", SaveObjectType::Resource);
+    const SaveObject zombie = Record("Walker", "Enemy", SaveObjectType::Enemy);
     game::PrefsStore::SetString(Key(), game::WriteLocationRecord({rock, escape, zombie}));
     platform::GameObject& zombieTemplate = Template("Walker", "Enemy");
     AddEnemyTemplate(zombieTemplate);
@@ -254,9 +271,8 @@ TEST_F(LocationSaveTest, CellsOutsideTheContainerRangeAreSkippedAndLogged) {
     } cases[] = {{0, true}, {1023, true}, {-1, false}, {1024, false}, {2'000'000'000, false}};
     std::vector<SaveObject> records;
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        records.push_back({.Name = "Chest", .Tag = "Resource", .Type = SaveObjectType::Chest,
-                           .UniqueId = "Box_" + std::to_string(i),
-                           .Items = game::WriteSaveItems({{21, 1, 0, 0, cases[i].index}, {22, 1, 0, 0, 2}})});
+        records.push_back(Record("Chest", "Resource", SaveObjectType::Chest, "Box_" + std::to_string(i),
+                                 {{21, 1, 0, 0, cases[i].index}, {22, 1, 0, 0, 2}}));
     game::PrefsStore::SetString(Key(), game::WriteLocationRecord(records));
     std::vector<FakeBox*> boxes;
     for (std::size_t i = 0; i < std::size(cases); ++i) boxes.push_back(&Box("Box_" + std::to_string(i), {}));
@@ -295,8 +311,9 @@ TEST_F(LocationSaveTest, CorpsesLastThirtyMinutesAndSettlingAlwaysRestartsTime) 
     corpseTemplate.AddComponent<FakeBox>().corpse = true;
     AddEnemyTemplate(corpseTemplate);
     auto corpse = [](const char* id, std::int64_t expiry) {
-        return SaveObject{.Name = "EnemyLoot\\Crawler", .Tag = "Resource", .Type = SaveObjectType::Loot,
-                          .UniqueId = id, .Items = game::WriteSaveItems({{21, 1, 0, 0, 0}}), .ExpiryTime = expiry};
+        SaveObject dead = Record("EnemyLoot\\Crawler", "Resource", SaveObjectType::Loot, id, {{21, 1, 0, 0, 0}});
+        dead.ExpiryTime = expiry;
+        return dead;
     };
     game::PrefsStore::SetString(Key(), game::WriteLocationRecord({corpse("Corpse_1", -1), corpse("Corpse_2", 60'000)}));
     ExpectError("Settling the restored corpses failed");

@@ -10,6 +10,7 @@
 
 #include "game/core/EnemyTemplateRegistry.h"
 #include "game/core/events/GameEvents.h"
+#include "game/core/manager/GameManagerMapController.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/locations/save/LocationObjectAccess.h"
 #include "game/locations/save/LocationSaveManager.h"
