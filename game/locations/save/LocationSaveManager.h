@@ -53,6 +53,7 @@ public:
     static constexpr int kSettleSteps = 134;
     static constexpr float kSettleStep = 0.03f;
     static constexpr std::int64_t kMillisecondsPerMinute = 60'000;
+    static constexpr int kExecutionOrder = -100;
 
     // Scene settings.
     bool SaveEnabled = true;
@@ -127,8 +128,10 @@ private:
     std::vector<platform::WeakRef<InteractableObject>> sceneInteractables_;
     std::vector<Settling> settling_;
 };
+// Wakes before the scene's containers (they take their numbers from it) and
+// restores before their first frames (they read what it restored).
 HF_TYPE(LocationSaveManager, "Survival.Locations.LocationSaveManager", HF_BASES(platform::Behaviour),
-        .module = "Game")
+        .module = "Game", .executionOrder = LocationSaveManager::kExecutionOrder)
 HF_RECORD(LocationSaveManager, SaveEnabled, ZoneSize, ResetMode, RecreateChests, CorpseLifetimeMinutes)
 
 } // namespace game
