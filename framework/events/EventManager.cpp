@@ -42,17 +42,29 @@ inline bool EventManager::Deliver(const Walk& walk, const IEvent& eventData, boo
         }
         try {
             entry.call.invoke(entry.call, eventData);
-        } catch (const std::exception& error) {
-            // Slots keep their places during a delivery, though the array may have moved.
-            platform::Log::Exception(error, list.entries[i].subscription->Target());
-            return false;
         } catch (...) {
-            platform::Log::Exception(std::runtime_error("[EventManager] handler threw a non-standard exception"),
-                                     list.entries[i].subscription->Target());
+            LogHandlerFault(list, i);
             return false;
         }
     }
     return true;
+}
+
+void EventManager::MarkDead(List& list, std::size_t index) {
+    list.entries[index].subscription->MarkFoundDead();
+    list.needsPrune = true;
+}
+
+void EventManager::LogHandlerFault(const List& list, std::size_t index) {
+    // Slots keep their places during a delivery, though the array may have moved.
+    platform::Object* target = list.entries[index].subscription->Target();
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        platform::Log::Exception(error, target);
+    } catch (...) {
+        platform::Log::Exception(std::runtime_error("[EventManager] handler threw a non-standard exception"), target);
+    }
 }
 
 inline void EventManager::Leave(List& list, bool sawDead) {
@@ -60,7 +72,7 @@ inline void EventManager::Leave(List& list, bool sawDead) {
     if (--list.delivering == 0 && list.needsPrune) Prune(list);
 }
 
-void EventManager::Publish(const IEvent& eventData) {
+void EventManager::PublishLookingUp(const IEvent& eventData) {
     // A handler may add a type, which appends to this match list: the count is
     // fixed here, and the lists are read by index.
     const std::type_info& complete = typeid(eventData);
@@ -74,11 +86,7 @@ void EventManager::Publish(const IEvent& eventData) {
         return;
     }
     // Most events are served by their own type only.
-    const Walk walk{single, single->entries.size(), StartOf(*single)};
-    ++single->delivering;
-    bool sawDead = false;
-    Deliver(walk, eventData, sawDead);
-    Leave(*single, sawDead);
+    DeliverToOne(*single, eventData);
 }
 
 void EventManager::PublishToLists(const MatchList& lists, const IEvent& eventData) {

@@ -149,8 +149,17 @@ public:
     }
     int SubscriberCount(const platform::TypeInfo& eventType) const;
 
-    // Delivers the event as described above.
-    void Publish(const IEvent& eventData);
+    // Delivers the event as described above. Inline for the common case, a
+    // repeat of the last published type served by one list: a publish then
+    // costs the walk of that list and nothing more.
+    void Publish(const IEvent& eventData) {
+        List* single = lastSingle_;
+        if (&typeid(eventData) == lastPublished_ && single) [[likely]] {
+            DeliverToOne(*single, eventData);
+            return;
+        }
+        PublishLookingUp(eventData);
+    }
     // Publishes a default-constructed T.
     template <class T>
     void Publish() {
@@ -251,6 +260,38 @@ private:
     static std::string DuplicateMessage(const platform::Object& target);
     static void ClearSlot(List& list, std::size_t index);
     static void Prune(List& list);
+    // The delivery of an event served by one list, the same walk as Deliver
+    // and Leave, inline; what is rare (a dead target, a handler that threw,
+    // the compaction) is out of line.
+    static void DeliverToOne(List& list, const IEvent& eventData) {
+        const std::size_t length = list.entries.size();
+        const std::uint64_t start = StartOf(list);
+        ++list.delivering;
+        for (std::size_t i = 0; i < length; ++i) {
+            // Read afresh each time: a handler may append and move the array.
+            const Slot& entry = list.entries[i];
+            // Cleared before this delivery started: not served. Cleared after, or standing: served.
+            if (entry.clearedAt < start) continue;
+            if (!entry.alive->load(std::memory_order_acquire)) [[unlikely]] {
+                MarkDead(list, i);
+                continue;
+            }
+            try {
+                entry.call.invoke(entry.call, eventData);
+            } catch (...) {
+                LogHandlerFault(list, i);
+                break;
+            }
+        }
+        if (--list.delivering == 0 && list.needsPrune) [[unlikely]]
+            Prune(list);
+    }
+    // A delivery found the slot's target gone: the list drops it when no delivery walks it.
+    static void MarkDead(List& list, std::size_t index);
+    // Logs the exception being handled, thrown by the slot's handler.
+    static void LogHandlerFault(const List& list, std::size_t index);
+    // Publish past the inline case: finds the type's lists, then delivers.
+    void PublishLookingUp(const IEvent& eventData);
     // Delivers to the slots of one list the walk fixed; false when a handler threw.
     static bool Deliver(const Walk& walk, const IEvent& eventData, bool& sawDead);
     // The end of a delivery of the list: compacts it when no other walks it.

@@ -1,9 +1,11 @@
 #include "platform/assets/ResourceLoaders.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -29,10 +31,21 @@ std::string ToLower(std::string_view text) {
 std::vector<std::byte> ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw FormatError("the file cannot be opened");
-    std::vector<char> chars((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // In blocks straight into the result, not a character at a time; the
+    // file's size (when it has one) is the first block.
+    std::error_code noSize;
+    const std::uintmax_t size = std::filesystem::file_size(file, noSize);
+    std::size_t block = noSize || size == 0 || size > (1u << 26) ? 4096 : static_cast<std::size_t>(size) + 1;
+    std::vector<std::byte> bytes;
+    for (;;) {
+        const std::size_t used = bytes.size();
+        bytes.resize(used + block);
+        in.read(reinterpret_cast<char*>(bytes.data() + used), static_cast<std::streamsize>(block));
+        bytes.resize(used + static_cast<std::size_t>(in.gcount()));
+        if (!in) break;
+        block = bytes.size();
+    }
     if (in.bad()) throw FormatError("the file cannot be read");
-    std::vector<std::byte> bytes(chars.size());
-    std::transform(chars.begin(), chars.end(), bytes.begin(), [](char c) { return static_cast<std::byte>(c); });
     return bytes;
 }
 

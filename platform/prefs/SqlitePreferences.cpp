@@ -51,21 +51,17 @@ std::int64_t PrepareSchema(SqliteConnection& db, const std::filesystem::path& pa
     return version;
 }
 
+// The statements of a save, each prepared the first time a save needs it (most
+// saves write a few keys of one kind) and kept for the connection's later saves.
 class Writer {
 public:
-    explicit Writer(SqliteConnection& db)
-        : upserts_{{db, "INSERT OR REPLACE INTO ints(key, value) VALUES(?1, ?2)"},
-                   {db, "INSERT OR REPLACE INTO floats(key, bits) VALUES(?1, ?2)"},
-                   {db, "INSERT OR REPLACE INTO strings(key, value) VALUES(?1, ?2)"}},
-          deletes_{{db, "DELETE FROM ints WHERE key = ?1"},
-                   {db, "DELETE FROM floats WHERE key = ?1"},
-                   {db, "DELETE FROM strings WHERE key = ?1"}} {}
+    explicit Writer(SqliteConnection& db) : db_(db) {}
 
     // Writes the key's value, first removing the row of another kind it replaces.
     void Put(const std::string& key, const PreferenceValue& value, std::optional<PreferenceKind> stored) {
         PreferenceKind kind = KindOf(value);
         if (stored && *stored != kind) Delete(key, *stored);
-        SqliteStatement& upsert = upserts_[static_cast<std::size_t>(kind)];
+        SqliteStatement& upsert = Prepared(upserts_, kUpserts, kind);
         upsert.Bind(1, key);
         if (const int* i = std::get_if<int>(&value))
             upsert.Bind(2, std::int64_t{*i});
@@ -76,13 +72,26 @@ public:
         upsert.Run();
     }
 
-    void Delete(const std::string& key, PreferenceKind stored) {
-        deletes_[static_cast<std::size_t>(stored)].Bind(1, key).Run();
-    }
+    void Delete(const std::string& key, PreferenceKind stored) { Prepared(deletes_, kDeletes, stored).Bind(1, key).Run(); }
 
 private:
-    SqliteStatement upserts_[3];
-    SqliteStatement deletes_[3];
+    // Kept in the order of PreferenceKind.
+    static constexpr const char* kUpserts[] = {"INSERT OR REPLACE INTO ints(key, value) VALUES(?1, ?2)",
+                                               "INSERT OR REPLACE INTO floats(key, bits) VALUES(?1, ?2)",
+                                               "INSERT OR REPLACE INTO strings(key, value) VALUES(?1, ?2)"};
+    static constexpr const char* kDeletes[] = {"DELETE FROM ints WHERE key = ?1", "DELETE FROM floats WHERE key = ?1",
+                                               "DELETE FROM strings WHERE key = ?1"};
+
+    SqliteStatement& Prepared(std::unique_ptr<SqliteStatement> (&statements)[3], const char* const (&sql)[3],
+                              PreferenceKind kind) {
+        const auto index = static_cast<std::size_t>(kind);
+        if (!statements[index]) statements[index] = std::make_unique<SqliteStatement>(db_, sql[index]);
+        return *statements[index];
+    }
+
+    SqliteConnection& db_;
+    std::unique_ptr<SqliteStatement> upserts_[3];
+    std::unique_ptr<SqliteStatement> deletes_[3];
 };
 
 // Which file a path names now; nothing when it names none.
