@@ -1,12 +1,14 @@
 #include "game/GameTypes.h"
 
 #include "game/core/state/CloudModelWriter.h"
+#include "game/actors/effects/EffectTypes.h"
 #include "services/cloud/CloudComponents.h"
 #include "ui/startup/CloudInitialSceneLoader.h"
 
 #include "framework/views/ViewComponents.h"
 
 #include "framework/state/SavedDataType.h"
+#include "game/actors/base/ActorTypes.h"
 #include "game/core/ApplicationEventHub.h"
 #include "game/core/state/BeforeSaveHandler.h"
 #include "game/core/manager/CurrencyDataModel.h"
@@ -69,6 +71,8 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterMonetisationTypes(registry);
     RegisterPlayerTypes(registry);
     RegisterLocationTypes(registry);
+    RegisterActorTypes(registry);
+    RegisterActorEffectTypes(registry);
 }
 
 void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
@@ -98,6 +102,8 @@ void RegisterGameComponents() {
     RegisterMonetisationComponents();
     RegisterPlayerComponents();
     RegisterLocationComponents();
+    RegisterActorComponents();
+    RegisterActorEffectComponents();
     services::RegisterCloudComponents();
     platform::ComponentRegistry::Register<CloudModelWriter>();
     ui::RegisterStartupComponents();

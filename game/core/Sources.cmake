@@ -32,6 +32,7 @@ set(HF_game_core_SOURCES
   core/manager/GameManagerTimeController.cpp
   core/manager/TimeServiceStateSource.cpp
   core/manager/GameManagerTransportController.cpp
+  core/manager/HomeEnemiesWatch.cpp
   core/state/GameDataProvider.cpp
   core/state/LookupTables.cpp
   core/NotificationSchedulerStub.cpp

@@ -8,7 +8,7 @@
 #include "game/locations/interactables/LocationInteraction.h"
 #include "game/locations/pickups/HintedPickups.h"
 #include "game/locations/pickups/OneTouchPickups.h"
-#include "game/locations/root/EnemyCharacter.h"
+#include "game/actors/character/EnemyCharacter.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/locations/root/SelectionMarkerController.h"
 #include "game/locations/save/SaveTypes.h"
@@ -28,7 +28,7 @@ void RegisterAllComponents() {
 }
 
 #define HF_LOCATION_COMPONENTS                                                                                     \
-    LocationSettings, SelectionMarkerController, EnemyCharacter, MiniMapMarker, InteractionProgressUI,             \
+    LocationSettings, SelectionMarkerController, MiniMapMarker, InteractionProgressUI,             \
         InteractionController, LocationInteraction, PineTreeObject, CuttingObject, MiningObject, BloodLeadObject,  \
         BushObject, PickUpObject, WalkieObject, LetterObject, PineLogPickUpObject, StonePickUpObject, WheatObject, \
         YuccaObject

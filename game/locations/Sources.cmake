@@ -10,7 +10,6 @@ set(HF_game_locations_SOURCES
   locations/pickups/HintedPickups.cpp
   locations/pickups/OneTouchPickups.cpp
   locations/pickups/PickupBase.cpp
-  locations/root/EnemyCharacter.cpp
   locations/root/LocationSettings.cpp
   locations/root/SelectionMarkerController.cpp
   # Saving and restoring a location.

@@ -1,21 +1,31 @@
 #pragma once
-// The base of the player character and of every enemy: health, the movement
-// component, the death event and the operations every character answers.
-// The enemies' own rules come with them; this base holds only what the player
-// needs of it.
+// The base of the player character and of every fighting character on a
+// location: the configuration block (health, armour, reward, hit damage,
+// attack speed, start position), current health, the death event, the entry in
+// the location's enemy registry, and the routine that keeps the length of the
+// navigation path to the player, which the melee AI reads to notice the player
+// and the player reads to choose a target.
+//
+// The player's character overrides the start and keeps none of this but health.
 
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "game/player/DamageInfo.h"
+#include "platform/animation/Animator.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshObstacle.h"
+#include "platform/nav/NavMeshTypes.h"
 #include "platform/runtime/Event.h"
+#include "platform/runtime/Routine.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
-#include "platform/animation/Animator.h"
-#include "platform/engine/GameObject.h"
-#include "platform/nav/NavMeshAgent.h"
 
 namespace game {
 
@@ -24,46 +34,103 @@ class CharacterMovementController;
 class BaseCharacterController : public platform::Behaviour {
     HF_TYPE_BODY(BaseCharacterController)
 public:
-    std::int32_t Health = 100;
+    static constexpr float kUnreachable = std::numeric_limits<float>::max();
+
+    // Configuration block (object templates; the mob balance overwrites
+    // MaxHealth, Armor, Experience, Damage and AttackSpeed).
     std::int32_t TypeId = 0;
+    std::string EnemyId;
+    std::string DisplayName;
+    std::int32_t MaxHealth = 100;
+    std::int32_t Armor = 0;
+    std::int32_t Experience = 10;
+    std::int32_t Damage = 0;
+    float AttackSpeed = 1.0f;
+    // Zero: the position found at start is kept here.
+    platform::Vector3 StartPosition;
+
+    std::int32_t Health = 100;
+    // The fight since this character last spotted the player.
+    std::int32_t DamageAttempted = 0;
+    std::int32_t DamageDealt = 0;
+    // Melee damage taken (the wound display; kept in the saved NPC record).
+    std::int32_t TakenDamageFromHit = 0;
+    // Start restores full health unless a restore set the health.
+    bool ResetHealthOnStart = true;
 
     platform::Event<BaseCharacterController&> OnDeath;
 
     virtual const std::string& CharacterName() const { return name_; }
     virtual void SetName(std::string value) { name_ = std::move(value); }
     virtual CharacterMovementController* MovementController() const { return movement_.Get(); }
+    // No movement controller, or a dead one.
     virtual bool IsDead() const;
-    virtual bool isPathToPlayerAvailable() const { return true; }
-    // The distance to the player's character; 0 for the player itself and
-    // while there is no player.
+    virtual bool isPathToPlayerAvailable() const;
+    // The length of the navigation path to the player as the distance routine
+    // keeps it (kUnreachable until computed or when out of reach). A character
+    // that runs no routine answers the straight-line distance (0 for the player
+    // itself and while there is no player).
     virtual float DistanceToPlayer() const;
     virtual void OnCompanion(platform::GameObject* /*companion*/) {}
-    // Applies the hit; returns the damage taken.
+    // The base changes nothing and returns the record's damage.
     virtual std::int32_t TakeDamage(const DamageInfo& damage);
-    virtual void Die() { RaiseDied(); }
+    // Raises OnDeath, then leaves the location's registry.
+    virtual void Die();
     virtual void ResetHealth() {}
     virtual void ActivateTrail() {}
     virtual void DeactivateTrail() {}
     virtual void Shoot() {}
     virtual void Hit() {}
 
+    // A restore sets the saved health before start, which then keeps it.
+    void SetHealth(std::int32_t value) {
+        Health = value;
+        ResetHealthOnStart = false;
+    }
+    const platform::NavMeshPath& PathToPlayer() const { return pathToPlayer_; }
+    void SetDistanceToPlayer(float value) { distanceToPlayer_ = value; }
+    bool KeepsDistance() const { return keepsDistance_; }
+
     platform::NavMeshAgent* Agent() const { return agent_.Get(); }
+    platform::NavMeshObstacle* Obstacle() const { return obstacle_.Get(); }
     platform::Animator* GetAnimator() const { return animator_.Get(); }
 
     void RaiseDied() { OnDeath(*this); }
 
+    // kUnreachable below two corners, else the summed corner-to-corner lengths.
+    static float PathLength(const platform::NavMeshPath& path);
+    // How long the distance routine waits before its next pass: 0.25 s without
+    // a melee AI; a frame (0) once it spotted the player; else d / 25, but
+    // 0.25 s when that is below 0.25 or d is 0.
+    static float DistanceWait(bool meleeAI, bool spotted, float straightDistance);
+
 protected:
-    // The creation, start and destroy steps that derived characters run.
     void Awake() override;
+    void Start() override { OnStarted(); }
+    void OnDestroy() override;
+    // Distance, health, start position and registration; subclasses call it first.
+    virtual void OnStarted();
+    bool HasAnimatorParameter(int nameHash) const;
+    // Not the player's character, and has a movement controller.
+    bool IsRegistrable() const;
+    // Keeps DistanceToPlayer and PathToPlayer until the character is dead.
+    platform::Routine CalculateDistanceToPlayer();
+    // One pass of that routine; returns the wait before the next.
+    float RefreshDistanceToPlayer();
 
 private:
     std::string name_;
+    float distanceToPlayer_ = kUnreachable;
+    bool keepsDistance_ = false;
+    platform::NavMeshPath pathToPlayer_;
     platform::WeakRef<CharacterMovementController> movement_;
     platform::WeakRef<platform::NavMeshAgent> agent_;
+    platform::WeakRef<platform::NavMeshObstacle> obstacle_;
     platform::WeakRef<platform::Animator> animator_;
 };
 HF_TYPE(BaseCharacterController, "Survival.Characters.BaseCharacterController", HF_BASES(platform::Behaviour),
         .module = "Game")
-HF_RECORD(BaseCharacterController, Health, TypeId)
+HF_RECORD(BaseCharacterController, Health, TypeId, EnemyId, DisplayName, MaxHealth, Armor, Experience, Damage,
+          AttackSpeed, StartPosition, TakenDamageFromHit, ResetHealthOnStart)
 
 } // namespace game

@@ -27,11 +27,17 @@ public:
     float speedMultiplier = 1.0f;
     float angularSpeed = 10.0f;
     float attackRange = 1.25f;
+    // Detection range of the melee AI, and a range one scripted AI reads.
+    float searchRange = 8.0f;
+    float specialRange = 5.0f;
 
     CharacterState State() const { return state_; }
     bool IsSpotting() const { return spotting_; }
     void SetSpotting(bool value) { spotting_ = value; }
     platform::Vector3 CurrentVelocity() const { return velocity_; }
+    // The distance routine of the character asks this: melee AIs keep the path
+    // to the player fresh every frame once they spotted it.
+    virtual bool IsMeleeAI() const { return false; }
 
     platform::NavMeshAgent* Agent() const { return agent_.Get(); }
     platform::NavMeshObstacle* Obstacle() const { return obstacle_.Get(); }
@@ -77,6 +83,7 @@ private:
 };
 HF_TYPE(CharacterMovementController, "Survival.Movement.CharacterMovementController", HF_BASES(platform::Behaviour),
         .module = "Game")
-HF_RECORD(CharacterMovementController, walkingSpeed, speedMultiplier, angularSpeed, attackRange)
+HF_RECORD(CharacterMovementController, walkingSpeed, speedMultiplier, angularSpeed, attackRange, searchRange,
+          specialRange)
 
 } // namespace game

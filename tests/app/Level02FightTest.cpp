@@ -1,11 +1,13 @@
 // The forest location run headless from the command line: with a knife in
-// hand, holding attack walks the character to the nearest stand-in enemy and
-// strikes until it dies, then the next one in reach; the third stands too far.
+// hand, holding attack walks the character to the nearest creature and strikes
+// until it dies, then the next one in reach; the others stand too far. Left
+// alone, the nearest walker comes for the character and strikes.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "app/GameRun.h"
@@ -15,7 +17,7 @@
 #include "game/items/InventoryManager.h"
 #include "game/items/equipment/EquipmentSlotKind.h"
 #include "game/items/kinds/EquippableInventoryItem.h"
-#include "game/locations/root/EnemyCharacter.h"
+#include "game/actors/character/EnemyCharacter.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "platform/audio/AudioLog.h"
 #include "platform/engine/ObjectApi.h"
@@ -74,12 +76,50 @@ TEST(Level02Fight, HoldingAttackKillsTheEnemiesInReachWithTheKnifesWaterAndWear)
     ASSERT_EQ(code, 0);
     ASSERT_TRUE(armed);
     std::sort(health.begin(), health.end());
-    // Two zombies of 30 dead after three knife blows of 12 each; the one of 45
-    // stands 10 away from where the second fell, beyond the search.
-    EXPECT_EQ(health, (std::vector<std::int32_t>{-6, -6, 45}));
+    // The two walkers by the spawn come for the character and fall to three
+    // knife blows each (12 less 1 for the location's armour bonus of 5); the
+    // dog (20), the far walkers (30) and the armoured zombie (60) stay beyond
+    // notice and beyond the alert.
+    EXPECT_EQ(health, (std::vector<std::int32_t>{0, 0, 20, 30, 30, 60}));
+    // Each death's events, in order.
+    std::vector<std::string> deaths;
+    for (const auto& entry : log.Entries())
+        if (entry.message.rfind("Enemy: Walker ", 0) == 0 &&
+            (entry.message.find(" died,") != std::string::npos || entry.message.find("(Victory)") != std::string::npos ||
+             entry.message.find("EnemyKilledEvent") != std::string::npos))
+            deaths.push_back(entry.message.substr(entry.message.rfind(' ') + 1));
+    EXPECT_EQ(deaths, (std::vector<std::string>{"experience", "(Victory)", "Level02", "experience", "(Victory)",
+                                                "Level02"}));
     EXPECT_FLOAT_EQ(water, 94) << "one unit per landed blow";
     EXPECT_EQ(wear, 6);
     EXPECT_GE(swings, 6) << "each blow sounds";
+    for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
+}
+
+TEST(Level02Fight, LeftAloneTheNearestWalkerNoticesChasesAndStrikesThePlayer) {
+    platform::MemoryLogSink log;
+    platform::ScopedLogSink capture(log, true);
+    platform::testing::TemporaryFolder data;
+    hollowfield::AppOptions options;
+    options.headless = true;
+    options.contentDir = HF_CONTENT_DIR;
+    options.scene = "Level02";
+    options.frames = 600;
+    ASSERT_EQ(hollowfield::RunGame(options, data.Path(), [] {}), 0);
+    std::vector<std::string> walker;
+    for (const auto& entry : log.Entries())
+        if (entry.message.rfind("Enemy: Walker ", 0) == 0) walker.push_back(entry.message);
+    auto first = [&](const std::string& part) {
+        return std::find_if(walker.begin(), walker.end(),
+                            [&](const std::string& m) { return m.find(part) != std::string::npos; });
+    };
+    const auto noticed = first(" noticed the player");
+    const auto chases = first(" chases the player");
+    const auto strikes = first(" strikes the player");
+    ASSERT_NE(noticed, walker.end());
+    ASSERT_NE(chases, walker.end());
+    ASSERT_NE(strikes, walker.end());
+    EXPECT_LT(chases, strikes);
     for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
 }
 

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "game/items/InventoryPlayer.h"
-#include "game/locations/root/EnemyCharacter.h"
+#include "game/actors/ai/MeleeEnemyAI.h"
+#include "game/actors/character/EnemyCharacter.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "game/player/PlayerMovementController.h"
@@ -44,7 +45,8 @@ void BM_SelectTargetAndLandABlow(benchmark::State& state) {
         // A ring of rings round the player, most of them within the search.
         go.GetTransform().SetPosition(Vector3(1.0f + static_cast<float>(i % 10) * 0.8f, 0, static_cast<float>(i / 10) - 4.5f));
         go.AddComponent<platform::SphereCollider>().radius = 0.4f;
-        go.AddComponent<game::EnemyCharacter>().Health = 1 << 30;
+        go.AddComponent<game::MeleeEnemyAI>().SetEnabled(false);
+        go.AddComponent<game::EnemyCharacter>().MaxHealth = 1 << 30;
         go.SetActive(true);
     }
     engine.StepFrames(2);

@@ -10,6 +10,8 @@
 #include "game/core/manager/GameManagerInventoryController.h"
 #include "game/core/manager/GameManagerMapController.h"
 #include "game/core/prefs/PrefsStore.h"
+#include "game/core/SceneNames.h"
+#include "game/monetisation/offers/PlayerFlags.h"
 #include "game/core/events/StartupStageEvent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/WeakRef.h"
@@ -38,6 +40,10 @@ void GameManagerSceneController::OnSceneLoadedEvent(platform::Scene scene, platf
 }
 
 void GameManagerSceneController::OnSceneLoaded(std::string_view name) {
+    if (SceneNames::IsHomeLocation(name)) {
+        if (!PlayerFlags::WereHomesEnemiesKilled()) WatchHomeEnemies();
+        return;
+    }
     const char* key = nullptr;
     std::int32_t value = 0;
     if (name == "TipOffFromRaiders") {
@@ -49,6 +55,13 @@ void GameManagerSceneController::OnSceneLoaded(std::string_view name) {
         return;
     }
     if (!PrefsStore::HasKey(key)) PrefsStore::SetInt(key, value);
+}
+
+void GameManagerSceneController::WatchHomeEnemies() {
+    // A new home visit replaces the watch of an earlier one.
+    StopRoutine(homeEnemiesRoutine_);
+    homeEnemies_.Stop();
+    homeEnemiesRoutine_ = StartRoutine(homeEnemies_.Run());
 }
 
 platform::Transform* GameManagerSceneController::FindTaggedTransform(std::string_view nameTag) {

@@ -4,12 +4,14 @@
 // following the platform's scene-loaded notification and announces the
 // MainMenu_Loading start-up stage; Load does nothing.
 //
-// On a loaded scene: "TipOffFromRaiders" notes "WasEnteredInRaidsLocation" = 1
+// On a loaded scene: at home, while the player flag WereHomesEnemiesKilled is
+// unset, the home-enemies watch starts (HomeEnemiesWatch). "TipOffFromRaiders" notes "WasEnteredInRaidsLocation" = 1
 // and an arrival location notes "ArrivaledToBunker" = 0, each only when the
 // key is not in PrefsStore yet (later code reads only the key's presence).
 #include <array>
 #include <string_view>
 
+#include "game/core/manager/HomeEnemiesWatch.h"
 #include "game/core/manager/ISaveSection.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/SceneManager.h"
@@ -48,7 +50,11 @@ public:
 
 private:
     void OnSceneLoadedEvent(platform::Scene scene, platform::LoadSceneMode mode);
+    void WatchHomeEnemies();
+
     bool following_ = false;
+    HomeEnemiesWatch homeEnemies_;
+    platform::RoutineHandle homeEnemiesRoutine_;
 };
 HF_TYPE(GameManagerSceneController, "Survival.CoreLogic.GameManagerSceneController",
         HF_BASES(platform::Behaviour, ISaveSection), .module = "Game")

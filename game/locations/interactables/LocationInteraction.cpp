@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "framework/events/EventManager.h"
+#include "game/actors/effects/IToolEffect.h"
 #include "game/core/events/GameEvents.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemAmount.h"
@@ -67,6 +68,7 @@ bool LocationInteraction::FindUsableTool(const std::vector<ToolKind>& tools, Too
 UseResult LocationInteraction::Use(InteractableObject& target) {
     framework::EventManager* bus = InteractableObject::Bus();
     const std::string name = target.Name();
+    ToolKind strikeTool = ToolKind::None;
     switch (target.InteractionType()) {
         case InteractionKind::PickUp:
             if (!target.IsAvailable()) {
@@ -92,6 +94,7 @@ UseResult LocationInteraction::Use(InteractableObject& target) {
                 platform::Log::Info("Use " + name + ": inventory full", this);
                 return UseResult::NotAvailable;
             }
+            strikeTool = tool;
             break;
         }
         case InteractionKind::InteractingELock:
@@ -101,8 +104,23 @@ UseResult LocationInteraction::Use(InteractableObject& target) {
     }
     const platform::WeakRef<InteractableObject> alive(&target);
     target.Interact();
+    if (strikeTool != ToolKind::None) PlayToolImpact(strikeTool);
     platform::Log::Info("Use " + name + ": count " + std::to_string(alive ? alive->InteractCount() : 0), this);
     return UseResult::Used;
+}
+
+void LocationInteraction::PlayToolImpact(ToolKind tool) const {
+    const PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
+    if (!player) return;
+    for (const ToolItem& row : toolItems) {
+        if (row.tool != tool || row.toolModel.empty()) continue;
+        platform::Transform* model = player->GetTransform().Find(row.toolModel);
+        if (IToolEffect* effect = model ? model->GetGameObject().GetComponentInChildren<IToolEffect>(true) : nullptr) {
+            effect->PlayParticles();
+            effect->PlaySound();
+        }
+        return;
+    }
 }
 
 bool LocationInteraction::UseDue() {

@@ -4,7 +4,7 @@
 // be used, within the selection radius; markers off, the target's on), then
 // the use by its interaction type: a PickUp once when it is available (else
 // the full-inventory notice), a strike-driven object once per strike after the
-// tool test, the others once. A target out of reach is walked to first.
+// tool test (the tool's impact effect plays on each strike), the others once. A target out of reach is walked to first.
 // The button is read every frame while it is held: a press uses at once, and
 // holding it uses again every useInterval (the pace of a tool's strikes).
 //
@@ -31,8 +31,11 @@ class PlayerMainCharacterController;
 struct ToolItem {
     ToolKind tool = ToolKind::None;
     std::uint32_t itemId = 0;
+    // Path of the tool's model under the player's character, whose effect
+    // plays where the tool strikes; empty for a tool without one.
+    std::string toolModel;
 };
-HF_RECORD(ToolItem, tool, itemId)
+HF_RECORD(ToolItem, tool, itemId, toolModel)
 
 enum class UseResult { Used, NotAvailable, NoTool, Refused };
 
@@ -65,6 +68,8 @@ protected:
 private:
     // Whether this call is a fresh press, or the hold's next use is due.
     bool UseDue();
+    // The particles and sound of the tool's strike, when its model has an effect.
+    void PlayToolImpact(ToolKind tool) const;
 
     static platform::WeakRef<LocationInteraction> instance_;
     int lastCallFrame_ = -2;

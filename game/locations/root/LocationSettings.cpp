@@ -5,8 +5,9 @@
 
 #include "framework/events/EventManager.h"
 #include "game/locations/interactables/InteractableObject.h"
-#include "game/locations/root/EnemyCharacter.h"
+#include "game/actors/character/EnemyCharacter.h"
 #include "game/core/events/GameEvents.h"
+#include "game/player/CharacterMovementController.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
@@ -117,8 +118,9 @@ void LocationSettings::RemoveEnemiesWhere(const std::function<bool(BaseCharacter
 
 bool LocationSettings::HasLiveEnemies() const {
     return std::any_of(enemies_.begin(), enemies_.end(), [](const auto& entry) {
-        auto* enemy = dynamic_cast<EnemyCharacter*>(entry.Get());
-        return enemy && enemy->MovementState() != CharacterState::Dead;
+        const auto* enemy = dynamic_cast<const EnemyCharacter*>(entry.Get());
+        const CharacterMovementController* movement = enemy ? enemy->MovementController() : nullptr;
+        return movement && movement->State() != CharacterState::Dead;
     });
 }
 

@@ -60,7 +60,7 @@ TEST(LocationRun, TheForestPlacesThePlayerAndRegistersItsObjects) {
     ASSERT_NE(game::LocationSettings::Instance(), nullptr);
     EXPECT_EQ(game::LocationSettings::Instance()->Interactables().size(), 23u);
     EXPECT_TRUE(game::LocationSettings::Instance()->HasLiveEnemies());
-    EXPECT_EQ(game::LocationSettings::Instance()->Enemies().size(), 3u) << "the forest's three zombies";
+    EXPECT_EQ(game::LocationSettings::Instance()->Enemies().size(), 6u) << "the forest's six creatures";
     ASSERT_NE(FirstLog(), nullptr);
     gametest::ExpectNoErrors(game.log);
 }

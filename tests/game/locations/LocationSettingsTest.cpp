@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "game/locations/pickups/OneTouchPickups.h"
-#include "game/locations/root/EnemyCharacter.h"
+#include "game/actors/ai/MeleeEnemyAI.h"
+#include "game/actors/character/EnemyCharacter.h"
 #include "game/locations/root/SelectionMarkerController.h"
 #include "platform/engine/Renderer.h"
 #include "tests/game/locations/LocationWorld.h"
@@ -31,7 +32,10 @@ protected:
         game::LocationSettings::EnemyAdded().RemoveTarget(&events);
         game::LocationSettings::EnemyRemoved().RemoveTarget(&events);
     }
-    game::EnemyCharacter& Enemy(const std::string& name) { return Spawn<game::EnemyCharacter>(name); }
+    game::EnemyCharacter& Enemy(const std::string& name) {
+        return Spawn<game::EnemyCharacter>(
+            name, {}, [](game::EnemyCharacter& e) { e.GetGameObject().AddComponent<game::MeleeEnemyAI>(); });
+    }
     game::BaseCharacterController& Turret(const std::string& name) {
         auto& t = Spawn<game::BaseCharacterController>(name);
         Root().RegisterEnemy(t);
@@ -99,8 +103,8 @@ TEST_F(LocationSettingsTest, HasLiveEnemies) {
     const std::vector<Case> cases = {
         {"empty", [] {}, false},
         {"only turrets and bots", [&] { Turret("Turret"), Turret("Bot"); }, false},
-        {"only dead enemies", [&] { Enemy("Z").SetMovementState(game::CharacterState::Dead); }, false},
-        {"a live enemy", [&] { Enemy("Z").SetMovementState(game::CharacterState::Moving); }, true},
+        {"only dead enemies", [&] { Enemy("Z").Die(); }, false},
+        {"a live enemy", [&] { Enemy("Z"); }, true},
         {"a destroyed entry", [&] {
              auto& z = Enemy("Z");
              Root().RegisterEnemy(z);

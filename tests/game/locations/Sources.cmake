@@ -6,6 +6,7 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/LocationSettingsTest.cpp
   game/locations/PickupsTest.cpp
   game/locations/PlacementTest.cpp
+  game/locations/ToolStrikeTest.cpp
   # Saving and restoring a location.
   game/locations/save/LocationRecordTest.cpp
   game/locations/save/LocationSaveManagerTest.cpp

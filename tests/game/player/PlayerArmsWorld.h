@@ -2,7 +2,7 @@
 // The player's character with its item side, for the fighting tests that need
 // real weapons: the item fixture's game manager, catalogue, inventory and
 // equipment, a skill bar, the ammunition registry, the location root, and the
-// character itself (no navigation: it stands and strikes) with its corpse box.
+// character itself (it stands and strikes, on a baked floor) with its corpse box.
 
 #include <memory>
 #include <string>
@@ -11,7 +11,8 @@
 #include "game/crafting/AmmunitionCatalog.h"
 #include "game/items/InventoryPlayer.h"
 #include "game/items/collections/SkillbarUI.h"
-#include "game/locations/root/EnemyCharacter.h"
+#include "game/actors/ai/MeleeEnemyAI.h"
+#include "game/actors/character/EnemyCharacter.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/loot/BoxTrigger.h"
 #include "game/player/AmmunitionsController.h"
@@ -20,6 +21,10 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/input/InputAction.h"
+#include "platform/nav/NavMeshSurface.h"
+#include "platform/nav/NavRegistration.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsRegistration.h"
 #include "platform/physics/SphereCollider.h"
 #include "tests/game/items/PlayerItemsFixture.h"
 #include "tests/game/player/PlayerWorld.h"
@@ -38,6 +43,13 @@ public:
         ammunition->SetModel(&catalog);
         ammunition->Initialize();
         location = &platform::GameObject::Create("Location").AddComponent<game::LocationSettings>();
+        // Ground under the fight: the enemies keep their path to the character on it.
+        platform::RegisterPhysicsComponents();
+        platform::RegisterNavComponents();
+        platform::GameObject& floor = platform::GameObject::Create("Floor");
+        floor.GetTransform().SetPosition(platform::Vector3(0, -0.5f, 0));
+        floor.AddComponent<platform::BoxCollider>().size = platform::Vector3(40, 1, 40);
+        platform::GameObject::Create("NavMesh").AddComponent<platform::NavMeshSurface>().BuildNavMesh();
     }
 
     // The character goes before the fixture's members (its animator's controller
@@ -73,8 +85,10 @@ public:
         go.SetTag("Enemy");
         go.GetTransform().SetPosition(at);
         go.AddComponent<platform::SphereCollider>().radius = 0.4f;
+        // It stands where it is put: its behaviour is switched off.
+        go.AddComponent<game::MeleeEnemyAI>().SetEnabled(false);
         auto& enemy = go.AddComponent<game::EnemyCharacter>();
-        enemy.Health = health;
+        enemy.MaxHealth = enemy.Health = health;
         go.SetActive(true);
         return enemy;
     }

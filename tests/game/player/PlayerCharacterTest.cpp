@@ -14,13 +14,21 @@ namespace {
 using game::CharacterState;
 using platform::Vector3;
 
+// A turret stands and answers for its own death, as turrets do.
+class StandInTurret : public game::BaseCharacterController {
+    HF_TYPE_BODY(StandInTurret)
+public:
+    bool IsDead() const override { return Health <= 0; }
+};
+HF_TYPE(StandInTurret, "Tests.Player.StandInTurret", HF_BASES(game::BaseCharacterController))
+
 class PlayerCharacterTest : public PlayerWorld {
 protected:
     game::CharacterMovementController& EnemyAI(const std::string& name) {
         return platform::GameObject::Create(name).AddComponent<game::CharacterMovementController>();
     }
     game::BaseCharacterController& EnemyCharacter(const std::string& name) {
-        return platform::GameObject::Create(name).AddComponent<game::BaseCharacterController>();
+        return platform::GameObject::Create(name).AddComponent<StandInTurret>();
     }
 };
 

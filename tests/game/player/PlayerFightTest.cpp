@@ -6,7 +6,8 @@
 
 #include "game/core/events/GameEvents.h"
 #include "game/items/records/PlayerEventRecords.h"
-#include "game/locations/root/EnemyCharacter.h"
+#include "game/actors/ai/MeleeEnemyAI.h"
+#include "game/actors/character/EnemyCharacter.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/locations/root/SelectionMarkerController.h"
 #include "game/loot/BoxTrigger.h"
@@ -65,8 +66,10 @@ protected:
         go.SetTag("Enemy");
         go.GetTransform().SetPosition(at);
         go.AddComponent<game::SelectionMarkerController>();
+        // It stands where it is put: its behaviour is switched off.
+        go.AddComponent<game::MeleeEnemyAI>().SetEnabled(false);
         auto& enemy = go.AddComponent<game::EnemyCharacter>();
-        enemy.Health = health;
+        enemy.MaxHealth = enemy.Health = health;
         go.SetActive(true);
         Step();
         return enemy;
@@ -122,7 +125,7 @@ TEST_F(PlayerFightTest, BareHandsWalkIntoReachAndStrikeUntilTheEnemyDies) {
     EXPECT_TRUE(zombie.IsDead());
     EXPECT_FALSE(player.HitLanded() && zombie.Health < -4) << "a dead enemy takes no further blow";
     Blows(player, 1);
-    EXPECT_EQ(zombie.Health, -4);
+    EXPECT_EQ(zombie.Health, 0) << "a dead creature's health reads 0";
     Step();
     EXPECT_EQ(player.Target(), nullptr) << "the dead leave the selection";
 }

@@ -1,0 +1,4 @@
+list(APPEND HF_game_actors_SOURCES
+  actors/ai/MeleeEnemyAI.cpp
+  actors/ai/SpecialAttack.cpp
+  actors/ai/ZombieAlertRegistry.cpp)

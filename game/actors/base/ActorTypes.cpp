@@ -1,0 +1,50 @@
+#include "game/actors/base/ActorTypes.h"
+
+#include "game/actors/ai/MeleeEnemyAI.h"
+#include "game/actors/ai/SpecialAttack.h"
+#include "game/actors/ai/ZombieAlertRegistry.h"
+#include "game/actors/base/BattleEndedSignal.h"
+#include "game/actors/base/CorpseSinker.h"
+#include "game/actors/base/LootMarkerToggle.h"
+#include "game/actors/base/MapMarker.h"
+#include "game/actors/base/QuestSlotManager.h"
+#include "game/actors/character/EnemyCharacter.h"
+#include "game/actors/character/NpcCharacterBase.h"
+#include "game/actors/character/RagdollDie.h"
+#include "platform/engine/ComponentRegistration.h"
+#include "platform/runtime/TypeInfo.h"
+
+namespace game {
+
+void RegisterActorTypes(platform::TypeRegistry& registry) {
+    registry.Register<BattleEndedSignal>();
+    registry.Register<NpcCharacterBase>();
+    registry.Register<EnemyCharacter>();
+    registry.Register<MeleeEnemyAI>();
+    registry.Register<SpecialAttack>();
+    registry.Register<ZombieAlertRegistry>();
+    registry.Register<RagdollDie>();
+    registry.Register<MapMarker>();
+    registry.Register<CorpseSinker>();
+    registry.Register<LootMarkerToggle>();
+    registry.Register<QuestSlotManager>();
+}
+
+void RegisterActorComponents() {
+    using platform::ComponentRegistry;
+    ComponentRegistry::Register<EnemyCharacter>();
+    ComponentRegistry::Register<MeleeEnemyAI>();
+    ComponentRegistry::Register<ZombieAlertRegistry>();
+    ComponentRegistry::Register<RagdollDie>();
+    ComponentRegistry::Register<MapMarker>();
+    ComponentRegistry::Register<CorpseSinker>();
+    ComponentRegistry::Register<LootMarkerToggle>();
+    ComponentRegistry::Register<QuestSlotManager>();
+    ComponentRegistry::RegisterMessage<EnemyCharacter>("Hit", &EnemyCharacter::Hit);
+    ComponentRegistry::RegisterMessage<EnemyCharacter>("HitD", &EnemyCharacter::HitDMessage);
+    ComponentRegistry::RegisterMessage<EnemyCharacter>("IdleCompleted", &EnemyCharacter::IdleCompleted);
+    ComponentRegistry::RegisterMessage<MeleeEnemyAI>("AttackCompleted", &MeleeEnemyAI::AttackCompleted);
+    ComponentRegistry::RegisterMessage<SpecialAttack>("SpecialCompleted", &SpecialAttack::SpecialCompleted);
+}
+
+} // namespace game

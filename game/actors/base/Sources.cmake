@@ -1,0 +1,4 @@
+list(APPEND HF_game_actors_SOURCES
+  actors/base/ActorTypes.cpp
+  actors/base/CorpseSinker.cpp
+  actors/base/NpcNameTable.cpp)

@@ -1,0 +1,105 @@
+// The death of a creature, once and in a fixed order, and the restore of a
+// saved corpse, which publishes and pays nothing.
+
+#include "game/actors/character/EnemyCharacter.h"
+
+#include "framework/events/EventManager.h"
+#include "game/actors/ai/MeleeEnemyAI.h"
+#include "game/actors/base/BattleEndedSignal.h"
+#include "game/actors/base/CorpseSinker.h"
+#include "game/actors/base/LootMarkerToggle.h"
+#include "game/actors/base/MapMarker.h"
+#include "game/actors/base/QuestSlotManager.h"
+#include "game/actors/character/RagdollDie.h"
+#include "game/core/events/PlayerActionEvents.h"
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerExperienceController.h"
+#include "game/locations/hud/MiniMapMarker.h"
+#include "game/locations/root/LocationSettings.h"
+#include "game/player/PlayerBus.h"
+#include "platform/animation/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshObstacle.h"
+#include "platform/runtime/Log.h"
+
+namespace game {
+
+namespace {
+constexpr float kRagdollSettleSeconds = 5.0f;
+constexpr const char* kUntagged = "Untagged";
+} // namespace
+
+void EnemyCharacter::Die() {
+    if (died_) return;
+    died_ = true;
+    Health = 0;
+    if (MeleeEnemyAI* ai = ai_.Get()) ai->Die();
+
+    GetGameObject().SetTag(kUntagged);
+    if (MapMarker* marker = mapMarker_.Get()) marker->Hide();
+    if (MiniMapMarker* miniMap = miniMapMarker_.Get()) {
+        miniMap->Hide();
+        miniMap->SetEnabled(false);
+    }
+    if (platform::GameObject* loot = lootObject.Get())
+        if (LootMarkerToggle* toggle = loot->GetComponent<LootMarkerToggle>()) toggle->Show();
+
+    if (GameManager* manager = GameManager::Instance();
+        manager && manager->HasSection(typeid(GameManagerExperienceController)))
+        manager->Experience().AddExperience(Experience);
+    if (RagdollDie* body = ragdoll.Get()) {
+        body->EnableRagdoll();
+        body->DeleteRigidbody(kRagdollSettleSeconds);
+    }
+
+    framework::EventManager* bus = PlayerBus();
+    const std::string who = "Enemy: " + GetGameObject().Name() + " ";
+    platform::Log::Info(who + "died, " + std::to_string(Experience) + " experience", this);
+    if (bus) bus->Publish(BattleEndedSignal(EnemyId, BattleEndedSignal::kVictory, DamageAttempted, DamageDealt));
+    platform::Log::Info(who + "fight ended (Victory)", this);
+    if (QuestSlotManager* slots = QuestSlotManager::Find()) slots->OnEnemyKilled(EnemyId);
+    const std::string location = platform::SceneManager::GetActiveScene().name;
+    if (bus) {
+        if (LocationSettings* settings = LocationSettings::Instance(); settings && !settings->HasLiveEnemies()) {
+            bus->Publish(LocationClearedEvent(location));
+            platform::Log::Info(who + "was the last: LocationClearedEvent " + location, this);
+        }
+        bus->Publish(EnemyKilledEvent(EnemyId, location));
+        platform::Log::Info(who + "EnemyKilledEvent " + EnemyId + " " + location, this);
+    }
+    PlayDeathSound();
+    if (CorpseSinker* sinker = GetComponent<CorpseSinker>()) sinker->StartSinking();
+    RaiseDied();
+}
+
+void EnemyCharacter::RestoreAsCorpse() {
+    restoredCorpse_ = true;
+    died_ = true;
+    SetEnabled(false);
+    GetGameObject().SetTag(kUntagged);
+    ShowFinalWounds();
+    if (platform::GameObject* loot = lootObject.Get()) loot->SetActive(true);
+    if (RagdollDie* body = ragdoll.Get()) {
+        body->EnableRagdoll();
+        body->DeleteRigidbody(kRagdollSettleSeconds);
+    } else if (corpseAnimatorController) {
+        if (platform::Animator* animator = GetAnimator()) animator->SetController(corpseAnimatorController);
+    }
+    if (platform::NavMeshAgent* agent = Agent()) agent->SetEnabled(false);
+    if (platform::NavMeshObstacle* obstacle = Obstacle()) obstacle->SetEnabled(false);
+    if (MeleeEnemyAI* ai = ai_.Get()) {
+        ai->SetEnabled(false);
+        platform::Destroy(*ai);
+    }
+    if (MapMarker* marker = mapMarker_.Get()) {
+        marker->Hide();
+        platform::Destroy(*marker);
+    }
+    if (MiniMapMarker* miniMap = miniMapMarker_.Get()) platform::Destroy(*miniMap);
+    DestroyAudio();
+}
+
+} // namespace game

@@ -1,0 +1,3 @@
+list(APPEND HF_TEST_game_actors_SOURCES
+  game/actors/base/CharacterBaseTest.cpp
+)
