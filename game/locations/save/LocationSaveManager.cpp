@@ -122,7 +122,11 @@ void LocationSaveManager::ClearDynamicLocation() {
 
 std::string LocationSaveManager::LocationName() const {
     GameManager* manager = GameManager::Instance();
-    return manager ? manager->Map().CurrentLocation() : std::string();
+    if (!manager) return {};
+    // A scene loaded without the scene loader (a start on the command line)
+    // is still the location this manager belongs to.
+    if (const std::string& current = manager->Map().CurrentLocation(); !current.empty()) return current;
+    return GetGameObject().GetScene().name;
 }
 
 std::string LocationSaveManager::RecordKey() const {

@@ -54,7 +54,7 @@ protected:
         door.uniqueName = "door_1";
         door.open = true;
         door.Interact();
-        platform::GameObject& zombie = Object("Walker(Clone)", "Enemy", {-3, 0, 5});
+        platform::GameObject& zombie = Object("Shambler(Clone)", "Enemy", {-3, 0, 5});
         zombie.AddComponent<FakeSaver>().hp = "35";
         platform::GameObject& dead = Object("Crawler(Clone)", "Resource", {2, 0, 2});
         dead.AddComponent<FakeCreature>();
@@ -76,7 +76,7 @@ TEST_F(LocationSaveTest, TheRecordMatchesTheGoldenFileByteForByte) {
 
 TEST_F(LocationSaveTest, ARevisitRestoresWhatThePlayerDid) {
     BuildVisitedLocation();
-    platform::GameObject& zombieTemplate = Template("Walker", "Enemy");
+    platform::GameObject& zombieTemplate = Template("Shambler", "Enemy");
     zombieTemplate.AddComponent<FakeSaver>();
     AddEnemyTemplate(zombieTemplate);
     platform::GameObject& corpseTemplate = Template("Crawler", "Resource");
@@ -144,7 +144,6 @@ TEST_F(LocationSaveTest, FreshOrRestoredFollowsTheVisit) {
         {"Level02", false, false, false, true},
         {"HomeLocation", true, false, false, true},
         {"HomeLocation", false, true, true, false},
-        {"", false, true, false, false},
     };
     for (const auto& c : cases) {
         Bus().Publish(game::SceneLoadStartedEvent(c.location));
@@ -156,7 +155,7 @@ TEST_F(LocationSaveTest, FreshOrRestoredFollowsTheVisit) {
         questOneDone = c.questOneDone;
         LocationSaveManager& saves = StartSaves();
         EXPECT_EQ(saves.IsLocationSavable(), c.restored) << c.location;
-        const bool cleared = !c.restored && !std::string(c.location).empty() && c.location != std::string("HomeLocation");
+        const bool cleared = !c.restored && c.location != std::string("HomeLocation");
         EXPECT_EQ(game::PrefsStore::GetString(LocationSaveManager::kDynLocationDataKey), cleared ? "" : "data")
             << c.location;
         EXPECT_EQ(game::PrefsStore::GetString(LocationSaveManager::kDynLocationNameKey), cleared ? "" : "Level02Hard");
@@ -251,9 +250,9 @@ TEST_F(LocationSaveTest, AMissingTemplateLosesOnlyThatObject) {
     Manager().Map().SetIsNewSave(false);
     const SaveObject rock = Record("Rock", "Resource", SaveObjectType::Resource);
     const SaveObject escape = Record("..\\..\\Rock", "Resource", SaveObjectType::Resource);
-    const SaveObject zombie = Record("Walker", "Enemy", SaveObjectType::Enemy);
+    const SaveObject zombie = Record("Shambler", "Enemy", SaveObjectType::Enemy);
     game::PrefsStore::SetString(Key(), game::WriteLocationRecord({rock, escape, zombie}));
-    platform::GameObject& zombieTemplate = Template("Walker", "Enemy");
+    platform::GameObject& zombieTemplate = Template("Shambler", "Enemy");
     AddEnemyTemplate(zombieTemplate);
     ExpectError("Resource Resource\\Rock not exitst");
     ExpectError("No enemy template for \"Resource\\Rock\"");
