@@ -27,6 +27,8 @@
 #include "game/core/state/StateManagerBase.h"
 #include "game/items/catalogue/ItemTables.h"
 #include "game/locations/LocationTypes.h"
+#include "game/actors/spawning/SpawningTypes.h"
+#include "game/loot/LootTypes.h"
 #include "game/loot/MailTypes.h"
 #include "game/map/MapTypes.h"
 #include "game/monetisation/MonetisationTypes.h"
@@ -73,6 +75,8 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterLocationTypes(registry);
     RegisterActorTypes(registry);
     RegisterActorEffectTypes(registry);
+    RegisterLootTypes(registry);
+    RegisterSpawningTypes(registry);
 }
 
 void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
@@ -104,6 +108,8 @@ void RegisterGameComponents() {
     RegisterLocationComponents();
     RegisterActorComponents();
     RegisterActorEffectComponents();
+    RegisterLootComponents();
+    RegisterSpawningComponents();
     services::RegisterCloudComponents();
     platform::ComponentRegistry::Register<CloudModelWriter>();
     ui::RegisterStartupComponents();

@@ -67,6 +67,7 @@ list(APPEND HF_ui_SOURCES
   ui/inventory/ItemCollectionSlotUI.cpp
   ui/inventory/ItemCollectionSlotUIBase.cpp
   ui/inventory/ItemCollectionView.cpp
+  ui/inventory/LootWindow.cpp
   ui/inventory/ItemIntValDialog.cpp
   ui/inventory/KeyHoldTrigger.cpp
   ui/inventory/NoticeMessageUI.cpp

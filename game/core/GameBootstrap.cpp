@@ -1,5 +1,7 @@
 #include "game/core/GameBootstrap.h"
 
+#include "game/actors/spawning/SpawningTypes.h"
+
 #include <filesystem>  // before the balance headers, which use it
 #include <fstream>
 #include <sstream>
@@ -122,6 +124,7 @@ void GameBootstrap::InitializeProviders() {
     RegisterProgressionBalanceTypes(*balanceTypes_);
     RegisterMapBalanceTypes(*balanceTypes_);
     RegisterMonetisationBalanceTypes(*balanceTypes_);
+    RegisterSpawningBalanceTypes(*balanceTypes_);
     // The framework's example table ships in the same folder: a model that takes
     // a table makes the provider resolve every file, and an unknown one logs.
     balanceTypes_->Add<framework::ExampleConfig>();

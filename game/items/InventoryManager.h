@@ -25,6 +25,8 @@
 namespace game {
 
 class BlueprintEntity;
+class BoxUI;
+class HackLootContainerView;
 class CharacterUI;
 class EquippableInventoryItem;
 class InventoryWindowBuffs;
@@ -83,6 +85,10 @@ public:
     // Windows of the inventory screen the item kinds ask about; any may be absent.
     InventoryWindowBuffs* inventoryWindow = nullptr;
     std::function<bool()> isLootWindowVisible;
+    // The shared loot window's collection and its locked part; the loot window
+    // of the scene sets them and clears them when it goes.
+    BoxUI* lootWindow = nullptr;
+    HackLootContainerView* hackLootWindow = nullptr;
     std::function<bool()> isKeyCardReaderVisible;
     std::function<bool()> isMechanismWindowVisible;
 

@@ -1,5 +1,6 @@
 #include "game/locations/LocationTypes.h"
 
+#include "game/RegisterAll.h"
 #include "game/locations/harvest/HarvestNode.h"
 #include "game/locations/hud/InteractionProgressUI.h"
 #include "game/locations/hud/MiniMapMarker.h"
@@ -17,22 +18,11 @@
 
 namespace game {
 
-namespace {
-template <class... T>
-void RegisterAll(platform::TypeRegistry& registry) {
-    (registry.Register<T>(), ...);
-}
-template <class... T>
-void RegisterAllComponents() {
-    (platform::ComponentRegistry::Register<T>(), ...);
-}
-
 #define HF_LOCATION_COMPONENTS                                                                                     \
     LocationSettings, SelectionMarkerController, MiniMapMarker, InteractionProgressUI,             \
         InteractionController, LocationInteraction, PineTreeObject, CuttingObject, MiningObject, BloodLeadObject,  \
         BushObject, PickUpObject, WalkieObject, LetterObject, PineLogPickUpObject, StonePickUpObject, WheatObject, \
         YuccaObject
-} // namespace
 
 void RegisterLocationTypes(platform::TypeRegistry& registry) {
     RegisterAll<IInteractable, InteractableObject, HarvestNode, PickupBase, HintedPickup, SeedPlant>(registry);

@@ -1,5 +1,14 @@
 set(HF_game_loot_SOURCES
   loot/BoxTrigger.cpp
+  loot/BoxUI.cpp
+  loot/ContainerSerialization.cpp
+  loot/HackLootContainerView.cpp
+  loot/HackLootModel.cpp
+  loot/InventoryLootGenerator.cpp
+  loot/LootTable.cpp
+  loot/LootTableRoller.cpp
+  loot/LootTypes.cpp
   loot/MailModel.cpp
   loot/MailTypes.cpp
+  loot/PrefsContainerSaver.cpp
 )

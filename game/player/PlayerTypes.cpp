@@ -5,7 +5,6 @@
 #include "game/player/CharacterMovementController.h"
 #include "game/player/CombatEvents.h"
 #include "game/player/FloatingTextEvent.h"
-#include "game/loot/BoxTrigger.h"
 #include "game/player/InputController.h"
 #include "game/player/NavMeshMover.h"
 #include "game/player/PlayerMainCharacterController.h"
@@ -20,7 +19,6 @@ void RegisterPlayerTypes(platform::TypeRegistry& registry) {
     registry.Register<FloatingTextEvent>();
     registry.Register<TargetEnemyEvent>();
     registry.Register<PlayerHealthZeroEvent>();
-    registry.Register<BoxTrigger>();
     registry.Register<NavMeshMover>();
     registry.Register<CharacterMovementController>();
     registry.Register<BaseCharacterController>();
@@ -40,7 +38,6 @@ void RegisterPlayerComponents() {
     platform::ComponentRegistry::Register<AmmunitionsController>();
     platform::ComponentRegistry::Register<InputController>();
     platform::ComponentRegistry::Register<WeaponController>();
-    platform::ComponentRegistry::Register<BoxTrigger>();
     WeaponController::RegisterMessages();
     PlayerMovementController::RegisterMessages();
     platform::ComponentRegistry::RegisterMessage<PlayerMainCharacterController>("Aim",

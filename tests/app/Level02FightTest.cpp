@@ -23,6 +23,7 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
+#include "tests/app/Level02Options.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {
@@ -44,10 +45,7 @@ TEST(Level02Fight, HoldingAttackKillsTheEnemiesInReachWithTheKnifesWaterAndWear)
     const auto script = scripts.Path() / "fight.jsonl";
     std::ofstream(script) << kFight;
 
-    hollowfield::AppOptions options;
-    options.headless = true;
-    options.contentDir = HF_CONTENT_DIR;
-    options.scene = "Level02";
+    hollowfield::AppOptions options = apptest::Level02Options();
     options.play = script;
     bool armed = false;
     std::vector<std::int32_t> health;
@@ -100,10 +98,7 @@ TEST(Level02Fight, LeftAloneTheNearestWalkerNoticesChasesAndStrikesThePlayer) {
     platform::MemoryLogSink log;
     platform::ScopedLogSink capture(log, true);
     platform::testing::TemporaryFolder data;
-    hollowfield::AppOptions options;
-    options.headless = true;
-    options.contentDir = HF_CONTENT_DIR;
-    options.scene = "Level02";
+    hollowfield::AppOptions options = apptest::Level02Options();
     options.frames = 600;
     ASSERT_EQ(hollowfield::RunGame(options, data.Path(), [] {}), 0);
     std::vector<std::string> walker;

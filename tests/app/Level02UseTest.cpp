@@ -15,6 +15,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
+#include "tests/app/Level02Options.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {
@@ -32,10 +33,7 @@ TEST(Level02Use, FivePressesOfEFellThePineByTheSpawnPoint) {
     platform::ScopedLogSink capture(log, true);
     platform::testing::TemporaryFolder data;
 
-    hollowfield::AppOptions options;
-    options.headless = true;
-    options.contentDir = HF_CONTENT_DIR;
-    options.scene = "Level02";
+    hollowfield::AppOptions options = apptest::Level02Options();
     options.play = HF_TEST_DATA_DIR "/locations/Level02FellThePine.play";
     std::optional<std::int32_t> strikesWhenSpent;
     std::int32_t strikes = 0;

@@ -12,6 +12,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
+#include "tests/app/Level02Options.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {
@@ -52,10 +53,7 @@ TEST(Level02Walk, TheStickWalksTheCharacterRoundTheWallToItsSpot) {
         const auto script = scripts.Path() / "walk.jsonl";
         std::ofstream(script) << c.script;
 
-        hollowfield::AppOptions options;
-        options.headless = true;
-        options.contentDir = HF_CONTENT_DIR;
-        options.scene = "Level02";
+        hollowfield::AppOptions options = apptest::Level02Options();
         options.play = script;
         std::optional<Vector3> last;
         int characters = 0;

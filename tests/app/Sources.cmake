@@ -7,4 +7,5 @@ set(HF_TEST_app_SOURCES
   app/Level02FightTest.cpp
   app/Level02WalkTest.cpp
   app/Level02UseTest.cpp
+  app/Level02LootTest.cpp
 )

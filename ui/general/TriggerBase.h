@@ -13,6 +13,10 @@ class TriggerBase : public platform::Behaviour {
 public:
     // Whether this is the trigger in use.
     bool IsActive() const;
+    // The player uses (or stops using) this trigger: the use handlers of its
+    // object (ITriggerUseHandler) are asked in turn until one answers true.
+    void Use(platform::GameObject* player);
+    void UnUse(platform::GameObject* player);
 
 protected:
     void OnDestroy() override;

@@ -1,5 +1,8 @@
 #include "ui/general/TriggerManager.h"
 
+#include "platform/engine/GameObject.h"
+#include "ui/general/ITriggerUseHandler.h"
+
 #include "ui/general/TriggerBase.h"
 #include "platform/runtime/WeakRef.h"
 #include "ui/general/EngineState.h"
@@ -33,6 +36,22 @@ void TriggerManager::AddCurrentTriggerChanged(Listener listener) { Changed().Add
 
 void TriggerManager::RemoveCurrentTriggerChanged(const Listener& listener) {
     if (TriggerState* state = FindEngineState<TriggerState>()) state->changed.Remove(listener);
+}
+
+void TriggerBase::Use(platform::GameObject* player) {
+    for (ITriggerUseHandler* handler : GetGameObject().GetComponents<ITriggerUseHandler>()) {
+        auto* behaviour = dynamic_cast<platform::Behaviour*>(handler);
+        if (behaviour && !behaviour->IsActiveAndEnabled()) continue;
+        if (handler->OnTriggerUsed(player)) return;
+    }
+}
+
+void TriggerBase::UnUse(platform::GameObject* player) {
+    for (ITriggerUseHandler* handler : GetGameObject().GetComponents<ITriggerUseHandler>()) {
+        auto* behaviour = dynamic_cast<platform::Behaviour*>(handler);
+        if (behaviour && !behaviour->IsActiveAndEnabled()) continue;
+        if (handler->OnTriggerUnUsed(player)) return;
+    }
 }
 
 bool TriggerBase::IsActive() const { return TriggerManager::CurrentTrigger() == this; }

@@ -1,2 +1,3 @@
 set(HF_BENCH_game_loot_SOURCES
+  game/loot/FreshLocationLootBench.cpp
 )

@@ -7,7 +7,7 @@
 #include "game/actors/ai/SpecialAttack.h"
 #include "game/actors/ai/ZombieAlertRegistry.h"
 #include "game/actors/base/BattleEndedSignal.h"
-#include "game/actors/base/MapMarker.h"
+#include "game/locations/hud/MapMarker.h"
 #include "game/actors/effects/EnemyAudioController.h"
 #include "game/player/BaseCharacterController.h"
 #include "game/player/PlayerBus.h"

@@ -6,8 +6,6 @@
 #include "game/actors/base/BattleEndedSignal.h"
 #include "game/actors/base/CorpseSinker.h"
 #include "game/actors/base/LootMarkerToggle.h"
-#include "game/actors/base/MapMarker.h"
-#include "game/actors/base/QuestSlotManager.h"
 #include "game/actors/character/EnemyCharacter.h"
 #include "game/actors/character/NpcCharacterBase.h"
 #include "game/actors/character/RagdollDie.h"
@@ -24,10 +22,8 @@ void RegisterActorTypes(platform::TypeRegistry& registry) {
     registry.Register<SpecialAttack>();
     registry.Register<ZombieAlertRegistry>();
     registry.Register<RagdollDie>();
-    registry.Register<MapMarker>();
     registry.Register<CorpseSinker>();
     registry.Register<LootMarkerToggle>();
-    registry.Register<QuestSlotManager>();
 }
 
 void RegisterActorComponents() {
@@ -36,10 +32,8 @@ void RegisterActorComponents() {
     ComponentRegistry::Register<MeleeEnemyAI>();
     ComponentRegistry::Register<ZombieAlertRegistry>();
     ComponentRegistry::Register<RagdollDie>();
-    ComponentRegistry::Register<MapMarker>();
     ComponentRegistry::Register<CorpseSinker>();
     ComponentRegistry::Register<LootMarkerToggle>();
-    ComponentRegistry::Register<QuestSlotManager>();
     ComponentRegistry::RegisterMessage<EnemyCharacter>("Hit", &EnemyCharacter::Hit);
     ComponentRegistry::RegisterMessage<EnemyCharacter>("HitD", &EnemyCharacter::HitDMessage);
     ComponentRegistry::RegisterMessage<EnemyCharacter>("IdleCompleted", &EnemyCharacter::IdleCompleted);

@@ -5,7 +5,7 @@
 #include "framework/events/EventManager.h"
 #include "game/actors/ai/MeleeEnemyAI.h"
 #include "game/actors/base/BattleEndedSignal.h"
-#include "game/actors/base/MapMarker.h"
+#include "game/locations/hud/MapMarker.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerStatsController.h"
 #include "game/items/InventoryManager.h"

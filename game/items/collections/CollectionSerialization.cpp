@@ -99,6 +99,11 @@ T IntegerOf(const Json& entry, const char* member, T fallback, std::size_t slot)
 
 }  // namespace
 
+InventoryItemBase* ItemFromSaved(const InventoryItemSerializationModel& saved, std::size_t slot,
+                                 std::vector<std::string>* corrections) {
+    return ToItem(saved, slot, corrections);
+}
+
 std::string CollectionSaveKey(const std::string& collectionName) {
     std::string key = "Stashwright_Collection_";
     for (const char c : collectionName)

@@ -62,6 +62,13 @@ std::string ToJson(const ItemCollectionSerializationModel& model);
 // a whole number of its field's range.
 std::optional<ItemCollectionSerializationModel> ParseCollectionModel(const std::string& text);
 
+// A new item object of a saved slot, or null for an empty slot or an id the
+// catalogue does not know; values out of the item's range are brought into it
+// and, with `corrections`, described there.
+class InventoryItemBase;
+InventoryItemBase* ItemFromSaved(const InventoryItemSerializationModel& saved, std::size_t slot,
+                                 std::vector<std::string>* corrections);
+
 // Puts the saved slots back by slot index (a reference collection finds its
 // items in the collections the slots name). Ids the catalogue does not know
 // leave their slot empty; objects the restore replaced are destroyed.

@@ -12,6 +12,7 @@
 #include "game/items/catalogue/ItemDatabase.h"
 #include "game/items/ItemModel.h"
 #include "game/items/catalogue/ItemTables.h"
+#include "game/actors/spawning/SpawningTypes.h"
 #include "platform/runtime/Log.h"
 
 namespace itemstest {
@@ -24,6 +25,7 @@ TEST(ItemBalanceTest, ThePackagedTablesReachTheItemModelThroughTheBalanceLayer) 
     game::RegisterItemBalanceTypes(*types);
     // The crafting tables ship in the same folder; known, they are not reported.
     game::RegisterCraftingBalanceTypes(*types);
+    game::RegisterSpawningBalanceTypes(*types);
     framework::BalanceAssetProvider provider;
     provider.SetTypes(types);
     provider.AddFolder(std::filesystem::path(HF_CONTENT_DIR) / "balance", "balance");

@@ -9,7 +9,7 @@
 
 #include "game/actors/base/CorpseSinker.h"
 #include "game/actors/base/LootMarkerToggle.h"
-#include "game/actors/base/MapMarker.h"
+#include "game/locations/hud/MapMarker.h"
 #include "game/actors/character/RagdollDie.h"
 #include "platform/runtime/Random.h"
 #include "tests/game/actors/ActorWorld.h"

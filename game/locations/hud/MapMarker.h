@@ -1,6 +1,6 @@
 #pragma once
-// The least of a character's map marker: an icon that hides with the character
-// and a switch that takes it off the map for good.
+// The least of a location object's map marker (a character, a loot pile): an
+// icon that hides with its object and a switch that takes it off the map for good.
 
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"

@@ -1,0 +1,51 @@
+#include "game/actors/spawning/SpawningTypes.h"
+
+#include "framework/balance/BalanceRowType.h"
+#include "game/actors/spawning/EnemyBalanceController.h"
+#include "game/actors/spawning/LootGeneratorRegistry.h"
+#include "game/actors/spawning/LootTableRegistry.h"
+#include "game/actors/spawning/MobBalanceTable.h"
+#include "game/actors/spawning/MobTierBalance.h"
+#include "game/actors/spawning/MobTierChangedEvent.h"
+#include "game/actors/spawning/MobTierController.h"
+#include "game/actors/spawning/SpawningRows.h"
+#include "game/actors/spawning/TieredLootGenerator.h"
+#include "game/actors/spawning/TieredMob.h"
+#include "platform/codec/JsonRecord.h"
+#include "platform/engine/ComponentRegistration.h"
+#include "platform/runtime/TypeInfo.h"
+
+HF_JSON_INSTANTIATE(std::vector<game::TierConfig>);
+HF_JSON_INSTANTIATE(std::vector<game::MobBalance>);
+
+namespace game {
+
+void RegisterSpawningTypes(platform::TypeRegistry& registry) {
+    registry.Register<TierConfig>();
+    registry.Register<MobBalance>();
+    registry.Register<MobTierBalance>();
+    registry.Register<MobBalanceTable>();
+    registry.Register<MobTierChangedEvent>();
+    registry.Register<MobTierController>();
+    registry.Register<EnemyBalanceController>();
+    registry.Register<TieredMob>();
+    registry.Register<TieredLootGenerator>();
+    registry.Register<LootTableRegistry>();
+    registry.Register<LootGeneratorRegistry>();
+}
+
+void RegisterSpawningComponents() {
+    platform::ComponentRegistry::Register<MobTierController>();
+    platform::ComponentRegistry::Register<EnemyBalanceController>();
+    platform::ComponentRegistry::Register<TieredMob>();
+    platform::ComponentRegistry::Register<TieredLootGenerator>();
+    platform::ComponentRegistry::Register<LootTableRegistry>();
+    platform::ComponentRegistry::Register<LootGeneratorRegistry>();
+}
+
+void RegisterSpawningBalanceTypes(framework::BalanceTypes& types) {
+    types.Add<TierConfig>();
+    types.Add<MobBalance>();
+}
+
+} // namespace game

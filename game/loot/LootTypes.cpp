@@ -1,0 +1,44 @@
+#include "game/loot/LootTypes.h"
+
+#include <utility>
+
+#include "game/RegisterAll.h"
+#include "game/core/events/TutorialHighlightEvents.h"
+#include "game/locations/LocationSaveManager.h"
+#include "game/locations/hud/MapMarker.h"
+#include "game/loot/BoxTrigger.h"
+#include "game/loot/InventoryLootGenerator.h"
+#include "game/loot/LootTable.h"
+#include "game/loot/PrefsContainerSaver.h"
+#include "game/progression/quests/QuestSlotManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/engine/ComponentRegistration.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/windows/UIWindow.h"
+#include "platform/runtime/TypeInfo.h"
+#include "ui/general/TutorialTargetMarker.h"
+#include "ui/general/UiPressReporter.h"
+#include "ui/inventory/LootWindow.h"
+
+namespace game {
+
+void RegisterLootTypes(platform::TypeRegistry& registry) {
+    RegisterAll<BoxTrigger, InventoryLootGenerator, LootTable, PrefsContainerSaver, inventory::LootWindow,
+                LocationSaveManager, MapMarker, QuestSlotManager, general::TutorialTargetMarker,
+                general::UiPressReporter, UiAnimationRequestEvent, TakeAllPressedSignal>(registry);
+}
+
+void RegisterLootComponents() {
+    RegisterAllComponents<BoxTrigger, InventoryLootGenerator, PrefsContainerSaver, inventory::LootWindow,
+                          LocationSaveManager, MapMarker, QuestSlotManager, general::TutorialTargetMarker,
+                          general::UiPressReporter>();
+    LootTable::RegisterAssetType();
+    // Messages add up with every registration: add each once per engine.
+    using inventory::LootWindow;
+    for (const auto& [name, method] : {std::pair{"TakeAll", &LootWindow::TakeAll}, std::pair{"PutAll", &LootWindow::PutAll},
+                                       std::pair{"SortAll", &LootWindow::SortAll}})
+        if (platform::ComponentRegistry::Receivers(platform::TypeOf<LootWindow>(), name).empty())
+            platform::ComponentRegistry::RegisterMessage<LootWindow>(name, method);
+}
+
+} // namespace game

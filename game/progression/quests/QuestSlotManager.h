@@ -1,0 +1,49 @@
+#pragma once
+// The least of the older quest slots: whether an open slot wants an item id
+// (loot containers ask) and the kills they count. One per engine; the scene
+// owns it.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/codec/Record.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Engine.h"
+#include "platform/runtime/TypeInfo.h"
+
+namespace game {
+
+class QuestSlotManager : public platform::Behaviour {
+    HF_TYPE_BODY(QuestSlotManager)
+public:
+    ~QuestSlotManager() override {
+        if (auto* engine = platform::Engine::CurrentOrNull())
+            if (engine->Instance<QuestSlotManager>() == this) engine->SetInstance<QuestSlotManager>(nullptr);
+    }
+    static QuestSlotManager* Instance() {
+        auto* engine = platform::Engine::CurrentOrNull();
+        return engine ? engine->Instance<QuestSlotManager>() : nullptr;
+    }
+    // Item ids wanted by open quest slots.
+    std::vector<std::uint32_t> wantedItems;
+    bool IsWanted(std::uint32_t itemId) const {
+        for (std::uint32_t id : wantedItems)
+            if (id == itemId) return true;
+        return false;
+    }
+    void OnEnemyKilled(const std::string& enemyId) { ++kills_[enemyId]; }
+    int Kills(const std::string& enemyId) const {
+        auto it = kills_.find(enemyId);
+        return it == kills_.end() ? 0 : it->second;
+    }
+    void Awake() override { platform::Engine::Current().SetInstance<QuestSlotManager>(this); }
+
+private:
+    std::map<std::string, int> kills_;
+};
+HF_TYPE(QuestSlotManager, "Survival.Quests.QuestSlotManager", HF_BASES(platform::Behaviour), .module = "Game")
+HF_RECORD(QuestSlotManager, wantedItems)
+
+} // namespace game

@@ -1,0 +1,55 @@
+// The forest location run headless from the command line: each of its five
+// loot boxes logs its roll once, holds what it rolled, and finds the loot window.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "app/GameRun.h"
+#include "game/items/InventoryItemBase.h"
+#include "game/items/InventoryManager.h"
+#include "game/loot/BoxTrigger.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/runtime/Log.h"
+#include "tests/app/Level02Options.h"
+#include "tests/platform/prefs/TemporaryFolder.h"
+
+namespace {
+
+TEST(Level02Loot, EveryBoxRollsOnceAndFindsTheWindow) {
+    platform::MemoryLogSink log;
+    platform::ScopedLogSink capture(log, true);
+    platform::testing::TemporaryFolder data;
+
+    hollowfield::AppOptions options = apptest::Level02Options();
+    options.frames = 60;
+    std::map<std::string, std::size_t> held;
+    bool windowFound = false;
+    const int code = hollowfield::RunGame(options, data.Path(), [&] {
+        if (platform::SceneManager::GetActiveScene().name != "Level02") return;
+        for (game::BoxTrigger* box : platform::FindObjectsOfType<game::BoxTrigger>(false)) {
+            std::size_t items = 0;
+            for (const auto& cell : box->Items()) items += cell ? 1 : 0;
+            for (const auto& cell : box->HackItems()) items += cell ? 1 : 0;
+            held[box->uniqueName] = items;
+            windowFound = windowFound || (!box->IsInert() && box->boxUI());
+        }
+    });
+    ASSERT_EQ(code, 0);
+    EXPECT_TRUE(windowFound);
+    const std::vector<platform::LogEntry> entries = log.Entries();
+    for (const char* name : {"Crate_1", "Crate_2", "Locker_1", "CarTrunk_1", "WalkerRemains_1"}) {
+        SCOPED_TRACE(name);
+        const std::string line = std::string("[Loot] ") + name + " rolled";
+        EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                                [&](const platform::LogEntry& e) { return e.message.find(line) != std::string::npos; }),
+                  1);
+        EXPECT_GT(held[name], 0u);
+    }
+    for (const auto& entry : entries) EXPECT_NE(entry.level, platform::LogLevel::Error) << entry.message;
+}
+
+} // namespace

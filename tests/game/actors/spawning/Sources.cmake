@@ -1,0 +1,2 @@
+list(APPEND HF_TEST_game_actors_SOURCES game/actors/spawning/SpawningContentTest.cpp)
+list(APPEND HF_TEST_game_actors_SOURCES game/actors/spawning/TierTest.cpp)

@@ -1,0 +1,137 @@
+// The loot window: take-all, the locked part, partial merges and the looting tips.
+
+#include <gtest/gtest.h>
+
+#include "framework/events/EventManager.h"
+#include "game/core/events/TutorialHighlightEvents.h"
+#include "game/core/prefs/PrefsX.h"
+#include "game/loot/HackLootModel.h"
+#include "tests/game/loot/LootFixture.h"
+
+namespace loottest {
+namespace {
+
+using Cells = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+using Counts = std::map<std::uint32_t, std::uint32_t>;
+
+class BoxUITest : public LootWorld {};
+
+TEST_F(BoxUITest, TakeAllTakesFromTheLastCellAndClosesOnlyAnEmptiedLootPile) {
+    game::BoxTrigger& box = MakeBox({{kApple, 1}, {kWood, 1}, {kNails, 1}});
+    std::vector<std::uint32_t> order;
+    auto listening = box.ItemRemoved.Connect(
+        [&](game::InventoryItemBase*, std::uint32_t id, std::uint32_t, std::uint32_t) { order.push_back(id); });
+    Open(box);
+    Window().TakeAll();
+    EXPECT_EQ(order, (std::vector<std::uint32_t>{kNails, kWood, kApple}));
+
+    struct Case {
+        const char* name;
+        bool flagTutorial;
+        std::string boxName;
+        bool fits;
+        bool closes;
+    };
+    for (const Case& c : {Case{"an emptied box", false, "Crate", true, true},
+                          Case{"the tutorial flag", true, "Crate", true, false},
+                          Case{"the car's box", false, "box_car", true, false},
+                          Case{"an item left behind", false, "Crate", false, false}}) {
+        SCOPED_TRACE(c.name);
+        game::PrefsX::SetBool("FlagTutorial", c.flagTutorial);
+        inventory.Clear(false);
+        inventory.Resize(c.fits ? 8 : 1, true);
+        game::BoxTrigger& next = MakeBox({{kApple, 1}, {kWood, 1}});
+        next.uniqueName = c.boxName;
+        auto window = Window().window;
+        Open(next);
+        bool hidden = false;
+        auto tookAll = Window().TookAll.Connect([&] { hidden = Window().IsEmpty() && Window().IsLoot; });
+        Window().TakeAll();
+        EXPECT_EQ(hidden, c.closes);
+        Close(next);
+    }
+    game::PrefsX::SetBool("FlagTutorial", false);
+}
+
+TEST_F(BoxUITest, TheLockedPartStaysUntilItIsPaidFor) {
+    game::BoxTrigger& box = MakeBox({{kApple, 1}});
+    box.SetHackItems({&Make(kKnife, 1)});
+    box.HackPrice = 30;
+    Open(box);
+    EXPECT_TRUE(Hack().PanelShown());
+    EXPECT_FALSE(Hack().ShowsUnlocked());
+    Window().TakeAll();
+    EXPECT_EQ(Count(inventory), (Counts{{kApple, 1}})) << "a locked part is left alone";
+    EXPECT_EQ(Count(box.HackItems()), (Counts{{kKnife, 1}}));
+
+    game::HackLootModel hacking;
+    std::string shop;
+    hacking.openShop = [&](const std::string& category) { shop = category; };
+    EXPECT_FALSE(hacking.Hack(box, Hack()));
+    EXPECT_EQ(shop, "Coins") << "too little gold opens the shop";
+    EXPECT_EQ(box.HackPrice, 30);
+    ASSERT_TRUE(inventory.AddCurrency(kGold, 50.0f));
+    EXPECT_TRUE(hacking.Hack(box, Hack()));
+    EXPECT_FALSE(hacking.Hack(box, Hack())) << "the price is spent once";
+    EXPECT_EQ(manager.GetCurrencyCount(kGold, false), 20.0f);
+    EXPECT_EQ(box.HackPrice, -1);
+    EXPECT_TRUE(Hack().ShowsUnlocked());
+    Window().TakeAll();
+    EXPECT_EQ(Count(inventory), (Counts{{kApple, 1}, {kKnife, 1}}));
+    Close(box);
+
+    // A paid box whose locked part is empty shows its (empty) panel; an unpaid one without hack items hides it.
+    Open(box);
+    EXPECT_TRUE(Hack().PanelShown());
+    Close(box);
+    game::BoxTrigger& plain = MakeBox({{kApple, 1}});
+    Open(plain);
+    EXPECT_FALSE(Hack().PanelShown());
+}
+
+TEST_F(BoxUITest, SwapOrMergeMergesPartlyOnlyWhenNeitherStackIsFull) {
+    struct Case {
+        std::uint32_t source, target;
+        bool partial;
+        std::uint32_t sourceAfter, targetAfter;
+    };
+    // Wood stacks to 10.
+    for (const Case& c : {Case{7, 8, true, 5, 10}, Case{10, 3, false, 3, 10}, Case{3, 4, false, 0, 7}}) {
+        SCOPED_TRACE(testing::Message() << c.source << " onto " << c.target);
+        inventory.Clear(false);
+        game::BoxTrigger& box = MakeBox({{kWood, c.source}});
+        Open(box);
+        ASSERT_TRUE(inventory.SetItem(0, &Make(kWood, c.target)));
+        EXPECT_EQ(Window().CanPartialMerge(0, inventory, 0), c.partial);
+        EXPECT_TRUE(Window().SwapOrMerge(0, inventory, 0));
+        const game::InventoryItemBase* left = Window().Item(0u).item();
+        EXPECT_EQ(left ? left->CurrentStackSize() : 0u, c.sourceAfter);
+        EXPECT_EQ(inventory.Item(0u).item()->CurrentStackSize(), c.targetAfter);
+        EXPECT_EQ(Count(inventory)[kWood] + (left ? left->CurrentStackSize() : 0u), c.source + c.target);
+        Close(box);
+    }
+}
+
+TEST_F(BoxUITest, TheTutorialTipsCountUpAndTheFourthHasNoSteps) {
+    std::vector<game::HighlightArgs> requests;
+    struct Recorder : platform::Object {
+        std::vector<game::HighlightArgs>* out = nullptr;
+        void On(const game::UiAnimationRequestEvent& request) {
+            for (const auto& args : request.highlights) out->push_back(args);
+        }
+    } recorder;
+    recorder.out = &requests;
+    bus.Subscribe<game::UiAnimationRequestEvent>(&recorder, &Recorder::On);
+    Window().RunTutorial = true;
+    for (int i = 0; i < 4; ++i) Window().OnWindowShown();
+    ASSERT_EQ(requests.size(), 4u);
+    using game::TutorialStep;
+    EXPECT_EQ(requests[0].startStep, TutorialStep::TipTakeAllFirstInteractionStart);
+    EXPECT_EQ(requests[1].startStep, TutorialStep::TipTakeAllMinimapStart);
+    EXPECT_EQ(requests[2].endStep, TutorialStep::TipTakeAllLockerEnd);
+    EXPECT_EQ(requests[3].startStep, TutorialStep::Undefined);
+    EXPECT_EQ(requests[3].endStep, TutorialStep::Undefined);
+}
+
+} // namespace
+} // namespace loottest
