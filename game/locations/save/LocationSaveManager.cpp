@@ -123,10 +123,13 @@ void LocationSaveManager::ClearDynamicLocation() {
 std::string LocationSaveManager::LocationName() const {
     GameManager* manager = GameManager::Instance();
     if (!manager) return {};
-    // A scene loaded without the scene loader (a start on the command line)
-    // is still the location this manager belongs to.
-    if (const std::string& current = manager->Map().CurrentLocation(); !current.empty()) return current;
-    return GetGameObject().GetScene().name;
+    // The manager's own scene is the location. The section names the scene the
+    // scene loader loaded last, which is stale after a load that bypassed it (a
+    // start on the command line, a tool): its name would write this scene's
+    // objects into another location's record. A scene made in code (no build
+    // index) has only the section's name.
+    if (const platform::Scene scene = GetGameObject().GetScene(); scene.buildIndex >= 0) return scene.name;
+    return manager->Map().CurrentLocation();
 }
 
 std::string LocationSaveManager::RecordKey() const {
@@ -147,6 +150,7 @@ std::string LocationSaveManager::DifficultyName() const {
 }
 
 bool LocationSaveManager::IsLocationSavable() {
+    if (ForcedSavable) return *ForcedSavable;
     GameManager* manager = GameManager::Instance();
     if (!manager) return false;
     const std::string name = LocationName();

@@ -85,6 +85,9 @@ public:
     // Where the parts of saved objects are found; replaceable (tools, tests).
     LocationObjectAccess& Access() { return *access_; }
     void SetAccess(std::unique_ptr<LocationObjectAccess> access) { access_ = std::move(access); }
+    // Set by tests that need a fresh or restored location without a stored
+    // record; when set it is IsLocationSavable's answer.
+    std::optional<bool> ForcedSavable;
     // Whether quest 1 is done; by default the quest manager's answer.
     std::function<bool()> FirstQuestCompleted;
     // Runs each step of the settling; by default a physics step. Replaceable
