@@ -1,5 +1,11 @@
 set(HF_game_locations_SOURCES
   locations/LocationTypes.cpp
+  locations/containers/BreakableContainerObject.cpp
+  locations/containers/ContainerObject.cpp
+  locations/containers/DestructibleContainerObject.cpp
+  locations/containers/ExplosiveContainer.cpp
+  locations/containers/FrankieContainerObject.cpp
+  locations/containers/MonsterLootObject.cpp
   locations/harvest/HarvestNode.cpp
   locations/hud/InteractionProgressUI.cpp
   locations/interactables/ApproachPlan.cpp
@@ -19,4 +25,5 @@ set(HF_game_locations_SOURCES
   locations/save/SaveObject.cpp
   locations/save/SaveTypes.cpp
   locations/save/SaverLoaderObjectBase.cpp
+  locations/save/SceneObjectAccess.cpp
 )

@@ -8,4 +8,5 @@ set(HF_TEST_app_SOURCES
   app/Level02WalkTest.cpp
   app/Level02UseTest.cpp
   app/Level02LootTest.cpp
+  app/Level02SaveTest.cpp
 )

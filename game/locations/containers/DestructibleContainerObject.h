@@ -1,6 +1,7 @@
 #pragma once
 // A cover over a container (a heap of boards over a crate): the container
-// stays hidden while its box is sealed, and the strike that finds HitCount at
+// stays hidden (but active, so that the location keeps its loot) while its
+// box is sealed, and the strike that finds HitCount at
 // 1 or less smashes the cover, shows the container and takes the cover out of
 // the location's interactables.
 

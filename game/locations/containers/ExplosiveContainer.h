@@ -13,13 +13,10 @@
 #include "game/locations/containers/ContainerObject.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Prefab.h"
 #include "platform/runtime/Routine.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
-
-namespace platform {
-class Prefab;
-}
 
 namespace game {
 

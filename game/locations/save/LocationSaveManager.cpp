@@ -18,6 +18,7 @@
 #include "game/locations/root/LocationZone.h"
 #include "game/locations/save/LocationTemplates.h"
 #include "game/locations/save/SaverLoaderObjectBase.h"
+#include "game/locations/save/SceneObjectAccess.h"
 #include "game/player/GameTimeScale.h"
 #include "game/progression/quests/QuestManager.h"
 #include "platform/engine/Engine.h"
@@ -78,7 +79,7 @@ struct TimeRestorer {
 
 } // namespace
 
-LocationSaveManager::LocationSaveManager() : access_(std::make_unique<LocationObjectAccess>()) {
+LocationSaveManager::LocationSaveManager() : access_(std::make_unique<SceneObjectAccess>()) {
     FirstQuestCompleted = [] {
         GameCore* core = GameCore::Instance();
         QuestManager* quests = core ? core->GetQuestManager() : nullptr;

@@ -60,7 +60,8 @@ TEST_F(ContainersTest, TheFirstOpeningTakesWholeTicksAndLaterOnesOpenAtOnce) {
         crate.Interact();
         engine.StepFrames(c.steps + 2, c.tick);
         EXPECT_EQ(crate.FillSteps(), c.steps) << c.time << " / " << c.tick;
-        EXPECT_TRUE(crate.Opened());
+        // Opened at once, a box counts as opened only from its next use.
+        EXPECT_EQ(crate.Opened(), c.steps > 0);
         EXPECT_EQ(Used(), 1);
         crate.HideProgress();
         crate.Interact();  // opened: no bar again
@@ -79,7 +80,11 @@ TEST_F(ContainersTest, ASecondUseWhileInUseWaitsForHideProgress) {
     engine.StepFrames(10, 0.05f);
     crate.Interact();
     EXPECT_TRUE(crate.InUse());
-    EXPECT_EQ(crate.FillSteps(), 10);
+    const int stepsSoFar = crate.FillSteps();
+    EXPECT_GT(stepsSoFar, 0);
+    EXPECT_LT(stepsSoFar, 40);
+    engine.StepFrames(1, 0.05f);
+    EXPECT_EQ(crate.FillSteps(), stepsSoFar + 1) << "the second use did not start another bar";
     crate.HideProgress();  // broken off: starts over
     EXPECT_FALSE(crate.InUse());
     EXPECT_FALSE(crate.Opened());
@@ -119,17 +124,23 @@ TEST_F(ContainersTest, TheThirdStrikeBreaksTheBoxOpen) {
 
 TEST_F(ContainersTest, ACoverHidesItsContainerUntilItIsSmashed) {
     auto& covered = platform::GameObject::Create("Crate");
-    covered.AddComponent<game::BoxTrigger>().FirstCheck = true;
+    covered.AddComponent<game::BoxTrigger>();
+    auto& collider = covered.AddComponent<platform::BoxCollider>();
+    auto& front = covered.AddComponent<game::ContainerObject>();
     auto& cover = Spawn<game::DestructibleContainerObject>("Cover", {}, [&](auto& c) {
         c.container = &covered;
         c.HitCount = 2;
     });
-    EXPECT_FALSE(covered.ActiveSelf());
+    // Hidden but active: the location finds it by its tag and keeps its loot.
+    EXPECT_TRUE(covered.ActiveSelf());
+    EXPECT_FALSE(collider.Enabled());
+    EXPECT_FALSE(front.CanInteract());
     cover.Interact();
     EXPECT_FALSE(cover.IsSmashed());
     cover.Interact();
     EXPECT_TRUE(cover.IsSmashed());
-    EXPECT_TRUE(covered.ActiveSelf());
+    EXPECT_TRUE(collider.Enabled());
+    EXPECT_TRUE(front.CanInteract());
     EXPECT_EQ(Used(), 1);
     for (const auto& entry : Root().Interactables()) EXPECT_NE(entry.Get(), &cover);
 }

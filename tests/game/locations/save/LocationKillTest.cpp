@@ -1,6 +1,7 @@
 // The forest remembers what the player did across a kill: a child empties
-// "Box_1", fells a tree and leaves a corpse, passes a save point and is
-// killed with SIGKILL; the next run of the forest restores all three.
+// "Box_1", fells a tree and kills a creature, passes a save point and is
+// killed with SIGKILL; the next run of the forest restores all three (the
+// creature stays dead: the forest's creatures leave no lasting corpse).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -49,11 +50,11 @@ std::size_t StandingTrees() {
     return trees;
 }
 
-std::size_t Corpses() {
-    std::size_t corpses = 0;
+std::size_t LiveCreatures() {
+    std::size_t live = 0;
     for (game::EnemyCharacter* enemy : platform::FindObjectsOfType<game::EnemyCharacter>())
-        if (!enemy->GetGameObject().IsDestroyFlagged() && enemy->HasDied()) ++corpses;
-    return corpses;
+        if (!enemy->GetGameObject().IsDestroyFlagged() && !enemy->HasDied()) ++live;
+    return live;
 }
 
 // In the child: the three deeds, a save point, the report ('3' for all three), the kill.
@@ -87,13 +88,16 @@ std::size_t Corpses() {
     }
 }
 
-TEST(LocationKill, TheBoxTheTreeAndTheCorpseOutliveAKill) {
+TEST(LocationKill, TheBoxTheTreeAndTheKillOutliveAKill) {
     platform::testing::TemporaryFolder data;
     std::size_t freshTrees = 0;
+    std::size_t freshCreatures = 0;
     {
-        gametest::BootedGame fresh(data.Path() / "fresh");
+        platform::testing::TemporaryFolder freshData;
+        gametest::BootedGame fresh(freshData.Path());
         ASSERT_TRUE(EnterForest(fresh));
         freshTrees = StandingTrees();
+        freshCreatures = LiveCreatures();
         ASSERT_NE(Box("Box_1"), nullptr);
     }
     const gametest::KilledChild child =
@@ -108,7 +112,7 @@ TEST(LocationKill, TheBoxTheTreeAndTheCorpseOutliveAKill) {
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->HoldsItems());
     EXPECT_EQ(StandingTrees() + 1, freshTrees);
-    EXPECT_EQ(Corpses(), 1u);
+    EXPECT_EQ(LiveCreatures() + 1, freshCreatures);
 }
 
 } // namespace
