@@ -9,4 +9,5 @@ set(HF_TEST_app_SOURCES
   app/Level02UseTest.cpp
   app/Level02LootTest.cpp
   app/Level02SaveTest.cpp
+  app/Level02SpawnTest.cpp
 )
