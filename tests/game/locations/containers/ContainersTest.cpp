@@ -122,6 +122,32 @@ TEST_F(ContainersTest, TheThirdStrikeBreaksTheBoxOpen) {
     EXPECT_EQ(container->GetComponent<game::BreakableContainerObject>(), nullptr);
 }
 
+TEST_F(ContainersTest, ABoxRestoredBrokenShowsItsBrokenModelAndAnOpenContainer) {
+    auto& intact = platform::GameObject::Create("Intact");
+    auto& broken = platform::GameObject::Create("Broken");
+    broken.SetActive(false);
+    // Woken (sealed by its wake), then restored broken before its first frame,
+    // as the location's save manager does.
+    auto& go = platform::GameObject::Create("Boards");
+    auto& box = go.AddComponent<game::BoxTrigger>();
+    auto& container = go.AddComponent<game::ContainerObject>();
+    auto& boards = go.AddComponent<game::BreakableContainerObject>();
+    boards.intactModel = &intact;
+    boards.brokenModel = &broken;
+    ASSERT_TRUE(box.FirstCheck);
+    box.FirstCheck = false;
+    Step();
+    EXPECT_TRUE(broken.ActiveSelf());
+    EXPECT_FALSE(intact.ActiveSelf());
+    EXPECT_TRUE(container.usable);
+    EXPECT_TRUE(container.Opened());
+    Step();
+    EXPECT_EQ(go.GetComponent<game::BreakableContainerObject>(), nullptr);
+    container.Interact();
+    EXPECT_EQ(container.FillSteps(), 0) << "an open container opens at once";
+    EXPECT_EQ(Used(), 1);
+}
+
 TEST_F(ContainersTest, ACoverHidesItsContainerUntilItIsSmashed) {
     auto& covered = platform::GameObject::Create("Crate");
     covered.AddComponent<game::BoxTrigger>();
