@@ -77,7 +77,8 @@ TEST(Level02Save, ARevisitKeepsEveryItemOfEveryBox) {
         for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, platform::LogLevel::Error) << entry.message;
     }
     ASSERT_TRUE(taken) << "Box_1 rolled nothing to take";
-    for (const char* name : {"Box_1", "Box_2", "Box_3", "Crate_1", "Breakable_1", "Covered_1", "Companion_1"})
+    for (const char* name : {"Box_1", "Box_2", "Box_3", "Crate_1", "Breakable_1", "Covered_1", "Companion_1",
+                             "WalkerRemains_1"})
         EXPECT_TRUE(atQuit.count(name)) << name;
 
     platform::MemoryLogSink log;

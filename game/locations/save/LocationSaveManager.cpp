@@ -362,7 +362,12 @@ void LocationSaveManager::RestoreObject(const SaveObject& record) {
             return;
         }
     } else {
-        object = CreateFromTemplate(record);
+        // A loot pile the scene places itself is kept (emptied) among the
+        // scene's containers: it takes its loot back instead of a copy being
+        // made beside it.
+        if (record.Type == SaveObjectType::Loot && !record.IsDynamic && !record.UniqueId.empty())
+            object = MatchSceneObject(record);
+        if (!object) object = CreateFromTemplate(record);
         if (!object) return;
     }
     const platform::WeakRef<platform::GameObject> alive(object);

@@ -189,7 +189,7 @@ TEST_F(LocationSaveTest, AStoredEmptyRecordStillClearsTheScene) {
     EXPECT_NE(platform::GameObject::Find("Chest"), nullptr);
 }
 
-TEST_F(LocationSaveTest, SceneBoxesAreMatchedByNameAndRuntimeBoxesRecreated) {
+TEST_F(LocationSaveTest, SceneBoxesAndLootPilesAreMatchedByNameAndRuntimeBoxesRecreated) {
     Manager().Map().SetIsNewSave(false);
     const SaveObject scene = Record("Chest", "Resource", SaveObjectType::Chest, "Box_2", {{21, 4, 0, 0, 1}});
     SaveObject spawned = Record("BoxDyn", "Resource", SaveObjectType::Chest, "BoxDyn7", {{22, 2, 0, 0, 0}});
@@ -197,9 +197,14 @@ TEST_F(LocationSaveTest, SceneBoxesAreMatchedByNameAndRuntimeBoxesRecreated) {
     spawned.IsDynamic = true;
     const SaveObject unmatched = Record("Chest", "Resource", SaveObjectType::Chest, "Box_9");
     const SaveObject unnamed = Record("Chest", "Resource", SaveObjectType::Chest);
-    game::PrefsStore::SetString(Key(), game::WriteLocationRecord({scene, spawned, unmatched, unnamed}));
+    // A loot pile placed in the scene: refilled, not made again beside itself.
+    const SaveObject remains =
+        Record("EnemyLoot\\Chest", "Resource", SaveObjectType::Loot, "Remains_1", {{23, 2, 0, 0, 0}});
+    game::PrefsStore::SetString(Key(), game::WriteLocationRecord({scene, spawned, unmatched, unnamed, remains}));
     FakeBox& first = Box("Box_1", {{60, 1, 0, 0, 0}});
     FakeBox& second = Box("Box_2", {});
+    FakeBox& pile = Box("Remains_1", {});
+    pile.corpse = true;
     platform::GameObject& dynTemplate = Template("BoxDyn", "Resource");
     dynTemplate.AddComponent<FakeBox>();
     ExpectError("Cant Load Static Chest");
@@ -214,6 +219,9 @@ TEST_F(LocationSaveTest, SceneBoxesAreMatchedByNameAndRuntimeBoxesRecreated) {
     EXPECT_TRUE(recreated->dynamic);
     EXPECT_EQ(recreated->held, (std::vector<SaveItem>{{22, 2, 0, 0, 0}}));
     EXPECT_EQ(recreated->GetTransform().Position(), (platform::Vector3{3, 0, 1}));
+    EXPECT_EQ(pile.held, (std::vector<SaveItem>{{23, 2, 0, 0, 0}}));
+    const std::vector<FakeBox*> boxes = All<FakeBox>();
+    EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(), [](FakeBox* box) { return box->uniqueName == "Remains_1"; }), 1);
     EXPECT_EQ(Logged().Errors().size(), 1u);
 }
 
