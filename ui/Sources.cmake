@@ -31,6 +31,7 @@ set(HF_ui_SOURCES
   ui/general/ReflectionUtility.cpp
   ui/general/TessaryLogger.cpp
   ui/general/TriggerManager.cpp
+  ui/general/TriggerRangeHandler.cpp
   ui/general/UiTypes.cpp
   ui/general/localization/LocalizationDatabase.cpp
   ui/general/localization/LocalizationManager.cpp

@@ -8,5 +8,6 @@ set(HF_TEST_app_SOURCES
   app/Level02WalkTest.cpp
   app/Level02UseTest.cpp
   app/Level02LootTest.cpp
+  app/Level02SaveTest.cpp
   app/Level02SpawnTest.cpp
 )

@@ -21,7 +21,7 @@
 #include "game/actors/spawning/SpawningTypes.h"
 #include "game/actors/spawning/TieredMob.h"
 #include "game/core/EnemyTemplateRegistry.h"
-#include "game/locations/LocationSaveManager.h"
+#include "game/locations/save/LocationSaveManager.h"
 #include "game/loot/InventoryLootGenerator.h"
 #include "game/loot/LootTypes.h"
 #include "game/player/BaseCharacterController.h"
@@ -193,7 +193,7 @@ TEST_F(MobSpawnerTest, AFreshLocationSpawnsEachEntryAsItsKindAsks) {
 }
 
 TEST_F(MobSpawnerTest, ARestoredLocationSpawnsAndRollsNothing) {
-    saves->restoredFromSave = true;
+    saves->ForcedSavable = true;
     const game::MobSpawner& spawner = Spawner({{1, "Brute", true, false}, {12, "Crate", true, true}});
     Step(3);
     EXPECT_TRUE(Spawned(spawner).empty());
