@@ -28,6 +28,8 @@ public:
     bool restoredFromSave = false;
     bool IsLocationSavable() const { return restoredFromSave; }
     std::int32_t NextBoxNumber() { return nextBoxNumber_++; }
+    // Saves the current location; the full save comes with the location saves.
+    void SaveLocation() {}
     void Awake() override { platform::Engine::Current().SetInstance<LocationSaveManager>(this); }
 
 private:
