@@ -38,6 +38,7 @@ list(APPEND HF_TEST_ui_SOURCES
   ui/inventory/GameSlotRoutingTest.cpp
   ui/inventory/InventoryWindowTest.cpp
   ui/inventory/HomeStorageInventoryTest.cpp
+  ui/inventory/BuffRestartTest.cpp
 )
 # The HUD.
 list(APPEND HF_TEST_ui_SOURCES

@@ -20,7 +20,11 @@ void OnScreenStickControl::SendZero() {
     ++sent_;
 }
 
-void OnScreenStickControl::Update() { Send(); }
+void OnScreenStickControl::Update() {
+    // The control is shared with the gamepad and scripted input: only a held stick drives it.
+    const MovementJoystick* stick = stick_.Get();
+    if (dragging_ || (stick && stick->IsPressed())) Send();
+}
 
 void OnScreenStickControl::OnBeginDrag(platform::PointerEventData& eventData) {
     dragPointer_ = eventData.pointerId;

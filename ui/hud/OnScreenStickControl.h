@@ -1,7 +1,9 @@
 #pragma once
 // Feeds the movement stick's direction into a control of the input actions
 // (by default the gamepad's left stick, which the player's move action reads):
-// every frame, and on each begin and drag; zero when the drag ends.
+// every frame while the stick is held, and on each begin and drag; zero when
+// the drag ends. An idle stick sends nothing, so that the gamepad and scripted
+// input that share the control keep it.
 // ReleaseStick ends the drag in progress from outside (that touch's further
 // drag events no longer reach the stick) and sends zero; without a drag it
 // does nothing.

@@ -193,7 +193,8 @@ void InventoryWindow::Start() {
         SetRadiation(manager->Stats().Radiation(), false);
         SetHunger(manager->Stats().Food(), true);
         SetWater(manager->Stats().Water(), true);
-        SyncBuffStats();
+        // No HUD refreshes the buffs yet: the saved ones resume (or end) here.
+        Refresh();
         if (framework::EventManager* bus = Bus())
             bus->Publish(UnlearnedBlueprintsCountEvent(manager->Blueprints().CountUnlearnedBlueprints()));
         NamedEventRegistry::TriggerEvent("ChangeCountBlueprintsNotLearning");
