@@ -21,6 +21,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/KeyCode.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/localization/LocalizationDatabase.h"
