@@ -28,7 +28,8 @@ GameWindows& GameWindows::Current() { return EngineOwned<GameWindows>(); }
 
 IBoxWindow* GameWindows::VisibleBox() {
     if (box) return Visible(box);
-    static ManagerLootWindow managerLoot;
+    // Never destroyed: it must not leave a set at program exit.
+    static ManagerLootWindow& managerLoot = *new ManagerLootWindow;
     return managerLoot.IsVisible() ? &managerLoot : nullptr;
 }
 

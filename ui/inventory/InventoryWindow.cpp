@@ -249,7 +249,7 @@ void InventoryWindow::OnStatValueChanged(Stat& stat) {
 
 void InventoryWindow::Hurt(std::int32_t amount, std::int32_t type, const char* source) {
     ItemWorld* world = ItemWorld::Current();
-    if (!world || !world->damageIntake || amount <= 0) return;
+    if (!world || !world->damageIntake || amount < 0) return;
     DamageInfo damage;
     damage.damage = amount;
     damage.type = static_cast<DamageType>(type);

@@ -120,7 +120,8 @@ TEST_F(InventoryWindowTest, RisingRadiationHurtsByTheTruncatedRise) {
     };
     radiation.SetCurrentValueRaw(10.2f, true);
     damage.taken.clear();
-    for (const Case c : {Case{12.9f, "Radiation 2"}, Case{11.0f, ""}, Case{11.5f, ""}, Case{-3.0f, ""}}) {
+    // A rise below one whole point is a hit of 0; a fall is none.
+    for (const Case c : {Case{12.9f, "Radiation 2"}, Case{11.0f, ""}, Case{11.5f, "Radiation 0"}, Case{-3.0f, ""}}) {
         SCOPED_TRACE(c.value);
         damage.taken.clear();
         radiation.SetCurrentValueRaw(c.value, true);
