@@ -8,6 +8,11 @@ set(HF_ui_SOURCES
   ui/audio/VolumeModel.cpp
   ui/audio/VolumeUIController.cpp
   ui/events/ButtonHUDEventTrigger.cpp
+  ui/hud/HudMovementStick.cpp
+  ui/hud/HudTypes.cpp
+  ui/hud/MovementJoystick.cpp
+  ui/hud/OnScreenStickControl.cpp
+  ui/hud/StickDirectionArrow.cpp
   ui/general/BestTriggerSelector.cpp
   ui/pointer/LongTapUIModule.cpp
   ui/pointer/NoScrollButton.cpp
@@ -67,6 +72,15 @@ list(APPEND HF_ui_SOURCES
   ui/inventory/ItemCollectionSlotUI.cpp
   ui/inventory/ItemCollectionSlotUIBase.cpp
   ui/inventory/ItemCollectionView.cpp
+  ui/inventory/GameSlotUse.cpp
+  ui/inventory/GameWindows.cpp
+  ui/inventory/HomeStorageInventory.cpp
+  ui/inventory/InventoryBuffTimers.cpp
+  ui/inventory/InventoryWindow.cpp
+  ui/inventory/InventoryWindowActions.cpp
+  ui/inventory/ItemCollectionSlot.cpp
+  ui/inventory/SlotDropRouter.cpp
+  ui/inventory/SlotStackMerge.cpp
   ui/inventory/LootWindow.cpp
   ui/inventory/ItemIntValDialog.cpp
   ui/inventory/KeyHoldTrigger.cpp
