@@ -11,7 +11,7 @@
 #include "game/items/ItemWorld.h"
 #include "game/items/collections/ICollectionItem.h"
 #include "game/items/collections/ItemCollectionBase.h"
-#include "game/locations/LocationSaveManager.h"
+#include "game/locations/save/LocationSaveManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Button.h"
