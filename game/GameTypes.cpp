@@ -38,6 +38,7 @@
 #include "platform/runtime/TypeInfo.h"
 #include "ui/audio/VolumeData.h"
 #include "ui/general/UiTypes.h"
+#include "ui/hud/HudTypes.h"
 #include "ui/inventory/InventoryUiTypes.h"
 
 namespace game {
@@ -67,6 +68,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterCraftingTypes(registry);
     general::RegisterUiTypes(registry);
     inventory::RegisterInventoryUiTypes(registry);
+    hud::RegisterHudTypes(registry);
     RegisterProgressionTypes(registry);
     RegisterMailTypes(registry);
     RegisterMapTypes(registry);
@@ -100,6 +102,7 @@ void RegisterGameComponents() {
     RegisterCraftingComponents();
     general::RegisterUiComponents();
     inventory::RegisterInventoryUiComponents();
+    hud::RegisterHudComponents();
     framework::RegisterViewComponents();
     RegisterProgressionComponents();
     RegisterMapComponents();

@@ -18,6 +18,7 @@
 #include "game/items/equipment/EquipmentSlotKind.h"
 #include "game/items/kinds/EquippableInventoryItem.h"
 #include "game/actors/character/EnemyCharacter.h"
+#include "game/actors/spawning/MobSpawner.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "platform/audio/AudioLog.h"
 #include "platform/engine/ObjectApi.h"
@@ -64,7 +65,11 @@ TEST(Level02Fight, HoldingAttackKillsTheEnemiesInReachWithTheKnifesWaterAndWear)
             return;
         }
         health.clear();
-        for (auto* enemy : platform::FindObjectsOfType<game::EnemyCharacter>(true)) health.push_back(enemy->Health);
+        // The six placed creatures; the spawner's stay far off and are checked by the spawn test.
+        const auto* spawner = platform::FindObjectOfType<game::MobSpawner>(true);
+        for (auto* enemy : platform::FindObjectsOfType<game::EnemyCharacter>(true))
+            if (!spawner || !enemy->GetGameObject().GetTransform().IsChildOf(spawner->GetGameObject().GetTransform()))
+                health.push_back(enemy->Health);
         if (auto* manager = game::GameManager::Instance()) water = manager->Stats().Water();
         if (auto* knife = inventory->GetEquippedItem(game::EquipmentSlotKind::Weapon)) wear = knife->CurrentDurability;
         swings = 0;

@@ -5,6 +5,7 @@
 #include "framework/events/EventManager.h"
 #include "game/actors/spawning/EnemyBalanceController.h"
 #include "game/actors/spawning/LootTableRegistry.h"
+#include "game/actors/spawning/MobBalanceApplier.h"
 #include "game/actors/spawning/MobTierChangedEvent.h"
 #include "game/actors/spawning/TieredLootGenerator.h"
 #include "game/actors/spawning/TieredMob.h"
@@ -43,6 +44,8 @@ void MobTierController::ApplyTier(TieredMob& mob) {
         if (!tiered->AdditionalTableName.empty())
             tiered->SetAdditionalTable(registry ? registry->GetObject(tiered->AdditionalTableName + suffix) : nullptr);
     }
+    if (auto* applier = mob.GetGameObject().GetComponent<MobBalanceApplier>())
+        applier->Apply(BalanceFor(applier->MobId, mob.Tier));
 }
 
 const MobBalance* MobTierController::BalanceFor(std::int32_t mobId, std::int32_t tier) const {

@@ -1,8 +1,8 @@
 #pragma once
 // The current enemy tier, from the player's level and the tier table, and the
 // step that applies a tier to a spawned or restored object: its tiered loot
-// generator gets the tier's loot tables. (A creature's tier stats come with
-// the creatures: BalanceFor gives their row.)
+// generator gets the tier's loot tables and its balance applier the mob
+// kind's row at the tier.
 //
 // A tier table cannot leave a level without a tier (MobTierBalance refuses
 // one); without a table or a level the tier is 1.

@@ -1,9 +1,11 @@
-# Tiers, the loot registries and the tier step of spawned objects.
+# Spawners, tiers, the loot registries and the tier step of spawned objects.
 list(APPEND HF_game_actors_SOURCES
   actors/spawning/EnemyBalanceController.cpp
   actors/spawning/LootGeneratorRegistry.cpp
   actors/spawning/LootTableRegistry.cpp
+  actors/spawning/MobBalanceApplier.cpp
   actors/spawning/MobBalanceTable.cpp
+  actors/spawning/MobSpawner.cpp
   actors/spawning/MobTierBalance.cpp
   actors/spawning/MobTierController.cpp
   actors/spawning/SpawningTypes.cpp

@@ -4,7 +4,10 @@
 #include "game/actors/spawning/EnemyBalanceController.h"
 #include "game/actors/spawning/LootGeneratorRegistry.h"
 #include "game/actors/spawning/LootTableRegistry.h"
+#include "game/actors/spawning/MobBalanceApplier.h"
 #include "game/actors/spawning/MobBalanceTable.h"
+#include "game/actors/spawning/MobSpawnEntry.h"
+#include "game/actors/spawning/MobSpawner.h"
 #include "game/actors/spawning/MobTierBalance.h"
 #include "game/actors/spawning/MobTierChangedEvent.h"
 #include "game/actors/spawning/MobTierController.h"
@@ -29,6 +32,9 @@ void RegisterSpawningTypes(platform::TypeRegistry& registry) {
     registry.Register<MobTierController>();
     registry.Register<EnemyBalanceController>();
     registry.Register<TieredMob>();
+    registry.Register<MobBalanceApplier>();
+    registry.Register<MobSpawnEntry>();
+    registry.Register<MobSpawner>();
     registry.Register<TieredLootGenerator>();
     registry.Register<LootTableRegistry>();
     registry.Register<LootGeneratorRegistry>();
@@ -38,6 +44,9 @@ void RegisterSpawningComponents() {
     platform::ComponentRegistry::Register<MobTierController>();
     platform::ComponentRegistry::Register<EnemyBalanceController>();
     platform::ComponentRegistry::Register<TieredMob>();
+    platform::ComponentRegistry::Register<MobBalanceApplier>();
+    platform::ComponentRegistry::Register<MobSpawnEntry>();
+    platform::ComponentRegistry::Register<MobSpawner>();
     platform::ComponentRegistry::Register<TieredLootGenerator>();
     platform::ComponentRegistry::Register<LootTableRegistry>();
     platform::ComponentRegistry::Register<LootGeneratorRegistry>();

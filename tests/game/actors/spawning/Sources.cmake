@@ -1,2 +1,3 @@
 list(APPEND HF_TEST_game_actors_SOURCES game/actors/spawning/SpawningContentTest.cpp)
 list(APPEND HF_TEST_game_actors_SOURCES game/actors/spawning/TierTest.cpp)
+list(APPEND HF_TEST_game_actors_SOURCES game/actors/spawning/MobSpawnerTest.cpp)
