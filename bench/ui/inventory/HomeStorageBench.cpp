@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/events/EventManager.h"
+#include "bench/ui/inventory/BenchItemWorld.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemController.h"
@@ -44,16 +44,10 @@ struct CountingBox : game::inventory::IHomeStorageBox {
 };
 
 void BM_HomeStorageRecipeChecks(benchmark::State& state) {
-    platform::Log::SetEnabled(false);
-    platform::Engine engine(platform::EngineOptions{});
-    game::ItemWorld world;
-    world.Bind();
-    framework::EventManager bus;
-    world.eventBus = &bus;
-    game::ItemDatabase database;
-    game::ItemAssets assets{database};
-    game::ItemModel model{assets};
-    game::ItemController controller{model};
+    bench::BenchItemWorld items;
+    platform::Engine& engine = items.engine;
+    game::ItemModel& model = items.model;
+    game::ItemController& controller = items.controller;
     std::vector<game::ItemConfig> rows;
     for (std::uint32_t id = 1; id <= kRows; ++id) {
         game::ItemConfig row;
