@@ -1,0 +1,2 @@
+set(HF_BENCH_game_building_SOURCES
+)
