@@ -154,6 +154,28 @@ TEST(BuildingRooms, WallsTouchingAtACornerAreOneBranch) {
     EXPECT_EQ(map.Keys(), (std::vector<std::string>{"0,0_Bottom", "20,20_Left", "9,9_Left"}));
 }
 
+TEST(BuildingRooms, GroupsWhoseOutlineNeverClosesAreNoRoom) {
+    // Groups that survive pruning but whose outline trace never returns to its
+    // start wall (found by a search over small grids); the trace is bounded by
+    // the group's wall count, so each ends at once.
+    const WallList cases[] = {
+        {{0, 1, CellEdge::Top},    {0, 1, CellEdge::Right}, {0, 2, CellEdge::Left},   {1, 1, CellEdge::Top},
+         {1, 1, CellEdge::Bottom}, {1, 2, CellEdge::Left},  {2, 3, CellEdge::Bottom}, {1, 3, CellEdge::Bottom},
+         {3, 3, CellEdge::Left},   {2, 3, CellEdge::Top},   {1, 3, CellEdge::Right},  {0, 2, CellEdge::Top},
+         {2, 1, CellEdge::Left}},
+        // With a wall saved twice, as an old save may hold it.
+        {{0, 0, CellEdge::Top},    {0, 1, CellEdge::Right},  {0, 1, CellEdge::Top},   {0, 0, CellEdge::Right},
+         {1, 0, CellEdge::Bottom}, {1, 0, CellEdge::Bottom}, {2, 0, CellEdge::Bottom}, {2, 0, CellEdge::Top},
+         {2, 0, CellEdge::Right},  {2, 0, CellEdge::Left},   {0, 1, CellEdge::Left}},
+    };
+    for (const WallList& walls : cases) {
+        const RoomMap refined = BuildingRooms::RefineRooms(BuildingRooms::BuildRoomBranches(walls));
+        ASSERT_FALSE(refined.Empty()) << "the group is not stripped away before the trace";
+        EXPECT_TRUE(BuildingRooms::TraceRooms(refined).Empty());
+        EXPECT_TRUE(BuildingRooms::FindRooms(walls).Empty());
+    }
+}
+
 class BuildingRoomsModelTest : public BuildingFixture {};
 
 TEST_F(BuildingRoomsModelTest, OnlyStandingWallsMakeRooms) {
