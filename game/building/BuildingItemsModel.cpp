@@ -71,11 +71,10 @@ void BuildingItemsModel::DropItemsWithoutBlueprint() {
 BuildingItem& BuildingItemsModel::AddItem(std::unique_ptr<BuildingItem> item) {
     BuildingItem& added = *item;
     store_.BuildingItems.push_back(std::move(item));
+    // Items come with their blueprint; one without has no kind to announce.
     const BlueprintEntity* blueprint = added.GetBlueprint();
-    if (framework::EventManager* bus = Bus())
-        bus->Publish(BuildingPartBuiltEvent(KindName(blueprint ? blueprint->Config().ConstructionType
-                                                               : ConstructionType::Floor),
-                                            1));
+    if (framework::EventManager* bus = Bus(); bus && blueprint)
+        bus->Publish(BuildingPartBuiltEvent(KindName(blueprint->Config().ConstructionType), 1));
     RequestSave();
     return added;
 }

@@ -50,6 +50,7 @@ public:
     std::vector<std::unique_ptr<BuildingItem>>& Items() { return store_.BuildingItems; }
     const std::vector<std::unique_ptr<BuildingItem>>& Items() const { return store_.BuildingItems; }
     // Appends, publishes BuildingPartBuiltEvent(kind name, 1) and requests a save.
+    // An item without blueprint is added and saved but announces nothing.
     BuildingItem& AddItem(std::unique_ptr<BuildingItem> item);
     // Removes the entry that is this object (nothing when absent); the removed
     // item is handed back.
