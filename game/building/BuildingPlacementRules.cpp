@@ -35,7 +35,6 @@ bool IsInnerEdge(const Footprint& f, std::int32_t i, std::int32_t j, CellEdge e)
     const bool left = e == CellEdge::Left, right = e == CellEdge::Right, top = e == CellEdge::Top,
                bottom = e == CellEdge::Bottom;
     if (f.j1 == f.j2) {
-        if (i == f.i2 && i == f.i1) return false;
         if (i == f.i2) return left;
         if (i == f.i1) return right;
         return left || right;
