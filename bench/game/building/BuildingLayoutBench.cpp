@@ -110,3 +110,30 @@ void BM_BuildingLayoutSave400ItemsAFrameAfterAChange(benchmark::State& state) {
 BENCHMARK(BM_BuildingLayoutSave400ItemsAFrameAfterAChange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// The save's own work for the same size of layout, without a frame: the XML
+// text, deflated and Base64-encoded, written under the key.
+void BM_BuildingLayoutStoredText400Items(benchmark::State& state) {
+    game::PrefsTables tables;
+    game::PrefsStore::ScopedBinding binding(tables);
+    game::BuildingCollectionStorage storage;
+    const char* names[] = {"Wooden Floor", "Wooden Wall", "Crate"};
+    for (int k = 0; k < 400; ++k) {
+        auto item = std::make_unique<game::BuildingItem>();
+        item->BlueprintName = names[k < 225 ? 0 : (k % 5 == 0 ? 2 : 1)];
+        item->UniqueName = "Placed " + std::to_string(k);
+        item->MapI = k % 15;
+        item->MapJ = (k / 15) % 15;
+        item->RotateAngle = 90.0f * static_cast<float>(k % 7);
+        item->Position = k % 2 ? game::CellEdge::Top : game::CellEdge::Left;
+        item->Durability = 200.0f;
+        storage.BuildingItems.push_back(std::move(item));
+    }
+    for (auto _ : state) storage.Save();
+    state.counters["stored_bytes"] = static_cast<double>(game::PrefsStore::GetString("buildingCollection").size());
+}
+BENCHMARK(BM_BuildingLayoutStoredText400Items)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
