@@ -6,8 +6,9 @@
 // frame save once. Items are owned here; callers keep raw pointers only while
 // the item is in the collection.
 //
-// The rules never throw: a missing argument, or an item whose blueprint is not
-// in the catalogue, is logged as an exception naming the rule and skipped.
+// The rules never throw: they answer false for a missing argument and skip an
+// item whose blueprint is not in the catalogue, logging an exception that names
+// the rule where one is given.
 // A change made in the frame of a save point is written by that save point
 // (the model joins the before-save event), not left to a frame that may never
 // come after a quit.
@@ -24,8 +25,8 @@
 #include "game/building/BuildingRooms.h"
 #include "game/core/manager/ISaveSection.h"
 #include "game/core/state/BeforeSaveHandler.h"
-#include "platform/runtime/Object.h"
 #include "game/crafting/CraftingRows.h"
+#include "platform/runtime/Object.h"
 
 namespace game {
 
