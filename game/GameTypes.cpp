@@ -9,6 +9,7 @@
 
 #include "framework/state/SavedDataType.h"
 #include "game/actors/base/ActorTypes.h"
+#include "game/building/BuildingTypes.h"
 #include "game/core/ApplicationEventHub.h"
 #include "game/core/state/BeforeSaveHandler.h"
 #include "game/core/manager/CurrencyDataModel.h"
@@ -79,6 +80,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterActorEffectTypes(registry);
     RegisterLootTypes(registry);
     RegisterSpawningTypes(registry);
+    RegisterBuildingTypes(registry);
 }
 
 void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
@@ -113,6 +115,7 @@ void RegisterGameComponents() {
     RegisterActorEffectComponents();
     RegisterLootComponents();
     RegisterSpawningComponents();
+    RegisterBuildingComponents();
     services::RegisterCloudComponents();
     platform::ComponentRegistry::Register<CloudModelWriter>();
     ui::RegisterStartupComponents();
