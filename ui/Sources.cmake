@@ -74,6 +74,7 @@ list(APPEND HF_ui_SOURCES
   ui/inventory/ItemCollectionView.cpp
   ui/inventory/GameSlotUse.cpp
   ui/inventory/GameWindows.cpp
+  ui/inventory/HomeStorageCountsLink.cpp
   ui/inventory/HomeStorageInventory.cpp
   ui/inventory/InventoryBuffTimers.cpp
   ui/inventory/InventoryWindow.cpp

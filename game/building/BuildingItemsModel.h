@@ -70,6 +70,7 @@ public:
     void SetGridCells(const std::vector<BuildingCell>* cells) { gridCells_ = cells; }
     // The home storage counts of the resource rules; null: nothing is held.
     void SetHomeStorage(const IHomeStorageCounts* counts) { homeStorage_ = counts; }
+    const IHomeStorageCounts* HomeStorage() const { return homeStorage_; }
 
     // Counts and lookups.
     int CountItems() const { return static_cast<int>(Items().size()); }

@@ -28,6 +28,7 @@
 #include "ui/inventory/ItemCollectionView.h"
 #include "ui/inventory/ItemCollectionSlot.h"
 #include "ui/inventory/InventoryWindow.h"
+#include "ui/inventory/HomeStorageCountsLink.h"
 #include "ui/inventory/HomeStorageInventory.h"
 #include "ui/inventory/InventoryWindowEvents.h"
 #include "ui/inventory/ItemIntValDialog.h"
@@ -54,6 +55,7 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<ItemCollectionSlot>();
     registry.Register<InventoryWindow>();
     registry.Register<HomeStorageInventory>();
+    registry.Register<HomeStorageCountsLink>();
     registry.Register<DamageColdWeaponsBuffChanged>();
     registry.Register<ResistanceDamageBuffChanged>();
     registry.Register<InvisibleGenomBuffChanged>();
@@ -93,6 +95,7 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<ItemCollectionView>();
     platform::ComponentRegistry::Register<ItemCollectionSlot>();
     platform::ComponentRegistry::Register<InventoryWindow>();
+    platform::ComponentRegistry::Register<HomeStorageCountsLink>();
     platform::ComponentRegistry::Register<ConfirmationDialog>();
     platform::ComponentRegistry::Register<IntValDialog>();
     platform::ComponentRegistry::Register<ItemIntValDialog>();

@@ -12,6 +12,9 @@
 #include "game/crafting/BlueprintEntity.h"
 #include "platform/assets/Resources.h"
 #include "tests/game/BootedGame.h"
+#include "ui/inventory/HomeStorageInventory.h"
+#include "ui/inventory/IHomeStorageBox.h"
+#include "platform/engine/SceneManager.h"
 #include "tests/game/KilledChild.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
@@ -122,6 +125,43 @@ TEST(BuildingSaveRun, AFreshHomeGetsItsStartItemsOnce) {
     EXPECT_FALSE(Model()->TakeFreshBase());
     EXPECT_EQ(Model()->Items().size(), firstCount);
     gametest::ExpectNoErrors(next.log);
+}
+
+// A box of the home that holds a fixed count of each item and gives none away.
+struct HeldBox : game::inventory::IHomeStorageBox {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> held;
+    void CountItems(game::inventory::StorageCounts& counts) const override {
+        for (const auto& [id, count] : held) {
+            counts[id].ItemId = id;
+            counts[id].Count += count;
+        }
+    }
+    game::InventoryItemBase* TakeItem(std::uint32_t, std::uint32_t) override { return nullptr; }
+    std::uint32_t RemoveItem(std::uint32_t, std::uint32_t amount) override { return amount; }
+};
+
+TEST(BuildingSaveRun, TheResourceRulesCountWhatTheHomeStorageHolds) {
+    platform::testing::TemporaryFolder data;
+    gametest::BootedGame game(data.Path());
+    ASSERT_TRUE(game.StartUp(true));
+    ASSERT_TRUE(game.Engine().RunUntil(
+        [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 120));
+    game.Engine().StepFrames(2);
+    ASSERT_NE(Model(), nullptr);
+    ASSERT_NE(Model()->HomeStorage(), nullptr) << "the home scene links the storage's counts";
+    const game::BlueprintEntity* floor = game::BlueprintCatalog::Instance()->GetBlueprint(501);
+    ASSERT_NE(floor, nullptr);
+    ASSERT_FALSE(floor->RequiredItems.Items.empty());
+    ASSERT_FALSE(Model()->IsEnoughResources(*floor)) << "a fresh player holds no building materials";
+
+    HeldBox box;
+    for (const game::ItemAmount& required : floor->RequiredItems.Items)
+        box.held.emplace_back(required.ItemId(), static_cast<std::uint32_t>(required.Amount()));
+    game::inventory::HomeStorageInventory::Instance()->RegisterBox(&box);
+    EXPECT_TRUE(Model()->IsEnoughResources(*floor)) << "what lies in a home box counts";
+    game::inventory::HomeStorageInventory::Instance()->UnregisterBox(&box);
+    EXPECT_FALSE(Model()->IsEnoughResources(*floor));
+    gametest::ExpectNoErrors(game.log);
 }
 
 } // namespace
