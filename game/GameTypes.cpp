@@ -9,6 +9,7 @@
 
 #include "framework/state/SavedDataType.h"
 #include "game/actors/base/ActorTypes.h"
+#include "game/building/BuildingTypes.h"
 #include "game/core/ApplicationEventHub.h"
 #include "game/core/state/BeforeSaveHandler.h"
 #include "game/core/manager/CurrencyDataModel.h"
@@ -38,6 +39,7 @@
 #include "platform/runtime/TypeInfo.h"
 #include "ui/audio/VolumeData.h"
 #include "ui/general/UiTypes.h"
+#include "ui/hud/HudTypes.h"
 #include "ui/inventory/InventoryUiTypes.h"
 
 namespace game {
@@ -67,6 +69,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterCraftingTypes(registry);
     general::RegisterUiTypes(registry);
     inventory::RegisterInventoryUiTypes(registry);
+    hud::RegisterHudTypes(registry);
     RegisterProgressionTypes(registry);
     RegisterMailTypes(registry);
     RegisterMapTypes(registry);
@@ -77,6 +80,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterActorEffectTypes(registry);
     RegisterLootTypes(registry);
     RegisterSpawningTypes(registry);
+    RegisterBuildingTypes(registry);
 }
 
 void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
@@ -100,6 +104,7 @@ void RegisterGameComponents() {
     RegisterCraftingComponents();
     general::RegisterUiComponents();
     inventory::RegisterInventoryUiComponents();
+    hud::RegisterHudComponents();
     framework::RegisterViewComponents();
     RegisterProgressionComponents();
     RegisterMapComponents();
@@ -110,6 +115,7 @@ void RegisterGameComponents() {
     RegisterActorEffectComponents();
     RegisterLootComponents();
     RegisterSpawningComponents();
+    RegisterBuildingComponents();
     services::RegisterCloudComponents();
     platform::ComponentRegistry::Register<CloudModelWriter>();
     ui::RegisterStartupComponents();

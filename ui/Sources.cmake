@@ -8,6 +8,11 @@ set(HF_ui_SOURCES
   ui/audio/VolumeModel.cpp
   ui/audio/VolumeUIController.cpp
   ui/events/ButtonHUDEventTrigger.cpp
+  ui/hud/HudMovementStick.cpp
+  ui/hud/HudTypes.cpp
+  ui/hud/MovementJoystick.cpp
+  ui/hud/OnScreenStickControl.cpp
+  ui/hud/StickDirectionArrow.cpp
   ui/general/BestTriggerSelector.cpp
   ui/pointer/LongTapUIModule.cpp
   ui/pointer/NoScrollButton.cpp
@@ -31,6 +36,7 @@ set(HF_ui_SOURCES
   ui/general/ReflectionUtility.cpp
   ui/general/TessaryLogger.cpp
   ui/general/TriggerManager.cpp
+  ui/general/TriggerRangeHandler.cpp
   ui/general/UiTypes.cpp
   ui/general/localization/LocalizationDatabase.cpp
   ui/general/localization/LocalizationManager.cpp
@@ -66,6 +72,16 @@ list(APPEND HF_ui_SOURCES
   ui/inventory/ItemCollectionSlotUI.cpp
   ui/inventory/ItemCollectionSlotUIBase.cpp
   ui/inventory/ItemCollectionView.cpp
+  ui/inventory/GameSlotUse.cpp
+  ui/inventory/GameWindows.cpp
+  ui/inventory/HomeStorageCountsLink.cpp
+  ui/inventory/HomeStorageInventory.cpp
+  ui/inventory/InventoryBuffTimers.cpp
+  ui/inventory/InventoryWindow.cpp
+  ui/inventory/InventoryWindowActions.cpp
+  ui/inventory/ItemCollectionSlot.cpp
+  ui/inventory/SlotDropRouter.cpp
+  ui/inventory/SlotStackMerge.cpp
   ui/inventory/LootWindow.cpp
   ui/inventory/ItemIntValDialog.cpp
   ui/inventory/KeyHoldTrigger.cpp

@@ -3,4 +3,5 @@ set(HF_BENCH_ui_SOURCES
   ui/general/ManagerBaseBench.cpp
   ui/windows/WindowShowHideBench.cpp
   ui/inventory/DragDropBench.cpp
+  ui/inventory/HomeStorageBench.cpp
 )

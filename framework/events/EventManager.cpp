@@ -192,7 +192,12 @@ void EventManager::AddType(const platform::TypeInfo& type, std::shared_ptr<List>
     List* added = types_.back().list.get();
     for (auto& [published, match] : matchCache_)
         if (published->IsAssignableTo(type)) match.push_back(added);
-    if (lastMatch_) lastSingle_ = lastMatch_->size() == 1 ? (*lastMatch_)[0] : nullptr;
+    if (lastMatch_) SetLastSingle();
+}
+
+void EventManager::SetLastSingle() {
+    lastSingle_ = lastMatch_->size() == 1 ? (*lastMatch_)[0] : nullptr;
+    lastSingleType_ = lastSingle_ ? lastPublished_ : nullptr;
 }
 
 EventManager::MatchList& EventManager::MatchingLists(const IEvent& eventData) {
@@ -202,7 +207,7 @@ EventManager::MatchList& EventManager::MatchingLists(const IEvent& eventData) {
     // One complete type always names the same event type.
     lastPublished_ = &typeid(eventData);
     lastMatch_ = &match;
-    lastSingle_ = match.size() == 1 ? match[0] : nullptr;
+    SetLastSingle();
     return match;
 }
 

@@ -153,9 +153,8 @@ public:
     // repeat of the last published type served by one list: a publish then
     // costs the walk of that list and nothing more.
     void Publish(const IEvent& eventData) {
-        List* single = lastSingle_;
-        if (&typeid(eventData) == lastPublished_ && single) [[likely]] {
-            DeliverToOne(*single, eventData);
+        if (&typeid(eventData) == lastSingleType_) [[likely]] {
+            DeliverToOne(*lastSingle_, eventData);
             return;
         }
         PublishLookingUp(eventData);
@@ -266,7 +265,8 @@ private:
     static void DeliverToOne(List& list, const IEvent& eventData) {
         const std::size_t length = list.entries.size();
         const std::uint64_t start = StartOf(list);
-        ++list.delivering;
+        // Deliveries nest, so the count is back at this value when the walk ends.
+        const int outer = list.delivering++;
         for (std::size_t i = 0; i < length; ++i) {
             // Read afresh each time: a handler may append and move the array.
             const Slot& entry = list.entries[i];
@@ -283,7 +283,8 @@ private:
                 break;
             }
         }
-        if (--list.delivering == 0 && list.needsPrune) [[unlikely]]
+        list.delivering = outer;
+        if (outer == 0 && list.needsPrune) [[unlikely]]
             Prune(list);
     }
     // A delivery found the slot's target gone: the list drops it when no delivery walks it.
@@ -306,6 +307,8 @@ private:
     void AddType(const platform::TypeInfo& type, std::shared_ptr<List> list);
     // The slow path of the look-up (Publish checks the last published type first).
     MatchList& MatchingLists(const IEvent& eventData);
+    // Sets lastSingle_ and lastSingleType_ from lastMatch_.
+    void SetLastSingle();
     MatchList& BuildMatch(const platform::TypeInfo& eventType);
 
     std::vector<TypeEntry> types_;
@@ -316,8 +319,11 @@ private:
     // publishes repeat a type, and the complete type is known without a call.
     const std::type_info* lastPublished_ = nullptr;
     MatchList* lastMatch_ = nullptr;
-    // Its one list when exactly one serves it (the common case), else null.
+    // Its one list when exactly one serves it (the common case), else null;
+    // and the complete type again while there is that one list, else null, so
+    // that the inline publish tests one pointer.
     List* lastSingle_ = nullptr;
+    const std::type_info* lastSingleType_ = nullptr;
 };
 
 HF_TYPE(EventManager, "Architecture.Core.EventManager", HF_BASES(platform::Object), .module = "Framework",

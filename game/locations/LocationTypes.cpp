@@ -1,6 +1,13 @@
 #include "game/locations/LocationTypes.h"
 
 #include "game/RegisterAll.h"
+#include "game/locations/containers/BreakableContainerObject.h"
+#include "game/locations/containers/ContainerObject.h"
+#include "game/locations/containers/DestructibleContainerObject.h"
+#include "game/locations/containers/ExplosiveContainer.h"
+#include "game/locations/containers/FrankieContainerObject.h"
+#include "game/locations/containers/LocationCompanion.h"
+#include "game/locations/containers/MonsterLootObject.h"
 #include "game/locations/harvest/HarvestNode.h"
 #include "game/locations/hud/InteractionProgressUI.h"
 #include "game/locations/hud/MiniMapMarker.h"
@@ -12,6 +19,7 @@
 #include "game/actors/character/EnemyCharacter.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/locations/root/SelectionMarkerController.h"
+#include "game/locations/save/SaveTypes.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -21,14 +29,19 @@ namespace game {
     LocationSettings, SelectionMarkerController, MiniMapMarker, InteractionProgressUI,             \
         InteractionController, LocationInteraction, PineTreeObject, CuttingObject, MiningObject, BloodLeadObject,  \
         BushObject, PickUpObject, WalkieObject, LetterObject, PineLogPickUpObject, StonePickUpObject, WheatObject, \
-        YuccaObject
+        YuccaObject, ContainerObject, BreakableContainerObject, DestructibleContainerObject, ExplosiveContainer,       \
+        FrankieContainerObject, MonsterLootObject, LocationCompanion
 
 void RegisterLocationTypes(platform::TypeRegistry& registry) {
     RegisterAll<IInteractable, InteractableObject, HarvestNode, PickupBase, HintedPickup, SeedPlant>(registry);
     RegisterAll<HF_LOCATION_COMPONENTS>(registry);
+    RegisterLocationSaveTypes(registry);
 }
 
-void RegisterLocationComponents() { RegisterAllComponents<HF_LOCATION_COMPONENTS>(); }
+void RegisterLocationComponents() {
+    RegisterAllComponents<HF_LOCATION_COMPONENTS>();
+    RegisterLocationSaveComponents();
+}
 
 #undef HF_LOCATION_COMPONENTS
 

@@ -1,5 +1,11 @@
 set(HF_game_locations_SOURCES
   locations/LocationTypes.cpp
+  locations/containers/BreakableContainerObject.cpp
+  locations/containers/ContainerObject.cpp
+  locations/containers/DestructibleContainerObject.cpp
+  locations/containers/ExplosiveContainer.cpp
+  locations/containers/FrankieContainerObject.cpp
+  locations/containers/MonsterLootObject.cpp
   locations/harvest/HarvestNode.cpp
   locations/hud/InteractionProgressUI.cpp
   locations/interactables/ApproachPlan.cpp
@@ -12,4 +18,12 @@ set(HF_game_locations_SOURCES
   locations/pickups/PickupBase.cpp
   locations/root/LocationSettings.cpp
   locations/root/SelectionMarkerController.cpp
+  # Saving and restoring a location.
+  locations/save/LocationObjectAccess.cpp
+  locations/save/LocationSaveManager.cpp
+  locations/save/LocationTemplates.cpp
+  locations/save/SaveObject.cpp
+  locations/save/SaveTypes.cpp
+  locations/save/SaverLoaderObjectBase.cpp
+  locations/save/SceneObjectAccess.cpp
 )

@@ -11,7 +11,7 @@
 #include "game/items/ItemController.h"
 #include "game/items/ItemWorld.h"
 #include "game/items/collections/ICollectionItem.h"
-#include "game/locations/LocationSaveManager.h"
+#include "game/locations/save/LocationSaveManager.h"
 #include "game/locations/hud/MapMarker.h"
 #include "game/locations/hud/MiniMapMarker.h"
 #include "game/loot/BoxUI.h"

@@ -6,7 +6,7 @@
 #include "game/items/InventoryItemBase.h"
 #include "game/items/ItemController.h"
 #include "game/items/ItemWorld.h"
-#include "game/locations/LocationSaveManager.h"
+#include "game/locations/save/LocationSaveManager.h"
 #include "game/loot/BoxTrigger.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"

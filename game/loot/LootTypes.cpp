@@ -4,7 +4,6 @@
 
 #include "game/RegisterAll.h"
 #include "game/core/events/TutorialHighlightEvents.h"
-#include "game/locations/LocationSaveManager.h"
 #include "game/locations/hud/MapMarker.h"
 #include "game/loot/BoxTrigger.h"
 #include "game/loot/InventoryLootGenerator.h"
@@ -24,13 +23,13 @@ namespace game {
 
 void RegisterLootTypes(platform::TypeRegistry& registry) {
     RegisterAll<BoxTrigger, InventoryLootGenerator, LootTable, PrefsContainerSaver, inventory::LootWindow,
-                LocationSaveManager, MapMarker, QuestSlotManager, general::TutorialTargetMarker,
+                MapMarker, QuestSlotManager, general::TutorialTargetMarker,
                 general::UiPressReporter, UiAnimationRequestEvent, TakeAllPressedSignal>(registry);
 }
 
 void RegisterLootComponents() {
     RegisterAllComponents<BoxTrigger, InventoryLootGenerator, PrefsContainerSaver, inventory::LootWindow,
-                          LocationSaveManager, MapMarker, QuestSlotManager, general::TutorialTargetMarker,
+                          MapMarker, QuestSlotManager, general::TutorialTargetMarker,
                           general::UiPressReporter>();
     LootTable::RegisterAssetType();
     // Messages add up with every registration: add each once per engine.

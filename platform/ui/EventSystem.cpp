@@ -90,6 +90,13 @@ const PointerEventData* EventSystem::Pointer(int pointerId) const {
     return it == pointers_.end() ? nullptr : &it->second;
 }
 
+bool EventSystem::ClearDragTarget(int pointerId) {
+    auto it = pointers_.find(pointerId);
+    if (it == pointers_.end() || !it->second.pointerDrag) return false;
+    it->second.pointerDrag = nullptr;
+    return true;
+}
+
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
     results.clear();
     for (const GraphicRaycaster* raycaster : detail::AllOfType<GraphicRaycaster>())

@@ -51,6 +51,9 @@ public:
     void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
     // The state of a pointer, null before its first event.
     const PointerEventData* Pointer(int pointerId) const;
+    // Stops delivering the pointer's drag events (its end of drag included) to
+    // the object it drags; false when the pointer drags nothing.
+    bool ClearDragTarget(int pointerId);
 
     // One pass of the pointer sequence over this frame's input (the input phase
     // calls it).

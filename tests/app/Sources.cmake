@@ -6,7 +6,9 @@ set(HF_TEST_app_SOURCES
   app/LaunchCountTest.cpp
   app/Level02FightTest.cpp
   app/Level02WalkTest.cpp
+  app/Level02StickTest.cpp
   app/Level02UseTest.cpp
   app/Level02LootTest.cpp
+  app/Level02SaveTest.cpp
   app/Level02SpawnTest.cpp
 )

@@ -35,4 +35,12 @@ list(APPEND HF_TEST_ui_SOURCES
   ui/inventory/DragListenersTest.cpp
   ui/inventory/InventoryConservationTest.cpp
   ui/inventory/InventoryHudContentTest.cpp
+  ui/inventory/GameSlotRoutingTest.cpp
+  ui/inventory/InventoryWindowTest.cpp
+  ui/inventory/HomeStorageInventoryTest.cpp
+  ui/inventory/BuffRestartTest.cpp
+)
+# The HUD.
+list(APPEND HF_TEST_ui_SOURCES
+  ui/hud/MovementStickTest.cpp
 )

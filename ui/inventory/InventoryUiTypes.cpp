@@ -11,6 +11,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/runtime/TypeInfo.h"
 #include "ui/inventory/AmountFieldControls.h"
 #include "ui/inventory/ConfirmationDialog.h"
@@ -25,6 +26,11 @@
 #include "ui/inventory/InventoryUIManager.h"
 #include "ui/inventory/ItemCollectionSlotUI.h"
 #include "ui/inventory/ItemCollectionView.h"
+#include "ui/inventory/ItemCollectionSlot.h"
+#include "ui/inventory/InventoryWindow.h"
+#include "ui/inventory/HomeStorageCountsLink.h"
+#include "ui/inventory/HomeStorageInventory.h"
+#include "ui/inventory/InventoryWindowEvents.h"
 #include "ui/inventory/ItemIntValDialog.h"
 #include "ui/inventory/KeyHoldTrigger.h"
 #include "ui/inventory/NoticeMessageUI.h"
@@ -46,6 +52,15 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<ItemCollectionSlotUIBase>();
     registry.Register<ItemCollectionSlotUI>();
     registry.Register<ItemCollectionView>();
+    registry.Register<ItemCollectionSlot>();
+    registry.Register<InventoryWindow>();
+    registry.Register<HomeStorageInventory>();
+    registry.Register<HomeStorageCountsLink>();
+    registry.Register<DamageColdWeaponsBuffChanged>();
+    registry.Register<ResistanceDamageBuffChanged>();
+    registry.Register<InvisibleGenomBuffChanged>();
+    registry.Register<HealthRegeneratorBuffChanged>();
+    registry.Register<SpeedAcceleratorBuffChanged>();
     registry.Register<InventoryUIDialogBase>();
     registry.Register<ConfirmationDialog>();
     registry.Register<IntValDialog>();
@@ -78,6 +93,9 @@ void RegisterInventoryUiComponents() {
                                                                          &InventoryUIManager::ToggleStatsWindow);
     platform::ComponentRegistry::Register<ItemCollectionSlotUI>();
     platform::ComponentRegistry::Register<ItemCollectionView>();
+    platform::ComponentRegistry::Register<ItemCollectionSlot>();
+    platform::ComponentRegistry::Register<InventoryWindow>();
+    platform::ComponentRegistry::Register<HomeStorageCountsLink>();
     platform::ComponentRegistry::Register<ConfirmationDialog>();
     platform::ComponentRegistry::Register<IntValDialog>();
     platform::ComponentRegistry::Register<ItemIntValDialog>();

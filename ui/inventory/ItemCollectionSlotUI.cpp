@@ -148,6 +148,10 @@ void ItemCollectionSlotUI::OnEndDrag(platform::PointerEventData& eventData) {
             break;
         }
     }
+    EndDrop(model, eventData);
+}
+
+void ItemCollectionSlotUI::EndDrop(const UIDragModel& model, platform::PointerEventData& eventData) {
     ItemCollectionBase* start = model.startItemCollection;
     if (!start || model.startIndex < 0 || static_cast<std::uint32_t>(model.startIndex) >= start->CollectionSize()) return;
     const auto startIndex = static_cast<std::uint32_t>(model.startIndex);
@@ -160,7 +164,7 @@ void ItemCollectionSlotUI::OnEndDrag(platform::PointerEventData& eventData) {
             settings.unstackInput.Matches(&eventData, EventType::All)) {
             TriggerUnstack(&end, model.endIndex);
         } else {
-            start->SwapOrMerge(startIndex, end, endIndex, true);
+            SwapOrMergeSlots(*start, startIndex, end, endIndex);
         }
         return;
     }
@@ -170,6 +174,11 @@ void ItemCollectionSlotUI::OnEndDrag(platform::PointerEventData& eventData) {
     } else if (!windows::UIUtility::IsPointerOverUI()) {
         TriggerDrop(true);
     }
+}
+
+bool ItemCollectionSlotUI::SwapOrMergeSlots(ItemCollectionBase& from, std::uint32_t fromSlot, ItemCollectionBase& to,
+                                            std::uint32_t toSlot) {
+    return from.SwapOrMerge(fromSlot, to, toSlot, true);
 }
 
 void ItemCollectionSlotUI::OnPointerDown(platform::PointerEventData& eventData) {

@@ -18,6 +18,7 @@
 #include "platform/ui/EventInterfaces.h"
 #include "ui/inventory/InventoryActionInput.h"
 #include "ui/inventory/ItemCollectionSlotUIBase.h"
+#include "ui/inventory/UIDragModel.h"
 #include "ui/inventory/ValueBarUI.h"
 
 namespace platform {
@@ -93,6 +94,16 @@ public:
     void TriggerUse() override;
 
     static void SetActive(platform::Component* component, bool on);
+
+protected:
+    // The end of a drag once the model is known (its end set by the raycast):
+    // swap, merge or unstack onto a slot, or drop outside the screen.
+    virtual void EndDrop(const UIDragModel& model, platform::PointerEventData& eventData);
+    // The swap or merge of a drop onto a slot.
+    virtual bool SwapOrMergeSlots(ItemCollectionBase& from, std::uint32_t fromSlot, ItemCollectionBase& to,
+                                  std::uint32_t toSlot);
+
+public:
     void SetAssembledMark(bool on);
 
     // Long tap elapsed since the recorded press; a press is a double tap.

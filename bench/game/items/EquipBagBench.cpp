@@ -1,22 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
-#include "game/core/prefs/PrefsStore.h"
-#include "game/core/prefs/PrefsTables.h"
+#include "bench/game/items/ShippedItems.h"
 #include "game/items/InventoryItemBase.h"
-#include "game/items/InventoryManager.h"
-#include "game/items/ItemController.h"
-#include "game/items/ItemModel.h"
-#include "game/items/ItemWorld.h"
-#include "game/items/catalogue/ItemAssets.h"
-#include "game/items/catalogue/ItemTables.h"
 #include "game/items/collections/ICollectionItem.h"
 #include "game/items/collections/InventoryUI.h"
 #include "game/items/equipment/CharacterEquipment.h"
 #include "game/items/equipment/CharacterUI.h"
 #include "game/items/kinds/EquippableInventoryItem.h"
-#include "game/items/kinds/ItemKindTemplates.h"
 #include "game/items/stats/StatsCollection.h"
 
 namespace {
@@ -42,22 +32,11 @@ private:
 // takes its freed slot) and then the 10-slot one back. Two bag changes per
 // iteration, the wearer's stats and the inventory's size following each.
 void BM_EquipBagWithWeaponArmourAndFortyFullSlots(benchmark::State& state) {
-    const game::ItemTables tables = game::ItemTables::Load(std::filesystem::path(HF_CONTENT_DIR) / "balance");
-    game::PrefsTables prefs;
-    game::PrefsStore::ScopedBinding prefsBinding(prefs);
-    game::ItemWorld world;
-    world.Bind();
-    world.itemDatabase = &tables.database;
-    game::ItemAssets assets(tables.database);
-    assets.equipmentTypes = tables.database.equipmentTypes;
-    game::InstallItemKindTemplates(assets);
-    game::ItemModel model(assets);
-    model.InjectBalance(tables.items);
-    model.InjectBalance(tables.stats);
-    game::ItemController controller(model);
-    controller.Initialize();
-    game::InventoryManager manager;
-    manager.Bind();
+    bench::ShippedItems items;
+    const game::ItemTables& tables = items.tables;
+    game::ItemWorld& world = items.world;
+    game::ItemController& controller = items.controller;
+    game::InventoryManager& manager = items.manager;
     game::InventoryUI inventory;
     inventory.collectionName = "Inventory";
     inventory.InitialCollectionSize(30);

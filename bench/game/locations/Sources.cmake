@@ -1,3 +1,4 @@
 set(HF_BENCH_game_locations_SOURCES
+  game/locations/LocationSaveBench.cpp
   game/locations/SelectionBench.cpp
 )

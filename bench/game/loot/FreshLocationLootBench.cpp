@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/game/items/ShippedItems.h"
 #include "game/actors/spawning/EnemyBalanceController.h"
 #include "game/actors/spawning/LootGeneratorRegistry.h"
 #include "game/actors/spawning/LootTableRegistry.h"
@@ -16,16 +17,6 @@
 #include "game/actors/spawning/TieredLootGenerator.h"
 #include "game/actors/spawning/TieredMob.h"
 #include "game/core/EnemyTemplateRegistry.h"
-#include "game/core/prefs/PrefsStore.h"
-#include "game/core/prefs/PrefsTables.h"
-#include "game/items/InventoryManager.h"
-#include "game/items/ItemController.h"
-#include "game/items/ItemModel.h"
-#include "game/items/ItemWorld.h"
-#include "game/items/catalogue/ItemAssets.h"
-#include "game/items/catalogue/ItemTables.h"
-#include "game/items/collections/InventoryUI.h"
-#include "game/items/kinds/ItemKindTemplates.h"
 #include "game/loot/BoxTrigger.h"
 #include "game/loot/InventoryLootGenerator.h"
 #include "game/loot/LootTable.h"
@@ -39,31 +30,45 @@
 
 namespace {
 
+// An engine over the shipped content, quiet below warnings, with the item
+// catalogue bound and loot tables readable as assets.
+struct LootBenchWorld {
+    static platform::EngineOptions Options() {
+        platform::EngineOptions options;
+        options.contentDir = HF_CONTENT_DIR;
+        return options;
+    }
+    LootBenchWorld() : engine(Options()) {
+        platform::Log::SetMinimumLevel(platform::LogLevel::Warning);
+        game::LootTable::RegisterAssetType();
+    }
+    platform::Engine engine;
+    bench::ShippedItems items;
+};
+
+// One container of a fresh location (crates, lockers, car trunks in turn),
+// given its tier's tables while inactive and then woken, as a spawner does.
+platform::GameObject& TieredBox(int index, std::int32_t tier) {
+    static const char* const kinds[] = {"Crate", "Locker", "CarTrunk"};
+    auto& go = platform::GameObject::Create("Box");
+    go.SetActive(false);
+    go.AddComponent<game::BoxTrigger>().uniqueName = "Box_" + std::to_string(index);
+    go.AddComponent<game::InventoryLootGenerator>();
+    go.AddComponent<game::TieredLootGenerator>().MainTableName = kinds[index % 3];
+    auto& mob = go.AddComponent<game::TieredMob>();
+    mob.Tier = tier;
+    mob.ApplyTier();
+    go.SetActive(true);
+    return go;
+}
+
 // A fresh location's 60 containers come to life: each is made, takes its
 // tier's loot table (crates, lockers, car trunks in turn; tier 3) and rolls it
 // when the frame starts it, with the shipped item catalogue and loot tables.
 // One iteration is one location start; the boxes are cleared untimed.
 void BM_FreshLocationRollsSixtyContainers(benchmark::State& state) {
-    platform::EngineOptions options;
-    options.contentDir = HF_CONTENT_DIR;
-    platform::Engine engine(std::move(options));
-    platform::Log::SetMinimumLevel(platform::LogLevel::Warning);
-    const game::ItemTables tables = game::ItemTables::Load(std::filesystem::path(HF_CONTENT_DIR) / "balance");
-    game::PrefsTables prefs;
-    game::PrefsStore::ScopedBinding prefsBinding(prefs);
-    game::ItemWorld world;
-    world.Bind();
-    world.itemDatabase = &tables.database;
-    game::ItemAssets assets(tables.database);
-    game::InstallItemKindTemplates(assets);
-    game::ItemModel model(assets);
-    model.InjectBalance(tables.items);
-    model.InjectBalance(tables.stats);
-    game::ItemController controller(model);
-    controller.Initialize();
-    game::InventoryManager manager;
-    manager.Bind();
-    game::LootTable::RegisterAssetType();
+    LootBenchWorld fixture;
+    platform::Engine& engine = fixture.engine;
     auto& scene = platform::GameObject::Create("Location");
     scene.SetActive(false);  // the fields are set before the components wake, as a scene load does
     scene.AddComponent<game::inventory::LootWindow>();
@@ -76,23 +81,11 @@ void BM_FreshLocationRollsSixtyContainers(benchmark::State& state) {
         state.SkipWithError("no loot tables in the content folder");
         return;
     }
-    const char* kinds[] = {"Crate", "Locker", "CarTrunk"};
     // Weak: a box that rolled nothing destroys itself.
     std::vector<platform::WeakRef<platform::GameObject>> boxes;
     std::size_t rolled = 0;
     for (auto _ : state) {
-        for (int i = 0; i < 60; ++i) {
-            auto& go = platform::GameObject::Create("Box");
-            go.SetActive(false);
-            go.AddComponent<game::BoxTrigger>().uniqueName = "Box_" + std::to_string(i);
-            go.AddComponent<game::InventoryLootGenerator>();
-            go.AddComponent<game::TieredLootGenerator>().MainTableName = kinds[i % 3];
-            auto& mob = go.AddComponent<game::TieredMob>();
-            mob.Tier = tiers.CurrentTier();
-            mob.ApplyTier();
-            go.SetActive(true);
-            boxes.emplace_back(&go);
-        }
+        for (int i = 0; i < 60; ++i) boxes.emplace_back(&TieredBox(i, tiers.CurrentTier()));
         engine.StepFrames(1, 1.0f / 60.0f);
         state.PauseTiming();
         for (const auto& go : boxes) {
@@ -101,13 +94,12 @@ void BM_FreshLocationRollsSixtyContainers(benchmark::State& state) {
             platform::DestroyImmediate(*go);
         }
         boxes.clear();
-        world.FlushDestroyed();
+        fixture.items.world.FlushDestroyed();
         state.ResumeTiming();
     }
     state.counters["items_per_location"] =
         benchmark::Counter(static_cast<double>(rolled) / static_cast<double>(state.iterations()));
     platform::DestroyImmediate(scene);
-    manager.Unbind();
 }
 BENCHMARK(BM_FreshLocationRollsSixtyContainers)->Unit(benchmark::kMicrosecond);
 
@@ -126,26 +118,8 @@ std::vector<game::MobBalance> ShippedMobRows() {
 // each tiered while inactive) and its 60 containers roll their tier's tables.
 // One iteration is one location start; everything made is cleared untimed.
 void BM_FreshLocationSpawnsFortyAndRollsSixty(benchmark::State& state) {
-    platform::EngineOptions options;
-    options.contentDir = HF_CONTENT_DIR;
-    platform::Engine engine(std::move(options));
-    platform::Log::SetMinimumLevel(platform::LogLevel::Warning);
-    const game::ItemTables tables = game::ItemTables::Load(std::filesystem::path(HF_CONTENT_DIR) / "balance");
-    game::PrefsTables prefs;
-    game::PrefsStore::ScopedBinding prefsBinding(prefs);
-    game::ItemWorld world;
-    world.Bind();
-    world.itemDatabase = &tables.database;
-    game::ItemAssets assets(tables.database);
-    game::InstallItemKindTemplates(assets);
-    game::ItemModel model(assets);
-    model.InjectBalance(tables.items);
-    model.InjectBalance(tables.stats);
-    game::ItemController controller(model);
-    controller.Initialize();
-    game::InventoryManager manager;
-    manager.Bind();
-    game::LootTable::RegisterAssetType();
+    LootBenchWorld fixture;
+    platform::Engine& engine = fixture.engine;
     game::MobBalanceTable mobTable;
     mobTable.InjectBalance(ShippedMobRows());
     auto& scene = platform::GameObject::Create("Location");
@@ -163,7 +137,6 @@ void BM_FreshLocationSpawnsFortyAndRollsSixty(benchmark::State& state) {
         state.SkipWithError("no loot tables in the content folder");
         return;
     }
-    const char* kinds[] = {"Crate", "Locker", "CarTrunk"};
     const char* creatures[] = {"Walker", "Dog", "ArmouredZombie"};
     std::vector<platform::WeakRef<platform::GameObject>> made;
     for (auto _ : state) {
@@ -180,28 +153,16 @@ void BM_FreshLocationSpawnsFortyAndRollsSixty(benchmark::State& state) {
         }
         spawnerObject.SetActive(true);
         made.emplace_back(&spawnerObject);
-        for (int i = 0; i < 60; ++i) {
-            auto& go = platform::GameObject::Create("Box");
-            go.SetActive(false);
-            go.AddComponent<game::BoxTrigger>().uniqueName = "Box_" + std::to_string(i);
-            go.AddComponent<game::InventoryLootGenerator>();
-            go.AddComponent<game::TieredLootGenerator>().MainTableName = kinds[i % 3];
-            auto& mob = go.AddComponent<game::TieredMob>();
-            mob.Tier = tiers.CurrentTier();
-            mob.ApplyTier();
-            go.SetActive(true);
-            made.emplace_back(&go);
-        }
+        for (int i = 0; i < 60; ++i) made.emplace_back(&TieredBox(i, tiers.CurrentTier()));
         engine.StepFrames(2, 1.0f / 60.0f);
         state.PauseTiming();
         for (const auto& go : made)
             if (go) platform::DestroyImmediate(*go);
         made.clear();
-        world.FlushDestroyed();
+        fixture.items.world.FlushDestroyed();
         state.ResumeTiming();
     }
     platform::DestroyImmediate(scene);
-    manager.Unbind();
 }
 BENCHMARK(BM_FreshLocationSpawnsFortyAndRollsSixty)->Unit(benchmark::kMicrosecond);
 

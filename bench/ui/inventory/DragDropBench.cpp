@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/events/EventManager.h"
+#include "bench/ui/inventory/BenchItemWorld.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/ItemController.h"
 #include "game/items/ItemModel.h"
@@ -52,19 +52,12 @@ platform::RectTransform& Rect(const char* name, Vector2 at, Vector2 size, platfo
 }
 
 void BM_DragStepAndDropOn40SlotBag(benchmark::State& state) {
-    platform::Log::SetEnabled(false);
-    platform::Engine engine(platform::EngineOptions{});
+    bench::BenchItemWorld items;
+    platform::Engine& engine = items.engine;
     game::general::RegisterUiComponents();
     game::inventory::RegisterInventoryUiComponents();
-
-    game::ItemWorld world;
-    world.Bind();
-    framework::EventManager bus;
-    world.eventBus = &bus;
-    game::ItemDatabase database;
-    game::ItemAssets assets{database};
-    game::ItemModel model{assets};
-    game::ItemController controller{model};
+    game::ItemModel& model = items.model;
+    game::ItemController& controller = items.controller;
     game::ItemConfig apple;
     apple.ItemId = 1;
     apple.ItemName = "apple";

@@ -7,7 +7,7 @@
 #include "game/actors/spawning/MobTierController.h"
 #include "game/actors/spawning/TieredMob.h"
 #include "game/core/EnemyTemplateRegistry.h"
-#include "game/locations/LocationSaveManager.h"
+#include "game/locations/save/LocationSaveManager.h"
 #include "game/loot/BoxTrigger.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Prefab.h"

@@ -4,6 +4,7 @@
 
 #include "framework/events/EventManager.h"
 #include "framework/models/ModelManager.h"
+#include "game/building/BuildingItemsModel.h"
 #include "game/core/ApplicationEventHub.h"
 #include "game/core/manager/ConstantsModel.h"
 #include "game/core/manager/CurrencyDataModel.h"
@@ -98,7 +99,7 @@ void GameManager::Inject() {
     Own(std::make_unique<GameManagerMapController>(this, bus));
     Own(std::make_unique<GameManagerNpcController>(this, bus));
     Own(std::make_unique<GameManagerEventController>(this, bus));
-    Own(std::make_unique<BuildingDataModel>(this, bus));
+    buildings_ = Own(std::make_unique<BuildingItemsModel>(this, bus));
     Own(std::make_unique<GameManagerUI>());
     inventory_ = GetGameObject().GetComponent<GameManagerInventoryController>();
     scene_ = GetGameObject().GetComponent<GameManagerSceneController>();

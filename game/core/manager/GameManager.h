@@ -65,6 +65,7 @@ class GameManagerTransportController;
 class RewardGrantRouter;
 class MailController;
 class CurrencyDataModel;
+class BuildingItemsModel;
 
 class GameManager : public framework::SceneController<framework::EmptyModel>, public IApplicationEventHandler {
     HF_TYPE_BODY(GameManager)
@@ -102,6 +103,9 @@ public:
     GameManagerRadioController& Radio() const;
     GameManagerRaiderController& Raiders() const;
     GameManagerTransportController& Transport() const;
+    // The placed items of the home base and their rules; null on a game
+    // manager that is not the instance.
+    BuildingItemsModel* BuildingDataModel() const { return buildings_; }
     GameManagerInventoryController* InventoryController() const { return inventory_; }
     GameManagerSceneController* SceneControllerSection() const { return scene_; }
     GameManagerTimeController* TimeController() const { return time_; }
@@ -154,6 +158,7 @@ private:
     std::unordered_map<std::type_index, ISaveSection*> byType_;
     std::vector<ISaveSection*> order_;
     GameManagerInventoryController* inventory_ = nullptr;
+    BuildingItemsModel* buildings_ = nullptr;
     GameManagerSceneController* scene_ = nullptr;
     GameManagerTimeController* time_ = nullptr;
     std::unique_ptr<RewardGrantRouter> rewards_;

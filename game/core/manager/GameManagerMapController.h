@@ -48,7 +48,12 @@ public:
     const std::string& CurrentLocation() const { return currentLocation_; }
     const std::optional<std::string>& PreviousLocation() const { return previousLocation_; }
     bool IsNewSave() const { return isNewSave_; }
-    void SetIsNewSave(bool value) { isNewSave_ = value; }
+    void SetIsNewSave(bool value) {
+        isNewSave_ = value;
+        isNewSaveSet_ = true;
+    }
+    // False until the world map has said whether this visit is a new one.
+    bool IsNewSaveSet() const { return isNewSaveSet_; }
     const std::string& MapLocationName() const { return mapLocationName_; }
     void SetMapLocationName(std::string name) { mapLocationName_ = std::move(name); }
     Difficulty LocationDifficulty() const { return difficulty_; }
@@ -70,6 +75,7 @@ private:
     std::string currentLocation_;
     std::optional<std::string> previousLocation_;
     bool isNewSave_ = true;
+    bool isNewSaveSet_ = false;
     std::string mapLocationName_;
     Difficulty difficulty_ = Difficulty::None;
     std::string neighbourName_;

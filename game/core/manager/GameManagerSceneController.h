@@ -28,6 +28,8 @@ public:
     static constexpr std::array<std::string_view, 3> kBunkerOfferLocations = {"Large military bunker", "Suburbs",
                                                                              "Radar stations Center"};
     static constexpr std::array<std::string_view, 3> kArrivalLocations = {"Large military bunker", "Taun_City", "CKS"};
+    // The tags of the objects a location saves, in the order they are saved.
+    static constexpr std::array<std::string_view, 3> kSaveTags = {"Enemy", "Resource", "DoorOpen"};
     static constexpr const char* kRaidsKey = "WasEnteredInRaidsLocation";
     static constexpr const char* kArrivalKey = "ArrivaledToBunker";
 

@@ -1,7 +1,7 @@
 #pragma once
 // The small sections the game manager creates beside the vitals and the
 // location: the installed version text, the seasonal event switch, the badge
-// helper, and the base layout's place in the pass.
+// helper. (The base layout's section is the BuildingItemsModel of game/building.)
 #include <string>
 
 #include "game/core/manager/ISaveSection.h"
@@ -43,12 +43,6 @@ public:
     static void SetBadgeCount(int number, IBadgeCounter* counter);
     void Init() override {}
     void Load() override {}
-};
-
-// The base layout's section; the base-building feature fills it in.
-class BuildingDataModel final : public SaveSection {
-public:
-    using SaveSection::SaveSection;
 };
 
 } // namespace game

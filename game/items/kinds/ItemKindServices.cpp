@@ -25,8 +25,11 @@ void InventoryWindowBuffs::StartBuff(std::int32_t index, float value) {
     const std::int32_t now = Now();
     buff.Apply(value);
     buff.Start(now);
-    buff.SetEndDate(now + static_cast<std::int32_t>(pendingDuration[static_cast<std::size_t>(index)]));
+    // Without a duration of the item's own the bag window's duration (already stored) holds.
+    const float pending = pendingDuration[static_cast<std::size_t>(index)];
+    if (pending > 0.0f || buff.EndDate() <= now) buff.SetEndDate(now + static_cast<std::int32_t>(pending));
     pendingDuration[static_cast<std::size_t>(index)] = 0.0f;
+    if (started) started(index);
 }
 
 }  // namespace game

@@ -47,6 +47,8 @@ public:
     std::array<float, 5> pendingDuration{};
     // Whole seconds now; the system clock when unset.
     std::function<std::int32_t()> clock;
+    // Told after StartBuff stored a start (the bag window follows its end date).
+    std::function<void(std::int32_t)> started;
 
     // The buff whose stat is so named, or -1.
     std::int32_t BuffIndexOf(const std::string& statName) const;

@@ -4,6 +4,7 @@
 // hidden when the character interrupts a use. One per scene.
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
@@ -20,6 +21,11 @@ public:
     bool Shown() const { return shown_; }
     float Progress() const { return progress_; }
     void Hide() { shown_ = false; }
+    // Driven by a container's own progress bar: shown over a world position.
+    void Show() { shown_ = true; }
+    void SetProgress(float value) { progress_ = value; }
+    void PlaceOver(platform::Vector3 worldPosition) { anchor_ = worldPosition; }
+    platform::Vector3 Anchor() const { return anchor_; }
 
 protected:
     void Awake() override;
@@ -32,6 +38,7 @@ private:
     static platform::WeakRef<InteractionProgressUI> instance_;
     bool shown_ = false;
     float progress_ = 0;
+    platform::Vector3 anchor_;
 };
 HF_TYPE(InteractionProgressUI, "Survival.Hud.InteractionProgressUI", HF_BASES(platform::Behaviour), .module = "Game")
 

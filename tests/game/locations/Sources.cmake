@@ -1,5 +1,6 @@
 set(HF_TEST_game_locations_SOURCES
   game/locations/ConservationTest.cpp
+  game/locations/containers/ContainersTest.cpp
   game/locations/HarvestNodeTest.cpp
   game/locations/InteractionControllerTest.cpp
   game/locations/LocationRunTest.cpp
@@ -7,4 +8,9 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/PickupsTest.cpp
   game/locations/PlacementTest.cpp
   game/locations/ToolStrikeTest.cpp
+  # Saving and restoring a location.
+  game/locations/save/LocationKillTest.cpp
+  game/locations/save/LocationRecordTest.cpp
+  game/locations/save/LocationSaveManagerTest.cpp
+  game/locations/save/SaveConservationTest.cpp
 )

@@ -6,7 +6,7 @@
 #include "framework/events/EventManager.h"
 #include "game/core/events/SaveEvents.h"
 #include "game/core/prefs/PrefsStore.h"
-#include "game/locations/LocationSaveManager.h"
+#include "game/locations/save/LocationSaveManager.h"
 #include "game/loot/ContainerSerialization.h"
 #include "game/loot/InventoryLootGenerator.h"
 #include "game/loot/LootTable.h"
@@ -73,7 +73,7 @@ TEST_F(ContainerSaverTest, ARestoredLocationGetsItsBoxesBackAndRollsNothing) {
     DestroyAllBoxes();
     platform::DestroyImmediate(fresh.GetGameObject());
     auto& saves = platform::GameObject::Create("Saves").AddComponent<game::LocationSaveManager>();
-    saves.restoredFromSave = true;
+    saves.ForcedSavable = true;
     Step();
     const std::size_t liveBefore = world.LiveCount();
     game::BoxTrigger& restored = SavedBox("Crate 1", &table);

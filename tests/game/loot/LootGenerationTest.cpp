@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/locations/LocationSaveManager.h"
+#include "game/locations/save/LocationSaveManager.h"
 #include "game/loot/InventoryLootGenerator.h"
 #include "game/loot/LootTable.h"
 #include "game/loot/LootTableRoller.h"
@@ -110,7 +110,7 @@ TEST_F(LootGenerationTest, ABoxRollsItsCellsAndItsLockedPartOrGoes) {
 
 TEST_F(LootGenerationTest, ARestoredLocationRollsNothingUnlessTheTableAsks) {
     auto& saves = platform::GameObject::Create("Saves").AddComponent<game::LocationSaveManager>();
-    saves.restoredFromSave = true;
+    saves.ForcedSavable = true;
     game::LootTable table;
     table.SetName("Crate_T1");
     table.Entries = {Entry(kApple, 1, 1)};

@@ -24,7 +24,7 @@
 namespace playertest {
 namespace {
 
-constexpr std::uint32_t kJacketId = 40;  // armour 8, durability 80
+constexpr std::uint32_t kJacketId = 420;  // armour 8, durability 80
 
 // "hp wear" of the player now; "none" without a jacket on.
 std::string Snapshot() {

@@ -20,6 +20,8 @@
 #include "platform/assets/Resources.h"
 #include "platform/engine/Prefab.h"
 #include "platform/input/InputScript.h"
+#include "platform/input/KeyCode.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/localization/LocalizationDatabase.h"
@@ -35,6 +37,8 @@
 #include "ui/inventory/InventorySettingsDatabase.h"
 #include "ui/inventory/InventoryUIManager.h"
 #include "ui/inventory/InventoryUiTypes.h"
+#include "ui/inventory/InventoryWindow.h"
+#include "ui/inventory/ItemCollectionSlot.h"
 #include "ui/inventory/ItemCollectionSlotUI.h"
 #include "ui/inventory/ItemCollectionView.h"
 #include "ui/inventory/ItemIntValDialog.h"
@@ -190,6 +194,61 @@ TEST_F(InventoryHudContentTest, ThePlayerSplitsMovesAndDropsInTheBagWindow) {
     Step(2);
     EXPECT_EQ(inventory->GetItemCount(itemstest::kApple), 3u) << "the five are dropped";
     EXPECT_EQ(inventory->Item(7u).item(), nullptr);
+}
+
+// The bag window opens on its key; a tapped slot is selected and the action
+// bar works on it: split asks for an amount, drop asks and removes the stack.
+TEST_F(InventoryHudContentTest, TheBagOpensOnItsKeyAndTheActionBarWorksOnTheSelectedSlot) {
+    AppleBag bag;
+    auto& inventory = bag.inventory;
+    auto* manager = StartHud();
+    ASSERT_NE(manager, nullptr);
+    game::windows::UIWindow* window = manager->inventoryWindow.Get();
+    ASSERT_NE(window, nullptr);
+    auto* controller = window->GetGameObject().GetComponent<game::inventory::InventoryWindow>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(game::inventory::InventoryWindow::Instance(), controller);
+
+    platform::InputScript().Press(platform::KeyCode::I).Wait(1).Release(platform::KeyCode::I).Play();
+    Step(3);
+    ASSERT_TRUE(window->IsVisible()) << "the key opens the bag";
+    auto label = [](const char* button) {
+        return GameObject::Find(button)->GetTransform().GetChild(0)->GetGameObject().GetComponent<platform::Text>()->GetText();
+    };
+    EXPECT_EQ(label("UseButton"), "Use");
+    EXPECT_EQ(label("SplitButton"), "Split");
+    EXPECT_EQ(label("DropButton"), "Drop");
+    EXPECT_FALSE(GameObject::Find("PlaceButton")) << "place shows only for furniture and buildings";
+    auto* split = controller->splitButton.Get();
+    auto* drop = controller->dropButton.Get();
+    EXPECT_FALSE(split->Interactable()) << "nothing selected yet";
+    EXPECT_FALSE(drop->Interactable());
+
+    auto* bagView = GameObject::Find("BagSlots")->GetComponent<game::inventory::ItemCollectionView>();
+    auto* first = dynamic_cast<game::inventory::ItemCollectionSlot*>(bagView->ViewOf(0));
+    ASSERT_NE(first, nullptr) << "the bag shows game slots";
+    Press(ScreenOf(first->GetGameObject()), 1);
+    ASSERT_TRUE(first->IsSelected()) << "a tap selects the slot";
+    EXPECT_EQ(controller->SelectedSlot(), first);
+    EXPECT_TRUE(split->Interactable()) << "eight apples can be split";
+    EXPECT_TRUE(drop->Interactable());
+
+    ClickObject("SplitButton");
+    auto* amount = manager->unstackDialog.Get();
+    ASSERT_TRUE(amount->IsVisible());
+    EXPECT_EQ(amount->titleText.Get()->GetText(), "Split the stack");
+    ClickObject("No");
+    EXPECT_EQ(inventory->GetItemCount(itemstest::kApple), 8u);
+
+    ClickObject("DropButton");
+    auto* confirm = manager->confirmationDialog.Get();
+    ASSERT_TRUE(confirm->IsVisible());
+    EXPECT_EQ(confirm->titleText.Get()->GetText(), "Drop item");
+    ClickObject("Yes");
+    Step(2);
+    EXPECT_EQ(inventory->GetItemCount(itemstest::kApple), 0u) << "the selected stack is dropped";
+    EXPECT_FALSE(first->IsSelected());
+    EXPECT_FALSE(drop->Interactable());
 }
 
 TEST_F(InventoryHudContentTest, TheSplitAndDropQuestionsCloseWithTheBagWindow) {

@@ -21,13 +21,13 @@
 #include "game/actors/spawning/SpawningTypes.h"
 #include "game/actors/spawning/TieredMob.h"
 #include "game/core/EnemyTemplateRegistry.h"
-#include "game/locations/LocationSaveManager.h"
+#include "game/locations/save/LocationSaveManager.h"
 #include "game/loot/InventoryLootGenerator.h"
 #include "game/loot/LootTypes.h"
 #include "game/player/BaseCharacterController.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/ObjectApi.h"
-#include "tests/game/loot/LootFixture.h"
+#include "tests/game/actors/spawning/TierWorld.h"
 
 namespace loottest {
 
@@ -45,30 +45,15 @@ namespace {
 
 constexpr std::int32_t kBrute = 7;
 
-class MobSpawnerTest : public LootWorld {
+class MobSpawnerTest : public TierWorld {
 protected:
-    MobSpawnerTest() {
+    MobSpawnerTest() : TierWorld(40) {  // tier 3
         platform::ComponentRegistry::Register<SpawnedCreature>();
         game::RegisterSpawningComponents();
         game::RegisterLootComponents();  // copies of loot objects keep their authored fields
-        auto& controllers = platform::GameObject::Create("Controllers");
-        tiers = &controllers.AddComponent<game::MobTierController>();
-        tiers->SetModel(&tierTable);
-        tiers->level = [this] { return level; };
-        controllers.AddComponent<game::EnemyBalanceController>().SetModel(&mobTable);
         mobTable.InjectBalance({{kBrute, 10, 0, 1, 1, 1.0f}, {107, 20, 5, 2, 2, 1.1f}, {207, 30, 10, 3, 3, 1.2f}});
         saves = &controllers.AddComponent<game::LocationSaveManager>();
 
-        auto& registries = platform::GameObject::Create("Registries");
-        lootTables = &registries.AddComponent<game::LootTableRegistry>();
-        for (int tier = 1; tier <= 5; ++tier) {
-            auto table = std::make_unique<game::LootTable>();
-            table->SetName("Crate_T" + std::to_string(tier));
-            table->Entries = {{kApple, 2, 1, 1.0f, 0, 0}};
-            table->CellCounts = {{1, 1.0f}};
-            EXPECT_TRUE(lootTables->Accept(*table));
-            tables.push_back(std::move(table));
-        }
         enemies = &registries.AddComponent<game::EnemyTemplateRegistry>();
         loot = &registries.AddComponent<game::LootGeneratorRegistry>();
         for (const char* name : {"Brute", "Brute_T1", "Brute_T2", "Brute_T3"}) enemies->assets.emplace_back(&Creature(name));
@@ -128,15 +113,9 @@ protected:
     }
 
     platform::GameObject* templates = nullptr;
-    game::MobTierBalance tierTable;
-    game::MobBalanceTable mobTable;
-    game::MobTierController* tiers = nullptr;
     game::LocationSaveManager* saves = nullptr;
-    game::LootTableRegistry* lootTables = nullptr;
     game::EnemyTemplateRegistry* enemies = nullptr;
     game::LootGeneratorRegistry* loot = nullptr;
-    std::vector<std::unique_ptr<game::LootTable>> tables;
-    std::int32_t level = 40;  // tier 3
 };
 
 TEST_F(MobSpawnerTest, AFreshLocationSpawnsEachEntryAsItsKindAsks) {
@@ -193,7 +172,7 @@ TEST_F(MobSpawnerTest, AFreshLocationSpawnsEachEntryAsItsKindAsks) {
 }
 
 TEST_F(MobSpawnerTest, ARestoredLocationSpawnsAndRollsNothing) {
-    saves->restoredFromSave = true;
+    saves->ForcedSavable = true;
     const game::MobSpawner& spawner = Spawner({{1, "Brute", true, false}, {12, "Crate", true, true}});
     Step(3);
     EXPECT_TRUE(Spawned(spawner).empty());

@@ -13,31 +13,15 @@
 #include "game/actors/spawning/TieredMob.h"
 #include "game/loot/InventoryLootGenerator.h"
 #include "platform/engine/ObjectApi.h"
-#include "tests/game/loot/LootFixture.h"
+#include "tests/game/actors/spawning/TierWorld.h"
 
 namespace loottest {
 namespace {
 
-class TierTest : public LootWorld {
+class TierTest : public TierWorld {
 protected:
-    TierTest() {
-        auto& go = platform::GameObject::Create("Controllers");
-        tiers = &go.AddComponent<game::MobTierController>();
-        tiers->SetModel(&tierTable);
-        tiers->level = [this] { return level; };
-        go.AddComponent<game::EnemyBalanceController>().SetModel(&mobTable);
-        auto& registries = platform::GameObject::Create("Registries");
-        lootTables = &registries.AddComponent<game::LootTableRegistry>();
-        for (int tier = 1; tier <= 5; ++tier) {
-            auto table = std::make_unique<game::LootTable>();
-            table->SetName("Crate_T" + std::to_string(tier));
-            table->Entries = {{kApple, 2, 1, 1.0f, 0, 0}};
-            table->CellCounts = {{1, 1.0f}};
-            EXPECT_TRUE(lootTables->Accept(*table));
-            tables.push_back(std::move(table));
-        }
-        Step();
-    }
+    TierTest() : TierWorld(1) { Step(); }
+
     // An object whose loot follows its tier.
     platform::GameObject& TieredCrate(std::int32_t tier, std::string additional = "") {
         auto& go = platform::GameObject::Create("TieredCrate");
@@ -54,12 +38,6 @@ protected:
         return go;
     }
 
-    game::MobTierBalance tierTable;
-    game::MobBalanceTable mobTable;
-    game::MobTierController* tiers = nullptr;
-    game::LootTableRegistry* lootTables = nullptr;
-    std::vector<std::unique_ptr<game::LootTable>> tables;
-    std::int32_t level = 1;
 };
 
 TEST_F(TierTest, TheTierIsThatOfTheLastRowBelowTheLevelInListOrder) {

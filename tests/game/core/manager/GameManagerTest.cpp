@@ -13,6 +13,7 @@
 #include "game/core/events/ConditionEvents.h"
 #include "game/core/GameControllersHost.h"
 #include "game/core/events/GameEvents.h"
+#include "game/building/BuildingItemsModel.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerCraftController.h"
 #include "game/core/manager/GameManagerCurrencyController.h"
@@ -107,7 +108,8 @@ TEST_F(GameManagerTest, InitializeRunsEveryInitThenOpensTheSessionThenLoads) {
     EXPECT_EQ(sections[2], manager.GetSection<game::GameManagerMapController>());
     EXPECT_EQ(sections[3], manager.GetSection<game::GameManagerNpcController>());
     EXPECT_NE(dynamic_cast<game::GameManagerEventController*>(sections[4]), nullptr);
-    EXPECT_NE(dynamic_cast<game::BuildingDataModel*>(sections[5]), nullptr);
+    EXPECT_EQ(sections[5], manager.BuildingDataModel());
+    EXPECT_NE(dynamic_cast<game::BuildingItemsModel*>(sections[5]), nullptr);
     EXPECT_NE(dynamic_cast<game::GameManagerUI*>(sections[6]), nullptr);
     EXPECT_EQ(sections[7], manager.InventoryController());
     EXPECT_EQ(sections[8], manager.SceneControllerSection());

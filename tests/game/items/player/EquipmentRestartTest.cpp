@@ -29,8 +29,8 @@
 namespace playertest {
 namespace {
 
-// Content ids: 1 knife, 40 leather jacket (armour 8), 39 military backpack (10 slots), 21 wood.
-enum : std::uint32_t { kKnifeId = 1, kJacketId = 40, kBagId = 39, kWoodId = 21 };
+// Content ids: 1 knife, 420 leather jacket (armour 8), 39 military backpack (10 slots), 21 wood.
+enum : std::uint32_t { kKnifeId = 1, kJacketId = 420, kBagId = 39, kWoodId = 21 };
 
 // "id x stack" per slot of both collections, the big-bag flag and the wearer's armour and damage.
 std::string Snapshot() {

@@ -1,0 +1,35 @@
+#pragma once
+// The packaged start settings of the home location
+// (content/resources/BasicLocationSettings.asset.json): the building items a
+// fresh home starts with, in author order.
+#include <cstdint>
+#include <vector>
+
+#include "game/building/HomeStartItemData.h"
+#include "platform/assets/DataAsset.h"
+
+namespace game {
+
+class BuildingItemsModel;
+
+class BasicLocationSettings : public platform::DataAsset {
+    HF_TYPE_BODY(BasicLocationSettings)
+public:
+    static constexpr const char* kResourceName = "BasicLocationSettings";
+    static constexpr const char* kStartItemSuffix = " (StartItem)";
+
+    // Read by nothing in the game; kept so the asset reads back as authored.
+    std::int32_t SizeX = 0;
+    std::int32_t SizeY = 0;
+    std::vector<HomeStartItemData> Items;
+
+    // Adds every start item whose blueprint exists to the model, in order, its
+    // name marked with " (StartItem)"; the number added.
+    int PlaceStartItems(BuildingItemsModel& model) const;
+
+    static void RegisterAssetType();
+};
+HF_TYPE(BasicLocationSettings, "Survival.CoreLogic.BasicLocationSettings", HF_BASES(platform::DataAsset),
+        .module = "Game")
+
+} // namespace game

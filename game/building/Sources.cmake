@@ -1,0 +1,12 @@
+set(HF_game_building_SOURCES
+  building/BasicLocationSettings.cpp
+  building/BuildingCell.cpp
+  building/BuildingCollectionStorage.cpp
+  building/BuildingItem.cpp
+  building/BuildingItemsModel.cpp
+  building/BuildingPlacementRules.cpp
+  building/BuildingRooms.cpp
+  building/BuildingTypes.cpp
+  building/HomeBaseLayout.cpp
+  building/HomeStartItemData.cpp
+)

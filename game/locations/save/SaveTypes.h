@@ -1,0 +1,12 @@
+#pragma once
+namespace platform {
+class TypeRegistry;
+}
+
+namespace game {
+
+// The location save's types and scene components.
+void RegisterLocationSaveTypes(platform::TypeRegistry& registry);
+void RegisterLocationSaveComponents();
+
+} // namespace game
