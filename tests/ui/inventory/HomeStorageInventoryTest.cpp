@@ -17,7 +17,7 @@
 #include "platform/engine/SceneManager.h"
 #include "tests/game/items/ItemsFixture.h"
 #include "tests/platform/engine/TestWorld.h"
-#include "ui/inventory/HomeStorageInventory.h"
+#include "ui/inventory/storage/HomeStorageInventory.h"
 
 namespace inventoryuitest {
 
