@@ -13,6 +13,7 @@
 #include "game/map/waves/WaveEvents.h"
 #include "game/map/world/MapController.h"
 #include "platform/codec/Json.h"
+#include "platform/codec/JsonRecord.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/DeviceClock.h"
