@@ -34,8 +34,9 @@ bool CloudInitialSceneLoader::CloudInUse() const { return cloud_ && cloud_->IsAv
 
 void CloudInitialSceneLoader::StateHandler(services::ServiceState state) {
     if (state != services::ServiceState::Success) return;
-    // The sync may have ended before the marker succeeded.
-    if (!CloudInUse() || syncFinished_) Request();
+    // The sync may have ended before the marker succeeded, or before this
+    // loader's scene loaded.
+    if (!waitForCloudSync || !CloudInUse() || syncFinished_ || cloud_->FinishedCount() > 0) Request();
 }
 
 void CloudInitialSceneLoader::SyncFinishedHandler(const services::CloudSyncFinishedEvent&) {
