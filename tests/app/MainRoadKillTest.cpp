@@ -170,12 +170,45 @@ int ScriptFrames() {
     return frames;
 }
 
+// The player starts the game again an hour later on the killed child's
+// folder, in a child of its own: it writes whether it reached home, then the
+// view there, and the errors it logged, beside the folder.
+pid_t Restart(const TemporaryFolder& data, const std::filesystem::path& comeBack) {
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    try {
+        platform::MemoryLogSink log;
+        platform::ScopedLogSink capture(log, true);
+        platform::ScopedDeviceClock clock(platform::TimeSpan(0), kStart.AddTicks(36'000'000'000LL));
+        hollowfield::AppOptions options = MainRoadOptions();
+        options.play = comeBack;
+        MainRoadView restarted;
+        bool home = false;
+        const int code = hollowfield::RunGame(options, data.Path(), [&] {
+            if (platform::SceneManager::GetActiveScene().name != "HomeLocation") return;
+            home = true;
+            restarted = LookAtTheGame();
+        });
+        std::string errors;
+        for (const auto& entry : log.Errors()) errors += entry.message + "\n";
+        if (code != 0) errors += "exit code " + std::to_string(code) + "\n";
+        const std::filesystem::path beside = data.Path().parent_path();
+        WriteFile(beside / "restart-errors.txt", errors);
+        WriteFile(beside / "restart.txt", std::string(home ? "home" : "elsewhere") + "\n" + restarted.Text());
+    } catch (...) {
+        _exit(1);
+    }
+    _exit(0);
+}
+
 TEST(MainRoadKill, AKillAtAnyFrameKeepsTheLastSavePointAndTheGameStartsAgain) {
     const int frames = ScriptFrames();
     ASSERT_GT(frames, 1000);
     std::mt19937 random(46);
     std::vector<int> killFrames;
     for (int i = 0; i < kKills; ++i) killFrames.push_back(1 + static_cast<int>(random() % static_cast<unsigned>(frames - 1)));
+    // Children of like length run together, so that no batch waits long for one.
+    std::sort(killFrames.begin(), killFrames.end());
 
     TemporaryFolder scripts;
     const auto comeBack = scripts.Path() / "comeback.play";
@@ -192,6 +225,16 @@ TEST(MainRoadKill, AKillAtAnyFrameKeepsTheLastSavePointAndTheGameStartsAgain) {
             killed.push_back(std::move(child));
         }
     }
+    // The restarts, each in a child of its own, a batch at a time.
+    for (std::size_t first = 0; first < killed.size(); first += kAtOnce) {
+        std::vector<pid_t> restarts;
+        for (std::size_t i = first; i < std::min(killed.size(), first + kAtOnce); ++i) restarts.push_back(Restart(*killed[i].data, comeBack));
+        for (pid_t pid : restarts) {
+            int status = 0;
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }
+    }
     int savedSomething = 0;
     for (Child& child : killed) {
         SCOPED_TRACE("killed at frame " + std::to_string(child.killFrame));
@@ -199,23 +242,13 @@ TEST(MainRoadKill, AKillAtAnyFrameKeepsTheLastSavePointAndTheGameStartsAgain) {
         const std::string savedText = ReadFile(beside / "saved.txt");
         const MainRoadView atKill = MainRoadView::FromText(ReadFile(beside / "now.txt"));
         savedSomething += savedText.empty() ? 0 : 1;
-
-        platform::MemoryLogSink log;
-        platform::ScopedLogSink capture(log, true);
-        // The player starts the game again an hour later.
-        platform::ScopedDeviceClock clock(platform::TimeSpan(0), kStart.AddTicks(36'000'000'000LL));
-        hollowfield::AppOptions options = MainRoadOptions();
-        options.play = comeBack;
-        MainRoadView restarted;
-        bool home = false;
-        ASSERT_EQ(hollowfield::RunGame(options, child.data->Path(), [&] {
-                      if (platform::SceneManager::GetActiveScene().name != "HomeLocation") return;
-                      home = true;
-                      restarted = LookAtTheGame();
-                  }),
-                  0);
-        EXPECT_TRUE(home) << "the game did not start again";
-        for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged on the restart: " << entry.message;
+        const std::string outcome = ReadFile(beside / "restart.txt");
+        ASSERT_FALSE(outcome.empty()) << "the restart did not finish";
+        const auto split = outcome.find('\n');
+        EXPECT_EQ(outcome.substr(0, split), "home") << "the game did not start again";
+        const std::string errors = ReadFile(beside / "restart-errors.txt");
+        EXPECT_TRUE(errors.empty()) << "errors logged on the restart:\n" << errors;
+        const MainRoadView restarted = MainRoadView::FromText(outcome.substr(split + 1));
         if (!savedText.empty()) {
             const MainRoadView saved = MainRoadView::FromText(savedText);
             EXPECT_TRUE(Within(saved, restarted)) << "lost since the last save point:\n" << saved << "restarted with:\n"
