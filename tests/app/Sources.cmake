@@ -14,4 +14,5 @@ set(HF_TEST_app_SOURCES
   app/MainRoadView.cpp
   app/MainRoadTest.cpp
   app/MainRoadKillTest.cpp
+  app/SliceLocationsTest.cpp
 )

@@ -1,9 +1,14 @@
 #include "ui/startup/CloudInitialSceneLoader.h"
 
+#include <algorithm>
+
 #include "framework/controllers/ControllersManager.h"
 #include "framework/events/EventManager.h"
 #include "game/core/events/GameEvents.h"
+#include "game/map/scenes/SceneLoadingController.h"
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/runtime/Log.h"
 #include "services/cloud/CloudController.h"
 
 namespace ui {
@@ -61,8 +66,22 @@ void CloudInitialSceneLoader::Update() {
     // still waking, before the scene loader listens.
     if (!pending_) return;
     pending_ = false;
+    if (AnotherSceneRequested()) {
+        platform::Log::Info("[StartScene] The game has asked for another scene; " + sceneName + " is not requested");
+        return;
+    }
     if (framework::EventManager* bus = GetEventManager())
         bus->Publish(game::SceneLoadRequest(sceneName, game::SceneLoadRequest::Mode::Single));
+}
+
+bool CloudInitialSceneLoader::AnotherSceneRequested() const {
+    // The loading controller queues every requested scene, the loading one
+    // included (this loader's own scene, while its loading sequence ends).
+    const auto* loader = platform::FindObjectOfType<game::SceneLoadingController>();
+    const std::string own = GetGameObject().GetScene().name;
+    return loader && std::any_of(loader->Queue().begin(), loader->Queue().end(), [&](const std::string& queued) {
+               return queued != sceneName && queued != own;
+           });
 }
 
 void RegisterStartupComponents() { platform::ComponentRegistry::Register<CloudInitialSceneLoader>(); }

@@ -13,7 +13,8 @@
 // hand-over to the start scene). The request goes out in the next frame update. Nothing is requested while the marker has not succeeded,
 // and at most one request is made. Lives in the start scene, which the
 // requested scene replaces. A run whose caller loads its own first scene
-// requests nothing.
+// requests nothing, nor does a loader when the game has already asked for
+// another scene (it would replace that one).
 
 #include <string>
 
@@ -59,6 +60,7 @@ private:
     void StateHandler(services::ServiceState state);
     void SyncFinishedHandler(const services::CloudSyncFinishedEvent& event);
     bool CloudInUse() const;
+    bool AnotherSceneRequested() const;
     void Request();
 
     services::CloudController* cloud_ = nullptr;
