@@ -1,5 +1,6 @@
 #include "app/GameRun.h"
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <iostream>
@@ -16,7 +17,10 @@
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
 #include "platform/prefs/SqlitePreferences.h"
+#include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/MainThreadDispatcher.h"
+#include "platform/runtime/Random.h"
 #include "platform/runtime/Log.h"
 #include "ui/startup/CloudInitialSceneLoader.h"
 #ifdef HF_HAVE_RENDER
@@ -47,6 +51,34 @@ struct RendererDeleter {
 using OffscreenRenderer = std::unique_ptr<void, RendererDeleter>;
 #endif
 
+constexpr std::int64_t kTicksPerSecond = 10'000'000;
+constexpr std::int64_t kFramesPerSecond = 30;  // the manual clock's step
+
+// The headless frame clock of timed dispatcher work (task delays): the frames
+// stepped so far, at 1/30 s each. Any thread may read it.
+std::atomic<std::int64_t> gHeadlessFrames{0};
+
+platform::MainThreadDispatcher::Clock::time_point HeadlessNow() {
+    return platform::MainThreadDispatcher::Clock::time_point(
+        std::chrono::nanoseconds(gHeadlessFrames.load() * 1'000'000'000 / kFramesPerSecond));
+}
+
+// Puts the dispatcher's delays on the frame clock for the life of a headless
+// run (outliving its engine), and back on the steady clock after it.
+struct HeadlessDelays {
+    explicit HeadlessDelays(bool headless) : on(headless) {
+        if (!on) return;
+        gHeadlessFrames = 0;
+        platform::MainThreadDispatcher::SetClock(&HeadlessNow);
+    }
+    ~HeadlessDelays() {
+        if (on) platform::MainThreadDispatcher::SetClock(nullptr);
+    }
+    HeadlessDelays(const HeadlessDelays&) = delete;
+    HeadlessDelays& operator=(const HeadlessDelays&) = delete;
+    bool on;
+};
+
 bool ScriptAskedToQuit() {
     const platform::InputSystem* input = platform::InputSystem::CurrentOrNull();
     return input && input->QuitRequested();
@@ -55,7 +87,8 @@ bool ScriptAskedToQuit() {
 // Headless frames run back to back on the engine's manual clock (1/30 s each):
 // --frames of them, else until the script of --play ends, else as many as the
 // frame --screenshot-frame asks to capture, else one.
-int RunHeadless(platform::Engine& engine, const AppOptions& options, const std::function<void()>& afterFrame) {
+int RunHeadless(platform::Engine& engine, const AppOptions& options, const std::function<void()>& afterFrame,
+                const platform::DateTime& start) {
     const platform::InputSystem* input = platform::InputSystem::CurrentOrNull();
 #ifdef HF_HAVE_RENDER
     const platform::render_backend::Table* frontEnd = nullptr;
@@ -79,7 +112,9 @@ int RunHeadless(platform::Engine& engine, const AppOptions& options, const std::
     const int limit = options.frames.value_or(options.screenshotFrame.value_or(1));
     for (int frame = 0; !gQuitRequested && !engine.HasQuit(); ++frame) {
         if (untilScriptEnds ? !input->ScriptsRunning() : frame >= limit) break;
+        platform::DeviceClock::SetUtcNow(start.AddTicks(static_cast<std::int64_t>(frame + 1) * kTicksPerSecond / kFramesPerSecond));
         engine.Step();
+        gHeadlessFrames = frame + 1;
         if (afterFrame) afterFrame();
         if (ScriptAskedToQuit()) break;
     }
@@ -142,6 +177,11 @@ int RunGame(const AppOptions& options, const std::filesystem::path& dataFolder,
     if ((!options.headless || options.screenshot) && !FrontEnd()) return 1;
 #endif
 
+    // A headless run is the same run however fast the machine: its dates
+    // (below) and its delays follow the frames, not the wall clock.
+    HeadlessDelays delays(options.headless);
+    // A run in a process that ran the game before draws what a new process would.
+    Random::InitState(0);
     auto prefs = SqlitePreferences::OpenInFolder(dataFolder);
     const std::filesystem::path prefsPath = prefs->Path();
 
@@ -170,7 +210,15 @@ int RunGame(const AppOptions& options, const std::filesystem::path& dataFolder,
 
     const int launch = CountLaunch();
 
-    int code = options.headless ? RunHeadless(engine, options, afterFrame) : RunWindow(engine, options);
+    // A headless frame is 1/30 s of game time however fast it runs, so the
+    // device clock (the source of the game's dates: trips, cooldowns, energy)
+    // is frozen at the run's start and moved on with the frames, up to and
+    // through the quit; a caller that froze it already chose the start.
+    const DateTime start = DeviceClock::UtcNow();
+    std::optional<ScopedDeviceClock> frameClock;
+    if (options.headless) frameClock.emplace(DeviceClock::LocalOffset(), start);
+
+    int code = options.headless ? RunHeadless(engine, options, afterFrame, start) : RunWindow(engine, options);
     if (load->failed || (sceneLoad && sceneLoad->failed)) code = 1;
     if (const InputSystem* input = InputSystem::CurrentOrNull(); input && input->ScriptError()) code = 1;
 

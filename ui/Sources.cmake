@@ -10,9 +10,12 @@ set(HF_ui_SOURCES
   ui/events/ButtonHUDEventTrigger.cpp
   ui/hud/HudMovementStick.cpp
   ui/hud/HudTypes.cpp
+  ui/hud/MapExitButton.cpp
   ui/hud/MovementJoystick.cpp
   ui/hud/OnScreenStickControl.cpp
+  ui/hud/ShopLotButton.cpp
   ui/hud/StickDirectionArrow.cpp
+  ui/hud/TripButton.cpp
   ui/general/BestTriggerSelector.cpp
   ui/pointer/LongTapUIModule.cpp
   ui/pointer/NoScrollButton.cpp

@@ -4,7 +4,6 @@
 // revivals.
 
 #include <cmath>
-#include <random>
 #include <set>
 
 #include "framework/events/EventManager.h"
@@ -36,6 +35,7 @@
 #include "platform/engine/Time.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Random.h"
 
 namespace game {
 
@@ -48,11 +48,6 @@ const int kInstantSwitchTrigger = platform::Animator::StringToHash("InstantSwitc
 GameManagerStatsController* Section() {
     GameManager* manager = GameManager::Instance();
     return manager ? &manager->Stats() : nullptr;
-}
-
-std::mt19937& Random() {
-    static std::mt19937 random{std::random_device{}()};
-    return random;
 }
 
 } // namespace
@@ -256,7 +251,7 @@ void PlayerMainCharacterController::CreateCorpse() {
         box->Add(copy);
     }
     box->uniqueName = "Corpse" + std::to_string(GameManagerTimeController::CurrentDateSeconds()) +
-                      std::to_string(std::uniform_int_distribution<int>(0, 999)(Random()));
+                      std::to_string(platform::Random::Range(0, 1000));
     box->GetGameObject().SetActive(true);
 }
 

@@ -1,7 +1,6 @@
 #include "game/player/PlayerMovementController.h"
 
 #include <algorithm>
-#include <random>
 #include <string>
 
 #include "framework/events/EventManager.h"
@@ -18,6 +17,7 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshObstacle.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Random.h"
 
 namespace game {
 
@@ -42,11 +42,6 @@ int AttackTrigger(int n) { return Hash(("Attack" + std::to_string(n) + "Trigger"
 PlayerStealthEvent& StealthEvent() {
     static PlayerStealthEvent record;
     return record;
-}
-
-std::mt19937& Random() {
-    static std::mt19937 random{std::random_device{}()};
-    return random;
 }
 
 } // namespace
@@ -357,8 +352,8 @@ void PlayerMovementController::StartAttack(platform::GameObject* target, bool ig
         animator->SetTrigger(AttackTrigger(1));
         return;
     }
-    std::uniform_int_distribution<std::size_t> pick(0, set->size() - 1);
-    animator->SetTrigger((*set)[pick(Random())]);
+    // The game's one seeded source: a scripted run swings the same way each time.
+    animator->SetTrigger((*set)[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(set->size())))]);
 }
 
 void PlayerMovementController::Interact(platform::GameObject* target, int interactionAnimationHash, bool shouldLock,

@@ -18,6 +18,8 @@ struct DispatcherState {
     std::vector<std::function<void()>> queue;
     std::multimap<MainThreadDispatcher::Clock::time_point, std::function<void()>> timed;  // due order
     std::thread::id mainThread = std::this_thread::get_id();
+    MainThreadDispatcher::Clock::time_point (*now)() = nullptr;  // null: the steady clock
+    MainThreadDispatcher::Clock::time_point Now() const { return now ? now() : MainThreadDispatcher::Clock::now(); }
 };
 
 DispatcherState& State() {
@@ -48,7 +50,13 @@ void MainThreadDispatcher::EnqueueAfter(Clock::duration delay, std::function<voi
     if (!action) return;
     auto& state = State();
     std::lock_guard lock(state.mutex);
-    state.timed.emplace(Clock::now() + delay, std::move(action));
+    state.timed.emplace(state.Now() + delay, std::move(action));
+}
+
+void MainThreadDispatcher::SetClock(Clock::time_point (*now)()) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.now = now;
 }
 
 bool MainThreadDispatcher::IsMainThread() {
@@ -70,7 +78,7 @@ std::size_t MainThreadDispatcher::Pump() {
     {
         std::lock_guard lock(state.mutex);
         batch.swap(state.queue);
-        const auto now = Clock::now();
+        const auto now = state.Now();
         auto end = state.timed.upper_bound(now);
         for (auto it = state.timed.begin(); it != end; ++it) due.push_back(std::move(it->second));
         state.timed.erase(state.timed.begin(), end);

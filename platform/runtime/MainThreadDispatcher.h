@@ -23,6 +23,13 @@ public:
     static void Enqueue(std::function<void()> action);
     static void EnqueueAfter(Clock::duration delay, std::function<void()> action);
 
+    // What timed actions are due by: the steady clock, or a clock the caller
+    // drives (a headless run's frame clock, so that a delay lasts as many
+    // frames however fast they run); null restores the steady clock. Set it
+    // while no timed action is pending; `now` is called under the
+    // dispatcher's lock and must not use the dispatcher.
+    static void SetClock(Clock::time_point (*now)());
+
     static bool IsMainThread();
     static void SetMainThread();
 

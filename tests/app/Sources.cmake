@@ -11,4 +11,8 @@ set(HF_TEST_app_SOURCES
   app/Level02LootTest.cpp
   app/Level02SaveTest.cpp
   app/Level02SpawnTest.cpp
+  app/MainRoadView.cpp
+  app/MainRoadTest.cpp
+  app/MainRoadKillTest.cpp
+  app/SliceLocationsTest.cpp
 )

@@ -4,9 +4,12 @@
 #include "platform/runtime/TypeInfo.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/hud/HudMovementStick.h"
+#include "ui/hud/MapExitButton.h"
 #include "ui/hud/MovementJoystick.h"
 #include "ui/hud/OnScreenStickControl.h"
+#include "ui/hud/ShopLotButton.h"
 #include "ui/hud/StickDirectionArrow.h"
+#include "ui/hud/TripButton.h"
 
 namespace game::hud {
 
@@ -15,6 +18,9 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     registry.Register<HudMovementStick>();
     registry.Register<OnScreenStickControl>();
     registry.Register<StickDirectionArrow>();
+    registry.Register<MapExitButton>();
+    registry.Register<TripButton>();
+    registry.Register<ShopLotButton>();
 }
 
 void RegisterHudComponents() {
@@ -22,6 +28,9 @@ void RegisterHudComponents() {
     platform::ComponentRegistry::Register<HudMovementStick>();
     platform::ComponentRegistry::Register<OnScreenStickControl>();
     platform::ComponentRegistry::Register<StickDirectionArrow>();
+    platform::ComponentRegistry::Register<MapExitButton>();
+    platform::ComponentRegistry::Register<TripButton>();
+    platform::ComponentRegistry::Register<ShopLotButton>();
 }
 
 }  // namespace game::hud

@@ -1,9 +1,14 @@
 #include "ui/startup/CloudInitialSceneLoader.h"
 
+#include <algorithm>
+
 #include "framework/controllers/ControllersManager.h"
 #include "framework/events/EventManager.h"
 #include "game/core/events/GameEvents.h"
+#include "game/map/scenes/SceneLoadingController.h"
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/runtime/Log.h"
 #include "services/cloud/CloudController.h"
 
 namespace ui {
@@ -34,8 +39,9 @@ bool CloudInitialSceneLoader::CloudInUse() const { return cloud_ && cloud_->IsAv
 
 void CloudInitialSceneLoader::StateHandler(services::ServiceState state) {
     if (state != services::ServiceState::Success) return;
-    // The sync may have ended before the marker succeeded.
-    if (!CloudInUse() || syncFinished_) Request();
+    // The sync may have ended before the marker succeeded, or before this
+    // loader's scene loaded.
+    if (!waitForCloudSync || !CloudInUse() || syncFinished_ || cloud_->FinishedCount() > 0) Request();
 }
 
 void CloudInitialSceneLoader::SyncFinishedHandler(const services::CloudSyncFinishedEvent&) {
@@ -60,8 +66,22 @@ void CloudInitialSceneLoader::Update() {
     // still waking, before the scene loader listens.
     if (!pending_) return;
     pending_ = false;
+    if (AnotherSceneRequested()) {
+        platform::Log::Info("[StartScene] The game has asked for another scene; " + sceneName + " is not requested");
+        return;
+    }
     if (framework::EventManager* bus = GetEventManager())
         bus->Publish(game::SceneLoadRequest(sceneName, game::SceneLoadRequest::Mode::Single));
+}
+
+bool CloudInitialSceneLoader::AnotherSceneRequested() const {
+    // The loading controller queues every requested scene, the loading one
+    // included (this loader's own scene, while its loading sequence ends).
+    const auto* loader = platform::FindObjectOfType<game::SceneLoadingController>();
+    const std::string own = GetGameObject().GetScene().name;
+    return loader && std::any_of(loader->Queue().begin(), loader->Queue().end(), [&](const std::string& queued) {
+               return queued != sceneName && queued != own;
+           });
 }
 
 void RegisterStartupComponents() { platform::ComponentRegistry::Register<CloudInitialSceneLoader>(); }

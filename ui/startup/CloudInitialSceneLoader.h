@@ -7,10 +7,14 @@
 // every service before it has been initialised). At the first
 // CloudSyncFinishedEvent it publishes SceneLoadRequest(sceneName) once; when
 // the marker succeeds and there is no cloud controller with a cloud service, it
-// publishes at once. The request goes out in the next frame update. Nothing is requested while the marker has not succeeded,
+// publishes at once; a sync that ended before this loader woke (the loader of
+// a later start scene) counts as its first. A loader that does not wait for
+// the sync publishes as soon as the marker succeeds (the service scene's
+// hand-over to the start scene). The request goes out in the next frame update. Nothing is requested while the marker has not succeeded,
 // and at most one request is made. Lives in the start scene, which the
 // requested scene replaces. A run whose caller loads its own first scene
-// requests nothing.
+// requests nothing, nor does a loader when the game has already asked for
+// another scene (it would replace that one).
 
 #include <string>
 
@@ -33,6 +37,8 @@ class CloudInitialSceneLoader
 public:
     // Scene setting: the first gameplay scene.
     std::string sceneName = "HomeLocation";
+    // Scene setting: whether the request waits for the cloud's start-up sync.
+    bool waitForCloudSync = true;
 
     bool Requested() const { return requested_; }
 
@@ -54,6 +60,7 @@ private:
     void StateHandler(services::ServiceState state);
     void SyncFinishedHandler(const services::CloudSyncFinishedEvent& event);
     bool CloudInUse() const;
+    bool AnotherSceneRequested() const;
     void Request();
 
     services::CloudController* cloud_ = nullptr;
@@ -65,7 +72,7 @@ private:
 HF_TYPE(CloudInitialSceneLoader, "Scripts.UI.Startup.CloudInitialSceneLoader",
         HF_BASES(services::SceneServiceController<services::FinallyInitializedService, framework::EmptyModel>),
         .module = "Game")
-HF_RECORD(CloudInitialSceneLoader, sceneName)
+HF_RECORD(CloudInitialSceneLoader, sceneName, waitForCloudSync)
 
 void RegisterStartupComponents();
 

@@ -1,13 +1,12 @@
 #include "game/map/locations/EventLocationController.h"
 
-#include <chrono>
-
 #include "framework/controllers/ControllersManager.h"
 #include "framework/events/EventManager.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerEnergyController.h"
 #include "game/map/locations/LocationsController.h"
 #include "game/map/scenes/SceneEvents.h"
+#include "platform/runtime/DeviceClock.h"
 
 namespace game {
 
@@ -31,7 +30,9 @@ void EventLocationController::Unsubscribe() {
 }
 
 void EventLocationController::Initialize() {
-    const auto clock = std::chrono::steady_clock::now().time_since_epoch().count();
+    // Seeded by the clock: the device clock, which a headless run drives with
+    // its frames, so that a scripted run rolls the same events every time.
+    const std::int64_t clock = platform::DeviceClock::UtcNow().Ticks();
     random_ = std::make_unique<platform::SystemRandom>(static_cast<std::int32_t>(clock & 0x7fffffff));
 }
 

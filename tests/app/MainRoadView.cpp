@@ -1,0 +1,81 @@
+#include "tests/app/MainRoadView.h"
+
+#include <sstream>
+
+#include "framework/controllers/ControllersManager.h"
+#include "game/core/GameBootstrap.h"
+#include "game/core/GameCore.h"
+#include "game/core/prefs/PrefsStore.h"
+#include "game/items/InventoryManager.h"
+#include "game/locations/save/LocationSaveManager.h"
+#include "game/monetisation/shop/PurchaseController.h"
+#include "game/progression/quests/QuestManager.h"
+
+namespace apptest {
+
+namespace {
+constexpr std::uint32_t kLastItemId = 400;  // above every id of the item table
+}
+
+MainRoadView LookAtTheGame() {
+    MainRoadView view;
+    if (const game::InventoryManager* inventory = game::InventoryManager::Current())
+        for (std::uint32_t id = 1; id <= kLastItemId; ++id)
+            if (const std::uint32_t count = inventory->GetItemCount(id, false)) view.bag[id] = count;
+    if (game::GameCore* core = game::GameCore::Instance())
+        if (const game::QuestManager* quests = core->GetQuestManager())
+            for (const auto& [id, record] : quests->State().QuestStates) view.quests[id] = static_cast<int>(record.Status());
+    if (game::GameBootstrap* root = game::GameBootstrap::Instance())
+        if (auto* purchases = root->GetControllersManager()->Get<game::PurchaseController>())
+            if (const game::LotEntity* lot = purchases->GetLot(kRoadShopLot)) view.lotPurchases = lot->Data().PurchaseCount;
+    view.forestRecord = game::PrefsStore::GetString(game::LocationSaveManager::SaveKey("Level02"), "");
+    return view;
+}
+
+std::string MainRoadView::Text() const {
+    std::ostringstream out;
+    out << "bag";
+    for (const auto& [id, count] : bag) out << ' ' << id << ':' << count;
+    out << "\nquests";
+    for (const auto& [id, status] : quests) out << ' ' << id << ':' << status;
+    out << "\nlot " << lotPurchases << "\nforest " << forestRecord << '\n';
+    return out.str();
+}
+
+MainRoadView MainRoadView::FromText(const std::string& text) {
+    MainRoadView view;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string head;
+        words >> head;
+        if (head == "forest") {
+            view.forestRecord = line.size() > 7 ? line.substr(7) : "";
+        } else if (head == "lot") {
+            words >> view.lotPurchases;
+        } else {
+            std::string pair;
+            while (words >> pair) {
+                const auto colon = pair.find(':');
+                const auto key = std::stoll(pair.substr(0, colon));
+                const auto value = std::stoll(pair.substr(colon + 1));
+                if (head == "bag") view.bag[static_cast<std::uint32_t>(key)] = static_cast<std::uint32_t>(value);
+                else view.quests[key] = static_cast<int>(value);
+            }
+        }
+    }
+    return view;
+}
+
+hollowfield::AppOptions MainRoadOptions() {
+    hollowfield::AppOptions options;
+    options.headless = true;
+    options.contentDir = HF_CONTENT_DIR;
+    options.play = MainRoadScript();
+    return options;
+}
+
+std::filesystem::path MainRoadScript() { return HF_TEST_DATA_DIR "/slice/MainRoad.play"; }
+
+}  // namespace apptest

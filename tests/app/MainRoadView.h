@@ -1,0 +1,43 @@
+#pragma once
+// What a player of the main road would find in the game at a given moment:
+// the bag's counts, the quests' statuses, the shop lot's purchases and the
+// forest's stored objects. Runs of tests/data/slice/MainRoad.play compare it
+// across quits, restarts and kills.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "app/GameRun.h"
+
+namespace apptest {
+
+struct MainRoadView {
+    std::map<std::uint32_t, std::uint32_t> bag;  // item id: count, in every loot collection
+    std::map<std::int64_t, int> quests;          // quest id: status
+    std::int32_t lotPurchases = 0;               // of the home base's shop lot
+    std::string forestRecord;                    // the forest's stored objects
+
+    friend bool operator==(const MainRoadView&, const MainRoadView&) = default;
+    // One line each, for failures and for the kill test's hand-over file.
+    std::string Text() const;
+    static MainRoadView FromText(const std::string& text);
+};
+
+inline std::ostream& operator<<(std::ostream& out, const MainRoadView& view) { return out << view.Text(); }
+
+// The running game's view; empty parts where a part of the game is not there.
+MainRoadView LookAtTheGame();
+
+constexpr std::int32_t kRoadShopLot = 12;
+constexpr std::uint32_t kWood = 21;
+constexpr std::uint32_t kStone = 22;
+constexpr std::int64_t kStoneQuest = 3;  // five stones in the bag
+
+// A headless run of the main road's script from the shipped content.
+hollowfield::AppOptions MainRoadOptions();
+std::filesystem::path MainRoadScript();
+
+}  // namespace apptest
