@@ -3,6 +3,10 @@
 #include "game/building/BasicLocationSettings.h"
 #include "game/building/BuildingItemsModel.h"
 #include "game/building/HomeBaseLayout.h"
+#include "game/building/messenger/WindowEventBroadcaster.h"
+#include "game/building/objects/BuildingController.h"
+#include "game/building/objects/BuildingDoorTriggers.h"
+#include "game/building/objects/BuildingHintController.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -12,10 +16,23 @@ void RegisterBuildingTypes(platform::TypeRegistry& registry) {
     registry.Register<BuildingItemsModel>();
     registry.Register<HomeBaseLayout>();
     registry.Register<BasicLocationSettings>();
+    registry.Register<WindowEventBroadcaster>();
+    registry.Register<BuildingController>();
+    registry.Register<BuildingDoorTrigger>();
+    registry.Register<BuildingDoorBackwardWayController>();
+    registry.Register<BuildingDoorForwardWayController>();
+    registry.Register<BuildingDoorController>();
+    registry.Register<BuildingHintController>();
 }
 
 void RegisterBuildingComponents() {
     platform::ComponentRegistry::Register<HomeBaseLayout>();
+    platform::ComponentRegistry::Register<WindowEventBroadcaster>();
+    platform::ComponentRegistry::Register<BuildingController>();
+    platform::ComponentRegistry::Register<BuildingDoorBackwardWayController>();
+    platform::ComponentRegistry::Register<BuildingDoorForwardWayController>();
+    platform::ComponentRegistry::Register<BuildingDoorController>();
+    platform::ComponentRegistry::Register<BuildingHintController>();
     BasicLocationSettings::RegisterAssetType();
 }
 

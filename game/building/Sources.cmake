@@ -8,5 +8,15 @@ set(HF_game_building_SOURCES
   building/BuildingRooms.cpp
   building/BuildingTypes.cpp
   building/HomeBaseLayout.cpp
+  building/HomeGridLayout.cpp
   building/HomeStartItemData.cpp
+  building/messenger/EventMessengerTable.cpp
+  building/objects/BuildingCategory.cpp
+  building/objects/BuildingController.cpp
+  building/objects/BuildingDoorTriggers.cpp
+  building/objects/BuildingHintController.cpp
+  building/objects/BuildingItemObject.cpp
+  building/objects/IPlacedObjectHost.cpp
+  building/objects/ObjectBounds.cpp
+  building/messenger/WindowEventBroadcaster.cpp
 )

@@ -4,4 +4,7 @@ set(HF_TEST_game_building_SOURCES
   game/building/BuildingItemsModelTest.cpp
   game/building/BuildingRoomsTest.cpp
   game/building/BuildingSaveRunTest.cpp
+  game/building/EventMessengerTest.cpp
+  game/building/HomeGridLayoutTest.cpp
+  game/building/PlacedObjectsTest.cpp
 )
