@@ -10,6 +10,7 @@ set(HF_game_building_SOURCES
   building/HomeBaseLayout.cpp
   building/HomeGridLayout.cpp
   building/HomeStartItemData.cpp
+  building/RuinedItemsRepair.cpp
   building/messenger/EventMessengerTable.cpp
   building/objects/BuildingCategory.cpp
   building/objects/BuildingController.cpp

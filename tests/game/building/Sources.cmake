@@ -7,4 +7,5 @@ set(HF_TEST_game_building_SOURCES
   game/building/EventMessengerTest.cpp
   game/building/HomeGridLayoutTest.cpp
   game/building/PlacedObjectsTest.cpp
+  game/building/RuinedItemsRepairTest.cpp
 )
