@@ -6,12 +6,15 @@
 #include "game/crafting/AmmunitionCatalog.h"
 #include "game/crafting/BlueprintCatalog.h"
 #include "game/crafting/ConstantsController.h"
+#include "game/crafting/ContainerStorage.h"
 #include "game/crafting/CraftingRows.h"
 #include "game/crafting/GameEventRecords.h"
 #include "game/crafting/ItemGrantService.h"
 #include "game/crafting/RewardProvider.h"
 #include "game/crafting/RewardRows.h"
 #include "game/crafting/StatusStatsProvider.h"
+#include "game/crafting/WorkbenchController.h"
+#include "game/crafting/WorkbenchEvents.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -59,6 +62,10 @@ void RegisterCraftingTypes(platform::TypeRegistry& registry) {
     registry.Register<BuildingBlueprintChosenEvent>();
     registry.Register<BuildingCategoryEvent>();
     registry.Register<BuildingImprovedEvent>();
+    registry.Register<WorkbenchItemIdEvent>();
+    registry.Register<TimerElapsedSignal>();
+    registry.Register<ContainerStorage>();
+    registry.Register<WorkbenchController>();
 }
 
 void RegisterCraftingComponents() {
@@ -66,6 +73,8 @@ void RegisterCraftingComponents() {
     platform::ComponentRegistry::Register<ConstantsController>();
     platform::ComponentRegistry::Register<StatusStatsProvider>();
     platform::ComponentRegistry::Register<ItemGrantService>();
+    platform::ComponentRegistry::Register<ContainerStorage>();
+    platform::ComponentRegistry::Register<WorkbenchController>();
 }
 
 void RegisterCraftingBalanceTypes(framework::BalanceTypes& types) {

@@ -4,11 +4,17 @@ set(HF_game_crafting_SOURCES
   crafting/BlueprintEntity.cpp
   crafting/BlueprintItemMatcher.cpp
   crafting/BlueprintModel.cpp
+  crafting/ContainerStorage.cpp
+  crafting/CraftInfo.cpp
   crafting/CraftingContentCheck.cpp
+  crafting/CraftingLayoutMatcher.cpp
+  crafting/CraftingProgressContainer.cpp
   crafting/CraftingRegistration.cpp
   crafting/CraftingRows.cpp
   crafting/ItemGrantService.cpp
   crafting/RewardEntity.cpp
   crafting/RewardProvider.cpp
   crafting/StatusStatsProvider.cpp
+  crafting/WorkbenchController.cpp
+  crafting/WorkbenchSaveData.cpp
 )

@@ -106,8 +106,15 @@ HF_TYPE(RadiationChangedEvent, "Survival.Events.RadiationChangedEvent", HF_BASES
         .module = "Game")
 
 // A value the ad placements watch; the vitals publish the smaller of food and
-// water under the placement type StatsChangedEvent.
-enum class PlacementValueType : std::int32_t { StatsChangedEvent = 0 };
+// water under the placement type StatsChangedEvent, a workbench its round's
+// crafting time under SelectItemMechanismEvent (0 when the round ends).
+enum class PlacementValueType : std::int32_t {
+    SelectItemEvent = 0,
+    SelectItemResourcesEvent = 1,
+    SelectItemMechanismEvent = 2,
+    Cooldown = 3,
+    StatsChangedEvent = 4,
+};
 struct PlacementValueEvent : framework::IEvent {
     HF_EVENT_BODY(PlacementValueEvent)
     PlacementValueEvent(PlacementValueType type = PlacementValueType::StatsChangedEvent, float value = 0.0f,

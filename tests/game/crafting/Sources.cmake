@@ -3,7 +3,10 @@ set(HF_TEST_game_crafting_SOURCES
   game/crafting/ConstantsControllerTest.cpp
   game/crafting/CraftingBootTest.cpp
   game/crafting/CraftingContentTest.cpp
+  game/crafting/CraftingLayoutMatcherTest.cpp
+  game/crafting/CraftingProgressContainerTest.cpp
   game/crafting/GameEventRecordsTest.cpp
   game/crafting/ItemGrantServiceTest.cpp
   game/crafting/RewardProviderTest.cpp
+  game/crafting/WorkbenchControllerTest.cpp
 )

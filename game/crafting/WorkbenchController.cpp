@@ -1,0 +1,465 @@
+#include "game/crafting/WorkbenchController.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "framework/events/EventManager.h"
+#include "game/core/GameCore.h"
+#include "game/core/events/GameEvents.h"
+#include "game/core/events/PlayerActionEvents.h"
+#include "game/core/events/SaveEvents.h"
+#include "game/core/manager/GameManagerTimeController.h"
+#include "game/core/prefs/PrefsStore.h"
+#include "game/crafting/BlueprintCatalog.h"
+#include "game/crafting/BlueprintItemMatcher.h"
+#include "game/crafting/ContainerStorage.h"
+#include "game/crafting/StatusStatsProvider.h"
+#include "game/crafting/WorkbenchEvents.h"
+#include "game/items/IItemBase.h"
+#include "game/items/InventoryItemBase.h"
+#include "game/items/ItemController.h"
+#include "game/items/ItemWorld.h"
+#include "game/items/collections/ICollectionItem.h"
+#include "game/items/collections/ItemCollectionBase.h"
+#include "game/progression/quests/CraftingEventStandIns.h"
+#include "platform/engine/GameObject.h"
+#include "platform/runtime/Log.h"
+
+namespace game {
+
+namespace {
+
+std::unique_ptr<ItemCollectionBase> MakeCollection(std::string name) {
+    auto collection = std::make_unique<ItemCollectionBase>();
+    collection->collectionName = std::move(name);
+    // Every slot takes any item: the grid is one row of all the slots.
+    collection->ignoreGridBounds = true;
+    return collection;
+}
+
+std::string ItemNameOf(const ItemAmount& row) {
+    try {
+        return row.item().ItemName();
+    } catch (const std::exception& error) {
+        platform::Log::Exception(error);
+        return {};
+    }
+}
+
+// Lets the workbench add to its result collection while the player may not.
+class AcceptItems {
+public:
+    explicit AcceptItems(ItemCollectionBase& collection)
+        : collection_(collection), allowed_(collection.canPutItemsInCollection) {
+        collection_.canPutItemsInCollection = true;
+    }
+    ~AcceptItems() { collection_.canPutItemsInCollection = allowed_; }
+
+private:
+    ItemCollectionBase& collection_;
+    bool allowed_;
+};
+
+void DestroyItem(InventoryItemBase* item) {
+    if (ItemWorld* world = ItemWorld::Current()) world->DestroyLater(item);
+}
+
+} // namespace
+
+WorkbenchController::WorkbenchController()
+    : crafting_(MakeCollection("ItemsCollection")), reward_(MakeCollection("RewardItemsCollection")),
+      upgrade_(MakeCollection("UpgradeItemsCollection")) {}
+
+WorkbenchController::~WorkbenchController() { Attach(nullptr); }
+
+std::string WorkbenchController::GetDisplayName() const {
+    const bool blank = std::all_of(uniqueName.begin(), uniqueName.end(), [](unsigned char c) { return std::isspace(c); });
+    return blank ? fallbackName : uniqueName;
+}
+
+const ICraftingCategory* WorkbenchController::GetCategory() const {
+    const BlueprintCatalog* catalog = BlueprintCatalog::Instance();
+    return catalog ? catalog->GetCategory(categoryId) : nullptr;
+}
+
+bool WorkbenchController::HasTime() const { return clock ? true : GameManagerTimeController::HasTrustedTime(); }
+
+std::int32_t WorkbenchController::Now() const {
+    return clock ? clock() : GameManagerTimeController::CurrentDateSeconds();
+}
+
+framework::EventManager* WorkbenchController::Bus() const {
+    if (bus) return bus;
+    GameCore* core = GameCore::Instance();
+    return core ? core->Bus() : nullptr;
+}
+
+void WorkbenchController::Attach(framework::EventManager* target) {
+    if (attached_.Get() == target) return;
+    if (attached_) attached_->Unsubscribe<BeforeSaveEvent>(this, &WorkbenchController::OnBeforeSave);
+    attached_ = target;
+    if (attached_) attached_->Subscribe<BeforeSaveEvent>(this, &WorkbenchController::OnBeforeSave);
+}
+
+void WorkbenchController::OnBeforeSave(const BeforeSaveEvent&) { SaveAll(); }
+
+// ---- rules ----------------------------------------------------------------------------------
+
+float WorkbenchController::GetRoundTime() const {
+    if (!currentBlueprint_) return 0.0f;
+    // A factor of 0 or below (a balance row that left it out) counts as 1.
+    const float factor = saveData_.WorkbenchSpeedFactor > 0.0f ? saveData_.WorkbenchSpeedFactor : 1.0f;
+    const float x = currentBlueprint_->Config().CraftingTimeDuration / factor;
+    return productionModifier ? productionModifier->Apply(x) : x;
+}
+
+bool WorkbenchController::ResultsFit(const BlueprintEntity& blueprint) {
+    AcceptItems accept(*reward_);
+    return reward_->CanAddItems(blueprint.ResultItems.Items);
+}
+
+bool WorkbenchController::CanCraft() {
+    if (!currentBlueprint_) return false;
+    // Every result row must fit by id and stack limits, not only slot 0's stack.
+    if (!ResultsFit(*currentBlueprint_)) return false;
+    const auto& rows = currentBlueprint_->RequiredItems.Items;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i >= crafting_->CollectionSize()) {
+            platform::Log::Error("Collection Too Small", this);
+            return false;
+        }
+        const InventoryItemBase* item = crafting_->Item(static_cast<std::uint32_t>(i)).item();
+        if (!item || item->ID() != rows[i].ItemId() || item->CurrentStackSize() < rows[i].Amount()) return false;
+    }
+    return true;
+}
+
+bool WorkbenchController::IsCraftable(const BlueprintEntity& blueprint) const {
+    return BlueprintItemMatcher::HasRequiredItems(blueprint.RequiredItems, *crafting_) &&
+           BlueprintItemMatcher::HasResultItems(blueprint.ResultItems, *reward_) &&
+           saveData_.WorkbenchLevel >= blueprint.Config().WorkbenchLevel;
+}
+
+const BlueprintEntity* WorkbenchController::UpgradeOfLevel(std::int32_t level) const {
+    const ICraftingCategory* category = GetCategory();
+    if (!category) return nullptr;
+    for (const BlueprintEntity* upgrade : category->UpgradeBlueprints().Entities)
+        if (upgrade && upgrade->Config().WorkbenchLevel == level) return upgrade;
+    return nullptr;
+}
+
+// ---- rounds ---------------------------------------------------------------------------------
+
+void WorkbenchController::TakeIngredients() {
+    const auto& rows = currentBlueprint_->RequiredItems.Items;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i >= crafting_->CollectionSize()) {
+            platform::Log::Exception(std::runtime_error("Slot Count Exception craftingItemsCollection"), this);
+            break;
+        }
+        const auto slot = static_cast<std::uint32_t>(i);
+        InventoryItemBase* item = crafting_->Item(slot).item();
+        if (!item) {
+            platform::Log::Exception(std::runtime_error("Empty Slot Exception craftingItemsCollection"), this);
+            break;
+        }
+        if (item->CurrentStackSize() > rows[i].Amount()) {
+            item->CurrentStackSize(item->CurrentStackSize() - rows[i].Amount());
+            crafting_->counterDirty = true;
+        } else {
+            crafting_->SetItem(slot, nullptr);
+            crafting_->RepaintWindow();
+            DestroyItem(item);
+        }
+    }
+    if (containerStorage_) containerStorage_->Save();
+}
+
+bool WorkbenchController::ProduceResult() {
+    const BlueprintEntity& blueprint = *currentBlueprint_;
+    if (!ResultsFit(blueprint)) {
+        if (!reportedNoRoom_)
+            platform::Log::Error("The results of " + blueprint.GetName() + " find no room at " + GetDisplayName() +
+                                     "; the round waits for room",
+                                 this);
+        reportedNoRoom_ = true;
+        return false;
+    }
+    reportedNoRoom_ = false;
+    ItemController* controller = ItemController::Controller();
+    if (!controller) {
+        platform::Log::Error("No item catalogue to make the results of " + blueprint.GetName(), this);
+        return false;
+    }
+    std::vector<InventoryItemBase*> items;
+    for (const ItemAmount& row : blueprint.ResultItems.Items) {
+        InventoryItemBase& item = controller->InstantiateItemView(row.ItemId());
+        item.CurrentStackSize(row.Amount());
+        items.push_back(&item);
+    }
+    bool added = false;
+    {
+        AcceptItems accept(*reward_);
+        added = reward_->AddItems(items, nullptr, true, true, categoryId);
+    }
+    if (!added) platform::Log::Error("The results of " + blueprint.GetName() + " were not all added", this);
+
+    const ItemAmount* first = blueprint.ResultItems.Items.empty() ? nullptr : &blueprint.ResultItems.Items.front();
+    if (framework::EventManager* target = Bus(); target && first) {
+        target->Publish(WorkbenchItemIdEvent(ItemNameOf(*first), categoryId));
+        target->Publish(ItemCraftedEvent(first->ItemId(), categoryId));
+    }
+    if (containerStorage_) containerStorage_->Save();
+    return true;
+}
+
+void WorkbenchController::StartCraft() {
+    TakeIngredients();
+    saveData_.BlueprintId = currentBlueprint_->BlueprintId;
+    saveData_.TimeStartCraft = Now();
+    if (framework::EventManager* target = Bus()) {
+        const BlueprintEntity& blueprint = *currentBlueprint_;
+        target->Publish(PlacementValueEvent(PlacementValueType::SelectItemMechanismEvent,
+                                            blueprint.Config().CraftingTimeDuration, true));
+        const auto& results = blueprint.ResultItems.Items;
+        target->Publish(WorkbenchItemEvent(categoryId, blueprint.GetName(), results.empty() ? 0 : results[0].ItemId()));
+    }
+}
+
+void WorkbenchController::FinishRound() {
+    if (!currentBlueprint_) return;
+    if (!ProduceResult()) return;  // the round stays due until its results have room
+    saveData_.BlueprintId = -1;
+    saveData_.TimeStartCraft = 0;
+    if (CanCraft()) {
+        StartCraft();
+    } else {
+        currentBlueprint_ = nullptr;
+    }
+    if (containerStorage_) containerStorage_->Save();
+    if (framework::EventManager* target = Bus()) {
+        target->Publish(PlacementValueEvent(PlacementValueType::SelectItemMechanismEvent, 0.0f, true));
+        TimerElapsedSignal signal;
+        signal.WorkbenchID = categoryId;
+        target->Publish(signal);
+    }
+}
+
+void WorkbenchController::ProduceElapsedRounds() {
+    roundsCaughtUp_ = 0;
+    if (!currentBlueprint_) return;
+    float elapsed = static_cast<float>(Now() - saveData_.TimeStartCraft);
+    const float round = GetRoundTime();
+    while (round < elapsed) {
+        if (!ProduceResult()) break;  // no room: the due round finishes once there is
+        ++roundsCaughtUp_;
+        if (!CanCraft()) {
+            currentBlueprint_ = nullptr;
+            saveData_.BlueprintId = -1;
+            saveData_.TimeStartCraft = 0;
+            return;
+        }
+        TakeIngredients();
+        elapsed -= round;
+    }
+    saveData_.BlueprintId = currentBlueprint_->BlueprintId;
+    saveData_.TimeStartCraft = Now() - static_cast<std::int32_t>(std::trunc(elapsed));
+}
+
+// ---- callbacks ------------------------------------------------------------------------------
+
+void WorkbenchController::SetBlueprint(const BlueprintEntity* blueprintEntity) {
+    if (!started_) return;
+    currentBlueprint_ = blueprintEntity;
+    saveData_.BlueprintId = blueprintEntity ? blueprintEntity->BlueprintId : -1;
+    WriteSaveData(&saveData_);
+    SaveContainer();
+}
+
+void WorkbenchController::StartCraftFromWindow(const BlueprintEntity* blueprint, const std::string& nameWindow) {
+    // A running round is never replaced: its ingredients are already taken.
+    if (!started_ || nameWindow != GetDisplayName() || IsCrafting() || !HasTime()) return;
+    currentBlueprint_ = blueprint;
+    if (CanCraft())
+        StartCraft();
+    else
+        currentBlueprint_ = nullptr;
+}
+
+void WorkbenchController::Upgrade(const std::string& nameWindow) {
+    if (!started_ || nameWindow != GetDisplayName()) return;
+    saveData_.WorkbenchLevel += 1;
+    if (const BlueprintEntity* upgrade = UpgradeOfLevel(saveData_.WorkbenchLevel))
+        saveData_.WorkbenchSpeedFactor = upgrade->Config().WorkbenchSpeedFactor;
+    if (containerStorage_) containerStorage_->Save();
+}
+
+void WorkbenchController::SaveAll() {
+    // Before start-up the record in memory is not the saved one.
+    if (!started_) return;
+    WriteSaveData(&saveData_);
+    SaveContainer();
+}
+
+void WorkbenchController::WriteSaveData(const WorkbenchSaveData* data) const {
+    if (!data) return;
+    PrefsStore::SetString(data->NameWorkbench, data->ToJson());
+}
+
+void WorkbenchController::SaveContainer() {
+    if (containerStorage_) containerStorage_->Save();
+}
+
+// ---- start-up -------------------------------------------------------------------------------
+
+void WorkbenchController::LoadSaveData() {
+    const std::string key = std::string(WorkbenchSaveData::kKeyPrefix) + GetDisplayName();
+    const std::string text = PrefsStore::GetString(key);
+    saveData_ = WorkbenchSaveData{};
+    saveData_.NameWorkbench = key;
+    if (text.empty()) return;
+    try {
+        saveData_ = WorkbenchSaveData::FromJson(text);
+    } catch (const std::exception& error) {
+        const std::string side = PrefsStore::KeepUnreadable(key, text);
+        platform::Log::Error("The workbench record under " + key + " does not parse (" + error.what() +
+                                 "); it is kept under " + side,
+                             this);
+        saveData_ = WorkbenchSaveData{};
+    }
+    saveData_.NameWorkbench = key;
+}
+
+void WorkbenchController::ResizeCollections() {
+    const ICraftingCategory* category = GetCategory();
+    std::size_t required = 0, results = 0, upgrade = 0;
+    if (category) {
+        for (const BlueprintEntity* blueprint : category->Blueprints().Entities) {
+            required = std::max(required, blueprint->RequiredItems.Items.size());
+            results = std::max(results, blueprint->ResultItems.Items.size());
+        }
+        for (const BlueprintEntity* blueprint : category->UpgradeBlueprints().Entities)
+            upgrade = std::max(upgrade, blueprint->RequiredItems.Items.size());
+    }
+    crafting_->Resize(std::max<std::uint32_t>(crafting_->CollectionSize(), static_cast<std::uint32_t>(required)), false);
+    reward_->Resize(std::max<std::uint32_t>(reward_->CollectionSize(), static_cast<std::uint32_t>(results)), false);
+    upgrade_->Resize(static_cast<std::uint32_t>(upgrade), false);
+}
+
+void WorkbenchController::ValidateCollections() {
+    const ICraftingCategory* category = GetCategory();
+    const BlueprintEntity* b = currentBlueprint_;
+    if (!b && category) {
+        for (const BlueprintEntity* blueprint : category->Blueprints().Entities)
+            if (IsCraftable(*blueprint)) {
+                b = blueprint;
+                break;
+            }
+    }
+    if (!crafting_->IsEmpty()) {
+        if (b && BlueprintItemMatcher::HasRequiredItems(b->RequiredItems, *crafting_))
+            BlueprintItemMatcher::Sort(b->RequiredItems.Items, *crafting_);
+        else
+            crafting_->Clear(true);
+    }
+    if (!reward_->IsEmpty()) {
+        if (b && BlueprintItemMatcher::HasResultItems(b->ResultItems, *reward_))
+            BlueprintItemMatcher::Sort(b->ResultItems.Items, *reward_);
+        else
+            reward_->Clear(true);
+    }
+    const BlueprintEntity* u = UpgradeOfLevel(saveData_.WorkbenchLevel + 1);
+    if (!u || !BlueprintItemMatcher::HasRequiredItems(u->RequiredItems, *upgrade_))
+        upgrade_->Clear(true);
+    else
+        BlueprintItemMatcher::Sort(u->RequiredItems.Items, *upgrade_);
+}
+
+void WorkbenchController::Awake() {
+    crafting_->InitialCollectionSize(craftingSlots);
+    reward_->InitialCollectionSize(rewardSlots);
+    const std::string name = GetDisplayName();
+    crafting_->collectionName = name + ContainerStorage::kItems;
+    reward_->collectionName = name + ContainerStorage::kRewardItems;
+    upgrade_->collectionName = name + ContainerStorage::kUpgradeItems;
+    crafting_->Awake();
+    reward_->Awake();
+    upgrade_->Awake();
+    containerStorage_ = GetGameObject().GetComponent<ContainerStorage>();
+    if (!productionModifier) {
+        // The controllers manager gives the provider to its controllers; the scene's one is found here.
+        if (auto* provider = platform::FindObjectOfType<StatusStatsProvider>())
+            productionModifier = &provider->GetStat("Production");
+    }
+}
+
+void WorkbenchController::Start() {
+    startupPending_ = true;
+    Update();
+}
+
+void WorkbenchController::StartUp() {
+    const std::string name = GetDisplayName();
+    if (containerStorage_)
+        containerStorage_->Bind(name, {{ContainerStorage::kUpgradeItems, upgrade_.get()},
+                                       {ContainerStorage::kItems, crafting_.get()},
+                                       {ContainerStorage::kRewardItems, reward_.get()}});
+    LoadSaveData();
+    ResizeCollections();
+    const ICraftingCategory* category = GetCategory();
+    currentBlueprint_ = nullptr;
+    if (saveData_.BlueprintId != -1 && category) {
+        for (const BlueprintEntity* blueprint : category->Blueprints().Entities)
+            if (blueprint->BlueprintId == saveData_.BlueprintId) {
+                currentBlueprint_ = blueprint;
+                break;
+            }
+    }
+    saveData_.BlueprintId = currentBlueprint_ ? currentBlueprint_->BlueprintId : -1;
+
+    std::int32_t cap = 1;
+    if (category && !category->UpgradeBlueprints().Entities.empty()) {
+        cap = 0;
+        for (const BlueprintEntity* upgrade : category->UpgradeBlueprints().Entities)
+            cap = std::max(cap, upgrade->Config().WorkbenchLevel);
+        cap = std::max(cap, 1);
+    }
+    saveData_.WorkbenchLevel = std::clamp(saveData_.WorkbenchLevel, 1, cap);
+    const BlueprintEntity* level = UpgradeOfLevel(saveData_.WorkbenchLevel);
+    saveData_.WorkbenchSpeedFactor = level ? level->Config().WorkbenchSpeedFactor : 1.0f;
+
+    ValidateCollections();
+    started_ = true;
+    catchUpPending_ = true;
+}
+
+void WorkbenchController::Update() {
+    if (startupPending_) {
+        // Without the catalogue the saved round could not be matched and would be dropped.
+        if (!BlueprintCatalog::Instance()) return;
+        startupPending_ = false;
+        StartUp();
+    }
+    if (!started_) return;
+    if (!attached_) Attach(Bus());
+    if (!HasTime()) return;
+    if (catchUpPending_) {
+        catchUpPending_ = false;
+        ProduceElapsedRounds();
+        if (roundsCaughtUp_ > 0)
+            platform::Log::Info(GetDisplayName() + " caught up " + std::to_string(roundsCaughtUp_) +
+                                    " crafting rounds at start-up",
+                                this);
+        return;
+    }
+    if (currentBlueprint_ && GetRoundTime() < static_cast<float>(Now() - saveData_.TimeStartCraft)) FinishRound();
+}
+
+void WorkbenchController::OnDisable() {
+    if (started_) WriteSaveData(&saveData_);
+}
+
+void WorkbenchController::OnDestroy() { Attach(nullptr); }
+
+} // namespace game

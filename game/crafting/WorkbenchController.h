@@ -1,0 +1,132 @@
+#pragma once
+// A workbench of the home base: crafts the chosen blueprint of its category
+// round after round on the game clock, takes one set of ingredients from its
+// ingredient collection per round and puts each round's results into its
+// result collection, catches up at start the rounds that fell due while the
+// game was closed, and has a level that sets the speed factor of its rounds.
+//
+// Its record (WorkbenchSaveData) lives under "NewWorkbenchData_" + the station
+// name; its three data collections are kept by the ContainerStorage on the same
+// object under the same name. A round starts only when every result row fits
+// the result collection by the collection's stacking rules, and every row is
+// added by those rules.
+//
+// Time is whole seconds since 1970 from the game's trusted clock; while the
+// clock has no reading, no round starts or ends and the catch-up waits. The
+// start-up waits for the blueprint catalogue, and nothing is saved before it.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/crafting/WorkbenchSaveData.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/runtime/TypeInfo.h"
+#include "platform/runtime/WeakRef.h"
+
+namespace framework {
+class EventManager;
+}
+
+namespace game {
+
+class BlueprintEntity;
+class ContainerStorage;
+class ICraftingCategory;
+class ItemCollectionBase;
+class PercentModifier;
+struct BeforeSaveEvent;
+
+class WorkbenchController : public platform::Behaviour {
+    HF_TYPE_BODY(WorkbenchController)
+public:
+    WorkbenchController();
+    ~WorkbenchController() override;
+
+    // Scene data.
+    std::string categoryId;
+    // The station name; the fallback stands in when it is blank.
+    std::string uniqueName;
+    std::string fallbackName = "Workbench";
+    std::uint32_t craftingSlots = 0;
+    std::uint32_t rewardSlots = 0;
+
+    // Test and tool seams: the clock (whole seconds since 1970) and the bus; by
+    // default the game's trusted clock and the game core's bus.
+    std::function<std::int32_t()> clock;
+    framework::EventManager* bus = nullptr;
+    // The "Production" modifier; none counts as 0 %.
+    PercentModifier* productionModifier = nullptr;
+
+    std::string GetDisplayName() const;
+    const ICraftingCategory* GetCategory() const;
+
+    ItemCollectionBase& craftingItemsCollection() { return *crafting_; }
+    ItemCollectionBase& rewardItemsCollection() { return *reward_; }
+    ItemCollectionBase& upgradeItemsCollection() { return *upgrade_; }
+    const WorkbenchSaveData& saveData() const { return saveData_; }
+    const BlueprintEntity* currentBlueprint() const { return currentBlueprint_; }
+    // Rounds produced by the last start-up catch-up.
+    std::int32_t RoundsCaughtUp() const { return roundsCaughtUp_; }
+
+    bool IsCrafting() const { return currentBlueprint_ != nullptr; }
+    bool CanCraft();
+    // Seconds; 0 while idle.
+    float GetRoundTime() const;
+
+    // Filled by the start-items mechanism: the round counts from TimeStartCraft.
+    void SetBlueprint(const BlueprintEntity* blueprintEntity);
+    // Window callbacks; the named ones do nothing for another station's name.
+    void StartCraftFromWindow(const BlueprintEntity* blueprint, const std::string& nameWindow);
+    void Upgrade(const std::string& nameWindow);
+    void FinishRound();
+    void SaveAll();
+
+    void WriteSaveData(const WorkbenchSaveData* data) const;
+    void SaveContainer();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    bool HasTime() const;
+    std::int32_t Now() const;
+    framework::EventManager* Bus() const;
+    void Attach(framework::EventManager* target);
+    void OnBeforeSave(const BeforeSaveEvent&);
+
+    void StartUp();
+    void LoadSaveData();
+    void ResizeCollections();
+    void ValidateCollections();
+    bool IsCraftable(const BlueprintEntity& blueprint) const;
+    void ProduceElapsedRounds();
+    void StartCraft();
+    void TakeIngredients();
+    // False when the results found no room (nothing changed).
+    bool ProduceResult();
+    bool ResultsFit(const BlueprintEntity& blueprint);
+    const BlueprintEntity* UpgradeOfLevel(std::int32_t level) const;
+
+    std::unique_ptr<ItemCollectionBase> crafting_;
+    std::unique_ptr<ItemCollectionBase> reward_;
+    std::unique_ptr<ItemCollectionBase> upgrade_;
+    platform::WeakRef<ContainerStorage> containerStorage_;
+    WorkbenchSaveData saveData_;
+    const BlueprintEntity* currentBlueprint_ = nullptr;
+    platform::WeakRef<framework::EventManager> attached_;
+    bool startupPending_ = false;
+    bool started_ = false;
+    bool catchUpPending_ = false;
+    std::int32_t roundsCaughtUp_ = 0;
+    bool reportedNoRoom_ = false;
+};
+HF_TYPE(WorkbenchController, "Survival.Crafting.WorkbenchController", HF_BASES(platform::Behaviour), .module = "Game")
+HF_RECORD(WorkbenchController, categoryId, uniqueName, fallbackName, craftingSlots, rewardSlots)
+
+} // namespace game
