@@ -3,6 +3,7 @@
 #include "game/building/BasicLocationSettings.h"
 #include "game/building/BuildingItemsModel.h"
 #include "game/building/HomeBaseLayout.h"
+#include "game/building/assistant/BuildingAssistant.h"
 #include "game/building/messenger/WindowEventBroadcaster.h"
 #include "game/building/objects/BuildingController.h"
 #include "game/building/objects/BuildingDoorTriggers.h"
@@ -23,6 +24,7 @@ void RegisterBuildingTypes(platform::TypeRegistry& registry) {
     registry.Register<BuildingDoorForwardWayController>();
     registry.Register<BuildingDoorController>();
     registry.Register<BuildingHintController>();
+    registry.Register<BuildingAssistant>();
 }
 
 void RegisterBuildingComponents() {
@@ -33,6 +35,7 @@ void RegisterBuildingComponents() {
     platform::ComponentRegistry::Register<BuildingDoorForwardWayController>();
     platform::ComponentRegistry::Register<BuildingDoorController>();
     platform::ComponentRegistry::Register<BuildingHintController>();
+    platform::ComponentRegistry::Register<BuildingAssistant>();
     BasicLocationSettings::RegisterAssetType();
 }
 

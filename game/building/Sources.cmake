@@ -11,6 +11,12 @@ set(HF_game_building_SOURCES
   building/HomeGridLayout.cpp
   building/HomeStartItemData.cpp
   building/RuinedItemsRepair.cpp
+  building/assistant/BuildingAssistant.cpp
+  building/assistant/BuildingAssistantLooks.cpp
+  building/assistant/BuildingAssistantManage.cpp
+  building/assistant/BuildingAssistantPlacement.cpp
+  building/assistant/BuildingAssistantSends.cpp
+  building/assistant/BuildingFurnitureList.cpp
   building/messenger/EventMessengerTable.cpp
   building/objects/BuildingCategory.cpp
   building/objects/BuildingController.cpp
