@@ -8,4 +8,5 @@ set(HF_TEST_game_building_SOURCES
   game/building/HomeGridLayoutTest.cpp
   game/building/PlacedObjectsTest.cpp
   game/building/RuinedItemsRepairTest.cpp
+  game/building/assistant/BuildingAssistantDrawTest.cpp
 )
