@@ -9,4 +9,6 @@ set(HF_TEST_game_building_SOURCES
   game/building/PlacedObjectsTest.cpp
   game/building/RuinedItemsRepairTest.cpp
   game/building/assistant/BuildingAssistantDrawTest.cpp
+  game/building/assistant/BuildingAssistantManageTest.cpp
+  game/building/assistant/BuildingAssistantPlacementTest.cpp
 )

@@ -16,6 +16,7 @@
 #include "game/building/BuildingTypes.h"
 #include "game/building/IHomeStorageCounts.h"
 #include "game/building/assistant/BuildingAssistant.h"
+#include "game/building/messenger/BuildingWindowEvents.h"
 #include "game/building/messenger/EventMessenger.h"
 #include "game/building/objects/BuildingController.h"
 #include "game/building/objects/BuildingHintController.h"
@@ -50,9 +51,12 @@ enum : std::int32_t {
     kWall2 = 111,  // 3 planks and a Wall 1 (the wall improved is not paid again)
     kChest1 = 120, // 1 x 1 furniture with a box; improves to kChest2
     kChest2 = 121, // 3 planks
-    kTable = 122,  // 1 x 3 furniture that turns about its RotatePoint
+    kTable = 122,  // 1 x 3 furniture that turns about its RotatePoint; its results: a Table and a nail
     kStool = 123,  // at most 2 of them
 };
+
+inline const platform::Color kValid{0, 1, 0, 1};
+inline const platform::Color kInvalid{1, 0, 0, 1};
 
 struct HomeCounts final : game::IHomeStorageCounts {
     std::uint32_t GetItemCount(std::uint32_t itemId) const override {
@@ -176,6 +180,14 @@ protected:
                 name, game::MessengerHandler<void()>(game::MessengerReceiver::Of(heard), &key,
                                                      [h = heard.get(), n = std::string(name)] { h->push_back(n); }));
     }
+    // The hints sent through the messenger.
+    void ListenHints() {
+        static const char key = 0;
+        game::EventMessengerArg1<std::string>::AddListener(
+            game::BuildingWindowEvents::UPDATE_BUILDING_HINT,
+            game::MessengerHandler<void(std::string)>(game::MessengerReceiver::Of(heard), &key,
+                                                      [h = heard.get()](std::string text) { h->push_back("hint:" + text); }));
+    }
     std::shared_ptr<std::vector<std::string>> heard = std::make_shared<std::vector<std::string>>();
 
     game::InventoryManager inventory;
@@ -240,6 +252,8 @@ private:
         std::vector<game::CraftingBlueprintConfig> rows = {floor, wall1, wall2, chest1, chest2, table, stool};
         std::vector<game::CraftingBlueprintResultItemsConfig> results;
         for (const auto& row : rows) results.push_back({row.BlueprintId, 1, row.BlueprintId});
+        // A table comes with its nail: two result items to give back.
+        results.push_back({kTable, 1, kNails});
         blueprintModel.InjectBalance(std::vector<game::CraftingCategoryConfig>{Category("Building", "100;110;111"),
                                                                               Category("Furniture", "120;121;122;123")});
         blueprintModel.InjectBalance(std::move(rows));
@@ -308,7 +322,9 @@ private:
         assistant->CellCursor = &cursor;
         assistant->BuildingHint = hint;
         assistant->ValidMaterial = std::make_shared<platform::Material>();
+        assistant->ValidMaterial->SetColor(kValid);
         assistant->InvalidMaterial = std::make_shared<platform::Material>();
+        assistant->InvalidMaterial->SetColor(kInvalid);
         assistant->GhostMaterial = std::make_shared<platform::Material>();
         assistant->buildingModel = base.get();
         assistant->bus = &bus;
