@@ -55,14 +55,19 @@ BuildingAssistant* BuildingAssistant::Instance() {
     return current && !platform::IsDestroyed(current) ? current : nullptr;
 }
 
+bool BuildingAssistant::IsTheInstance() const {
+    platform::Engine* engine = platform::Engine::CurrentOrNull();
+    return engine && engine->Instance<BuildingAssistant>() == this;
+}
+
 BuildingItemsModel* BuildingAssistant::Model() const {
-    if (buildingModel) return buildingModel;
+    if (BuildingItemsModel* model = buildingModel.Get()) return model;
     GameManager* manager = GameManager::Instance();
     return manager ? manager->BuildingDataModel() : nullptr;
 }
 
 framework::EventManager* BuildingAssistant::Bus() const {
-    if (bus) return bus;
+    if (framework::EventManager* events = bus.Get()) return events;
     GameCore* core = GameCore::Instance();
     return core ? core->Bus() : nullptr;
 }
@@ -85,7 +90,7 @@ void BuildingAssistant::Awake() {
         clonedMaterials_ = true;
     }
     if (!Instance()) platform::Engine::Current().SetInstance<BuildingAssistant>(this);
-    if (Instance() == this) IPlacedObjectHost::Register(*this, GetGameObject());
+    if (IsTheInstance()) IPlacedObjectHost::Register(*this, GetGameObject());
     CancelPlacement();
     LayOutGrid();
     CreateCellObjects();
@@ -111,7 +116,7 @@ void BuildingAssistant::Start() {
 void BuildingAssistant::OnDestroy() {
     IPlacedObjectHost::Unregister(*this);
     // The model outlives the scene: it must not keep this grid's cells.
-    if (BuildingItemsModel* model = Model()) model->SetGridCells(nullptr);
+    if (BuildingItemsModel* model = Model(); model && IsTheInstance()) model->SetGridCells(nullptr);
     ValidMaterial.reset();
     GhostMaterial.reset();
     InvalidMaterial.reset();
@@ -137,7 +142,8 @@ void BuildingAssistant::LayOutGrid() {
         grid_.DeltaX = deltaX;
         grid_.DeltaZ = deltaZ;
     }
-    if (BuildingItemsModel* model = Model()) model->SetGridCells(&grid_.Cells);
+    // The rules judge walls against the running assistant's grid.
+    if (BuildingItemsModel* model = Model(); model && IsTheInstance()) model->SetGridCells(&grid_.Cells);
 }
 
 void BuildingAssistant::CreateCellObjects() {
@@ -218,7 +224,11 @@ void BuildingAssistant::ClearBuildingObjects() {
         const std::vector<platform::Transform*> children = root->GetTransform().Children();
         for (platform::Transform* child : children) platform::Destroy(child->GetGameObject());
     }
-    // Records of destroyed objects would stand first in every lookup by key.
+    // Records of destroyed objects would stand first in every lookup by key;
+    // they go, with the objects drawn elsewhere (vehicles in their slots).
+    for (const auto& record : drawnItems_)
+        if (platform::GameObject* object = record->buildingItemGO.Get(); object && !platform::IsDestroyed(object))
+            platform::Destroy(*object);
     drawnItems_.clear();
     selected_ = nullptr;
 }
@@ -347,6 +357,10 @@ bool BuildingAssistant::IsPlaced(const BuildingItem* item) const {
 void BuildingAssistant::Save() {
     if (BuildingItemsModel* model = Model()) model->RequestSave();
 }
+
+bool BuildingAssistant::IsRoofOn() { return PrefsX::GetBool(kRoofOnKey, false); }
+
+void BuildingAssistant::SetRoofOn(bool on) { PrefsX::SetBool(kRoofOnKey, on); }
 
 void BuildingAssistant::CloseHud() {
     if (hooks.closeHud) hooks.closeHud();

@@ -27,6 +27,7 @@
 
 #include "game/building/BuildingCell.h"
 #include "game/building/BuildingInventoryType.h"
+#include "game/building/BuildingItemsModel.h"
 #include "game/building/HomeGridLayout.h"
 #include "game/building/assistant/BuildingAssistantHooks.h"
 #include "game/building/assistant/BuildingMode.h"
@@ -54,7 +55,6 @@ namespace game {
 class BlueprintEntity;
 class BuildingHintController;
 class BuildingItem;
-class BuildingItemsModel;
 class ItemCollectionBase;
 
 class BuildingAssistant : public platform::Behaviour, public IPlacedObjectHost {
@@ -107,8 +107,8 @@ public:
 
     // Seams: the model and the bus (by default the game manager's building
     // model and the game core's bus) and the neighbours' calls.
-    BuildingItemsModel* buildingModel = nullptr;
-    framework::EventManager* bus = nullptr;
+    platform::WeakRef<BuildingItemsModel> buildingModel;
+    platform::WeakRef<framework::EventManager> bus;
     BuildingAssistantHooks hooks;
 
     // Written by the HUD and the building window.
@@ -158,6 +158,9 @@ public:
     void RemoveBuildingItem(BuildingItemObject* record);
     void Save();
     void CloseHud();
+    // The "IsRoofOn" preference (the HUD and the debug panel).
+    static bool IsRoofOn();
+    static void SetRoofOn(bool on);
 
     // Materials, layers and visibility (BuildingAssistantLooks.cpp).
     void RestoreMaterials(const BuildingItemObject& record);
@@ -228,6 +231,8 @@ public:
 
 private:
     framework::EventManager* Bus() const;
+    // Whether this is the running engine's assistant (also while it is being destroyed).
+    bool IsTheInstance() const;
     void ShowHint(const std::string& text, float delay, bool isGood);
     void RunStartUp();
     void ShowPreviewAtSelectedCell();
