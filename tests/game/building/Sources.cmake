@@ -1,5 +1,6 @@
 set(HF_TEST_game_building_SOURCES
   game/building/BuildingCollectionStorageTest.cpp
+  game/building/BuildingContentTest.cpp
   game/building/BuildingItemTest.cpp
   game/building/BuildingItemsModelTest.cpp
   game/building/BuildingRoomsTest.cpp
