@@ -17,6 +17,7 @@ set(HF_game_building_SOURCES
   building/assistant/BuildingAssistantPlacement.cpp
   building/assistant/BuildingAssistantSends.cpp
   building/assistant/BuildingFurnitureList.cpp
+  building/assistant/ItemTemplateClone.cpp
   building/messenger/EventMessengerTable.cpp
   building/objects/BuildingCategory.cpp
   building/objects/BuildingController.cpp

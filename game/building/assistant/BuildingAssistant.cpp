@@ -9,6 +9,7 @@
 #include "game/building/BuildingItemsModel.h"
 #include "game/building/RuinedItemsRepair.h"
 #include "game/building/assistant/BuildingAssistantSends.h"
+#include "game/building/assistant/ItemTemplateClone.h"
 #include "game/building/objects/BuildingController.h"
 #include "game/building/objects/ObjectBounds.h"
 #include "game/core/GameCore.h"
@@ -246,12 +247,9 @@ platform::GameObject* BuildingAssistant::GetItemObject(const BlueprintEntity& bl
         return own;
     }
     const IItemBase* item = FirstResultItem(blueprint);
-    const auto* original = item ? dynamic_cast<const platform::GameObject*>(item->Prefab()) : nullptr;
-    if (!original) return nullptr;
+    if (!item) return nullptr;
     try {
-        platform::GameObject& clone = platform::Instantiate(*original);
-        clone.SetActive(false);
-        return &clone;
+        return CloneItemTemplate(item->Prefab());
     } catch (const std::exception& error) {
         platform::Log::Exception(error, this);
         return nullptr;

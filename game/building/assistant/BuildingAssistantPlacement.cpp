@@ -7,6 +7,7 @@
 #include "game/building/BuildingItemsModel.h"
 #include "game/building/assistant/BuildingAssistant.h"
 #include "game/building/assistant/BuildingAssistantSends.h"
+#include "game/building/assistant/ItemTemplateClone.h"
 #include "game/building/messenger/BuildingWindowEvents.h"
 #include "game/building/messenger/EventMessenger.h"
 #include "game/building/objects/BuildingController.h"
@@ -281,12 +282,10 @@ void BuildingAssistant::ShowPreviewAtSelectedCell() {
 void BuildingAssistant::ShowPreview(const BuildingCell& cell, platform::Vector3 position, platform::Quaternion rotation,
                                     bool isActive) {
     const IItemBase* item = sends::FirstResultItem(*currentBlueprint_);
-    const auto* original = item ? dynamic_cast<const platform::GameObject*>(item->Prefab()) : nullptr;
-    if (!original) return;
-    // Made under an inactive holder so that nothing of it wakes before it is stripped.
-    platform::GameObject& holder = platform::GameObject::Create("PreviewHolder");
-    holder.SetActive(false);
-    platform::GameObject& preview = platform::Instantiate(*original, &holder.GetTransform(), true);
+    platform::GameObject* made = item ? CloneItemTemplate(item->Prefab()) : nullptr;
+    if (!made) return;
+    // The copy is still asleep: its behaviours go before it wakes.
+    platform::GameObject& preview = *made;
     StripBehaviours(preview);
     SetLayer(preview, "Building");
     preview.SetName(item->ItemName() + "_" + std::to_string(cell.MapJ) + "," + std::to_string(cell.MapI));
@@ -310,7 +309,7 @@ void BuildingAssistant::ShowPreview(const BuildingCell& cell, platform::Vector3 
         }
     platform::GameObject* root = ItemsRoot.Get();
     transform.SetParent(root ? &root->GetTransform() : nullptr, true);
-    platform::DestroyImmediate(holder);
+    preview.SetActive(true);
     preview_ = &preview;
     sends::Window(Events::OPEN_CONFIRM_BUILDING_WND);
     if (hooks.moveOverObject) hooks.moveOverObject(preview);

@@ -6,6 +6,7 @@
 // preferences. Every call the assistant makes into its neighbours is recorded.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>
@@ -30,6 +31,7 @@
 #include "game/loot/PrefsContainerSaver.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
+#include "platform/engine/Prefab.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider.h"
@@ -87,7 +89,7 @@ protected:
         for (const auto& [id, name] : pieces) {
             items.push_back(itemstest::Row(static_cast<std::uint32_t>(id), name, 5));
             items.back().PrefabName = name;
-            assets.models[name] = &Template(id, name);
+            SetTemplate(name, TemplateDocument(id, name));
         }
         model.InjectBalance(items);
         controller.Initialize();
@@ -267,35 +269,42 @@ private:
         catalog->Initialize();
     }
 
-    // An inactive object template: a controller over a model child with one
-    // mesh renderer, remains for walls, a box and its saver for chests, and a
-    // RotatePoint for the table.
-    platform::GameObject& Template(std::int32_t id, const std::string& name) {
-        platform::GameObject& object = platform::GameObject::Create(name);
-        object.SetActive(false);
-        auto& placed = object.AddComponent<game::BuildingController>();
-        platform::GameObject& look = platform::GameObject::Create("model");
-        look.GetTransform().SetParent(&object.GetTransform());
-        look.AddComponent<platform::MeshRenderer>().SetSharedMaterial(std::make_shared<platform::Material>());
-        placed.ModelObject = &look;
+protected:
+    // An object template as shipped items have them: a prefab document with a
+    // controller over a model child with one mesh renderer, remains for walls,
+    // a box and its saver for chests, and a RotatePoint for the table.
+    static nlohmann::ordered_json TemplateDocument(std::int32_t id, const std::string& name) {
+        using json = nlohmann::ordered_json;
+        json controller = {{"ModelObject", {{"$ref", "model"}}}};
+        json children = json::array();
+        children.push_back({{"id", "model"},
+                            {"name", "model"},
+                            {"components",
+                             {{{"type", "Platform.Engine.MeshRenderer"},
+                               {"fields", {{"sharedMaterials", {{{"name", name}, {"shader", "Standard"}}}}}}}}}});
         if (id == kWall1 || id == kWall2) {
-            platform::GameObject& remains = platform::GameObject::Create("remains");
-            remains.GetTransform().SetParent(&object.GetTransform());
-            remains.SetActive(false);
-            placed.DestroyedModel = &remains;
+            controller["DestroyedModel"] = {{"$ref", "remains"}};
+            children.push_back({{"id", "remains"}, {"name", "remains"}, {"active", false}});
         }
+        if (id == kTable)
+            children.push_back({{"id", "pivot"}, {"name", "RotatePoint"}, {"transform", {{"position", {-1, 0, 0}}}}});
+        json components = json::array();
+        components.push_back({{"type", "Survival.Building.BuildingController"}, {"fields", controller}});
         if (id == kChest1 || id == kChest2) {
-            object.AddComponent<game::BoxTrigger>();
-            object.AddComponent<game::PrefsContainerSaver>();
+            components.push_back({{"type", "Survival.Loot.BoxTrigger"}});
+            components.push_back({{"type", "Survival.Loot.PrefsContainerSaver"}});
         }
-        if (id == kTable) {
-            platform::GameObject& pivot = platform::GameObject::Create("RotatePoint");
-            pivot.GetTransform().SetParent(&object.GetTransform());
-            pivot.GetTransform().SetLocalPosition({-1.0f, 0.0f, 0.0f});
-        }
-        return object;
+        return {{"id", "root"}, {"name", name}, {"components", components}, {"children", children}};
     }
 
+    // Gives the item named name the template made of document.
+    void SetTemplate(const std::string& name, nlohmann::ordered_json document) {
+        templates.push_back(std::make_unique<platform::Prefab>(name, "Items/Prefabs/" + name, std::move(document)));
+        assets.models[name] = templates.back().get();
+    }
+    std::vector<std::unique_ptr<platform::Prefab>> templates;
+
+private:
     void MakeScene() {
         home.SetActive(false);
         auto child = [this](const char* name) -> platform::GameObject& {

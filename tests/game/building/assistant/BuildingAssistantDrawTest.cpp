@@ -45,8 +45,9 @@ TEST_F(BuildingAssistantDrawTest, StartUpLaysOutTheGridAndDrawsTheSavedBase) {
 }
 
 TEST_F(BuildingAssistantDrawTest, AnItemWithoutControllerStaysSavedButIsNotDrawn) {
-    auto& stool = const_cast<platform::GameObject&>(dynamic_cast<const platform::GameObject&>(*assets.models["Stool"]));
-    platform::DestroyImmediate(*stool.GetComponent<game::BuildingController>());
+    nlohmann::ordered_json stool = TemplateDocument(kStool, "Stool");
+    stool["components"] = nlohmann::ordered_json::array();
+    SetTemplate("Stool", std::move(stool));
     Saved(kStool, 4, 4);
     Saved(kChest1, 5, 5).UniqueName = "Box_7";
     StartAssistant();
