@@ -185,6 +185,9 @@ void BuildingAssistant::DrawBuildingItems() {
     Save();
     ShowPlayModeObject();
     MarkWalkableColliders();
+    platform::Log::Info("Building: laid out " + std::to_string(grid_.Cells.size()) + " cells, drew " +
+                            std::to_string(drawnItems_.size()) + " items",
+                        this);
 }
 
 void BuildingAssistant::DrawBuildingItem(BuildingItem& item) {

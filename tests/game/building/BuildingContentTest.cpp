@@ -11,6 +11,7 @@
 
 #include "game/building/BuildingItemsModel.h"
 #include "game/building/HomeGridLayout.h"
+#include "game/building/assistant/BuildingAssistant.h"
 #include "game/building/objects/BuildingController.h"
 #include "game/building/objects/BuildingDoorTriggers.h"
 #include "game/building/objects/ObjectBounds.h"
@@ -97,12 +98,11 @@ TEST_F(BuildingContentTest, TheHomeGroundLaysOutTheGridUnderTheStartItems) {
     for (const char* name : {"GridRoot", "CellsRoot", "ItemsRoot", "VehiclesRoot", "RoofRoot", "PlayModeObject",
                              "CellCursor"})
         EXPECT_NE(HomeObject(name), nullptr) << name;
-    for (const char* name : {"ValidMaterial", "InvalidMaterial", "GhostMaterial", "MarkMaterial"}) {
-        platform::GameObject* swatch = HomeObject(std::string("BuildingMaterials/") + name);
-        ASSERT_NE(swatch, nullptr) << name;
-        const auto* renderer = swatch->GetComponent<platform::MeshRenderer>();
-        EXPECT_TRUE(renderer && renderer->sharedMaterial()) << name << " carries no material";
-    }
+    const game::BuildingAssistant* assistant = game::BuildingAssistant::Instance();
+    ASSERT_NE(assistant, nullptr) << "the home scene has no building assistant";
+    for (const auto* material : {&assistant->ValidMaterial, &assistant->InvalidMaterial, &assistant->GhostMaterial,
+                                 &assistant->MarkMaterial})
+        EXPECT_NE(*material, nullptr) << "a building material is missing";
     EXPECT_FALSE(HomeObject("CellsRoot")->ActiveSelf()) << "cells show in building mode only";
     EXPECT_FALSE(HomeObject("CellCursor")->ActiveSelf());
     for (const char* layer : {"Building", "NavmeshWalkableCollider", "Default"})
@@ -135,6 +135,11 @@ TEST_F(BuildingContentTest, TheHomeGroundLaysOutTheGridUnderTheStartItems) {
         EXPECT_LE(item->MapI, grid.LastColumn) << item->Key();
         EXPECT_LE(item->MapJ, grid.LastRow) << item->Key();
     }
+    // The assistant laid out the same grid and drew every saved item from its template.
+    EXPECT_EQ(assistant->Cells().size(), grid.Cells.size());
+    EXPECT_EQ(assistant->DrawnItems().size(), static_cast<std::size_t>(model->CountItems()));
+    for (const platform::Transform* child : HomeObject("ItemsRoot")->GetTransform().Children())
+        EXPECT_NE(child->GetGameObject().Name(), "Missing building");
     gametest::ExpectNoErrors(game.log);
 }
 
