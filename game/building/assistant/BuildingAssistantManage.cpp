@@ -122,11 +122,11 @@ void BuildingAssistant::MoveSelected() {
         started.Name = item.BlueprintName.value_or("");
         events->Publish(started);
     }
-    if (platform::GameObject* object = selected_->buildingItemGO.Get()) {
-        float angle = std::fmod(object->GetTransform().EulerAngles().y, 360.0f);
-        currentAngle_ = angle < 0.0f ? angle + 360.0f : angle;
-        object->SetActive(false);
-    }
+    // The player's turn of the item, not its object's rotation: a wall's object
+    // also carries the turn of its edge, which a move would otherwise add again.
+    const float angle = std::fmod(item.RotateAngle, 360.0f);
+    currentAngle_ = angle < 0.0f ? angle + 360.0f : angle;
+    if (platform::GameObject* object = selected_->buildingItemGO.Get()) object->SetActive(false);
     // The item stays in the model at its old place until the move ends.
     moving_ = TakeRecord(selected_);
     selected_ = moving_.get();

@@ -3,6 +3,7 @@ set(HF_TEST_game_building_SOURCES
   game/building/BuildingContentTest.cpp
   game/building/BuildingItemTest.cpp
   game/building/BuildingItemsModelTest.cpp
+  game/building/BuildingKillTest.cpp
   game/building/BuildingRoomsTest.cpp
   game/building/BuildingSaveRunTest.cpp
   game/building/EventMessengerTest.cpp

@@ -172,6 +172,7 @@ TEST_F(BuildingAssistantPlacementTest, AMovedItemKeepsItsPlaceInTheSavedLayoutUn
     game::BuildingItem& wall = Saved(kWall1, 4, 4, CellEdge::Top);
     wall.Durability = 30.0f;
     wall.UniqueName = "North wall";
+    wall.RotateAngle = 90.0f;
     StartAssistant();
     Give(kPlanks, 10);
     Give(kNails, 2);
@@ -204,6 +205,7 @@ TEST_F(BuildingAssistantPlacementTest, AMovedItemKeepsItsPlaceInTheSavedLayoutUn
     EXPECT_EQ(wall.MapI, 6);
     EXPECT_FLOAT_EQ(wall.Durability, 30.0f);
     EXPECT_EQ(wall.UniqueName, "North wall");
+    EXPECT_FLOAT_EQ(wall.RotateAngle, 90.0f) << "a move keeps the turn; the edge's own turn is not added";
     EXPECT_EQ(parts->count, built);  // moved, not built
     EXPECT_EQ(Held(kPlanks), 10u);   // and not paid for
     EXPECT_TRUE(object->ActiveSelf());
