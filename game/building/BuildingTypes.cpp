@@ -8,6 +8,7 @@
 #include "game/building/objects/BuildingController.h"
 #include "game/building/objects/BuildingDoorTriggers.h"
 #include "game/building/objects/BuildingHintController.h"
+#include "game/building/objects/BuildingUIRaycastHelper.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -25,6 +26,7 @@ void RegisterBuildingTypes(platform::TypeRegistry& registry) {
     registry.Register<BuildingDoorController>();
     registry.Register<BuildingHintController>();
     registry.Register<BuildingAssistant>();
+    registry.Register<BuildingUIRaycastHelper>();
 }
 
 void RegisterBuildingComponents() {
@@ -36,6 +38,7 @@ void RegisterBuildingComponents() {
     platform::ComponentRegistry::Register<BuildingDoorController>();
     platform::ComponentRegistry::Register<BuildingHintController>();
     platform::ComponentRegistry::Register<BuildingAssistant>();
+    platform::ComponentRegistry::Register<BuildingUIRaycastHelper>();
     BasicLocationSettings::RegisterAssetType();
 }
 

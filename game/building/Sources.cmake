@@ -24,6 +24,7 @@ set(HF_game_building_SOURCES
   building/objects/BuildingDoorTriggers.cpp
   building/objects/BuildingHintController.cpp
   building/objects/BuildingItemObject.cpp
+  building/objects/BuildingUIRaycastHelper.cpp
   building/objects/IPlacedObjectHost.cpp
   building/objects/ObjectBounds.cpp
   building/messenger/WindowEventBroadcaster.cpp

@@ -6,6 +6,7 @@ set(HF_TEST_game_building_SOURCES
   game/building/BuildingKillTest.cpp
   game/building/BuildingRoomsTest.cpp
   game/building/BuildingSaveRunTest.cpp
+  game/building/BuildingUIRaycastHelperTest.cpp
   game/building/EventMessengerTest.cpp
   game/building/HomeGridLayoutTest.cpp
   game/building/PlacedObjectsTest.cpp
