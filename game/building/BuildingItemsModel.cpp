@@ -84,6 +84,7 @@ std::unique_ptr<BuildingItem> BuildingItemsModel::RemoveItem(const BuildingItem*
     const auto found = std::find_if(items.begin(), items.end(), [&](const auto& entry) { return entry.get() == item; });
     std::unique_ptr<BuildingItem> removed;
     if (found != items.end()) {
+        if (found->get() == moving_) moving_ = nullptr;
         removed = std::move(*found);
         items.erase(found);
     }
@@ -92,6 +93,7 @@ std::unique_ptr<BuildingItem> BuildingItemsModel::RemoveItem(const BuildingItem*
 }
 
 void BuildingItemsModel::ClearItems() {
+    moving_ = nullptr;
     store_.BuildingItems.clear();
     RequestSave();
 }
@@ -159,7 +161,7 @@ int BuildingItemsModel::GetCountBuildedBlueprint(const BlueprintEntity& blueprin
     const std::string name = blueprint.GetName();
     int count = 0;
     for (const auto& item : Items()) {
-        const BlueprintEntity* placed = item->GetBlueprint();
+        const BlueprintEntity* placed = Ruled(*item) ? item->GetBlueprint() : nullptr;
         if (!placed) continue;
         if (config.IsCanAssembled ? placed->Config().AssembledName == config.AssembledName : placed->GetName() == name)
             ++count;

@@ -57,6 +57,11 @@ public:
     // item is handed back.
     std::unique_ptr<BuildingItem> RemoveItem(const BuildingItem* item);
     void ClearItems();
+    // The item being moved in building mode: it stays in the collection (and
+    // in the saved layout, at its old place) but the placement rules and the
+    // built-count leave it out until the move ends (null). Not saved.
+    void SetMoving(const BuildingItem* item) { moving_ = item; }
+    const BuildingItem* Moving() const { return moving_; }
     void RequestSave();
     void SaveIfRequested();
     // True once when the layout was found nowhere (a fresh home): the caller
@@ -116,6 +121,8 @@ public:
 
 private:
     void DropItemsWithoutBlueprint();
+    // False for the item being moved: the rules judge the base without it.
+    bool Ruled(const BuildingItem& item) const { return &item != moving_; }
 
     BuildingCollectionStorage store_;
     std::vector<const BuildingItem*> scratch_;
@@ -124,6 +131,7 @@ private:
     std::uint64_t saveCount_ = 0;
     const std::vector<BuildingCell>* gridCells_ = nullptr;
     const IHomeStorageCounts* homeStorage_ = nullptr;
+    const BuildingItem* moving_ = nullptr;
     BeforeSaveHandler onBeforeSave_{*this, [this] { SaveIfRequested(); }};
 };
 HF_TYPE(BuildingItemsModel, "Survival.Building.BuildingItemsModel", HF_BASES(ISaveSection, platform::Object),

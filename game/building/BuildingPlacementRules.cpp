@@ -68,6 +68,7 @@ bool BuildingItemsModel::IsEnoughNecessaryConstructions(const BlueprintEntity* b
     const Footprint footprint = FootprintOf(config, *cell);
     int count = 0;
     for (const auto& item : Items()) {
+        if (!Ruled(*item)) continue;
         if (!footprint.Covers(item->MapI, item->MapJ)) continue;
         const BlueprintEntity* blueprint = item->GetBlueprint();
         if (!blueprint) {
@@ -92,6 +93,7 @@ bool BuildingItemsModel::IsCrossConstruction(const BlueprintEntity* buildBluepri
                           : IsFurnitureKind(kind)            ? "IsCrossConstruction Furniture item.BuildingInventoryItem == null"
                                                              : "IsCrossConstruction else item.BuildingInventoryItem == null";
     for (const auto& item : Items()) {
+        if (!Ruled(*item)) continue;
         const BlueprintEntity* blueprint = item->GetBlueprint();
         if (!blueprint) {
             Report(missing);
@@ -122,6 +124,7 @@ bool BuildingItemsModel::IsFurnitureClearOfWalls(const BlueprintEntity* buildBlu
     if (config.Row == 1 && config.Col == 1) return true;
     const Footprint f = FootprintOf(config, *cell);
     for (const auto& item : Items()) {
+        if (!Ruled(*item)) continue;
         if (!f.Covers(item->MapI, item->MapJ)) continue;
         const BlueprintEntity* blueprint = item->GetBlueprint();
         if (!blueprint || blueprint->Config().ConstructionType != ConstructionType::Construction) continue;
@@ -138,6 +141,7 @@ bool BuildingItemsModel::IsCanBuilConstructionOnCell(const BlueprintEntity* buil
     const CraftingBlueprintConfig& config = buildBlueprint->Config();
     bool supported = false;
     for (const auto& item : Items()) {
+        if (!Ruled(*item)) continue;
         if (!item->IsOnCell(*cell)) continue;
         const BlueprintEntity* blueprint = item->GetBlueprint();
         if (!blueprint) {
@@ -150,6 +154,7 @@ bool BuildingItemsModel::IsCanBuilConstructionOnCell(const BlueprintEntity* buil
     }
     if (!supported) return false;
     for (const auto& item : Items()) {
+        if (!Ruled(*item)) continue;
         if (!item->IsOnCell(*cell) || item->Position != cell->Position) continue;
         const BlueprintEntity* blueprint = item->GetBlueprint();
         if (blueprint && blueprint->Config().ConstructionType == config.ConstructionType) return false;
@@ -170,6 +175,7 @@ bool BuildingItemsModel::IsEdgeTakenFromNeighbour(const BlueprintEntity* buildBl
         default: return false;
     }
     for (const auto& item : Items()) {
+        if (!Ruled(*item)) continue;
         if (item->MapI != i || item->MapJ != j || item->Position != other) continue;
         const BlueprintEntity* blueprint = item->GetBlueprint();
         if (blueprint && blueprint->Config().ConstructionType == buildBlueprint->Config().ConstructionType) return true;
@@ -180,6 +186,7 @@ bool BuildingItemsModel::IsEdgeTakenFromNeighbour(const BlueprintEntity* buildBl
 bool BuildingItemsModel::IsWallClearOfFurniture(const BlueprintEntity* buildBlueprint, const BuildingCell* cell) const {
     if (!buildBlueprint || !cell) return false;
     for (const auto& item : Items()) {
+        if (!Ruled(*item)) continue;
         const BlueprintEntity* blueprint = item->GetBlueprint();
         if (!blueprint || !IsFurnitureKind(blueprint->Config().ConstructionType) ||
             blueprint->Config().NeedConstructionType != buildBlueprint->Config().NeedConstructionType)
@@ -197,6 +204,7 @@ bool BuildingItemsModel::IsFreeGround(const BlueprintEntity* buildBlueprint, con
     const bool wall = buildBlueprint->Config().ConstructionType == ConstructionType::Construction;
     const Footprint f = FootprintOf(buildBlueprint->Config(), *cell);
     for (const auto& item : Items()) {
+        if (!Ruled(*item)) continue;
         if (!f.Covers(item->MapI, item->MapJ)) continue;
         if (wall) return false;
         const BlueprintEntity* blueprint = item->GetBlueprint();
@@ -209,6 +217,7 @@ bool BuildingItemsModel::IsFreeForGroundOrFloor(const BlueprintEntity* buildBlue
     if (!buildBlueprint || !cell) return false;
     const Footprint f = FootprintOf(buildBlueprint->Config(), *cell);
     for (const auto& item : Items()) {
+        if (!Ruled(*item)) continue;
         if (!f.Covers(item->MapI, item->MapJ)) continue;
         const BlueprintEntity* blueprint = item->GetBlueprint();
         if (!blueprint) continue;

@@ -3,6 +3,12 @@
 #include "game/building/BasicLocationSettings.h"
 #include "game/building/BuildingItemsModel.h"
 #include "game/building/HomeBaseLayout.h"
+#include "game/building/assistant/BuildingAssistant.h"
+#include "game/building/messenger/WindowEventBroadcaster.h"
+#include "game/building/objects/BuildingController.h"
+#include "game/building/objects/BuildingDoorTriggers.h"
+#include "game/building/objects/BuildingHintController.h"
+#include "game/building/objects/BuildingUIRaycastHelper.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -12,10 +18,27 @@ void RegisterBuildingTypes(platform::TypeRegistry& registry) {
     registry.Register<BuildingItemsModel>();
     registry.Register<HomeBaseLayout>();
     registry.Register<BasicLocationSettings>();
+    registry.Register<WindowEventBroadcaster>();
+    registry.Register<BuildingController>();
+    registry.Register<BuildingDoorTrigger>();
+    registry.Register<BuildingDoorBackwardWayController>();
+    registry.Register<BuildingDoorForwardWayController>();
+    registry.Register<BuildingDoorController>();
+    registry.Register<BuildingHintController>();
+    registry.Register<BuildingAssistant>();
+    registry.Register<BuildingUIRaycastHelper>();
 }
 
 void RegisterBuildingComponents() {
     platform::ComponentRegistry::Register<HomeBaseLayout>();
+    platform::ComponentRegistry::Register<WindowEventBroadcaster>();
+    platform::ComponentRegistry::Register<BuildingController>();
+    platform::ComponentRegistry::Register<BuildingDoorBackwardWayController>();
+    platform::ComponentRegistry::Register<BuildingDoorForwardWayController>();
+    platform::ComponentRegistry::Register<BuildingDoorController>();
+    platform::ComponentRegistry::Register<BuildingHintController>();
+    platform::ComponentRegistry::Register<BuildingAssistant>();
+    platform::ComponentRegistry::Register<BuildingUIRaycastHelper>();
     BasicLocationSettings::RegisterAssetType();
 }
 

@@ -8,5 +8,24 @@ set(HF_game_building_SOURCES
   building/BuildingRooms.cpp
   building/BuildingTypes.cpp
   building/HomeBaseLayout.cpp
+  building/HomeGridLayout.cpp
   building/HomeStartItemData.cpp
+  building/RuinedItemsRepair.cpp
+  building/assistant/BuildingAssistant.cpp
+  building/assistant/BuildingAssistantLooks.cpp
+  building/assistant/BuildingAssistantManage.cpp
+  building/assistant/BuildingAssistantPlacement.cpp
+  building/assistant/BuildingAssistantSends.cpp
+  building/assistant/BuildingFurnitureList.cpp
+  building/assistant/ItemTemplateClone.cpp
+  building/messenger/EventMessengerTable.cpp
+  building/objects/BuildingCategory.cpp
+  building/objects/BuildingController.cpp
+  building/objects/BuildingDoorTriggers.cpp
+  building/objects/BuildingHintController.cpp
+  building/objects/BuildingItemObject.cpp
+  building/objects/BuildingUIRaycastHelper.cpp
+  building/objects/IPlacedObjectHost.cpp
+  building/objects/ObjectBounds.cpp
+  building/messenger/WindowEventBroadcaster.cpp
 )

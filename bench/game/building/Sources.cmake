@@ -1,3 +1,4 @@
 set(HF_BENCH_game_building_SOURCES
+  game/building/BaseDrawingBench.cpp
   game/building/BuildingLayoutBench.cpp
 )

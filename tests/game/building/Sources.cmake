@@ -1,7 +1,18 @@
 set(HF_TEST_game_building_SOURCES
   game/building/BuildingCollectionStorageTest.cpp
+  game/building/BuildingContentTest.cpp
   game/building/BuildingItemTest.cpp
   game/building/BuildingItemsModelTest.cpp
+  game/building/BuildingKillTest.cpp
   game/building/BuildingRoomsTest.cpp
   game/building/BuildingSaveRunTest.cpp
+  game/building/BuildingUIRaycastHelperTest.cpp
+  game/building/EventMessengerTest.cpp
+  game/building/HomeGridLayoutTest.cpp
+  game/building/PlacedObjectsTest.cpp
+  game/building/RuinedItemsRepairTest.cpp
+  game/building/assistant/BuildingAssistantConservationTest.cpp
+  game/building/assistant/BuildingAssistantDrawTest.cpp
+  game/building/assistant/BuildingAssistantManageTest.cpp
+  game/building/assistant/BuildingAssistantPlacementTest.cpp
 )
