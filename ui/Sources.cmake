@@ -95,3 +95,9 @@ list(APPEND HF_ui_SOURCES
   ui/inventory/UIPointer.cpp
   ui/inventory/ValueBarUI.cpp
 )
+# The crafting windows.
+list(APPEND HF_ui_SOURCES
+  ui/crafting/CraftingWindowBase.cpp
+  ui/crafting/CraftingWindowLayoutUI.cpp
+  ui/crafting/InventoryCraftHints.cpp
+)

@@ -41,6 +41,8 @@
 #include "ui/inventory/StatCategoryUI.h"
 #include "ui/inventory/StatsWindowUI.h"
 #include "ui/windows/UIWindow.h"
+#include "ui/crafting/CraftingWindowBase.h"
+#include "ui/crafting/CraftingWindowLayoutUI.h"
 
 namespace game::inventory {
 
@@ -79,6 +81,8 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<DraggingOutline>();
     registry.Register<InventoryDragAccepter>();
     registry.Register<HudVitalStats>();
+    registry.Register<CraftingWindowBase>();
+    registry.Register<CraftingWindowLayoutUI>();
 }
 
 void RegisterInventoryUiComponents() {
@@ -96,6 +100,7 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<ItemCollectionSlot>();
     platform::ComponentRegistry::Register<InventoryWindow>();
     platform::ComponentRegistry::Register<HomeStorageCountsLink>();
+    platform::ComponentRegistry::Register<CraftingWindowLayoutUI>();
     platform::ComponentRegistry::Register<ConfirmationDialog>();
     platform::ComponentRegistry::Register<IntValDialog>();
     platform::ComponentRegistry::Register<ItemIntValDialog>();

@@ -1,0 +1,281 @@
+// The crafting windows on a headless engine: the layout window over a small
+// catalogue, its result previews, notices, grid size and reference layout,
+// the hand-over to a station, and crafting through the player's inventory.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/crafting/CraftInfo.h"
+#include "game/crafting/CraftingProgressContainer.h"
+#include "game/items/ItemEvents.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/engine/Transform.h"
+#include "platform/runtime/Log.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "tests/game/crafting/CraftingFixture.h"
+#include "ui/crafting/CraftingWindowLayoutUI.h"
+#include "ui/inventory/ItemCollectionSlotUI.h"
+#include "ui/windows/UIWindow.h"
+
+namespace craftingtest {
+namespace {
+
+class FullSignals : public platform::Object {
+    HF_TYPE_BODY(FullSignals)
+public:
+    std::vector<std::string> seen;
+    void On(const game::InventoryFullSignal& e) { seen.push_back(e.ItemName + " from " + e.Source); }
+};
+HF_TYPE(FullSignals, "Tests.Crafting.FullSignals", HF_BASES(platform::Object))
+
+class CraftingWindowTest : public CraftingFixture {
+protected:
+    CraftingWindowTest() {
+        bus.Subscribe<game::InventoryFullSignal>(&fullSignals, &FullSignals::On);
+        manager.AddLootCollection(*bag);
+    }
+
+    // 1: 2 planks → 1 axe; 2: 2 planks and 1 stone → 4 nails and 1 axe. "Bench" is 3 x 3, "Pair" 1 x 2.
+    void MakeBenchCatalog() {
+        game::CraftingCategoryConfig bench = Category("Bench", "1;2");
+        bench.Rows = 3;
+        bench.Cols = 3;
+        game::CraftingCategoryConfig pair = Category("Pair", "1");
+        pair.Rows = 1;
+        pair.Cols = 2;
+        catalog = &MakeCatalog({Blueprint(1), Blueprint(2)}, {{1, 1, kAxe}, {2, 4, kNails}, {2, 1, kAxe}},
+                               {{1, 2, kPlanks}, {2, 2, kPlanks}, {2, 1, kStone}}, {bench, pair});
+    }
+
+    // A hidden layout window of 4 layout slots and 2 reward slots on `category`, named `windowName`.
+    game::CraftingWindowLayoutUI& MakeWindow(const std::string& category, const std::string& windowName = "Workbench",
+                                             bool reference = false) {
+        platform::GameObject& go = platform::GameObject::Create(windowName);
+        go.AddComponent<platform::RectTransform>();
+        go.SetActive(false);
+        auto& ui = go.AddComponent<game::windows::UIWindow>();
+        ui.windowName = windowName;
+        auto& window = go.AddComponent<game::CraftingWindowLayoutUI>();
+        window.CategoryId = category;
+        window.layoutSlots = 4;
+        window.rewardSlots = 2;
+        window.layoutIsReference = reference;
+        window.NameText = &MakeText("Name", go);
+        window.DescriptionText = &MakeText("Description", go);
+        platform::GameObject& results = platform::GameObject::Create("Results");
+        results.AddComponent<platform::RectTransform>();
+        results.GetTransform().SetParent(&go.GetTransform(), false);
+        window.ResultsContainer = &results.GetTransform();
+        window.ResultSlotTemplate = &MakeSlotTemplate();
+        go.SetActive(true);
+        Step();
+        return window;
+    }
+
+    platform::Text& MakeText(const std::string& name, platform::GameObject& parent) {
+        platform::GameObject& go = platform::GameObject::Create(name);
+        go.AddComponent<platform::RectTransform>();
+        go.GetTransform().SetParent(&parent.GetTransform(), false);
+        return go.AddComponent<platform::Text>();
+    }
+
+    game::inventory::ItemCollectionSlotUI& MakeSlotTemplate() {
+        platform::GameObject& go = platform::GameObject::Create("ResultSlot");
+        go.AddComponent<platform::RectTransform>();
+        auto& view = go.AddComponent<game::inventory::ItemCollectionSlotUI>();
+        go.SetActive(false);
+        return view;
+    }
+
+    static int Previews(game::CraftingWindowBase& window) { return window.ResultsContainer.Get()->ChildCount(); }
+
+    bool Logged(const std::string& text) const { return log.Contains(text); }
+
+    std::unique_ptr<game::ItemCollectionBase> bag = MakeCollection(6, "Bag");
+    game::BlueprintCatalog* catalog = nullptr;
+    FullSignals fullSignals;
+    platform::MemoryLogSink log;
+    platform::ScopedLogSink logScope{log, true};
+};
+
+TEST_F(CraftingWindowTest, ResultPreviewsWaitUntilTheWaitingResultIsTaken) {
+    MakeBenchCatalog();
+    struct Case {
+        std::string name;
+        std::vector<std::uint32_t> layout;  // planks per slot, then 1 stone when the second entry is 0
+        bool resultWaiting;
+        std::string expectedName;
+        int expectedPreviews;
+    };
+    const std::vector<Case> cases = {
+        {"one result row", {3}, false, "Axe", 1},
+        {"two result rows", {3, 0}, false, "Nails, Axe", 2},
+        {"a result waits: the texts but no preview", {3}, true, "Axe", 0},
+        {"a result waits, two rows", {3, 0}, true, "Nails, Axe", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::CraftingWindowLayoutUI& window = MakeWindow("Bench");
+        if (c.resultWaiting) Put(window.RewardCollection(), 0, kNails, 1);
+        window.Window()->Show();
+        Put(window.LayoutCollection(), 0, kPlanks, c.layout[0]);
+        if (c.layout.size() > 1) Put(window.LayoutCollection(), 1, kStone, 1);
+        ASSERT_NE(window.CurrentBlueprint(), nullptr);
+        EXPECT_EQ(window.NameText.Get()->text, c.expectedName);
+        EXPECT_EQ(Previews(window), c.expectedPreviews);
+        platform::Destroy(window.GetGameObject());
+        Step();
+    }
+}
+
+TEST_F(CraftingWindowTest, AFullRewardCollectionIsReportedWithTheTextOfTheWindowsKind) {
+    MakeBenchCatalog();
+    struct Case {
+        std::string windowName;
+        std::string expectedText;
+    };
+    const std::vector<Case> cases = {
+        {"CraftingStandard", "Inventories is full"},
+        {"Workbench", "Reward collection is full"},
+        {"StationLayout", "Reward collection is full"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.windowName);
+        game::CraftingWindowLayoutUI& window = MakeWindow("Bench", c.windowName);
+        // Both reward slots hold a full stack of stone: no room for the axe.
+        Put(window.RewardCollection(), 0, kStone, 50);
+        Put(window.RewardCollection(), 1, kStone, 50);
+        Put(window.LayoutCollection(), 0, kPlanks, 3);
+        world.langDatabase.collectionFull.SetParameters({});
+        fullSignals.seen.clear();
+        std::shared_ptr<game::CraftInfo> job = window.ProgressContainer()->CreateCraftInfo(
+            nullptr, window.CurrentCategory(), catalog->GetBlueprint(1), 1, &window.GetRewardCollection(),
+            &window.GetCraftCollection());
+        EXPECT_FALSE(window.CanCraftBlueprint(*job, false));
+        const std::vector<std::string>& shown = world.langDatabase.collectionFull.lastParameters();
+        ASSERT_EQ(shown.size(), 3u);
+        EXPECT_EQ(shown[0], "Axe");
+        EXPECT_EQ(shown[2], c.expectedText);
+        EXPECT_EQ(fullSignals.seen, std::vector<std::string>{"Axe from Craft"});
+        platform::Destroy(window.GetGameObject());
+        Step();
+    }
+}
+
+TEST_F(CraftingWindowTest, TheGridTakesTheSizeOfTheCategory) {
+    MakeBenchCatalog();
+    struct Case {
+        std::string category;
+        std::uint32_t slotsBefore;
+        std::uint32_t expectedSlots;
+        std::string expectedLog;
+    };
+    const std::vector<Case> cases = {
+        {"Bench", 4, 9, "Increasing crafting layout UI slot count"},
+        {"Pair", 9, 2, "Decreasing crafting layout UI slot count"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.category);
+        game::CraftingWindowLayoutUI& window = MakeWindow("Bench");
+        game::ItemCollectionBase& grid = window.LayoutCollection();
+        if (grid.CollectionSize() < c.slotsBefore) grid.AddSlots(c.slotsBefore - grid.CollectionSize(), false);
+        ASSERT_EQ(grid.CollectionSize(), c.slotsBefore);
+        log.Clear();
+        window.SetCategory(catalog->GetCategory(c.category));
+        EXPECT_EQ(grid.CollectionSize(), c.expectedSlots);
+        EXPECT_TRUE(Logged(c.expectedLog));
+        platform::Destroy(window.GetGameObject());
+        Step();
+    }
+}
+
+TEST_F(CraftingWindowTest, AReferenceLayoutForgetsWhatThePlayerNoLongerHolds) {
+    MakeBenchCatalog();
+    struct Case {
+        std::string name;
+        bool reference;
+        std::uint32_t axesHeld;
+        bool expectKept;
+    };
+    const std::vector<Case> cases = {
+        {"the axe was used up", true, 0, false},
+        {"the player still holds one", true, 1, true},
+        {"a layout of its own keeps its items", false, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::CraftingWindowLayoutUI& window = MakeWindow("Bench", "Workbench", c.reference);
+        game::InventoryItemBase& referred = Put(window.LayoutCollection(), 0, kAxe, 1);
+        if (c.axesHeld) Put(*bag, 0, kAxe, c.axesHeld);
+        window.Window()->Show();
+        const auto& slot = window.LayoutCollection().Items()[0];
+        EXPECT_EQ(slot->item() != nullptr, c.expectKept);
+        if (!c.expectKept) platform::Destroy(referred);
+        platform::Destroy(window.GetGameObject());
+        bag->RemoveItem(kAxe, 10);
+        Step();
+    }
+}
+
+TEST_F(CraftingWindowTest, ACraftTakesTheLayoutsIngredientsAndStoresTheResult) {
+    MakeBenchCatalog();
+    game::CraftingWindowLayoutUI& window = MakeWindow("Bench");
+    window.Window()->Show();
+    window.CraftClicked();
+    EXPECT_TRUE(Logged("No blueprint selected, can't craft."));
+    EXPECT_FALSE(window.ProgressContainer()->IsCrafting());
+
+    Put(window.LayoutCollection(), 0, kStone, 1);
+    Put(window.LayoutCollection(), 1, kPlanks, 3);
+    ASSERT_EQ(window.CurrentBlueprint(), catalog->GetBlueprint(2));
+    int succeeded = 0;
+    window.AddCraftSucceededListener([&](game::CraftInfo&) { ++succeeded; });
+    window.CraftClicked();
+    EXPECT_TRUE(window.ProgressContainer()->IsCrafting());
+    Step(5);
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_EQ(Slots(window.LayoutCollection()), (std::vector<std::string>{"-", "5x1", "-", "-", "-", "-", "-", "-", "-"}));
+    EXPECT_EQ(Slots(window.RewardCollection()), (std::vector<std::string>{"9x4", "11x1"}));
+}
+
+TEST_F(CraftingWindowTest, AStationLendsItsContainerUntilTheWindowCloses) {
+    MakeBenchCatalog();
+    game::CraftingWindowLayoutUI& window = MakeWindow("Bench");
+    game::CraftingProgressContainer* own = window.ProgressContainer();
+    game::CraftingProgressContainer station;
+    auto ingredients = MakeCollection(9, "StationItems");
+    auto rewards = MakeCollection(2, "StationRewards");
+    int started = 0;
+    window.AddCraftStartedListener([&](game::CraftInfo&) { ++started; });
+
+    window.ShowForStation(catalog->GetCategory("Bench"), &station, &window, ingredients.get(), rewards.get());
+    EXPECT_EQ(window.ProgressContainer(), &station);
+    EXPECT_EQ(station.Validator, &window);
+    EXPECT_EQ(&window.GetCraftCollection(), ingredients.get());
+    EXPECT_EQ(&window.GetRewardCollection(), rewards.get());
+    EXPECT_EQ(ingredients->CollectionSize(), 9u);
+    Put(*ingredients, 0, kPlanks, 2);
+    EXPECT_TRUE(station.CraftItem(nullptr, window.CurrentCategory(), catalog->GetBlueprint(1), 1, rewards.get(),
+                                  ingredients.get()));
+    EXPECT_EQ(started, 1);
+
+    window.CloseWindow();
+    EXPECT_NE(window.ProgressContainer(), &station);
+    EXPECT_NE(window.ProgressContainer(), own);
+    EXPECT_EQ(&window.GetCraftCollection(), &window.LayoutCollection());
+    EXPECT_FALSE(window.Window()->IsVisible());
+    // The station's job goes on there; the window no longer hears it.
+    station.CancelAllCrafts();
+    EXPECT_TRUE(station.CraftItem(nullptr, window.CurrentCategory(), catalog->GetBlueprint(1), 1, rewards.get(),
+                                  ingredients.get()));
+    EXPECT_EQ(started, 1);
+    station.CancelAllCrafts();
+}
+
+} // namespace
+} // namespace craftingtest
