@@ -53,6 +53,9 @@ std::string TextOr(const char* key, const char* fallback) {
     return fallback;
 }
 
+// What a job queued without a check takes: from the player and the home storage.
+void RemoveFromHome(std::uint32_t itemId, std::uint32_t amount) { InventoryCraftHints::RemoveOwned(itemId, amount); }
+
 } // namespace
 
 struct CraftingWindowBase::Handlers {
@@ -135,10 +138,7 @@ void CraftingWindowBase::UseFreshOwnContainer() {
     auto fresh = std::make_unique<CraftingProgressContainer>();
     fresh->Validator = this;
     fresh->instanceID = GetGameObject().GetInstanceID();
-    // Jobs queued without a check take their ingredients from the player and the home storage.
-    fresh->homeStorageRemover = [](std::uint32_t itemId, std::uint32_t amount) {
-        InventoryCraftHints::RemoveOwned(itemId, amount);
-    };
+    fresh->homeStorageRemover = RemoveFromHome;
     SetProgressContainer(fresh.get());
     // The old own container (and a round still running on it) ends only now.
     own_ = std::move(fresh);
@@ -208,6 +208,7 @@ void CraftingWindowBase::ShowForStation(const ICraftingCategory* category, Craft
     } else {
         SetProgressContainer(progressContainer);
         progressContainer->Validator = validator;
+        if (!progressContainer->homeStorageRemover) progressContainer->homeStorageRemover = RemoveFromHome;
     }
     SetCategory(category);
     if (windows::UIWindow* window = Window()) window->Show();
