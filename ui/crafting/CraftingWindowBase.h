@@ -149,5 +149,8 @@ private:
     bool callbacksBound_ = false;
 };
 HF_TYPE(CraftingWindowBase, "Survival.Crafting.CraftingWindowBase", HF_BASES(platform::Behaviour), .module = "Game")
+HF_RECORD(CraftingWindowBase, CategoryId, WorkbenchId, UseOwnProgressContainer, WindowId, layoutSlots, rewardSlots,
+          ResultsContainer, ResultSlotTemplate, FoundResultSlotTemplate, NameText, DescriptionText, ProgressBar,
+          NoticeAnchor, CraftButton)
 
 } // namespace game

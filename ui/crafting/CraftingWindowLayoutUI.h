@@ -36,8 +36,6 @@ private:
 };
 HF_TYPE(CraftingWindowLayoutUI, "Survival.Crafting.CraftingWindowLayoutUI", HF_BASES(CraftingWindowBase),
         .module = "Game")
-HF_RECORD(CraftingWindowLayoutUI, CategoryId, WorkbenchId, UseOwnProgressContainer, WindowId, layoutSlots, rewardSlots,
-          ResultsContainer, ResultSlotTemplate, FoundResultSlotTemplate, NameText, DescriptionText, ProgressBar,
-          NoticeAnchor, CraftButton, layoutIsReference)
+HF_RECORD_DERIVED(CraftingWindowLayoutUI, CraftingWindowBase, layoutIsReference)
 
 } // namespace game

@@ -13,12 +13,16 @@
 #include "game/items/ItemEvents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/game/crafting/CraftingFixture.h"
 #include "ui/crafting/CraftingWindowLayoutUI.h"
+#include "ui/crafting/InventoryCraftHints.h"
+#include "ui/inventory/HomeStorageInventory.h"
+#include "ui/inventory/IHomeStorageBox.h"
 #include "ui/inventory/ItemCollectionSlotUI.h"
 #include "ui/windows/UIWindow.h"
 
@@ -32,6 +36,39 @@ public:
     void On(const game::InventoryFullSignal& e) { seen.push_back(e.ItemName + " from " + e.Source); }
 };
 HF_TYPE(FullSignals, "Tests.Crafting.FullSignals", HF_BASES(platform::Object))
+
+using game::inventory::HomeStorageInventory;
+
+// A storage box of the home over a small collection.
+class HomeBox : public platform::Behaviour, public game::inventory::IHomeStorageBox {
+    HF_TYPE_BODY(HomeBox)
+public:
+    HomeBox() : slots(itemstest::ItemCatalogueParts::MakeCollection(4, "HomeBox")) {}
+    void OnEnable() override { HomeStorageInventory::Instance()->RegisterBox(this); }
+    void OnDisable() override {
+        if (HomeStorageInventory* storage = HomeStorageInventory::Existing()) storage->UnregisterBox(this);
+    }
+    void CountItems(game::inventory::StorageCounts& counts) const override {
+        for (const auto& slot : slots->Items())
+            if (const game::InventoryItemBase* item = slot->item()) {
+                auto& entry = counts[item->ID()];
+                entry.ItemId = item->ID();
+                entry.Count += item->CurrentStackSize();
+            }
+    }
+    game::InventoryItemBase* TakeItem(std::uint32_t itemId, std::uint32_t amount) override {
+        game::InventoryItemBase* item = amount == 0 ? nullptr : slots->TakeItem(itemId, amount);
+        HomeStorageInventory::Existing()->RefreshBox(this);
+        return item;
+    }
+    std::uint32_t RemoveItem(std::uint32_t itemId, std::uint32_t amount) override {
+        const std::uint32_t removed = slots->RemoveItem(itemId, amount);
+        HomeStorageInventory::Existing()->RefreshBox(this);
+        return amount - removed;
+    }
+    std::unique_ptr<game::ItemCollectionBase> slots;
+};
+HF_TYPE(HomeBox, "Tests.Crafting.HomeBox", HF_BASES(platform::Behaviour))
 
 class CraftingWindowTest : public CraftingFixture {
 protected:
@@ -275,6 +312,43 @@ TEST_F(CraftingWindowTest, AStationLendsItsContainerUntilTheWindowCloses) {
                                   ingredients.get()));
     EXPECT_EQ(started, 1);
     station.CancelAllCrafts();
+}
+
+TEST_F(CraftingWindowTest, WithoutAStationTheIngredientsComeFromThePlayerAndTheHomeStorage) {
+    MakeBenchCatalog();
+    platform::SceneManager::RegisterBuilder("HomeLocation", -1, [](platform::Scene&) {});
+    platform::SceneManager::LoadScene("HomeLocation");
+    Step(3);
+    HomeBox& box = platform::GameObject::Create("Box").AddComponent<HomeBox>();
+    Put(*box.slots, 0, kPlanks, 3);
+    HomeStorageInventory::Existing()->RefreshBox(&box);
+    Put(*bag, 0, kPlanks, 1);
+    game::CraftingWindowLayoutUI& window = MakeWindow("Bench");
+    auto job = [&](std::int32_t amount) {
+        return window.ProgressContainer()->CreateCraftInfo(nullptr, window.CurrentCategory(), catalog->GetBlueprint(1),
+                                                           amount, &window.RewardCollection(), nullptr);
+    };
+    // 1 in the bag and 3 at home: two rounds of 2 planks, not three.
+    EXPECT_EQ(game::InventoryCraftHints::GetCraftState(*job(2)), game::CraftCheckResult::Success);
+    EXPECT_EQ(game::InventoryCraftHints::GetCraftState(*job(3)), game::CraftCheckResult::NotEnoughResources);
+
+    std::shared_ptr<game::CraftInfo> round = job(1);
+    window.TakeRoundIngredients(*round);
+    EXPECT_TRUE(round->RemovedItems);
+    EXPECT_EQ(bag->GetItemCount(kPlanks) + box.slots->GetItemCount(kPlanks), 2u);
+    EXPECT_EQ(bag->GetItemCount(kPlanks), 0u) << "the bag is drawn from first";
+
+    // A job queued without a check takes its round through the home storage too.
+    ASSERT_TRUE(window.ProgressContainer()->EnqueueUnchecked(job(1), false));
+    EXPECT_EQ(box.slots->GetItemCount(kPlanks), 0u);
+    window.ProgressContainer()->CancelAllCrafts();
+
+    // Nothing left: a round takes nothing rather than part of its ingredients.
+    Put(*bag, 0, kPlanks, 1);
+    std::shared_ptr<game::CraftInfo> short_ = job(1);
+    window.TakeRoundIngredients(*short_);
+    EXPECT_FALSE(short_->RemovedItems);
+    EXPECT_EQ(bag->GetItemCount(kPlanks), 1u);
 }
 
 } // namespace
