@@ -240,7 +240,11 @@ void CraftingWindowBase::RepaintResults(const BlueprintEntity* blueprintEntity, 
     platform::Transform* results = ResultsContainer.Get();
     if (!results) return;
     const std::vector<platform::Transform*> children = results->Children();
-    for (platform::Transform* child : children) platform::Destroy(child->GetGameObject());
+    for (platform::Transform* child : children) {
+        // Off the container at once: the destroy itself waits for the frame's end.
+        child->SetParent(nullptr, false);
+        platform::Destroy(child->GetGameObject());
+    }
     if (!blueprintEntity) return;
     // No preview while a result waits to be taken.
     ItemCollectionBase& rewards = GetRewardCollection();

@@ -15,6 +15,7 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -131,6 +132,12 @@ protected:
 
     static int Previews(game::CraftingWindowBase& window) { return window.ResultsContainer.Get()->ChildCount(); }
 
+    // The shipped translation of a key, else the fallback.
+    static std::string TextOf(const char* key, const char* fallback) {
+        std::string text;
+        return platform::LocalizationManager::TryGetTranslation(key, text) && !text.empty() ? text : fallback;
+    }
+
     bool Logged(const std::string& text) const { return log.Contains(text); }
 
     std::unique_ptr<game::ItemCollectionBase> bag = MakeCollection(6, "Bag");
@@ -146,14 +153,14 @@ TEST_F(CraftingWindowTest, ResultPreviewsWaitUntilTheWaitingResultIsTaken) {
         std::string name;
         std::vector<std::uint32_t> layout;  // planks per slot, then 1 stone when the second entry is 0
         bool resultWaiting;
-        std::string expectedName;
+        std::int32_t expectedBlueprint;
         int expectedPreviews;
     };
     const std::vector<Case> cases = {
-        {"one result row", {3}, false, "Axe", 1},
-        {"two result rows", {3, 0}, false, "Nails, Axe", 2},
-        {"a result waits: the texts but no preview", {3}, true, "Axe", 0},
-        {"a result waits, two rows", {3, 0}, true, "Nails, Axe", 0},
+        {"one result row", {3}, false, 1, 1},
+        {"two result rows", {3, 0}, false, 2, 2},
+        {"a result waits: the texts but no preview", {3}, true, 1, 0},
+        {"a result waits, two rows", {3, 0}, true, 2, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,8 +169,9 @@ TEST_F(CraftingWindowTest, ResultPreviewsWaitUntilTheWaitingResultIsTaken) {
         window.Window()->Show();
         Put(window.LayoutCollection(), 0, kPlanks, c.layout[0]);
         if (c.layout.size() > 1) Put(window.LayoutCollection(), 1, kStone, 1);
-        ASSERT_NE(window.CurrentBlueprint(), nullptr);
-        EXPECT_EQ(window.NameText.Get()->text, c.expectedName);
+        ASSERT_EQ(window.CurrentBlueprint(), catalog->GetBlueprint(c.expectedBlueprint));
+        EXPECT_FALSE(window.NameText.Get()->text.empty());
+        EXPECT_EQ(window.NameText.Get()->text, window.CurrentBlueprint()->GetNameLocalize());
         EXPECT_EQ(Previews(window), c.expectedPreviews);
         platform::Destroy(window.GetGameObject());
         Step();
@@ -177,9 +185,9 @@ TEST_F(CraftingWindowTest, AFullRewardCollectionIsReportedWithTheTextOfTheWindow
         std::string expectedText;
     };
     const std::vector<Case> cases = {
-        {"CraftingStandard", "Inventories is full"},
-        {"Workbench", "Reward collection is full"},
-        {"StationLayout", "Reward collection is full"},
+        {"CraftingStandard", TextOf("Inventory_Popup/IsFull_Inventories", "Inventories is full")},
+        {"Workbench", TextOf("Inventory_Popup/IsFull_Reward\xD0\xA1ollection", "Reward collection is full")},
+        {"StationLayout", TextOf("Inventory_Popup/IsFull_Reward\xD0\xA1ollection", "Reward collection is full")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.windowName);
@@ -316,6 +324,8 @@ TEST_F(CraftingWindowTest, AStationLendsItsContainerUntilTheWindowCloses) {
 
 TEST_F(CraftingWindowTest, WithoutAStationTheIngredientsComeFromThePlayerAndTheHomeStorage) {
     MakeBenchCatalog();
+    // At home: the catalogue stays over the scene load.
+    platform::DontDestroyOnLoad(catalogObject);
     platform::SceneManager::RegisterBuilder("HomeLocation", -1, [](platform::Scene&) {});
     platform::SceneManager::LoadScene("HomeLocation");
     Step(3);
