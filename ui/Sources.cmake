@@ -52,48 +52,48 @@ set(HF_ui_SOURCES
 )
 # The inventory screens.
 list(APPEND HF_ui_SOURCES
-  ui/inventory/AmountFieldControls.cpp
-  ui/inventory/AmountText.cpp
-  ui/inventory/ConfirmationDialog.cpp
-  ui/inventory/DragHandlers.cpp
-  ui/inventory/DraggingOutline.cpp
-  ui/inventory/ExperienceStatUI.cpp
-  ui/inventory/HudVitalStats.cpp
-  ui/inventory/IntValDialog.cpp
+  ui/inventory/dialogs/AmountFieldControls.cpp
+  ui/inventory/slots/AmountText.cpp
+  ui/inventory/dialogs/ConfirmationDialog.cpp
+  ui/inventory/drag/DragHandlers.cpp
+  ui/inventory/drag/DraggingOutline.cpp
+  ui/inventory/stats/ExperienceStatUI.cpp
+  ui/inventory/stats/HudVitalStats.cpp
+  ui/inventory/dialogs/IntValDialog.cpp
   ui/inventory/InventoryActionInput.cpp
-  ui/inventory/InventoryDragAccepter.cpp
+  ui/inventory/drag/InventoryDragAccepter.cpp
   ui/inventory/InventoryMessages.cpp
   ui/inventory/InventorySettingsDatabase.cpp
   ui/inventory/InventorySettingsManager.cpp
-  ui/inventory/InventoryUIDialogBase.cpp
-  ui/inventory/InventoryUIDragUtility.cpp
+  ui/inventory/dialogs/InventoryUIDialogBase.cpp
+  ui/inventory/drag/InventoryUIDragUtility.cpp
   ui/inventory/InventoryUIManager.cpp
   ui/inventory/InventoryUiTypes.cpp
-  ui/inventory/ItemCollectionSlotUI.cpp
-  ui/inventory/ItemCollectionSlotUIBase.cpp
-  ui/inventory/ItemCollectionView.cpp
-  ui/inventory/GameSlotUse.cpp
-  ui/inventory/GameWindows.cpp
-  ui/inventory/HomeStorageCountsLink.cpp
-  ui/inventory/HomeStorageInventory.cpp
-  ui/inventory/InventoryBuffTimers.cpp
-  ui/inventory/InventoryWindow.cpp
-  ui/inventory/InventoryWindowActions.cpp
-  ui/inventory/ItemCollectionSlot.cpp
-  ui/inventory/SlotDropRouter.cpp
-  ui/inventory/SlotStackMerge.cpp
-  ui/inventory/LootWindow.cpp
-  ui/inventory/ItemIntValDialog.cpp
+  ui/inventory/slots/ItemCollectionSlotUI.cpp
+  ui/inventory/slots/ItemCollectionSlotUIBase.cpp
+  ui/inventory/slots/ItemCollectionView.cpp
+  ui/inventory/slots/GameSlotUse.cpp
+  ui/inventory/slots/GameWindows.cpp
+  ui/inventory/storage/HomeStorageCountsLink.cpp
+  ui/inventory/storage/HomeStorageInventory.cpp
+  ui/inventory/windows/InventoryBuffTimers.cpp
+  ui/inventory/windows/InventoryWindow.cpp
+  ui/inventory/windows/InventoryWindowActions.cpp
+  ui/inventory/slots/ItemCollectionSlot.cpp
+  ui/inventory/slots/SlotDropRouter.cpp
+  ui/inventory/slots/SlotStackMerge.cpp
+  ui/inventory/windows/LootWindow.cpp
+  ui/inventory/dialogs/ItemIntValDialog.cpp
   ui/inventory/KeyHoldTrigger.cpp
-  ui/inventory/NoticeMessageUI.cpp
-  ui/inventory/NoticeUI.cpp
-  ui/inventory/PlayerStatBarUI.cpp
-  ui/inventory/PlayerStatIconBarUI.cpp
-  ui/inventory/PlayerStatLevelBarUI.cpp
-  ui/inventory/StatCategoryUI.cpp
-  ui/inventory/StatsWindowUI.cpp
-  ui/inventory/UIPointer.cpp
-  ui/inventory/ValueBarUI.cpp
+  ui/inventory/dialogs/NoticeMessageUI.cpp
+  ui/inventory/dialogs/NoticeUI.cpp
+  ui/inventory/stats/PlayerStatBarUI.cpp
+  ui/inventory/stats/PlayerStatIconBarUI.cpp
+  ui/inventory/stats/PlayerStatLevelBarUI.cpp
+  ui/inventory/stats/StatCategoryUI.cpp
+  ui/inventory/stats/StatsWindowUI.cpp
+  ui/inventory/drag/UIPointer.cpp
+  ui/inventory/stats/ValueBarUI.cpp
 )
 # The crafting windows.
 list(APPEND HF_ui_SOURCES

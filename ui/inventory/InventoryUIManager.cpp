@@ -6,10 +6,10 @@
 #include "game/items/collections/ItemCollectionBase.h"
 #include "platform/ui/Canvas.h"
 #include "services/time/TimeService.h"
-#include "ui/inventory/ConfirmationDialog.h"
-#include "ui/inventory/IntValDialog.h"
+#include "ui/inventory/dialogs/ConfirmationDialog.h"
+#include "ui/inventory/dialogs/IntValDialog.h"
 #include "ui/inventory/InventoryMessages.h"
-#include "ui/inventory/NoticeUI.h"
+#include "ui/inventory/dialogs/NoticeUI.h"
 #include "ui/windows/UIWindow.h"
 
 namespace game::inventory {

@@ -11,7 +11,7 @@
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
 #include "platform/ui/SceneEvent.h"
-#include "ui/inventory/ValueBarUI.h"
+#include "ui/inventory/stats/ValueBarUI.h"
 
 namespace game::windows {
 class UIWindow;

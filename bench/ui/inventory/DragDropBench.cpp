@@ -30,11 +30,11 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/general/GeneralSettingsManager.h"
 #include "ui/general/UiTypes.h"
-#include "ui/inventory/InventoryUIDragUtility.h"
+#include "ui/inventory/drag/InventoryUIDragUtility.h"
 #include "ui/inventory/InventoryUIManager.h"
 #include "ui/inventory/InventoryUiTypes.h"
-#include "ui/inventory/ItemCollectionSlotUI.h"
-#include "ui/inventory/ItemCollectionView.h"
+#include "ui/inventory/slots/ItemCollectionSlotUI.h"
+#include "ui/inventory/slots/ItemCollectionView.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
-#include "ui/inventory/HomeStorageInventory.h"
+#include "ui/inventory/storage/HomeStorageInventory.h"
 
 namespace {
 

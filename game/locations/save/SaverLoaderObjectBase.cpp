@@ -34,7 +34,7 @@ void SavedPairs::Set(std::string key, std::string value) {
     pairs_.emplace_back(std::move(key), std::move(value));
 }
 
-const std::string* SavedPairs::Find(std::string_view key) const {
+const std::string* SavedPairs::Find(std::string_view key) const& {
     for (const auto& [existing, text] : pairs_)
         if (existing == key) return &text;
     return nullptr;

@@ -26,7 +26,9 @@ namespace game {
 class SavedPairs {
 public:
     void Set(std::string key, std::string value);
-    const std::string* Find(std::string_view key) const;
+    const std::string* Find(std::string_view key) const&;
+    // The text found lives in the pairs: finding in a temporary would dangle.
+    const std::string* Find(std::string_view key) const&& = delete;
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
     bool Empty() const { return pairs_.empty(); }
     std::size_t Size() const { return pairs_.size(); }

@@ -58,7 +58,12 @@ public:
         manager.Bind();
         bus.Subscribe<game::ItemCraftedEvent>(&crafted, &CraftedCounter::OnCrafted);
     }
-    ~WorkbenchFixture() override { manager.Unbind(); }
+    // The workbench goes before the item catalogue that owns the items in its
+    // collections, not with the scene when the engine goes after it.
+    ~WorkbenchFixture() override {
+        if (bench) platform::DestroyImmediate(bench->GetGameObject());
+        manager.Unbind();
+    }
 
     static game::CraftingBlueprintConfig Recipe(std::int32_t id, float seconds) {
         game::CraftingBlueprintConfig row;

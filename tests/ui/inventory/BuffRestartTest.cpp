@@ -15,7 +15,7 @@
 #include "tests/game/BootedGame.h"
 #include "tests/game/KilledChild.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
-#include "ui/inventory/InventoryBuffTimers.h"
+#include "ui/inventory/windows/InventoryBuffTimers.h"
 
 namespace inventoryuitest {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "platform/input/Input.h"
 #include "tests/ui/inventory/InventoryUiFixture.h"
-#include "ui/inventory/AmountFieldControls.h"
-#include "ui/inventory/AmountText.h"
+#include "ui/inventory/dialogs/AmountFieldControls.h"
+#include "ui/inventory/slots/AmountText.h"
 
 namespace inventoryuitest {
 namespace {

@@ -12,9 +12,9 @@
 #include "game/items/kinds/EquippableInventoryItem.h"
 #include "platform/ui/Outline.h"
 #include "tests/ui/inventory/InventoryUiFixture.h"
-#include "ui/inventory/DraggingOutline.h"
-#include "ui/inventory/IInventoryDragAccepter.h"
-#include "ui/inventory/InventoryDragAccepter.h"
+#include "ui/inventory/drag/DraggingOutline.h"
+#include "ui/inventory/drag/IInventoryDragAccepter.h"
+#include "ui/inventory/drag/InventoryDragAccepter.h"
 
 namespace inventoryuitest {
 namespace {

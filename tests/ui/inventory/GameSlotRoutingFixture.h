@@ -11,7 +11,7 @@
 #include "game/items/InventoryManager.h"
 #include "tests/game/items/ItemsFixture.h"
 #include "tests/platform/engine/TestWorld.h"
-#include "ui/inventory/GameWindows.h"
+#include "ui/inventory/slots/GameWindows.h"
 
 namespace inventoryuitest {
 

@@ -10,10 +10,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "tests/ui/inventory/GameSlotRoutingFixture.h"
-#include "ui/inventory/GameSlotUse.h"
-#include "ui/inventory/ItemCollectionSlot.h"
-#include "ui/inventory/SlotDropRouter.h"
-#include "ui/inventory/SlotStackMerge.h"
+#include "ui/inventory/slots/GameSlotUse.h"
+#include "ui/inventory/slots/ItemCollectionSlot.h"
+#include "ui/inventory/slots/SlotDropRouter.h"
+#include "ui/inventory/slots/SlotStackMerge.h"
 
 namespace inventoryuitest {
 namespace {

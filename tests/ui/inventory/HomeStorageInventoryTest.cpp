@@ -17,7 +17,7 @@
 #include "platform/engine/SceneManager.h"
 #include "tests/game/items/ItemsFixture.h"
 #include "tests/platform/engine/TestWorld.h"
-#include "ui/inventory/HomeStorageInventory.h"
+#include "ui/inventory/storage/HomeStorageInventory.h"
 
 namespace inventoryuitest {
 
@@ -80,7 +80,13 @@ protected:
         platform::SceneManager::RegisterBuilder("HomeLocation", -1, [](platform::Scene&) {});
         platform::SceneManager::RegisterBuilder("Forest", -1, [](platform::Scene&) {});
     }
-    ~HomeStorageTest() override { manager.Unbind(); }
+    // The boxes go before the item catalogue that owns the items in their
+    // slots, not with the scene when the engine goes after it.
+    ~HomeStorageTest() override {
+        for (TestStorageBox* box : platform::FindObjectsOfType<TestStorageBox>(true))
+            platform::DestroyImmediate(box->GetGameObject());
+        manager.Unbind();
+    }
 
     void Load(const char* scene) {
         platform::SceneManager::LoadScene(scene);

@@ -11,7 +11,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventData.h"
 #include "tests/ui/inventory/InventoryUiFixture.h"
-#include "ui/inventory/DragHandlers.h"
+#include "ui/inventory/drag/DragHandlers.h"
 
 namespace inventoryuitest {
 namespace {

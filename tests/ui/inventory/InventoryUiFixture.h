@@ -22,13 +22,13 @@
 #include "ui/general/GeneralSettingsManager.h"
 #include "ui/general/UiTypes.h"
 #include "ui/inventory/InventoryUiTypes.h"
-#include "ui/inventory/ConfirmationDialog.h"
-#include "ui/inventory/IntValDialog.h"
+#include "ui/inventory/dialogs/ConfirmationDialog.h"
+#include "ui/inventory/dialogs/IntValDialog.h"
 #include "ui/inventory/InventorySettingsManager.h"
-#include "ui/inventory/InventoryUIDragUtility.h"
+#include "ui/inventory/drag/InventoryUIDragUtility.h"
 #include "ui/inventory/InventoryUIManager.h"
-#include "ui/inventory/ItemCollectionSlotUI.h"
-#include "ui/inventory/ItemCollectionView.h"
+#include "ui/inventory/slots/ItemCollectionSlotUI.h"
+#include "ui/inventory/slots/ItemCollectionView.h"
 #include "ui/windows/UIWindow.h"
 
 namespace inventoryuitest {

@@ -19,8 +19,8 @@
 #include "platform/ui/Toggle.h"
 #include "tests/game/GameWorld.h"
 #include "tests/game/items/ItemsFixture.h"
-#include "ui/inventory/InventoryWindow.h"
-#include "ui/inventory/ItemCollectionSlot.h"
+#include "ui/inventory/windows/InventoryWindow.h"
+#include "ui/inventory/slots/ItemCollectionSlot.h"
 
 namespace inventoryuitest {
 namespace {

@@ -12,8 +12,8 @@
 #include "platform/ui/Text.h"
 #include "tests/platform/ui/UiTestWorld.h"
 #include "tests/ui/inventory/InventoryUiFixture.h"
-#include "ui/inventory/NoticeMessageUI.h"
-#include "ui/inventory/NoticeUI.h"
+#include "ui/inventory/dialogs/NoticeMessageUI.h"
+#include "ui/inventory/dialogs/NoticeUI.h"
 
 namespace inventoryuitest {
 namespace {

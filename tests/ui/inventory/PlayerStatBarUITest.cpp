@@ -21,9 +21,9 @@
 #include "ui/general/PlayerManager.h"
 #include "ui/general/UiTypes.h"
 #include "ui/inventory/InventoryUiTypes.h"
-#include "ui/inventory/PlayerStatBarUI.h"
-#include "ui/inventory/PlayerStatIconBarUI.h"
-#include "ui/inventory/PlayerStatLevelBarUI.h"
+#include "ui/inventory/stats/PlayerStatBarUI.h"
+#include "ui/inventory/stats/PlayerStatIconBarUI.h"
+#include "ui/inventory/stats/PlayerStatLevelBarUI.h"
 
 namespace inventoryuitest {
 namespace {

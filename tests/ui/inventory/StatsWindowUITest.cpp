@@ -15,10 +15,10 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/ui/UiTestWorld.h"
-#include "ui/inventory/ExperienceStatUI.h"
+#include "ui/inventory/stats/ExperienceStatUI.h"
 #include "ui/inventory/InventoryUiTypes.h"
-#include "ui/inventory/StatCategoryUI.h"
-#include "ui/inventory/StatsWindowUI.h"
+#include "ui/inventory/stats/StatCategoryUI.h"
+#include "ui/inventory/stats/StatsWindowUI.h"
 #include "ui/windows/UIWindow.h"
 
 namespace inventoryuitest {

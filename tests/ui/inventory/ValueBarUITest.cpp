@@ -13,9 +13,9 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/ui/UiTestWorld.h"
-#include "ui/inventory/ExperienceStatUI.h"
+#include "ui/inventory/stats/ExperienceStatUI.h"
 #include "ui/inventory/InventoryUiTypes.h"
-#include "ui/inventory/ValueBarUI.h"
+#include "ui/inventory/stats/ValueBarUI.h"
 
 namespace inventoryuitest {
 namespace {

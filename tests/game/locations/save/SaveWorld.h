@@ -82,7 +82,8 @@ public:
     }
     void LoadData(const std::string& jsonData) override {
         loaded = jsonData;
-        if (const std::string* value = FromJson(jsonData).Find("HP")) hp = *value;
+        const game::SavedPairs pairs = FromJson(jsonData);  // Find points into it
+        if (const std::string* value = pairs.Find("HP")) hp = *value;
     }
 };
 HF_TYPE(FakeSaver, "Tests.Locations.Save.FakeSaver", HF_BASES(game::SaverLoaderObjectBase))
