@@ -21,7 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/crafting/InventoryCraftHints.h"
-#include "ui/inventory/ItemCollectionSlotUIBase.h"
+#include "ui/inventory/slots/ItemCollectionSlotUIBase.h"
 #include "ui/windows/UIWindow.h"
 #include "ui/windows/UIWindowUtility.h"
 

@@ -21,7 +21,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
-#include "ui/inventory/ValueBarUI.h"
+#include "ui/inventory/stats/ValueBarUI.h"
 
 namespace platform {
 class Button;

@@ -12,7 +12,7 @@
 #include "game/items/collections/ItemCollectionBase.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/runtime/Log.h"
-#include "ui/inventory/HomeStorageInventory.h"
+#include "ui/inventory/storage/HomeStorageInventory.h"
 
 namespace game {
 

@@ -22,9 +22,9 @@
 #include "tests/game/crafting/CraftingFixture.h"
 #include "ui/crafting/CraftingWindowLayoutUI.h"
 #include "ui/crafting/InventoryCraftHints.h"
-#include "ui/inventory/HomeStorageInventory.h"
-#include "ui/inventory/IHomeStorageBox.h"
-#include "ui/inventory/ItemCollectionSlotUI.h"
+#include "ui/inventory/storage/HomeStorageInventory.h"
+#include "ui/inventory/storage/IHomeStorageBox.h"
+#include "ui/inventory/slots/ItemCollectionSlotUI.h"
 #include "ui/windows/UIWindow.h"
 
 namespace craftingtest {
