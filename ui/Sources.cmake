@@ -97,6 +97,8 @@ list(APPEND HF_ui_SOURCES
 )
 # The crafting windows.
 list(APPEND HF_ui_SOURCES
+  ui/crafting/CraftingLayoutTrigger.cpp
+  ui/crafting/CraftingTriggerBase.cpp
   ui/crafting/CraftingWindowBase.cpp
   ui/crafting/CraftingWindowLayoutUI.cpp
   ui/crafting/InventoryCraftHints.cpp

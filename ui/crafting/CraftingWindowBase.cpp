@@ -184,6 +184,11 @@ void CraftingWindowBase::CraftItem(std::int32_t amount) {
         platform::Log::Warning("No blueprint selected, can't craft.", this);
         return;
     }
+    if (stationCraft_) {
+        stationCraft_(blueprint_);
+        AfterCraftRequested();
+        return;
+    }
     container_->CraftItem(nullptr, category_, blueprint_, amount, &GetRewardCollection(), &GetCraftCollection());
     AfterCraftRequested();
 }
@@ -215,6 +220,7 @@ void CraftingWindowBase::ShowForStation(const ICraftingCategory* category, Craft
 }
 
 void CraftingWindowBase::CloseWindow() {
+    stationCraft_ = nullptr;
     UseFreshOwnContainer();
     removeFrom_ = nullptr;
     storeIn_ = nullptr;

@@ -11,8 +11,10 @@
 // CloseWindow, after which a job still running there goes on without it.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/crafting/CraftingProgressContainer.h"
@@ -108,6 +110,10 @@ public:
                                 ICraftingActionValidator* validator, ItemCollectionBase* removeItemsFromCollection,
                                 ItemCollectionBase* storeRewardItemsInCollection);
     virtual void CloseWindow();
+    // A station that runs its rounds itself (a workbench) takes the craft
+    // button's blueprint instead of a job on the container; until CloseWindow.
+    using StationCraft = std::function<void(const BlueprintEntity*)>;
+    void SetStationCraft(StationCraft craft) { stationCraft_ = std::move(craft); }
     virtual void SetCategory(const ICraftingCategory* categoryEntity);
     virtual void SetBlueprint(const BlueprintEntity* blueprintEntity);
     virtual void RepaintBlueprint(const BlueprintEntity* blueprint);
@@ -144,6 +150,7 @@ private:
     std::vector<ListenerId> containerHandlers_;
     const ICraftingCategory* category_ = nullptr;
     const BlueprintEntity* blueprint_ = nullptr;
+    StationCraft stationCraft_;
     platform::WeakRef<windows::UIWindow> window_;
     bool windowLookedUp_ = false;
     bool callbacksBound_ = false;

@@ -42,6 +42,7 @@
 #include "ui/inventory/stats/StatsWindowUI.h"
 #include "ui/windows/UIWindow.h"
 #include "ui/crafting/CraftingWindowBase.h"
+#include "ui/crafting/CraftingLayoutTrigger.h"
 #include "ui/crafting/CraftingWindowLayoutUI.h"
 
 namespace game::inventory {
@@ -83,6 +84,8 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<HudVitalStats>();
     registry.Register<CraftingWindowBase>();
     registry.Register<CraftingWindowLayoutUI>();
+    registry.Register<CraftingTriggerBase>();
+    registry.Register<CraftingLayoutTrigger>();
 }
 
 void RegisterInventoryUiComponents() {
@@ -101,6 +104,7 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<InventoryWindow>();
     platform::ComponentRegistry::Register<HomeStorageCountsLink>();
     platform::ComponentRegistry::Register<CraftingWindowLayoutUI>();
+    platform::ComponentRegistry::Register<CraftingLayoutTrigger>();
     platform::ComponentRegistry::Register<ConfirmationDialog>();
     platform::ComponentRegistry::Register<IntValDialog>();
     platform::ComponentRegistry::Register<ItemIntValDialog>();
