@@ -6,7 +6,9 @@
 #include "game/crafting/BlueprintCatalog.h"
 #include "game/crafting/BlueprintEntity.h"
 #include "game/crafting/CraftInfo.h"
+#include "game/crafting/CraftResourcesMissingEvent.h"
 #include "game/crafting/CraftingCategoryEntity.h"
+#include "game/items/InventoryManager.h"
 #include "game/items/ItemController.h"
 #include "game/items/ItemEvents.h"
 #include "game/items/ItemWorld.h"
@@ -21,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/crafting/InventoryCraftHints.h"
+#include "ui/general/PlayerManager.h"
 #include "ui/inventory/slots/ItemCollectionSlotUIBase.h"
 #include "ui/windows/UIWindow.h"
 #include "ui/windows/UIWindowUtility.h"
@@ -161,9 +164,36 @@ void CraftingWindowBase::Awake() {
     }
     if (platform::Button* button = CraftButton.Get())
         button->onClick.AddListener(platform::SceneEvent<>::Listener(this, &CraftingWindowBase::CraftClicked));
+    if (general::PlayerManager* players = general::PlayerManager::instance()) {
+        playerManager_ = players;
+        players->AddPlayerChanged(general::PlayerManager::Listener(this, &CraftingWindowBase::OnPlayerChanged));
+        if (general::Player* player = players->CurrentPlayer()) OnPlayerChanged(nullptr, player);
+    }
+}
+
+void CraftingWindowBase::OnPlayerChanged(general::Player*, general::Player*) {
+    // Always from an empty list, so that no collection is followed twice.
+    currencyChanged_.clear();
+    InventoryManager* manager = InventoryManager::Current();
+    if (!manager) return;
+    std::vector<ItemCollectionBase*> loot;
+    for (ItemCollectionBase* collection : manager->GetLootToCollections(loot))
+        if (collection)
+            currencyChanged_.push_back(collection->OnCurrencyChanged.Connect(
+                [this](float before, CurrencyDecorator& decorator) { OnCurrencyChanged(before, decorator); }));
+}
+
+void CraftingWindowBase::OnCurrencyChanged(float, CurrencyDecorator&) {
+    if (!blueprint_) return;
+    const BlueprintEntity* selected = blueprint_;
+    SetBlueprint(selected);
+    RepaintResults(selected, false);
 }
 
 void CraftingWindowBase::OnDestroy() {
+    if (general::PlayerManager* players = playerManager_.Get())
+        players->RemovePlayerChanged(general::PlayerManager::Listener(this, &CraftingWindowBase::OnPlayerChanged));
+    currencyChanged_.clear();
     if (callbacksBound_) {
         if (windows::UIWindow* window = window_.Get()) {
             window->RemoveOnShow(windows::UIWindow::Listener(this, &CraftingWindowBase::OnShow));
@@ -309,6 +339,10 @@ bool CraftingWindowBase::CanCraftBlueprint(CraftInfo& craftInfo, bool isNeedPopu
     case CraftCheckResult::Success:
         return true;
     case CraftCheckResult::NotEnoughResources:
+        if (InventoryCraftHints::CanCraft(craftInfo)) {
+            if (framework::EventManager* bus = world ? world->EventBus() : nullptr)
+                bus->Publish(CraftResourcesMissingEvent(craftInfo.Blueprint));
+        }
         if (isNeedPopup && world && craftInfo.Blueprint && !craftInfo.Blueprint->RequiredItems.Items.empty()) {
             const IItemBase* first = ItemController::Controller()
                                          ? ItemController::Controller()->TryGetItemConfig(

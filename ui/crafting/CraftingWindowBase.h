@@ -20,6 +20,7 @@
 #include "game/crafting/CraftingProgressContainer.h"
 #include "game/crafting/ICraftingActionValidator.h"
 #include "platform/codec/Record.h"
+#include "platform/runtime/Event.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
@@ -34,6 +35,11 @@ class Transform;
 namespace game {
 
 class BlueprintEntity;
+class CurrencyDecorator;
+namespace general {
+class Player;
+class PlayerManager;
+}
 class ICraftingCategory;
 class ItemCollectionBase;
 namespace inventory {
@@ -100,6 +106,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    // Follows the currencies of the new player's loot collections.
+    virtual void OnPlayerChanged(general::Player* oldPlayer, general::Player* newPlayer);
     virtual void OnShow();
     virtual void OnWindowHidden() {}
     // Each kind of window says what its craft button does.
@@ -135,6 +143,7 @@ protected:
 
 private:
     struct Handlers;
+    void OnCurrencyChanged(float amountBefore, CurrencyDecorator& decorator);
     void UseFreshOwnContainer();
     // The notice text for a full reward collection, chosen by the window's name.
     std::string FullCollectionText();
@@ -151,6 +160,9 @@ private:
     const ICraftingCategory* category_ = nullptr;
     const BlueprintEntity* blueprint_ = nullptr;
     StationCraft stationCraft_;
+    platform::WeakRef<general::PlayerManager> playerManager_;
+    // One per watched loot collection (the Part's CurrencyCollections).
+    std::vector<platform::Connection> currencyChanged_;
     platform::WeakRef<windows::UIWindow> window_;
     bool windowLookedUp_ = false;
     bool callbacksBound_ = false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/crafting/CraftInfo.h"
+#include "game/crafting/CraftResourcesMissingEvent.h"
 #include "game/crafting/CraftingProgressContainer.h"
 #include "game/items/ItemEvents.h"
 #include "platform/engine/GameObject.h"
@@ -20,7 +21,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/game/crafting/CraftingFixture.h"
+#include "ui/crafting/CraftingLayoutTrigger.h"
 #include "ui/crafting/CraftingWindowLayoutUI.h"
+#include "ui/general/PlayerManager.h"
 #include "ui/crafting/InventoryCraftHints.h"
 #include "ui/inventory/storage/HomeStorageInventory.h"
 #include "ui/inventory/storage/IHomeStorageBox.h"
@@ -34,7 +37,9 @@ class FullSignals : public platform::Object {
     HF_TYPE_BODY(FullSignals)
 public:
     std::vector<std::string> seen;
+    std::vector<const game::BlueprintEntity*> missing;
     void On(const game::InventoryFullSignal& e) { seen.push_back(e.ItemName + " from " + e.Source); }
+    void OnMissing(const game::CraftResourcesMissingEvent& e) { missing.push_back(e.Blueprint); }
 };
 HF_TYPE(FullSignals, "Tests.Crafting.FullSignals", HF_BASES(platform::Object))
 
@@ -75,6 +80,7 @@ class CraftingWindowTest : public CraftingFixture {
 protected:
     CraftingWindowTest() {
         bus.Subscribe<game::InventoryFullSignal>(&fullSignals, &FullSignals::On);
+        bus.Subscribe<game::CraftResourcesMissingEvent>(&fullSignals, &FullSignals::OnMissing);
         manager.AddLootCollection(*bag);
     }
 
@@ -128,6 +134,20 @@ protected:
         auto& view = go.AddComponent<game::inventory::ItemCollectionSlotUI>();
         go.SetActive(false);
         return view;
+    }
+
+    // A station of `slots` ingredient slots and 2 result slots on "Bench", made after the window it finds.
+    game::CraftingLayoutTrigger& MakeStation(std::uint32_t slots = 9) {
+        platform::GameObject& go = platform::GameObject::Create("Station");
+        go.SetActive(false);
+        auto& station = go.AddComponent<game::CraftingLayoutTrigger>();
+        station.categoryId = "Bench";
+        station.uniqueName = "Station 1";
+        station.craftingSlots = slots;
+        station.rewardSlots = 2;
+        go.SetActive(true);
+        Step();
+        return station;
     }
 
     static int Previews(game::CraftingWindowBase& window) { return window.ResultsContainer.Get()->ChildCount(); }
@@ -359,6 +379,137 @@ TEST_F(CraftingWindowTest, WithoutAStationTheIngredientsComeFromThePlayerAndTheH
     window.TakeRoundIngredients(*short_);
     EXPECT_FALSE(short_->RemovedItems);
     EXPECT_EQ(bag->GetItemCount(kPlanks), 1u);
+}
+
+TEST_F(CraftingWindowTest, RefusedForMissingIngredientsTellsTheBusOnlyWhenTheResultWouldFit) {
+    MakeBenchCatalog();
+    struct Case {
+        std::string name;
+        bool rewardsFull;
+        bool expectMissingEvent;
+    };
+    const std::vector<Case> cases = {
+        {"no planks, room for the axe", false, true},
+        {"no planks and no room: the full signal instead", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::CraftingWindowLayoutUI& window = MakeWindow("Bench");
+        if (c.rewardsFull) {
+            Put(window.RewardCollection(), 0, kStone, 50);
+            Put(window.RewardCollection(), 1, kStone, 50);
+        }
+        fullSignals.missing.clear();
+        fullSignals.seen.clear();
+        auto job = window.ProgressContainer()->CreateCraftInfo(nullptr, window.CurrentCategory(),
+                                                               catalog->GetBlueprint(1), 1,
+                                                               &window.GetRewardCollection(),
+                                                               &window.GetCraftCollection());
+        EXPECT_FALSE(window.CanCraftBlueprint(*job, false));
+        EXPECT_EQ(fullSignals.missing, c.expectMissingEvent
+                                           ? std::vector<const game::BlueprintEntity*>{catalog->GetBlueprint(1)}
+                                           : std::vector<const game::BlueprintEntity*>{});
+        EXPECT_EQ(fullSignals.seen.size(), c.rewardsFull ? 1u : 0u);
+        platform::Destroy(window.GetGameObject());
+        Step();
+    }
+}
+
+TEST_F(CraftingWindowTest, APlayersCurrencyChangeRepaintsTheSelectedBlueprint) {
+    MakeBenchCatalog();
+    platform::GameObject& managerObject = platform::GameObject::Create("Players");
+    auto& players = managerObject.AddComponent<game::general::PlayerManager>();
+    game::CraftingWindowLayoutUI& window = MakeWindow("Bench");
+    window.Window()->Show();
+    Put(window.LayoutCollection(), 0, kPlanks, 3);
+    ASSERT_EQ(window.CurrentBlueprint(), catalog->GetBlueprint(1));
+    game::CurrencyDecorator gold;
+
+    window.NameText.Get()->SetText("stale");
+    bag->NotifyCurrencyChanged(0.0f, gold);
+    EXPECT_EQ(window.NameText.Get()->text, "stale") << "no player yet: the bag is not followed";
+
+    players.SetCurrentPlayer(nullptr);
+    players.SetCurrentPlayer(nullptr);  // a second change follows the bag once, not twice
+    int repaints = 0;
+    for (int i = 0; i < 2; ++i) {
+        window.NameText.Get()->SetText("stale");
+        bag->NotifyCurrencyChanged(0.0f, gold);
+        repaints += window.NameText.Get()->text == catalog->GetBlueprint(1)->GetNameLocalize() ? 1 : 0;
+    }
+    EXPECT_EQ(repaints, 2);
+    EXPECT_EQ(Previews(window), 1);
+
+    // Without a selection a change repaints nothing.
+    window.LayoutCollection().Clear(true);
+    ASSERT_EQ(window.CurrentBlueprint(), nullptr);
+    window.NameText.Get()->SetText("stale");
+    bag->NotifyCurrencyChanged(0.0f, gold);
+    EXPECT_EQ(window.NameText.Get()->text, "stale");
+}
+
+// A station lends its collections: the window shows the station's items,
+// what the player changes there goes back, the station's own changes reach the
+// window, and once it closes the window holds none of the station's items.
+TEST_F(CraftingWindowTest, AStationsItemsGoToItsWindowAndComeBackWhenItCloses) {
+    MakeBenchCatalog();
+    game::CraftingWindowLayoutUI& window = MakeWindow("Bench");
+    game::CraftingLayoutTrigger& station = MakeStation();
+    game::ItemCollectionBase& data = station.craftingItemsCollection();
+    game::InventoryItemBase& planks = Put(data, 0, kPlanks, 3);
+    game::InventoryItemBase& nails = Put(station.rewardItemsCollection(), 0, kNails, 4);
+
+    EXPECT_FALSE(station.OnTriggerUsed(nullptr));
+    ASSERT_TRUE(window.Window()->IsVisible());
+    EXPECT_TRUE(station.IsWindowBound());
+    EXPECT_EQ(window.ProgressContainer(), &station.ProgressContainer());
+    EXPECT_EQ(station.ProgressContainer().Validator, &station);
+    EXPECT_EQ(window.LayoutCollection().Item(0u).item(), &planks);
+    EXPECT_EQ(window.RewardCollection().Item(0u).item(), &nails);
+    EXPECT_EQ(window.CurrentBlueprint(), catalog->GetBlueprint(1)) << "recognised from the station's items";
+
+    // The player lays a stone into the window: it reaches the station, and the layout now shows recipe 2.
+    game::InventoryItemBase& stone = Make(kStone, 1);
+    ASSERT_TRUE(window.LayoutCollection().SetItem(1, &stone));
+    EXPECT_EQ(data.Item(1u).item(), &stone);
+    EXPECT_EQ(window.CurrentBlueprint(), catalog->GetBlueprint(2));
+    // The player takes the nails out of the window's result slot.
+    window.RewardCollection().Clear(true);
+    EXPECT_EQ(station.rewardItemsCollection().Item(0u).item(), nullptr);
+    // The station lets go of the stone itself: the window shows it no longer.
+    ASSERT_TRUE(data.SetItem(1, nullptr));
+    EXPECT_EQ(window.LayoutCollection().Item(1u).item(), nullptr);
+    platform::Destroy(stone);
+    platform::Destroy(nails);
+
+    EXPECT_FALSE(station.OnTriggerUnUsed(nullptr));
+    EXPECT_FALSE(window.Window()->IsVisible());
+    EXPECT_FALSE(station.IsWindowBound());
+    EXPECT_EQ(Slots(data)[0], "5x3");
+    EXPECT_EQ(planks.ItemCollection, &data) << "the station's collection holds the planks again";
+    for (const auto& slot : window.LayoutCollection().Items()) EXPECT_EQ(slot->item(), nullptr);
+    for (const auto& slot : window.RewardCollection().Items()) EXPECT_EQ(slot->item(), nullptr);
+
+    // Opened again and then destroyed while open: the window closes and keeps nothing of it.
+    station.OnTriggerUsed(nullptr);
+    ASSERT_TRUE(window.Window()->IsVisible());
+    platform::Destroy(station.GetGameObject());
+    Step();
+    EXPECT_FALSE(window.Window()->IsVisible());
+    EXPECT_EQ(&window.GetCraftCollection(), &window.LayoutCollection());
+    EXPECT_EQ(window.LayoutCollection().Item(0u).item(), nullptr);
+    window.CraftClicked();  // reaches nothing of the station
+    Step(3);
+}
+
+TEST_F(CraftingWindowTest, AStationWithoutALayoutWindowWarnsAndOpensNothing) {
+    MakeBenchCatalog();
+    game::CraftingLayoutTrigger& station = MakeStation();
+    EXPECT_TRUE(Logged(game::CraftingLayoutTrigger::kNoWindowWarning));
+    EXPECT_TRUE(Logged("Crafting trigger created but no CraftingStandardUI found in scene, or not set in managers."));
+    EXPECT_FALSE(station.OnTriggerUsed(nullptr));
+    EXPECT_FALSE(station.OnTriggerUnUsed(nullptr));
+    EXPECT_EQ(station.window(), nullptr);
 }
 
 } // namespace
