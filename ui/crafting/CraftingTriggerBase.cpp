@@ -110,6 +110,8 @@ void CraftingTriggerBase::CloseBoundWindow() {
 bool CraftingTriggerBase::OnTriggerUsed(platform::GameObject*) {
     CraftingWindowBase* shown = window_.Get();
     if (!shown) return false;
+    // Nothing another station left in the window's slots comes along.
+    DetachWindowSlots();
     CopyItemsFromDataCollectionToUI();
     shown->ShowForStation(GetCategory(), container_.get(), this, crafting_.get(), reward_.get());
     SubscribeWindow();

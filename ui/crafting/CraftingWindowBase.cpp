@@ -236,6 +236,8 @@ void CraftingWindowBase::ShowForStation(const ICraftingCategory* category, Craft
                                         ICraftingActionValidator* validator,
                                         ItemCollectionBase* removeItemsFromCollection,
                                         ItemCollectionBase* storeRewardItemsInCollection) {
+    // A station that runs its own rounds sets this again after it has opened the window.
+    stationCraft_ = nullptr;
     removeFrom_ = removeItemsFromCollection;
     storeIn_ = storeRewardItemsInCollection;
     if (UseOwnProgressContainer || !progressContainer) {

@@ -119,7 +119,8 @@ public:
                                 ItemCollectionBase* storeRewardItemsInCollection);
     virtual void CloseWindow();
     // A station that runs its rounds itself (a workbench) takes the craft
-    // button's blueprint instead of a job on the container; until CloseWindow.
+    // button's blueprint instead of a job on the container; until the window
+    // closes or another station opens it.
     using StationCraft = std::function<void(const BlueprintEntity*)>;
     void SetStationCraft(StationCraft craft) { stationCraft_ = std::move(craft); }
     virtual void SetCategory(const ICraftingCategory* categoryEntity);

@@ -136,13 +136,13 @@ protected:
         return view;
     }
 
-    // A station of `slots` ingredient slots and 2 result slots on "Bench", made after the window it finds.
-    game::CraftingLayoutTrigger& MakeStation(std::uint32_t slots = 9) {
+    // A station named so, of `slots` ingredient slots and 2 result slots on "Bench", made after the window it finds.
+    game::CraftingLayoutTrigger& MakeStation(const std::string& name = "Station 1", std::uint32_t slots = 9) {
         platform::GameObject& go = platform::GameObject::Create("Station");
         go.SetActive(false);
         auto& station = go.AddComponent<game::CraftingLayoutTrigger>();
         station.categoryId = "Bench";
-        station.uniqueName = "Station 1";
+        station.uniqueName = name;
         station.craftingSlots = slots;
         station.rewardSlots = 2;
         go.SetActive(true);
@@ -500,6 +500,30 @@ TEST_F(CraftingWindowTest, AStationsItemsGoToItsWindowAndComeBackWhenItCloses) {
     EXPECT_EQ(window.LayoutCollection().Item(0u).item(), nullptr);
     window.CraftClicked();  // reaches nothing of the station
     Step(3);
+}
+
+// A station that runs its own rounds (the workbench) takes the craft button
+// while it has the window; the next station to open the window does not.
+TEST_F(CraftingWindowTest, TheCraftButtonStaysWithTheStationThatHasTheWindow) {
+    MakeBenchCatalog();
+    game::CraftingWindowLayoutUI& window = MakeWindow("Bench");
+    game::CraftingLayoutTrigger& first = MakeStation();
+    game::CraftingLayoutTrigger& second = MakeStation("Station 2");
+    Put(first.craftingItemsCollection(), 0, kPlanks, 3);
+    Put(second.craftingItemsCollection(), 0, kPlanks, 3);
+    std::vector<const game::BlueprintEntity*> firstCrafts;
+
+    first.OnTriggerUsed(nullptr);
+    window.SetStationCraft([&](const game::BlueprintEntity* blueprint) { firstCrafts.push_back(blueprint); });
+    window.CraftClicked();
+    EXPECT_EQ(firstCrafts, std::vector<const game::BlueprintEntity*>{catalog->GetBlueprint(1)});
+    EXPECT_FALSE(first.ProgressContainer().IsCrafting()) << "the station runs the round, not a job";
+
+    second.OnTriggerUsed(nullptr);
+    window.CraftClicked();
+    EXPECT_EQ(firstCrafts.size(), 1u);
+    EXPECT_TRUE(second.ProgressContainer().IsCrafting()) << "a plain station crafts a job";
+    second.ProgressContainer().CancelAllCrafts();
 }
 
 TEST_F(CraftingWindowTest, AStationWithoutALayoutWindowWarnsAndOpensNothing) {
