@@ -101,9 +101,20 @@ game::WorkbenchController* HomeWorkbench(BootedGame& game) {
 
 std::uint32_t Count(const game::ItemCollectionBase& collection, std::uint32_t id) { return collection.GetItemCount(id); }
 
-[[noreturn]] void ChildBody(const std::filesystem::path& dataDir, int reportFd) {
+// Each process serves its own endpoint, started after the fork: a child forked
+// while the parent's server thread runs may inherit a lock it can never take.
+void ServeTrustedTime(services::testing::ScriptedEndpoint& endpoint, const std::filesystem::path& folder,
+                      std::time_t testStart, int secondsAfterStart) {
+    endpoint.Start();
+    endpoint.Answer(200, ServerTime(testStart, secondsAfterStart));
+    game::GameBootstrap::SetServiceSettingsOverride(ServiceSettingsFor(folder, endpoint.Url()).string());
+}
+
+[[noreturn]] void ChildBody(const std::filesystem::path& dataDir, std::time_t testStart, int reportFd) {
     char report = 'E';
     {
+        services::testing::ScriptedEndpoint endpoint{"/api/datetime"};
+        ServeTrustedTime(endpoint, dataDir.parent_path(), testStart, 0);
         BootedGame game(dataDir);
         game::WorkbenchController* bench = HomeWorkbench(game);
         game::ItemController* items = game::ItemController::Controller();
@@ -133,7 +144,6 @@ std::uint32_t Count(const game::ItemCollectionBase& collection, std::uint32_t id
 
 class WorkbenchKill : public ::testing::Test {
 protected:
-    void SetUp() override { endpoint.Start(); }
     void TearDown() override {
         game::GameBootstrap::SetServiceSettingsOverride(std::nullopt);
         endpoint.Stop();
@@ -144,16 +154,14 @@ protected:
 };
 
 TEST_F(WorkbenchKill, TheRestartCatchesUpTheRoundsThatFellDueAndKeepsTheRunningOnesTime) {
-    game::GameBootstrap::SetServiceSettingsOverride(ServiceSettingsFor(data.Path().parent_path(), endpoint.Url()));
     const std::time_t start = std::time(nullptr);
-    endpoint.Answer(200, ServerTime(start, 0));
-    const KilledChild child = RunChildAndKill([&](int reportFd) { ChildBody(data.Path(), reportFd); });
+    const KilledChild child = RunChildAndKill([&](int reportFd) { ChildBody(data.Path(), start, reportFd); });
     // B: no workbench, I: no item catalogue, W: the window did not show the recipe, C: no round started.
     ASSERT_EQ(child.report, 'R') << "the child did not start its round";
     ASSERT_TRUE(child.killed);
 
     // Two and a half rounds later by the server's clock.
-    endpoint.Answer(200, ServerTime(start, static_cast<int>(2.5f * kRound)));
+    ServeTrustedTime(endpoint, data.Path().parent_path(), start, static_cast<int>(2.5f * kRound));
     BootedGame game(data.Path());
     game::WorkbenchController* bench = HomeWorkbench(game);
     ASSERT_NE(bench, nullptr);

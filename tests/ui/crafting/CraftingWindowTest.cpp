@@ -83,6 +83,12 @@ protected:
         bus.Subscribe<game::CraftResourcesMissingEvent>(&fullSignals, &FullSignals::OnMissing);
         manager.AddLootCollection(*bag);
     }
+    // The windows and stations go while the item world they refer to still stands.
+    ~CraftingWindowTest() override {
+        for (auto& made : objects)
+            if (platform::GameObject* go = made.Get()) platform::Destroy(*go);
+        Step();
+    }
 
     // 1: 2 planks → 1 axe; 2: 2 planks and 1 stone → 4 nails and 1 axe. "Bench" is 3 x 3, "Pair" 1 x 2.
     void MakeBenchCatalog() {
@@ -104,6 +110,7 @@ protected:
         go.SetActive(false);
         auto& ui = go.AddComponent<game::windows::UIWindow>();
         ui.windowName = windowName;
+        objects.emplace_back(&go);
         auto& window = go.AddComponent<game::CraftingWindowLayoutUI>();
         window.CategoryId = category;
         window.layoutSlots = 4;
@@ -140,6 +147,7 @@ protected:
     game::CraftingLayoutTrigger& MakeStation(const std::string& name = "Station 1", std::uint32_t slots = 9) {
         platform::GameObject& go = platform::GameObject::Create("Station");
         go.SetActive(false);
+        objects.emplace_back(&go);
         auto& station = go.AddComponent<game::CraftingLayoutTrigger>();
         station.categoryId = "Bench";
         station.uniqueName = name;
@@ -165,6 +173,7 @@ protected:
     FullSignals fullSignals;
     platform::MemoryLogSink log;
     platform::ScopedLogSink logScope{log, true};
+    std::vector<platform::WeakRef<platform::GameObject>> objects;
 };
 
 TEST_F(CraftingWindowTest, ResultPreviewsWaitUntilTheWaitingResultIsTaken) {
