@@ -183,5 +183,30 @@ TEST_F(WorkbenchKill, TheRestartCatchesUpTheRoundsThatFellDueAndKeepsTheRunningO
     ExpectNoErrors(game.log);
 }
 
+// Quitting while the workbench's window shows its planks: the item layer goes
+// before the home's scene objects, and neither the window nor the workbench may
+// reach a freed item on the way out. The next run finds the planks.
+TEST_F(WorkbenchKill, QuittingWithTheWindowOpenTearsDownCleanlyAndKeepsTheItems) {
+    ServeTrustedTime(endpoint, data.Path().parent_path(), std::time(nullptr), 0);
+    {
+        BootedGame game(data.Path());
+        game::WorkbenchController* bench = HomeWorkbench(game);
+        game::ItemController* items = game::ItemController::Controller();
+        ASSERT_NE(bench, nullptr);
+        ASSERT_NE(items, nullptr);
+        game::InventoryItemBase& planks = items->InstantiateItemView(kPlanks);
+        planks.CurrentStackSize(kPlanksLaid);
+        bench->craftingItemsCollection().SetItem(0, &planks);
+        bench->OnTriggerUsed(nullptr);
+        ASSERT_TRUE(bench->window() && bench->window()->IsShown());
+        ExpectNoErrors(game.log);
+    }
+    BootedGame again(data.Path());
+    game::WorkbenchController* bench = HomeWorkbench(again);
+    ASSERT_NE(bench, nullptr);
+    EXPECT_EQ(Count(bench->craftingItemsCollection(), kPlanks), kPlanksLaid);
+    ExpectNoErrors(again.log);
+}
+
 } // namespace
 } // namespace gametest
