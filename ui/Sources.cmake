@@ -98,3 +98,11 @@ list(APPEND HF_ui_SOURCES
   ui/inventory/drag/UIPointer.cpp
   ui/inventory/stats/ValueBarUI.cpp
 )
+# The crafting windows.
+list(APPEND HF_ui_SOURCES
+  ui/crafting/CraftingLayoutTrigger.cpp
+  ui/crafting/CraftingTriggerBase.cpp
+  ui/crafting/CraftingWindowBase.cpp
+  ui/crafting/CraftingWindowLayoutUI.cpp
+  ui/crafting/InventoryCraftHints.cpp
+)

@@ -7,6 +7,7 @@
 #include "game/crafting/BlueprintCatalog.h"
 #include "game/crafting/ConstantsController.h"
 #include "game/crafting/ContainerStorage.h"
+#include "game/crafting/CraftResourcesMissingEvent.h"
 #include "game/crafting/CraftingRows.h"
 #include "game/crafting/GameEventRecords.h"
 #include "game/crafting/ItemGrantService.h"
@@ -64,6 +65,7 @@ void RegisterCraftingTypes(platform::TypeRegistry& registry) {
     registry.Register<BuildingImprovedEvent>();
     registry.Register<WorkbenchItemIdEvent>();
     registry.Register<TimerElapsedSignal>();
+    registry.Register<CraftResourcesMissingEvent>();
     registry.Register<ContainerStorage>();
     registry.Register<WorkbenchController>();
 }

@@ -25,6 +25,7 @@
 #include "game/progression/quests/CraftingEventStandIns.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"
+#include "ui/crafting/CraftingWindowBase.h"
 
 namespace game {
 
@@ -67,21 +68,11 @@ void DestroyItem(InventoryItemBase* item) {
 
 } // namespace
 
-WorkbenchController::WorkbenchController()
-    : crafting_(MakeCollection("ItemsCollection")), reward_(MakeCollection("RewardItemsCollection")),
-      upgrade_(MakeCollection("UpgradeItemsCollection")) {}
+WorkbenchController::WorkbenchController() : upgrade_(MakeCollection("UpgradeItemsCollection")) {
+    fallbackName = "Workbench";
+}
 
 WorkbenchController::~WorkbenchController() { Attach(nullptr); }
-
-std::string WorkbenchController::GetDisplayName() const {
-    const bool blank = std::all_of(uniqueName.begin(), uniqueName.end(), [](unsigned char c) { return std::isspace(c); });
-    return blank ? fallbackName : uniqueName;
-}
-
-const ICraftingCategory* WorkbenchController::GetCategory() const {
-    const BlueprintCatalog* catalog = BlueprintCatalog::Instance();
-    return catalog ? catalog->GetCategory(categoryId) : nullptr;
-}
 
 bool WorkbenchController::HasTime() const { return clock ? true : GameManagerTimeController::HasTrustedTime(); }
 
@@ -377,14 +368,8 @@ void WorkbenchController::ValidateCollections() {
 }
 
 void WorkbenchController::Awake() {
-    crafting_->InitialCollectionSize(craftingSlots);
-    reward_->InitialCollectionSize(rewardSlots);
-    const std::string name = GetDisplayName();
-    crafting_->collectionName = name + ContainerStorage::kItems;
-    reward_->collectionName = name + ContainerStorage::kRewardItems;
-    upgrade_->collectionName = name + ContainerStorage::kUpgradeItems;
-    crafting_->Awake();
-    reward_->Awake();
+    CraftingLayoutTrigger::Awake();
+    upgrade_->collectionName = GetDisplayName() + ContainerStorage::kUpgradeItems;
     upgrade_->Awake();
     containerStorage_ = GetGameObject().GetComponent<ContainerStorage>();
     if (!productionModifier) {
@@ -460,6 +445,18 @@ void WorkbenchController::OnDisable() {
     if (started_) WriteSaveData(&saveData_);
 }
 
-void WorkbenchController::OnDestroy() { Attach(nullptr); }
+void WorkbenchController::OnDestroy() {
+    CraftingLayoutTrigger::OnDestroy();
+    Attach(nullptr);
+}
+
+bool WorkbenchController::OnTriggerUsed(platform::GameObject* player) {
+    CraftingLayoutTrigger::OnTriggerUsed(player);
+    // The window's craft button starts this workbench's round; the window forgets it when it closes.
+    if (CraftingWindowBase* shown = window(); shown && IsWindowBound())
+        shown->SetStationCraft(
+            [this](const BlueprintEntity* blueprint) { StartCraftFromWindow(blueprint, GetDisplayName()); });
+    return false;
+}
 
 } // namespace game

@@ -5,6 +5,10 @@
 // result collection, catches up at start the rounds that fell due while the
 // game was closed, and has a level that sets the speed factor of its rounds.
 //
+// Used by the player it opens the scene's layout crafting window on its
+// collections (the crafting trigger base); the window's craft button starts
+// the workbench's own round, as StartCraftFromWindow.
+//
 // Its record (WorkbenchSaveData) lives under "NewWorkbenchData_" + the station
 // name; its three data collections are kept by the ContainerStorage on the same
 // object under the same name. A round starts only when every result row fits
@@ -22,9 +26,10 @@
 #include <vector>
 
 #include "game/crafting/WorkbenchSaveData.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/codec/Record.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
+#include "ui/crafting/CraftingLayoutTrigger.h"
 
 namespace framework {
 class EventManager;
@@ -39,19 +44,11 @@ class ItemCollectionBase;
 class PercentModifier;
 struct BeforeSaveEvent;
 
-class WorkbenchController : public platform::Behaviour {
+class WorkbenchController : public CraftingLayoutTrigger {
     HF_TYPE_BODY(WorkbenchController)
 public:
     WorkbenchController();
     ~WorkbenchController() override;
-
-    // Scene data.
-    std::string categoryId;
-    // The station name; the fallback stands in when it is blank.
-    std::string uniqueName;
-    std::string fallbackName = "Workbench";
-    std::uint32_t craftingSlots = 0;
-    std::uint32_t rewardSlots = 0;
 
     // Test and tool seams: the clock (whole seconds since 1970) and the bus; by
     // default the game's trusted clock and the game core's bus.
@@ -60,11 +57,6 @@ public:
     // The "Production" modifier; none counts as 0 %.
     PercentModifier* productionModifier = nullptr;
 
-    std::string GetDisplayName() const;
-    const ICraftingCategory* GetCategory() const;
-
-    ItemCollectionBase& craftingItemsCollection() { return *crafting_; }
-    ItemCollectionBase& rewardItemsCollection() { return *reward_; }
     ItemCollectionBase& upgradeItemsCollection() { return *upgrade_; }
     const WorkbenchSaveData& saveData() const { return saveData_; }
     const BlueprintEntity* currentBlueprint() const { return currentBlueprint_; }
@@ -93,6 +85,8 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
+    bool OnTriggerUsed(platform::GameObject* player) override;
+
 private:
     bool HasTime() const;
     std::int32_t Now() const;
@@ -113,8 +107,6 @@ private:
     bool ResultsFit(const BlueprintEntity& blueprint);
     const BlueprintEntity* UpgradeOfLevel(std::int32_t level) const;
 
-    std::unique_ptr<ItemCollectionBase> crafting_;
-    std::unique_ptr<ItemCollectionBase> reward_;
     std::unique_ptr<ItemCollectionBase> upgrade_;
     platform::WeakRef<ContainerStorage> containerStorage_;
     WorkbenchSaveData saveData_;
@@ -126,7 +118,7 @@ private:
     std::int32_t roundsCaughtUp_ = 0;
     bool reportedNoRoom_ = false;
 };
-HF_TYPE(WorkbenchController, "Survival.Crafting.WorkbenchController", HF_BASES(platform::Behaviour), .module = "Game")
-HF_RECORD(WorkbenchController, categoryId, uniqueName, fallbackName, craftingSlots, rewardSlots)
+HF_TYPE(WorkbenchController, "Survival.Crafting.WorkbenchController", HF_BASES(CraftingLayoutTrigger), .module = "Game")
+HF_RECORD_DERIVED(WorkbenchController, CraftingLayoutTrigger)
 
 } // namespace game

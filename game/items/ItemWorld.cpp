@@ -4,6 +4,8 @@
 
 #include "game/core/GameCore.h"
 #include "game/items/InventoryItemBase.h"
+#include "game/items/collections/ICollectionItem.h"
+#include "game/items/collections/ItemCollectionBase.h"
 #include "platform/runtime/Errors.h"
 
 namespace game {
@@ -20,6 +22,15 @@ ItemWorld::ItemWorld() = default;
 
 ItemWorld::~ItemWorld() {
     Unbind();
+    // Collections can outlive the world: at quit the item layer goes before the
+    // scene's stations and windows. They let go of its objects first, so that no
+    // slot (nor a collection's destructor) reaches a freed item.
+    for (ItemCollectionBase* collection : collections_) {
+        for (const auto& slot : collection->Items())
+            if (Owns(slot->item())) slot->item(nullptr);
+        collection->counterDirty = true;
+    }
+    collections_.clear();
     // Objects point at each other's collections only through raw back-references
     // that nothing reads during teardown.
     objects_.clear();

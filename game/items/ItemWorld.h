@@ -6,8 +6,8 @@
 // The world owns every live item object, as a scene owns its objects: an item
 // that leaves a slot is not destroyed, it stays in the world until Destroy. One
 // world is bound at a time (the game's composition root binds it, tests bind
-// their own); the destructor unbinds it and destroys its objects. It must
-// outlive the collections that hold its objects.
+// their own); the destructor unbinds it, empties the slots of the registered
+// collections that still hold its objects, and destroys them.
 
 #include <cstddef>
 #include <functional>

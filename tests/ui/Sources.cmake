@@ -44,3 +44,7 @@ list(APPEND HF_TEST_ui_SOURCES
 list(APPEND HF_TEST_ui_SOURCES
   ui/hud/MovementStickTest.cpp
 )
+# The crafting windows.
+list(APPEND HF_TEST_ui_SOURCES
+  ui/crafting/CraftingWindowTest.cpp
+)

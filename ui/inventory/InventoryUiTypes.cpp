@@ -41,6 +41,9 @@
 #include "ui/inventory/stats/StatCategoryUI.h"
 #include "ui/inventory/stats/StatsWindowUI.h"
 #include "ui/windows/UIWindow.h"
+#include "ui/crafting/CraftingWindowBase.h"
+#include "ui/crafting/CraftingLayoutTrigger.h"
+#include "ui/crafting/CraftingWindowLayoutUI.h"
 
 namespace game::inventory {
 
@@ -79,6 +82,10 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<DraggingOutline>();
     registry.Register<InventoryDragAccepter>();
     registry.Register<HudVitalStats>();
+    registry.Register<CraftingWindowBase>();
+    registry.Register<CraftingWindowLayoutUI>();
+    registry.Register<CraftingTriggerBase>();
+    registry.Register<CraftingLayoutTrigger>();
 }
 
 void RegisterInventoryUiComponents() {
@@ -96,6 +103,8 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<ItemCollectionSlot>();
     platform::ComponentRegistry::Register<InventoryWindow>();
     platform::ComponentRegistry::Register<HomeStorageCountsLink>();
+    platform::ComponentRegistry::Register<CraftingWindowLayoutUI>();
+    platform::ComponentRegistry::Register<CraftingLayoutTrigger>();
     platform::ComponentRegistry::Register<ConfirmationDialog>();
     platform::ComponentRegistry::Register<IntValDialog>();
     platform::ComponentRegistry::Register<ItemIntValDialog>();

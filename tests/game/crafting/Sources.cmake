@@ -9,4 +9,5 @@ set(HF_TEST_game_crafting_SOURCES
   game/crafting/ItemGrantServiceTest.cpp
   game/crafting/RewardProviderTest.cpp
   game/crafting/WorkbenchControllerTest.cpp
+  game/crafting/WorkbenchKillTest.cpp
 )

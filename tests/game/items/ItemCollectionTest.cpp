@@ -295,6 +295,37 @@ TEST_F(ItemCollectionTest, TheObsoleteFullNoticeOnlyWarns) {
     EXPECT_TRUE(log.Contains("NotifyAddedItemCollectionFull is Obsolete", platform::LogLevel::Warning));
 }
 
+// At quit the item layer goes before the scene's stations and windows: their
+// collections, one holding the items and one only referring to them, must let
+// go of the world's objects and die afterwards without reaching them.
+TEST(ItemWorldTeardownTest, CollectionsThatOutliveTheWorldLetGoOfItsItems) {
+    auto world = std::make_unique<game::ItemWorld>();
+    world->Bind();
+    auto station = ItemCatalogueParts::MakeCollection(2, "Station");
+    auto view = std::make_unique<game::ItemCollectionBase>();
+    view->collectionName = "Window";
+    view->useReferences = true;
+    view->InitialCollectionSize(2);
+    view->Awake();
+    game::InventoryItemBase& planks = world->Adopt(std::make_unique<game::InventoryItemBase>());
+    game::InventoryItemBase& stone = world->Adopt(std::make_unique<game::InventoryItemBase>());
+    station->Item(0).item(&planks);
+    station->Item(1).item(&stone);
+    view->Item(0).item(&planks);
+
+    world.reset();
+    for (const auto* collection : {station.get(), view.get()})
+        for (const auto& slot : collection->Items()) EXPECT_EQ(slot->item(), nullptr) << collection->collectionName;
+    // Their destructors run here, under the sanitizers: no freed item is read.
+    view.reset();
+    station.reset();
+
+    // A world bound afterwards starts with none of them registered.
+    game::ItemWorld next;
+    next.Bind();
+    EXPECT_TRUE(next.Collections().empty());
+}
+
 TEST(InventoryDatabaseLookupTest, SelectedBeatsDefaultAndNeitherIsAnError) {
     game::ItemDatabase scene, selected;
     game::InventoryDatabaseLookup<game::ItemDatabase> lookup(&scene, "items", "ItemDatabase");

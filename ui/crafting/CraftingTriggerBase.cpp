@@ -1,0 +1,186 @@
+#include "ui/crafting/CraftingTriggerBase.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "game/core/GameCore.h"
+#include "game/crafting/BlueprintCatalog.h"
+#include "game/items/collections/ICollectionItem.h"
+#include "game/items/collections/ItemCollectionBase.h"
+#include "platform/engine/GameObject.h"
+#include "platform/runtime/Log.h"
+#include "ui/crafting/CraftingWindowBase.h"
+#include "ui/windows/UIWindow.h"
+
+namespace game {
+
+namespace {
+
+std::unique_ptr<ItemCollectionBase> MakeCollection() {
+    auto collection = std::make_unique<ItemCollectionBase>();
+    // Every slot takes any item: the grid is one row of all the slots.
+    collection->ignoreGridBounds = true;
+    return collection;
+}
+
+// Slot i of `to` refers to the item of slot i of `from`, as far as both reach.
+void CopySlots(const ItemCollectionBase& from, ItemCollectionBase& to) {
+    const std::uint32_t n = std::min(from.CollectionSize(), to.CollectionSize());
+    for (std::uint32_t i = 0; i < n; ++i) to.Item(i).item(from.Item(i).item());
+    to.counterDirty = true;
+}
+
+void EmptySlots(ItemCollectionBase& collection) {
+    for (const auto& slot : collection.Items()) slot->item(nullptr);
+    collection.counterDirty = true;
+}
+
+} // namespace
+
+CraftingTriggerBase::CraftingTriggerBase()
+    : crafting_(MakeCollection()), reward_(MakeCollection()),
+      container_(std::make_unique<CraftingProgressContainer>()) {}
+
+CraftingTriggerBase::~CraftingTriggerBase() { CloseBoundWindow(); }
+
+std::string CraftingTriggerBase::GetDisplayName() const {
+    const bool blank = std::all_of(uniqueName.begin(), uniqueName.end(), [](unsigned char c) { return std::isspace(c); });
+    return blank ? fallbackName : uniqueName;
+}
+
+const ICraftingCategory* CraftingTriggerBase::GetCategory() const {
+    const BlueprintCatalog* catalog = BlueprintCatalog::Instance();
+    return catalog ? catalog->GetCategory(categoryId) : nullptr;
+}
+
+framework::EventManager* CraftingTriggerBase::GetEventBus() {
+    GameCore* core = GameCore::Instance();
+    return core ? core->Bus() : nullptr;
+}
+
+bool CraftingTriggerBase::IsWindowBound() const {
+    const CraftingWindowBase* shown = window_.Get();
+    return shown && shown->ProgressContainer() == container_.get() && shown->RemoveItemsFromCollection() == crafting_.get();
+}
+
+void CraftingTriggerBase::SetWindow(CraftingWindowBase* window) { window_ = window; }
+
+void CraftingTriggerBase::Awake() {
+    const std::string name = GetDisplayName();
+    crafting_->collectionName = name + " ItemsCollection";
+    reward_->collectionName = name + " RewardItemsCollection";
+    crafting_->InitialCollectionSize(craftingSlots);
+    reward_->InitialCollectionSize(rewardSlots);
+    crafting_->Awake();
+    reward_->Awake();
+
+    SetWindow();
+    // Every change of a data slot reaches the open window, so that it never shows an item the station let go of.
+    auto follow = [this] {
+        if (IsWindowBound()) CopyItemsFromDataCollectionToUI();
+    };
+    dataChanged_.push_back(crafting_->OnAddedItem.Connect([follow](const auto&, std::uint32_t, bool) { follow(); }));
+    dataChanged_.push_back(crafting_->OnRemovedItem.Connect(
+        [follow](InventoryItemBase*, std::uint32_t, std::uint32_t, std::uint32_t) { follow(); }));
+    dataChanged_.push_back(crafting_->OnSetItem.Connect([follow](std::uint32_t, InventoryItemBase*) { follow(); }));
+    dataChanged_.push_back(reward_->OnSetItem.Connect([follow](std::uint32_t, InventoryItemBase*) { follow(); }));
+
+    container_->Validator = this;
+    container_->instanceID = GetGameObject().GetInstanceID();
+    container_->RemoveItemsAtStart = removeItemsAtStart;
+    CraftingWindowBase* shown = window_.Get();
+    if (!shown || !shown->Window())
+        platform::Log::Warning("Crafting trigger created but no CraftingStandardUI found in scene, or not set in managers.",
+                               this);
+}
+
+void CraftingTriggerBase::OnDestroy() {
+    CloseBoundWindow();
+    dataChanged_.clear();
+}
+
+void CraftingTriggerBase::CloseBoundWindow() {
+    UnsubscribeWindow();
+    if (!IsWindowBound()) return;
+    CopyItemsFromUIToDataCollection();
+    DetachWindowSlots();
+    window_->CloseWindow();
+}
+
+bool CraftingTriggerBase::OnTriggerUsed(platform::GameObject*) {
+    CraftingWindowBase* shown = window_.Get();
+    if (!shown) return false;
+    // Nothing another station left in the window's slots comes along.
+    DetachWindowSlots();
+    CopyItemsFromDataCollectionToUI();
+    shown->ShowForStation(GetCategory(), container_.get(), this, crafting_.get(), reward_.get());
+    SubscribeWindow();
+    return false;
+}
+
+bool CraftingTriggerBase::OnTriggerUnUsed(platform::GameObject*) {
+    UnsubscribeWindow();
+    CraftingWindowBase* shown = window_.Get();
+    if (!shown || !IsWindowBound()) return false;
+    shown->CloseWindow();
+    CopyItemsFromUIToDataCollection();
+    DetachWindowSlots();
+    return false;
+}
+
+void CraftingTriggerBase::SubscribeWindow() {
+    // Once per opening.
+    if (!windowChanged_.empty()) return;
+    CraftingWindowBase* shown = window_.Get();
+    if (!shown) return;
+    auto back = [this] {
+        if (IsWindowBound()) CopyItemsFromUIToDataCollection();
+    };
+    windowChanged_.push_back(
+        shown->LayoutCollection().OnSetItem.Connect([back](std::uint32_t, InventoryItemBase*) { back(); }));
+    windowChanged_.push_back(shown->LayoutCollection().OnRemovedItem.Connect(
+        [back](InventoryItemBase*, std::uint32_t, std::uint32_t, std::uint32_t) { back(); }));
+    windowChanged_.push_back(shown->RewardCollection().OnRemovedItem.Connect(
+        [back](InventoryItemBase*, std::uint32_t, std::uint32_t, std::uint32_t) { back(); }));
+}
+
+void CraftingTriggerBase::UnsubscribeWindow() { windowChanged_.clear(); }
+
+void CraftingTriggerBase::CopyItemsFromDataCollectionToUI() {
+    CraftingWindowBase* shown = window_.Get();
+    if (!shown) return;
+    CopySlots(*crafting_, shown->LayoutCollection());
+    CopySlots(*reward_, shown->RewardCollection());
+}
+
+void CraftingTriggerBase::CopyItemsFromUIToDataCollection() {
+    CraftingWindowBase* shown = window_.Get();
+    if (!shown) return;
+    CopySlots(shown->LayoutCollection(), *crafting_);
+    CopySlots(shown->RewardCollection(), *reward_);
+}
+
+void CraftingTriggerBase::DetachWindowSlots() {
+    CraftingWindowBase* shown = window_.Get();
+    if (!shown) return;
+    EmptySlots(shown->LayoutCollection());
+    EmptySlots(shown->RewardCollection());
+    // Setting a slot's item makes its collection the item's home again: the data collections'.
+    CopySlots(*crafting_, *crafting_);
+    CopySlots(*reward_, *reward_);
+}
+
+bool CraftingTriggerBase::CanCraftBlueprint(CraftInfo& craftInfo, bool isNeedPopup) {
+    CraftingWindowBase* shown = window_.Get();
+    return shown && shown->CanCraftBlueprint(craftInfo, isNeedPopup);
+}
+
+void CraftingTriggerBase::TakeRoundIngredients(CraftInfo& craftInfo) {
+    if (CraftingWindowBase* shown = window_.Get()) shown->TakeRoundIngredients(craftInfo);
+}
+
+void CraftingTriggerBase::GiveCraftResult(CraftInfo& craftInfo) {
+    if (CraftingWindowBase* shown = window_.Get()) shown->GiveCraftResult(craftInfo);
+}
+
+} // namespace game

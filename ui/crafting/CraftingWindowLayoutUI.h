@@ -1,0 +1,41 @@
+#pragma once
+// A crafting window whose ingredients are laid out in a grid of the
+// category's Rows x Cols: it recognises the blueprint the grid shows (the
+// layout matcher's rule), selects it and crafts one round of it.
+//
+// A layout that refers to items of the player's inventory (a reference
+// layout) drops the references to items the player no longer holds when
+// the window is shown.
+
+#include "platform/codec/Record.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/TypeInfo.h"
+#include "ui/crafting/CraftingWindowBase.h"
+
+namespace game {
+
+class CraftingWindowLayoutUI : public CraftingWindowBase {
+    HF_TYPE_BODY(CraftingWindowLayoutUI)
+public:
+    // The layout's slots refer to items held in the player's inventory.
+    bool layoutIsReference = false;
+
+    void Start() override;
+    void OnShow() override;
+    void CraftClicked() override;
+    void SetCategory(const ICraftingCategory* categoryEntity) override;
+    bool CanCraftBlueprint(CraftInfo& craftInfo, bool isNeedPopup) override;
+
+    void ShowCategory(const ICraftingCategory* category);
+    virtual void RemoveMissingItems(const ICraftingCategory* category);
+    virtual const BlueprintEntity* GetBlueprintFromLayout(const ItemCollectionBase& collection,
+                                                          const ICraftingCategory* category);
+
+private:
+    platform::Connection layoutSet_;
+};
+HF_TYPE(CraftingWindowLayoutUI, "Survival.Crafting.CraftingWindowLayoutUI", HF_BASES(CraftingWindowBase),
+        .module = "Game")
+HF_RECORD_DERIVED(CraftingWindowLayoutUI, CraftingWindowBase, layoutIsReference)
+
+} // namespace game
