@@ -157,7 +157,16 @@ void CloudController::OnSerializedHandler(const void*, const framework::SavedDat
     if (!model) return;
     platform::DateTime now = time_ ? TimeService::UtcNow() : platform::DateTime::UtcNow();
     if (now == platform::DateTime::MinValue()) now = platform::DateTime::UtcNow();  // no trusted time yet
-    model->SetLastChangeTime(now.ToUniversalTime());
+    now = now.ToUniversalTime();
+    // The clock may read earlier than the times it is compared with: the device
+    // clock stands in until the trusted time answers, and the trusted time of
+    // another run starts from another answer. A save is still later than the
+    // one before it, and later than the snapshot this run wrote or loaded, or
+    // the next start would restore that snapshot over it.
+    if (now < model->LastChangeTime()) now = model->LastChangeTime();
+    if (LoadedSnapshot && now <= LoadedSnapshot->Save.Time && LoadedSnapshot->Save.Time < platform::DateTime::MaxValue())
+        now = LoadedSnapshot->Save.Time.AddTicks(1);
+    model->SetLastChangeTime(platform::DateTime::SpecifyKind(now, platform::DateTimeKind::Utc));
 }
 
 void CloudController::ChangeStateHandler(ServiceState state) {

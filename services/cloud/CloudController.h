@@ -5,7 +5,8 @@
 // newest snapshot back into the framework's stored data; then it lets other
 // code load, save and disconnect. Building and writing a snapshot is
 // CloudSaveController's; the connection choice and the change time are
-// CloudModel's.
+// CloudModel's. A local save never moves the change time back, and puts it
+// after the snapshot this run wrote or loaded, whatever the clock reads.
 //
 // Every exchange ends with CloudSyncFinishedEvent, on every path (failures and
 // exceptions included), so the start scene never waits on the cloud for good:

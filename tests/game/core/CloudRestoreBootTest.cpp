@@ -2,15 +2,19 @@
 // connected device restores a newer cloud snapshot, the live state the start
 // scene had already loaded (the preferences tables, the state managers) is
 // the restored one: the next save point writes it, and a run killed with
-// SIGKILL after that save point keeps it.
+// SIGKILL after that save point keeps it. And a save point after the start-up
+// upload is newer than that upload at the next start, on the trusted clock.
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -27,6 +31,7 @@
 #include "tests/game/BootedGame.h"
 #include "tests/game/KilledChild.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/services/ServicesTestSupport.h"
 
 namespace gametest {
 namespace {
@@ -122,6 +127,104 @@ TEST(CloudRestoreBoot, ARestoredSnapshotIsTheLiveStateAndSurvivesAKillAfterTheSa
         EXPECT_EQ(game::PrefsStore::GetInt(kProbe), 7);
         run.Engine().Quit();
     }
+}
+
+// The shipped service settings, the cloud on, with the trusted time asked from
+// the test's endpoint, which answers the device's time at the test's start plus
+// ten seconds and the seconds given.
+void ServeTrustedTime(services::testing::ScriptedEndpoint& endpoint, const std::filesystem::path& folder,
+                      std::time_t testStart, int secondsAfterStart) {
+    endpoint.Start();
+    const std::time_t at = testStart + 10 + secondsAfterStart;  // ahead of the device clock, as a server may be
+    std::tm utc{};
+    gmtime_r(&at, &utc);
+    char text[64];
+    std::strftime(text, sizeof text, "\"%Y-%m-%dT%H:%M:%S.0000000Z\"", &utc);
+    endpoint.Answer(200, text);
+
+    std::ifstream in(std::filesystem::path(HF_CONTENT_DIR) / "settings" / "services.json");
+    std::stringstream read;
+    read << in.rdbuf();
+    std::string settings = read.str();
+    // The trusted behaviour asks through the internet check, which the shipped file leaves off.
+    const std::string internetOff = "\"IsEnabled\": false,\n      \"ServiceTypeName\": \"Services.Internet.InternetService";
+    if (const std::size_t found = settings.find(internetOff); found != std::string::npos)
+        settings.replace(found, std::string("\"IsEnabled\": false").size(), "\"IsEnabled\": true");
+    const std::string local = "\"Behaviour\": \"Local\"";
+    if (const std::size_t found = settings.find(local); found != std::string::npos)
+        settings.replace(found, local.size(), "\"Behaviour\": \"Standard\"");
+    const std::string shippedUrl = "http://localhost:7101/api/datetime";
+    for (std::size_t found; (found = settings.find(shippedUrl)) != std::string::npos;)
+        settings.replace(found, shippedUrl.size(), endpoint.Url());
+    const std::filesystem::path file = folder / "services.trusted-time.json";
+    std::ofstream(file) << settings;
+    game::GameBootstrap::SetServiceSettingsOverride(file.string());
+}
+
+// Frames paced by the wall clock (the endpoint answers on its own thread) until
+// the home location runs and the cloud's start-up sync has ended; up to 20 s.
+services::CloudController* HomeAfterSync(BootedGame& run) {
+    services::CloudController* cloud = nullptr;
+    for (int frame = 0; frame < 4000; ++frame) {
+        auto* root = game::GameBootstrap::Instance();
+        cloud = platform::FindObjectOfType<services::CloudController>();
+        if (root && root->StartupDone() && platform::SceneManager::GetActiveScene().name == "HomeLocation" && cloud &&
+            cloud->FinishedCount() > 0 && cloud->StartupSync().IsCompleted())
+            return cloud;
+        run.Engine().StepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return nullptr;
+}
+
+// In the child: a first run on trusted time uploads its state at start-up;
+// then the probe changes, a save point stores it, and the kill comes.
+[[noreturn]] void UploadThenSave(const std::filesystem::path& dataDir, std::time_t testStart, int reportFd) {
+    char report = 'E';
+    {
+        services::testing::ScriptedEndpoint endpoint{"/api/datetime"};
+        ServeTrustedTime(endpoint, dataDir.parent_path(), testStart, 0);
+        BootedGame run(dataDir);  // never closed: the kill ends it
+        services::CloudController* cloud = HomeAfterSync(run);
+        report = cloud ? 'U' : 'B';
+        if (cloud && cloud->LoadedSnapshot && cloud->AppSnapshots.size() == 1) {
+            run.Engine().StepFrames(30);
+            game::PrefsStore::SetInt(kProbe, 5);
+            run.Engine().SetFocus(false);  // going to the background: a save point
+            run.Engine().SetPaused(true);
+            report = 'R';
+        }
+        gametest::ReportAndAwaitKill(reportFd, report);
+    }
+}
+
+TEST(CloudRestoreBoot, ASavePointAfterTheStartUpUploadSurvivesAKillAndALaterStart) {
+    platform::testing::TemporaryFolder data;
+    const std::time_t start = std::time(nullptr);
+    const KilledChild child = RunChildAndKill([&](int reportFd) { UploadThenSave(data.Path(), start, reportFd); });
+    // B: no home location or no sync; U: the start-up sync uploaded nothing.
+    ASSERT_EQ(child.report, 'R');
+    ASSERT_TRUE(child.killed);
+    ASSERT_EQ(StoredProbe(data.Path()), 5);
+
+    // A minute later by the trusted clock, the cloud holding only the start-up snapshot.
+    struct Endpoint {
+        services::testing::ScriptedEndpoint served{"/api/datetime"};
+        ~Endpoint() {
+            game::GameBootstrap::SetServiceSettingsOverride(std::nullopt);
+            served.Stop();
+        }
+    } endpoint;
+    ServeTrustedTime(endpoint.served, data.Path().parent_path(), start, 60);
+    {
+        BootedGame run(data.Path());
+        services::CloudController* cloud = HomeAfterSync(run);
+        ASSERT_NE(cloud, nullptr);
+        EXPECT_EQ(game::PrefsStore::GetInt(kProbe), 5) << "the start-up snapshot must not replace the later save";
+        EXPECT_EQ(cloud->AppSnapshots.size(), 2u) << "the save is uploaded";
+        run.Engine().Quit();
+    }
+    EXPECT_EQ(StoredProbe(data.Path()), 5);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/codec/JsonRecord.h"
 #include "services/cloud/ICloudRestoreHandler.h"
 #include "platform/engine/Application.h"
+#include "platform/runtime/DeviceClock.h"
 #include "tests/services/cloud/CloudSyncWorld.h"
 
 HF_JSON_INSTANTIATE(services::testing::ProgressData);
@@ -419,6 +420,60 @@ TEST_F(CloudControllerTest, AChangeWithinTheSecondAfterAnUploadIsKeptAtTheNextSt
     BeginRun();
     ASSERT_TRUE(Synced());
     EXPECT_EQ(StoredProgress().level, 2) << "the local change is the newer";
+}
+
+// The run uploads level 1 at start-up, a save point then stores level 2 and the
+// run is killed (the pause wrote the model; nothing saves at quit). The clock
+// behind the save's time is not always the one behind the snapshot's: the
+// device clock stands in until the trusted time answers, and each run's
+// trusted time starts from its own answer. Whatever it reads, the next start
+// keeps the save and uploads it.
+TEST_F(CloudControllerTest, ASavePointAfterTheUploadIsKeptAtTheNextStartWhateverTheClockReads) {
+    struct Case {
+        const char* name;
+        std::int64_t saveAfterUploadMs;  // the clock at the save point, from the snapshot's time
+        bool writtenBeforeNextSync;      // the next start writes on a device clock 10 s before the snapshot
+    };
+    const Case cases[] = {
+        {"a save point 3 s after the upload", 3'000, false},
+        {"a save point on a clock 5 s behind the upload", -5'000, false},
+        {"a save point 3 s after, then a write at the next start before its trusted time", 3'000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        savedGames = nullptr;  // a fresh cloud
+        platform::PlayerPrefs::DeleteAll();
+        nowMs = kStartMs + 200;
+        StoreProgress({1, "uploaded"});
+        BeginRun();
+        ASSERT_TRUE(Synced());
+        ASSERT_TRUE(controller->LoadedSnapshot.has_value());
+        const platform::DateTime uploaded = controller->LoadedSnapshot->Save.Time;
+
+        nowMs = TimeConversions::ToUnixMs(uploaded) + c.saveAfterUploadMs;
+        ASSERT_TRUE(Until([&] { return TimeService::NowMs() == nowMs; }));
+        ProgressData saved{2, "save point"};
+        StoreProgress(saved);
+        framework::StateManager& states = *framework::ArchitectureCore::Instance()->GetStateManager();
+        states.OnSerialized.Invoke(&saved, framework::DataTypeOf<ProgressData>());
+        model->Persist();
+        EndRun();
+
+        nowMs = TimeConversions::ToUnixMs(uploaded) + 60'000;
+        BeginRun(false);
+        if (c.writtenBeforeNextSync) {
+            const platform::ScopedDeviceClock device(platform::TimeSpan(), uploaded.AddSeconds(-10));
+            states.OnSerialized.Invoke(&saved, framework::DataTypeOf<ProgressData>());
+        }
+        StartServices();
+        ASSERT_TRUE(Synced());
+        EXPECT_EQ(StoredProgress(), saved) << "the snapshot must not replace the later save";
+        ASSERT_TRUE(controller->LoadedSnapshot.has_value());
+        EXPECT_GT(controller->LoadedSnapshot->Save.Time, uploaded) << "the save is uploaded";
+        EXPECT_EQ(CloudNames().size(), 2u);
+        EndRun();
+    }
+    nowMs = kStartMs;
 }
 
 } // namespace
