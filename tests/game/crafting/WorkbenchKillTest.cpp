@@ -65,10 +65,7 @@ std::filesystem::path ServiceSettingsFor(const std::filesystem::path& folder, co
     const std::string internetOff = "\"IsEnabled\": false,\n      \"ServiceTypeName\": \"Services.Internet.InternetService";
     if (const std::size_t at = settings.find(internetOff); at != std::string::npos)
         settings.replace(at, std::string("\"IsEnabled\": false").size(), "\"IsEnabled\": true");
-    // The cloud sync is left out: it compares snapshot times of its own, and this run is about the local save.
-    const std::string cloudOn = "\"IsEnabled\": true,\n      \"ServiceTypeName\": \"Services.Cloud.CloudService";
-    if (const std::size_t at = settings.find(cloudOn); at != std::string::npos)
-        settings.replace(at, std::string("\"IsEnabled\": true").size(), "\"IsEnabled\": false");
+    // The cloud sync stays on, as shipped: the restart must keep the later local save point over the boot's snapshot.
     const std::string local = "\"Behaviour\": \"Local\"";
     settings.replace(settings.find(local), local.size(), "\"Behaviour\": \"Standard\"");
     for (std::size_t at; (at = settings.find("http://localhost:7101/api/datetime")) != std::string::npos;)
