@@ -27,3 +27,8 @@ check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" HF_LINKER_PACKS_RELOCS)
 if(HF_LINKER_PACKS_RELOCS)
   add_link_options(-Wl,-z,pack-relative-relocs)
 endif()
+
+# The sanitized test programs take several gigabytes each to link; a few links
+# at a time keep a parallel build within a small machine's memory.
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS hf_link=2)
+set(CMAKE_JOB_POOL_LINK hf_link)

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/game/building/BenchBuildingCatalog.h"
 #include "framework/events/EventManager.h"
 #include "game/building/BuildingItemsModel.h"
 #include "game/building/BuildingTypes.h"
@@ -34,28 +35,7 @@
 
 namespace {
 
-game::ItemConfig ItemRow(std::uint32_t id, std::string name) {
-    game::ItemConfig row;
-    row.ItemId = id;
-    row.ItemName = name;
-    row.PrefabName = std::move(name);
-    row.MaxStackSize = 1;
-    return row;
-}
-
-game::CraftingBlueprintConfig BlueprintRow(std::int32_t id, game::ConstructionType kind) {
-    game::CraftingBlueprintConfig row;
-    row.BlueprintId = id;
-    row.ConstructionType = kind;
-    return row;
-}
-
-game::CraftingCategoryConfig CategoryRow(std::string id, std::string list) {
-    game::CraftingCategoryConfig row;
-    row.CategoryId = std::move(id);
-    row.ListBlueprints = std::move(list);
-    return row;
-}
+using bench_building::ItemRow;
 
 // An inactive item template: a controller over a model of two mesh
 // renderers; the crate also has a box and its saver.
@@ -104,20 +84,13 @@ void BM_HomeStartUpDraws400ItemBase(benchmark::State& state) {
         assets.models["Wall"] = &Template("Wall", false);
         assets.models["Crate"] = &Template("Crate", true);
         game::ItemModel items(assets);
-        items.InjectBalance(std::vector<game::ItemConfig>{ItemRow(1, "Floor"), ItemRow(2, "Wall"), ItemRow(3, "Crate")});
+        items.InjectBalance(std::vector<game::ItemConfig>{ItemRow(1, "Floor", "Floor"), ItemRow(2, "Wall", "Wall"), ItemRow(3, "Crate", "Crate")});
         game::ItemController controller(items);
         controller.Initialize();
         game::InventoryManager inventory;
         inventory.Bind();
         game::BlueprintModel blueprints;
-        blueprints.InjectBalance(std::vector<game::CraftingCategoryConfig>{CategoryRow("Building", "1;2"),
-                                                                          CategoryRow("Furniture", "3")});
-        blueprints.InjectBalance(std::vector<game::CraftingBlueprintConfig>{
-            BlueprintRow(1, game::ConstructionType::Floor), BlueprintRow(2, game::ConstructionType::Construction),
-            BlueprintRow(3, game::ConstructionType::Furniture)});
-        blueprints.InjectBalance(std::vector<game::CraftingBlueprintResultItemsConfig>{{1, 1, 1}, {2, 1, 2}, {3, 1, 3}});
-        blueprints.InjectBalance(std::vector<game::CraftingBlueprintRequiredItemsConfig>{});
-        blueprints.Initialize();
+        bench_building::InjectFloorWallFurniture(blueprints);
         platform::GameObject& crafting = platform::GameObject::Create("Crafting");
         auto& catalog = crafting.AddComponent<game::BlueprintCatalog>();
         catalog.SetModel(&blueprints);

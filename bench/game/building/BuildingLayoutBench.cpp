@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "bench/game/building/BenchBuildingCatalog.h"
 #include "framework/events/EventManager.h"
 #include "game/building/BuildingItemsModel.h"
 #include "game/core/prefs/PrefsStore.h"
@@ -21,27 +22,7 @@
 
 namespace {
 
-game::ItemConfig ItemRow(std::uint32_t id, std::string name) {
-    game::ItemConfig row;
-    row.ItemId = id;
-    row.ItemName = std::move(name);
-    row.MaxStackSize = 1;
-    return row;
-}
-
-game::CraftingBlueprintConfig BlueprintRow(std::int32_t id, game::ConstructionType kind) {
-    game::CraftingBlueprintConfig row;
-    row.BlueprintId = id;
-    row.ConstructionType = kind;
-    return row;
-}
-
-game::CraftingCategoryConfig CategoryRow(std::string id, std::string list) {
-    game::CraftingCategoryConfig row;
-    row.CategoryId = std::move(id);
-    row.ListBlueprints = std::move(list);
-    return row;
-}
+using bench_building::ItemRow;
 
 // A base of 400 items (a 15 x 15 floor, walls round it and inside, furniture)
 // and one change per iteration, a wall taken off and put back, followed by the
@@ -71,14 +52,7 @@ void BM_BuildingLayoutSave400ItemsAFrameAfterAChange(benchmark::State& state) {
         game::InventoryManager inventory;
         inventory.Bind();
         game::BlueprintModel blueprints;
-        blueprints.InjectBalance(std::vector<game::CraftingCategoryConfig>{CategoryRow("Building", "1;2"),
-                                                                          CategoryRow("Furniture", "3")});
-        blueprints.InjectBalance(std::vector<game::CraftingBlueprintConfig>{
-            BlueprintRow(1, game::ConstructionType::Floor), BlueprintRow(2, game::ConstructionType::Construction),
-            BlueprintRow(3, game::ConstructionType::Furniture)});
-        blueprints.InjectBalance(std::vector<game::CraftingBlueprintResultItemsConfig>{{1, 1, 1}, {2, 1, 2}, {3, 1, 3}});
-        blueprints.InjectBalance(std::vector<game::CraftingBlueprintRequiredItemsConfig>{});
-        blueprints.Initialize();
+        bench_building::InjectFloorWallFurniture(blueprints);
         platform::GameObject& object = platform::GameObject::Create("Crafting");
         auto& catalog = object.AddComponent<game::BlueprintCatalog>();
         catalog.SetModel(&blueprints);

@@ -37,6 +37,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/runtime/MainThreadDispatcher.h"
 #include "platform/ui/Text.h"
+#include "tests/game/building/BuildingFixture.h"
 #include "tests/game/GameWorld.h"
 #include "tests/game/items/ItemsFixture.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
@@ -214,16 +215,10 @@ private:
         row.ListBlueprints = std::move(list);
         return row;
     }
+    // The building tests' blueprint row, with a hint of its own.
     static game::CraftingBlueprintConfig Blueprint(std::int32_t id, game::ConstructionType kind, std::int32_t level,
                                                    std::int32_t row = 1, std::int32_t col = 1) {
-        game::CraftingBlueprintConfig config;
-        config.BlueprintId = id;
-        config.ConstructionType = kind;
-        config.Level = level;
-        config.Row = row;
-        config.Col = col;
-        config.NeedConstructionType = game::ConstructionType::Floor;
-        config.NeedConstructionLevel = 1;
+        game::CraftingBlueprintConfig config = buildingtest::Blueprint(id, kind, level, row, col);
         config.HintLocalize = "Hint" + std::to_string(id);
         config.Hint = "hint " + std::to_string(id);
         return config;
