@@ -209,6 +209,9 @@ void WorkbenchController::StartCraft() {
     TakeIngredients();
     saveData_.BlueprintId = currentBlueprint_->BlueprintId;
     saveData_.TimeStartCraft = Now();
+    // The record goes with the taken ingredients: a store written before the
+    // next save point must not hold the one without the other.
+    WriteSaveData(&saveData_);
     if (framework::EventManager* target = Bus()) {
         const BlueprintEntity& blueprint = *currentBlueprint_;
         target->Publish(PlacementValueEvent(PlacementValueType::SelectItemMechanismEvent,
@@ -228,6 +231,7 @@ void WorkbenchController::FinishRound() {
     } else {
         currentBlueprint_ = nullptr;
     }
+    WriteSaveData(&saveData_);
     if (containerStorage_) containerStorage_->Save();
     if (framework::EventManager* target = Bus()) {
         target->Publish(PlacementValueEvent(PlacementValueType::SelectItemMechanismEvent, 0.0f, true));
@@ -249,6 +253,7 @@ void WorkbenchController::ProduceElapsedRounds() {
             currentBlueprint_ = nullptr;
             saveData_.BlueprintId = -1;
             saveData_.TimeStartCraft = 0;
+            WriteSaveData(&saveData_);
             return;
         }
         TakeIngredients();
@@ -256,6 +261,7 @@ void WorkbenchController::ProduceElapsedRounds() {
     }
     saveData_.BlueprintId = currentBlueprint_->BlueprintId;
     saveData_.TimeStartCraft = Now() - static_cast<std::int32_t>(std::trunc(elapsed));
+    if (roundsCaughtUp_ > 0) WriteSaveData(&saveData_);
 }
 
 // ---- callbacks ------------------------------------------------------------------------------

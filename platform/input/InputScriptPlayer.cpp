@@ -13,8 +13,35 @@
 
 namespace platform {
 
+namespace {
+
+// "Parent/Name#N" names the N-th (from 0) active child called Name of the
+// object "Parent" names: rows of like-named clones, such as a bag's slots.
+// Any other name is looked up as it stands.
+GameObject* FindTarget(std::string_view name) {
+    const auto hash = name.rfind('#');
+    const auto slash = name.rfind('/', hash);
+    if (hash == std::string_view::npos || slash == std::string_view::npos || hash + 1 == name.size()) return GameObject::Find(name);
+    int index = 0;
+    for (const char c : name.substr(hash + 1)) {
+        if (c < '0' || c > '9' || index > 100'000) return GameObject::Find(name);
+        index = index * 10 + (c - '0');
+    }
+    GameObject* parent = GameObject::Find(name.substr(0, slash));
+    if (!parent) return nullptr;
+    const std::string_view leaf = name.substr(slash + 1, hash - slash - 1);
+    for (const Transform* child : parent->GetTransform().Children()) {
+        GameObject& object = child->GetGameObject();
+        if (object.Name() != leaf || !object.ActiveInHierarchy()) continue;
+        if (index-- == 0) return &object;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 std::optional<Vector2> LocateOnScreen(std::string_view name) {
-    GameObject* object = GameObject::Find(name);
+    GameObject* object = FindTarget(name);
     if (!object) return std::nullopt;
     if (const auto* rect = object->GetComponent<RectTransform>()) {
         const Canvas* canvas = object->GetComponentInParent<Canvas>();
@@ -74,7 +101,7 @@ bool InputScriptPlayer::Run(const InputScript::Step& step) {
         case Kind::WaitScene:
         case Kind::WaitObject: {
             const bool met = step.kind == Kind::WaitScene ? SceneManager::GetActiveScene().name == step.name
-                                                          : GameObject::Find(step.name) != nullptr;
+                                                          : FindTarget(step.name) != nullptr;
             if (met) return true;
             if (++progress_ >= step.frames) {
                 Fail(step, std::string(step.kind == Kind::WaitScene ? "scene '" : "object '") + step.name +

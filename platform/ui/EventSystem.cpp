@@ -160,6 +160,9 @@ void EventSystem::ProcessTouches() {
             pointers_.erase(touch.fingerId);
             continue;
         }
+        // A held finger hovers what it is over, as the mouse does: a drag
+        // between panels enters the slot it ends on.
+        Hover(data, data.pointerCurrentRaycast.gameObject.Get());
         if (data.pressed) Drag(data);
     }
 }

@@ -131,10 +131,15 @@ bool KillAtReport(Child& child) {
 }
 
 // Every part of `low` is in `high`: counts and statuses at least as large,
-// the lot bought at least as often, a stored forest still stored.
+// the lot bought at least as often, a stored forest still stored. Wood and
+// planks leave the bag for the workbench and come back as planks: they are
+// compared as the timber at home.
 bool Within(const MainRoadView& low, const MainRoadView& high) {
-    for (const auto& [id, count] : low.bag)
+    for (const auto& [id, count] : low.bag) {
+        if (id == kWood || id == kPlanks) continue;
         if (!high.bag.count(id) || high.bag.at(id) < count) return false;
+    }
+    if (high.timber < low.timber) return false;
     for (const auto& [id, status] : low.quests)
         if (!high.quests.count(id) || high.quests.at(id) < status) return false;
     if (high.lotPurchases < low.lotPurchases) return false;

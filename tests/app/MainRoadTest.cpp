@@ -1,9 +1,9 @@
 // The game's main road played headless from its script, as a player would:
 // start, arrive home, go out on the world map, walk to the forest, use the
 // stick, pick up and harvest, open a crate and take what it holds, fight a
-// zombie, walk home, see a quest complete, buy in the shop and quit. A second
-// run an hour later finds all of it again, and the same script over a second
-// data folder stores the same bytes.
+// zombie, walk home, see a quest complete, craft planks at the workbench, buy
+// in the shop and quit. A second run an hour later finds all of it again, and the same
+// script over a second data folder stores the same bytes.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,7 @@
 #include "platform/runtime/Log.h"
 #include "tests/app/MainRoadView.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "ui/crafting/CraftingWindowLayoutUI.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ struct Road {
     bool crateEmptied = false;          // and was emptied later in the visit
     int deadCreatures = 0;              // most seen dead at once in the forest
     std::uint32_t woodInForest = 0, stonesAtHome = 0;
+    bool workbenchWindowShown = false;  // the workbench's crafting window was seen open at home
     MainRoadView atQuit;
     std::vector<std::string> errors;
 };
@@ -86,6 +88,8 @@ Road PlayTheRoad(const TemporaryFolder& data, const platform::DateTime& start = 
         if (scene == "HomeLocation") {
             road.atQuit = apptest::LookAtTheGame();
             road.stonesAtHome = road.atQuit.bag.count(apptest::kStone) ? road.atQuit.bag.at(apptest::kStone) : 0u;
+            for (game::CraftingWindowLayoutUI* window : platform::FindObjectsOfType<game::CraftingWindowLayoutUI>(true))
+                if (window->IsShown() && window->CurrentCategory()) road.workbenchWindowShown = true;
         }
     });
     for (const auto& entry : log.Errors()) road.errors.push_back(entry.message);
@@ -125,6 +129,14 @@ TEST(MainRoad, APlayerWalksTheWholeRoadAndFindsItAllAgainAnHourLater) {
         << "the stone quest completed";
     EXPECT_EQ(road.atQuit.lotPurchases, 1) << "the shop lot was bought";
     EXPECT_FALSE(road.atQuit.forestRecord.empty()) << "the forest was stored";
+    EXPECT_TRUE(road.workbenchWindowShown) << "using the workbench opened its crafting window";
+    // Two rounds of two wood each made four planks, taken into the bag; the
+    // rest of the wood stays on the workbench (every unit of timber kept).
+    const auto count = [&](std::uint32_t id) { return road.atQuit.bag.count(id) ? road.atQuit.bag.at(id) : 0u; };
+    EXPECT_GE(count(apptest::kPlanks), 4u) << "the workbench's planks reached the bag";
+    EXPECT_EQ(count(apptest::kWood), 0u) << "the wood was laid out on the workbench";
+    EXPECT_EQ(road.atQuit.timber, road.woodInForest) << "wood and planks at home make up the wood brought home";
+    EXPECT_EQ(count(apptest::kNails), 2u) << "the nails from the forest";
 
     // An hour later the player finds all of it again.
     TemporaryFolder scripts;

@@ -6,22 +6,44 @@
 #include "game/core/GameBootstrap.h"
 #include "game/core/GameCore.h"
 #include "game/core/prefs/PrefsStore.h"
+#include "game/crafting/BlueprintEntity.h"
+#include "game/crafting/WorkbenchController.h"
+#include "game/items/InventoryItemBase.h"
+#include "game/items/collections/ICollectionItem.h"
+#include "game/items/collections/ItemCollectionBase.h"
 #include "game/items/InventoryManager.h"
 #include "game/locations/save/LocationSaveManager.h"
 #include "game/monetisation/shop/PurchaseController.h"
 #include "game/progression/quests/QuestManager.h"
+#include "platform/engine/ObjectApi.h"
 
 namespace apptest {
 
 namespace {
 constexpr std::uint32_t kLastItemId = 400;  // above every id of the item table
+
+std::uint32_t TimberIn(const game::ItemCollectionBase& collection) {
+    std::uint32_t count = 0;
+    for (std::uint32_t i = 0; i < collection.CollectionSize(); ++i)
+        if (const game::InventoryItemBase* item = collection.Item(i).item(); item && (item->ID() == kWood || item->ID() == kPlanks))
+            count += item->CurrentStackSize();
+    return count;
 }
+}  // namespace
 
 MainRoadView LookAtTheGame() {
     MainRoadView view;
     if (const game::InventoryManager* inventory = game::InventoryManager::Current())
         for (std::uint32_t id = 1; id <= kLastItemId; ++id)
             if (const std::uint32_t count = inventory->GetItemCount(id, false)) view.bag[id] = count;
+    view.timber = (view.bag.count(kWood) ? view.bag.at(kWood) : 0u) + (view.bag.count(kPlanks) ? view.bag.at(kPlanks) : 0u);
+    for (game::WorkbenchController* bench : platform::FindObjectsOfType<game::WorkbenchController>(true)) {
+        view.timber += TimberIn(bench->craftingItemsCollection()) + TimberIn(bench->rewardItemsCollection());
+        // A running round has taken its wood; its planks are owed.
+        if (const game::BlueprintEntity* round = bench->currentBlueprint())
+            for (const game::ItemAmount& row : round->ResultItems.Items)
+                if (row.ItemId() == kWood || row.ItemId() == kPlanks) view.timber += row.Amount();
+    }
     if (game::GameCore* core = game::GameCore::Instance())
         if (const game::QuestManager* quests = core->GetQuestManager())
             for (const auto& [id, record] : quests->State().QuestStates) view.quests[id] = static_cast<int>(record.Status());
@@ -36,7 +58,7 @@ std::string MainRoadView::Text() const {
     std::ostringstream out;
     out << "bag";
     for (const auto& [id, count] : bag) out << ' ' << id << ':' << count;
-    out << "\nquests";
+    out << "\ntimber " << timber << "\nquests";
     for (const auto& [id, status] : quests) out << ' ' << id << ':' << status;
     out << "\nlot " << lotPurchases << "\nforest " << forestRecord << '\n';
     return out.str();
@@ -52,6 +74,8 @@ MainRoadView MainRoadView::FromText(const std::string& text) {
         words >> head;
         if (head == "forest") {
             view.forestRecord = line.size() > 7 ? line.substr(7) : "";
+        } else if (head == "timber") {
+            words >> view.timber;
         } else if (head == "lot") {
             words >> view.lotPurchases;
         } else {

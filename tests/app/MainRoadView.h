@@ -1,7 +1,7 @@
 #pragma once
 // What a player of the main road would find in the game at a given moment:
-// the bag's counts, the quests' statuses, the shop lot's purchases and the
-// forest's stored objects. Runs of tests/data/slice/MainRoad.play compare it
+// the bag's counts, the timber at home, the quests' statuses, the shop lot's
+// purchases and the forest's stored objects. Runs of tests/data/slice/MainRoad.play compare it
 // across quits, restarts and kills.
 
 #include <cstdint>
@@ -16,6 +16,9 @@ namespace apptest {
 
 struct MainRoadView {
     std::map<std::uint32_t, std::uint32_t> bag;  // item id: count, in every loot collection
+    // Wood and planks in the bag and on the workbench: the workbench turns
+    // wood into as many planks, so the sum only grows along the road.
+    std::uint32_t timber = 0;
     std::map<std::int64_t, int> quests;          // quest id: status
     std::int32_t lotPurchases = 0;               // of the home base's shop lot
     std::string forestRecord;                    // the forest's stored objects
@@ -34,6 +37,8 @@ MainRoadView LookAtTheGame();
 constexpr std::int32_t kRoadShopLot = 12;
 constexpr std::uint32_t kWood = 21;
 constexpr std::uint32_t kStone = 22;
+constexpr std::uint32_t kNails = 26;
+constexpr std::uint32_t kPlanks = 136;
 constexpr std::int64_t kStoneQuest = 3;  // five stones in the bag
 
 // A headless run of the main road's script from the shipped content.

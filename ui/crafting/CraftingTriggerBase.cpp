@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cctype>
 
+#include "framework/events/EventManager.h"
 #include "game/core/GameCore.h"
+#include "game/core/events/SaveEvents.h"
 #include "game/crafting/BlueprintCatalog.h"
 #include "game/items/collections/ICollectionItem.h"
 #include "game/items/collections/ItemCollectionBase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/WeakRef.h"
+#include "services/core/GameEngineEventListener.h"
 #include "ui/crafting/CraftingWindowBase.h"
 #include "ui/windows/UIWindow.h"
 
@@ -134,7 +138,9 @@ void CraftingTriggerBase::SubscribeWindow() {
     CraftingWindowBase* shown = window_.Get();
     if (!shown) return;
     auto back = [this] {
-        if (IsWindowBound()) CopyItemsFromUIToDataCollection();
+        if (!IsWindowBound()) return;
+        CopyItemsFromUIToDataCollection();
+        RequestSavePoint();
     };
     windowChanged_.push_back(
         shown->LayoutCollection().OnSetItem.Connect([back](std::uint32_t, InventoryItemBase*) { back(); }));
@@ -145,6 +151,17 @@ void CraftingTriggerBase::SubscribeWindow() {
 }
 
 void CraftingTriggerBase::UnsubscribeWindow() { windowChanged_.clear(); }
+
+void CraftingTriggerBase::RequestSavePoint() {
+    if (savePointQueued_) return;
+    savePointQueued_ = true;
+    services::GameEngineEventListener::Enqueue([self = platform::WeakRef<CraftingTriggerBase>(this)] {
+        CraftingTriggerBase* trigger = self.Get();
+        if (!trigger) return;
+        trigger->savePointQueued_ = false;
+        if (framework::EventManager* bus = GetEventBus()) bus->Publish<SaveRequestedEvent>();
+    });
+}
 
 void CraftingTriggerBase::CopyItemsFromDataCollectionToUI() {
     CraftingWindowBase* shown = window_.Get();

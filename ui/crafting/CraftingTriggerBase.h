@@ -94,6 +94,10 @@ private:
     void SubscribeWindow();
     void UnsubscribeWindow();
     void CloseBoundWindow();
+    // Items the player moves between the window and the bag leave one store
+    // for the other: a save point at the end of the frame writes both.
+    void RequestSavePoint();
+    bool savePointQueued_ = false;
 
     std::unique_ptr<CraftingProgressContainer> container_;
     platform::WeakRef<CraftingWindowBase> window_;

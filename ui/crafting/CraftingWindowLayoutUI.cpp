@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/crafting/BlueprintEntity.h"
 #include "game/crafting/CraftInfo.h"
 #include "game/crafting/CraftingCategoryEntity.h"
 #include "game/crafting/CraftingLayoutMatcher.h"
@@ -12,6 +13,27 @@
 #include "platform/runtime/Log.h"
 
 namespace game {
+
+void CraftingWindowLayoutUI::Awake() {
+    CraftingWindowBase::Awake();
+    inventory::GameWindows::Current().craftingLayout = this;
+}
+
+void CraftingWindowLayoutUI::OnDestroy() {
+    inventory::GameWindows::Current().Forget(this);
+    CraftingWindowBase::OnDestroy();
+}
+
+bool CraftingWindowLayoutUI::IsVisible() const { return const_cast<CraftingWindowLayoutUI*>(this)->IsShown(); }
+
+bool CraftingWindowLayoutUI::AnyBlueprintRequires(std::uint32_t itemId) const {
+    for (const BlueprintEntity* blueprint : GetBlueprints(CurrentCategory())) {
+        if (!blueprint) continue;
+        for (const ItemAmount& row : blueprint->RequiredItems.Items)
+            if (row.ItemId() == itemId && row.Amount() > 0) return true;
+    }
+    return false;
+}
 
 void CraftingWindowLayoutUI::Start() {
     layoutSet_ = LayoutCollection().OnSetItem.Connect(

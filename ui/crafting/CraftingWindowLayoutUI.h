@@ -6,20 +6,26 @@
 // A layout that refers to items of the player's inventory (a reference
 // layout) drops the references to items the player no longer holds when
 // the window is shown.
+//
+// While it lives it is the game's crafting layout window for the bag's
+// slots: an item used from the bag while it is shown goes onto its grid.
 
 #include "platform/codec/Record.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"
 #include "ui/crafting/CraftingWindowBase.h"
+#include "ui/inventory/slots/GameWindows.h"
 
 namespace game {
 
-class CraftingWindowLayoutUI : public CraftingWindowBase {
+class CraftingWindowLayoutUI : public CraftingWindowBase, public inventory::ICraftingLayoutWindow {
     HF_TYPE_BODY(CraftingWindowLayoutUI)
 public:
     // The layout's slots refer to items held in the player's inventory.
     bool layoutIsReference = false;
 
+    void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     void OnShow() override;
     void CraftClicked() override;
@@ -30,6 +36,11 @@ public:
     virtual void RemoveMissingItems(const ICraftingCategory* category);
     virtual const BlueprintEntity* GetBlueprintFromLayout(const ItemCollectionBase& collection,
                                                           const ICraftingCategory* category);
+
+    // The bag's view of the window.
+    bool IsVisible() const override;
+    bool AnyBlueprintRequires(std::uint32_t itemId) const override;
+    ItemCollectionBase& Ingredients() override { return LayoutCollection(); }
 
 private:
     platform::Connection layoutSet_;

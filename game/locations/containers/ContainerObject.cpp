@@ -11,6 +11,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/nav/NavMeshObstacle.h"
 #include "platform/runtime/Routine.h"
+#include "ui/general/ITriggerUseHandler.h"
 #include "ui/general/TriggerBase.h"
 #include "ui/general/TriggerRangeHandler.h"
 
@@ -65,11 +66,19 @@ void ContainerObject::Interact() {
 void ContainerObject::Open() {
     PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
     platform::GameObject* user = player ? &player->GetGameObject() : nullptr;
-    // Without a trigger of its own the box is used directly.
-    if (general::TriggerBase* trigger = trigger_.Get())
+    // Without a trigger of its own the box is used directly; a station without
+    // a box (a workbench) is used by its own use handlers.
+    if (general::TriggerBase* trigger = trigger_.Get()) {
         trigger->Use(user);
-    else if (BoxTrigger* box = box_.Get())
+    } else if (BoxTrigger* box = box_.Get()) {
         box->OnTriggerUsed(user);
+    } else {
+        for (general::ITriggerUseHandler* handler : GetGameObject().GetComponents<general::ITriggerUseHandler>()) {
+            auto* behaviour = dynamic_cast<platform::Behaviour*>(handler);
+            if (behaviour && !behaviour->IsActiveAndEnabled()) continue;
+            if (handler->OnTriggerUsed(user)) break;
+        }
+    }
     NotifyInteracted();
 }
 

@@ -141,6 +141,48 @@ TEST_F(ScriptFile, TapOnANamedWorldObjectGoesWhereTheMainCameraShowsIt) {
     EXPECT_EQ(watcher.frames[0].position, Vector2(expected.x, expected.y));
 }
 
+// Rows of clones share a name: "Parent/Name#N" picks the N-th active one, and
+// a name whose "#" is not followed by digits is an ordinary name.
+TEST_F(ScriptFile, AnIndexPicksOneOfLikeNamedChildren) {
+    auto& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.GetTransform().SetPosition({0, 0, -10});
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.orthographic = true;
+    auto& row = GameObject::Create("Row");
+    for (int i = 0; i < 4; ++i) {
+        auto& slot = GameObject::Create("Slot");
+        slot.GetTransform().SetParent(&row.GetTransform());
+        slot.GetTransform().SetPosition({static_cast<float>(i), 0, 0});
+        if (i == 1) slot.SetActive(false);
+    }
+    GameObject::Create("Tag#2").GetTransform().SetPosition({0, 3, 0});
+    struct Case {
+        const char* target;
+        Vector3 at;
+    };
+    const Case cases[] = {
+        {"Row/Slot#0", {0, 0, 0}},
+        {"Row/Slot#1", {2, 0, 0}},  // the inactive second slot is skipped
+        {"Row/Slot#2", {3, 0, 0}},
+        {"Tag#2", {0, 3, 0}},
+    };
+    auto& watcher = Watch();
+    for (const Case& c : cases) {
+        watcher.frames.clear();
+        InputScript::FromJson(std::string("{\"tap\": \"") + c.target + "\"}").Play();
+        Step();
+        ASSERT_EQ(watcher.frames.size(), 1u) << c.target;
+        const Vector3 expected = camera.WorldToScreenPoint(c.at);
+        EXPECT_EQ(watcher.frames[0].position, Vector2(expected.x, expected.y)) << c.target;
+        Step(3);  // the tap ends
+    }
+    ExpectError("Input script 's.jsonl' line 1: no active object named 'Row/Slot#3' on the screen");
+    InputScript::FromJson("{\"tap\": \"Row/Slot#3\"}", "s.jsonl").Play();
+    Step();
+    EXPECT_FALSE(input().ScriptsRunning());
+}
+
 TEST_F(ScriptFile, AStickHeldForThirtyFramesReadsBackThroughTheMoveAction) {
     InputAction& move = *input().Settings("Gameplay").FindAction("MoveDirection", true);
     move.Enable();

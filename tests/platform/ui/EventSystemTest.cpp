@@ -1,5 +1,6 @@
 // Pointer dispatch: raycast order, the press-drag-click sequence, hover, and
 // colliders reached through the physics raycaster.
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/engine/Camera.h"
@@ -204,6 +205,27 @@ TEST_F(PointerEvents, HoverEntersAndExitsOnlyWhatChanges) {
     InputScript().MoveMouse({400, 500}).Wait(1).MoveMouse({600, 500}).Wait(1).MoveMouse({1500, 500}).Play();
     Step(4);
     EXPECT_EQ(record.calls, (std::vector<std::string>{"A.Enter", "Panel.Enter", "A.Exit", "B.Enter", "B.Exit", "Panel.Exit"}));
+}
+
+// A finger held down hovers like the mouse: dragged from A onto B, B is
+// entered on the way and left when the finger lifts.
+TEST_F(PointerEvents, AHeldFingerEntersWhatItMovesOnto) {
+    Image& a = MakeImage("A", {300, 500}, {200, 200});
+    Dragger(a.GetGameObject(), "A");
+    Probe(a.GetGameObject(), "A");
+    Image& b = MakeImage("B", {900, 500}, {200, 200});
+    Probe(b.GetGameObject(), "B");
+    Step();
+    record.Clear();
+    InputScript().TouchBegin(0, {300, 500}).Wait(1).TouchMove(0, {600, 500}).Wait(1).TouchMove(0, {900, 500}).Wait(1)
+        .TouchEnd(0, {900, 500}).Play();
+    Step(6);
+    std::vector<std::string> hovers;
+    for (const auto& call : record.calls)
+        if (call.find("Enter") != std::string::npos || call.find("Exit") != std::string::npos) hovers.push_back(call);
+    // (The mouse, put where the finger lifted, may hover B again afterwards.)
+    hovers.resize(std::min<std::size_t>(hovers.size(), 4));
+    EXPECT_EQ(hovers, (std::vector<std::string>{"A.Enter", "A.Exit", "B.Enter", "B.Exit"}));
 }
 
 class Throwing : public Behaviour, public IPointerClickHandler {

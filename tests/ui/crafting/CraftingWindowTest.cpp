@@ -27,7 +27,10 @@
 #include "ui/crafting/InventoryCraftHints.h"
 #include "ui/inventory/storage/HomeStorageInventory.h"
 #include "ui/inventory/storage/IHomeStorageBox.h"
+#include "ui/inventory/slots/GameSlotUse.h"
+#include "ui/inventory/slots/GameWindows.h"
 #include "ui/inventory/slots/ItemCollectionSlotUI.h"
+#include "ui/inventory/slots/SlotDropRouter.h"
 #include "ui/windows/UIWindow.h"
 
 namespace craftingtest {
@@ -543,6 +546,33 @@ TEST_F(CraftingWindowTest, AStationWithoutALayoutWindowWarnsAndOpensNothing) {
     EXPECT_FALSE(station.OnTriggerUsed(nullptr));
     EXPECT_FALSE(station.OnTriggerUnUsed(nullptr));
     EXPECT_EQ(station.window(), nullptr);
+}
+
+// A layout window is the bag's crafting window while it lives: an item used
+// from the bag while it is shown goes onto its grid when one of its blueprints
+// needs it; hidden, gone, or for an item nothing needs, the bag keeps it.
+TEST_F(CraftingWindowTest, ItemsUsedFromTheBagGoOntoTheShownGridWhenABlueprintNeedsThem) {
+    MakeBenchCatalog();
+    bag->collectionName = game::inventory::SlotDropRouter::kBag;
+    game::CraftingWindowLayoutUI& window = MakeWindow("Bench");
+    game::inventory::GameWindows& windows = game::inventory::GameWindows::Current();
+    ASSERT_EQ(windows.craftingLayout, &window);
+    Put(*bag, 0, kPlanks, 3);
+    Put(*bag, 1, kAxe, 1);
+    const auto use = [&](std::uint32_t slot) { game::inventory::GameSlotUse::TriggerUse(windows, *bag, slot, [] {}); };
+
+    use(0);  // hidden: not the window's
+    EXPECT_EQ(Slots(window.LayoutCollection())[0], "-");
+    window.Window()->Show();
+    use(1);  // nothing on the bench needs an axe
+    EXPECT_EQ(Slots(*bag)[1], "11x1");
+    use(0);
+    EXPECT_EQ(Slots(*bag)[0], "-");
+    EXPECT_EQ(Slots(window.LayoutCollection())[0], "5x3");
+
+    platform::Destroy(window.GetGameObject());
+    Step();
+    EXPECT_EQ(windows.craftingLayout, nullptr);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "game/player/BaseCharacterController.h"
 #include "platform/physics/BoxCollider.h"
 #include "tests/game/locations/LocationWorld.h"
+#include "ui/general/ITriggerUseHandler.h"
 
 namespace containerstest {
 namespace {
@@ -33,6 +34,18 @@ public:
     }
 };
 HF_TYPE(Dummy, "Tests.Locations.Containers.Dummy", HF_BASES(game::BaseCharacterController))
+
+// A station's use handler (a workbench opening its window) that counts its
+// uses and may say it handled the use.
+class StationUse : public platform::Behaviour, public game::general::ITriggerUseHandler {
+    HF_TYPE_BODY(StationUse)
+public:
+    int used = 0;
+    bool handles = false;
+    bool OnTriggerUsed(platform::GameObject*) override { return ++used, handles; }
+    bool OnTriggerUnUsed(platform::GameObject*) override { return false; }
+};
+HF_TYPE(StationUse, "Tests.Locations.Containers.StationUse", HF_BASES(platform::Behaviour))
 
 class ContainersTest : public locationstest::LocationWorld {
 protected:
@@ -72,6 +85,24 @@ TEST_F(ContainersTest, TheFirstOpeningTakesWholeTicksAndLaterOnesOpenAtOnce) {
         platform::Destroy(crate.GetGameObject());
         Step();
     }
+}
+
+// Without a trigger or a box of its own a container is a station: opening it
+// uses its enabled use handlers in order until one handles the use.
+TEST_F(ContainersTest, AStationWithoutABoxIsUsedByItsOwnHandlers) {
+    StationUse* handlers[3] = {};
+    auto& station = Spawn<game::ContainerObject>("Workbench", {}, [&](game::ContainerObject& bench) {
+        for (StationUse*& handler : handlers) handler = &bench.GetGameObject().AddComponent<StationUse>();
+        bench.interactionTime = 0;
+    });
+    handlers[0]->SetEnabled(false);
+    handlers[1]->handles = true;
+    station.Interact();
+    Step();
+    EXPECT_EQ(handlers[0]->used, 0) << "a disabled handler is skipped";
+    EXPECT_EQ(handlers[1]->used, 1);
+    EXPECT_EQ(handlers[2]->used, 0) << "the first handler that handles the use ends it";
+    EXPECT_EQ(Used(), 1);
 }
 
 TEST_F(ContainersTest, ASecondUseWhileInUseWaitsForHideProgress) {
