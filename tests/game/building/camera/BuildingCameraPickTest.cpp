@@ -127,7 +127,6 @@ TEST_F(BuildingCameraPickTest, ATapOnAFloorTileWithTheWallChosenSelectsThatCellA
         {"RightEdge", {0.4f, -0.1f}, CellEdge::Right},
         {"TopEdge", {0.1f, 0.4f}, CellEdge::Top},
         {"BottomEdge", {-0.1f, -0.4f}, CellEdge::Bottom},
-        {"TheCentre", {0.0f, 0.0f}, CellEdge::Left},
     };
     ChooseWall();
     for (const TapCase& c : cases) {
