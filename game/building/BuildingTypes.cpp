@@ -4,6 +4,9 @@
 #include "game/building/BuildingItemsModel.h"
 #include "game/building/HomeBaseLayout.h"
 #include "game/building/assistant/BuildingAssistant.h"
+#include "game/building/camera/CameraController.h"
+#include "game/building/camera/CameraDragPad.h"
+#include "game/building/camera/CellController.h"
 #include "game/building/messenger/WindowEventBroadcaster.h"
 #include "game/building/objects/BuildingController.h"
 #include "game/building/objects/BuildingDoorTriggers.h"
@@ -27,6 +30,9 @@ void RegisterBuildingTypes(platform::TypeRegistry& registry) {
     registry.Register<BuildingHintController>();
     registry.Register<BuildingAssistant>();
     registry.Register<BuildingUIRaycastHelper>();
+    registry.Register<CameraController>();
+    registry.Register<CellController>();
+    registry.Register<CameraDragPad>();
 }
 
 void RegisterBuildingComponents() {
@@ -39,6 +45,9 @@ void RegisterBuildingComponents() {
     platform::ComponentRegistry::Register<BuildingHintController>();
     platform::ComponentRegistry::Register<BuildingAssistant>();
     platform::ComponentRegistry::Register<BuildingUIRaycastHelper>();
+    platform::ComponentRegistry::Register<CameraController>();
+    platform::ComponentRegistry::Register<CellController>();
+    platform::ComponentRegistry::Register<CameraDragPad>();
     BasicLocationSettings::RegisterAssetType();
 }
 

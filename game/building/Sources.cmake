@@ -18,6 +18,10 @@ set(HF_game_building_SOURCES
   building/assistant/BuildingAssistantSends.cpp
   building/assistant/BuildingFurnitureList.cpp
   building/assistant/ItemTemplateClone.cpp
+  building/camera/BuildingCameraHooks.cpp
+  building/camera/CameraController.cpp
+  building/camera/CameraDragPad.cpp
+  building/camera/CellController.cpp
   building/messenger/EventMessengerTable.cpp
   building/objects/BuildingCategory.cpp
   building/objects/BuildingController.cpp

@@ -10,6 +10,8 @@
 #include "game/building/RuinedItemsRepair.h"
 #include "game/building/assistant/BuildingAssistantSends.h"
 #include "game/building/assistant/ItemTemplateClone.h"
+#include "game/building/camera/BuildingCameraHooks.h"
+#include "game/building/camera/CellController.h"
 #include "game/building/objects/BuildingController.h"
 #include "game/building/objects/ObjectBounds.h"
 #include "game/core/GameCore.h"
@@ -92,6 +94,7 @@ void BuildingAssistant::Awake() {
     }
     if (!Instance()) platform::Engine::Current().SetInstance<BuildingAssistant>(this);
     if (IsTheInstance()) IPlacedObjectHost::Register(*this, GetGameObject());
+    UseBuildingCamera(hooks);
     CancelPlacement();
     LayOutGrid();
     CreateCellObjects();
@@ -157,6 +160,7 @@ void BuildingAssistant::CreateCellObjects() {
         object.SetName("cell_" + std::to_string(cell.MapJ) + "," + std::to_string(cell.MapI));
         object.GetTransform().SetPosition({cell.PosX, cell.PosY, cell.PosZ});
         object.GetTransform().SetParent(&root->GetTransform(), false);
+        if (auto* tile = object.GetComponent<CellController>()) tile->SetBuildingCell(cell);
     }
 }
 

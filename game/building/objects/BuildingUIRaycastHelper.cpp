@@ -9,7 +9,7 @@
 
 namespace game {
 
-bool BuildingUIRaycastHelper::IsPointerOverUi() const {
+bool BuildingUIRaycastHelper::PointerOverUi() {
     platform::EventSystem* system = platform::EventSystem::current();
     if (!system) return false;
     platform::PointerEventData pointer;

@@ -17,7 +17,9 @@ public:
     void Awake() override { Id = 0; }
     // True when a UI raycast of the current event system at the mouse pointer
     // hits any element; colliders do not count. False without an event system.
-    bool IsPointerOverUi() const;
+    bool IsPointerOverUi() const { return PointerOverUi(); }
+    // The same test, for callers without a helper (the building camera).
+    static bool PointerOverUi();
 };
 HF_TYPE(BuildingUIRaycastHelper, "Survival.Building.BuildingUIRaycastHelper", HF_BASES(platform::Behaviour),
         .module = "Game")

@@ -15,4 +15,8 @@ set(HF_TEST_game_building_SOURCES
   game/building/assistant/BuildingAssistantDrawTest.cpp
   game/building/assistant/BuildingAssistantManageTest.cpp
   game/building/assistant/BuildingAssistantPlacementTest.cpp
+  game/building/camera/BuildingCameraHomeTest.cpp
+  game/building/camera/BuildingCameraPickTest.cpp
+  game/building/camera/CameraControllerTest.cpp
+  game/building/camera/CellControllerTest.cpp
 )
