@@ -4,6 +4,7 @@
 #include "game/building/BuildingItemsModel.h"
 #include "game/building/HomeBaseLayout.h"
 #include "game/building/assistant/BuildingAssistant.h"
+#include "game/building/hud/BuildingHudTypes.h"
 #include "game/building/messenger/WindowEventBroadcaster.h"
 #include "game/building/objects/BuildingController.h"
 #include "game/building/objects/BuildingDoorTriggers.h"
@@ -27,6 +28,7 @@ void RegisterBuildingTypes(platform::TypeRegistry& registry) {
     registry.Register<BuildingHintController>();
     registry.Register<BuildingAssistant>();
     registry.Register<BuildingUIRaycastHelper>();
+    RegisterBuildingHudTypes(registry);
 }
 
 void RegisterBuildingComponents() {
@@ -40,6 +42,7 @@ void RegisterBuildingComponents() {
     platform::ComponentRegistry::Register<BuildingAssistant>();
     platform::ComponentRegistry::Register<BuildingUIRaycastHelper>();
     BasicLocationSettings::RegisterAssetType();
+    RegisterBuildingHudComponents();
 }
 
 } // namespace game

@@ -15,4 +15,7 @@ set(HF_TEST_game_building_SOURCES
   game/building/assistant/BuildingAssistantDrawTest.cpp
   game/building/assistant/BuildingAssistantManageTest.cpp
   game/building/assistant/BuildingAssistantPlacementTest.cpp
+  game/building/hud/BuildingHudTest.cpp
+  game/building/hud/BuildingWindowsTest.cpp
+  game/building/hud/UIEnableControllerTest.cpp
 )
