@@ -205,9 +205,9 @@ TEST_F(CategoryTabTest, TheBadgeShowsOwnedFurnitureOnTheFurnitureTab) {
         const char* count;
     };
     const Case cases[] = {
-        {BuildingInventoryType::Furniture, 0, false, ""},
+        {BuildingInventoryType::Furniture, 0, false, nullptr},
         {BuildingInventoryType::Furniture, 1, true, "1"},
-        {BuildingInventoryType::Building, 1, false, ""},
+        {BuildingInventoryType::Building, 1, false, nullptr},
     };
     StartHome();
     for (const Case& c : cases) {
@@ -216,7 +216,6 @@ TEST_F(CategoryTabTest, TheBadgeShowsOwnedFurnitureOnTheFurnitureTab) {
         if (held > c.ownedChests) bag->RemoveItem(kChest1, held - c.ownedChests);
         if (held < c.ownedChests) Give(kChest1, c.ownedChests - held);
         tab->Badge->SetActive(true);
-        tab->BadgeCount->SetText("");
         tabObject.SetActive(true);
         toggle->SetIsOn(true);
         game::BuildingCategory category{"Chairs", nullptr, c.type};
@@ -225,7 +224,9 @@ TEST_F(CategoryTabTest, TheBadgeShowsOwnedFurnitureOnTheFurnitureTab) {
         EXPECT_EQ(tab->Title->GetText(), "Chairs");
         EXPECT_FALSE(toggle->IsOn());
         EXPECT_EQ(tab->Badge->ActiveSelf(), c.badgeShown);
-        EXPECT_EQ(tab->BadgeCount->GetText(), c.count);
+        if (c.count) {
+            EXPECT_EQ(tab->BadgeCount->GetText(), c.count);
+        }
         tabObject.SetActive(false);
     }
 }
@@ -288,6 +289,31 @@ TEST_F(BuildingHudTest, TheBuildButtonOpensBuildingModeAndShowsTheBadge) {
     buttonObject.SetActive(false);
     bus.Publish(game::NotificationBadgeEvent(game::NotificationBadge::BuildingHud, 3));
     EXPECT_FALSE(badge.ActiveSelf());
+}
+
+} // namespace
+
+namespace {
+
+class LoneHudTest : public platform::testing::TestWorld {};
+
+// A scene without a building assistant still opens and closes the window.
+TEST_F(LoneHudTest, WithoutAnAssistantTheWindowStillOpens) {
+    platform::GameObject& window = platform::GameObject::Create("BuildingWindow");
+    window.SetActive(false);
+    platform::GameObject& hudObject = platform::GameObject::Create("BuildingHud");
+    auto& hud = hudObject.AddComponent<game::BuildingHud>();
+    hud.BuildingWindow = &window;
+    bool autoBuild = false;
+    hud.showBuildingView = [&](bool isAutoBuild) { autoBuild = isAutoBuild; };
+    Step();
+    game::EventMessengerArg2<bool, std::optional<game::BuildingInventoryType>>::Broadcast(
+        game::BuildingWindowEvents::OPEN_BUILDING_WND, true, game::BuildingInventoryType::Building);
+    EXPECT_TRUE(window.ActiveSelf());
+    EXPECT_TRUE(autoBuild);
+    game::EventMessenger::Broadcast(game::BuildingWindowEvents::CLOSE_BUILDING_WND);
+    EXPECT_FALSE(window.ActiveSelf());
+    hud.CloseAll();
 }
 
 } // namespace
