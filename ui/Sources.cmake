@@ -8,6 +8,7 @@ set(HF_ui_SOURCES
   ui/audio/VolumeModel.cpp
   ui/audio/VolumeUIController.cpp
   ui/events/ButtonHUDEventTrigger.cpp
+  ui/hud/BuildButton.cpp
   ui/hud/HudMovementStick.cpp
   ui/hud/HudTypes.cpp
   ui/hud/MapExitButton.cpp

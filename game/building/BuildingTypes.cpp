@@ -7,6 +7,7 @@
 #include "game/building/camera/CameraController.h"
 #include "game/building/camera/CameraDragPad.h"
 #include "game/building/camera/CellController.h"
+#include "game/building/hud/BuildingHudTypes.h"
 #include "game/building/messenger/WindowEventBroadcaster.h"
 #include "game/building/objects/BuildingController.h"
 #include "game/building/objects/BuildingDoorTriggers.h"
@@ -33,6 +34,7 @@ void RegisterBuildingTypes(platform::TypeRegistry& registry) {
     registry.Register<CameraController>();
     registry.Register<CellController>();
     registry.Register<CameraDragPad>();
+    RegisterBuildingHudTypes(registry);
 }
 
 void RegisterBuildingComponents() {
@@ -49,6 +51,7 @@ void RegisterBuildingComponents() {
     platform::ComponentRegistry::Register<CellController>();
     platform::ComponentRegistry::Register<CameraDragPad>();
     BasicLocationSettings::RegisterAssetType();
+    RegisterBuildingHudComponents();
 }
 
 } // namespace game

@@ -33,3 +33,15 @@ set(HF_game_building_SOURCES
   building/objects/ObjectBounds.cpp
   building/messenger/WindowEventBroadcaster.cpp
 )
+# The building HUD and its windows.
+list(APPEND HF_game_building_SOURCES
+  building/hud/BuildingHud.cpp
+  building/hud/BuildingHudTypes.cpp
+  building/hud/ConfirmBuildingWndController.cpp
+  building/hud/InventoryTypeToggleController.cpp
+  building/hud/ManageBuildingWndController.cpp
+  building/hud/ManageFurnitureWndController.cpp
+  building/hud/OwnedFurniture.cpp
+  building/hud/RequireResourceItemController.cpp
+  building/hud/UIEnableController.cpp
+)

@@ -3,6 +3,7 @@
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/hud/BuildButton.h"
 #include "ui/hud/HudMovementStick.h"
 #include "ui/hud/MapExitButton.h"
 #include "ui/hud/MovementJoystick.h"
@@ -21,6 +22,7 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     registry.Register<MapExitButton>();
     registry.Register<TripButton>();
     registry.Register<ShopLotButton>();
+    registry.Register<BuildButton>();
 }
 
 void RegisterHudComponents() {
@@ -31,6 +33,7 @@ void RegisterHudComponents() {
     platform::ComponentRegistry::Register<MapExitButton>();
     platform::ComponentRegistry::Register<TripButton>();
     platform::ComponentRegistry::Register<ShopLotButton>();
+    platform::ComponentRegistry::Register<BuildButton>();
 }
 
 }  // namespace game::hud

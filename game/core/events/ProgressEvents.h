@@ -37,7 +37,7 @@ HF_TYPE(UnlearnedBlueprintsCountEvent, "Survival.Events.UnlearnedBlueprintsCount
         .module = "Game")
 
 // Numbered as the badge kinds of NotificationSetEvent (game/progression).
-enum class NotificationBadge : std::int32_t { CraftHud = 4, Furniture = 11 };
+enum class NotificationBadge : std::int32_t { CraftHud = 4, BuildingHud = 10, Furniture = 11 };
 
 // A HUD badge and the count it shows.
 struct NotificationBadgeEvent : framework::IEvent {

@@ -19,4 +19,7 @@ set(HF_TEST_game_building_SOURCES
   game/building/camera/BuildingCameraPickTest.cpp
   game/building/camera/CameraControllerTest.cpp
   game/building/camera/CellControllerTest.cpp
+  game/building/hud/BuildingHudTest.cpp
+  game/building/hud/BuildingWindowsTest.cpp
+  game/building/hud/UIEnableControllerTest.cpp
 )
