@@ -9,6 +9,8 @@
 #include "game/building/objects/BuildingDoorTriggers.h"
 #include "game/building/objects/BuildingHintController.h"
 #include "game/building/objects/BuildingUIRaycastHelper.h"
+#include "game/building/window/BuildingBlueprintToggle.h"
+#include "game/building/window/BuildingWindow.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -27,6 +29,8 @@ void RegisterBuildingTypes(platform::TypeRegistry& registry) {
     registry.Register<BuildingHintController>();
     registry.Register<BuildingAssistant>();
     registry.Register<BuildingUIRaycastHelper>();
+    registry.Register<BuildingWindow>();
+    registry.Register<BuildingBlueprintToggle>();
 }
 
 void RegisterBuildingComponents() {
@@ -39,6 +43,8 @@ void RegisterBuildingComponents() {
     platform::ComponentRegistry::Register<BuildingHintController>();
     platform::ComponentRegistry::Register<BuildingAssistant>();
     platform::ComponentRegistry::Register<BuildingUIRaycastHelper>();
+    platform::ComponentRegistry::Register<BuildingWindow>();
+    platform::ComponentRegistry::Register<BuildingBlueprintToggle>();
     BasicLocationSettings::RegisterAssetType();
 }
 

@@ -28,4 +28,6 @@ set(HF_game_building_SOURCES
   building/objects/IPlacedObjectHost.cpp
   building/objects/ObjectBounds.cpp
   building/messenger/WindowEventBroadcaster.cpp
+  building/window/BuildingBlueprintToggle.cpp
+  building/window/BuildingWindow.cpp
 )

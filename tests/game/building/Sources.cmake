@@ -15,4 +15,6 @@ set(HF_TEST_game_building_SOURCES
   game/building/assistant/BuildingAssistantDrawTest.cpp
   game/building/assistant/BuildingAssistantManageTest.cpp
   game/building/assistant/BuildingAssistantPlacementTest.cpp
+  game/building/window/BuildingBlueprintToggleTest.cpp
+  game/building/window/BuildingWindowTest.cpp
 )
