@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/locations/save/LocationSaveManager.h"
 #include "tests/game/building/window/WindowFixture.h"
 
 namespace windowtest {
@@ -52,6 +53,9 @@ TEST_F(BuildingWindowTest, OpeningPutsTheBaseIntoBuildingAndClosingRestoresPlayA
     EXPECT_FALSE(playMode->ActiveSelf());
     EXPECT_TRUE(assistant->CellsRoot.Get()->ActiveSelf());
 
+    // A location not loaded yet refuses to save, with an error: the error shows it was asked.
+    platform::GameObject::Create("Location").AddComponent<game::LocationSaveManager>();
+    ExpectError(game::LocationSaveManager::kNotLoadedError);
     ClearHeard();
     calls.clear();
     closeButton->onClick.Invoke();
@@ -70,6 +74,7 @@ TEST_F(BuildingWindowTest, OpeningPutsTheBaseIntoBuildingAndClosingRestoresPlayA
     EXPECT_TRUE(playMode->ActiveSelf());
     EXPECT_FALSE(roof->ActiveSelf());
     EXPECT_EQ(storage->saves, 1) << "the inventory is saved";
+    EXPECT_TRUE(log.Contains(game::LocationSaveManager::kNotLoadedError, platform::LogLevel::Error));
     EXPECT_THAT(Tabs(), IsEmpty());
     EXPECT_THAT(Entries(), IsEmpty());
     EXPECT_EQ(closeButton->onClick.RuntimeListenerCount(), 0);
