@@ -7,7 +7,6 @@
 #include "framework/events/EventManager.h"
 #include "game/building/BuildingInventoryType.h"
 #include "game/building/assistant/BuildingAssistant.h"
-#include "game/building/assistant/BuildingAssistantSends.h"
 #include "game/building/messenger/BuildingWindowEvents.h"
 #include "game/building/messenger/EventMessenger.h"
 #include "game/building/messenger/WindowEventBroadcaster.h"
