@@ -13,6 +13,8 @@
 #include "game/building/objects/BuildingDoorTriggers.h"
 #include "game/building/objects/BuildingHintController.h"
 #include "game/building/objects/BuildingUIRaycastHelper.h"
+#include "game/building/window/BuildingBlueprintToggle.h"
+#include "game/building/window/BuildingWindow.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -35,6 +37,8 @@ void RegisterBuildingTypes(platform::TypeRegistry& registry) {
     registry.Register<CellController>();
     registry.Register<CameraDragPad>();
     RegisterBuildingHudTypes(registry);
+    registry.Register<BuildingWindow>();
+    registry.Register<BuildingBlueprintToggle>();
 }
 
 void RegisterBuildingComponents() {
@@ -50,6 +54,8 @@ void RegisterBuildingComponents() {
     platform::ComponentRegistry::Register<CameraController>();
     platform::ComponentRegistry::Register<CellController>();
     platform::ComponentRegistry::Register<CameraDragPad>();
+    platform::ComponentRegistry::Register<BuildingWindow>();
+    platform::ComponentRegistry::Register<BuildingBlueprintToggle>();
     BasicLocationSettings::RegisterAssetType();
     RegisterBuildingHudComponents();
 }

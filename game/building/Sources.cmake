@@ -32,6 +32,8 @@ set(HF_game_building_SOURCES
   building/objects/IPlacedObjectHost.cpp
   building/objects/ObjectBounds.cpp
   building/messenger/WindowEventBroadcaster.cpp
+  building/window/BuildingBlueprintToggle.cpp
+  building/window/BuildingWindow.cpp
 )
 # The building HUD and its windows.
 list(APPEND HF_game_building_SOURCES

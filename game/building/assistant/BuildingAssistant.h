@@ -182,6 +182,8 @@ public:
     void HideCells();
     void ShowPlayModeObject();
     void HidePlayModeObject();
+    // Takes the roof down: the shingles under a shown RoofRoot go, then the root is hidden.
+    void HideRoof();
     void DestroyCellObjects();
     void PrepareBuildingWindow() {}
     void HighlightByInventoryType();

@@ -175,6 +175,16 @@ void BuildingAssistant::HidePlayModeObject() {
     if (platform::GameObject* object = PlayModeObject.Get()) object->SetActive(false);
 }
 
+void BuildingAssistant::HideRoof() {
+    platform::GameObject* roof = RoofRoot.Get();
+    if (!roof) return;
+    if (roof->ActiveSelf()) {
+        const std::vector<platform::Transform*> shingles = roof->GetTransform().Children();
+        for (platform::Transform* shingle : shingles) platform::Destroy(shingle->GetGameObject());
+    }
+    roof->SetActive(false);
+}
+
 void BuildingAssistant::DestroyCellObjects() {
     platform::GameObject* root = CellsRoot.Get();
     if (!root) return;

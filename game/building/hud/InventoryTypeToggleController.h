@@ -5,6 +5,7 @@
 // one per building category and switches their colours as tabs change.
 
 #include "game/building/objects/BuildingCategory.h"
+#include "game/building/window/IBuildingCategoryTab.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
@@ -18,7 +19,7 @@ namespace game {
 
 class BuildingAssistant;
 
-class InventoryTypeToggleController : public platform::Behaviour {
+class InventoryTypeToggleController : public platform::Behaviour, public IBuildingCategoryTab {
     HF_TYPE_BODY(InventoryTypeToggleController)
 public:
     platform::WeakRef<platform::Text> Title;
@@ -34,11 +35,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    void SetCategory(const BuildingCategory& buildingType);
-    const BuildingCategory& Category() const { return category_; }
+    void SetCategory(const BuildingCategory& buildingType) override;
+    const BuildingCategory& Category() const override { return category_; }
     void Refresh();
-    void ShowUnselected();
-    void ShowSelected();
+    void ShowUnselected() override;
+    void ShowSelected() override;
 
 private:
     void ShowColour(platform::Color colour);

@@ -22,4 +22,6 @@ set(HF_TEST_game_building_SOURCES
   game/building/hud/BuildingHudTest.cpp
   game/building/hud/BuildingWindowsTest.cpp
   game/building/hud/UIEnableControllerTest.cpp
+  game/building/window/BuildingBlueprintToggleTest.cpp
+  game/building/window/BuildingWindowTest.cpp
 )
