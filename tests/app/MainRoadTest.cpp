@@ -1,8 +1,8 @@
 // The game's main road played headless from its script, as a player would:
 // start, arrive home, go out on the world map, walk to the forest, use the
 // stick, pick up and harvest, open a crate and take what it holds, fight a
-// zombie, walk home, see a quest complete, craft planks at the workbench, buy
-// in the shop and quit. A second run an hour later finds all of it again, and the same
+// zombie, walk home, see a quest complete, craft planks at the workbench,
+// place a wall, buy in the shop and quit. A second run an hour later finds all of it again, and the same
 // script over a second data folder stores the same bytes.
 
 #include <gtest/gtest.h>
@@ -131,12 +131,16 @@ TEST(MainRoad, APlayerWalksTheWholeRoadAndFindsItAllAgainAnHourLater) {
     EXPECT_FALSE(road.atQuit.forestRecord.empty()) << "the forest was stored";
     EXPECT_TRUE(road.workbenchWindowShown) << "using the workbench opened its crafting window";
     // Two rounds of two wood each made four planks, taken into the bag; the
-    // rest of the wood stays on the workbench (every unit of timber kept).
+    // rest of the wood stays on the workbench. A wall took three planks and
+    // the forest's two nails: every unit of timber is accounted for.
     const auto count = [&](std::uint32_t id) { return road.atQuit.bag.count(id) ? road.atQuit.bag.at(id) : 0u; };
-    EXPECT_GE(count(apptest::kPlanks), 4u) << "the workbench's planks reached the bag";
+    using apptest::kStartWalls, apptest::kWallPlanks;
+    EXPECT_EQ(road.atQuit.walls, kStartWalls + 1) << "the player's wall stands beside the start base's";
+    EXPECT_EQ(count(apptest::kPlanks), 4u - kWallPlanks) << "the workbench's planks reached the bag, and the wall took three";
     EXPECT_EQ(count(apptest::kWood), 0u) << "the wood was laid out on the workbench";
-    EXPECT_EQ(road.atQuit.timber, road.woodInForest) << "wood and planks at home make up the wood brought home";
-    EXPECT_EQ(count(apptest::kNails), 2u) << "the nails from the forest";
+    EXPECT_EQ(count(apptest::kNails), 0u) << "the forest's nails went into the wall";
+    EXPECT_EQ(road.atQuit.timber + kWallPlanks * (road.atQuit.walls - kStartWalls), road.woodInForest)
+        << "wood and planks at home and in the wall make up the wood brought home";
 
     // An hour later the player finds all of it again.
     TemporaryFolder scripts;

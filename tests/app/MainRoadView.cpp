@@ -5,6 +5,9 @@
 #include "framework/controllers/ControllersManager.h"
 #include "game/core/GameBootstrap.h"
 #include "game/core/GameCore.h"
+#include "game/building/BuildingItem.h"
+#include "game/building/BuildingItemsModel.h"
+#include "game/core/manager/GameManager.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/crafting/BlueprintEntity.h"
 #include "game/crafting/WorkbenchController.h"
@@ -44,6 +47,11 @@ MainRoadView LookAtTheGame() {
             for (const game::ItemAmount& row : round->ResultItems.Items)
                 if (row.ItemId() == kWood || row.ItemId() == kPlanks) view.timber += row.Amount();
     }
+    if (const game::GameManager* manager = game::GameManager::Instance())
+        if (const game::BuildingItemsModel* base = manager->BuildingDataModel())
+            for (const auto& item : base->Items())
+                if (const game::BlueprintEntity* blueprint = item ? item->GetBlueprint() : nullptr)
+                    view.walls += blueprint->BlueprintId >= 511 && blueprint->BlueprintId <= 513 ? 1u : 0u;
     if (game::GameCore* core = game::GameCore::Instance())
         if (const game::QuestManager* quests = core->GetQuestManager())
             for (const auto& [id, record] : quests->State().QuestStates) view.quests[id] = static_cast<int>(record.Status());
@@ -58,7 +66,7 @@ std::string MainRoadView::Text() const {
     std::ostringstream out;
     out << "bag";
     for (const auto& [id, count] : bag) out << ' ' << id << ':' << count;
-    out << "\ntimber " << timber << "\nquests";
+    out << "\ntimber " << timber << "\nwalls " << walls << "\nquests";
     for (const auto& [id, status] : quests) out << ' ' << id << ':' << status;
     out << "\nlot " << lotPurchases << "\nforest " << forestRecord << '\n';
     return out.str();
@@ -76,6 +84,8 @@ MainRoadView MainRoadView::FromText(const std::string& text) {
             view.forestRecord = line.size() > 7 ? line.substr(7) : "";
         } else if (head == "timber") {
             words >> view.timber;
+        } else if (head == "walls") {
+            words >> view.walls;
         } else if (head == "lot") {
             words >> view.lotPurchases;
         } else {

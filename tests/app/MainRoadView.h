@@ -1,7 +1,7 @@
 #pragma once
 // What a player of the main road would find in the game at a given moment:
-// the bag's counts, the timber at home, the quests' statuses, the shop lot's
-// purchases and the forest's stored objects. Runs of tests/data/slice/MainRoad.play compare it
+// the bag's counts, the timber at home, the base's walls, the quests'
+// statuses, the shop lot's purchases and the forest's stored objects. Runs of tests/data/slice/MainRoad.play compare it
 // across quits, restarts and kills.
 
 #include <cstdint>
@@ -19,6 +19,7 @@ struct MainRoadView {
     // Wood and planks in the bag and on the workbench: the workbench turns
     // wood into as many planks, so the sum only grows along the road.
     std::uint32_t timber = 0;
+    std::uint32_t walls = 0;                     // wooden walls standing in the home base
     std::map<std::int64_t, int> quests;          // quest id: status
     std::int32_t lotPurchases = 0;               // of the home base's shop lot
     std::string forestRecord;                    // the forest's stored objects
@@ -39,6 +40,8 @@ constexpr std::uint32_t kWood = 21;
 constexpr std::uint32_t kStone = 22;
 constexpr std::uint32_t kNails = 26;
 constexpr std::uint32_t kPlanks = 136;
+// What a wooden wall costs, and the walls a fresh base starts with.
+constexpr std::uint32_t kWallPlanks = 3, kWallNails = 2, kStartWalls = 2;
 constexpr std::int64_t kStoneQuest = 3;  // five stones in the bag
 
 // A headless run of the main road's script from the shipped content.

@@ -10,7 +10,9 @@
 #include "game/items/InventoryManager.h"
 #include "game/items/collections/ICollectionItem.h"
 #include "game/items/collections/ItemCollectionBase.h"
+#include "platform/engine/ObjectApi.h"
 #include "platform/runtime/Log.h"
+#include "ui/crafting/CraftingTriggerBase.h"
 
 namespace game {
 
@@ -41,6 +43,15 @@ void CraftingWindowLayoutUI::Start() {
 }
 
 void CraftingWindowLayoutUI::CraftClicked() { CraftItem(1); }
+
+void CraftingWindowLayoutUI::CloseClicked() {
+    for (CraftingTriggerBase* station : platform::FindObjectsOfType<CraftingTriggerBase>())
+        if (station->window() == this && station->IsWindowBound()) {
+            station->OnTriggerUnUsed(nullptr);
+            return;
+        }
+    CloseWindow();
+}
 
 void CraftingWindowLayoutUI::SetCategory(const ICraftingCategory* categoryEntity) {
     CraftingWindowBase::SetCategory(categoryEntity);

@@ -29,6 +29,9 @@ public:
     void Start() override;
     void OnShow() override;
     void CraftClicked() override;
+    // The close button: the station that has the window lets it go, as when
+    // the player walks away; a window of its own just hides.
+    void CloseClicked();
     void SetCategory(const ICraftingCategory* categoryEntity) override;
     bool CanCraftBlueprint(CraftInfo& craftInfo, bool isNeedPopup) override;
 

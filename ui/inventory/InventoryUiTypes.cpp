@@ -104,6 +104,9 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<InventoryWindow>();
     platform::ComponentRegistry::Register<HomeStorageCountsLink>();
     platform::ComponentRegistry::Register<CraftingWindowLayoutUI>();
+    if (platform::ComponentRegistry::Receivers(platform::TypeOf<CraftingWindowLayoutUI>(), "CloseClicked").empty())
+        platform::ComponentRegistry::RegisterMessage<CraftingWindowLayoutUI>("CloseClicked",
+                                                                             &CraftingWindowLayoutUI::CloseClicked);
     platform::ComponentRegistry::Register<CraftingLayoutTrigger>();
     platform::ComponentRegistry::Register<ConfirmationDialog>();
     platform::ComponentRegistry::Register<IntValDialog>();

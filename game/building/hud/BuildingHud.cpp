@@ -2,6 +2,7 @@
 
 #include "framework/events/EventManager.h"
 #include "game/building/assistant/BuildingAssistant.h"
+#include "game/building/camera/CameraController.h"
 #include "game/building/hud/BuildingWindowBusEvents.h"
 #include "game/building/hud/OwnedFurniture.h"
 #include "game/building/messenger/BuildingWindowEvents.h"
@@ -61,6 +62,11 @@ void BuildingHud::Start() {
     if (BuildingAssistant* building = Assistant(); building && !building->hooks.closeHud)
         building->hooks.closeHud = [hud = platform::WeakRef<BuildingHud>(this)] {
             if (BuildingHud* live = hud.Get()) live->CloseAll();
+        };
+    // The building view is the running camera's, found at each call.
+    if (!showBuildingView)
+        showBuildingView = [](bool isAutoBuild) {
+            if (CameraController* camera = CameraController::Instance()) camera->ShowBuildingView(isAutoBuild);
         };
     RefreshBadge();
 }
