@@ -24,8 +24,8 @@ namespace {
 
 class StartupFolder {
 public:
-    StartupFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hf-startup-bench-XXXXXX").string();
+    explicit StartupFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+        std::string pattern = (parent / "hf-startup-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
     }
@@ -39,18 +39,23 @@ private:
     std::filesystem::path path_;
 };
 
-// A copy of a program in a folder of its own, removed with it; the game finds its
-// content folder from a copy as it does from the build (the source tree's, last).
+// A copy of a program in a folder of its own beside the original, removed with it.
+// Beside it, the game's copy finds the same content folder as the original (the
+// first "content" folder on the way up), whatever else the temporary folder holds.
 class ProgramCopy {
 public:
-    explicit ProgramCopy(const std::filesystem::path& program) : path_(folder_.Path() / program.filename()) {
-        std::filesystem::copy_file(program, path_);
+    explicit ProgramCopy(const std::filesystem::path& program)
+        : folder_(program.parent_path()), path_(folder_.Path() / program.filename()) {
+        std::error_code error;
+        copied_ = std::filesystem::copy_file(program, path_, error);
     }
+    bool Copied() const { return copied_; }
     std::string Path() const { return path_.string(); }
 
 private:
     StartupFolder folder_;
     std::filesystem::path path_;
+    bool copied_ = false;
 };
 
 // Runs the command with its output discarded; the child's CPU seconds, or a
@@ -113,12 +118,20 @@ BENCHMARK(PeerOpenPrefsAndReadEveryRowCpu)->UseManualTime()->Unit(benchmark::kMi
 
 void StartupCopiedHeadlessOneFrameCpu(benchmark::State& state) {
     ProgramCopy game(HF_APP_PATH);
+    if (!game.Copied()) {
+        state.SkipWithError("the game could not be copied");
+        return;
+    }
     RunGameStart(state, game.Path());
 }
 BENCHMARK(StartupCopiedHeadlessOneFrameCpu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void PeerCopiedOpenPrefsAndReadEveryRowCpu(benchmark::State& state) {
     ProgramCopy peer(HF_STARTUP_PEER_PATH);
+    if (!peer.Copied()) {
+        state.SkipWithError("the peer could not be copied");
+        return;
+    }
     RunPeerStart(state, HF_APP_PATH, peer.Path());
 }
 BENCHMARK(PeerCopiedOpenPrefsAndReadEveryRowCpu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
