@@ -1,6 +1,10 @@
 // CPU time of a whole start: `hollowfield --headless --frames 1`, beside a
 // program that only opens the preferences file and reads every row. Each
 // iteration starts the program afresh and times the child's user and system CPU.
+// Each pair runs twice: the programs as the build wrote them, and copies of both
+// made before timing. A file just written by the linker starts measurably slower
+// than a copy of the same bytes (how its pages sit in the page cache), and an
+// installed game is always such a copy.
 
 #include <benchmark/benchmark.h>
 
@@ -20,8 +24,8 @@ namespace {
 
 class StartupFolder {
 public:
-    StartupFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hf-startup-bench-XXXXXX").string();
+    explicit StartupFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+        std::string pattern = (parent / "hf-startup-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
     }
@@ -33,6 +37,25 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// A copy of a program in a folder of its own beside the original, removed with it.
+// Beside it, the game's copy finds the same content folder as the original (the
+// first "content" folder on the way up), whatever else the temporary folder holds.
+class ProgramCopy {
+public:
+    explicit ProgramCopy(const std::filesystem::path& program)
+        : folder_(program.parent_path()), path_(folder_.Path() / program.filename()) {
+        std::error_code error;
+        copied_ = std::filesystem::copy_file(program, path_, error);
+    }
+    bool Copied() const { return copied_; }
+    std::string Path() const { return path_.string(); }
+
+private:
+    StartupFolder folder_;
+    std::filesystem::path path_;
+    bool copied_ = false;
 };
 
 // Runs the command with its output discarded; the child's CPU seconds, or a
@@ -72,21 +95,45 @@ void RunTimed(benchmark::State& state, const std::vector<std::string>& command) 
     }
 }
 
-void StartupHeadlessOneFrameCpu(benchmark::State& state) {
+void RunGameStart(benchmark::State& state, const std::string& game) {
     StartupFolder folder;
-    RunTimed(state, {HF_APP_PATH, "--headless", "--frames", "1", "--data-dir", folder.Path().string()});
+    RunTimed(state, {game, "--headless", "--frames", "1", "--data-dir", folder.Path().string()});
 }
-BENCHMARK(StartupHeadlessOneFrameCpu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-void PeerOpenPrefsAndReadEveryRowCpu(benchmark::State& state) {
+void RunPeerStart(benchmark::State& state, const std::string& game, const std::string& peer) {
     StartupFolder folder;
     // The game's own file, so the peer reads the same rows.
-    if (ChildCpuSeconds({HF_APP_PATH, "--headless", "--frames", "1", "--data-dir", folder.Path().string()}) < 0) {
+    if (ChildCpuSeconds({game, "--headless", "--frames", "1", "--data-dir", folder.Path().string()}) < 0) {
         state.SkipWithError("the game did not start");
         return;
     }
-    RunTimed(state, {HF_STARTUP_PEER_PATH, folder.Path().string()});
+    RunTimed(state, {peer, folder.Path().string()});
 }
+
+void StartupHeadlessOneFrameCpu(benchmark::State& state) { RunGameStart(state, HF_APP_PATH); }
+BENCHMARK(StartupHeadlessOneFrameCpu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void PeerOpenPrefsAndReadEveryRowCpu(benchmark::State& state) { RunPeerStart(state, HF_APP_PATH, HF_STARTUP_PEER_PATH); }
 BENCHMARK(PeerOpenPrefsAndReadEveryRowCpu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void StartupCopiedHeadlessOneFrameCpu(benchmark::State& state) {
+    ProgramCopy game(HF_APP_PATH);
+    if (!game.Copied()) {
+        state.SkipWithError("the game could not be copied");
+        return;
+    }
+    RunGameStart(state, game.Path());
+}
+BENCHMARK(StartupCopiedHeadlessOneFrameCpu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void PeerCopiedOpenPrefsAndReadEveryRowCpu(benchmark::State& state) {
+    ProgramCopy peer(HF_STARTUP_PEER_PATH);
+    if (!peer.Copied()) {
+        state.SkipWithError("the peer could not be copied");
+        return;
+    }
+    RunPeerStart(state, HF_APP_PATH, peer.Path());
+}
+BENCHMARK(PeerCopiedOpenPrefsAndReadEveryRowCpu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
