@@ -4,6 +4,7 @@
 
 #include <bit>
 
+#include "tests/game/building/HeldHomeBox.h"
 #include "game/building/BasicLocationSettings.h"
 #include "game/building/BuildingItemsModel.h"
 #include "game/core/events/SaveEvents.h"
@@ -127,18 +128,7 @@ TEST(BuildingSaveRun, AFreshHomeGetsItsStartItemsOnce) {
     gametest::ExpectNoErrors(next.log);
 }
 
-// A box of the home that holds a fixed count of each item and gives none away.
-struct HeldBox : game::inventory::IHomeStorageBox {
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> held;
-    void CountItems(game::inventory::StorageCounts& counts) const override {
-        for (const auto& [id, count] : held) {
-            counts[id].ItemId = id;
-            counts[id].Count += count;
-        }
-    }
-    game::InventoryItemBase* TakeItem(std::uint32_t, std::uint32_t) override { return nullptr; }
-    std::uint32_t RemoveItem(std::uint32_t, std::uint32_t amount) override { return amount; }
-};
+using buildingtest::HeldBox;
 
 TEST(BuildingSaveRun, TheResourceRulesCountWhatTheHomeStorageHolds) {
     platform::testing::TemporaryFolder data;

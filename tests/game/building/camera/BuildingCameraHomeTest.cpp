@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "tests/game/building/camera/DragPadScreen.h"
 #include "game/building/assistant/BuildingAssistant.h"
 #include "game/building/camera/CameraController.h"
 #include "game/building/camera/CameraDragPad.h"
@@ -43,20 +44,7 @@ const game::BlueprintEntity* FirstWallBlueprint() {
 }
 
 // The building screen's drag pad, over the whole screen and above the HUD.
-void AddDragPad() {
-    platform::GameObject& screen = platform::GameObject::Create("BuildingScreen");
-    screen.AddComponent<platform::RectTransform>();
-    screen.AddComponent<platform::Canvas>().sortingOrder = 100;
-    screen.AddComponent<platform::GraphicRaycaster>();
-    platform::GameObject& pad = platform::GameObject::Create("DragPad");
-    pad.GetTransform().SetParent(&screen.GetTransform(), false);
-    auto& rect = pad.AddComponent<platform::RectTransform>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, 0};
-    pad.AddComponent<platform::Image>();
-    pad.AddComponent<game::CameraDragPad>();
-}
+void AddDragPad() { buildingtest::AddDragPadScreen(100); }
 
 // A point on the tile's side of edge, a tenth of a cell in from it.
 Vector3 NearEdge(const game::BuildingCell& cell, CellEdge edge, float top) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/game/building/camera/DragPadScreen.h"
 #include "game/building/camera/CameraController.h"
 #include "game/building/camera/CameraDragPad.h"
 #include "game/building/camera/CellController.h"
@@ -54,18 +55,7 @@ protected:
         camera = &eye.AddComponent<game::CameraController>();
 
         // The building screen: a drag pad over the whole screen.
-        platform::GameObject& screen = platform::GameObject::Create("BuildingScreen");
-        screen.AddComponent<platform::RectTransform>();
-        screen.AddComponent<platform::Canvas>();
-        screen.AddComponent<platform::GraphicRaycaster>();
-        platform::GameObject& pad = platform::GameObject::Create("DragPad");
-        pad.GetTransform().SetParent(&screen.GetTransform(), false);
-        auto& rect = pad.AddComponent<platform::RectTransform>();
-        rect.anchorMin = {0, 0};
-        rect.anchorMax = {1, 1};
-        rect.sizeDelta = {0, 0};
-        pad.AddComponent<platform::Image>();
-        pad.AddComponent<game::CameraDragPad>();
+        buildingtest::AddDragPadScreen();
         platform::GameObject::Create("EventSystem").AddComponent<platform::EventSystem>();
     }
 

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tests/game/building/HeldHomeBox.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/game/building/window/WindowFixture.h"
 #include "ui/inventory/storage/HomeStorageInventory.h"
@@ -15,18 +16,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// A box of the home that holds a fixed count of each item.
-struct HeldBox : game::inventory::IHomeStorageBox {
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> held;
-    void CountItems(game::inventory::StorageCounts& counts) const override {
-        for (const auto& [id, count] : held) {
-            counts[id].ItemId = id;
-            counts[id].Count += count;
-        }
-    }
-    game::InventoryItemBase* TakeItem(std::uint32_t, std::uint32_t) override { return nullptr; }
-    std::uint32_t RemoveItem(std::uint32_t, std::uint32_t amount) override { return amount; }
-};
+using buildingtest::HeldBox;
 
 class BuildingBlueprintToggleTest : public WindowFixture {
 protected:
