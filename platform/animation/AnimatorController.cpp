@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/animation/detail/ControllerReadings.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/runtime/Errors.h"
 
@@ -36,7 +37,17 @@ void CheckKeys(const Json& object, std::initializer_list<const char*> known, con
     }
 }
 
-bool ModeSuits(AnimatorConditionMode mode, AnimatorControllerParameterType type) {
+}  // namespace
+
+std::unique_ptr<AnimatorController> AnimatorController::FromJson(std::string_view text, std::string name) {
+    // The game's files take the one-pass reading; the tree reading decides the rest.
+    if (auto controller = detail::ControllerReadings::Plain(text, name)) return controller;
+    return detail::ControllerReadings::Tree(text, std::move(name));
+}
+
+namespace detail {
+
+bool ControllerReadings::ModeSuits(AnimatorConditionMode mode, AnimatorControllerParameterType type) {
     using M = AnimatorConditionMode;
     using T = AnimatorControllerParameterType;
     switch (mode) {
@@ -50,9 +61,18 @@ bool ModeSuits(AnimatorConditionMode mode, AnimatorControllerParameterType type)
     return false;
 }
 
-}  // namespace
+void ControllerReadings::SetTransitions(AnimatorController& c, std::vector<AnimatorTransition> fromAny,
+                                        std::vector<AnimatorTransition> fromStates) {
+    c.anyCount_ = static_cast<int>(fromAny.size());
+    c.transitions_ = std::move(fromAny);
+    c.byState_.resize(c.states_.size());
+    for (auto& transition : fromStates) {
+        c.byState_[transition.from].push_back(static_cast<int>(c.transitions_.size()));
+        c.transitions_.push_back(std::move(transition));
+    }
+}
 
-std::unique_ptr<AnimatorController> AnimatorController::FromJson(std::string_view text, std::string name) {
+std::unique_ptr<AnimatorController> ControllerReadings::Tree(std::string_view text, std::string name) {
     Json json;
     try {
         json = Json::parse(text);
@@ -176,15 +196,11 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
             (transition.from < 0 ? fromAny : fromStates).push_back(std::move(transition));
         }
     }
-    c.anyCount_ = static_cast<int>(fromAny.size());
-    c.transitions_ = std::move(fromAny);
-    c.byState_.resize(c.states_.size());
-    for (auto& transition : fromStates) {
-        c.byState_[transition.from].push_back(static_cast<int>(c.transitions_.size()));
-        c.transitions_.push_back(std::move(transition));
-    }
+    SetTransitions(c, std::move(fromAny), std::move(fromStates));
     return controller;
 }
+
+}  // namespace detail
 
 void AnimatorController::RegisterKind(AssetDatabase& database) {
     database.Loaders().Add<AnimatorController>({".controller.json"}, [](const AssetLoadContext& context) {

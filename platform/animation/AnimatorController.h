@@ -34,6 +34,9 @@
 namespace platform {
 
 class AssetDatabase;
+namespace detail {
+struct ControllerReadings;
+}
 
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 HF_ENUM(AnimatorConditionMode, If, IfNot, Greater, Less, Equals, NotEqual)
@@ -88,6 +91,8 @@ public:
     int FindState(int hash) const;
 
 private:
+    friend struct detail::ControllerReadings;
+
     std::vector<AnimatorControllerParameter> parameters_;
     std::unordered_map<int, int> parameterByHash_;
     std::vector<AnimatorState> states_;

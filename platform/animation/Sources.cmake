@@ -8,4 +8,6 @@ set(HF_animation_SOURCES
   animation/ParticleSystem.cpp
   animation/PlayableDirector.cpp
   animation/detail/ClipEvents.cpp
+  animation/detail/PlainControllerReading.cpp
+  animation/detail/PlainJsonCursor.cpp
 )
