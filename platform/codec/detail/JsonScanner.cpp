@@ -1,5 +1,6 @@
 #include "platform/codec/detail/JsonScanner.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -40,6 +41,22 @@ std::size_t Utf8Length(const char* at, const char* end) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Whitespace between tokens, by byte.
+constexpr auto kSpace = [] {
+    std::array<bool, 256> space{};
+    for (const char c : {' ', '\t', '\n', '\r'}) space[static_cast<unsigned char>(c)] = true;
+    return space;
+}();
+
+bool IsSpace(char c) { return kSpace[static_cast<unsigned char>(c)]; }
+
+// The bytes a text holds as they are: printable ASCII but the quote and the backslash.
+constexpr auto kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
 class Scanner {
 public:
     using Tree = JsonTreeBuilder::Tree;
@@ -57,8 +74,12 @@ private:
     // nlohmann passes this for the unknown size of an array or object.
     static constexpr std::size_t kUnknownSize = static_cast<std::size_t>(-1);
 
+    // The hot loops run on a local copy of at_: a char read may alias the member, which would
+    // have to be read again after every step.
     void SkipSpace() {
-        while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) ++at_;
+        const char* at = at_;
+        while (at != end_ && IsSpace(*at)) ++at;
+        at_ = at;
     }
 
     bool Value() {
@@ -123,28 +144,27 @@ private:
 
     // A text from its opening quote into text_.
     bool Text() {
-        ++at_;
+        const char* at = at_ + 1;
+        const char* run = at;  // the start of the bytes not yet copied
         text_.clear();
         for (;;) {
-            const char* run = at_;
-            while (at_ != end_) {
-                const auto c = static_cast<unsigned char>(*at_);
-                if (c >= 0x80) {
-                    const std::size_t length = Utf8Length(at_, end_);
-                    if (length == 0) return false;
-                    at_ += length;
-                } else if (c >= 0x20 && c != '"' && c != '\\') {
-                    ++at_;
-                } else {
-                    break;
-                }
+            while (at != end_ && kPlain[static_cast<unsigned char>(*at)]) ++at;
+            if (at == end_) return false;
+            const auto c = static_cast<unsigned char>(*at);
+            if (c >= 0x80) {
+                const std::size_t length = Utf8Length(at, end_);
+                if (length == 0) return false;
+                at += length;
+                continue;
             }
-            text_.append(run, at_);
-            if (at_ == end_) return false;
-            const char c = *at_++;
-            if (c == '"') return true;
-            if (c != '\\' || at_ == end_) return false;  // a control character, or a text cut short
-            switch (*at_++) {
+            text_.append(run, at);
+            ++at;
+            if (c == '"') {
+                at_ = at;
+                return true;
+            }
+            if (c != '\\' || at == end_) return false;  // a control character, or a text cut short
+            switch (*at++) {
                 case '"': text_ += '"'; break;
                 case '\\': text_ += '\\'; break;
                 case '/': text_ += '/'; break;
@@ -155,6 +175,7 @@ private:
                 case 't': text_ += '\t'; break;
                 default: return false;  // \u and the invalid ones
             }
+            run = at;
         }
     }
 
@@ -204,7 +225,9 @@ private:
     }
 
     void SkipDigits() {
-        while (at_ != end_ && IsDigit(*at_)) ++at_;
+        const char* at = at_;
+        while (at != end_ && IsDigit(*at)) ++at;
+        at_ = at;
     }
 
     // At least one digit.
