@@ -11,7 +11,7 @@ namespace platform::detail {
 
 namespace {
 
-// The length of the well-formed UTF-8 sequence at at (whose lead byte is past ASCII), or 0: the
+// The length of the well-formed UTF-8 sequence that starts with a byte past ASCII, or 0: the
 // ranges nlohmann accepts, which leave out overlong forms, surrogates and code points past
 // U+10FFFF.
 std::size_t Utf8Length(const char* at, const char* end) {
