@@ -11,6 +11,7 @@
 #include "platform/codec/Base64.h"
 #include "platform/codec/JsonRecord.h"
 #include "platform/codec/Utf8.h"
+#include "platform/codec/detail/JsonScanner.h"
 #include "platform/codec/detail/JsonTreeBuilder.h"
 #include "platform/codec/detail/NumberText.h"
 
@@ -257,6 +258,12 @@ namespace {
 nlohmann::ordered_json Parse(std::string_view text) {
     // Without the path the builder is as fast as nlohmann's own parser on small objects, and
     // does not slow down with the square of an object's size as that one does.
+    {
+        nlohmann::ordered_json tree;
+        detail::JsonTreeBuilder builder(tree, kJsonMaxDepth, false);
+        if (detail::ScanJson(text, builder)) return tree;
+    }
+    // The scanner gave up: nlohmann's lexer reads the rest of JSON, and every error.
     nlohmann::ordered_json tree;
     detail::JsonTreeBuilder builder(tree, kJsonMaxDepth, false);
     if (!nlohmann::ordered_json::sax_parse(text.begin(), text.end(), &builder)) ThrowParseError(text);

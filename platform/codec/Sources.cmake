@@ -5,6 +5,7 @@ set(HF_codec_SOURCES
   codec/Xml.cpp
   codec/XmlRecord.cpp
   codec/Zlib.cpp
+  codec/detail/JsonScanner.cpp
   codec/detail/JsonTreeBuilder.cpp
   codec/detail/NumberText.cpp
 )

@@ -1,3 +1,4 @@
 set(HF_BENCH_codec_SOURCES
+  platform/codec/JsonParseBench.cpp
   platform/codec/JsonTableBench.cpp
 )

@@ -1,5 +1,7 @@
 #include "platform/codec/detail/JsonTreeBuilder.h"
 
+#include <algorithm>
+
 namespace platform::detail {
 
 bool JsonTreeBuilder::key(Tree::string_t& name) {
@@ -23,8 +25,22 @@ JsonTreeBuilder::Tree& JsonTreeBuilder::Member(Level& level, Tree::string_t& nam
         if (!added) return members.begin()[found->second].second;
     }
     // Appended without the object's own look-up, which scans every member.
-    members.Tree::object_t::Container::emplace_back(std::move(name), nullptr);
-    return members.back().second;
+    Tree::object_t::Container& container = members;
+    if (container.size() == container.capacity()) Grow(container);
+    container.emplace_back(std::move(name), nullptr);
+    return container.back().second;
+}
+
+// A vector of pairs with a const key copies them as it grows, every member's subtree included
+// (moving a pair would copy its key, which might throw): here only the keys are copied.
+void JsonTreeBuilder::Grow(Tree::object_t::Container& members) {
+    Tree::object_t::Container grown;
+    grown.reserve(std::max<std::size_t>(4, members.size() * 2));
+    for (auto& member : members) {
+        grown.emplace_back(member.first, nullptr);
+        grown.back().second.swap(member.second);
+    }
+    members.swap(grown);
 }
 
 JsonTreeBuilder::Tree* JsonTreeBuilder::Put(Tree value) {

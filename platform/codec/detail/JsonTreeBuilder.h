@@ -56,6 +56,7 @@ private:
     static constexpr std::size_t kIndexedFrom = 16;
 
     Tree& Member(Level& level, Tree::string_t& name);
+    static void Grow(Tree::object_t::Container& members);
     Tree* Put(Tree value);
     bool Open(Tree container);
     bool Close();

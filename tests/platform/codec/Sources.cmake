@@ -2,6 +2,7 @@ set(HF_TEST_codec_SOURCES
   platform/codec/Base64Test.cpp
   platform/codec/CodecTestRecords.cpp
   platform/codec/JsonReadTest.cpp
+  platform/codec/JsonScannerTest.cpp
   platform/codec/JsonWriteTest.cpp
   platform/codec/RecordTest.cpp
   platform/codec/Utf8Test.cpp
