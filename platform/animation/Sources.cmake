@@ -9,5 +9,4 @@ set(HF_animation_SOURCES
   animation/PlayableDirector.cpp
   animation/detail/ClipEvents.cpp
   animation/detail/PlainControllerReading.cpp
-  animation/detail/PlainJsonCursor.cpp
 )

@@ -5,7 +5,8 @@ set(HF_codec_SOURCES
   codec/Xml.cpp
   codec/XmlRecord.cpp
   codec/Zlib.cpp
-  codec/detail/JsonScanner.cpp
+  codec/detail/JsonLexing.cpp
+  codec/detail/PlainJsonCursor.cpp
   codec/detail/JsonTreeBuilder.cpp
   codec/detail/NumberText.cpp
 )

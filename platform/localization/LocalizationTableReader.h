@@ -9,6 +9,7 @@
 // same table from every text this accepts and explains what is wrong with the rest.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,18 +31,21 @@ public:
     std::vector<std::string> termOrder;
     std::vector<Texts*> termTexts;  // of termOrder's terms, in its order
 
+    // The events of the table's text (see platform/codec/detail/JsonScanner.h);
+    // false for what is not part of the plain shape.
+    bool null() { return false; }
+    bool boolean(bool value);
+    bool number_unsigned(std::uint64_t) { return false; }
+    bool number_integer(std::int64_t) { return false; }
+    bool number_float(double, const std::string&) { return false; }
+    bool string(std::string& value);
+    bool start_object(std::size_t);
+    bool key(std::string& name);
+    bool end_object();
+    bool start_array(std::size_t);
+    bool end_array();
+
 private:
-    class Scanner;
-
-    // What the scanner found, in order; false when it is not part of the plain shape.
-    bool Boolean(bool value);
-    bool String(std::string& value);
-    bool StartObject();
-    bool Key(std::string& name);
-    bool EndObject();
-    bool StartArray();
-    bool EndArray();
-
     // Where the parser is in the table.
     enum class At { Start, Top, Languages, Language, Terms, TermTexts, End };
     // What the next value is, after a key.

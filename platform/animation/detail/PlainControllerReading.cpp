@@ -11,7 +11,7 @@
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/detail/ControllerReadings.h"
-#include "platform/animation/detail/PlainJsonCursor.h"
+#include "platform/codec/detail/PlainJsonCursor.h"
 
 namespace platform::detail {
 

@@ -70,7 +70,6 @@ private:
     bool Take(char c);
     bool Literal(std::string_view word);
     bool Key(std::string_view& key);
-    bool Digits();
 
     const char* at_;
     const char* end_;
