@@ -35,7 +35,7 @@ JsonTreeBuilder::Tree& JsonTreeBuilder::Member(Level& level, Tree::string_t& nam
 // (moving a pair would copy its key, which might throw): here only the keys are copied.
 void JsonTreeBuilder::Grow(Tree::object_t::Container& members) {
     Tree::object_t::Container grown;
-    grown.reserve(std::max<std::size_t>(4, members.size() * 2));
+    grown.reserve(std::max<std::size_t>(4, members.size() * 2));  // room for a few members at once
     for (auto& member : members) {
         grown.emplace_back(member.first, nullptr);
         grown.back().second.swap(member.second);
