@@ -1,7 +1,5 @@
 #include "platform/codec/detail/JsonTreeBuilder.h"
 
-#include <algorithm>
-
 namespace platform::detail {
 
 bool JsonTreeBuilder::key(Tree::string_t& name) {
@@ -35,7 +33,9 @@ JsonTreeBuilder::Tree& JsonTreeBuilder::Member(Level& level, Tree::string_t& nam
 // (moving a pair would copy its key, which might throw): here only the keys are copied.
 void JsonTreeBuilder::Grow(Tree::object_t::Container& members) {
     Tree::object_t::Container grown;
-    grown.reserve(std::max<std::size_t>(4, members.size() * 2));  // room for a few members at once
+    // Doubling from one, as the vector itself grows: small objects, of which a scene has
+    // many, take no more room than before.
+    grown.reserve(members.empty() ? 1 : members.size() * 2);
     for (auto& member : members) {
         grown.emplace_back(member.first, nullptr);
         grown.back().second.swap(member.second);
