@@ -11,6 +11,7 @@ set(HF_SERVICES_SOURCES
   billing/ProductDescription.cpp
   billing/PurchaseReceipt.cpp
   billing/UnavailableBillingBehaviour.cpp
+  ads/AdsBehaviourTypes.cpp
   ads/AdsClock.cpp
   ads/AdsSettings.cpp
   ads/AdvertisementManager.cpp

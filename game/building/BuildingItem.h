@@ -5,8 +5,8 @@
 // left the catalogue reads as missing. The anchor (MapI, MapJ) is the corner
 // of the footprint with the largest indices: a Row x Col blueprint covers the
 // columns MapI - Col + 1 .. MapI and the rows MapJ - Row + 1 .. MapJ, whatever
-// the rotation. The saved layout keeps the seven public values (Part of the
-// layout store); the edge offsets are given by the building assistant.
+// the rotation. The saved layout keeps the seven public values (the layout
+// store writes them); the edge offsets are given by the building assistant.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -31,6 +31,7 @@
 #include "services/ServicesTypes.h"
 #include "services/controllers/ServiceControllersInjector.h"
 #include "services/core/ServiceSettingsReader.h"
+#include "services/core/SmartPath.h"
 #include "services/core/ServicesManager.h"
 
 namespace game {
@@ -97,6 +98,12 @@ void GameBootstrap::OnCreated() {
     framework::RegisterFrameworkTypes(types_);
     services::RegisterServicesTypes(types_);
     RegisterGameTypes(types_);
+    // Path templates may name any class of the program; asked at each look-up, so
+    // no registry outlives its bootstrap.
+    services::SmartPath::SetKnownTypes([](std::string_view className) {
+        const GameBootstrap* bootstrap = Instance();
+        return bootstrap && bootstrap->Types().FindFull(className) != nullptr;
+    });
     framework::ArchitectureCore::OnCreated();
     platform::Engine::Current().SetInstance<GameBootstrap>(this);
     SwitchDebugLogOff();

@@ -20,11 +20,9 @@ RewardConfig RewardProvider::GetPivot(std::int32_t rewardId) const {
     const RewardConfig* found = nullptr;
     for (const RewardConfig& config : rewardConfigs_) {
         if (config.RewardId != rewardId) continue;
-        if (found) {
-            // Two rows of one id are bad balance data (the content check refuses them).
-            platform::Log::Exception(platform::InvalidOperationError("Multiple entity founded " + std::to_string(rewardId)));
-            return RewardConfig{};
-        }
+        // Two rows of one id are bad balance data (the content check refuses them):
+        // the caller is told, rather than handed an empty reward.
+        if (found) throw platform::InvalidOperationError("Multiple entity founded " + std::to_string(rewardId));
         found = &config;
     }
     return found ? *found : RewardConfig{};

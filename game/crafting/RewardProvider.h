@@ -41,7 +41,7 @@ public:
     void SetAssets(RewardViewCollection assets) { assets_ = std::move(assets); }
 
     // The row of the id; none: a row with every field zero or empty. Two rows of
-    // the id fail the lookup: the zero row and a logged exception.
+    // the id fail the lookup: InvalidOperationError "Multiple entity founded <id>".
     RewardConfig GetPivot(std::int32_t rewardId) const;
     // The entity's rows; for an id without one, a shared empty list.
     const std::vector<RewardItem>& GetRewardItems(std::int32_t rewardId) const;

@@ -3,8 +3,9 @@
 // settings configure none, in a fixed order (there is no type scan to find
 // them). The dummy is never a candidate: it is the last resort.
 //
-// Only behaviours that serve without settings of their own belong here; the
-// composite needs its two behaviours configured and so does not.
+// Only behaviours that serve without settings of their own belong here: the
+// mediation behaviour over the desktop SDK stand-in, at its settings' defaults.
+// The composite needs its two behaviours configured and so is no candidate.
 
 #include <functional>
 #include <memory>
@@ -24,8 +25,8 @@ struct AdsBehaviourType {
 struct AdsBehaviourTypes {
     std::vector<AdsBehaviourType> Candidates;
 
-    // The candidates this library builds: none yet.
-    static AdsBehaviourTypes Builtin() { return {}; }
+    // The candidates this library builds, in the order they are tried.
+    static AdsBehaviourTypes Builtin();
 };
 
 } // namespace services

@@ -26,6 +26,11 @@ std::map<std::string, SmartPath::Getter, std::less<>>& Cache() {
     return cache;
 }
 
+SmartPath::KnownType& KnownTypes() {
+    static SmartPath::KnownType knownType;
+    return knownType;
+}
+
 // The accessor for "Class.Member", or nullopt when the class is unknown.
 std::optional<SmartPath::Getter> FindAccessor(std::string_view key) {
     const auto cut = key.rfind('.');
@@ -33,6 +38,7 @@ std::optional<SmartPath::Getter> FindAccessor(std::string_view key) {
     const std::string_view memberName = cut == std::string_view::npos ? key : key.substr(cut + 1);
     auto found = Classes().find(className);
     if (found == Classes().end()) {
+        if (KnownTypes() && KnownTypes()(className)) return SmartPath::Getter();
         platform::Log::Error("Missing type " + std::string(className));
         return std::nullopt;
     }
@@ -93,6 +99,11 @@ std::string SmartPath::Resolve(std::string_view path) {
         if (std::optional<std::string> value = cached->second()) text.replace(it->start, it->length, *value);
     }
     return text;
+}
+
+void SmartPath::SetKnownTypes(KnownType knownType) {
+    KnownTypes() = std::move(knownType);
+    Cache().clear();
 }
 
 void SmartPath::RegisterProperty(std::string_view className, std::string_view memberName, Getter getter) {

@@ -12,7 +12,9 @@
 // property wins over members registered as methods; two methods of one name
 // make the look-up fail.
 // What a placeholder found (or that its class has no such member) is cached
-// per placeholder; an unknown class logs "Missing type " + its name, leaves the
+// per placeholder. A class that registered nothing but that the program knows
+// (SetKnownTypes) has no such member: its placeholder stays, silently. A class
+// the program does not know logs "Missing type " + its name, leaves the
 // placeholder as it was and caches nothing, so a later call tries again.
 //
 // Main thread only: the registry and the cache are shared.
@@ -46,6 +48,11 @@ public:
     // Every placeholder of path replaced by the text of the value it names.
     // Throws InvalidOperationError when a placeholder names two methods.
     static std::string Resolve(std::string_view path);
+
+    // Whether the program has a class of that full name; without one set, only
+    // classes that registered members are known.
+    using KnownType = std::function<bool(std::string_view className)>;
+    static void SetKnownTypes(KnownType knownType);
 
     static void RegisterProperty(std::string_view className, std::string_view memberName, Getter getter);
     static void RegisterMethod(std::string_view className, std::string_view memberName, Getter getter);

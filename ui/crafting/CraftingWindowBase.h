@@ -162,7 +162,7 @@ private:
     const BlueprintEntity* blueprint_ = nullptr;
     StationCraft stationCraft_;
     platform::WeakRef<general::PlayerManager> playerManager_;
-    // One per watched loot collection (the Part's CurrencyCollections).
+    // One per watched loot collection (the collections that pay for crafts).
     std::vector<platform::Connection> currencyChanged_;
     platform::WeakRef<windows::UIWindow> window_;
     bool windowLookedUp_ = false;

@@ -10,12 +10,17 @@
 #include "platform/engine/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Text.h"
 #include "services/ads/AdvertisementManager.h"
 #include "services/core/ServicesManager.h"
 
 namespace game {
 
 void SaveController::Initialize() { lastSaveFrame_ = platform::Time::frameCount(); }
+
+void SaveController::Update() {
+    if (savePending_ && openAdRequests_ != 0 && AdRequestsExpired()) RequestSave();
+}
 
 void SaveController::Subscribe() {
     GetEventManager()->Subscribe<SaveRequestedEvent>(this, &SaveController::OnSaveRequested);
@@ -49,7 +54,9 @@ void SaveController::OnFocus(bool focus) {
     if (!focus) RequestSave();
 }
 
-void SaveController::OnAdRequestStarted() { ++openAdRequests_; }
+void SaveController::OnAdRequestStarted() {
+    if (openAdRequests_++ == 0) adRequestsOpenedAt_ = platform::Time::realtimeSinceStartup();
+}
 
 void SaveController::OnAdRequestFinished() {
     if (openAdRequests_ == 0) return;
@@ -60,10 +67,20 @@ void SaveController::RequestSave() {
     savePending_ = true;
     const int frame = platform::Time::frameCount();
     if (lastSaveFrame_ && *lastSaveFrame_ == frame) return;
-    if (openAdRequests_ != 0) return;
+    if (openAdRequests_ != 0 && !AdRequestsExpired()) return;
     savePending_ = false;
     lastSaveFrame_ = frame;
     GetEventManager()->Publish<SaveRequestedEvent>();
+}
+
+bool SaveController::AdRequestsExpired() {
+    const double open = platform::Time::realtimeSinceStartup() - adRequestsOpenedAt_;
+    if (open <= maxAdRequestSeconds) return false;
+    platform::Log::Warning("[SaveController] " + std::to_string(openAdRequests_) +
+                           " advertisement request(s) open for over " +
+                           platform::FloatToRoundTrip(maxAdRequestSeconds) + " s no longer hold saving");
+    openAdRequests_ = 0;
+    return true;
 }
 
 void SaveController::OnSaveRequested(const SaveRequestedEvent&) {

@@ -8,7 +8,10 @@
 // On pause and loss of focus: at most one save point per engine frame, none in
 // the frame it was initialised in, and none while an advertisement request is
 // open; a save refused for an open request is made when the last open request
-// finishes. A quit always saves: it is the last chance to. A failing saver (see
+// finishes. A request that stays open for more than maxAdRequestSeconds (real
+// time; scene field, 120 by default) holds saving no longer: its finish may never
+// come, and a save pending behind it is made in the next frame's update. A quit
+// always saves: it is the last chance to. A failing saver (see
 // BeforeSaveHandler) or model is logged, the others are still written, and the
 // store is still flushed.
 //
@@ -22,6 +25,7 @@
 #include "framework/controllers/SceneController.h"
 #include "framework/models/EmptyModel.h"
 #include "game/core/IApplicationEventHandler.h"
+#include "platform/codec/Record.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -33,6 +37,7 @@ class SaveController : public framework::SceneController<framework::EmptyModel>,
     HF_TYPE_BODY(SaveController)
 public:
     void Initialize() override;
+    void Update() override;
     void Subscribe() override;
     void Unsubscribe() override;
 
@@ -50,19 +55,28 @@ public:
     bool SavePending() const { return savePending_; }
     int OpenAdRequests() const { return openAdRequests_; }
 
+    // Scene field: how long, in seconds of real time, open advertisement
+    // requests may hold the save points.
+    float maxAdRequestSeconds = 120.0f;
+
 private:
     void RequestSave();
+    // True (after logging it) when the open requests have held saving too long;
+    // they are then forgotten, and their late finishes ignored.
+    bool AdRequestsExpired();
     void OnSaveRequested(const SaveRequestedEvent& event);
 
     platform::Connection adRequestStarted_;
     platform::Connection adRequestFinished_;
     std::optional<int> lastSaveFrame_;
     std::int32_t openAdRequests_ = 0;
+    double adRequestsOpenedAt_ = 0;  // real time at which the open requests began
     bool savePending_ = false;
 };
 
 HF_TYPE(SaveController, "Survival.CoreLogic.SaveController",
         HF_BASES(framework::SceneController<framework::EmptyModel>, IApplicationEventHandler), .module = "Game",
         .eventOrder = INT_MAX)
+HF_RECORD(SaveController, maxAdRequestSeconds)
 
 } // namespace game

@@ -145,6 +145,13 @@ bool PurchaseController::IsAvailable(std::int32_t lotId) const {
 }
 
 void PurchaseController::Purchase(std::int32_t item, std::int32_t variant) {
+    // A purchase is dated for its limit and cooldown; before the trusted time has
+    // answered it would be dated at the zero date, and its limit would reset at once.
+    if (NowUtc() == platform::DateTime()) {
+        platform::Log::Warning("[Shop] Lot " + std::to_string(item) +
+                               " cannot be bought before the time service knows the time");
+        return;
+    }
     if (!GetModel()->CanPurchase(item)) return;
     LotEntity* lot = GetLot(item);
     if (!lot) return;

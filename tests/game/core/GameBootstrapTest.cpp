@@ -10,6 +10,7 @@
 #include "game/core/GameClock.h"
 #include "platform/engine/GameObject.h"
 #include "services/core/ServicesManager.h"
+#include "services/core/SmartPath.h"
 #include "tests/game/ScopedLogSwitch.h"
 #include "tests/platform/engine/TestWorld.h"
 
@@ -63,6 +64,19 @@ TEST_F(GameBootstrapTest, ConfiguredBalanceProviderIsUsedDirectly) {
 
 TEST_F(GameBootstrapTest, OtherwiseThePackagedTablesAreUsed) {
     EXPECT_NE(dynamic_cast<framework::BalanceAssetProvider*>(Root("").BalanceProvider()), nullptr);
+}
+
+// A path template naming a class of the program that registered no values keeps
+// its placeholder quietly; only a class the program lacks is reported.
+TEST_F(GameBootstrapTest, PathTemplatesKnowEveryClassOfTheProgram) {
+    Root("");
+    ExpectError("Missing type No.Such");
+    EXPECT_EQ(services::SmartPath::Resolve("logs/{Survival.CoreLogic.SaveController.Channel}"),
+              "logs/{Survival.CoreLogic.SaveController.Channel}");
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_EQ(services::SmartPath::Resolve("logs/{No.Such.Channel}"), "logs/{No.Such.Channel}");
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.Errors()[0].message, "Missing type No.Such");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "game/crafting/RewardProvider.h"
 #include "platform/assets/Sprite.h"
+#include "platform/runtime/Errors.h"
 #include "tests/platform/engine/TestWorld.h"
 
 namespace craftingtest {
@@ -88,11 +89,21 @@ TEST_F(RewardProviderTest, RewardIdsResolveToTheirRowsOrToNothing) {
     EXPECT_EQ(zero.Currency, game::RewardCurrency::Real);
     EXPECT_TRUE(zero.PurchaseId.empty());
 
-    ExpectError("Multiple entity founded 5");
     game::RewardProvider doubled;
-    doubled.InjectBalance(std::vector<game::RewardConfig>{Reward(5), Reward(5)});
+    doubled.InjectBalance(std::vector<game::RewardConfig>{Reward(5), Reward(5), Reward(6)});
     doubled.Initialize();
-    EXPECT_EQ(doubled.GetPivot(5).RewardId, 0) << "two rows of one id fail the lookup";
+    EXPECT_THROW(
+        {
+            try {
+                doubled.GetPivot(5);
+            } catch (const platform::InvalidOperationError& error) {
+                EXPECT_STREQ(error.what(), "Multiple entity founded 5");
+                throw;
+            }
+        },
+        platform::InvalidOperationError)
+        << "two rows of one id fail the lookup";
+    EXPECT_EQ(doubled.GetPivot(6).RewardId, 6) << "the other ids still look up";
 }
 
 TEST_F(RewardProviderTest, ItemValuesTakeTheFirstRowAndReportAMissingOne) {

@@ -4,6 +4,7 @@
 // still running, prices, and a promotion's product.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -73,6 +74,31 @@ TEST_F(Purchases, EachCurrencyAsksForItsGrantsInItsOwnOrder) {
     EXPECT_EQ(scriptedAds.requests[0].placementId, "RewardShopLot");
     EXPECT_EQ(lots->ShopItemDatas().at(1).LastPurchaseTime, now);
     EXPECT_TRUE(log.Errors().empty());
+}
+
+// Before the trusted time answers, the clock reads the zero date: a purchase
+// then would be dated at it and its limit reset at once, so none is made.
+TEST_F(Purchases, NothingIsBoughtBeforeTheTrustedTimeAnswers) {
+    StartShop();
+    recorder.Take();
+    SetGold(100);
+    now = platform::DateTime();
+    purchases->Purchase(2, 2);
+    purchases->Purchase(1, 1);
+    EXPECT_TRUE(recorder.Take().empty());
+    EXPECT_EQ(Count(2), 0);
+    EXPECT_EQ(manager->Currency().Gold(), 100);
+    EXPECT_TRUE(store.asked.empty());
+    const auto entries = log.Entries();
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                            [](const auto& entry) {
+                                return entry.message == "[Shop] Lot 2 cannot be bought before the time service knows the time";
+                            }),
+              1);
+    now = At(1, 10);
+    purchases->Purchase(2, 2);
+    EXPECT_EQ(Count(2), 1);
+    EXPECT_EQ(lots->ShopItemDatas().at(2).LastPurchaseTime, now);
 }
 
 TEST_F(Purchases, CoinsOneShortOpenTheCoinsTabAndGrantNothing) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/Engine.h"
 #include "services/ads/AdvertisementsCompositeBehaviour.h"
 #include "services/ads/DummyAdvertiseBehaviour.h"
+#include "services/ads/mediation/MediationAdsBehaviour.h"
 #include "tests/services/ads/AdsTestSupport.h"
 
 namespace services::testing {
@@ -189,6 +191,24 @@ TEST_F(AdvertisementManagerTest, BehaviourResolution) {
     }
     ExpectError("Need assign _behaviour");
     ExpectError("Can't resolve type");
+}
+
+// With the library's own candidates, an entry that names no behaviour gets the
+// mediation behaviour (the only one that serves unconfigured), not the dummy.
+TEST_F(AdvertisementManagerTest, AnEntryNamingNoBehaviourResolvesTheMediationBehaviour) {
+    platform::Engine engine;  // the mediation behaviour reads the running platform
+    Configure({{"A"}});
+    manager = std::make_unique<AdvertisementManager>();
+    manager->Inject(*servicesManager);
+    ASSERT_NE(manager->Behaviour(), nullptr);
+    EXPECT_EQ(manager->BehaviourType(), MediationAdsBehaviour::kTypeName);
+    EXPECT_EQ(CountLog("Ads[AdvertisementManager] Can't resolve type, using DummyAdvertiseBehaviour"), 0);
+    EXPECT_EQ(CountLog(std::string("Ads[AdvertisementManager] Resolved type for _behaviour : ") +
+                       std::string(MediationAdsBehaviour::kTypeName)),
+              1);
+    manager.reset();
+    ExpectError("Need assign _behaviour");
+    ExpectError("Settings not found with app platform");  // this entry has no mediation units
 }
 
 TEST_F(AdvertisementManagerTest, TheSettingsEntrysBehaviourIsBuiltAndNothingIsResolved) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -135,6 +136,34 @@ TEST_F(SaveControllerTest, OpenAdvertisementRequestsHoldTheSave) {
         EXPECT_EQ(counter.saves, before + 1);
         EXPECT_FALSE(controller->SavePending());
     }
+}
+
+// A request whose finish never comes holds saving only up to the limit; the save
+// refused behind it is made then, and the request's late finish changes nothing.
+TEST_F(SaveControllerTest, AnAdvertisementRequestThatNeverEndsHoldsSavingOnlyForItsLimit) {
+    controller->maxAdRequestSeconds = 1;
+    Step();
+    const int before = counter.saves;
+    controller->OnAdRequestStarted();
+    controller->OnPause(true);
+    Step(27);  // 0.9 s
+    EXPECT_EQ(counter.saves, before);
+    EXPECT_TRUE(controller->SavePending());
+    Step(6);
+    EXPECT_EQ(counter.saves, before + 1);
+    EXPECT_FALSE(controller->SavePending());
+    EXPECT_EQ(controller->OpenAdRequests(), 0);
+    const auto entries = log.Entries();
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                            [](const auto& entry) {
+                                return entry.message ==
+                                       "[SaveController] 1 advertisement request(s) open for over 1 s no longer hold saving";
+                            }),
+              1);
+    controller->OnAdRequestFinished();
+    Step();
+    controller->OnFocus(false);
+    EXPECT_EQ(counter.saves, before + 2);
 }
 
 TEST_F(SaveControllerTest, MoreFinishesThanStartsDoNotBlockLaterSaves) {
