@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/utility/RandomUtils.h"
+#include "framework/utility/VectorUtils.h"
 #include "framework/utility/WeightedRandom.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Random.h"
@@ -88,6 +89,8 @@ TEST_F(RandomUtilsTest, TheSameSeedRepeatsEveryOperationsDraws) {
         const std::vector<Loot3> loot{{1}, {2}, {3}};
         out.push_back("w" + std::to_string(GetWeightedRandom(loot).weight));
         for (const Loot3& l : GetWeightedRandomMany(loot, 3)) out.push_back("wm" + std::to_string(l.weight));
+        out.push_back("v" + framework::VectorUtils::RandomVector({0, 0, 0}, {1, 2, 3}).ToString());
+        out.push_back("p" + framework::VectorUtils::RandomPointInside(platform::Bounds({1, 1, 1}, {4, 4, 4})).ToString());
         return out;
     };
     const auto first = run();
