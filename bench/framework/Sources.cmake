@@ -1,4 +1,5 @@
 set(HF_BENCH_framework_SOURCES
   framework/EventManagerBench.cpp
   framework/StateBench.cpp
+  framework/UtilityBench.cpp
 )

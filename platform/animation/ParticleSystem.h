@@ -30,8 +30,11 @@ HF_RECORD(ParticleSystemMainModule, duration, loop, startLifetime, startSpeed, s
 struct ParticleSystemEmissionModule {
     bool enabled = true;
     float rateOverTime = 10;  // particles a second
+    // Particles per unit of distance moved. Headless the emitter does not emit
+    // as it moves; code that lays trails by hand reads it for their spacing.
+    float rateOverDistance = 0;
 };
-HF_RECORD(ParticleSystemEmissionModule, enabled, rateOverTime)
+HF_RECORD(ParticleSystemEmissionModule, enabled, rateOverTime, rateOverDistance)
 
 enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 

@@ -7,7 +7,9 @@
 // renderer (named "<name> (Instance)"), so that changing those copies touches
 // no other renderer.
 
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -78,8 +80,9 @@ public:
 HF_TYPE(SpriteRenderer, "Platform.Engine.SpriteRenderer", HF_BASES(Renderer), .module = "Platform")
 HF_RECORD_DERIVED(SpriteRenderer, Renderer, sprite, color, flipX, flipY)
 
-// A trail behind a moving object: headless no points are kept, so Clear only
-// counts that the (empty) history was forgotten.
+// A trail behind a moving object. Headless nothing moves it, so its points are
+// only those code gives it; they are read and written as LineRenderer's are, in
+// world space, and are runtime state (scene files do not hold them).
 class TrailRenderer : public Renderer {
     HF_TYPE_BODY(TrailRenderer)
 public:
@@ -89,12 +92,33 @@ public:
     float endWidth = 1;
     float minVertexDistance = 0.1f;
 
-    void Clear() { ++clears_; }
+    // Forgets the trail's history: its points go and the clear is counted.
+    void Clear() {
+        ++clears_;
+        positions_.clear();
+    }
     int ClearCount() const { return clears_; }
-    int PositionCount() const { return 0; }
+
+    int PositionCount() const { return static_cast<int>(positions_.size()); }
+    // Out-of-range indexes are ignored (set) or read as zero (get).
+    void SetPosition(int index, Vector3 position) {
+        if (index >= 0 && index < PositionCount()) positions_[static_cast<std::size_t>(index)] = position;
+    }
+    Vector3 GetPosition(int index) const {
+        return index >= 0 && index < PositionCount() ? positions_[static_cast<std::size_t>(index)] : Vector3{};
+    }
+    // Copies at most buffer.size() points into buffer; returns how many.
+    int GetPositions(std::span<Vector3> buffer) const {
+        const std::size_t n = std::min(buffer.size(), positions_.size());
+        std::copy_n(positions_.begin(), n, buffer.begin());
+        return static_cast<int>(n);
+    }
+    void SetPositions(std::span<const Vector3> points) { positions_.assign(points.begin(), points.end()); }
+    void AddPosition(Vector3 position) { positions_.push_back(position); }
 
 private:
     int clears_ = 0;
+    std::vector<Vector3> positions_;
 };
 HF_TYPE(TrailRenderer, "Platform.Engine.TrailRenderer", HF_BASES(Renderer), .module = "Platform")
 HF_RECORD_DERIVED(TrailRenderer, Renderer, emitting, time, startWidth, endWidth, minVertexDistance)

@@ -2,11 +2,16 @@
 // Textures as data: a name and a size, the image file it came from when there
 // is one (a downloaded avatar, say), the sampling settings, and for a render
 // texture its depth bits and whether it was created. Headless runs draw nothing,
-// so no pixels are kept.
+// so pixels are kept only where code gives a Texture2D a readable buffer.
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "platform/engine/math/Color.h"
+#include "platform/runtime/Errors.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -46,10 +51,34 @@ public:
         file_ = std::move(file);
     }
     bool mipChain = true;
+    // A new size drops the pixel buffer: the texture is no longer readable.
     void Reinitialize(int width, int height) {
         width_ = width;
         height_ = height;
+        pixels_.clear();
+        readable_ = false;
     }
+
+    // The pixel buffer: 8-bit RGBA, rows from the bottom up, width x height of
+    // them. Only a texture whose pixels code has set is readable.
+    bool IsReadable() const { return readable_; }
+    // Throws ArgumentError when the count is not width x height.
+    void SetPixels32(std::span<const Color32> pixels) {
+        if (pixels.size() != static_cast<std::size_t>(width_ < 0 ? 0 : width_) * static_cast<std::size_t>(height_ < 0 ? 0 : height_))
+            throw ArgumentError("Texture '" + name_ + "' is " + std::to_string(width_) + "x" + std::to_string(height_) +
+                                " but was given " + std::to_string(pixels.size()) + " pixels");
+        pixels_.assign(pixels.begin(), pixels.end());
+        readable_ = true;
+    }
+    // Throws InvalidOperationError naming the texture when it is not readable.
+    std::span<const Color32> GetPixels32() const {
+        if (!readable_) throw InvalidOperationError("Texture '" + name_ + "' is not readable");
+        return pixels_;
+    }
+
+private:
+    std::vector<Color32> pixels_;
+    bool readable_ = false;
 };
 HF_TYPE(Texture2D, "Platform.Engine.Texture2D", HF_BASES(Texture), .module = "Platform")
 

@@ -21,4 +21,10 @@ set(HF_TEST_framework_SOURCES
   framework/balance/BalanceInjectorTest.cpp
   framework/routines/RoutineUtilsTest.cpp
   framework/views/UIViewsTest.cpp
+  framework/utility/BallisticsTest.cpp
+  framework/utility/CollectionUtilsTest.cpp
+  framework/utility/RandomUtilsTest.cpp
+  framework/utility/ResourcePathTest.cpp
+  framework/utility/TransformUtilsTest.cpp
+  framework/utility/VectorUtilsTest.cpp
 )
