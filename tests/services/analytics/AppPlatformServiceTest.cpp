@@ -107,6 +107,18 @@ TEST_F(AppPlatformServiceTest, ACheckThatThrowsNeverAnswersAnswersLateOrOnAWorke
     appPlatform->CompleteCheck(DependencyStatus::Available);
     ASSERT_TRUE(FramesUntil([&] { return started.IsCompleted(); }));
     EXPECT_TRUE(started.Result());
+
+    // A service that goes while its check is still out is never touched again.
+    auto gone = std::make_unique<AppPlatformService>(appPlatform);
+    int raised = 0;
+    auto handler = gone->ConnectOnInitialized([&] { ++raised; });
+    auto orphan = gone->Initialize();
+    for (int i = 0; i < 3; ++i) Frame();
+    gone.reset();
+    appPlatform->CompleteCheck(DependencyStatus::Available);
+    ASSERT_TRUE(FramesUntil([&] { return orphan.IsCompleted(); }));
+    EXPECT_FALSE(orphan.Result());
+    EXPECT_EQ(raised, 0);
 }
 
 TEST_F(AppPlatformServiceTest, ACheckRunningOnAnotherThreadIsWaitedForFrameByFrame) {
