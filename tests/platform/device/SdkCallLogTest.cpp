@@ -18,10 +18,10 @@
 namespace platform::testing {
 namespace {
 
-std::vector<nlohmann::json> Lines(const std::filesystem::path& file) {
+std::vector<nlohmann::ordered_json> Lines(const std::filesystem::path& file) {
     std::ifstream in(file);
-    std::vector<nlohmann::json> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    std::vector<nlohmann::ordered_json> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::ordered_json::parse(line));
     return lines;
 }
 
