@@ -2,6 +2,8 @@
 
 #include "platform/runtime/TypeInfo.h"
 #include "services/ads/AdvertisementManager.h"
+#include "services/analytics/AnalyticsService.h"
+#include "services/analytics/AppPlatformService.h"
 #include "services/billing/BillingService.h"
 #include "services/cloud/CloudComponents.h"
 #include "services/cloud/CloudService.h"
@@ -38,6 +40,9 @@ void RegisterServicesTypes(platform::TypeRegistry& registry) {
     registry.Register<AuthenticationService>();
     registry.Register<CloudService>();
     RegisterCloudTypes(registry);
+    // Analytics and its SDK's start-up.
+    registry.Register<AppPlatformService>();
+    registry.Register<AnalyticsService>();
 }
 
 } // namespace services

@@ -74,4 +74,13 @@ set(HF_SERVICES_SOURCES
   time/TimeService.cpp
   time/TimeServiceBehaviours.cpp
   time/TimeServiceSettings.cpp
+  analytics/AnalyticsParam.cpp
+  analytics/AnalyticsService.cpp
+  analytics/AnalyticsSettings.cpp
+  analytics/AppPlatformAnalyticsBehaviour.cpp
+  analytics/AppPlatformService.cpp
+  analytics/AttributionAnalyticsBehaviour.cpp
+  analytics/CompositeAnalyticsBehaviour.cpp
+  analytics/DummyAnalyticsBehaviour.cpp
+  analytics/InactiveAnalyticsBehaviours.cpp
 )

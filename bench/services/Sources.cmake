@@ -3,4 +3,5 @@ set(HF_BENCH_services_SOURCES
   services/ads/AdvertisementManagerBench.cpp
   services/ads/MediationRequestBench.cpp
   services/cloud/CloudStartupSyncBench.cpp
+  services/analytics/AnalyticsPushBench.cpp
 )

@@ -4,4 +4,10 @@ set(HF_device_SOURCES
   device/SnapshotFolder.cpp
   device/StandInClock.cpp
   device/ScriptedMediationSdk.cpp
+  device/SdkCallLog.cpp
+  device/DesktopAppPlatformSdk.cpp
+  device/DesktopAttributionSdk.cpp
+  device/ScriptedAppPlatformSdk.cpp
+  device/ScriptedAttributionSdk.cpp
+  device/AnalyticsSdks.cpp
 )

@@ -10,6 +10,7 @@
 #include "services/billing/BillingServiceSettings.h"
 #include "services/billing/BillingSettings.h"
 #include "services/ads/AdsSettings.h"
+#include "services/analytics/AnalyticsSettings.h"
 #include "services/cloud/CloudServiceSettings.h"
 #include "services/cloud/GameServicesSettings.h"
 #include "services/device/AuthenticationServiceSettings.h"
@@ -30,6 +31,7 @@ ConcreteSettingsTypes ConcreteSettingsTypes::Builtin() {
     types.Register(std::string(GameServicesStandInSettings::kTypeName), &GameServicesStandInSettings::Read);
     types.Register(std::string(AuthenticationServiceSettings::kTypeName), &AuthenticationServiceSettings::Read);
     types.Register(std::string(CloudServiceSettings::kTypeName), &CloudServiceSettings::Read);
+    RegisterAnalyticsSettingsTypes(types);
     return types;
 }
 

@@ -15,4 +15,5 @@ set(HF_TEST_app_SOURCES
   app/MainRoadTest.cpp
   app/MainRoadKillTest.cpp
   app/SliceLocationsTest.cpp
+  app/AnalyticsRunTest.cpp
 )

@@ -43,4 +43,10 @@ set(HF_TEST_SERVICES_SOURCES
   services/internet/InternetServiceTest.cpp
   services/StartupTest.cpp
   services/time/TimeServiceTest.cpp
+  services/analytics/AnalyticsBackEndsTest.cpp
+  services/analytics/AnalyticsServiceTest.cpp
+  services/analytics/AppPlatformServiceTest.cpp
+  services/analytics/CompositeAnalyticsBehaviourTest.cpp
+  services/analytics/DummyAnalyticsBehaviourTest.cpp
+  services/analytics/ShippedAnalyticsTest.cpp
 )
