@@ -30,6 +30,11 @@ void CloudConnectUIController::Initialize() {
     disconnectRequest.OnConfirm.AddListener(std::function<void()>([this, alive] {
         if (alive->load()) platform::FireAndForget(ConfirmDisconnect(), kTag);
     }));
+    // Shown before the controller was bound: follow the model from now on.
+    if (IsActive() && !changedConnection_.Connected()) {
+        if (services::CloudModel* model = Model()) changedConnection_ = model->Changed.Connect([this] { UpdateStatus(); });
+        UpdateStatus();
+    }
 }
 
 void CloudConnectUIController::Subscribe() {

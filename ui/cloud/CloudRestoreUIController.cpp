@@ -36,14 +36,21 @@ void CloudRestoreUIController::Initialize() {
     restoreRequest.OnCancel.AddListener({this, &CloudRestoreUIController::RestoreCancelled});
     initialized_ = true;
     // Shown before its tree was initialised: the check it skipped then.
-    if (IsActive()) StartCheck();
+    if (IsActive()) {
+        Follow();
+        StartCheck();
+    }
 }
 
 void CloudRestoreUIController::Subscribe() {
     UIPanel::Subscribe();
     if (initialized_) StartCheck();
+    Follow();
+}
+
+void CloudRestoreUIController::Follow() {
     services::CloudController* cloud = GetController();
-    if (!cloud) return;
+    if (!cloud || serviceConnection_.Connected()) return;
     if (services::CloudModel* model = cloud->Model())
         changedConnection_ = model->Changed.Connect([this, cloud] {
             if (cloud->Model()->State() == services::CloudConnectionState::Connected) StartCheck();

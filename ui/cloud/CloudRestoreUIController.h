@@ -56,6 +56,8 @@ protected:
     void Unsubscribe() override;
 
 private:
+    // Follows the connection and the cloud service while shown.
+    void Follow();
     void StartCheck();
     platform::Task<void> CheckSaves();
     void Run(platform::Task<void> task);

@@ -1,6 +1,11 @@
 #include "ui/cloud/CloudViewComponents.h"
 
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/engine/GameObject.h"
+#include "platform/localization/Localize.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 #include "services/controllers/ServiceWaitPanel.h"
 #include "ui/cloud/CloudCodeConfirmPopup.h"
 #include "ui/cloud/CloudConnectUIController.h"

@@ -33,8 +33,14 @@ void InitialSceneLoader::StateHandler(services::ServiceState state) {
 }
 
 void InitialSceneLoader::Request() {
-    if (requested_ || firstSceneChosenByCaller) return;
+    if (requested_) return;
     requested_ = true;
+    // The caller's scene stands in for this first request only: a later pass
+    // through a start scene (after a cloud restore) asks as usual.
+    if (firstSceneChosenByCaller) {
+        firstSceneChosenByCaller = false;
+        return;
+    }
     pending_ = true;
 }
 

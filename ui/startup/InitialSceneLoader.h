@@ -8,9 +8,9 @@
 // At most one request per loader, on every path: a second one could come after
 // the game has moved on and throw the player back. The request goes out in the
 // next frame update (the start may end while the scene is still waking, before
-// the scene loader listens). Nothing is requested in a run whose caller loads
-// its own first scene (the command line's --scene), nor when the game has
-// already asked for another scene, which the request would replace.
+// the scene loader listens). Nothing is requested for the first scene of a run
+// whose caller loads its own (the command line's --scene), nor when the game
+// has already asked for another scene, which the request would replace.
 
 #include <string>
 
@@ -34,8 +34,9 @@ public:
     std::string RequestedSceneName() const;
     bool Requested() const { return requested_; }
 
-    // A run whose first scene is loaded by its caller makes no request of its
-    // own. Process-wide; set before the start scene loads.
+    // A run whose first scene is loaded by its caller makes no request for it:
+    // the first loader that would ask does not. Process-wide; set before the
+    // start scene loads.
     static void SetFirstSceneChosenByCaller(bool chosen);
 
     void Unsubscribe() override;

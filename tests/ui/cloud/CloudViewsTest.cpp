@@ -246,19 +246,20 @@ TEST_F(CloudViewsTest, DecliningTheOfferUploadsTheLocalStateAndConnects) {
     ASSERT_TRUE(ToHome(run));
     auto* ask = View<CloudMessagePopup>();
     ASSERT_TRUE(run.Engine().RunUntil([&] { return Active(ask); }, 120));
-    const std::size_t before = Cloud()->AppSnapshots.size();
+    const std::vector<services::GameSnapshot> offered = View<CloudRestoreUIController>()->Snapshots();
+    ASSERT_FALSE(offered.empty());
     game::PrefsStore::SetInt(kMarkerKey, 3);
     game::PrefsStore::Save();
 
     Play(run, R"({"tap": "CloudPopupCancel"})", 2);
-    auto* restore = View<CloudRestoreUIController>();
-    ASSERT_TRUE(Settled(run, restore->Running()));
-    run.Engine().StepFrames(2);
+    auto* wait = View<services::ServiceWaitPanel>();
+    ASSERT_TRUE(run.Engine().RunUntil(
+        [&] { return Cloud()->Model()->State() == services::CloudConnectionState::Connected && !Active(wait); }, 300));
     EXPECT_FALSE(Active(ask));
     EXPECT_FALSE(Active(View<CloudCodeConfirmPopup>()));
-    EXPECT_FALSE(Active(View<services::ServiceWaitPanel>()));
-    EXPECT_EQ(Cloud()->Model()->State(), services::CloudConnectionState::Connected);
-    EXPECT_GT(Cloud()->AppSnapshots.size(), before);
+    // A snapshot of its own went up, and none of the offered ones was loaded.
+    ASSERT_TRUE(Cloud()->LoadedSnapshot.has_value());
+    for (const services::GameSnapshot& snapshot : offered) EXPECT_NE(Cloud()->LoadedSnapshot->Save.Id, snapshot.Save.Id);
     EXPECT_EQ(game::PrefsStore::GetInt(kMarkerKey, -1), 3);  // the local state stays
     EXPECT_EQ(Shown(View<CloudConnectUIController>()->statusText), "Saving to the cloud");
 }
