@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -112,75 +113,77 @@ protected:
 
 TEST_F(CloudViewsTest, ASecondDeviceIsOfferedTheSnapshotAndRestoresItByTypingTheShownCode) {
     FirstDeviceUploads(7);
-    gametest::BootedGame run(folder.Path());
-    ASSERT_TRUE(ToHome(run));
-    EXPECT_EQ(game::PrefsStore::GetInt(kMarkerKey, -1), -1);
-    auto* ask = View<CloudMessagePopup>();
-    auto* code = View<CloudCodeConfirmPopup>();
-    auto* restore = View<CloudRestoreUIController>();
-    auto* connect = View<CloudConnectUIController>();
-    ASSERT_TRUE(ask && code && restore && connect);
-    ASSERT_TRUE(run.Engine().RunUntil([&] { return Active(ask); }, 120)) << "the ask popup";
-    EXPECT_FALSE(restore->Snapshots().empty());
-    EXPECT_EQ(Shown(ask->title), "A saved game was found");
-    EXPECT_EQ(Shown(ask->confirmLabel), "Load it");
-    EXPECT_EQ(Shown(ask->cancelLabel), "Keep this device's");
-    EXPECT_FALSE(ask->warningObjects[0].Get()->ActiveInHierarchy());
-    EXPECT_FALSE(Active(code));
-    EXPECT_FALSE(Active(View<services::ServiceWaitPanel>()));
-    EXPECT_EQ(Shown(connect->statusText), "Cloud saves are off");
+    {
+        gametest::BootedGame run(folder.Path());
+        ASSERT_TRUE(ToHome(run));
+        EXPECT_EQ(game::PrefsStore::GetInt(kMarkerKey, -1), -1);
+        auto* ask = View<CloudMessagePopup>();
+        auto* code = View<CloudCodeConfirmPopup>();
+        auto* restore = View<CloudRestoreUIController>();
+        auto* connect = View<CloudConnectUIController>();
+        ASSERT_TRUE(ask && code && restore && connect);
+        ASSERT_TRUE(run.Engine().RunUntil([&] { return Active(ask); }, 120)) << "the ask popup";
+        EXPECT_FALSE(restore->Snapshots().empty());
+        EXPECT_EQ(Shown(ask->title), "A saved game was found");
+        EXPECT_EQ(Shown(ask->confirmLabel), "Load it");
+        EXPECT_EQ(Shown(ask->cancelLabel), "Keep this device's");
+        EXPECT_FALSE(ask->warningObjects[0].Get()->ActiveInHierarchy());
+        EXPECT_FALSE(Active(code));
+        EXPECT_FALSE(Active(View<services::ServiceWaitPanel>()));
+        EXPECT_EQ(Shown(connect->statusText), "Cloud saves are off");
 
-    // The code is drawn from the game's random source as the popup opens.
-    CodeFortyTwo fixed;
-    const auto openCode = [&] {
-        platform::ScopedRandomSource codes(fixed);
-        Play(run, R"({"tap": "CloudPopupConfirm"})");
-    };
-    openCode();
-    ASSERT_TRUE(Active(code));
-    EXPECT_FALSE(Active(ask));
-    EXPECT_EQ(code->codeLabel.Get()->GetText(), "42");
-    EXPECT_EQ(Shown(code->title), "Confirm the load");
-    EXPECT_TRUE(code->warningObjects[0].Get()->ActiveInHierarchy());
-    platform::Button& confirm = *code->confirmButton.Get();
-    EXPECT_FALSE(confirm.Interactable());
+        // The code is drawn from the game's random source as the popup opens.
+        CodeFortyTwo fixed;
+        const auto openCode = [&] {
+            platform::ScopedRandomSource codes(fixed);
+            Play(run, R"({"tap": "CloudPopupConfirm"})");
+        };
+        openCode();
+        ASSERT_TRUE(Active(code));
+        EXPECT_FALSE(Active(ask));
+        EXPECT_EQ(code->codeLabel.Get()->GetText(), "42");
+        EXPECT_EQ(Shown(code->title), "Confirm the load");
+        EXPECT_TRUE(code->warningObjects[0].Get()->ActiveInHierarchy());
+        platform::Button& confirm = *code->confirmButton.Get();
+        EXPECT_FALSE(confirm.Interactable());
 
-    // Leading zeros are other digits: 0042 is not the code 42. Letters are not taken.
-    Play(run, "{\"tap\": \"CloudCodeInput\"}\n{\"text\": \"00x42\"}");
-    EXPECT_EQ(code->input.Get()->GetText(), "0042");
-    EXPECT_FALSE(confirm.Interactable());
+        // Leading zeros are other digits: 0042 is not the code 42. Letters are not taken.
+        Play(run, "{\"tap\": \"CloudCodeInput\"}\n{\"text\": \"00x42\"}");
+        EXPECT_EQ(code->input.Get()->GetText(), "0042");
+        EXPECT_FALSE(confirm.Interactable());
 
-    // Back to the ask, and forward again: the typed text stays, the rule holds.
-    Play(run, R"({"tap": "CloudCodeCancel"})");
-    EXPECT_FALSE(Active(code));
-    ASSERT_TRUE(Active(ask));
-    EXPECT_EQ(Shown(ask->title), "A saved game was found");
-    openCode();
-    ASSERT_TRUE(Active(code));
-    EXPECT_EQ(code->input.Get()->GetText(), "0042");
-    EXPECT_FALSE(confirm.Interactable());
-    code->input.Get()->SetText("");
-    Play(run, "{\"tap\": \"CloudCodeInput\"}\n{\"text\": \"42\"}");
-    EXPECT_TRUE(confirm.Interactable());
+        // Back to the ask, and forward again: the typed text stays, the rule holds.
+        Play(run, R"({"tap": "CloudCodeCancel"})");
+        EXPECT_FALSE(Active(code));
+        ASSERT_TRUE(Active(ask));
+        EXPECT_EQ(Shown(ask->title), "A saved game was found");
+        openCode();
+        ASSERT_TRUE(Active(code));
+        EXPECT_EQ(code->input.Get()->GetText(), "0042");
+        EXPECT_FALSE(confirm.Interactable());
+        code->input.Get()->SetText("");
+        Play(run, "{\"tap\": \"CloudCodeInput\"}\n{\"text\": \"42\"}");
+        EXPECT_TRUE(confirm.Interactable());
 
-    std::vector<std::string> scenes;
-    Play(run, R"({"tap": "CloudCodeConfirm"})", 2);
-    ASSERT_TRUE(run.Engine().RunUntil(
-        [&] {
-            const std::string scene = platform::SceneManager::GetActiveScene().name;
-            if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
-            return scenes.size() > 1 && AtHome();
-        },
-        900));
-    // Restored, committed, and back home through the start scene.
-    EXPECT_EQ(game::PrefsStore::GetInt(kMarkerKey, -1), 7);
-    EXPECT_EQ(Cloud()->Model()->State(), services::CloudConnectionState::Connected);
-    EXPECT_NE(std::find(scenes.begin(), scenes.end(), "InitializationScene"), scenes.end());
-    // The home anew: a connected player is offered nothing.
-    run.Engine().StepFrames(30);
-    EXPECT_FALSE(Active(View<CloudMessagePopup>()));
-    EXPECT_EQ(Shown(View<CloudConnectUIController>()->statusText), "Saving to the cloud");
-    run.Engine().Quit();
+        std::vector<std::string> scenes;
+        Play(run, R"({"tap": "CloudCodeConfirm"})", 2);
+        ASSERT_TRUE(run.Engine().RunUntil(
+            [&] {
+                const std::string scene = platform::SceneManager::GetActiveScene().name;
+                if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
+                return scenes.size() > 1 && AtHome();
+            },
+            900));
+        // Restored, committed, and back home through the start scene.
+        EXPECT_EQ(game::PrefsStore::GetInt(kMarkerKey, -1), 7);
+        EXPECT_EQ(Cloud()->Model()->State(), services::CloudConnectionState::Connected);
+        EXPECT_NE(std::find(scenes.begin(), scenes.end(), "InitializationScene"), scenes.end());
+        // The home anew: a connected player is offered nothing.
+        run.Engine().StepFrames(30);
+        EXPECT_FALSE(Active(View<CloudMessagePopup>()));
+        EXPECT_EQ(Shown(View<CloudConnectUIController>()->statusText), "Saving to the cloud");
+        run.Engine().Quit();
+    }
 
     // The next run starts with the restored state.
     gametest::BootedGame again(folder.Path());
@@ -191,24 +194,27 @@ TEST_F(CloudViewsTest, ASecondDeviceIsOfferedTheSnapshotAndRestoresItByTypingThe
 // In the child: restores on the second device through the popups, and waits
 // for the kill the moment the restore has been made.
 [[noreturn]] void RestoreAndWait(const std::filesystem::path& dataDir, int reportFd) {
-    char report = 'E';
+    // The report names the step that did not come: home, the offer, the code
+    // popup, the restore; 'R' when restored.
+    const auto report = [&](char step) { gametest::ReportAndAwaitKill(reportFd, step); };
     gametest::BootedGame run(dataDir);  // never closed: the kill ends it
+    if (!run.StartUp() || !run.Engine().RunUntil(AtHome, 600)) report('H');
     auto* ask = platform::FindObjectOfType<CloudMessagePopup>(true);
-    if (run.StartUp() && run.Engine().RunUntil(AtHome, 600) && ask &&
-        run.Engine().RunUntil([&] { return Active(ask); }, 120)) {
-        {
-            CodeFortyTwo fixed;
-            platform::ScopedRandomSource codes(fixed);
-            platform::InputScript::FromJson(R"({"tap": "CloudPopupConfirm"})").Play();
-            run.Engine().StepFrames(12);
-        }
-        platform::InputScript::FromJson("{\"tap\": \"CloudCodeInput\"}\n{\"text\": \"42\"}\n{\"tap\": \"CloudCodeConfirm\"}")
-            .Play();
-        // Logged once the restore is committed, before the game moves on.
-        if (run.Engine().RunUntil([&] { return Logged(run.log, "Restored the cloud snapshot") > 0; }, 300))
-            report = 'R';
+    if (!ask || !run.Engine().RunUntil([&] { return Active(ask); }, 120)) report('A');
+    {
+        CodeFortyTwo fixed;
+        platform::ScopedRandomSource codes(fixed);
+        platform::InputScript::FromJson(R"({"tap": "CloudPopupConfirm"})").Play();
+        run.Engine().StepFrames(12);
     }
-    gametest::ReportAndAwaitKill(reportFd, report);
+    auto* code = platform::FindObjectOfType<CloudCodeConfirmPopup>(true);
+    if (!code || !Active(code)) report('C');
+    platform::InputScript::FromJson("{\"tap\": \"CloudCodeInput\"}\n{\"text\": \"42\"}\n{\"wait\": 2}\n{\"tap\": \"CloudCodeConfirm\"}")
+        .Play();
+    // Logged once the restore is committed, before the game moves on.
+    if (!run.Engine().RunUntil([&] { return Logged(run.log, "Restored the cloud snapshot") > 0; }, 300)) report('L');
+    report('R');
+    std::abort();  // not reached
 }
 
 TEST_F(CloudViewsTest, ARunKilledRightAfterTheRestoreStartsWithTheRestoredState) {

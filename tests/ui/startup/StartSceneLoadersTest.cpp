@@ -15,6 +15,7 @@
 #include "services/cloud/CloudController.h"
 #include "services/cloud/CloudEvents.h"
 #include "services/cloud/CloudSaveController.h"
+#include "services/cloud/GameServicesCloud.h"
 #include "services/core/ServicesManager.h"
 #include "tests/framework/FrameworkWorld.h"
 #include "ui/startup/CloudInitialSceneLoader.h"
@@ -92,7 +93,11 @@ protected:
             collection->Add(std::move(entry));
         };
         add(std::make_unique<SignIn>());
-        if (cloudAt != CloudAt::None) add(std::make_unique<Cloud>());
+        if (cloudAt != CloudAt::None) {
+            auto cloudService = std::make_unique<Cloud>();
+            cloudService->SetBehaviour(std::make_unique<services::GameServicesCloud>());
+            add(std::move(cloudService));
+        }
         add(std::make_unique<Marker>());
         manager = std::make_unique<services::ServicesManager>(collection.get(), nullptr);
         manager->BuildServices();
