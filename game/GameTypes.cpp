@@ -4,6 +4,7 @@
 #include "game/actors/effects/EffectTypes.h"
 #include "services/cloud/CloudComponents.h"
 #include "ui/startup/CloudInitialSceneLoader.h"
+#include "ui/cloud/CloudViewComponents.h"
 
 #include "framework/views/ViewComponents.h"
 
@@ -119,6 +120,7 @@ void RegisterGameComponents() {
     services::RegisterCloudComponents();
     platform::ComponentRegistry::Register<CloudModelWriter>();
     ui::RegisterStartupComponents();
+    ui::RegisterCloudViewComponents();
 }
 
 } // namespace game

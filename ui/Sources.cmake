@@ -52,7 +52,14 @@ set(HF_ui_SOURCES
   ui/general/utility/MinMaxRange.cpp
   ui/general/utility/MotionInfo.cpp
   ui/general/utility/ObjectRelevancy.cpp
+  ui/cloud/CloudCodeConfirmPopup.cpp
+  ui/cloud/CloudConnectUIController.cpp
+  ui/cloud/CloudLocalizedText.cpp
+  ui/cloud/CloudMessagePopup.cpp
+  ui/cloud/CloudRestoreUIController.cpp
+  ui/cloud/CloudViewComponents.cpp
   ui/startup/CloudInitialSceneLoader.cpp
+  ui/startup/InitialSceneLoader.cpp
 )
 # The inventory screens.
 list(APPEND HF_ui_SOURCES

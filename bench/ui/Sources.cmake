@@ -1,5 +1,6 @@
 # Benchmarks of the UI foundation (paths relative to bench/).
 set(HF_BENCH_ui_SOURCES
+  ui/cloud/CloudRestoreCheckBench.cpp
   ui/general/ManagerBaseBench.cpp
   ui/windows/WindowShowHideBench.cpp
   ui/inventory/DragDropBench.cpp

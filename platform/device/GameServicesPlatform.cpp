@@ -77,6 +77,11 @@ void GameServicesPlatform::SignIn(bool interactive, std::function<void(SignInSta
     FireAndForget(answer(asked, State().script.signInLatencyMs, status, std::move(callback)), "GameServicesPlatform");
 }
 
+void GameServicesPlatform::SignOut() {
+    State().calls.push_back("SignOut");
+    signedIn_ = false;
+}
+
 bool GameServicesPlatform::IsAuthenticated() const { return signedIn_; }
 std::string GameServicesPlatform::UserId() const { return signedIn_ ? State().script.userId : std::string(); }
 std::string GameServicesPlatform::UserDisplayName() const {

@@ -6,7 +6,7 @@
 // One per process, as on the device. What it answers comes from its script:
 // a sign-in waits the latency on the stand-in clock and answers on the main
 // thread; an automatic or interactive sign-in that succeeds signs the
-// scripted user in. The saved-games client is handed out only while a user is
+// scripted user in, and SignOut signs the user out at once. The saved-games client is handed out only while a user is
 // signed in (the device gives none before).
 
 #include <functional>
@@ -43,6 +43,8 @@ public:
 
     void Authenticate(std::function<void(SignInStatus)> callback);
     void ManuallyAuthenticate(std::function<void(SignInStatus)> callback);
+    // Forgets the signed-in user; a later automatic sign-in signs in again.
+    void SignOut();
     bool IsAuthenticated() const;
     std::string UserId() const;
     std::string UserDisplayName() const;
@@ -53,7 +55,7 @@ public:
     static GameServicesScript& Script();
     // The saved-games client handed out; an in-memory stand-in unless set.
     static void SetSavedGames(std::shared_ptr<ISavedGamesClient> client);
-    // "Activate", "Authenticate", "ManuallyAuthenticate", in order.
+    // "Activate", "Authenticate", "ManuallyAuthenticate", "SignOut", in order.
     static std::vector<std::string> Calls();
     // Drops the instance, the signed-in user, the client and the script (tests).
     static void Reset();

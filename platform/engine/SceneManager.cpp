@@ -80,6 +80,11 @@ int SceneManager::sceneCountInBuildSettings() {
     return Loader().BuildCount();
 }
 
+std::string SceneManager::GetSceneNameByBuildIndex(int buildIndex) {
+    const detail::SceneLoader::Entry* entry = Loader().FindEntry(buildIndex);
+    return entry ? entry->name : std::string();
+}
+
 Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() {
     return Loader().sceneLoaded;
 }

@@ -52,6 +52,9 @@ struct SceneManager {
     static int sceneCount();
     static Scene GetSceneAt(int index);
     static int sceneCountInBuildSettings();
+    // The name of the build list's scene at that index, loaded or not; empty
+    // when the list has none there.
+    static std::string GetSceneNameByBuildIndex(int buildIndex);
 
     // Listeners that throw are logged and the others still run.
     static Event<Scene, LoadSceneMode>& sceneLoaded();

@@ -59,6 +59,8 @@ void InputField::AppendTyped(std::string_view typed) {
         const bool newline = c == U'\n' && lineType == LineType::MultiLineNewline;
         if (c < 0x20 && !newline) continue;
         if (c == 0x7f) continue;
+        if (contentType == ContentType::IntegerNumber && !(c >= U'0' && c <= U'9') && !(c == U'-' && next.empty()))
+            continue;
         if (characterLimit > 0 && units + Utf16Units(c) > static_cast<std::size_t>(characterLimit)) continue;
         units += Utf16Units(c);
         AppendUtf8(next, c);

@@ -8,6 +8,10 @@
 // onValueChanged fires on each change; onEndEdit fires with the text when
 // editing ends, by Return in a single-line field (also onSubmit) or by losing
 // the selection.
+//
+// contentType IntegerNumber takes typed digits only, with one '-' allowed as
+// the first character; other typed characters are dropped. Text set by code is
+// taken as it is.
 
 #include <string>
 #include <string_view>
@@ -25,9 +29,11 @@ class InputField : public Selectable, public IPointerClickHandler, public ISubmi
     HF_TYPE_BODY(InputField)
 public:
     enum class LineType { SingleLine = 0, MultiLineSubmit = 1, MultiLineNewline = 2 };
+    enum class ContentType { Standard = 0, IntegerNumber = 2 };
 
     int characterLimit = 0;
     LineType lineType = LineType::SingleLine;
+    ContentType contentType = ContentType::Standard;
     bool readOnly = false;
     WeakRef<Text> textComponent;
     WeakRef<Graphic> placeholder;
@@ -70,7 +76,7 @@ private:
 };
 
 HF_TYPE(InputField, "Platform.UI.InputField", HF_BASES(Selectable), .module = "Platform")
-HF_RECORD_DERIVED(InputField, Selectable, text, characterLimit, lineType, readOnly, textComponent, placeholder,
-                  onValueChanged, onEndEdit, onSubmit)
+HF_RECORD_DERIVED(InputField, Selectable, text, characterLimit, lineType, contentType, readOnly, textComponent,
+                  placeholder, onValueChanged, onEndEdit, onSubmit)
 
 }  // namespace platform

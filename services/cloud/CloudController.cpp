@@ -217,8 +217,8 @@ platform::Task<void> CloudController::RunStartupSync() {
             co_return;
         }
         if (!connected) {
-            // With snapshots the choice is the player's; until the restore view
-            // asks, the run starts on the local state and leaves the cloud alone.
+            // With snapshots the choice is the player's, asked by the restore
+            // view once the game is in; until then nothing is written.
             if (AppSnapshots.empty()) co_await SaveAsync(false);
             co_return;
         }

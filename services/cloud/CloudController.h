@@ -12,9 +12,10 @@
 // exceptions included), so the start scene never waits on the cloud for good:
 // the waits for sign-in and for the cloud end when that service is Failed or
 // missing, or after WaitLimitSeconds of real time, and a start-up sync still
-// running after that long is ended by the frame update. A player not connected
-// whose cloud holds snapshots starts on the local state, the cloud untouched
-// (the choice is the restore view's, which is not part of the game yet).
+// running after that long is ended by the frame update. For a player not
+// connected whose cloud holds snapshots the start-up sync ends without touching
+// either side: the game starts on the local state and the restore view of the
+// home offers the newest snapshot (or uploads the local state when declined).
 //
 // Lives on an object that survives scene loads; every coroutine re-checks the
 // controller's liveness after each await. Main thread only.

@@ -72,7 +72,15 @@ platform::Task<ValueResult<bool>> GameServicesAuthentication::ConnectAsync(SignI
 }
 
 void GameServicesAuthentication::Disconnect() {
-    platform::Log::Warning(std::string(kTag) + " Signing out is not available");
+    if (!IsAuthenticated()) return;
+    if (adapter_)
+        adapter_->SignOut();
+    else if (auto* game = platform::GameServicesPlatform::Instance())
+        game->SignOut();
+    // The outcome of the run's prompt was about the session that just ended.
+    promptOnceResult_.reset();
+    platform::Log::Info(std::string(kTag) + " Signed out");
+    onStateChanged_.Invoke(std::optional<Result>(Result::Failed.WithError("Signed out")));
 }
 
 } // namespace services

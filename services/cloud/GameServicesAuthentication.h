@@ -9,6 +9,9 @@
 //   CanPromptOnce    the stored outcome of the run's one prompt, or that prompt;
 //   CanPromptAlways  a prompt (the interactive sign-in after the first attempt).
 // A cancelled sign-in is a success with false; an internal error is a failure.
+// Disconnect signs the player out without showing any screen, forgets the
+// stored prompt-once outcome (the next CanPromptOnce may ask again) and tells
+// the listeners that no one is signed in.
 
 #include <memory>
 #include <optional>
@@ -36,7 +39,7 @@ public:
     // "No authenticated account" while signed out.
     platform::Task<ValueResult<PlayerIdentity>> GetPlayer() override;
     platform::Task<ValueResult<bool>> Connect(SignInInteractivity signInInteractivity) override;
-    // Signing out is not part of this behaviour: logged, nothing changes.
+    // Nothing while signed out.
     void Disconnect() override;
 
     std::optional<bool> PromptOnceResult() const { return promptOnceResult_; }

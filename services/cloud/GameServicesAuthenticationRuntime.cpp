@@ -27,6 +27,11 @@ platform::Task<platform::SignInStatus> GameServicesAuthenticationRuntime::Authen
     co_return status;
 }
 
+void GameServicesAuthenticationRuntime::SignOut() {
+    if (auto* game = Platform()) game->SignOut();
+    platform::Log::Info(std::string(kTag) + " SignOut");
+}
+
 platform::Task<platform::SignInStatus> GameServicesAuthenticationRuntime::SignIn(bool interactive) {
     auto self = shared_from_this();
     auto guard = co_await (interactive ? interactiveLock_ : automaticLock_).Lock();

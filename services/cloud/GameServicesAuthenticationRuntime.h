@@ -21,6 +21,8 @@ public:
     virtual std::string UserId() const = 0;
     virtual std::string UserDisplayName() const = 0;
     virtual platform::Task<platform::SignInStatus> Authenticate() = 0;
+    // Signs the user out of the game services, without a screen.
+    virtual void SignOut() = 0;
 };
 
 class GameServicesAuthenticationRuntime : public IGameServicesSignIn,
@@ -34,6 +36,7 @@ public:
     // Without the game services' platform instance every sign-in answers
     // InternalError.
     platform::Task<platform::SignInStatus> Authenticate() override;
+    void SignOut() override;
 
     std::optional<bool> FirstAttemptSucceeded() const { return firstAttemptSucceeded_; }
 

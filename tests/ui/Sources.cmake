@@ -20,7 +20,9 @@ set(HF_TEST_ui_SOURCES
   ui/general/serialization/JsonSerializerTest.cpp
   ui/general/timers/TimerHelperTest.cpp
   ui/general/utility/UtilityTest.cpp
+  ui/cloud/CloudViewsTest.cpp
   ui/startup/CloudStartSceneTest.cpp
+  ui/startup/StartSceneLoadersTest.cpp
 )
 # The inventory screens.
 list(APPEND HF_TEST_ui_SOURCES
