@@ -56,7 +56,7 @@ void BuyWithCoins(std::int32_t lot, std::int32_t option, std::int32_t price) {
 void FillBagToOneFreeSlot() {
     game::InventoryManager& inventory = *game::InventoryManager::Current();
     const std::uint32_t stone = Id("stone");
-    while (inventory.CanAddItems({game::ItemAmount(stone, 50), game::ItemAmount(stone, 50)}, false))
+    while (inventory.CanAddItems({game::ItemAmount(stone, 50), game::ItemAmount(stone, 50)}, true))
         inventory.AddItem(game::ItemAmount(stone, 50), "Test");
 }
 
