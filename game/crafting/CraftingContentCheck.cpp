@@ -128,8 +128,11 @@ std::vector<CraftingContentProblem> CraftingContent::Check() const {
         itemIds.insert(item.ItemId);
         itemNames.insert(item.ItemName);
     }
-    std::set<std::int32_t> rewardIds;
-    for (const RewardConfig& reward : rewards) rewardIds.insert(reward.RewardId);
+    std::set<std::int32_t> rewardIds, lootboxIds;
+    for (const RewardConfig& reward : rewards) {
+        rewardIds.insert(reward.RewardId);
+        if (reward.RewardType == RewardConfigType::LOOTBOX) lootboxIds.insert(reward.RewardId);
+    }
 
     auto checkRecipeRows = [&](const auto& rows, const char* table) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -171,8 +174,14 @@ std::vector<CraftingContentProblem> CraftingContent::Check() const {
     }
 
     for (std::size_t i = 0; i < rewardItems.size(); ++i) {
-        if (!itemNames.count(rewardItems[i].ItemName))
+        // A loot box row holds the id of the loot box's reward in ItemName.
+        if (rewardItems[i].ActionType == RewardActionType::ADD_LOOTBOX) {
+            std::int32_t box = 0;
+            if (!ParseInt(rewardItems[i].ItemName, box) || !lootboxIds.count(box))
+                problems.push_back({kRewardItemTable, i, "ItemName", "names no loot box: " + rewardItems[i].ItemName});
+        } else if (!itemNames.count(rewardItems[i].ItemName)) {
             problems.push_back({kRewardItemTable, i, "ItemName", "names no item: " + rewardItems[i].ItemName});
+        }
         if (!rewardIds.count(rewardItems[i].RewardId))
             problems.push_back({kRewardItemTable, i, "RewardId", "names no reward: " + std::to_string(rewardItems[i].RewardId)});
     }

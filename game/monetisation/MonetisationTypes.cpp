@@ -9,6 +9,8 @@
 #include "game/monetisation/placements/PlacementRewardController.h"
 #include "game/monetisation/promo/PromoModel.h"
 #include "game/monetisation/promo/PromotionController.h"
+#include "game/monetisation/rewards/RewardGrantEvents.h"
+#include "game/monetisation/rewards/RewardsController.h"
 #include "game/monetisation/shop/AdsPurchaseBehaviour.h"
 #include "game/monetisation/shop/CooldownController.h"
 #include "game/monetisation/shop/HardValueBehaviour.h"
@@ -16,7 +18,6 @@
 #include "game/monetisation/shop/PurchaseController.h"
 #include "game/monetisation/shop/PurchaseLotsModel.h"
 #include "game/monetisation/shop/RealBehaviour.h"
-#include "game/monetisation/shop/RewardEventRecorder.h"
 #include "game/monetisation/shop/ShopController.h"
 #include "game/monetisation/shop/ShopEvents.h"
 #include "platform/engine/ComponentRegistration.h"
@@ -31,6 +32,9 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<PromoBalance>();
     registry.Register<LotsData>();
     registry.Register<RewardEvent>();
+    registry.Register<LootboxGrant>();
+    registry.Register<AddPremiumEvent>();
+    registry.Register<RewardSavedEvent>();
     registry.Register<HardValueRequestPurchaseEvent>();
     registry.Register<HardValueResultPurchaseEvent>();
     registry.Register<TabSelectEvent>();
@@ -47,7 +51,7 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<HardValueBehaviour>();
     registry.Register<HardValuePurchaseController>();
     registry.Register<ShopController>();
-    registry.Register<RewardEventRecorder>();
+    registry.Register<RewardsController>();
     registry.Register<AdDebugger>();
     registry.Register<PlacementRewardController>();
 }
@@ -67,7 +71,7 @@ void RegisterMonetisationComponents() {
     platform::ComponentRegistry::Register<HardValueBehaviour>();
     platform::ComponentRegistry::Register<HardValuePurchaseController>();
     platform::ComponentRegistry::Register<ShopController>();
-    platform::ComponentRegistry::Register<RewardEventRecorder>();
+    platform::ComponentRegistry::Register<RewardsController>();
     platform::ComponentRegistry::Register<AdDebugger>();
     platform::ComponentRegistry::Register<PlacementRewardController>();
 }

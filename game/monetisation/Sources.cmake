@@ -6,6 +6,9 @@ set(HF_game_monetisation_SOURCES
   monetisation/placements/PlacementRewardController.cpp
   monetisation/promo/PromoModel.cpp
   monetisation/promo/PromotionController.cpp
+  monetisation/rewards/RewardItemCheck.cpp
+  monetisation/rewards/RewardReceivers.cpp
+  monetisation/rewards/RewardsController.cpp
   monetisation/shop/AdsPurchaseBehaviour.cpp
   monetisation/shop/CooldownController.cpp
   monetisation/shop/HardValueBehaviour.cpp
@@ -16,7 +19,6 @@ set(HF_game_monetisation_SOURCES
   monetisation/shop/PurchaseController.cpp
   monetisation/shop/PurchaseLotsModel.cpp
   monetisation/shop/RealBehaviour.cpp
-  monetisation/shop/RewardEventRecorder.cpp
   monetisation/shop/ShopController.cpp
   monetisation/shop/ShopRecords.cpp
   monetisation/shop/ShopStore.cpp

@@ -1,3 +1,4 @@
 set(HF_BENCH_game_monetisation_SOURCES
+  game/monetisation/RewardsBench.cpp
   game/monetisation/ShopFrameBench.cpp
 )

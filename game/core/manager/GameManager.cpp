@@ -188,6 +188,7 @@ void GameManager::Initialize() {
     // The same holds for gold the inventory books: it waits for the stored balance.
     balance_ = std::make_unique<PlayerCurrencyBalance>(Currency());
     IPlayerBalance::SetCurrent(balance_.get());
+    loaded_ = true;
     bus->Publish(GameManagerLoadedEvent(this));
 }
 

@@ -114,6 +114,9 @@ public:
     RewardGrantRouter* Rewards() const { return rewards_.get(); }
     // The mail box item rewards go to; null until the manager has loaded.
     MailController* Mail() const { return mail_.get(); }
+    // True once Initialize has loaded every section: from then on a grant to
+    // the progress controllers is kept (before, the load would overwrite it).
+    bool IsLoaded() const { return loaded_; }
     GameCore* Core() const;
     framework::EventManager* Bus() const { return GetEventManager(); }
 
@@ -171,6 +174,7 @@ private:
     platform::WeakRef<CurrencyDataModel> currencyData_;
     BeforeSaveHandler onBeforeSave_{*this, [this] { WriteTimeMarkers(); }};
     bool isInstance_ = false;
+    bool loaded_ = false;
 };
 HF_TYPE(GameManager, "Survival.CoreLogic.GameManager",
         HF_BASES(framework::SceneController<framework::EmptyModel>, IApplicationEventHandler), .module = "Game")

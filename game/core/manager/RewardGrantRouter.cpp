@@ -50,13 +50,25 @@ void RewardGrantRouter::Unsubscribe() {
     bus_ = nullptr;
 }
 
-void RewardGrantRouter::OnRewardGrant(const RewardGrantEvent& e) {
-    PendingReward grant{e.ItemName, e.Amount, e.Source};
+bool RewardGrantRouter::Accept(const PendingReward& grant) {
     if (grant.ItemId != kReanimatorItemId && grant.ItemId != kGoldItemId && (grant.ItemId < 0 || grant.Amount < 1)) {
         platform::Log::Warning("[RewardGrantRouter] Refused a grant of " + std::to_string(grant.Amount) + " of item " +
                                std::to_string(grant.ItemId) + " from " + grant.Source);
-        return;
+        return false;
     }
+    return true;
+}
+
+void RewardGrantRouter::Keep(PendingReward grant) {
+    if (!Accept(grant)) return;
+    std::vector<PendingReward> pending = Pending();
+    pending.push_back(std::move(grant));
+    StorePending(pending);
+}
+
+void RewardGrantRouter::OnRewardGrant(const RewardGrantEvent& e) {
+    PendingReward grant{e.ItemName, e.Amount, e.Source};
+    if (!Accept(grant)) return;
     // Newer grants queue behind the waiting ones, so order is kept.
     std::vector<PendingReward> pending = Pending();
     pending.push_back(std::move(grant));

@@ -71,10 +71,16 @@ public:
 
     // Applies the waiting grants that can be applied; keeps the rest in order.
     void Flush();
+    // Adds a grant to the saved waiting list without a router to apply it (no
+    // game manager runs yet); the next router that is linked applies it. The
+    // same grants are refused as by OnRewardGrant.
+    static void Keep(PendingReward grant);
     static std::vector<PendingReward> Pending();
     static std::vector<std::int32_t> PendingExperience();
 
 private:
+    // False, with a warning, for a grant no receiver can take.
+    static bool Accept(const PendingReward& grant);
     bool ManagerExists() const;
     // False when the grant must wait.
     bool Route(const PendingReward& grant);

@@ -83,8 +83,9 @@ void RealBehaviour::Complete(const services::Result& result, const InternalPurch
     }
     if (!controller) return;
     framework::EventManager* bus = GetEventManager();
-    if (bus && option.GiftRewardId != 0) bus->Publish(RewardEvent(option.GiftRewardId, 1, "Shop/Gift"));
-    if (bus) bus->Publish(RewardEvent(option.RewardId, option.Amount, "Shop/Purchase"));
+    // Both grants name the product: each is saved before the order may be confirmed.
+    if (bus && option.GiftRewardId != 0) bus->Publish(RewardEvent(option.GiftRewardId, 1, "Shop/Gift", option.BundleId));
+    if (bus) bus->Publish(RewardEvent(option.RewardId, option.Amount, "Shop/Purchase", option.BundleId));
     controller->RecordPurchase(option.LotId);
     if (bus) bus->Publish(DaysNoPaymentsCondition(0));
 }

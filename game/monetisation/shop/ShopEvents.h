@@ -14,13 +14,18 @@ namespace game {
 
 // Asks the rewards controller to grant the reward RewardId Amount times; Source
 // travels with the items ("Shop/Purchase", "Shop/Gift", "Offer", ...).
+// PurchaseId names the store product when a store purchase pays with this
+// request (empty otherwise): such a grant is saved at once and then reported
+// as RewardSavedEvent, so that the order is confirmed only once it is kept.
 struct RewardEvent : framework::IEvent {
     HF_EVENT_BODY(RewardEvent)
-    RewardEvent(std::int32_t rewardId = 0, std::int32_t amount = 0, std::string source = {})
-        : RewardId(rewardId), Amount(amount), Source(std::move(source)) {}
+    RewardEvent(std::int32_t rewardId = 0, std::int32_t amount = 0, std::string source = {},
+                std::string purchaseId = {})
+        : RewardId(rewardId), Amount(amount), Source(std::move(source)), PurchaseId(std::move(purchaseId)) {}
     std::int32_t RewardId;
     std::int32_t Amount;
     std::string Source;
+    std::string PurchaseId;
 };
 HF_TYPE(RewardEvent, "Scripts.Shop.Events.RewardEvent", HF_BASES(framework::IEvent), .module = "Game")
 

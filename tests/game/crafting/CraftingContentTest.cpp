@@ -33,6 +33,9 @@ TEST(CraftingContent, EachRuleNamesTableRowAndField) {
     ASSERT_LT(upgrade, shipped.blueprints.size());
     std::size_t drones = 0;
     while (shipped.constants.at(drones).Name != "PlayerStartDrones") ++drones;
+    // A crate row: its ItemName is the id of a loot box reward.
+    std::size_t crate = 0;
+    while (shipped.rewardItems.at(crate).ActionType != game::RewardActionType::ADD_LOOTBOX) ++crate;
     struct Case {
         const char* name;
         std::function<void(game::CraftingContent&)> damage;
@@ -61,6 +64,10 @@ TEST(CraftingContent, EachRuleNamesTableRowAndField) {
          "game.CraftingBlueprintConfig.json", upgrade, "WorkbenchSpeedFactor"},
         {"constant not of its reader's type", [drones](auto& c) { c.constants[drones].Value = "three"; },
          "ConstantConfig.json", drones, "Value"},
+        {"loot box row naming no loot box", [crate](auto& c) { c.rewardItems[crate].ItemName = "box"; },
+         "game.RewardItem.json", crate, "ItemName"},
+        {"loot box row naming a pack", [crate](auto& c) { c.rewardItems[crate].ItemName = "1"; },
+         "game.RewardItem.json", crate, "ItemName"},
         {"missing constant", [drones](auto& c) { c.constants.erase(c.constants.begin() + static_cast<long>(drones)); },
          "ConstantConfig.json", game::CraftingContentProblem::kNoRow, "Name"},
     };

@@ -30,7 +30,6 @@
 #include "game/monetisation/shop/PurchaseController.h"
 #include "game/monetisation/shop/PurchaseLotsModel.h"
 #include "game/monetisation/shop/RealBehaviour.h"
-#include "game/monetisation/shop/RewardEventRecorder.h"
 #include "game/monetisation/shop/ShopController.h"
 #include "game/monetisation/shop/ShopEvents.h"
 #include "game/monetisation/shop/ShopStore.h"

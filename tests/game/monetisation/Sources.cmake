@@ -4,4 +4,7 @@ set(HF_TEST_game_monetisation_SOURCES
   game/monetisation/PurchaseTest.cpp
   game/monetisation/ShopModelTest.cpp
   game/monetisation/ShopRunTest.cpp
+  game/monetisation/rewards/RewardsControllerTest.cpp
+  game/monetisation/rewards/RewardsPropertyTest.cpp
+  game/monetisation/rewards/RewardsRunTest.cpp
 )
