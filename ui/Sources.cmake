@@ -12,6 +12,7 @@ set(HF_ui_SOURCES
   ui/hud/HudMovementStick.cpp
   ui/hud/HudTypes.cpp
   ui/hud/MapExitButton.cpp
+  ui/hud/NotificationView.cpp
   ui/hud/MovementJoystick.cpp
   ui/hud/OnScreenStickControl.cpp
   ui/hud/ShopLotButton.cpp
@@ -39,8 +40,13 @@ set(HF_ui_SOURCES
   ui/general/PositionAtPlayer.cpp
   ui/general/ReflectionUtility.cpp
   ui/general/TessaryLogger.cpp
+  ui/general/Trigger.cpp
+  ui/general/TriggerBase.cpp
+  ui/general/TriggerInputHandler.cpp
   ui/general/TriggerManager.cpp
   ui/general/TriggerRangeHandler.cpp
+  ui/general/TriggerUI.cpp
+  ui/general/TriggerUtility.cpp
   ui/general/UiTypes.cpp
   ui/general/localization/LocalizationDatabase.cpp
   ui/general/localization/LocalizationManager.cpp

@@ -7,7 +7,7 @@
 
 namespace game {
 
-bool ItemTrigger::CanUse(general::Player*) const {
+bool ItemTrigger::CanUse(general::Player*) {
     InventoryManager* manager = InventoryManager::Current();
     const InventoryItemBase* held = item.Get();
     if (!held || !manager) return false;

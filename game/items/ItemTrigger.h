@@ -20,9 +20,11 @@ public:
     // The item to pick up; reads none once the item world destroyed it.
     platform::WeakRef<InventoryItemBase> item;
 
-    bool CanUse(general::Player* player) const;
+    using general::TriggerBase::Use;
+    // Whether the inventory can take the item, wherever the player stands.
+    bool CanUse(general::Player* player) override;
     // True when the item went into the inventory.
-    bool Use(general::Player* player);
+    bool Use(general::Player* player) override;
 };
 HF_TYPE(ItemTrigger, "Tessary.Inventory.ItemTrigger", HF_BASES(general::TriggerBase), .module = "Game")
 

@@ -78,6 +78,11 @@ BoxUI* BoxTrigger::boxUI() const {
     return manager ? manager->lootWindow : nullptr;
 }
 
+windows::UIWindow* BoxTrigger::TriggerWindow() {
+    BoxUI* window = boxUI();
+    return window ? window->window.Get() : nullptr;
+}
+
 HackLootContainerView* BoxTrigger::hackView() const {
     InventoryManager* manager = InventoryManager::Current();
     return manager ? manager->hackLootWindow : nullptr;

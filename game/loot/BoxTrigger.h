@@ -24,6 +24,7 @@
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
 #include "ui/general/ITriggerUseHandler.h"
+#include "ui/general/ITriggerWindowContainer.h"
 
 namespace game {
 
@@ -61,7 +62,10 @@ public:
     virtual void SetInteractionFlag(bool value) = 0;
 };
 
-class BoxTrigger : public platform::Behaviour, public IInventoryItemContainer, public general::ITriggerUseHandler {
+class BoxTrigger : public platform::Behaviour,
+                   public IInventoryItemContainer,
+                   public general::ITriggerUseHandler,
+                   public general::ITriggerWindowContainer {
     HF_TYPE_BODY(BoxTrigger)
 public:
     static constexpr std::int32_t kDefaultCells = 25;
@@ -111,6 +115,8 @@ public:
     // ITriggerUseHandler: both answer false, so other handlers run as well.
     bool OnTriggerUsed(platform::GameObject* user) override;
     bool OnTriggerUnUsed(platform::GameObject* user) override;
+    // The loot window: the box shows and hides it, a trigger on the box follows it.
+    windows::UIWindow* TriggerWindow() override;
     // Closes without the final ItemsChanged.
     void OnTriggerUnUsed();
 

@@ -9,5 +9,6 @@ set(HF_input_SOURCES
   input/InputScriptPlayer.cpp
   input/InputSystem.cpp
   input/KeyCode.cpp
+  input/KeyName.cpp
   input/OnScreenControls.cpp
 )

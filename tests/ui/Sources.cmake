@@ -14,6 +14,8 @@ set(HF_TEST_ui_SOURCES
   ui/general/ManagerBaseTest.cpp
   ui/general/ManagersBootTest.cpp
   ui/general/PlayerManagerTest.cpp
+  ui/general/TriggerPromptTest.cpp
+  ui/general/TriggerTest.cpp
   ui/general/ReflectionUtilityTest.cpp
   ui/general/localization/LocalizationTest.cpp
   ui/general/pools/ObjectPoolTest.cpp
@@ -45,6 +47,7 @@ list(APPEND HF_TEST_ui_SOURCES
 # The HUD.
 list(APPEND HF_TEST_ui_SOURCES
   ui/hud/MovementStickTest.cpp
+  ui/hud/NotificationViewTest.cpp
 )
 # The crafting windows.
 list(APPEND HF_TEST_ui_SOURCES

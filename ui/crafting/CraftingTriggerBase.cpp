@@ -69,6 +69,11 @@ bool CraftingTriggerBase::IsWindowBound() const {
 
 void CraftingTriggerBase::SetWindow(CraftingWindowBase* window) { window_ = window; }
 
+windows::UIWindow* CraftingTriggerBase::TriggerWindow() {
+    CraftingWindowBase* shown = window_.Get();
+    return shown ? shown->Window() : nullptr;
+}
+
 void CraftingTriggerBase::Awake() {
     const std::string name = GetDisplayName();
     crafting_->collectionName = name + " ItemsCollection";

@@ -25,6 +25,7 @@
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
 #include "ui/general/ITriggerUseHandler.h"
+#include "ui/general/ITriggerWindowContainer.h"
 
 namespace framework {
 class EventManager;
@@ -38,7 +39,8 @@ class ItemCollectionBase;
 
 class CraftingTriggerBase : public platform::Behaviour,
                             public ICraftingActionValidator,
-                            public general::ITriggerUseHandler {
+                            public general::ITriggerUseHandler,
+                            public general::ITriggerWindowContainer {
     HF_TYPE_BODY(CraftingTriggerBase)
 public:
     CraftingTriggerBase();
@@ -68,6 +70,9 @@ public:
     // ITriggerUseHandler: both answer false, so other handlers run as well.
     bool OnTriggerUsed(platform::GameObject* player) override;
     bool OnTriggerUnUsed(platform::GameObject* player) override;
+
+    // The crafting window: the station shows and hides it, a trigger on the station follows it.
+    windows::UIWindow* TriggerWindow() override;
 
     virtual void CopyItemsFromUIToDataCollection();
     virtual void CopyItemsFromDataCollectionToUI();

@@ -1,7 +1,10 @@
 #pragma once
-// A component that acts when the player uses the trigger on its object. The
-// trigger asks every active handler of its object in turn until one answers
-// true; a handler that answers false lets the others run as well.
+// A component that acts when the trigger on its object is used or released
+// (a box filling the loot window, a station opening its crafting window). The
+// trigger asks every active and enabled handler of its own object in
+// component order until one answers true; a handler that answers false lets
+// the others run as well. The argument is the player's object, or null when
+// no player used it (UseBy, a release without a player).
 
 namespace platform {
 class GameObject;
@@ -15,5 +18,8 @@ public:
     virtual bool OnTriggerUsed(platform::GameObject* player) = 0;
     virtual bool OnTriggerUnUsed(platform::GameObject* player) = 0;
 };
+
+// The name the trigger's callers know these handlers by.
+using ITriggerCallbacks = ITriggerUseHandler;
 
 }  // namespace game::general

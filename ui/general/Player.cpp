@@ -11,6 +11,8 @@
 namespace game::general {
 
 void Player::Awake() {
+    // A player set up without one picks by facing and distance.
+    if (!bestTriggerSelector) bestTriggerSelector = std::make_shared<RangeBestTriggerSelector>();
     CreateTriggerHandler();
     if (PlayerManager* manager = PlayerManager::instance()) manager->SetCurrentPlayer(this);
 }

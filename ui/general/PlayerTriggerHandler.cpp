@@ -7,7 +7,10 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/engine/Time.h"
+#include "ui/general/EngineState.h"
 #include "ui/general/GeneralSettingsManager.h"
+#include "ui/general/ITriggerInputHandler.h"
 #include "ui/general/Player.h"
 #include "ui/general/TriggerBase.h"
 #include "ui/general/utility/ComponentExtensionMethods.h"
@@ -44,13 +47,49 @@ bool PlayerTriggerHandlerBase::IsInRange(const TriggerBase* trigger) {
     return trigger && std::find(inRange.begin(), inRange.end(), trigger) != inRange.end();
 }
 
+namespace {
+
+struct TakenPress {
+    int frame = -1;
+};
+
+}  // namespace
+
+void PlayerTriggerHandlerBase::TakeKeyPress() { EngineState<TakenPress>().frame = platform::Time::frameCount(); }
+
+bool PlayerTriggerHandlerBase::KeyPressTaken() {
+    const TakenPress* taken = FindEngineState<TakenPress>();
+    return taken && taken->frame == platform::Time::frameCount();
+}
+
+void PlayerTriggerHandlerBase::Update() {
+    TriggerBase* selected = selected_.Get();
+    if (!selected) {
+        UpdateSelectedTrigger();
+        return;
+    }
+    ITriggerInputHandler* input = selected->GetComponent<ITriggerInputHandler>();
+    // A switched-off handler (a placed object in building mode) takes no keys.
+    if (auto* behaviour = dynamic_cast<platform::Behaviour*>(input); behaviour && !behaviour->IsActiveAndEnabled())
+        return;
+    if (!input || !input->AreKeysDown()) return;
+    if (selected->LastChangeFrame() == platform::Time::frameCount() || KeyPressTaken()) return;
+    input->Use();
+    SetSelectedTrigger(nullptr);
+    UpdateSelectedTrigger();
+}
+
 void PlayerTriggerHandlerBase::AreaEnter(platform::GameObject& other) {
-    if (TriggerBase* trigger = other.GetComponentInChildren<TriggerBase>()) triggersInRange_.emplace_back(trigger);
+    TriggerBase* trigger = other.GetComponentInChildren<TriggerBase>();
+    if (!trigger || trigger->RangeHandler()) return;
+    triggersInRange_.emplace_back(trigger);
+    trigger->OnPlayerEnterRange(player.Get());
 }
 
 void PlayerTriggerHandlerBase::AreaExit(platform::GameObject& other) {
     TriggerBase* trigger = other.GetComponentInChildren<TriggerBase>();
-    if (!trigger) return;
+    if (!trigger || trigger->RangeHandler()) return;
+    trigger->OnPlayerExitRange(player.Get());
     auto it = std::find_if(triggersInRange_.begin(), triggersInRange_.end(),
                            [&](const platform::WeakRef<TriggerBase>& t) { return t.Get() == trigger; });
     if (it != triggersInRange_.end()) triggersInRange_.erase(it);

@@ -4,7 +4,15 @@
 // and then every 0.2 s; the 3D handler feeds it from a kinematic body and a
 // trigger sphere, the 2D one from a kinematic 2D body and a trigger circle,
 // both of the general settings' trigger use distance. Triggers in range are
-// held weakly, so a destroyed trigger is never selected.
+// held weakly, so a destroyed trigger is never selected; a trigger with its
+// own range handler is left to it.
+//
+// Every frame the selected trigger's input handler is asked whether its keys
+// went down; when they did it is used, the selection is cleared and chosen
+// again at once. While nothing is selected the choice runs every frame. A key
+// press in the frame the selected trigger was already used or released (the
+// same key read by the player's interaction action first) is that same press,
+// and is not used again; so is a press that action spent on another object.
 
 #include <memory>
 #include <vector>
@@ -42,12 +50,21 @@ public:
     void UpdateSelectedTrigger();
     bool IsInRange(const TriggerBase* trigger);
 
+    // This frame's key press went to something else (the player's interaction
+    // action using an object without a trigger key): the selected trigger is
+    // not used by it as well.
+    static void TakeKeyPress();
+    static bool KeyPressTaken();
+
+    // The first trigger on the entering object or its descendants without its
+    // own range handler joins (no duplicate test) and is told the player is in range.
+    void AreaEnter(platform::GameObject& other);
+    // ... is told the player left, and leaves again (its first entry).
+    void AreaExit(platform::GameObject& other);
+
 protected:
     void Awake() override;
-    // The first trigger on the entering object or its descendants joins (no duplicate test).
-    void AreaEnter(platform::GameObject& other);
-    // ... and leaves again (its first entry).
-    void AreaExit(platform::GameObject& other);
+    void Update() override;
 
 private:
     platform::WeakRef<TriggerBase> selected_;

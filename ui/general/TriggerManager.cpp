@@ -1,8 +1,9 @@
 #include "ui/general/TriggerManager.h"
 
-#include "platform/engine/GameObject.h"
-#include "ui/general/ITriggerUseHandler.h"
+#include <string>
 
+#include "platform/engine/GameObject.h"
+#include "ui/general/TessaryLogger.h"
 #include "ui/general/TriggerBase.h"
 #include "platform/runtime/WeakRef.h"
 #include "ui/general/EngineState.h"
@@ -29,35 +30,15 @@ TriggerBase* TriggerManager::CurrentTrigger() {
 void TriggerManager::SetCurrentTrigger(TriggerBase* trigger) {
     TriggerBase* old = Current().Get();
     Current() = trigger;
-    if (old != trigger) Changed().Invoke(old, trigger);
+    if (old == trigger) return;
+    TessaryLogger::Log("[Trigger] Current trigger: " + (trigger ? trigger->GetGameObject().Name() : std::string("none")));
+    Changed().Invoke(old, trigger);
 }
 
 void TriggerManager::AddCurrentTriggerChanged(Listener listener) { Changed().Add(std::move(listener)); }
 
 void TriggerManager::RemoveCurrentTriggerChanged(const Listener& listener) {
     if (TriggerState* state = FindEngineState<TriggerState>()) state->changed.Remove(listener);
-}
-
-void TriggerBase::Use(platform::GameObject* player) {
-    for (ITriggerUseHandler* handler : GetGameObject().GetComponents<ITriggerUseHandler>()) {
-        auto* behaviour = dynamic_cast<platform::Behaviour*>(handler);
-        if (behaviour && !behaviour->IsActiveAndEnabled()) continue;
-        if (handler->OnTriggerUsed(player)) return;
-    }
-}
-
-void TriggerBase::UnUse(platform::GameObject* player) {
-    for (ITriggerUseHandler* handler : GetGameObject().GetComponents<ITriggerUseHandler>()) {
-        auto* behaviour = dynamic_cast<platform::Behaviour*>(handler);
-        if (behaviour && !behaviour->IsActiveAndEnabled()) continue;
-        if (handler->OnTriggerUnUsed(player)) return;
-    }
-}
-
-bool TriggerBase::IsActive() const { return TriggerManager::CurrentTrigger() == this; }
-
-void TriggerBase::OnDestroy() {
-    if (IsActive()) TriggerManager::SetCurrentTrigger(nullptr);
 }
 
 }  // namespace game::general

@@ -31,7 +31,11 @@
 #include "ui/general/PlayerManager.h"
 #include "ui/general/PlayerTriggerHandler.h"
 #include "ui/general/TriggerBase.h"
+#include "ui/general/Trigger.h"
+#include "ui/general/TriggerInputHandler.h"
 #include "ui/general/TriggerManager.h"
+#include "ui/general/TriggerRangeHandler.h"
+#include "ui/general/TriggerUI.h"
 #include "ui/general/localization/LocalizationManager.h"
 #include "ui/general/serialization/JsonAssetCodec.h"
 #include "ui/general/timers/TimerHelper.h"
@@ -47,6 +51,12 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
     registry.Register<PlayerManager>();
     registry.Register<TriggerManager>();
     registry.Register<TriggerBase>();
+    registry.Register<Trigger>();
+    registry.Register<TriggerInputHandlerBase>();
+    registry.Register<TriggerInputHandler>();
+    registry.Register<TriggerRangeHandler>();
+    registry.Register<TriggerRangeHandler2D>();
+    registry.Register<TriggerUI>();
     registry.Register<Player>();
     registry.Register<Player2D>();
     registry.Register<PositionAtPlayer>();
@@ -98,6 +108,11 @@ void RegisterUiComponents() {
     platform::ComponentRegistry::Register<InputManager>();
     platform::ComponentRegistry::Register<PlayerManager>();
     platform::ComponentRegistry::Register<TriggerManager>();
+    platform::ComponentRegistry::Register<Trigger>();
+    platform::ComponentRegistry::Register<TriggerInputHandler>();
+    platform::ComponentRegistry::Register<TriggerRangeHandler>();
+    platform::ComponentRegistry::Register<TriggerRangeHandler2D>();
+    platform::ComponentRegistry::Register<TriggerUI>();
     platform::ComponentRegistry::Register<Player>();
     platform::ComponentRegistry::Register<Player2D>();
     platform::ComponentRegistry::Register<PositionAtPlayer>();

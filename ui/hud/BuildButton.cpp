@@ -9,7 +9,7 @@
 #include "game/building/messenger/EventMessenger.h"
 #include "game/building/messenger/WindowEventBroadcaster.h"
 #include "game/core/GameCore.h"
-#include "game/core/events/ProgressEvents.h"
+#include "game/core/events/NotificationSetEvent.h"
 #include "platform/runtime/Log.h"
 
 namespace game::hud {
@@ -33,14 +33,14 @@ void BuildButton::OnDestroy() {
 
 void BuildButton::OnEnable() {
     if (framework::EventManager* events = Bus()) {
-        events->Subscribe<NotificationBadgeEvent>(this, &BuildButton::OnBadge);
+        events->Subscribe<NotificationSetEvent>(this, &BuildButton::OnBadge);
         subscribed_ = events;
     }
 }
 
 void BuildButton::OnDisable() {
     if (framework::EventManager* events = subscribed_.Get())
-        events->Unsubscribe<NotificationBadgeEvent>(this, &BuildButton::OnBadge);
+        events->Unsubscribe<NotificationSetEvent>(this, &BuildButton::OnBadge);
     subscribed_ = nullptr;
 }
 
@@ -55,10 +55,10 @@ void BuildButton::Open() {
         BuildingWindowEvents::OPEN_BUILDING_WND, false, std::nullopt, MessengerMode::DONT_REQUIRE_LISTENER);
 }
 
-void BuildButton::OnBadge(const NotificationBadgeEvent& badge) {
-    if (badge.Badge != NotificationBadge::BuildingHud) return;
-    if (platform::GameObject* object = Badge.Get()) object->SetActive(badge.Count > 0);
-    if (platform::Text* count = BadgeCount.Get(); count && badge.Count > 0) count->SetText(std::to_string(badge.Count));
+void BuildButton::OnBadge(const NotificationSetEvent& badge) {
+    if (badge.Type != NotificationType::BuildingHud) return;
+    if (!view) view = GetComponentInChildren<NotificationView>(true);
+    if (NotificationView* shown = view.Get()) shown->Repaint(badge.Value);
 }
 
 }  // namespace game::hud

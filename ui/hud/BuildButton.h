@@ -1,8 +1,8 @@
 #pragma once
 // The home HUD's build button: a click opens the building window (no
 // inventory asked for, no automatic placement) through the window events. Its
-// red badge shows the number of owned furniture the player can place, as the
-// building HUD publishes it; the badge hides at 0.
+// badge view (set, or found among its children) shows the number of owned
+// furniture the player can place, as the building HUD publishes it.
 
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
@@ -10,13 +10,13 @@
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "ui/hud/NotificationView.h"
 
 namespace framework {
 class EventManager;
 }
 namespace game {
-struct NotificationBadgeEvent;
+struct NotificationSetEvent;
 }
 
 namespace game::hud {
@@ -24,8 +24,7 @@ namespace game::hud {
 class BuildButton : public platform::Behaviour {
     HF_TYPE_BODY(BuildButton)
 public:
-    platform::WeakRef<platform::GameObject> Badge;
-    platform::WeakRef<platform::Text> BadgeCount;
+    platform::WeakRef<NotificationView> view;
 
     // Seam: the bus (by default the game core's).
     platform::WeakRef<framework::EventManager> bus;
@@ -35,7 +34,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
     void Open();
-    void OnBadge(const NotificationBadgeEvent& badge);
+    void OnBadge(const NotificationSetEvent& badge);
 
 private:
     framework::EventManager* Bus() const;
@@ -44,6 +43,6 @@ private:
     platform::WeakRef<framework::EventManager> subscribed_;
 };
 HF_TYPE(BuildButton, "Survival.UI.Hud.BuildButton", HF_BASES(platform::Behaviour), .module = "Game")
-HF_RECORD(BuildButton, Badge, BadgeCount)
+HF_RECORD(BuildButton, view)
 
 }  // namespace game::hud

@@ -4,6 +4,7 @@
 #include "platform/runtime/TypeInfo.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/hud/BuildButton.h"
+#include "ui/hud/NotificationView.h"
 #include "ui/hud/HudMovementStick.h"
 #include "ui/hud/MapExitButton.h"
 #include "ui/hud/MovementJoystick.h"
@@ -23,6 +24,7 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     registry.Register<TripButton>();
     registry.Register<ShopLotButton>();
     registry.Register<BuildButton>();
+    registry.Register<NotificationView>();
 }
 
 void RegisterHudComponents() {
@@ -34,6 +36,7 @@ void RegisterHudComponents() {
     platform::ComponentRegistry::Register<TripButton>();
     platform::ComponentRegistry::Register<ShopLotButton>();
     platform::ComponentRegistry::Register<BuildButton>();
+    platform::ComponentRegistry::Register<NotificationView>();
 }
 
 }  // namespace game::hud

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/codec/Record.h"
 #include "platform/runtime/WeakRef.h"
 #include "ui/windows/UIWindowUtility.h"
 
@@ -22,5 +23,9 @@ public:
     std::string name;
     platform::WeakRef<T> window;
 };
+
+// A window field as scenes set it: a reference, or a name found on first read.
+using WindowField = UIWindowField<UIWindow>;
+HF_RECORD(WindowField, useDynamicSearch, name, window)
 
 }  // namespace game::windows

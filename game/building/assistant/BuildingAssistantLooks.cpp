@@ -13,7 +13,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/runtime/Log.h"
-#include "ui/general/TriggerBase.h"
+#include "ui/general/TriggerInputHandler.h"
 
 namespace game {
 namespace {
@@ -125,7 +125,7 @@ void BuildingAssistant::SetTriggerMode(BuildingItemObject* record, bool enabled)
         platform::Log::Error("BuildingAssistant biGO == null || biGO.buildingItemGO", this);
         return;
     }
-    if (auto* input = object->GetComponentInChildren<general::TriggerBase>(true)) input->SetEnabled(enabled);
+    if (auto* input = object->GetComponentInChildren<general::TriggerInputHandlerBase>(true)) input->SetEnabled(enabled);
     if (auto* controller = object->GetComponentInChildren<BuildingController>(true)) {
         if (platform::GameObject* trigger = controller->TriggerObject.Get()) trigger->SetActive(enabled);
         for (const auto& each : controller->TriggerObjects)

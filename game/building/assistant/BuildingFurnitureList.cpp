@@ -3,6 +3,7 @@
 
 #include "framework/events/EventManager.h"
 #include "game/building/assistant/BuildingAssistant.h"
+#include "game/core/events/NotificationSetEvent.h"
 #include "game/core/events/ProgressEvents.h"
 #include "game/crafting/BlueprintEntity.h"
 #include "game/items/InventoryManager.h"
@@ -30,7 +31,7 @@ const std::list<std::pair<const BlueprintEntity*, bool>>& BuildingAssistant::Get
             furnitureList_.emplace_back(blueprint, false);
         }
     }
-    if (framework::EventManager* events = Bus()) events->Publish(NotificationBadgeEvent(NotificationBadge::Furniture, owned));
+    if (framework::EventManager* events = Bus()) events->Publish(NotificationSetEvent(NotificationType::Furniture, owned));
     return furnitureList_;
 }
 

@@ -8,6 +8,7 @@
 #include "game/building/messenger/BuildingWindowEvents.h"
 #include "game/building/messenger/EventMessenger.h"
 #include "game/core/GameCore.h"
+#include "game/core/events/NotificationSetEvent.h"
 #include "game/core/events/ProgressEvents.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/collections/ItemCollectionBase.h"
@@ -123,7 +124,7 @@ void BuildingHud::FollowFirstCollection() {
 
 void BuildingHud::RefreshBadge() {
     const std::int32_t owned = CountOwnedFurniture(Assistant());
-    if (framework::EventManager* events = Bus()) events->Publish(NotificationBadgeEvent(NotificationBadge::BuildingHud, owned));
+    if (framework::EventManager* events = Bus()) events->Publish(NotificationSetEvent(NotificationType::BuildingHud, owned));
 }
 
 void BuildingHud::OpenWindow(platform::GameObject* window, bool isCloseOthers) {

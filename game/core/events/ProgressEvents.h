@@ -36,17 +36,4 @@ struct UnlearnedBlueprintsCountEvent : framework::IEvent {
 HF_TYPE(UnlearnedBlueprintsCountEvent, "Survival.Events.UnlearnedBlueprintsCountEvent", HF_BASES(framework::IEvent),
         .module = "Game")
 
-// Numbered as the badge kinds of NotificationSetEvent (game/progression).
-enum class NotificationBadge : std::int32_t { CraftHud = 4, BuildingHud = 10, Furniture = 11 };
-
-// A HUD badge and the count it shows.
-struct NotificationBadgeEvent : framework::IEvent {
-    HF_EVENT_BODY(NotificationBadgeEvent)
-    NotificationBadgeEvent(NotificationBadge badge, std::int32_t count) : Badge(badge), Count(count) {}
-    NotificationBadge Badge;
-    std::int32_t Count;
-};
-HF_TYPE(NotificationBadgeEvent, "Survival.Events.NotificationBadgeEvent", HF_BASES(framework::IEvent),
-        .module = "Game")
-
 } // namespace game

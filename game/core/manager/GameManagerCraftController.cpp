@@ -6,6 +6,7 @@
 
 #include "framework/events/EventManager.h"
 #include "game/core/prefs/PrefsStore.h"
+#include "game/core/events/NotificationSetEvent.h"
 #include "game/core/events/ProgressEvents.h"
 #include "game/core/manager/ProgressViews.h"
 #include "game/crafting/BlueprintCatalog.h"
@@ -174,7 +175,7 @@ void GameManagerCraftController::SetNewBlueprintsAvailable(std::int32_t value) {
 }
 
 void GameManagerCraftController::PublishCraftBadge() {
-    if (Bus()) Bus()->Publish(NotificationBadgeEvent(NotificationBadge::CraftHud, NewBlueprintsAvailable()));
+    if (Bus()) Bus()->Publish(NotificationSetEvent(NotificationType::CraftHud, NewBlueprintsAvailable()));
 }
 
 } // namespace game

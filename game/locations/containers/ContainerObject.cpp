@@ -12,6 +12,7 @@
 #include "platform/nav/NavMeshObstacle.h"
 #include "platform/runtime/Routine.h"
 #include "ui/general/ITriggerUseHandler.h"
+#include "ui/general/Player.h"
 #include "ui/general/TriggerBase.h"
 #include "ui/general/TriggerRangeHandler.h"
 
@@ -21,7 +22,7 @@ void ContainerObject::Awake() {
     objectKind = GetComponent<platform::NavMeshObstacle>() ? InteractableKind::Box : InteractableKind::PlayerCorpse;
     trigger_ = GetComponent<general::TriggerBase>();
     if (auto* range = GetGameObject().GetComponentInChildren<general::TriggerRangeHandler>(true))
-        range->radius = maxRange + kRangeMargin;
+        range->SetRadius(maxRange + kRangeMargin);
     FindBox();
     // Loaded once; the asset database keeps it.
     platform::Resources::Load<platform::Prefab>(kWidgetTemplate);
@@ -69,7 +70,10 @@ void ContainerObject::Open() {
     // Without a trigger of its own the box is used directly; a station without
     // a box (a workbench) is used by its own use handlers.
     if (general::TriggerBase* trigger = trigger_.Get()) {
-        trigger->Use(user);
+        // The interaction brought the player into reach: in range by its own
+        // measure, whether or not the player's trigger sphere has seen the box yet.
+        if (!trigger->RangeHandler()) trigger->SetInRange(true);
+        trigger->Use(player ? player->GetComponent<general::Player>() : nullptr);
     } else if (BoxTrigger* box = box_.Get()) {
         box->OnTriggerUsed(user);
     } else {

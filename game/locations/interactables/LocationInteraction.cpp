@@ -16,6 +16,8 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
+#include "ui/general/ITriggerInputHandler.h"
+#include "ui/general/PlayerTriggerHandler.h"
 
 namespace game {
 
@@ -138,6 +140,9 @@ void LocationInteraction::UseNearest(PlayerMainCharacterController& player) {
     const platform::Vector3 from = player.GetTransform().Position();
     InteractableObject* target = SelectTarget(from);
     if (!target) return;
+    // The same key uses the trigger the player stands by: a press spent on
+    // another object is not that trigger's as well.
+    if (!target->GetComponent<general::ITriggerInputHandler>()) general::PlayerTriggerHandlerBase::TakeKeyPress();
     const float reach = std::max(target->MaxRange(), 0.5f) + 0.5f;
     if (platform::Vector3::Distance(from, target->FocusTransform().Position()) <= reach ||
         target->InteractionType() == InteractionKind::SendCompanion) {

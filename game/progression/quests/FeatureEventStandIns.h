@@ -1,6 +1,6 @@
 #pragma once
 // Bus records of features not built yet (bunker puzzles, rewarded ads, the
-// world map, the badge counters, the tutorial triggers) that the quests publish
+// world map, the tutorial triggers) that the quests publish
 // or count. Each carries only what the quests write or read, under the name and
 // full type name the owning feature will use.
 
@@ -10,6 +10,7 @@
 
 #include "framework/events/IEvent.h"
 #include "game/core/events/ConditionEvents.h"
+#include "game/core/events/NotificationSetEvent.h"
 #include "game/map/locations/LocationEvents.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -36,35 +37,6 @@ struct AdsWatch : framework::IEvent {
     std::string Source;
 };
 HF_TYPE(AdsWatch, "Survival.Events.AdsWatch", HF_BASES(framework::IEvent), .module = "Game")
-
-// The badge kinds every publisher shares (stored numbers; 1 and 2 are unused).
-enum class NotificationType : std::int32_t {
-    None = 0,
-    Shop_Hud = 3,
-    CraftHud = 4,
-    MailHud = 5,
-    NotesHud = 6,
-    QuestHud = 7,
-    NewQuest = 8,
-    CompleteQuest = 9,
-    BuildingHud = 10,
-    Furniture = 11,
-    Shop_FreeBox = 12,
-    Lootboxes = 21,
-    Mail = 22,
-    NextDayItems = 23,
-    DailyQuests = 24,
-    BattlePass = 25,
-};
-
-// A badge's new count; 0 clears it.
-struct NotificationSetEvent : framework::IEvent {
-    HF_EVENT_BODY(NotificationSetEvent)
-    NotificationSetEvent(NotificationType type, std::int32_t newValue) : Type(type), Value(newValue) {}
-    NotificationType Type;
-    std::int32_t Value;
-};
-HF_TYPE(NotificationSetEvent, "Survival.Events.NotificationSetEvent", HF_BASES(framework::IEvent), .module = "Game")
 
 // A tutorial trigger: a trigger name and its value ("quest_started", "12").
 class TriggerPair final : public ITriggerEvent {

@@ -1,6 +1,7 @@
 set(HF_TEST_game_locations_SOURCES
   game/locations/ConservationTest.cpp
   game/locations/containers/ContainersTest.cpp
+  game/locations/ForestTriggerTest.cpp
   game/locations/HarvestNodeTest.cpp
   game/locations/InteractionControllerTest.cpp
   game/locations/LocationRunTest.cpp

@@ -22,7 +22,7 @@ TEST(ManagersBoot, TheStartUpSceneBringsTheManagersWithTheirAssets) {
     GeneralSettingsManager* settings = GeneralSettingsManager::instance();
     ASSERT_NE(settings, nullptr);
     ASSERT_NE(settings->settings.Get(), nullptr) << "the GeneralSettings asset of content/resources";
-    EXPECT_EQ(settings->settings->triggerUseDistance, 10.0f);
+    EXPECT_EQ(settings->settings->triggerUseDistance, 3.0f);
     EXPECT_EQ(settings->settings->audioSourceCount, 8);
     EXPECT_EQ(settings->GetGameObject().Name(), "_Managers");
     EXPECT_EQ(settings->GetGameObject().GetScene().name, "DontDestroyOnLoad");

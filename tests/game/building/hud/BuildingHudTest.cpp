@@ -266,13 +266,14 @@ TEST_F(BuildingHudTest, TheBuildButtonOpensBuildingModeAndShowsTheBadge) {
     auto& build = buttonObject.AddComponent<game::hud::BuildButton>();
     build.bus = &bus;
     platform::GameObject& badge = Group(buttonObject, "Badge");
-    build.Badge = &badge;
-    build.BadgeCount = &Part<platform::Text>(badge, "Count");
+    auto& view = badge.AddComponent<game::hud::NotificationView>();
+    view.badge = &badge;
+    view.countText = &Part<platform::Text>(badge, "Count");
     Give(kChest1, 1);
     buttonObject.SetActive(true);
     StartHome();
     EXPECT_TRUE(badge.ActiveSelf());
-    EXPECT_EQ(build.BadgeCount->GetText(), "1");
+    EXPECT_EQ(view.countText->GetText(), "1");
 
     calls.clear();
     button.onClick.Invoke();
@@ -282,12 +283,12 @@ TEST_F(BuildingHudTest, TheBuildButtonOpensBuildingModeAndShowsTheBadge) {
     EXPECT_EQ(calls, (std::vector<std::string>{"opened", "building view"}));
 
     // Only the HUD's badge counts; 0 hides it.
-    bus.Publish(game::NotificationBadgeEvent(game::NotificationBadge::CraftHud, 7));
-    EXPECT_EQ(build.BadgeCount->GetText(), "1");
+    bus.Publish(game::NotificationSetEvent(game::NotificationType::CraftHud, 7));
+    EXPECT_EQ(view.countText->GetText(), "1");
     bag->RemoveItem(kChest1, 1);
     EXPECT_FALSE(badge.ActiveSelf());
     buttonObject.SetActive(false);
-    bus.Publish(game::NotificationBadgeEvent(game::NotificationBadge::BuildingHud, 3));
+    bus.Publish(game::NotificationSetEvent(game::NotificationType::BuildingHud, 3));
     EXPECT_FALSE(badge.ActiveSelf());
 }
 

@@ -15,6 +15,7 @@
 #include "game/building/hud/ManageBuildingWndController.h"
 #include "game/building/hud/ManageFurnitureWndController.h"
 #include "game/building/hud/RequireResourceItemController.h"
+#include "game/core/events/NotificationSetEvent.h"
 #include "game/core/events/ProgressEvents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -30,12 +31,12 @@ inline constexpr const char* kWindowTag = "BuildingWnd";
 // The HUD's bus events: the building badges and the window's opening and closing.
 struct HudHeard : platform::Object {
     HudHeard(framework::EventManager& bus, std::vector<std::string>& heard) : calls(heard) {
-        bus.Subscribe<game::NotificationBadgeEvent>(this, &HudHeard::OnBadge);
+        bus.Subscribe<game::NotificationSetEvent>(this, &HudHeard::OnBadge);
         bus.Subscribe<game::BuildingWindowOpenedEvent>(this, &HudHeard::OnOpened);
         bus.Subscribe<game::BuildingWindowClosedEvent>(this, &HudHeard::OnClosed);
     }
-    void OnBadge(const game::NotificationBadgeEvent& e) {
-        if (e.Badge == game::NotificationBadge::BuildingHud) badges.push_back(e.Count);
+    void OnBadge(const game::NotificationSetEvent& e) {
+        if (e.Type == game::NotificationType::BuildingHud) badges.push_back(e.Value);
     }
     void OnOpened(const game::BuildingWindowOpenedEvent&) { calls.push_back("opened"); }
     void OnClosed(const game::BuildingWindowClosedEvent&) { calls.push_back("closed"); }

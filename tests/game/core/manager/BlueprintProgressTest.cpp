@@ -11,6 +11,7 @@
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/core/manager/GameManagerExperienceController.h"
 #include "game/core/prefs/PrefsStore.h"
+#include "game/core/events/NotificationSetEvent.h"
 #include "game/core/events/ProgressEvents.h"
 #include "game/core/manager/ProgressViews.h"
 #include "game/crafting/BlueprintCatalog.h"
@@ -30,7 +31,7 @@ class BadgeRecorder : public platform::Object {
 public:
     std::vector<std::int32_t> counts;
     int changed = 0;
-    void OnBadge(const game::NotificationBadgeEvent& e) { counts.push_back(e.Count); }
+    void OnBadge(const game::NotificationSetEvent& e) { counts.push_back(e.Value); }
     void OnChanged() { ++changed; }
 };
 HF_TYPE(BadgeRecorder, "Tests.Game.BadgeRecorder", HF_BASES(platform::Object))
@@ -59,7 +60,7 @@ class BlueprintProgressTest : public PrefsWorld {
 protected:
     BlueprintProgressTest() {
         game::PrefsStore::SetFloat("LVL", 3.0f);
-        bus.Subscribe<game::NotificationBadgeEvent>(&recorder, &BadgeRecorder::OnBadge);
+        bus.Subscribe<game::NotificationSetEvent>(&recorder, &BadgeRecorder::OnBadge);
         craft.OnBlueprintChanged.Add({&recorder, &BadgeRecorder::OnChanged});
         craft.SetExperience(&experience);
         // Each blueprint yields one item of its own, named as the blueprint.
