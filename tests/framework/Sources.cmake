@@ -21,4 +21,7 @@ set(HF_TEST_framework_SOURCES
   framework/balance/BalanceInjectorTest.cpp
   framework/routines/RoutineUtilsTest.cpp
   framework/views/UIViewsTest.cpp
+  framework/views/UIStateEventTest.cpp
+  framework/settings/FrameworkSettingsTest.cpp
+  framework/migration/DataMigratorTest.cpp
 )
