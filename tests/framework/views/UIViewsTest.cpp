@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "framework/views/AnimatedPanel.h"
@@ -249,9 +250,11 @@ TEST_F(UIViewsTest, TwoControllersOfTheRequestedTypeStopThatTreeOnlyWithTheError
     binding->SetActive(true);
     Step();
 
+    // The views' steps only: the controllers' models run theirs meanwhile.
+    const std::vector<std::string> viewNames{"root", "a", "b", "sub", "c", "other", "lock"};
     Calls views;
     for (const auto& call : record.calls)
-        if (!call.starts_with("model") && !call.starts_with("controller")) views.push_back(call);
+        if (std::ranges::find(viewNames, call.substr(0, call.find('.'))) != viewNames.end()) views.push_back(call);
     EXPECT_EQ(views, (Calls{"other.Inject", "lock.Inject", "other.Initialize", "lock.Initialize"}))
         << "nothing of the failing tree is injected or initialised";
     EXPECT_EQ(log.Errors().size(), 1u);
