@@ -32,6 +32,11 @@
 #include "framework/state/StateManager.h"
 #include "framework/state/ISerializable.h"
 #include "framework/example/ExampleView.h"
+#include "framework/settings/BalancePathsSettings.h"
+#include "framework/settings/FrameworkSettingsCollection.h"
+#include "framework/settings/IntegerSettings.h"
+#include "framework/settings/PlatformSettings.h"
+#include "framework/settings/TextPairSettings.h"
 #include "framework/views/UIManager.h"
 #include "framework/views/ViewComponents.h"
 #include "platform/runtime/TypeInfo.h"
@@ -83,12 +88,21 @@ void RegisterFrameworkTypes(platform::TypeRegistry& registry) {
     registry.Register<ExampleControllersHost>();
     registry.Register<ExampleConfig>();
     registry.Register<ExampleView>();
+    registry.Register<FrameworkSettings>();
+    registry.Register<FrameworkSettingsCollection>();
+    registry.Register<BalancePathsSettings>();
+    registry.Register<TextPairSettings>();
+    registry.Register<IntegerSettings>();
+    registry.Register<PlatformSettings>();
 }
 
 void RegisterFrameworkDataTypes(SavedDataTypes& /*dataTypes*/, BalanceTypes& rowTypes) {
     rowTypes.Add<QuestManagerMigrationData>();
 }
 
-void RegisterFrameworkAssetTypes(platform::AssetDatabase& database) { RegisterBalanceAssetType(database); }
+void RegisterFrameworkAssetTypes(platform::AssetDatabase& database) {
+    RegisterBalanceAssetType(database);
+    RegisterFrameworkSettingsAssetType(database);
+}
 
 } // namespace framework

@@ -16,7 +16,8 @@ class BalanceTypes;
 // The saved data types and balance row types the framework itself defines.
 void RegisterFrameworkDataTypes(SavedDataTypes& dataTypes, BalanceTypes& rowTypes);
 
-// The framework's asset types (the packaged balance collection) in an asset database.
+// The framework's asset types (the packaged balance collection and the settings
+// collection) in an asset database.
 void RegisterFrameworkAssetTypes(platform::AssetDatabase& database);
 
 } // namespace framework

@@ -1,5 +1,6 @@
 #include "framework/views/UIManager.h"
 
+#include <exception>
 #include <string>
 
 #include "framework/controllers/ControllersManager.h"
@@ -20,11 +21,11 @@ std::vector<UIContainer*> UIManager::Roots() const {
     return out;
 }
 
-void UIManager::RegisterRoot(UIContainer& root) {
+bool UIManager::RegisterRoot(UIContainer& root) {
     if (!mainRoot_) mainRoot_ = &root;
     currentRoot_ = &root;
     roots_.emplace_back(&root);
-    Bind(root, nullptr);
+    return Bind(root, nullptr);
 }
 
 void UIManager::InitializeRoot(UIContainer& root) {
@@ -46,9 +47,19 @@ void UIManager::InitializeView(UIPanel& view) {
         view.Initialize();
 }
 
-void UIManager::Bind(UIPanel& panel, UIContainer* parent) {
-    BindControllers(panel);
+bool UIManager::Bind(UIPanel& panel, UIContainer* parent) {
+    try {
+        BindControllers(panel);
+    } catch (const std::exception& error) {
+        // A root binds while its scene wakes: the error must stop this tree,
+        // not escape into the scene load and the other roots.
+        platform::Log::Error("[UIManager] The binding of " + panel.Name() + " (" +
+                                 std::string(panel.GetTypeInfo().fullName) + ") stopped: " + error.what(),
+                             &panel);
+        return false;
+    }
     Attach(panel, parent);
+    return true;
 }
 
 void UIManager::Attach(UIPanel& panel, UIContainer* parent) {

@@ -38,15 +38,19 @@ public:
     UIContainer* CurrentRoot() const { return currentRoot_.Get(); }
     std::vector<UIContainer*> Roots() const;
 
-    void RegisterRoot(UIContainer& root);
+    // Registers the root and binds its tree; false when the binding stopped.
+    bool RegisterRoot(UIContainer& root);
     void InitializeRoot(UIContainer& root);
     // A container is initialised as a root; any other panel runs its Initialize.
     void InitializeView(UIPanel& view);
-    // Binds the panel and everything below it; parent may be null.
-    void Bind(UIPanel& panel, UIContainer* parent);
+    // Binds the panel and everything below it; parent may be null. True when
+    // the whole tree was bound. When a controller look-up fails (two
+    // controllers match one handler) the error is logged with the panel and
+    // this tree's binding stops there: nothing of it is injected, and other
+    // trees are not affected.
+    bool Bind(UIPanel& panel, UIContainer* parent);
     // Sets the controllers of the panel and of everything below it. A missing
-    // controller is logged and left empty; two matching one type throw and
-    // stop the binding.
+    // controller is logged and left empty; two matching one type throw.
     void BindControllers(UIPanel& panel);
 
     // Raised with each panel just bound.

@@ -1,6 +1,9 @@
 #include "framework/views/UIRoot.h"
 
+#include <string>
+
 #include "framework/views/UIManager.h"
+#include "platform/runtime/Log.h"
 
 namespace framework {
 
@@ -13,12 +16,22 @@ UIManager* CurrentUIManager() {
 
 void UIRoot::OnCreated() {
     UIManager* manager = CurrentUIManager();
-    if (manager && container) manager->RegisterRoot(*container);
+    if (!container) {
+        platform::Log::Error("[UIRoot] The UI root \"" + Name() + "\" has no container: nothing is bound", this);
+        return;
+    }
+    if (!manager) {
+        platform::Log::Error("[UIRoot] The UI root \"" + Name() + "\" woke before the framework core: nothing is bound",
+                             this);
+        return;
+    }
+    if (manager->RegisterRoot(*container)) bound_ = container.Get();
 }
 
 void UIRoot::Start() {
     UIManager* manager = CurrentUIManager();
-    if (manager && container) manager->InitializeRoot(*container);
+    UIContainer* tree = bound_.Get();
+    if (manager && tree) manager->InitializeRoot(*tree);
 }
 
 } // namespace framework

@@ -3,6 +3,7 @@
 #include "framework/views/AnimatedPanel.h"
 #include "framework/views/UIContainer.h"
 #include "framework/views/UIRoot.h"
+#include "framework/views/UIStateEvent.h"
 #include "platform/engine/ComponentRegistration.h"
 
 namespace framework {
@@ -17,6 +18,8 @@ void RegisterViewTypes(platform::TypeRegistry& registry) {
     registry.Register<IPanelAnimation>();
     registry.Register<PanelAnimation>();
     registry.Register<AnimatedPanel>();
+    registry.Register<IUIStateEvent>();
+    registry.Register<UIStateEvent>();
 }
 
 void RegisterViewComponents() {

@@ -27,4 +27,7 @@ set(HF_TEST_framework_SOURCES
   framework/utility/ResourcePathTest.cpp
   framework/utility/TransformUtilsTest.cpp
   framework/utility/VectorUtilsTest.cpp
+  framework/views/UIStateEventTest.cpp
+  framework/settings/FrameworkSettingsTest.cpp
+  framework/migration/DataMigratorTest.cpp
 )

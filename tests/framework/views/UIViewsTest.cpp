@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "framework/views/AnimatedPanel.h"
@@ -69,6 +70,18 @@ public:
     DoorController* Door() const { return IControllerHandler<DoorController>::GetController(); }
 };
 HF_TYPE(DoorPanel, "Tests.Framework.DoorPanel", HF_BASES(framework::UIPanel))
+
+// Needs only the door controller.
+class LockPanel : public framework::UIPanel, public framework::IControllerHandler<DoorController> {
+    HF_TYPE_BODY(LockPanel)
+public:
+    void ListControllerHandlers(framework::ControllerHandlerList& list) override { list.Add<DoorController>(*this); }
+
+protected:
+    void Inject() override { Note(Name() + ".Inject" + (GetController() ? "" : " without controller")); }
+    void Initialize() override { Note(Name() + ".Initialize"); }
+};
+HF_TYPE(LockPanel, "Tests.Framework.LockPanel", HF_BASES(framework::UIPanel))
 
 // A tween of `seconds` towards shown; nothing to do towards hidden when `showOnly`.
 class NotedAnimation : public framework::PanelAnimation {
@@ -212,14 +225,54 @@ TEST_F(UIViewsTest, AViewWithTwoControllersGetsBothAndAMissingOneIsLoggedAlone) 
     Controllers().Remove(door);
 }
 
-TEST_F(UIViewsTest, TwoControllersOfTheRequestedTypeStopTheBinding) {
+TEST_F(UIViewsTest, TwoControllersOfTheRequestedTypeStopThatTreeOnlyWithTheErrorLogged) {
     WalletController second;
     Controllers().Register(second);
+    DoorController door;
+    Controllers().Register(door);
     Tree t = MakeTree();
+    NotedContainer& other = Add<NotedContainer>("other", nullptr);
+    Add<LockPanel>("lock", &other.GetGameObject());
+    other.CollectChildPanels();
+    auto addRoot = [](const std::string& name, NotedContainer& top) {
+        GameObject& go = GameObject::Create(name);
+        go.SetActive(false);
+        go.AddComponent<framework::UIRoot>().container = &top;
+        return &go;
+    };
+    // Both roots wake with their scene: the first fails, the second still binds.
+    GameObject* failing = addRoot("ui", *t.root);
+    GameObject* binding = addRoot("other ui", other);
+    ExpectError("[UIManager] The binding of root (Tests.Framework.NotedContainer) stopped: "
+                "Sequence contains more than one matching element");
     record.Clear();
-    EXPECT_THROW(UI().RegisterRoot(*t.root), platform::InvalidOperationError);
-    EXPECT_TRUE(record.calls.empty()) << "nothing was injected";
+    failing->SetActive(true);
+    binding->SetActive(true);
+    Step();
+
+    // The views' steps only: the controllers' models run theirs meanwhile.
+    const std::vector<std::string> viewNames{"root", "a", "b", "sub", "c", "other", "lock"};
+    Calls views;
+    for (const auto& call : record.calls)
+        if (std::ranges::find(viewNames, call.substr(0, call.find('.'))) != viewNames.end()) views.push_back(call);
+    EXPECT_EQ(views, (Calls{"other.Inject", "lock.Inject", "other.Initialize", "lock.Initialize"}))
+        << "nothing of the failing tree is injected or initialised";
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(UI().MainRoot(), t.root) << "the failing root is registered all the same";
+    EXPECT_FALSE(UI().RegisterRoot(*t.root)) << "a direct call reports the failure instead of throwing";
+
     Controllers().Remove(second);
+    Controllers().Remove(door);
+}
+
+TEST_F(UIViewsTest, ARootWithoutAContainerLogsItsObjectAndBindsNothing) {
+    record.Clear();
+    ExpectError("[UIRoot] The UI root \"empty ui\" has no container: nothing is bound");
+    GameObject::Create("empty ui").AddComponent<framework::UIRoot>();
+    Step();
+    EXPECT_TRUE(record.calls.empty());
+    EXPECT_TRUE(UI().Roots().empty());
+    EXPECT_EQ(log.Errors().size(), 1u);
 }
 
 TEST_F(UIViewsTest, AControllerDestroyedAfterBindingReadsAsNone) {
@@ -417,6 +470,29 @@ TEST_F(UIViewsTest, AnAnimatedPanelWithoutAnimationsChangesNothing) {
     panel.Enable();
     Step();
     EXPECT_TRUE(panel.IsActive());
+}
+
+// The core is started by the test, after a root has woken.
+class UIRootBeforeTheCoreTest : public UIViewsTest {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(UIRootBeforeTheCoreTest, ARootThatWakesBeforeTheCoreLogsItsObjectAndBindsNothing) {
+    Tree t = MakeTree();
+    ExpectError("[UIRoot] The UI root \"early ui\" woke before the framework core: nothing is bound");
+    GameObject& go = GameObject::Create("early ui");
+    go.SetActive(false);
+    go.AddComponent<framework::UIRoot>().container = t.root;
+    go.SetActive(true);
+    EXPECT_EQ(log.Errors().size(), 1u);
+
+    StartCore();
+    record.Clear();
+    Step();
+    for (const auto& call : record.calls)
+        EXPECT_FALSE(call.ends_with(".Inject") || call.ends_with(".Initialize")) << call;
+    EXPECT_TRUE(UI().Roots().empty());
 }
 
 }  // namespace
