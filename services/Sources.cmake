@@ -73,4 +73,10 @@ set(HF_SERVICES_SOURCES
   time/TimeService.cpp
   time/TimeServiceBehaviours.cpp
   time/TimeServiceSettings.cpp
+  billing/DeliveredOrders.cpp
+  billing/store/EngineBillingBehaviour.cpp
+  billing/store/EngineBillingSettings.cpp
+  billing/store/EngineProductConverter.cpp
+  billing/store/EngineStoreClient.cpp
+  billing/store/ReceiptVerifier.cpp
 )

@@ -4,4 +4,5 @@ set(HF_device_SOURCES
   device/SnapshotFolder.cpp
   device/StandInClock.cpp
   device/ScriptedMediationSdk.cpp
+  device/StoreBillingStandIn.cpp
 )

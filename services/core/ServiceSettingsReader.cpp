@@ -8,6 +8,7 @@
 #include "platform/codec/Json.h"
 #include "platform/runtime/Log.h"
 #include "services/billing/BillingServiceSettings.h"
+#include "services/billing/store/EngineBillingSettings.h"
 #include "services/billing/BillingSettings.h"
 #include "services/ads/AdsSettings.h"
 #include "services/cloud/CloudServiceSettings.h"
@@ -30,6 +31,7 @@ ConcreteSettingsTypes ConcreteSettingsTypes::Builtin() {
     types.Register(std::string(GameServicesStandInSettings::kTypeName), &GameServicesStandInSettings::Read);
     types.Register(std::string(AuthenticationServiceSettings::kTypeName), &AuthenticationServiceSettings::Read);
     types.Register(std::string(CloudServiceSettings::kTypeName), &CloudServiceSettings::Read);
+    types.Register(std::string(EngineBillingSettings::kTypeName), &EngineBillingSettings::Read);
     return types;
 }
 

@@ -4,4 +4,5 @@ set(HF_TEST_game_monetisation_SOURCES
   game/monetisation/PurchaseTest.cpp
   game/monetisation/ShopModelTest.cpp
   game/monetisation/ShopRunTest.cpp
+  game/monetisation/StoreDeliveryTest.cpp
 )
