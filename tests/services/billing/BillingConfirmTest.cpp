@@ -10,7 +10,6 @@
 #include "platform/runtime/Random.h"
 #include "services/billing/BillingService.h"
 #include "services/core/ServicesManager.h"
-#include "tests/platform/prefs/TemporaryFolder.h"
 #include "tests/services/billing/StoreTestSupport.h"
 
 namespace services::testing {
@@ -24,15 +23,40 @@ BillingSettings StoreBillingSettings() {
     return settings;
 }
 
+// Preferences whose committed state outlives the store, as a file would: a
+// store made over the same disk reads what the last Save committed, and what
+// was set but not saved is lost with the store.
+using Disk = std::shared_ptr<std::map<std::string, platform::PreferenceValue>>;
+
+class DiskPreferences final : public platform::PreferencesStore {
+public:
+    explicit DiskPreferences(Disk disk) : disk_(std::move(disk)) {
+        for (const auto& [key, value] : *disk_) table_.Load(key, value);
+    }
+
+protected:
+    platform::PreferenceTable& Table() override { return table_; }
+    const platform::PreferenceTable& Table() const override { return table_; }
+    bool Commit() override {
+        disk_->clear();
+        table_.ForEachValue([this](const std::string& key, const platform::PreferenceValue& value) { (*disk_)[key] = value; });
+        return true;
+    }
+
+private:
+    Disk disk_;
+    platform::PreferenceTable table_;
+};
+
 // One run of the game over a data folder: its preferences (what a save point
 // commits) and a billing service over the store, which outlives every run as a
 // real store's server would. The buyer's grants are counted per order in the
 // preferences, beside the service's set of delivered orders, so a save commits
 // both at once and a kill loses both.
-class Run {
+class GameRun {
 public:
-    Run(const std::filesystem::path& data, std::shared_ptr<Store> store)
-        : prefs_(platform::PlayerPrefs::Open(data)), binding_(*prefs_) {
+    GameRun(const Disk& data, std::shared_ptr<Store> store)
+        : prefs_(std::make_unique<DiskPreferences>(data)), binding_(*prefs_) {
         service = std::make_unique<BillingService>();
         auto behaviour = std::make_unique<EngineBillingBehaviour>();
         behaviour->SetStore(std::move(store));
@@ -42,7 +66,7 @@ public:
         service->SetConnectTimeout(std::chrono::milliseconds(0));
         service->Inject(manager_);
     }
-    ~Run() { service.reset(); }
+    ~GameRun() { service.reset(); }
 
     // What the shop does with a paid order: grant, mark, save, confirm.
     void Grant(const std::string& orderId) {
@@ -72,26 +96,30 @@ private:
 
 class BillingConfirmTest : public ServicesTest {
 protected:
+    // The store answers on the main thread: frames alone move everything on.
+    bool Frames(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 100 && !done(); ++frame) Frame();
+        return done();
+    }
     template <class T>
     T Await(platform::Task<T> task) {
-        EXPECT_TRUE(FramesUntil([&] { return task.IsCompleted(); }));
+        EXPECT_TRUE(Frames([&] { return task.IsCompleted(); }));
         return task.Result();
     }
     // Starts the run's service and lets its look at the unconfirmed orders end.
-    void Start(Run& run) {
+    void Start(GameRun& run) {
         ASSERT_TRUE(Await(run.service->Initialize()));
         for (int i = 0; i < 4; ++i) Frame();
     }
-    static int Granted(const std::filesystem::path& data, const std::string& orderId) {
-        auto prefs = platform::PlayerPrefs::Open(data);
-        return prefs->GetInt("granted." + orderId, 0);
+    static int Granted(const Disk& data, const std::string& orderId) {
+        return DiskPreferences(data).GetInt("granted." + orderId, 0);
     }
 };
 
 TEST_F(BillingConfirmTest, AnOrderIsConfirmedOnlyAfterItsGrantWasSaved) {
-    platform::testing::TemporaryFolder data;
+    const Disk data = std::make_shared<std::map<std::string, platform::PreferenceValue>>();
     auto store = FixtureStore();
-    Run run(data.Path(), store);
+    GameRun run(data, store);
     Start(run);
     const ValueResult<PurchaseData> bought = Await(run.service->Purchase("gold"));
     ASSERT_TRUE(bought.IsSuccess) << bought.Error;
@@ -106,13 +134,13 @@ TEST_F(BillingConfirmTest, AnOrderIsConfirmedOnlyAfterItsGrantWasSaved) {
 }
 
 TEST_F(BillingConfirmTest, OrdersNeverConfirmedAreDeliveredAgainAtConnectAndOnRestore) {
-    platform::testing::TemporaryFolder data;
+    const Disk data = std::make_shared<std::map<std::string, platform::PreferenceValue>>();
     auto store = FixtureStore();
     // Paid while no game watched: a purchase that completed after its run ended.
     store->AddPendingOrder("gold", "store.gold", platform::StoreProductType::Consumable);
     const std::string late = store->PendingOrderIds().front();
     {
-        Run run(data.Path(), store);
+        GameRun run(data, store);
         int raised = 0;
         auto heard = run.service->OnUndelivered().Connect([&] { ++raised; });
         Start(run);
@@ -130,7 +158,7 @@ TEST_F(BillingConfirmTest, OrdersNeverConfirmedAreDeliveredAgainAtConnectAndOnRe
         run.GrantUndelivered();
     }
     EXPECT_TRUE(store->PendingOrderIds().empty());
-    EXPECT_EQ(Granted(data.Path(), late), 1);
+    EXPECT_EQ(Granted(data, late), 1);
 }
 
 // Seeded scripts of purchases that succeed, fail, are cancelled, never answer
@@ -141,11 +169,11 @@ TEST_F(BillingConfirmTest, EveryPaidOrderIsGrantedOnceWhateverTheScriptAndTheKil
     enum class Step { Success, Failure, Cancel, Silence, KillAfterPayment, KillAfterGrant, KillAfterSave, KillAfterConfirm };
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
-        platform::testing::TemporaryFolder data;
+        const Disk data = std::make_shared<std::map<std::string, platform::PreferenceValue>>();
         platform::SystemRandom random(static_cast<std::int32_t>(seed));
         auto store = FixtureStore();
         std::vector<std::string> paid;
-        auto run = std::make_unique<Run>(data.Path(), store);
+        auto run = std::make_unique<GameRun>(data, store);
         Start(*run);
         for (int purchase = 0; purchase < 8; ++purchase) {
             const auto step = static_cast<Step>(random.Next(8));
@@ -158,7 +186,7 @@ TEST_F(BillingConfirmTest, EveryPaidOrderIsGrantedOnceWhateverTheScriptAndTheKil
             const std::size_t before = store->PendingOrderIds().size();
             platform::Task<ValueResult<PurchaseData>> bought = run->service->Purchase(product);
             if (step == Step::KillAfterPayment) {
-                ASSERT_TRUE(FramesUntil([&] { return store->PendingOrderIds().size() > before; }));
+                ASSERT_TRUE(Frames([&] { return store->PendingOrderIds().size() > before; }));
                 paid.push_back(store->PendingOrderIds().back());
             } else if (step == Step::Silence) {
                 for (int i = 0; i < 3; ++i) Frame();
@@ -182,25 +210,25 @@ TEST_F(BillingConfirmTest, EveryPaidOrderIsGrantedOnceWhateverTheScriptAndTheKil
                 // The process ends: nothing more is saved, and what it queued never runs.
                 run.reset();
                 platform::MainThreadDispatcher::Clear();
-                run = std::make_unique<Run>(data.Path(), store);
+                run = std::make_unique<GameRun>(data, store);
                 Start(*run);
                 run->GrantUndelivered();
             }
         }
         run.reset();
         platform::MainThreadDispatcher::Clear();
-        Run last(data.Path(), store);
+        GameRun last(data, store);
         Start(last);
         last.GrantUndelivered();
         EXPECT_TRUE(store->PendingOrderIds().empty());
-        for (const std::string& order : paid) EXPECT_EQ(Granted(data.Path(), order), 1) << order;
-        auto prefs = platform::PlayerPrefs::Open(data.Path());
+        for (const std::string& order : paid) EXPECT_EQ(Granted(data, order), 1) << order;
+        const DiskPreferences committed(data);
         int grants = 0;
         for (int number = 1; number < 40; ++number)
             for (const char* form : {"GPA.3301-0000-0000-", "DS-"}) {
                 char id[32];
                 std::snprintf(id, sizeof id, form[0] == 'G' ? "%s%05d" : "%s%d", form, number);
-                grants += prefs->GetInt(std::string("granted.") + id, 0);
+                grants += committed.GetInt(std::string("granted.") + id, 0);
             }
         EXPECT_EQ(grants, static_cast<int>(paid.size())) << "no unpaid order was granted";
     }

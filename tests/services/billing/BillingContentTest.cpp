@@ -68,7 +68,7 @@ TEST_F(BillingContentTest, ShippedSettingsStartBillingOverTheDesktopStore) {
     platform::EngineOptions options;
     options.contentDir = HF_CONTENT_DIR;
     options.dataDir = data.Path();
-    platform::Engine engine(options);
+    platform::Engine engine(std::move(options));
     ServiceSettingsCollection shipped = Shipped();
     ServicesManager shippedManager(&shipped);
     shippedManager.BuildServices();
