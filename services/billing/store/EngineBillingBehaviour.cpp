@@ -4,7 +4,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/TaskUtilities.h"
-#include "platform/runtime/WeakRef.h"
 #include "services/billing/BillingService.h"
 #include "services/billing/store/StoreTimeout.h"
 #include "services/core/ServicesManager.h"
@@ -24,6 +23,8 @@ bool OnAndroid() {
 EngineBillingBehaviour::EngineBillingBehaviour() = default;
 
 EngineBillingBehaviour::~EngineBillingBehaviour() {
+    // First, so that the waits Dispose ends find the behaviour gone.
+    *living_ = false;
     if (client_) client_->Dispose();
 }
 
@@ -75,10 +76,10 @@ platform::Task<ValueResult<bool>> EngineBillingBehaviour::Connect() {
         SetIsConnected(false);
         co_return Result::Failed.With(std::string("Not Initialized"), false);
     }
-    platform::WeakRef<EngineBillingBehaviour> self(this);
+    const std::shared_ptr<bool> self = living_;
     const Result connect = co_await detail::Within(client_->Connect(), TimeoutMs(),
                                                    Result::Failed.WithError("Connect timed out"));
-    if (!self.Get()) co_return Result::Failed.With(std::string("Disposed"), false);
+    if (!*self) co_return Result::Failed.With(std::string("Disposed"), false);
     if (!connect.IsSuccess) {
         platform::Log::Error(Tagged(" Connect failed: " + connect.Error));
         SetIsConnected(false);
@@ -127,24 +128,24 @@ bool EngineBillingBehaviour::Verified(const platform::StoreProduct& product) con
 platform::Task<BillingPurchaseResult> EngineBillingBehaviour::AsyncPurchase(const std::string& productIdRef,
                                                                             std::optional<std::string> payload) {
     const std::string productId = productIdRef;
-    platform::WeakRef<EngineBillingBehaviour> self(this);
+    const std::shared_ptr<bool> self = living_;
     BillingPurchaseResult gone = Result::Failed.With(std::string("Disposed"), PurchaseData(), payload);
     if (!IsConnected()) {
         const ValueResult<bool> connect = co_await Connect();
-        if (!self.Get()) co_return gone;
+        if (!*self) co_return gone;
         if (connect.IsFailed() || !connect.Data) co_return Fail(productId, payload, "Not Initialized", "Not initialized");
     }
     if (OnAndroid() && payload && !payload->empty())
         platform::Log::Warning(Tagged(" " + Name() + " don't support payload"));
     co_await platform::Yield();
-    if (!self.Get()) co_return gone;
+    if (!*self) co_return gone;
     if (IsPurchaseInProgress())
         co_return Fail(productId, payload, "Already in process purchase", "Already in process purchase");
     SetIsPurchaseInProgress(true);
     const ValueResult<platform::StoreOrder> bought = co_await client_->PurchaseAsync(productId);
-    if (!self.Get()) co_return gone;
+    if (!*self) co_return gone;
     co_await platform::Yield();
-    if (!self.Get()) co_return gone;
+    if (!*self) co_return gone;
     SetIsPurchaseInProgress(false);
     if (bought.IsFailed()) co_return Fail(productId, payload, bought.Error, bought.Error);
     const platform::StoreProductPtr product = bought.Data.items.front().product;
@@ -169,17 +170,17 @@ platform::Task<BillingPurchaseResult> EngineBillingBehaviour::AsyncPurchase(cons
 }
 
 platform::Task<ValueResult<PurchaseSequence>> EngineBillingBehaviour::AsyncRestore() {
-    platform::WeakRef<EngineBillingBehaviour> self(this);
+    const std::shared_ptr<bool> self = living_;
     if (!IsConnected()) {
         const ValueResult<bool> connect = co_await Connect();
-        if (!self.Get() || connect.IsFailed() || !connect.Data)
+        if (!*self || connect.IsFailed() || !connect.Data)
             co_return Result::Failed.With(std::string("Not Connected"), PurchaseSequence());
     }
     if (!client_) co_return Result::Failed.With(std::string("Not Connected"), PurchaseSequence());
     const ValueResult<platform::StorePurchases> restored = co_await detail::Within(
         client_->RestoreAsync(), TimeoutMs(),
         Result::Failed.With(std::string("Restore timed out"), platform::StorePurchases()));
-    if (!self.Get()) co_return Result::Failed.With(std::string("Disposed"), PurchaseSequence());
+    if (!*self) co_return Result::Failed.With(std::string("Disposed"), PurchaseSequence());
     if (restored.IsFailed()) co_return Result::Failed.With(restored.Error, PurchaseSequence());
     if (!converter_) converter_ = CreateConverter(client_->Store());
     // Pending orders first, then confirmed ones; each record is made when it is asked for.
@@ -206,28 +207,28 @@ platform::Task<ValueResult<PurchaseSequence>> EngineBillingBehaviour::AsyncResto
 void EngineBillingBehaviour::Restore() { platform::FireAndForget(RestoreAndRaise(), "EngineBillingBehaviour"); }
 
 platform::Task<void> EngineBillingBehaviour::RestoreAndRaise() {
-    platform::WeakRef<EngineBillingBehaviour> self(this);
+    const std::shared_ptr<bool> self = living_;
     ValueResult<PurchaseSequence> restored = co_await AsyncRestore();
-    if (!self.Get()) co_return;
+    if (!*self) co_return;
     if (restored.IsFailed()) {
         platform::Log::Error(Tagged(" Restore failed: " + restored.Error));
         co_return;
     }
     for (;;) {
         std::optional<PurchaseData> record = co_await restored.Data.Next();
-        if (!record || !self.Get()) co_return;
+        if (!record || !*self) co_return;
         onProductPurchased_.Invoke(record->ProductId());
     }
 }
 
 platform::Task<ValueResult<std::vector<PurchaseData>>> EngineBillingBehaviour::FetchUnconfirmed() {
     using R = ValueResult<std::vector<PurchaseData>>;
-    platform::WeakRef<EngineBillingBehaviour> self(this);
+    const std::shared_ptr<bool> self = living_;
     if (!client_ || !IsConnected()) co_return Result::Failed.With(std::string("Not Connected"), std::vector<PurchaseData>());
     const ValueResult<platform::StorePurchases> restored = co_await detail::Within(
         client_->RestoreAsync(), TimeoutMs(),
         Result::Failed.With(std::string("Restore timed out"), platform::StorePurchases()));
-    if (!self.Get()) co_return R::Fail("Disposed");
+    if (!*self) co_return R::Fail("Disposed");
     if (restored.IsFailed()) co_return Result::Failed.With(restored.Error, std::vector<PurchaseData>());
     if (!converter_) converter_ = CreateConverter(client_->Store());
     std::vector<PurchaseData> unconfirmed;

@@ -53,7 +53,7 @@ public:
     platform::Event<const std::string&>& OnProductPurchased() override { return onProductPurchased_; }
     platform::Event<const std::string&, const std::string&>& OnPurchaseMessage() override { return onPurchaseMessage_; }
     std::string_view BehaviourId() const override { return kBehaviourId; }
-    std::string Name() const override { return "Engine In-App Purchasing"; }
+    std::string Name() const override { return "Store Billing"; }
     // The console's managed-products page of the app.
     std::optional<std::string> Link() const override;
     std::string Market() const override { return std::string(kAndroidStoreMarket); }
@@ -89,6 +89,8 @@ private:
     std::shared_ptr<platform::IStoreBilling> store_;
     std::unique_ptr<EngineStoreClient> client_;
     std::shared_ptr<EnginePurchaseConverter> converter_;
+    // False from the start of the destructor on; every wait looks at it when it resumes.
+    std::shared_ptr<bool> living_ = std::make_shared<bool>(true);
 };
 
 HF_TYPE(EngineBillingBehaviour, "Services.Billing.EngineBillingBehaviour", HF_BASES(BillingBehaviourBase),

@@ -5,6 +5,7 @@
 // exactly once.
 #include <gtest/gtest.h>
 
+#include "framework/controllers/ControllersManager.h"
 #include "framework/events/EventManager.h"
 #include "game/core/events/SaveEvents.h"
 #include "game/monetisation/shop/PurchaseController.h"

@@ -195,7 +195,7 @@ TEST_F(StoreBehaviourOnAndroidTest, APayloadIsWarnedAboutAndHandedBack) {
     ASSERT_TRUE(result.IsSuccess);
     EXPECT_EQ(result.Data1, std::optional<std::string>("Offer 7"));
     EXPECT_EQ(result.Data.payload, std::optional<std::string>("Offer 7"));
-    EXPECT_EQ(CountLog("[EngineBillingBehaviour] Engine In-App Purchasing don't support payload"), 1);
+    EXPECT_EQ(CountLog("[EngineBillingBehaviour] Store Billing don't support payload"), 1);
 }
 
 } // namespace
