@@ -83,4 +83,10 @@ set(HF_SERVICES_SOURCES
   analytics/CompositeAnalyticsBehaviour.cpp
   analytics/DummyAnalyticsBehaviour.cpp
   analytics/InactiveAnalyticsBehaviours.cpp
+  billing/DeliveredOrders.cpp
+  billing/store/EngineBillingBehaviour.cpp
+  billing/store/EngineBillingSettings.cpp
+  billing/store/EngineProductConverter.cpp
+  billing/store/EngineStoreClient.cpp
+  billing/store/ReceiptVerifier.cpp
 )

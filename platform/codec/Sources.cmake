@@ -9,4 +9,5 @@ set(HF_codec_SOURCES
   codec/detail/PlainJsonCursor.cpp
   codec/detail/JsonTreeBuilder.cpp
   codec/detail/NumberText.cpp
+  codec/Signature.cpp
 )

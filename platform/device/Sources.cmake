@@ -10,4 +10,5 @@ set(HF_device_SOURCES
   device/ScriptedAppPlatformSdk.cpp
   device/ScriptedAttributionSdk.cpp
   device/AnalyticsSdks.cpp
+  device/StoreBillingStandIn.cpp
 )

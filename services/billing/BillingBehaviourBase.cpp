@@ -22,6 +22,13 @@ platform::Task<ValueResult<PurchaseData>> BillingBehaviourBase::AsyncPurchase(co
 
 bool BillingBehaviourBase::IsTypeSupported(InAppType) const { return true; }
 
+platform::Task<ValueResult<std::vector<PurchaseData>>> BillingBehaviourBase::FetchUnconfirmed() {
+    return platform::Task<ValueResult<std::vector<PurchaseData>>>::FromResult(
+        Result::Success.With(std::vector<PurchaseData>()));
+}
+
+Result BillingBehaviourBase::ConfirmPurchase(const PurchaseData&) { return Result(true, ""); }
+
 bool BillingBehaviourBase::TryGetProduct(const std::string& id, InAppEntityPtr& entity) const {
     entity = GetProduct(id);
     return entity != nullptr;

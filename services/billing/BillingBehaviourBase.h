@@ -85,6 +85,13 @@ public:
     // The empty record and false when there is none.
     virtual bool TryGetSubscription(const std::string& id, SubscriptionEntity& subscription) const;
     virtual std::optional<std::string> GetProductLink(const std::string& apiId) const = 0;
+    // The paid purchases the store still holds unconfirmed (a run that ended
+    // before its grant was saved, a purchase that completed late), each with a
+    // receipt that verified. None for a behaviour without a store.
+    virtual platform::Task<ValueResult<std::vector<PurchaseData>>> FetchUnconfirmed();
+    // Tells the store the purchase was delivered; called once the buyer's grant
+    // has been saved. Nothing to do for a behaviour without a store.
+    virtual Result ConfirmPurchase(const PurchaseData& purchase);
 
     // The table's entry, or null.
     InAppEntityPtr GetProduct(const std::string& productId) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"
@@ -9,6 +10,7 @@
 #include "services/billing/BillingBehaviours.h"
 #include "services/billing/BillingServiceSettings.h"
 #include "services/billing/UnavailableBillingBehaviour.h"
+#include "services/billing/store/EngineBillingBehaviour.h"
 #include "services/core/ServicesManager.h"
 
 namespace services {
@@ -123,6 +125,7 @@ void BillingService::Inject(ServicesManager& servicesManager) {
     const std::vector<ProductDescription> descriptions =
         settings ? settings->GetDescriptions() : std::vector<ProductDescription>();
 
+    delivered_.Load();
     main_->Inject(&servicesManager);
     main_->SetDescriptions(descriptions);
     behaviour_ = main_.get();
@@ -161,6 +164,60 @@ void BillingService::ReportConnected() {
     platform::Log::Info(Tagged(" Behaviour " + ClassName(*behaviour_) + " connected with marker: " + behaviour_->Market()));
     onConnected_.Invoke();
     SetState(ServiceState::Success);
+    platform::FireAndForget(CollectUnconfirmed(), "BillingService");
+}
+
+platform::Task<void> BillingService::CollectUnconfirmed() {
+    BillingBehaviourBase* behaviour = behaviour_;
+    if (!behaviour) co_return;
+    auto alive = LivenessToken();
+    const std::vector<std::string> known = delivered_.Ids();
+    const ValueResult<std::vector<PurchaseData>> found = co_await behaviour->FetchUnconfirmed();
+    if (!alive->load() || behaviour_ != behaviour) co_return;
+    if (found.IsFailed()) {
+        platform::Log::Warning(Tagged(" The store's unconfirmed orders cannot be read: " + found.Error));
+        co_return;
+    }
+    std::vector<std::string> pendingIds;
+    bool added = false;
+    for (const PurchaseData& record : found.Data) {
+        const std::string& id = record.transactionId;
+        pendingIds.push_back(id);
+        if (delivered_.Contains(id)) {
+            // Granted and saved in an earlier run that ended before its confirm.
+            platform::Log::Info(Tagged(" Order " + id + " of " + record.ProductId() + " was delivered; confirming it"));
+            behaviour->ConfirmPurchase(record);
+            continue;
+        }
+        const auto held = [&id](const PurchaseData& other) { return other.transactionId == id; };
+        if (std::any_of(undelivered_.begin(), undelivered_.end(), held) ||
+            std::any_of(awaitingConfirm_.begin(), awaitingConfirm_.end(), held))
+            continue;
+        platform::Log::Info(Tagged(" Order " + id + " of " + record.ProductId() + " was paid and not delivered"));
+        undelivered_.push_back(record);
+        added = true;
+    }
+    delivered_.Forget(known, pendingIds);
+    if (added) onUndelivered_.Invoke();
+}
+
+void BillingService::MarkDelivered(const std::string& orderId) { delivered_.Add(orderId); }
+
+Result BillingService::ConfirmPurchase(const std::string& orderId) {
+    if (orderId.empty()) return Result(true, "");
+    auto it = std::find_if(awaitingConfirm_.begin(), awaitingConfirm_.end(),
+                           [&orderId](const PurchaseData& record) { return record.transactionId == orderId; });
+    if (it == awaitingConfirm_.end()) return Result(true, "");
+    const PurchaseData record = *it;
+    awaitingConfirm_.erase(it);
+    if (!behaviour_) return Result::Failed.WithError("Billing not found");
+    return behaviour_->ConfirmPurchase(record);
+}
+
+std::vector<PurchaseData> BillingService::TakeUndelivered() {
+    std::vector<PurchaseData> taken = std::exchange(undelivered_, {});
+    awaitingConfirm_.insert(awaitingConfirm_.end(), taken.begin(), taken.end());
+    return taken;
 }
 
 platform::Task<bool> BillingService::Initialize(BillingBehaviourBase* behaviour) {
@@ -261,7 +318,15 @@ platform::Task<BillingPurchaseResult> BillingService::PurchaseWithPayload(std::s
             payload);
     }
 
+    if (result.IsSuccess && result.Data.pending) awaitingConfirm_.push_back(result.Data);
     float price = 0;
+    if (!result.IsSuccess && result.Error == EngineBillingBehaviour::kReceiptNotValid) {
+        // Paid, perhaps, but not by the store that signs for it: reported, never granted.
+        auto [entryPrice, currency] = PriceOf(productId, result.Data.inAppData.entity);
+        onPurchaseCompleted_.Invoke(PurchaseCompletedRecord(result.Data.analyticsTransactionID, entryPrice,
+                                                            IsBlank(payload) ? productId : *payload, currency, false));
+        if (!alive->load()) co_return result;
+    }
     if (result.IsSuccess) {
         auto [entryPrice, currency] = PriceOf(productId, result.Data.inAppData.entity);
         price = entryPrice;
@@ -289,14 +354,17 @@ platform::Task<void> BillingService::PurchaseAndReport(std::string id, std::func
 }
 
 void BillingService::Restore() {
-    if (behaviour_) behaviour_->Restore();
+    if (!behaviour_) return;
+    behaviour_->Restore();
+    platform::FireAndForget(CollectUnconfirmed(), "BillingService");
 }
 
 platform::Task<ValueResult<PurchaseSequence>> BillingService::AsyncRestore() {
-    if (!behaviour_)
-        return platform::Task<ValueResult<PurchaseSequence>>::FromResult(
-            Result::Failed.With(std::string("Billing not found"), PurchaseSequence()));
-    return behaviour_->AsyncRestore();
+    if (!behaviour_) co_return Result::Failed.With(std::string("Billing not found"), PurchaseSequence());
+    auto alive = LivenessToken();
+    ValueResult<PurchaseSequence> restored = co_await behaviour_->AsyncRestore();
+    if (alive->load() && restored.IsSuccess) platform::FireAndForget(CollectUnconfirmed(), "BillingService");
+    co_return restored;
 }
 
 platform::Task<ValueResult<std::string>> BillingService::GetUserBillingId() {

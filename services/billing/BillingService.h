@@ -17,6 +17,15 @@
 // each purchase the behaviour's own events come first, then purchase-completed
 // (successes only), then purchase-status (every purchase).
 //
+// A store purchase is paid before it is granted, so the store is told of it
+// only after the buyer's grant has been saved: a successful purchase comes back
+// pending, the buyer grants it, calls MarkDelivered with its order id (written
+// into the state the buyer's save then commits), saves, and calls
+// ConfirmPurchase. Orders the store still holds unconfirmed are looked at again
+// at every connect and restore: those whose grant was saved are confirmed, the
+// others wait in TakeUndelivered for the buyer (OnUndelivered), so every paid
+// order is granted exactly once however the game ends.
+//
 // Main thread only; adding and removing listeners is safe from any thread. A
 // purchase still running when the service is destroyed ends without raising
 // anything.
@@ -32,6 +41,7 @@
 #include "platform/runtime/Task.h"
 #include "services/billing/BillingBehaviourBase.h"
 #include "services/billing/BillingSettings.h"
+#include "services/billing/DeliveredOrders.h"
 #include "services/billing/PurchaseEventRecords.h"
 #include "services/core/Service.h"
 
@@ -109,6 +119,22 @@ public:
     platform::Task<ValueResult<PurchaseSequence>> AsyncRestore();
     platform::Task<ValueResult<std::string>> GetUserBillingId();
 
+    // Records the order as granted, in the state the caller's next save writes.
+    void MarkDelivered(const std::string& orderId);
+    // Tells the store the order was delivered; for a successful purchase or an
+    // undelivered one taken, once its grant has been saved. An order id the
+    // service does not hold (the dummy's empty one) is a success with nothing to do.
+    Result ConfirmPurchase(const std::string& orderId);
+    // The paid purchases found again whose grant was never saved, in the order
+    // found; taking them leaves them to the caller's grant and confirm.
+    std::vector<PurchaseData> TakeUndelivered();
+    bool HasUndelivered() const { return !undelivered_.empty(); }
+    // Raised when undelivered purchases were found.
+    platform::Event<>& OnUndelivered() { return onUndelivered_; }
+    const DeliveredOrders& Delivered() const { return delivered_; }
+    // Looks at the store's unconfirmed orders (after a connect and a restore).
+    platform::Task<void> CollectUnconfirmed();
+
 protected:
     bool IsNecessaryByDefault() const override { return false; }
     // In order, stopping at the first: "Missing behaviour : IBillingBehaviour",
@@ -129,6 +155,11 @@ private:
     platform::Event<> onConnected_{platform::EventErrorPolicy::LogAndContinue};
     platform::Event<const PurchaseCompletedRecord&> onPurchaseCompleted_{platform::EventErrorPolicy::LogAndContinue};
     platform::Event<const PurchaseStatusRecord&> onPurchaseStatus_{platform::EventErrorPolicy::LogAndContinue};
+    platform::Event<> onUndelivered_{platform::EventErrorPolicy::LogAndContinue};
+    DeliveredOrders delivered_;
+    // Paid purchases not yet granted, and granted ones not yet confirmed, by order id.
+    std::vector<PurchaseData> undelivered_;
+    std::vector<PurchaseData> awaitingConfirm_;
     // What the behaviour events answer before there is a behaviour.
     platform::Event<const std::string&> noProductPurchased_;
     platform::Event<const std::string&, const std::string&> noPurchaseMessage_;

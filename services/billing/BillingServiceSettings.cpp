@@ -13,7 +13,7 @@ bool CheckId(const std::string& id, const char* member, std::string& error) {
                                 BillingServiceSettings::kBehaviourIds.end(),
                                 id) != BillingServiceSettings::kBehaviourIds.end())
         return true;
-    error = std::string("unknown \"") + member + "\" '" + id + "' (known: Dummy)";
+    error = std::string("unknown \"") + member + "\" '" + id + "' (known: Dummy, Store)";
     return false;
 }
 

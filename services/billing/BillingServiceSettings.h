@@ -20,8 +20,8 @@ struct BillingServiceSettings : IConcreteSettings {
     static constexpr std::string_view kTypeName = "Services.Billing.BillingServiceSettings";
     // Every id content may name, whether or not this build makes it: the dummy
     // exists in development builds only, and a release build reads the same
-    // content.
-    static constexpr std::array<std::string_view, 1> kBehaviourIds = {"Dummy"};
+    // content. "Store" sells through the store's billing package.
+    static constexpr std::array<std::string_view, 2> kBehaviourIds = {"Dummy", "Store"};
     static constexpr int kDefaultConnectTimeoutSeconds = 15;
 
     std::string MainBehaviour;

@@ -39,6 +39,9 @@ struct PurchaseData : IProductIdHolder {
     std::optional<std::string> payload;
     // The store package's product this record was made from; none otherwise.
     std::shared_ptr<const void> storeProduct;
+    // Paid but not yet confirmed to the store: the store hands it out again
+    // until the buyer's grant has been saved and the purchase confirmed.
+    bool pending = false;
 
     PurchaseData() = default;
     PurchaseData(InAppData data, std::string receiptText, std::string transaction, std::string analyticsTransaction,

@@ -8,6 +8,7 @@
 #include "platform/codec/Json.h"
 #include "platform/runtime/Log.h"
 #include "services/billing/BillingServiceSettings.h"
+#include "services/billing/store/EngineBillingSettings.h"
 #include "services/billing/BillingSettings.h"
 #include "services/ads/AdsSettings.h"
 #include "services/analytics/AnalyticsSettings.h"
@@ -32,6 +33,7 @@ ConcreteSettingsTypes ConcreteSettingsTypes::Builtin() {
     types.Register(std::string(AuthenticationServiceSettings::kTypeName), &AuthenticationServiceSettings::Read);
     types.Register(std::string(CloudServiceSettings::kTypeName), &CloudServiceSettings::Read);
     RegisterAnalyticsSettingsTypes(types);
+    types.Register(std::string(EngineBillingSettings::kTypeName), &EngineBillingSettings::Read);
     return types;
 }
 

@@ -5,6 +5,10 @@ set(HF_TEST_SERVICES_SOURCES
   services/billing/BillingContentTest.cpp
   services/billing/BillingRecordsTest.cpp
   services/billing/BillingServiceTest.cpp
+  services/billing/BillingConfirmTest.cpp
+  services/billing/EngineBillingBehaviourTest.cpp
+  services/billing/EngineProductConverterTest.cpp
+  services/billing/EngineStoreClientTest.cpp
   services/ads/AdsBehavioursTest.cpp
   services/ads/AdsRequestPairingPropertyTest.cpp
   services/ads/AdsSettingsTest.cpp

@@ -1,3 +1,4 @@
 set(HF_BENCH_services_billing_SOURCES
   services/billing/BillingServiceBench.cpp
+  services/billing/StoreConnectBench.cpp
 )

@@ -2,6 +2,7 @@
 
 #include "framework/events/EventManager.h"
 #include "game/core/events/ConditionEvents.h"
+#include "game/core/events/SaveEvents.h"
 #include "game/monetisation/shop/PurchaseController.h"
 #include "game/monetisation/shop/ShopEvents.h"
 #include "platform/runtime/Log.h"
@@ -12,19 +13,27 @@ void RealBehaviour::Attach(PurchaseController* controller) {
     controller_ = controller;
     connected_.Disconnect();
     failed_.Disconnect();
+    undelivered_.Disconnect();
     if (!controller) return;
     IShopStore& store = controller->Store();
-    if (store.IsConnected())
-        StartRefresh();
-    else
-        connected_ = store.ConnectOnConnected([this] { StartRefresh(); });
     failed_ = store.ConnectOnFailPurchase(
         [this](const std::string& product, const std::string& reason) { PurchaseMessage.Invoke(product, reason); });
+    undelivered_ = store.ConnectOnUndelivered([this] { GrantUndelivered(); });
+    if (store.IsConnected())
+        OnStoreConnected();
+    else
+        connected_ = store.ConnectOnConnected([this] { OnStoreConnected(); });
+}
+
+void RealBehaviour::OnStoreConnected() {
+    StartRefresh();
+    GrantUndelivered();
 }
 
 void RealBehaviour::Unsubscribe() {
     connected_.Disconnect();
     failed_.Disconnect();
+    undelivered_.Disconnect();
     framework::SceneController<PurchaseLotsModel>::Unsubscribe();
 }
 
@@ -58,36 +67,83 @@ void RealBehaviour::Purchase(LotEntity& lot, const InternalPurchaseOption& optio
     }
     ++runningByLot_[config.LotId];
     ++running_;
-    AwaitPurchase(platform::WeakRef<RealBehaviour>(this), controller->Store().Purchase(option.BundleId), option);
+    AwaitPurchase(platform::WeakRef<RealBehaviour>(this), controller->Store().PurchaseOrder(option.BundleId), option);
 }
 
 platform::Task<void> RealBehaviour::AwaitPurchase(platform::WeakRef<RealBehaviour> self,
-                                                  platform::Task<services::Result> purchase,
+                                                  platform::Task<StorePurchase> purchase,
                                                   InternalPurchaseOption option) {
-    services::Result result;
+    StorePurchase result;
     try {
         result = co_await purchase;
     } catch (const std::exception& error) {
-        result = services::Result(false, error.what());
+        result.Outcome = services::Result(false, error.what());
     }
     if (RealBehaviour* alive = self.Get()) alive->Complete(result, option);
 }
 
-void RealBehaviour::Complete(const services::Result& result, const InternalPurchaseOption& option) {
+void RealBehaviour::Complete(const StorePurchase& purchase, const InternalPurchaseOption& option) {
     if (--runningByLot_[option.LotId] <= 0) runningByLot_.erase(option.LotId);
     --running_;
     PurchaseController* controller = controller_.Get();
-    if (!result.IsSuccess) {
-        platform::Log::Error("Billing: E:" + result.Error);
+    if (!purchase.Outcome.IsSuccess) {
+        platform::Log::Error("Billing: E:" + purchase.Outcome.Error);
         return;
     }
     if (!controller) return;
+    Grant(option);
+    controller->Store().MarkDelivered(purchase.Order);
+    SaveAndConfirm({purchase.Order});
+}
+
+void RealBehaviour::Grant(const InternalPurchaseOption& option) {
+    PurchaseController* controller = controller_.Get();
     framework::EventManager* bus = GetEventManager();
     // Both grants name the product: each is saved before the order may be confirmed.
     if (bus && option.GiftRewardId != 0) bus->Publish(RewardEvent(option.GiftRewardId, 1, "Shop/Gift", option.BundleId));
     if (bus) bus->Publish(RewardEvent(option.RewardId, option.Amount, "Shop/Purchase", option.BundleId));
-    controller->RecordPurchase(option.LotId);
+    if (controller) controller->RecordPurchase(option.LotId);
     if (bus) bus->Publish(DaysNoPaymentsCondition(0));
+}
+
+void RealBehaviour::SaveAndConfirm(const std::vector<StoreOrder>& orders) {
+    PurchaseController* controller = controller_.Get();
+    if (!controller || orders.empty()) return;
+    // The grant and the delivered mark reach the disk together before the
+    // store may forget the order.
+    if (framework::EventManager* bus = GetEventManager()) bus->Publish(SaveRequestedEvent());
+    for (const StoreOrder& order : orders) controller->Store().Confirm(order);
+}
+
+void RealBehaviour::GrantUndelivered() {
+    PurchaseController* controller = controller_.Get();
+    if (!controller || !controller->Store().IsConnected()) return;
+    std::vector<StoreOrder> granted;
+    for (const StoreOrder& order : controller->Store().TakeUndelivered()) {
+        std::optional<InternalPurchaseOption> sold;
+        for (const auto& [lotId, lot] : controller->Lots()) {
+            if (lot->Config().Currency != CurrencyType::Real) continue;
+            for (std::int32_t optionId : lot->PurchaseOptionIds()) {
+                std::optional<InternalPurchaseOption> option = controller->ResolveOption(*lot, optionId);
+                if (option && option->BundleId == order.ProductId) {
+                    sold = std::move(option);
+                    break;
+                }
+            }
+            if (sold) break;
+        }
+        if (!sold) {
+            platform::Log::Warning(std::string(PurchaseLotsModel::kTag) + " A paid order for " + order.ProductId +
+                                   " sells no lot; it stays with the store");
+            continue;
+        }
+        platform::Log::Info(std::string(PurchaseLotsModel::kTag) + " Delivering the paid order " + order.OrderId +
+                            " of lot " + std::to_string(sold->LotId));
+        Grant(*sold);
+        controller->Store().MarkDelivered(order);
+        granted.push_back(order);
+    }
+    SaveAndConfirm(granted);
 }
 
 } // namespace game

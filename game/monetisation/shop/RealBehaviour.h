@@ -10,14 +10,22 @@
 // it raises every lot's Changed, one lot per frame, so that prices appear; it
 // relays the store's failed-purchase notices as PurchaseMessage. An answer
 // arriving after the behaviour is gone is dropped.
+//
+// A paid order is confirmed to the store only once its grant is saved: after
+// the grant the order is marked delivered, a save point is made, and then the
+// order is confirmed. Orders the store paid in an earlier run whose grant was
+// never saved come back from the store once it has connected; each is granted
+// as a purchase of the lot that sells its product, saved and confirmed alike.
 
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "framework/controllers/SceneController.h"
 #include "game/monetisation/shop/IPurchaseBehaviour.h"
 #include "game/monetisation/shop/PurchaseLotsModel.h"
+#include "game/monetisation/shop/ShopStore.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Task.h"
 #include "platform/runtime/TypeInfo.h"
@@ -43,8 +51,13 @@ public:
 
 private:
     static platform::Task<void> AwaitPurchase(platform::WeakRef<RealBehaviour> self,
-                                              platform::Task<services::Result> purchase, InternalPurchaseOption option);
-    void Complete(const services::Result& result, const InternalPurchaseOption& option);
+                                              platform::Task<StorePurchase> purchase, InternalPurchaseOption option);
+    void Complete(const StorePurchase& purchase, const InternalPurchaseOption& option);
+    void Grant(const InternalPurchaseOption& option);
+    // Saves, then confirms the orders to the store.
+    void SaveAndConfirm(const std::vector<StoreOrder>& orders);
+    void GrantUndelivered();
+    void OnStoreConnected();
     void StartRefresh();
 
     platform::WeakRef<PurchaseController> controller_;
@@ -55,6 +68,7 @@ private:
     bool refreshStarted_ = false;
     platform::Connection connected_;
     platform::Connection failed_;
+    platform::Connection undelivered_;
 };
 HF_TYPE(RealBehaviour, "Scripts.Shop.Purchase.RealBehaviour", HF_BASES(framework::SceneController<PurchaseLotsModel>),
         .module = "Game")

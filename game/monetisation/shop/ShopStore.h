@@ -1,7 +1,10 @@
 #pragma once
 // What the shop needs of the store: whether it is connected, a product's
 // price, a purchase by product id, and the connected and failed-purchase
-// notices. BillingShopStore is the game's: the billing service of the running
+// notices; and the confirm step of a paid order: the shop grants it, marks it
+// delivered, saves, and only then confirms it, so an order the store paid is
+// granted exactly once however the game ends. Paid orders whose grant was never
+// saved come back through TakeUndelivered. BillingShopStore is the game's: the billing service of the running
 // services, looked up on each use (none before the services exist: not
 // connected, no product, a purchase fails with "no billing service"). Tests
 // give the purchase controller a scripted store instead.
@@ -9,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Event.h"
@@ -20,6 +24,18 @@ class BillingService;
 }
 
 namespace game {
+
+// A paid order: its product and the store's order id (empty where the store
+// keeps none, such as a development build's store-less purchases).
+struct StoreOrder {
+    std::string ProductId;
+    std::string OrderId;
+};
+
+struct StorePurchase {
+    services::Result Outcome;
+    StoreOrder Order;
+};
 
 struct StoreProduct {
     platform::Decimal Price;  // localised price
@@ -38,6 +54,16 @@ public:
     // (product, reason) of every failed purchase.
     [[nodiscard]] virtual platform::Connection ConnectOnFailPurchase(
         std::function<void(const std::string&, const std::string&)> handler) = 0;
+
+    // The purchase with the order it paid; by default Purchase's outcome with no order id.
+    virtual platform::Task<StorePurchase> PurchaseOrder(std::string productId);
+    // Writes the order as granted into the state the next save commits.
+    virtual void MarkDelivered(const StoreOrder&) {}
+    // After the grant's save: the store may forget the order.
+    virtual void Confirm(const StoreOrder&) {}
+    // Paid orders whose grant was never saved; taking them makes them the caller's.
+    virtual std::vector<StoreOrder> TakeUndelivered() { return {}; }
+    [[nodiscard]] virtual platform::Connection ConnectOnUndelivered(std::function<void()>) { return {}; }
 };
 
 class BillingShopStore final : public IShopStore {
@@ -48,6 +74,11 @@ public:
     platform::Connection ConnectOnConnected(std::function<void()> handler) override;
     platform::Connection ConnectOnFailPurchase(
         std::function<void(const std::string&, const std::string&)> handler) override;
+    platform::Task<StorePurchase> PurchaseOrder(std::string productId) override;
+    void MarkDelivered(const StoreOrder& order) override;
+    void Confirm(const StoreOrder& order) override;
+    std::vector<StoreOrder> TakeUndelivered() override;
+    platform::Connection ConnectOnUndelivered(std::function<void()> handler) override;
 
 private:
     static services::BillingService* Service();

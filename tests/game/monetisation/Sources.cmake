@@ -7,4 +7,5 @@ set(HF_TEST_game_monetisation_SOURCES
   game/monetisation/rewards/RewardsControllerTest.cpp
   game/monetisation/rewards/RewardsPropertyTest.cpp
   game/monetisation/rewards/RewardsRunTest.cpp
+  game/monetisation/StoreDeliveryTest.cpp
 )

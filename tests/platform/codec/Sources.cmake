@@ -8,4 +8,5 @@ set(HF_TEST_codec_SOURCES
   platform/codec/Utf8Test.cpp
   platform/codec/XmlTest.cpp
   platform/codec/ZlibTest.cpp
+  platform/codec/SignatureTest.cpp
 )

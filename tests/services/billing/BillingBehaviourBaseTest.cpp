@@ -99,7 +99,8 @@ TEST(BillingBehaviourBaseTest, PurchaseWithoutPayloadPassesTheEmptyText) {
 TEST(BillingBehavioursTest, TheDummyExistsInDevelopmentBuildsOnly) {
     EXPECT_EQ(MakeBillingBehaviour("Dummy") != nullptr, kBillingDevelopmentBehaviours);
     EXPECT_EQ(MakeBillingBehaviour(""), nullptr);
-    EXPECT_EQ(MakeBillingBehaviour("Store"), nullptr);
+    EXPECT_EQ(MakeBillingBehaviour("Shop"), nullptr);
+    EXPECT_NE(MakeBillingBehaviour("Store"), nullptr) << "the store behaviour is part of every build";
 }
 
 #ifndef NDEBUG

@@ -9,6 +9,8 @@
 #include "services/billing/BillingService.h"
 #include "services/billing/BillingSettings.h"
 #include "services/core/ServiceSettingsReader.h"
+#include "platform/engine/Engine.h"
+#include "tests/platform/prefs/TemporaryFolder.h"
 #include "tests/services/billing/BillingServiceTestSupport.h"
 
 namespace services::testing {
@@ -55,13 +57,18 @@ TEST_F(BillingContentTest, TheShippedEntryDescribesEveryProductOnce) {
     std::vector<SettingsError> errors;
     const ServiceSettings* entry = shipped.Find<BillingService>();
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(BillingService().IsEnoughSettings(*entry, &errors), kBillingDevelopmentBehaviours);
+    EXPECT_TRUE(BillingService().IsEnoughSettings(*entry, &errors)) << "the store behaviour is part of every build";
 }
 
-// What a development build's start-up does with the shipped settings: billing
-// starts over the dummy, and every product has its entry and default price
-// from Inject on. A release build keeps the entries and refuses purchases.
-TEST_F(BillingContentTest, ShippedSettingsStartBillingOverTheDummyInDevelopmentBuilds) {
+// What the start-up does with the shipped settings: every product has its
+// entry and default price from Inject on, and billing then connects through
+// the desktop store, whose catalogue prices every product.
+TEST_F(BillingContentTest, ShippedSettingsStartBillingOverTheDesktopStore) {
+    platform::testing::TemporaryFolder data;
+    platform::EngineOptions options;
+    options.contentDir = HF_CONTENT_DIR;
+    options.dataDir = data.Path();
+    platform::Engine engine(std::move(options));
     ServiceSettingsCollection shipped = Shipped();
     ServicesManager shippedManager(&shipped);
     shippedManager.BuildServices();
@@ -78,15 +85,19 @@ TEST_F(BillingContentTest, ShippedSettingsStartBillingOverTheDummyInDevelopmentB
     ASSERT_TRUE(FramesUntil([&] { return startup.IsCompleted(); }));
     platform::Task<ValueResult<PurchaseData>> purchase = billing->Purchase("gold_pack_large");
     ASSERT_TRUE(FramesUntil([&] { return purchase.IsCompleted(); }));
-    if (kBillingDevelopmentBehaviours) {
-        EXPECT_EQ(billing->State(), ServiceState::Success);
-        EXPECT_TRUE(billing->IsConnected());
-        EXPECT_TRUE(log.Contains("[BillingService] Behaviour DummyBillingBehaviour connected with marker: AndroidStore"));
-        EXPECT_TRUE(purchase.Result().IsSuccess);
-    } else {
-        EXPECT_EQ(billing->State(), ServiceState::Failed);
-        EXPECT_EQ(purchase.Result().Error, "store unavailable");
+    EXPECT_EQ(billing->State(), ServiceState::Success);
+    EXPECT_TRUE(billing->IsConnected());
+    EXPECT_TRUE(log.Contains("[BillingService] Behaviour EngineBillingBehaviour connected with marker: AndroidStore"));
+    EXPECT_TRUE(log.Contains("Fetched " + std::to_string(ProductsTheGameNames().size())));
+    EXPECT_TRUE(log.Contains("[EngineBillingBehaviour] Not available: bundle100 - hollowfield.bundle100"));
+    EXPECT_TRUE(purchase.Result().IsSuccess) << purchase.Result().Error;
+    EXPECT_TRUE(purchase.Result().Data.pending);
+    for (const InAppEntityPtr& product : billing->Products()) {
+        SCOPED_TRACE(product->Id);
+        EXPECT_EQ(product->CurrencyCode, product->Id == "bundle100" ? "RUB" : "USD") << "priced by the store";
+        EXPECT_EQ(product->Available, product->Id != "bundle100");
     }
+    EXPECT_EQ(billing->GetProduct("gold_pack_small")->PriceText, "$1.99");
 }
 
 } // namespace

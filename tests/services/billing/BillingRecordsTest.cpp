@@ -145,7 +145,8 @@ TEST(BillingServiceSettingsTest, ReaderKnowsTheBehaviourIdsOfEveryBuild) {
     const std::vector<Case> cases = {
         {R"({})", true},
         {R"({"MainBehaviour": "Dummy", "FallbackBehaviour": "", "ConnectTimeoutSeconds": 0})", true},
-        {R"({"MainBehaviour": "Store"})", false},
+        {R"({"MainBehaviour": "Store", "FallbackBehaviour": "Dummy"})", true},
+        {R"({"MainBehaviour": "Shop"})", false},
         {R"({"FallbackBehaviour": "Free"})", false},
         {R"({"ConnectTimeoutSeconds": -1})", false},
     };
