@@ -35,8 +35,7 @@ void CloudCodeConfirmPopup::Unsubscribe() {
 }
 
 void CloudCodeConfirmPopup::Initialize(CloudPopupRequest& requestData, const platform::Object& holder) {
-    request_ = &requestData;
-    holderAlive_ = holder.LivenessToken();
+    request_.Keep(requestData, holder);
     code_ = platform::Random::Range(0, 10000);
     if (platform::Text* label = codeLabel.Get()) label->SetText(std::to_string(code_));
     if (CloudAwareBehaviour* text = title.Get()) text->SetText(requestData.Title);
@@ -58,16 +57,8 @@ void CloudCodeConfirmPopup::UpdateInteractable(const std::string& text) {
     button->SetInteractable(label && text == label->GetText());
 }
 
-CloudPopupRequest* CloudCodeConfirmPopup::Request() const {
-    return request_ && holderAlive_ && holderAlive_->load() ? request_ : nullptr;
-}
+void CloudCodeConfirmPopup::Confirm() { request_.Confirm(); }
 
-void CloudCodeConfirmPopup::Confirm() {
-    if (CloudPopupRequest* request = Request()) request->OnConfirm.Invoke();
-}
-
-void CloudCodeConfirmPopup::Cancel() {
-    if (CloudPopupRequest* request = Request()) request->OnCancel.Invoke();
-}
+void CloudCodeConfirmPopup::Cancel() { request_.Cancel(); }
 
 } // namespace ui

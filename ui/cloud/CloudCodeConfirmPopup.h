@@ -5,8 +5,6 @@
 // 42. The input takes digits only. Its buttons raise the events of the request
 // it was shown with, once per click.
 
-#include <atomic>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "platform/runtime/WeakRef.h"
 #include "ui/cloud/CloudAwareBehaviour.h"
 #include "ui/cloud/CloudPopupRequest.h"
+#include "ui/cloud/CloudPopupRequestLink.h"
 
 namespace platform {
 class Button;
@@ -54,10 +53,8 @@ private:
     void Cancel();
     void OnInputChanged(std::string text);
     void UpdateInteractable(const std::string& text);
-    CloudPopupRequest* Request() const;
 
-    CloudPopupRequest* request_ = nullptr;
-    std::shared_ptr<std::atomic<bool>> holderAlive_;
+    CloudPopupRequestLink request_;
     int code_ = 0;
 };
 HF_TYPE(CloudCodeConfirmPopup, "Scripts.UI.Cloud.CloudCodeConfirmPopup", HF_BASES(framework::UIPanel),

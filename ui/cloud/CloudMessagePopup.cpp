@@ -21,8 +21,7 @@ void CloudMessagePopup::Unsubscribe() {
 void CloudMessagePopup::Show() { SetActive(true); }
 
 void CloudMessagePopup::Initialize(CloudPopupRequest& requestData, const platform::Object& holder) {
-    request_ = &requestData;
-    holderAlive_ = holder.LivenessToken();
+    request_.Keep(requestData, holder);
     if (CloudAwareBehaviour* text = title.Get()) text->SetText(requestData.Title);
     if (CloudAwareBehaviour* text = message.Get()) text->SetText(requestData.Message);
     if (CloudAwareBehaviour* text = confirmLabel.Get()) text->SetText(requestData.ConfirmText);
@@ -32,16 +31,8 @@ void CloudMessagePopup::Initialize(CloudPopupRequest& requestData, const platfor
         if (platform::GameObject* object = slot.Get()) object->SetActive(warning);
 }
 
-CloudPopupRequest* CloudMessagePopup::Request() const {
-    return request_ && holderAlive_ && holderAlive_->load() ? request_ : nullptr;
-}
+void CloudMessagePopup::Confirm() { request_.Confirm(); }
 
-void CloudMessagePopup::Confirm() {
-    if (CloudPopupRequest* request = Request()) request->OnConfirm.Invoke();
-}
-
-void CloudMessagePopup::Cancel() {
-    if (CloudPopupRequest* request = Request()) request->OnCancel.Invoke();
-}
+void CloudMessagePopup::Cancel() { request_.Cancel(); }
 
 } // namespace ui

@@ -4,14 +4,13 @@
 // raise that request's events; while hidden its buttons do nothing, and each
 // click raises the event once however often the popup was shown.
 
-#include <atomic>
-#include <memory>
 #include <vector>
 
 #include "framework/views/UIPanel.h"
 #include "platform/runtime/WeakRef.h"
 #include "ui/cloud/CloudAwareBehaviour.h"
 #include "ui/cloud/CloudPopupRequest.h"
+#include "ui/cloud/CloudPopupRequestLink.h"
 
 namespace platform {
 class Button;
@@ -45,10 +44,8 @@ protected:
 private:
     void Confirm();
     void Cancel();
-    CloudPopupRequest* Request() const;
 
-    CloudPopupRequest* request_ = nullptr;
-    std::shared_ptr<std::atomic<bool>> holderAlive_;
+    CloudPopupRequestLink request_;
 };
 HF_TYPE(CloudMessagePopup, "Scripts.UI.Cloud.CloudMessagePopup", HF_BASES(framework::UIPanel), .module = "Game")
 HF_RECORD_DERIVED(CloudMessagePopup, framework::UIPanel, title, message, confirmLabel, cancelLabel, confirmButton,
