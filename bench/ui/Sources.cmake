@@ -1,6 +1,8 @@
 # Benchmarks of the UI foundation (paths relative to bench/).
 set(HF_BENCH_ui_SOURCES
   ui/general/ManagerBaseBench.cpp
+  ui/general/TriggerPromptFollowBench.cpp
+  ui/general/TriggerSelectionBench.cpp
   ui/windows/WindowShowHideBench.cpp
   ui/inventory/DragDropBench.cpp
   ui/inventory/HomeStorageBench.cpp
