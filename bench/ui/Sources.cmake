@@ -2,6 +2,8 @@
 set(HF_BENCH_ui_SOURCES
   ui/cloud/CloudRestoreCheckBench.cpp
   ui/general/ManagerBaseBench.cpp
+  ui/general/TriggerPromptFollowBench.cpp
+  ui/general/TriggerSelectionBench.cpp
   ui/windows/WindowShowHideBench.cpp
   ui/inventory/DragDropBench.cpp
   ui/inventory/HomeStorageBench.cpp
