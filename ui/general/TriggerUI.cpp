@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/general/ITriggerInputHandler.h"
 #include "ui/general/Player.h"
@@ -77,7 +78,23 @@ void TriggerUI::UpdatePosition(TriggerBase* trigger) {
     if (!trigger) return;
     platform::Camera* camera = platform::Camera::main();
     if (!camera) return;
-    GetTransform().SetPosition(camera->WorldToScreenPoint(trigger->GetTransform().Position()));
+    const platform::Vector3 screen = camera->WorldToScreenPoint(trigger->GetTransform().Position());
+    platform::RectTransform* rect = GetComponent<platform::RectTransform>();
+    if (!rect) {
+        GetTransform().SetPosition(screen);
+        return;
+    }
+    // A rectangle places its transform again in every layout phase, so the prompt
+    // moves by its anchored position: by the distance from where its pivot stands
+    // now to the screen point, in the parent's units.
+    rect->Sync();
+    const platform::Vector3 now = GetTransform().Position();
+    const platform::Transform* parent = GetTransform().Parent();
+    const platform::Vector3 scale = parent ? parent->LossyScale() : platform::Vector3(1, 1, 1);
+    if (scale.x == 0 || scale.y == 0) return;
+    rect->SetAnchoredPosition(rect->AnchoredPosition() +
+                              platform::Vector2((screen.x - now.x) / scale.x, (screen.y - now.y) / scale.y));
+    rect->Sync();
 }
 
 void TriggerUI::Repaint(TriggerBase* trigger) {

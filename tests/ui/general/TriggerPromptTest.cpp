@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "platform/assets/Sprite.h"
+#include "platform/engine/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/ui/general/TriggerFixture.h"
@@ -98,6 +101,43 @@ TEST_F(TriggerPromptTest, ThePromptFollowsTheCurrentPlayer) {
     platform::DestroyImmediate(prompt->GetGameObject());
     second.TriggerHandler()->SetSelectedTrigger(&chest);  // nothing left to reach
     platform::DestroyImmediate(second.GetGameObject());
+}
+
+// The prompt stands on its trigger's screen point, on a canvas of any scale: its
+// rectangle, which places it in every layout phase, is what moves.
+TEST_F(TriggerPromptTest, ThePromptStandsOnItsTriggersScreenPoint) {
+    platform::GameObject& eye = platform::GameObject::Create("Camera");
+    eye.SetTag("MainCamera");
+    platform::Camera& camera = eye.AddComponent<platform::Camera>();
+    for (const float scaleFactor : {1.0f, 2.0f}) {
+        SCOPED_TRACE(scaleFactor);
+        platform::GameObject& canvasObject = platform::GameObject::Create("Canvas");
+        canvasObject.AddComponent<platform::RectTransform>();
+        canvasObject.AddComponent<platform::Canvas>().SetScaleFactor(scaleFactor);
+        platform::GameObject& go = platform::GameObject::Create("Prompt");
+        go.GetTransform().SetParent(&canvasObject.GetTransform(), false);
+        go.SetActive(false);
+        auto& rect = go.AddComponent<platform::RectTransform>();
+        rect.anchorMin = rect.anchorMax = platform::Vector2::Zero();
+        rect.pivot = platform::Vector2(0.5f, 0);
+        rect.sizeDelta = platform::Vector2(220, 64);
+        go.AddComponent<UIWindow>().windowName = "TriggerPrompt";
+        go.AddComponent<TriggerUI>().followTrigger = true;
+        go.SetActive(true);
+        Step();
+        Trigger& chest = Keyed("Chest", platform::KeyCode::E);
+        chest.GetTransform().SetPosition({2, 1, 10});
+        hero->TriggerHandler()->SetSelectedTrigger(&chest);
+        Step(2);
+        rect.Sync();
+        const platform::Vector3 expected = camera.WorldToScreenPoint(chest.GetTransform().Position());
+        const platform::Vector3 standing = go.GetTransform().Position();
+        EXPECT_NEAR(standing.x, expected.x, 0.01f);
+        EXPECT_NEAR(standing.y, expected.y, 0.01f);
+        hero->TriggerHandler()->SetSelectedTrigger(nullptr);
+        platform::DestroyImmediate(chest.GetGameObject());
+        platform::DestroyImmediate(canvasObject);
+    }
 }
 
 }  // namespace
