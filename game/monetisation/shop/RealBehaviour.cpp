@@ -99,9 +99,11 @@ void RealBehaviour::Complete(const StorePurchase& purchase, const InternalPurcha
 void RealBehaviour::Grant(const InternalPurchaseOption& option) {
     PurchaseController* controller = controller_.Get();
     framework::EventManager* bus = GetEventManager();
-    // Both grants name the product: each is saved before the order may be confirmed.
-    if (bus && option.GiftRewardId != 0) bus->Publish(RewardEvent(option.GiftRewardId, 1, "Shop/Gift", option.BundleId));
-    if (bus) bus->Publish(RewardEvent(option.RewardId, option.Amount, "Shop/Purchase", option.BundleId));
+    // The grants name no product: this purchase saves them itself, with its
+    // count and the order's delivered mark, in one save point before the
+    // order is confirmed (a save in between would keep the grant without them).
+    if (bus && option.GiftRewardId != 0) bus->Publish(RewardEvent(option.GiftRewardId, 1, "Shop/Gift"));
+    if (bus) bus->Publish(RewardEvent(option.RewardId, option.Amount, "Shop/Purchase"));
     if (controller) controller->RecordPurchase(option.LotId);
     if (bus) bus->Publish(DaysNoPaymentsCondition(0));
 }

@@ -215,7 +215,8 @@ void MediationAdsBehaviour::PreloadPlacement(const AdPlacement& placement) {
         platform::Log::Error(platform::Format("{0} Placement not found with id: {1}", kTag, placement.Id()));
         return;
     }
-    // Asked again even while the unit loads: its preloader joins the load under way.
+    // Placements sharing a unit share its one load.
+    if (IsKnownUnitBusy(*unit)) return;
     platform::FireAndForget(PreloadOne(unit), kTag);
 }
 

@@ -130,21 +130,20 @@ TEST(RewardsRun, CoinLotsPayAtOnceIntoBagAndMailAndAllOfItSurvivesARestart) {
     gametest::ExpectNoErrors(next.log);
 }
 
-// In the child: buy the store's coin pack, wait for the report that its grant
-// is saved, report it, and wait for the kill (no save point of its own).
+// In the child: buy the store's coin pack, wait until it is paid (the store
+// purchase saves its grant in the same step), report it, and wait for the kill
+// (no save point of its own).
 [[noreturn]] void BuyFromTheStoreAndWait(const std::filesystem::path& dataDir, int reportFd) {
     char report = 'E';
     {
         gametest::BootedGame game(dataDir);
         if (game.StartUp(true) && Purchases()) {
-            Heard heard;
-            game::GameManager::Instance()->Bus()->Subscribe<game::RewardSavedEvent>(&heard, &Heard::OnSaved);
             // No coins before: what the next run finds is the pack's alone.
             auto& currency = game::GameManager::Instance()->Currency();
             currency.SpendGold(currency.Gold(), "Test");
             Purchases()->Purchase(kStoreCoinLot, kStoreCoinOption);
-            game.Engine().RunUntil([&] { return !heard.events.empty(); }, 300);
-            if (heard.events == std::vector<std::string>{"saved 4 gold_pack_small"} && currency.Gold() == 100) report = 'R';
+            game.Engine().RunUntil([&] { return currency.Gold() == 100; }, 300);
+            if (currency.Gold() == 100) report = 'R';
         }
         gametest::ReportAndAwaitKill(reportFd, report);
     }

@@ -173,9 +173,7 @@ TEST_F(MediationAdsBehaviourTest, AUnitSharedByTwoEntriesReportsItsLoadedStateFo
     auto heard = behaviour->OnLoadedChange().Connect([&](const AdPlacement& placement, bool loaded) {
         changes.push_back(placement.Id() + (loaded ? "+" : "-"));
     });
-    // Placements sharing a unit share its one load: each preload is asked of the
-    // unit's controller, which refuses the ones after the first as already loading.
-    ExpectError("Already loading");
+    // Placements sharing a unit share its one load.
     behaviour->PreloadPlacement(Placement("Reward3"));
     behaviour->PreloadPlacement(Placement("Reward1"));
     RunFor(0.5);
@@ -183,7 +181,6 @@ TEST_F(MediationAdsBehaviourTest, AUnitSharedByTwoEntriesReportsItsLoadedStateFo
     RunFor(0.5);
     const auto calls = sdk->Calls();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "Load Rewarded rw"), 1);
-    EXPECT_EQ(CountLog("Already loading"), 2);
     EXPECT_EQ(changes, (std::vector<std::string>{"Reward1+", "Reward2+", "Reward3+"}));
     EXPECT_TRUE(behaviour->IsLoaded(Placement("Reward1")));
     EXPECT_TRUE(behaviour->IsLoaded(Placement("Reward3")));

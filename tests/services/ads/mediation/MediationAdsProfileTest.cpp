@@ -51,11 +51,7 @@ TEST_F(MediationAdsProfileTest, TheProfilePreloadsTheFlaggedUnitsAndARequestFini
     ASSERT_TRUE(started.Result());
     EXPECT_TRUE(behaviour->IsInitialized());
     ASSERT_TRUE(RunUntil([&] { return manager->IsLoaded("RewardCoins"); }));
-    // Four preloaded placements share the rewarded unit: each asks for its preload,
-    // one loads and the unit's controller refuses the other three.
-    ExpectError("Already loading");
-    EXPECT_EQ(CountLog("Preload > hf-android-rewarded-main: try - 1"), 4);
-    EXPECT_EQ(CountLog("Already loading"), 3);
+    EXPECT_EQ(CountLog("Preload > hf-android-rewarded-main: try - 1"), 1);
     EXPECT_EQ(CountLog("Preload > hf-android-interstitial-main: try - 1"), 1);
 
     auto request = manager->Request("RewardCoins");
