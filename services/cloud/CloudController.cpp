@@ -125,6 +125,7 @@ void CloudController::Initialize() {
                     framework::ISerializer* serializer = states ? states->GetSerializer(type->Type()) : nullptr;
                     const std::shared_ptr<void> stored = serializer ? serializer->Deserialize(*type) : nullptr;
                     SubSnapshots[outsideNames_.GetName(type->Type())] = SaveController->Serialize(stored.get(), *type);
+                    if (stored) storedTexts_[type] = type->Write(stored.get());
                 } catch (const std::exception& error) {
                     platform::Log::Exception(error, this);
                     platform::Log::Error(Tagged("Failed handle " + std::string(type->Type().fullName)), this);
@@ -152,9 +153,19 @@ void CloudController::Unsubscribe() {
     SceneServiceController::Unsubscribe();
 }
 
-void CloudController::OnSerializedHandler(const void*, const framework::SavedDataType&) {
+void CloudController::OnSerializedHandler(const void* data, const framework::SavedDataType& type) {
     CloudModel* model = GetModel();
     if (!model) return;
+    // A save that writes what is already stored changes nothing. The game's
+    // start rewrites state it has just loaded; counted as a change, it would
+    // make every start newer than the cloud, and the start-up sync would upload
+    // this device's older state over a newer snapshot instead of restoring it.
+    if (data) {
+        std::string text = type.Write(data);
+        const auto known = storedTexts_.find(&type);
+        if (known != storedTexts_.end() && known->second == text) return;
+        storedTexts_[&type] = std::move(text);
+    }
     platform::DateTime now = time_ ? TimeService::UtcNow() : platform::DateTime::UtcNow();
     if (now == platform::DateTime::MinValue()) now = platform::DateTime::UtcNow();  // no trusted time yet
     now = now.ToUniversalTime();
@@ -454,6 +465,7 @@ bool CloudController::ApplySnapshot(const SubSnapshotTable& subSnapshots, std::i
         for (; written < reads.size(); ++written) {
             reads[written].serializer->Serialize(reads[written].object.get(), *reads[written].type);
             restored.push_back(reads[written].type);
+            storedTexts_[reads[written].type] = reads[written].type->Write(reads[written].object.get());
         }
     } catch (const std::exception& error) {
         platform::Log::Exception(error, this);
@@ -488,6 +500,7 @@ bool CloudController::ApplySnapshot(const SubSnapshotTable& subSnapshots, std::i
         if (!reads[i].previous) continue;
         try {
             reads[i].serializer->Serialize(reads[i].previous.get(), *reads[i].type);
+            storedTexts_[reads[i].type] = reads[i].type->Write(reads[i].previous.get());
         } catch (const std::exception& error) {
             platform::Log::Exception(error, this);
         }

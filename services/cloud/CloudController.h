@@ -168,6 +168,8 @@ private:
     std::map<std::int32_t, const ICloudSerializer*> serializersByVersion_;
     std::int32_t currentVersion_ = 0;
     std::vector<const framework::SavedDataType*> cloudDataTypes_;
+    // The text each data type was last stored with, as this controller saw it.
+    std::map<const framework::SavedDataType*, std::string> storedTexts_;
     OutsideClassNameLibrary outsideNames_;
     platform::AsyncLock fetchGate_;
     std::optional<platform::CancellationTokenSource> cancelSource_;

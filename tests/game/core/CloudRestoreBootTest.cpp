@@ -116,7 +116,9 @@ TEST(CloudRestoreBoot, ARestoredSnapshotIsTheLiveStateAndSurvivesAKillAfterTheSa
         run.Engine().Quit();
         ExpectNoErrors(run.log);
     }
-    // A again, connected and older than the cloud: the start-up sync restores 7.
+    // A again a while later, connected and older than the cloud: the start-up
+    // sync restores 7. The state A's start rewrites unchanged is no change of A's.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     const KilledChild child = RunChildAndKill([&](int reportFd) { RestoreAndSave(deviceA, reportFd); });
     ASSERT_TRUE(child.killed);
     EXPECT_EQ(child.report, '7') << "the start scene's live state after the restore";
