@@ -106,6 +106,11 @@ void CloudController::ResolveCloudTypes() {
         if (!named.FindFull(found->Type().fullName)) named.Register(found->Type());
     }
     outsideNames_.LoadFromDomain(named);
+    if (states)
+        for (const framework::SavedDataType* type : states->DataTypes().All())
+            if (!savedTypes_.FindFull(type->Type().fullName)) savedTypes_.Register(type->Type());
+    for (RenameResolverEntry& entry : RenameResolvers)
+        if (auto* test = dynamic_cast<TestNameResolver*>(entry.Resolver.get())) test->Bind(&savedTypes_, &outsideNames_);
 }
 
 void CloudController::Initialize() {
@@ -318,6 +323,12 @@ platform::Task<std::vector<GameSnapshot>> CloudController::FetchSaves() {
     co_await FetchApplicationSaves(AppSnapshots, cancelSource_->Token());
     if (!alive->load()) co_return std::vector<GameSnapshot>{};
     co_return AppSnapshots;
+}
+
+platform::Task<void> CloudController::FetchSaves(std::vector<GameSnapshot>& gameSnapshots) {
+    if (!IsAvailable()) co_return;
+    cancelSource_.emplace();
+    co_await FetchApplicationSaves(gameSnapshots, cancelSource_->Token());
 }
 
 platform::Task<bool> CloudController::Load(GameSnapshot gameSnapshot) {

@@ -66,7 +66,7 @@ public:
     // The full names of the framework data types that go to the cloud, in order;
     // each must be a saved data type with an outside name.
     std::vector<std::string> CloudTypes;
-    std::vector<ObsoleteRenameResolver> RenameResolvers;  // kept; consulted by nothing
+    std::vector<RenameResolverEntry> RenameResolvers;  // kept; consulted by nothing
     std::vector<CompressedJsonCloudSerializer> Serializers;
     // How long a fetch waits for sign-in and for the cloud service.
     float WaitLimitSeconds = 10.0f;
@@ -98,6 +98,9 @@ public:
     platform::Task<Result> FetchApplicationSaves(std::vector<GameSnapshot>& gameSnapshots,
                                                  platform::CancellationToken cancelToken);
     platform::Task<std::vector<GameSnapshot>> FetchSaves();
+    // Fetches into gameSnapshots, which must outlive the task; the result is
+    // dropped. Without a cloud service it completes at once.
+    platform::Task<void> FetchSaves(std::vector<GameSnapshot>& gameSnapshots);
     platform::Task<bool> Load(GameSnapshot gameSnapshot);
     // The newest snapshot: Load's answer; connects only when it loaded.
     platform::Task<bool> LoadLast();
@@ -171,6 +174,7 @@ private:
     // The text each data type was last stored with, as this controller saw it.
     std::map<const framework::SavedDataType*, std::string> storedTexts_;
     OutsideClassNameLibrary outsideNames_;
+    platform::TypeRegistry savedTypes_;  // every saved data type, for the name resolvers
     platform::AsyncLock fetchGate_;
     std::optional<platform::CancellationTokenSource> cancelSource_;
     platform::Connection stateConnection_;

@@ -26,6 +26,7 @@ set(HF_TEST_SERVICES_SOURCES
   services/cloud/CloudControllerTest.cpp
   services/cloud/CloudPayloadTest.cpp
   services/cloud/CloudRecordsTest.cpp
+  services/cloud/RenameResolversTest.cpp
   services/cloud/CloudServiceTest.cpp
   services/cloud/GameServicesAuthenticationTest.cpp
   services/cloud/GameServicesCloudTest.cpp

@@ -399,6 +399,44 @@ TEST_F(CloudControllerTest, ChangesOfStoredDataMoveTheLastChangeTime) {
     EXPECT_EQ(platform::PlayerPrefs::GetString(CloudModel::kTimeKey), TimeConversions::FromUnixMs(nowMs).ToString("G"));
 }
 
+// The game's start rewrites state it has just loaded. Such a save changes
+// nothing, so it must not make the device newer than the cloud: a later start
+// would upload this older state over a newer snapshot instead of restoring it.
+TEST_F(CloudControllerTest, OnlyASaveThatChangesTheStoredDataMovesTheLastChangeTime) {
+    StoreProgress({3, "loaded"});
+    BeginRun();
+    ASSERT_TRUE(Synced());
+    const platform::DateTime before = model->LastChangeTime();
+    nowMs = kStartMs + 3'600'000;
+    Until([&] { return TimeService::NowMs() == nowMs; });
+    framework::StateManager& states = *framework::ArchitectureCore::Instance()->GetStateManager();
+
+    ProgressData same = StoredProgress();
+    states.OnSerialized.Invoke(&same, framework::DataTypeOf<ProgressData>());
+    EXPECT_EQ(model->LastChangeTime(), before) << "a rewrite of the stored data";
+
+    ProgressData changed{4, "loaded"};
+    states.OnSerialized.Invoke(&changed, framework::DataTypeOf<ProgressData>());
+    EXPECT_EQ(model->LastChangeTime(), TimeConversions::FromUnixMs(nowMs)) << "a change";
+
+    // Back to what the cloud held is still a change of what is stored now.
+    nowMs += 5'000;
+    Until([&] { return TimeService::NowMs() == nowMs; });
+    states.OnSerialized.Invoke(&same, framework::DataTypeOf<ProgressData>());
+    EXPECT_EQ(model->LastChangeTime(), TimeConversions::FromUnixMs(nowMs)) << "a change back";
+}
+
+TEST_F(CloudControllerTest, FetchingIntoAListFillsItAndAnswersNothing) {
+    UploadFirstState();
+    BeginRun();
+    ASSERT_TRUE(Synced());
+    std::vector<GameSnapshot> fetched;
+    platform::Task<void> fetch = controller->FetchSaves(fetched);
+    ASSERT_TRUE(Until([&] { return fetch.IsCompleted(); }));
+    ASSERT_EQ(fetched.size(), 1u);
+    EXPECT_EQ(fetched.front().Key, controller->Key);
+}
+
 // The stored change time holds whole seconds: a change made after an upload
 // within the same second must still read back as the newer, or the next start
 // restores the upload over it.
