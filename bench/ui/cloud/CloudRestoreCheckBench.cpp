@@ -92,7 +92,7 @@ void RestoreCheckOverSixtySnapshots(benchmark::State& state) {
 
     platform::GameObject& cloudObject = platform::GameObject::Create("CloudSaves");
     cloudObject.SetActive(false);
-    cloudObject.AddComponent<services::CloudModel>();
+    auto& model = cloudObject.AddComponent<services::CloudModel>();
     auto& host = cloudObject.AddComponent<framework::SceneControllersHost>();
     auto& controller = cloudObject.AddComponent<services::CloudController>();
     controller.Key = "main";
@@ -102,11 +102,17 @@ void RestoreCheckOverSixtySnapshots(benchmark::State& state) {
     auto started = manager.InitializeServices();
     StepUntil(engine, [&] { return started.IsCompleted() && controller.FinishedCount() > 0; });
     const services::CloudSaveData payload = services::CloudSaveData::FromBytes(std::vector<std::byte>(256));
-    for (int i = 0; i < kSnapshots; ++i) {
-        auto saved = controller.Cloud()->Save("CloudKey_main_0.1.0_0", payload, true);
+    // The start-up sync of an empty folder uploaded the first snapshot and
+    // connected; the rest are seeded, and the player is then not connected,
+    // as on a second device.
+    for (int i = 1; i < kSnapshots; ++i) {
+        // Names of one second would replace each other: each seeded one is of another version.
+        auto saved = controller.Cloud()->Save("CloudKey_main_0.1." + std::to_string(i) + "_0", payload, true);
         StepUntil(engine, [&] { return saved.IsCompleted(); });
         if (!saved.Result().IsSuccess) state.SkipWithError("seeding the folder failed");
     }
+
+    model.SetState(services::CloudConnectionState::NotConnected);
 
     // The views' tree, as the home places it.
     platform::GameObject& ui = platform::GameObject::Create("CloudHud");
