@@ -38,9 +38,23 @@ namespace {
 
 constexpr const char* kProbe = "CloudRestoreProbe";
 
+// The home is running once the start-up has ended, the cloud's start-up sync
+// with it, and the home location has said it is ready.
 bool ReachHome(BootedGame& run) {
+    const auto ready = [&run] {
+        for (const auto& entry : run.log.Entries())
+            if (entry.message == "Location: LocationSceneReadyEvent published") return true;
+        return false;
+    };
     return run.StartUp() && run.Engine().RunUntil(
-                                [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 300);
+                                [&] {
+                                    auto* root = game::GameBootstrap::Instance();
+                                    auto* cloud = platform::FindObjectOfType<services::CloudController>();
+                                    return platform::SceneManager::GetActiveScene().name == "HomeLocation" &&
+                                           root && root->StartupDone() && cloud && cloud->FinishedCount() > 0 &&
+                                           cloud->StartupSync().IsCompleted() && ready();
+                                },
+                                300);
 }
 
 template <class T>
