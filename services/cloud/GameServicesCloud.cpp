@@ -80,6 +80,15 @@ platform::Task<ValueResult<CloudSaveData>> GameServicesCloud::Load(CloudSave clo
     co_return Result::Success.With(CloudSaveData::FromBytes(std::move(read.Value)));
 }
 
+platform::DateTime GameServicesCloud::NextSaveTime() {
+    platform::DateTime time = UtcNow();
+    // The newest snapshot is the one restored; one named earlier than the save
+    // before it would bring that older state back.
+    if (lastNamed_ && time <= *lastNamed_) time = lastNamed_->AddTicks(1);
+    lastNamed_ = time;
+    return time;
+}
+
 platform::Task<ValueResult<CloudSave>> GameServicesCloud::Save(std::string name, CloudSaveData data, bool force) {
     auto alive = alive_;
     if (force && authentication_ && !authentication_->IsAuthenticated()) {
@@ -90,7 +99,7 @@ platform::Task<ValueResult<CloudSave>> GameServicesCloud::Save(std::string name,
     }
     if (!adapter_) co_return Result::Failed.With(std::string(kNoClient), CloudSave{});
     auto adapter = adapter_;
-    const std::string fileName = SnapshotNaming::FileName(name, UtcNow());
+    const std::string fileName = SnapshotNaming::FileName(name, NextSaveTime());
     auto opened = co_await adapter->OpenWithAutomaticConflictResolution(fileName, kSource, kStrategy);
     if (auto failure = Failure(opened, "OpenWithAutomaticConflictResolution"))
         co_return Result::Failed.With(*failure, CloudSave{});

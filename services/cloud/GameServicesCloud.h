@@ -12,6 +12,7 @@
 // or "Not Authenticate" when the game services cannot be reached.
 
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -57,12 +58,16 @@ private:
     template <class T>
     static std::optional<std::string> Failure(const SavedGamesAnswer<T>& answer, const std::string& operation);
     platform::DateTime UtcNow() const;
+    // The time a new save is named with: the clock, but later than every save
+    // this run named before, since the clock may be set back between two saves.
+    platform::DateTime NextSaveTime();
 
     GameServicesService* gameServices_ = nullptr;
     AuthenticationService* authentication_ = nullptr;
     TimeService* time_ = nullptr;
     std::shared_ptr<ISavedGamesClient> adapter_;
     std::map<std::string, platform::SnapshotMetadata> known_;
+    std::optional<platform::DateTime> lastNamed_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

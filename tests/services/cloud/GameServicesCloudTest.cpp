@@ -119,6 +119,28 @@ TEST_F(GameServicesCloudTest, ASaveIsANewSnapshotThatTheNextFetchReadsBack) {
     EXPECT_EQ(Count(savedGames->Calls(), "Delete CloudKey_main_Sep_"), 1);
 }
 
+// The newest snapshot is the one a start restores. When the clock is set back
+// between two saves (the trusted time answering again, say), the later save
+// must still be named the newer one, or a restore brings the earlier back.
+TEST_F(GameServicesCloudTest, ASaveAfterTheClockWasSetBackIsStillTheNewest) {
+    ASSERT_TRUE(Start());
+    SetNow(kStartMs + 60'000);
+    ASSERT_TRUE(Await(Cloud().Save("CloudKey_main", CloudSaveData::FromString("first"), false)).IsSuccess);
+    SetNow(kStartMs);  // back a minute
+    ASSERT_TRUE(Await(Cloud().Save("CloudKey_main", CloudSaveData::FromString("second"), false)).IsSuccess);
+    SetNow(kStartMs);  // and again the same time
+    ASSERT_TRUE(Await(Cloud().Save("CloudKey_main", CloudSaveData::FromString("third"), false)).IsSuccess);
+
+    std::vector<CloudSave> saves;
+    ASSERT_TRUE(Await(Cloud().Fetch(saves)).IsSuccess);
+    ASSERT_EQ(saves.size(), 3u);
+    std::sort(saves.begin(), saves.end(), [](const CloudSave& a, const CloudSave& b) { return a.Time < b.Time; });
+    const std::vector<std::string> byTime = {*Await(Cloud().Load(saves[0])).Data.GetString(),
+                                             *Await(Cloud().Load(saves[1])).Data.GetString(),
+                                             *Await(Cloud().Load(saves[2])).Data.GetString()};
+    EXPECT_EQ(byTime, (std::vector<std::string>{"first", "second", "third"}));
+}
+
 TEST_F(GameServicesCloudTest, FailedRequestsAnswerWithTheirOperationsText) {
     struct Case {
         const char* name;
