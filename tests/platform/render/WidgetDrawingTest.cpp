@@ -5,7 +5,9 @@
 
 #include "platform/input/InputScript.h"
 #include "platform/ui/Button.h"
+#include "platform/engine/Texture.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/render/RenderWorld.h"
 #include "tests/platform/ui/WidgetWindow.h"
@@ -87,9 +89,24 @@ TEST_F(WidgetDrawing, AnInlineSpriteDrawsTheNamedSpritesImage) {
     EXPECT_EQ(Count(label, teal), 0) << "an unknown name leaves a blank";
 }
 
-TEST_F(WidgetDrawing, ARawImageWithoutATextureIsARectangleOfItsColour) {
-    const Color32 expected = Color(0, 0.5f, 1, 1);
-    EXPECT_EQ(At(650, 750), expected) << Describe(At(650, 750));
+TEST_F(WidgetDrawing, ARawImageDrawsThePartOfItsTextureItsUvRectNames) {
+    auto* photo = GameObject::Find("Canvas/Photo")->GetComponent<RawImage>();
+    const Color32 plain = Color(0, 0.5f, 1, 1);
+    EXPECT_EQ(At(650, 750), plain) << "without a texture, a rectangle of its colour: " << Describe(At(650, 750));
+
+    // The check icon: teal above, white below, inside a dark border.
+    Texture2D icon("WindowCheckIcon", 64, 64, std::string(HF_CONTENT_DIR) + "/resources/Sprites/WindowCheckIcon.png");
+    photo->texture = &icon;
+    photo->color = Color::White();
+    Step();
+    const Color32 teal{0, 160, 160, 255}, white{255, 255, 255, 255};
+    EXPECT_EQ(At(650, 770), teal) << Describe(At(650, 770));
+    EXPECT_EQ(At(650, 725), white) << Describe(At(650, 725));
+    photo->uvRect = Rect(0, 0.5f, 1, 0.5f);  // the upper half, stretched over the whole rectangle
+    Step();
+    EXPECT_EQ(At(650, 725), teal) << Describe(At(650, 725));
+    photo->texture = nullptr;  // the texture goes before the scene
+    Step();
 }
 
 }  // namespace platform::testing
