@@ -37,10 +37,13 @@ Vector3 mousePosition() {
     return {p.x, p.y, 0};
 }
 
+Vector2 mouseScrollDelta() { return InputSystem::Current().MouseScroll(); }
+
 float GetAxisRaw(std::string_view axis) {
     const InputSystem& input = InputSystem::Current();
     if (axis == "Horizontal") return Axis(input, KeyCode::RightArrow, KeyCode::D, KeyCode::LeftArrow, KeyCode::A);
     if (axis == "Vertical") return Axis(input, KeyCode::UpArrow, KeyCode::W, KeyCode::DownArrow, KeyCode::S);
+    if (axis == "Mouse ScrollWheel") return input.MouseScroll().y;
     throw ArgumentError("Input axis '" + std::string(axis) + "' is not set up");
 }
 

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/Touch.h"
@@ -22,9 +23,12 @@ bool GetMouseButton(int button);
 bool GetMouseButtonDown(int button);
 bool GetMouseButtonUp(int button);
 Vector3 mousePosition();
+// The wheel's movement this frame, in notches (y positive away from the user).
+Vector2 mouseScrollDelta();
 // "Horizontal": -1, 0 or 1 from the left and right arrows or A and D;
 // "Vertical" likewise from the down and up arrows or S and W. GetAxis is the
-// same, unsmoothed. Another name throws ArgumentError naming it.
+// same, unsmoothed. "Mouse ScrollWheel" is the wheel's vertical movement this
+// frame. Another name throws ArgumentError naming it.
 float GetAxis(std::string_view axis);
 float GetAxisRaw(std::string_view axis);
 int touchCount();

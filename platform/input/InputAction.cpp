@@ -49,6 +49,8 @@ InputControl InputControl::Parse(const std::string& path) {
             control.key = KeyCode::Mouse2;
         } else if (name == "position") {
             control.kind = Kind::MousePosition;
+        } else if (name == "scroll" || name == "scroll/y" || name == "scroll/x") {
+            control.kind = Kind::MouseScroll;
         } else {
             throw FormatError("no mouse control '" + path + "'");
         }
@@ -114,6 +116,13 @@ Vector2 InputAction::Read(const InputSystem& input) const {
         switch (c.kind) {
             case InputControl::Kind::Key: return {input.Key(c.key) ? 1.0f : 0.0f, 0.0f};
             case InputControl::Kind::MousePosition: return input.MousePosition();
+            case InputControl::Kind::MouseScroll: {
+                // An axis of the wheel reads as the x of a one-axis control.
+                const Vector2 scroll = input.MouseScroll();
+                if (c.path.ends_with("/y")) return {scroll.y, 0.0f};
+                if (c.path.ends_with("/x")) return {scroll.x, 0.0f};
+                return scroll;
+            }
             case InputControl::Kind::Virtual: return input.Control(c.path);
         }
         return Vector2::Zero();

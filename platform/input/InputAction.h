@@ -39,12 +39,13 @@ enum class InputActionPhase { Disabled, Waiting, Started, Performed, Canceled };
 // One control a binding reads: a key, a mouse button, the mouse position or a
 // virtual control by path.
 struct InputControl {
-    enum class Kind { Key, MousePosition, Virtual };
+    enum class Kind { Key, MousePosition, MouseScroll, Virtual };
     Kind kind = Kind::Virtual;
     KeyCode key = KeyCode::None;
     std::string path;
 
-    // "<Keyboard>/w", "<Mouse>/leftButton", "<Mouse>/position", "<Gamepad>/leftStick" ...
+    // "<Keyboard>/w", "<Mouse>/leftButton", "<Mouse>/position", "<Mouse>/scroll"
+    // (the wheel this frame; "<Mouse>/scroll/y" its vertical part), "<Gamepad>/leftStick" ...
     // Throws FormatError for a keyboard or mouse control that does not exist.
     static InputControl Parse(const std::string& path);
 };

@@ -11,7 +11,7 @@
 namespace platform {
 
 struct InputEvent {
-    enum class Kind { Key, MouseButton, MouseMove, Touch, Control, Text };
+    enum class Kind { Key, MouseButton, MouseMove, Touch, Control, Text, Scroll };
 
     Kind kind = Kind::Key;
     KeyCode key = KeyCode::None;
@@ -21,7 +21,7 @@ struct InputEvent {
     int fingerId = 0;            // Touch
     TouchPhase phase = TouchPhase::Began;  // Touch: Began, Moved, Ended or Canceled
     std::string path;            // Control: "<Gamepad>/leftStick"
-    Vector2 value;               // Control
+    Vector2 value;               // Control; Scroll: the wheel's notches (y up, x right)
     std::string text;            // Text
 
     static InputEvent KeyEvent(KeyCode key, bool down) {

@@ -97,6 +97,13 @@ InputScript& InputScript::Type(std::string text) {
     return Add(std::move(e));
 }
 
+InputScript& InputScript::Scroll(Vector2 notches) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Scroll;
+    e.value = notches;
+    return Add(std::move(e));
+}
+
 InputScript& InputScript::Wait(int frames) {
     if (frames <= 0) return *this;
     Step step;
@@ -240,6 +247,13 @@ void ReadLine(InputScript& script, const LineReader& r) {
         drag.frames = r.Frames("frames", 10, 1);
         script.Add(std::move(drag));
         script.Add(WaitStep(1, line));
+    } else if (r.Has("scroll")) {
+        r.OnlyKeys({"scroll"});
+        InputEvent e;
+        e.kind = InputEvent::Kind::Scroll;
+        e.value = r.PointOf("scroll");
+        script.Add(EventStep(std::move(e), line));
+        script.Add(WaitStep(1, line));
     } else if (r.Has("text")) {
         r.OnlyKeys({"text"});
         InputEvent e;
@@ -262,7 +276,7 @@ void ReadLine(InputScript& script, const LineReader& r) {
         if (!r.Flag("quit")) r.Fail("\"quit\" must be true");
         script.Add(Simple(InputScript::Step::Kind::Quit, line));
     } else {
-        r.Fail("no step (wait, key, stick, tap, drag, text, pause, waitScene, waitObject or quit)");
+        r.Fail("no step (wait, key, stick, tap, drag, scroll, text, pause, waitScene, waitObject or quit)");
     }
 }
 

@@ -19,6 +19,7 @@
 //   {"tap": "PlayButton"}                        touch 0 down, up a frame later
 //   {"drag": "List", "by": [0, 300], "frames": 10}   or "to": target; frames of moves (default 10)
 //   {"text": "Bob"}                              typed text
+//   {"scroll": [0, -1]}                          the mouse wheel turned by notches (y away from the user)
 //   {"pause": true} / {"pause": false}           to the background and back, in the phone's order
 //   {"waitScene": "Level", "timeout": 900}       until that scene is active (frames; default 900)
 //   {"waitObject": "Zombie", "timeout": 900}     until an active object has that name
@@ -73,6 +74,8 @@ public:
     // A virtual control's value, as an on-screen control sends it.
     InputScript& SetControl(std::string path, Vector2 value);
     InputScript& Type(std::string text);
+    // The mouse wheel turned by notches (y positive away from the user).
+    InputScript& Scroll(Vector2 notches);
     InputScript& Wait(int frames);
     InputScript& Add(InputEvent event);
     InputScript& Add(Step step);

@@ -93,6 +93,7 @@ void InputSystem::Apply(const InputEvent& e) {
         }
         case InputEvent::Kind::Control: controls_[e.path] = e.value; break;
         case InputEvent::Kind::Text: text_ += e.text; break;
+        case InputEvent::Kind::Scroll: scroll_ += e.value; break;
     }
 }
 
@@ -111,12 +112,17 @@ void InputSystem::Update() {
     } done{updating_};
     for (KeyState& k : keys_) k.down = k.up = false;
     text_.clear();
+    // The wheel moves by notches: last frame's turn ends now, and actions that
+    // read it see it go back to zero before this frame's events.
+    const bool scrolled = scroll_.SqrMagnitude() > 0;
+    scroll_ = Vector2::Zero();
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = Vector2::Zero();
     }
     UpdateActions(true);
+    if (scrolled) UpdateActions(false);
     RunScripts();
 
     // Take what is due first: callbacks may queue more, which waits a frame.

@@ -77,6 +77,8 @@ public:
     bool AnyKey() const;
     bool AnyKeyDown() const;
     Vector2 MousePosition() const { return mouse_; }
+    // The wheel's movement this frame, in notches (y positive away from the user).
+    Vector2 MouseScroll() const { return scroll_; }
     const std::vector<Touch>& Touches() const { return touches_; }
     const std::string& TextThisFrame() const { return text_; }
     // A virtual control's value (zero when never set).
@@ -115,6 +117,7 @@ private:
     Engine& engine_;
     std::array<KeyState, static_cast<std::size_t>(KeyCode::Count)> keys_{};
     Vector2 mouse_;
+    Vector2 scroll_;
     std::vector<Touch> touches_;
     std::string text_;
     std::map<std::string, Vector2, std::less<>> controls_;

@@ -70,6 +70,13 @@ std::optional<InputEvent> TranslateSdlEvent(const SDL_Event& event, int windowWi
             e.position = flip(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             return e;
         }
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            e.kind = InputEvent::Kind::Scroll;
+            e.value = {sign * static_cast<float>(event.wheel.x), sign * static_cast<float>(event.wheel.y)};
+            return e;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:

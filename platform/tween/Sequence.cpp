@@ -66,6 +66,20 @@ float Sequence::StartOf(const Tween& tween) const {
     return -1;
 }
 
+int Sequence::KillChildrenOf(const Object* target, bool complete) {
+    int killed = 0;
+    // By index: a kill's callback may append to this sequence.
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        Tween* tween = children_[i].tween.get();
+        if (!tween->active_) continue;
+        if (auto* inner = dynamic_cast<Sequence*>(tween)) killed += inner->KillChildrenOf(target, complete);
+        if (!tween->active_ || !tween->hasTarget_ || tween->Target() != target) continue;
+        tween->Kill(complete);
+        ++killed;
+    }
+    return killed;
+}
+
 void Sequence::Apply(float t, int loop) {
     const float position = Eased(t) * duration_;
     if (loop != loop_) {
@@ -77,7 +91,8 @@ void Sequence::Apply(float t, int loop) {
     for (std::size_t i = 0; i < children_.size(); ++i) {
         Tween& tween = *children_[i].tween;
         const float start = children_[i].start;
-        if (!tween.active_ && !tween.completed_) continue;
+        // Killed (by target, or completed by a kill): never written again.
+        if (!tween.active_) continue;
         if (tween.TargetLost()) {
             tween.Silence();
             continue;

@@ -30,6 +30,9 @@ public:
 
     // Where a child starts on the timeline; negative when it is not a child.
     float StartOf(const Tween& tween) const;
+    // Kills the playing children (at any depth) whose target is target, the
+    // sequence itself playing on; the count killed.
+    int KillChildrenOf(const Object* target, bool complete);
 
 protected:
     void Apply(float t, int loop) override;

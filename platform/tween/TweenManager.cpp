@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "platform/tween/Sequence.h"
 
 namespace platform {
 
@@ -48,7 +49,10 @@ int TweenManager::KillTarget(const Object* target, bool complete) {
     int killed = 0;
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
         Tween* tween = tweens_[i].get();
-        if (!tween || !tween->IsActive() || !tween->HasTarget() || tween->Target() != target) continue;
+        if (!tween || !tween->IsActive()) continue;
+        // Tweens inside sequences are the sequence's, not the list's: look in them too.
+        if (auto* sequence = dynamic_cast<Sequence*>(tween)) killed += sequence->KillChildrenOf(target, complete);
+        if (!tween->IsActive() || !tween->HasTarget() || tween->Target() != target) continue;
         tween->Kill(complete);
         ++killed;
     }

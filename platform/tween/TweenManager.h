@@ -34,7 +34,8 @@ public:
     // Phase A.
     void Update();
 
-    // Kills the playing tweens whose target is target; the count killed.
+    // Kills the playing tweens whose target is target, those inside sequences
+    // too; the count killed.
     int KillTarget(const Object* target, bool complete);
     int KillAll(bool complete);
     // Tweens still playing (killed ones leave at the next phase).

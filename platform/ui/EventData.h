@@ -58,6 +58,17 @@ public:
     bool useDragThreshold = true;
     int clickCount = 0;
     bool pressed = false;  // between down and up
+    // The wheel's turn this frame, in notches (Scroll).
+    Vector2 scrollDelta;
+};
+
+// A keyboard or gamepad move between selectables.
+enum class MoveDirection { Left = 0, Up = 1, Right = 2, Down = 3, None = 4 };
+
+class AxisEventData : public BaseEventData {
+public:
+    MoveDirection moveDir = MoveDirection::None;
+    Vector2 moveVector;
 };
 
 }  // namespace platform

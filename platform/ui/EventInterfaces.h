@@ -1,11 +1,13 @@
 #pragma once
 // The handler interfaces a component implements to receive pointer and
-// selection events. A pointer event goes to the nearest object up the
+// selection events, and the keyboard's and gamepad's move, submit and
+// cancel. A pointer event goes to the nearest object up the
 // hierarchy from the hit that has a handler, and there to every enabled
 // handler component of that kind.
 
 namespace platform {
 
+class AxisEventData;
 class BaseEventData;
 class PointerEventData;
 
@@ -33,6 +35,9 @@ HF_UI_HANDLER(IDropHandler, OnDrop, PointerEventData)
 HF_UI_HANDLER(ISelectHandler, OnSelect, BaseEventData)
 HF_UI_HANDLER(IDeselectHandler, OnDeselect, BaseEventData)
 HF_UI_HANDLER(ISubmitHandler, OnSubmit, BaseEventData)
+HF_UI_HANDLER(ICancelHandler, OnCancel, BaseEventData)
+HF_UI_HANDLER(IMoveHandler, OnMove, AxisEventData)
+HF_UI_HANDLER(IScrollHandler, OnScroll, PointerEventData)
 
 #undef HF_UI_HANDLER
 

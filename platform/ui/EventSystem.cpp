@@ -1,10 +1,12 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/EventInterfaces.h"
 #include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/Raycasters.h"
@@ -25,6 +27,16 @@ bool Above(const RaycastResult& a, const RaycastResult& b) {
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
     if (a.depth != b.depth) return a.depth > b.depth;
     return a.distance < b.distance;
+}
+
+// The gamepad's direction past half way, or None.
+MoveDirection PadDirection(const InputSystem& input) {
+    Vector2 v = input.Control("<Gamepad>/leftStick");
+    const Vector2 pad = input.Control("<Gamepad>/dpad");
+    if (pad.SqrMagnitude() > v.SqrMagnitude()) v = pad;
+    if (v.SqrMagnitude() < 0.25f) return MoveDirection::None;
+    if (std::abs(v.x) > std::abs(v.y)) return v.x > 0 ? MoveDirection::Right : MoveDirection::Left;
+    return v.y > 0 ? MoveDirection::Up : MoveDirection::Down;
 }
 
 GameObject* CommonRoot(GameObject* a, GameObject* b) {
@@ -121,10 +133,50 @@ void EventSystem::Raycast(PointerEventData& data) {
 
 void EventSystem::Process() {
     if (!Enabled() || !GetGameObject().ActiveInHierarchy()) return;
+    ProcessNavigation();
     if (Input::touchCount() > 0) {
         ProcessTouches();
     } else {
         ProcessMouse();
+    }
+}
+
+void EventSystem::ProcessNavigation() {
+    const InputSystem* input = InputSystem::CurrentOrNull();
+    if (!input) return;
+    MoveDirection move = MoveDirection::None;
+    if (input->KeyDown(KeyCode::LeftArrow)) move = MoveDirection::Left;
+    if (input->KeyDown(KeyCode::RightArrow)) move = MoveDirection::Right;
+    if (input->KeyDown(KeyCode::UpArrow)) move = MoveDirection::Up;
+    if (input->KeyDown(KeyCode::DownArrow)) move = MoveDirection::Down;
+    const MoveDirection pad = PadDirection(*input);
+    if (move == MoveDirection::None && pad != lastPadMove_) move = pad;
+    lastPadMove_ = pad;
+    const bool south = input->Control("<Gamepad>/buttonSouth").x >= 0.5f;
+    const bool east = input->Control("<Gamepad>/buttonEast").x >= 0.5f;
+    const bool submit = input->KeyDown(KeyCode::Return) || (south && !lastSouth_);
+    const bool cancel = input->KeyDown(KeyCode::Escape) || (east && !lastEast_);
+    lastSouth_ = south;
+    lastEast_ = east;
+
+    if (move != MoveDirection::None) {
+        if (!selected_) {
+            SetSelectedGameObject(firstSelectedGameObject.Get());
+        } else {
+            AxisEventData data;
+            data.moveDir = move;
+            const Vector2 vectors[] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+            data.moveVector = vectors[static_cast<int>(move)];
+            ExecuteEvents::Execute<IMoveHandler>(selected_.Get(), [&](IMoveHandler& h) { h.OnMove(data); });
+        }
+    }
+    if (submit && selected_) {
+        BaseEventData data;
+        ExecuteEvents::ExecuteHierarchy<ISubmitHandler>(selected_.Get(), [&](ISubmitHandler& h) { h.OnSubmit(data); });
+    }
+    if (cancel && selected_) {
+        BaseEventData data;
+        ExecuteEvents::ExecuteHierarchy<ICancelHandler>(selected_.Get(), [&](ICancelHandler& h) { h.OnCancel(data); });
     }
 }
 
@@ -140,6 +192,10 @@ void EventSystem::ProcessMouse() {
     if (Input::GetMouseButtonUp(0) && data.pressed) Release(data);
     Hover(data, data.pointerCurrentRaycast.gameObject.Get());
     if (data.pressed) Drag(data);
+    data.scrollDelta = Input::mouseScrollDelta();
+    if (data.scrollDelta.SqrMagnitude() > 0)
+        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(data.pointerCurrentRaycast.gameObject.Get(),
+                                                        [&](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 void EventSystem::ProcessTouches() {

@@ -16,7 +16,15 @@
 //   4. Enter and Exit follow the hover for the mouse, and down and up for a
 //      finger.
 // A finger on the screen also drives mouse button 0, so while any finger is
-// down only the touches are read.
+// down only the touches are read. The mouse wheel sends Scroll to the nearest
+// handler up from what the mouse is over.
+//
+// Before the pointers, the keyboard and gamepad work the selection: the arrow
+// keys (or the gamepad's stick or pad, "<Gamepad>/leftStick", "<Gamepad>/dpad",
+// pushed past half way) send Move to the selected object, selecting
+// firstSelectedGameObject when nothing is; Return ("<Gamepad>/buttonSouth")
+// sends Submit and Escape ("<Gamepad>/buttonEast") Cancel, each to the nearest
+// handler up from the selection.
 
 #include <map>
 #include <vector>
@@ -65,6 +73,7 @@ public:
 
 private:
     PointerEventData& PointerData(int id, bool& created);
+    void ProcessNavigation();
     void ProcessMouse();
     void ProcessTouches();
     void Raycast(PointerEventData& data);
@@ -74,6 +83,10 @@ private:
     void Hover(PointerEventData& data, GameObject* target);
 
     std::map<int, PointerEventData> pointers_;
+    // The gamepad's last readings, so that a held stick or button acts once.
+    MoveDirection lastPadMove_ = MoveDirection::None;
+    bool lastSouth_ = false;
+    bool lastEast_ = false;
     WeakRef<GameObject> selected_;
     bool selecting_ = false;
 };

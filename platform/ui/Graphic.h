@@ -29,6 +29,12 @@ public:
     float GetAlpha() const { return color.a; }
     void SetAlpha(float value) { color.a = value; }
 
+    // A run-time tint over the colour (a selectable's state), never saved.
+    Color Tint() const { return tint_; }
+    void SetTint(Color value) { tint_ = value; }
+    // What the canvas draws: the colour times the tint.
+    Color DrawnColor() const { return color * tint_; }
+
     // The nearest enabled canvas at or above this object; null outside a canvas.
     Canvas* GetCanvas() const;
     RectTransform* GetRectTransform() const;
@@ -40,6 +46,9 @@ public:
 
     // Whether this graphic can be hit at all, before geometry.
     bool IsRaycastCandidate() const;
+
+private:
+    Color tint_{1, 1, 1, 1};
 };
 
 HF_TYPE(Graphic, "Platform.UI.Graphic", HF_BASES(Behaviour), .module = "Platform")

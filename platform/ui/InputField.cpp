@@ -1,5 +1,7 @@
 #include "platform/ui/InputField.h"
 
+#include <utility>
+
 #include "platform/input/Input.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Unicode.h"
@@ -81,10 +83,12 @@ void InputField::Submit() {
 }
 
 void InputField::Update() {
+    Selectable::Update();
+    const bool returnTaken = std::exchange(returnTaken_, false);
     if (!focused_) return;
     if (Input::GetKeyDown(KeyCode::Backspace)) Backspace();
     AppendTyped(Input::inputString());
-    if (Input::GetKeyDown(KeyCode::Return) && lineType != LineType::MultiLineNewline) Submit();
+    if (Input::GetKeyDown(KeyCode::Return) && !returnTaken && lineType != LineType::MultiLineNewline) Submit();
 }
 
 void InputField::ActivateInputField() {
@@ -113,11 +117,15 @@ void InputField::OnDeselect(BaseEventData& eventData) {
 }
 
 void InputField::OnSubmit(BaseEventData&) {
-    if (focused_) Submit();
-    else ActivateInputField();
+    // While editing, the field reads Return itself (a multi-line field takes it as a new line).
+    if (focused_) return;
+    ActivateInputField();
+    // The Return that opened the field does not also end the edit.
+    returnTaken_ = true;
 }
 
 void InputField::OnDisable() {
+    Selectable::OnDisable();
     DeactivateInputField();
 }
 

@@ -73,6 +73,7 @@ private:
 
     std::string text;
     bool focused_ = false;
+    bool returnTaken_ = false;
 };
 
 HF_TYPE(InputField, "Platform.UI.InputField", HF_BASES(Selectable), .module = "Platform")

@@ -1,14 +1,17 @@
 #include "platform/ui/ScrollRect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/Scrollbar.h"
 
 namespace platform {
 
@@ -124,11 +127,15 @@ bool ScrollRect::ScreenToView(const PointerEventData& eventData, Vector2& local)
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
     dragging_ = false;
+    velocity_ = Vector2::Zero();
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (!content || !ScreenToView(eventData, pointerStart_)) return;
     contentStart_ = content->anchoredPosition;
+    previousPosition_ = contentStart_;
+    hasPrevious_ = true;
+    velocity_ = Vector2::Zero();
     dragging_ = true;
 }
 
@@ -139,9 +146,120 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) {
-    if (!dragging_) return;
+    // What the drag left past the edges springs back, and its speed carries on, in LateUpdate.
     dragging_ = false;
-    if (movementType == MovementType::Elastic && content) SetContentPosition(content->anchoredPosition, true);
+}
+
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+    RectTransform* moved = content.Get();
+    if (!moved || !IsActiveAndEnabled()) return;
+    Vector2 delta = eventData.scrollDelta;
+    // A view that scrolls one way only takes the wheel's main turn that way.
+    if (vertical && !horizontal) {
+        if (std::fabs(delta.x) > std::fabs(delta.y)) delta.y = delta.x;
+        delta.x = 0;
+    } else if (horizontal && !vertical) {
+        if (std::fabs(delta.y) > std::fabs(delta.x)) delta.x = delta.y;
+        delta.y = 0;
+    }
+    // A notch moves the content kWheelStep units at sensitivity 1; turning the
+    // wheel away from the user shows what is above.
+    constexpr float kWheelStep = 20.0f;
+    Vector2 position = moved->anchoredPosition;
+    position.x += delta.x * scrollSensitivity * kWheelStep;
+    position.y -= delta.y * scrollSensitivity * kWheelStep;
+    velocity_ = Vector2::Zero();
+    SetContentPosition(position, movementType != MovementType::Unrestricted);
+    eventData.Use();
+}
+
+void ScrollRect::OnEnable() {
+    hasPrevious_ = false;
+    barValues_[0] = barValues_[1] = -1;
+    SyncScrollbars();
+}
+
+float ScrollRect::VisibleShare(int axis) const {
+    Rect view;
+    Rect bounds;
+    if (!Bounds(view, bounds) || bounds.Size()[axis] <= 0) return 1;
+    return Mathf::Clamp01(view.Size()[axis] / bounds.Size()[axis]);
+}
+
+void ScrollRect::SyncScrollbars() {
+    Scrollbar* bars[2] = {horizontal ? horizontalScrollbar.Get() : nullptr, vertical ? verticalScrollbar.Get() : nullptr};
+    for (int axis = 0; axis < 2; ++axis) {
+        Scrollbar* bar = bars[axis];
+        if (!bar) continue;
+        // A bar the player moved since we set it moves the content.
+        if (barValues_[axis] >= 0 && bar->Value() != barValues_[axis]) {
+            SetNormalized(axis, bar->Value());
+            velocity_[axis] = 0;
+        }
+    }
+    const Vector2 normalized = NormalizedPosition();
+    for (int axis = 0; axis < 2; ++axis) {
+        Scrollbar* bar = bars[axis];
+        if (!bar) continue;
+        bar->SetSize(VisibleShare(axis));
+        bar->SetValueWithoutNotify(normalized[axis]);
+        barValues_[axis] = bar->Value();
+    }
+}
+
+void ScrollRect::LateUpdate() {
+    RectTransform* moved = content.Get();
+    if (!moved) return;
+    SyncScrollbars();
+    const float dt = Time::unscaledDeltaTime();
+    if (!hasPrevious_) {
+        previousPosition_ = moved->anchoredPosition;
+        hasPrevious_ = true;
+    }
+    if (dragging_ && dt > 0) {
+        // The drag's speed, smoothed over the last frames: what a release leaves moving.
+        const Vector2 frameVelocity = (moved->anchoredPosition - previousPosition_) / dt;
+        velocity_ = inertia ? Vector2::Lerp(velocity_, frameVelocity, std::min(1.0f, dt * 10)) : Vector2::Zero();
+    } else if (!dragging_ && dt > 0) {
+        const Vector2 offset = movementType == MovementType::Elastic ? ClampOffset(moved->anchoredPosition) : Vector2::Zero();
+        Vector2 position = moved->anchoredPosition;
+        bool changed = false;
+        for (int axis = 0; axis < 2; ++axis) {
+            if ((axis == 0 && !horizontal) || (axis == 1 && !vertical)) {
+                velocity_[axis] = 0;
+                continue;
+            }
+            if (std::fabs(offset[axis]) > 0.001f) {
+                // Past an edge: a critically damped spring back to it.
+                float speed = velocity_[axis];
+                const float target = position[axis] + offset[axis];
+                position[axis] = Mathf::SmoothDamp(position[axis], target, speed, std::max(elasticity, 0.001f),
+                                                   Mathf::Infinity, dt);
+                if (std::fabs(target - position[axis]) < 0.01f) {
+                    position[axis] = target;
+                    speed = 0;
+                }
+                velocity_[axis] = speed;
+                changed = true;
+            } else if (inertia && velocity_[axis] != 0) {
+                velocity_[axis] *= std::pow(decelerationRate, dt);
+                if (std::fabs(velocity_[axis]) < 1) velocity_[axis] = 0;
+                position[axis] += velocity_[axis] * dt;
+                changed = true;
+            } else {
+                velocity_[axis] = 0;
+            }
+        }
+        if (changed) {
+            const Vector2 wanted = position;
+            SetContentPosition(position, movementType == MovementType::Clamped);
+            // Held at an edge: the coasting stops there.
+            for (int axis = 0; axis < 2; ++axis)
+                if (std::fabs(moved->anchoredPosition[axis] - wanted[axis]) > 0.001f) velocity_[axis] = 0;
+        }
+    }
+    previousPosition_ = moved->anchoredPosition;
+    SyncScrollbars();
 }
 
 }  // namespace platform

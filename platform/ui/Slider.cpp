@@ -41,6 +41,7 @@ void Slider::Set(float input, bool notify) {
 }
 
 void Slider::OnEnable() {
+    Selectable::OnEnable();
     value = ClampValue(value);
     UpdateVisuals();
 }

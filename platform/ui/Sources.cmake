@@ -4,7 +4,9 @@ set(HF_ui_SOURCES
   ui/CanvasGroup.cpp
   ui/CanvasScaler.cpp
   ui/ContentSizeFitter.cpp
+  ui/Dropdown.cpp
   ui/EventSystem.cpp
+  ui/EventTrigger.cpp
   ui/Graphic.cpp
   ui/GridLayoutGroup.cpp
   ui/HorizontalOrVerticalLayoutGroup.cpp
@@ -14,11 +16,13 @@ set(HF_ui_SOURCES
   ui/LayoutRebuilder.cpp
   ui/LayoutUtility.cpp
   ui/Raycasters.cpp
+  ui/RawImage.cpp
   ui/RectTransform.cpp
   ui/RectTransformUtility.cpp
   ui/RichText.cpp
   ui/SceneEvent.cpp
   ui/ScrollRect.cpp
+  ui/Scrollbar.cpp
   ui/Selectable.cpp
   ui/Slider.cpp
   ui/Text.cpp

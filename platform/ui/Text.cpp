@@ -2,9 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/Sprite.h"
 #include "platform/runtime/Unicode.h"
 
 namespace platform {
+
+Sprite* Text::InlineSprite(std::string_view name) {
+    AssetDatabase* assets = AssetDatabase::Current();
+    if (!assets || name.empty()) return nullptr;
+    if (Sprite* sprite = assets->Load<Sprite>(name)) return sprite;
+    return assets->Load<Sprite>("Sprites/" + std::string(name));
+}
 
 RichTextParse Text::Parsed() const {
     if (supportRichText) return RichText::Parse(text);

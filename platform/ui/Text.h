@@ -18,6 +18,8 @@
 
 namespace platform {
 
+class Sprite;
+
 class Text : public Graphic, public ILayoutElement, public ILocalizeTarget {
     HF_TYPE_BODY(Text)
 public:
@@ -39,6 +41,9 @@ public:
     std::string ShownText() const { return Parsed().PlainText(); }
     // Whether an inline <sprite name=X> with this name is shown.
     bool HasSprite(std::string_view name) const { return Parsed().HasSprite(name); }
+    // The sprite an inline <sprite name=X> draws: the one at X in the
+    // resources, else at Sprites/X; null (drawn as a blank) when neither is.
+    static Sprite* InlineSprite(std::string_view name);
 
     float MinWidth() const override { return 0; }
     float PreferredWidth() const override;

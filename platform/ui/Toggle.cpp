@@ -40,10 +40,12 @@ void Toggle::OnSubmit(BaseEventData&) {
 }
 
 void Toggle::OnEnable() {
+    Selectable::OnEnable();
     if (ToggleGroup* members = group.Get()) members->RegisterToggle(*this);
 }
 
 void Toggle::OnDisable() {
+    Selectable::OnDisable();
     if (ToggleGroup* members = group.Get()) members->UnregisterToggle(*this);
 }
 

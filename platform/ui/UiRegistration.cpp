@@ -2,12 +2,15 @@
 
 #include "platform/assets/Sprite.h"
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/engine/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -15,9 +18,11 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/Outline.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Raycasters.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -50,6 +55,10 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<LayoutElement>();
     ComponentRegistry::Register<ContentSizeFitter>();
     ComponentRegistry::Register<EventSystem>();
+    ComponentRegistry::Register<RawImage>();
+    ComponentRegistry::Register<Scrollbar>();
+    ComponentRegistry::Register<Dropdown>();
+    ComponentRegistry::Register<EventTrigger>();
 }
 
 }  // namespace platform

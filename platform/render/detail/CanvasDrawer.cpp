@@ -8,6 +8,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/detail/DrawContext.h"
 #include "platform/render/detail/Geometry.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/Outline.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Text.h"
@@ -162,9 +164,25 @@ void DrawImage(DrawContext& context, const Image& image, const std::array<Vector
         points.push_back(ToSurface(context, At(c, s.x, s.y)));
         uv.push_back({s.x, 1 - s.y});
     }
-    Color color = image.color;
+    Color color = image.DrawnColor();
     color.a *= alpha;
     FillPolygon(context.renderer, points, ToSdl(color), texture, texture ? uv.data() : nullptr);
+}
+
+// The part uvRect names of the texture (or a plain rectangle without one).
+void DrawRawImage(DrawContext& context, const RawImage& image, const std::array<Vector2, 4>& corners, float alpha) {
+    const Texture* source = image.texture;
+    SDL_Texture* texture = source && !source->File().empty() ? context.textures.Get(source->File()) : nullptr;
+    const Rect& uv = image.uvRect;
+    std::vector<SDL_FPoint> points, coords;
+    const Vector2 unit[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for (const Vector2& s : unit) {
+        points.push_back(ToSurface(context, At(corners, s.x, s.y)));
+        coords.push_back({uv.x + s.x * uv.width, 1 - (uv.y + s.y * uv.height)});
+    }
+    Color color = image.DrawnColor();
+    color.a *= alpha;
+    FillPolygon(context.renderer, points, ToSdl(color), texture, texture ? coords.data() : nullptr);
 }
 
 // Four bands around the rectangle, as wide as the effect's distance.
@@ -211,11 +229,13 @@ void DrawTree(DrawContext& context, const Canvas& sorting, const Transform& node
         for (const Graphic* graphic : go.GetComponents<Graphic>()) {
             if (!graphic->Enabled()) continue;
             if (mask && mask->Enabled() && !mask->showMaskGraphic) continue;
-            const float alpha = graphic->color.a * groupAlpha;
+            const float alpha = graphic->DrawnColor().a * groupAlpha;
             if (alpha <= 0) continue;
             SetClip(context, clip);
             if (const auto* image = dynamic_cast<const Image*>(graphic)) {
                 DrawImage(context, *image, corners, groupAlpha);
+            } else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) {
+                DrawRawImage(context, *raw, corners, groupAlpha);
             } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
                 const Rect bounds = Bounds(corners);
                 const float scale = rect->rect().height > 0 ? bounds.height / rect->rect().height : 1.0f;
@@ -224,7 +244,7 @@ void DrawTree(DrawContext& context, const Canvas& sorting, const Transform& node
             } else {
                 std::vector<SDL_FPoint> points;
                 for (const Vector2& p : corners) points.push_back(ToSurface(context, p));
-                Color color = graphic->color;
+                Color color = graphic->DrawnColor();
                 color.a = alpha;
                 FillPolygon(context.renderer, points, ToSdl(color), nullptr, nullptr);
             }

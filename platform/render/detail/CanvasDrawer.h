@@ -6,9 +6,10 @@
 // earlier siblings under later ones), clipped to every Mask and RectMask2D
 // above them, with their alpha times the canvas groups' alpha; a graphic
 // whose alpha comes to 0 draws nothing (it still takes the pointer: that is
-// the event system's). Images draw their sprite (overrideSprite first) tinted
+// the event system's). Colours are each graphic's colour times its tint (a
+// selectable's state). Raw images draw the uvRect part of their texture. Images draw their sprite (overrideSprite first) tinted
 // by their colour, with horizontal, vertical and radial fills; text draws the
-// rich-text runs through SDL2_ttf, wrapped at the rectangle's width, placed by
+// rich-text runs through SDL2_ttf (inline sprites as their images), wrapped at the rectangle's width, placed by
 // its alignment and clipped to its rectangle.
 
 namespace platform::detail {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/render/detail/DrawContext.h"
+#include "platform/assets/Sprite.h"
 #include "platform/render/detail/FontCache.h"
+#include "platform/render/detail/TextureCache.h"
 #include "platform/ui/Text.h"
 
 namespace platform::detail {
@@ -15,6 +17,7 @@ namespace {
 
 struct Piece {
     std::string text;  // empty for an inline sprite
+    const Sprite* sprite = nullptr;
     TextStyle style;
     Color color;
     float width = 0;
@@ -30,18 +33,19 @@ struct Line {
 // Words, spaces and line breaks of the runs, each with its run's style.
 void Split(const TextRun& run, const TextStyle& style, Color color, std::vector<Piece>& out) {
     if (!run.sprite.empty()) {
-        out.push_back({"", style, color, static_cast<float>(style.size), false});
+        // A square as high as the text, the sprite's image in it (blank without one).
+        out.push_back({"", Text::InlineSprite(run.sprite), style, color, static_cast<float>(style.size), false});
         return;
     }
     std::string word;
     const auto flush = [&] {
-        if (!word.empty()) out.push_back({word, style, color, 0, false});
+        if (!word.empty()) out.push_back({word, nullptr, style, color, 0, false});
         word.clear();
     };
     for (char c : run.text) {
         if (c == ' ' || c == '\n') {
             flush();
-            out.push_back({std::string(1, c), style, color, 0, true});
+            out.push_back({std::string(1, c), nullptr, style, color, 0, true});
         } else {
             word += c;
         }
@@ -60,7 +64,8 @@ void DrawText(DrawContext& context, const Text& text, const Rect& bounds, float 
     for (const TextRun& run : runs) {
         const float size = run.size.value_or(static_cast<float>(text.fontSize)) * scale;
         const TextStyle style{std::max(1, static_cast<int>(std::lround(size))), run.bold, run.italic};
-        Color color = run.color.value_or(text.color);
+        // A run's own colour takes the label's tint too, as the label's colour does.
+        Color color = run.color ? *run.color * text.Tint() : text.DrawnColor();
         color.a *= alpha;
         Split(run, style, color, pieces);
     }
@@ -101,7 +106,17 @@ void DrawText(DrawContext& context, const Text& text, const Rect& bounds, float 
     for (const Line& line : lines) {
         float x = bounds.x + (column == 0 ? 0 : column == 1 ? (bounds.width - line.width) * 0.5f : bounds.width - line.width);
         for (const Piece& p : line.pieces) {
-            if (!p.text.empty() && !p.space) {
+            if (p.sprite && !p.sprite->TextureFile().empty()) {
+                if (SDL_Texture* image = context.textures.Get(p.sprite->TextureFile())) {
+                    // Its own colours, with the run's alpha; standing on the baseline.
+                    SDL_SetTextureColorMod(image, 255, 255, 255);
+                    SDL_SetTextureAlphaMod(image, ToSdl(p.color).a);
+                    const float side = p.width;
+                    const SDL_FRect at{x, y + line.height - side, side, side};
+                    SDL_RenderCopyF(context.renderer, image, nullptr, &at);
+                    SDL_SetTextureAlphaMod(image, 255);  // the texture is shared with images
+                }
+            } else if (!p.text.empty() && !p.space) {
                 const TextTexture run = context.fonts.Run(p.text, p.style);
                 if (run.texture) {
                     const SDL_Color c = ToSdl(p.color);

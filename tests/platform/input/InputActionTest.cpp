@@ -19,7 +19,7 @@ constexpr const char* kAsset = R"({
   "name": "Test",
   "maps": [{"name": "Player",
             "actions": [{"name": "Move", "type": "Value"}, {"name": "Fire", "type": "Button"},
-                        {"name": "Look", "type": "Value"}],
+                        {"name": "Look", "type": "Value"}, {"name": "Zoom", "type": "Value"}],
             "bindings": [{"name": "WASD", "path": "2DVector", "isComposite": true, "action": "Move"},
                          {"name": "up", "path": "<Keyboard>/w", "isPartOfComposite": true, "action": "Move"},
                          {"name": "down", "path": "<Keyboard>/s", "isPartOfComposite": true, "action": "Move"},
@@ -28,7 +28,8 @@ constexpr const char* kAsset = R"({
                          {"path": "<Gamepad>/leftStick", "action": "Move"},
                          {"path": "<Keyboard>/space", "action": "Fire"},
                          {"path": "<Mouse>/leftButton", "action": "Fire"},
-                         {"path": "<Gamepad>/rightStick", "action": "Look", "deadZone": {"min": 0.5, "max": 1}}]}]})";
+                         {"path": "<Gamepad>/rightStick", "action": "Look", "deadZone": {"min": 0.5, "max": 1}},
+                         {"path": "<Mouse>/scroll/y", "action": "Zoom"}]}]})";
 
 std::string Describe(const char* what, const CallbackContext& context) {
     Vector2 v = context.ReadValue<Vector2>();
@@ -124,7 +125,14 @@ INSTANTIATE_TEST_SUITE_P(
                           .Wait(1)
                           .SetControl("<Gamepad>/rightStick", {0, 0.75f});
                   },
-                  {{}, {"started(0.000,0.500)", "performed(0.000,0.500)"}}}),
+                  {{}, {"started(0.000,0.500)", "performed(0.000,0.500)"}}},
+        // The wheel's turn lasts the frame it arrived in.
+        PhaseCase{"WheelNotchesForOneFrameEach", "Zoom",
+                  [] { return InputScript().Scroll({0, 1}).Wait(1).Scroll({0, -2}); },
+                  {{"started(1.000,0.000)", "performed(1.000,0.000)"},
+                   {"canceled(0.000,0.000)", "started(-2.000,0.000)", "performed(-2.000,0.000)"},
+                   {"canceled(0.000,0.000)"},
+                   {}}}),
     [](const ::testing::TestParamInfo<PhaseCase>& param) { return std::string(param.param.name); });
 
 TEST_F(Actions, OnScreenStickFeedsTheGamepadStickAndZeroAtDragEnd) {

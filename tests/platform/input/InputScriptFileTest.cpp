@@ -63,7 +63,7 @@ TEST_F(ScriptFile, BadLinesAreErrorsNamingTheLine) {
     const Case cases[] = {
         {"{\"wait\": 1}\n{\"wait\": 2", "Input script 'test.jsonl' line 2: not JSON"},
         {"\n\n[1, 2]", "line 3: not a JSON object"},
-        {"{\"jump\": true}", "line 1: no step (wait, key, stick, tap, drag, text, pause, waitScene, waitObject or quit)"},
+        {"{\"jump\": true}", "line 1: no step (wait, key, stick, tap, drag, scroll, text, pause, waitScene, waitObject or quit)"},
         {"{\"wait\": -1}", "line 1: \"wait\" must be a whole number of frames from 0"},
         {"{\"wait\": 1.5}", "line 1: \"wait\" must be a whole number of frames from 0"},
         {"{\"key\": \"Hyper\"}", "line 1: unknown key \"Hyper\""},
@@ -73,6 +73,7 @@ TEST_F(ScriptFile, BadLinesAreErrorsNamingTheLine) {
         {"{\"tap\": \"Ok\", \"frames\": 2}", "line 1: unknown member \"frames\""},
         {"{\"drag\": [0, 0]}", "line 1: a drag needs either \"to\" or \"by\""},
         {"{\"drag\": [0, 0], \"to\": [1, 1], \"by\": [1, 1]}", "line 1: a drag needs either \"to\" or \"by\""},
+        {"{\"scroll\": 1}", "line 1: \"scroll\" must be a point [x, y]"},
         {"{\"pause\": 1}", "line 1: \"pause\" must be true or false"},
         {"{\"quit\": false}", "line 1: \"quit\" must be true"},
         {"{\"waitScene\": \"\"}", "line 1: \"waitScene\" must be a non-empty text"},
@@ -94,6 +95,14 @@ TEST_F(ScriptFile, CommentsAndBlankLinesCountAsLines) {
     } catch (const FormatError& error) {
         EXPECT_NE(std::string(error.what()).find("line 5"), std::string::npos) << error.what();
     }
+}
+
+TEST_F(ScriptFile, ScrollTurnsTheWheelForOneFrame) {
+    InputScript::FromJson("{\"scroll\": [0, -1]}").Play();
+    Step();
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, -1));
+    Step();
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, 0));
 }
 
 TEST_F(ScriptFile, TapIsTouchZeroDownThenUpAndDrivesMouseZero) {

@@ -148,4 +148,14 @@ TEST_F(Polling, MouseButtonsAndText) {
     EXPECT_EQ(Input::inputString(), "");
 }
 
+TEST_F(Polling, TheWheelAddsUpWithinAFrameAndEndsWithIt) {
+    InputScript().Scroll({0, 1}).Scroll({1, 0.5f}).Play();
+    Step();
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(1, 1.5f));
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 1.5f);
+    Step();
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, 0));
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0);
+}
+
 }  // namespace platform::testing

@@ -79,6 +79,15 @@ TEST(SdlInput, EventsBecomeInputEventsFromTheBottomLeft) {
     EXPECT_EQ(finger->phase, TouchPhase::Moved);
     EXPECT_EQ(finger->position, Vector2(100, 75));
 
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 2;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    auto scrolled = TranslateSdlEvent(wheel, width, height);
+    ASSERT_TRUE(scrolled);
+    EXPECT_EQ(scrolled->kind, InputEvent::Kind::Scroll);
+    EXPECT_EQ(scrolled->value, Vector2(0, -2)) << "a flipped wheel turns the other way";
+
     SDL_Event text{};
     text.type = SDL_TEXTINPUT;
     std::strcpy(text.text.text, "é");

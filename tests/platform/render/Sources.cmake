@@ -3,4 +3,5 @@ set(HF_TEST_render_SOURCES
   platform/render/FrameRendererTest.cpp
   platform/render/SdlAudioOutputTest.cpp
   platform/render/SdlInputTest.cpp
+  platform/render/WidgetDrawingTest.cpp
 )

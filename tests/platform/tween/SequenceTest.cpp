@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/GameObject.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
 #include "platform/runtime/Errors.h"
@@ -84,6 +85,38 @@ TEST_F(Sequencing, KilledSequenceLeavesItsChildrenWhereTheyAre) {
     Run(10);
     EXPECT_NEAR(a, 0.4f, 1e-4f);
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(Sequencing, KillingATargetKillsItsTweensInsideSequencesAtAnyDepth) {
+    struct Case {
+        bool complete;
+        float expectedA, expectedC;
+    };
+    for (const Case& kill : {Case{false, 0.3f, 0.3f}, Case{true, 1, 1}}) {
+        SCOPED_TRACE(kill.complete);
+        a = b = c = 0;
+        GameObject& target = GameObject::Create("Target");
+        GameObject& other = GameObject::Create("Other");
+        Sequence& inner = Tweens::Sequence();
+        inner.Append(Linear(c, 1, 1).SetTarget(&target));
+        Sequence& outer = Tweens::Sequence();
+        outer.Append(Linear(a, 1, 1).SetTarget(&target)).Join(Linear(b, 1, 1).SetTarget(&other)).Join(inner);
+        const WeakRef<Sequence> handle(&outer);
+        Run(3);
+        EXPECT_EQ(Tweens::Kill(&target, kill.complete), 2);
+        EXPECT_NEAR(a, kill.expectedA, 1e-4f);
+        EXPECT_NEAR(c, kill.expectedC, 1e-4f);
+        Run(3);
+        // The killed children stay where the kill left them; the rest plays on.
+        EXPECT_NEAR(a, kill.expectedA, 1e-4f);
+        EXPECT_NEAR(c, kill.expectedC, 1e-4f);
+        EXPECT_NEAR(b, 0.6f, 1e-4f);
+        EXPECT_TRUE(handle);
+        EXPECT_EQ(Tweens::Kill(&target), 0);
+        Run(6);
+        EXPECT_FLOAT_EQ(b, 1);
+        EXPECT_FALSE(handle);
+    }
 }
 
 TEST_F(Sequencing, AFinishedChildLeavesItsValueToOthers) {

@@ -65,6 +65,7 @@ TEST_F(PointerEvents, ScrollingListFollowsTheDragWithinItsContent) {
     auto& scroll = list.GetGameObject().AddComponent<ScrollRect>();
     scroll.horizontal = false;
     scroll.movementType = ScrollRect::MovementType::Clamped;
+    scroll.inertia = false;  // the content stays where the drag leaves it
     RectTransform& content = MakeRect("Content", {0, 0}, {400, 1200}, &list.GetTransform(), Vector2(0.5f, 1));
     content.pivot = {0.5f, 1};
     scroll.content = WeakRef<RectTransform>(&content);

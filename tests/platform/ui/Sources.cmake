@@ -5,4 +5,5 @@ set(HF_TEST_ui_SOURCES
   platform/ui/UiHooksTest.cpp
   platform/ui/UiSceneTest.cpp
   platform/ui/WidgetTest.cpp
+  platform/ui/WidgetWindowTest.cpp
 )
