@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <fstream>
 #include <set>
 
@@ -81,10 +83,18 @@ TEST_F(BillingContentTest, ShippedSettingsStartBillingOverTheDesktopStore) {
     EXPECT_EQ(billing->Products().size(), ProductsTheGameNames().size());
     EXPECT_EQ(billing->ConnectTimeout(), std::chrono::seconds(15));
 
+    // The shipped device stand-ins answer after their delays on the engine's
+    // clock, so the engine runs its frames here.
+    const auto engineFramesUntil = [&](const std::function<bool()>& done) {
+        return FramesUntil([&] {
+            engine.StepFrames(1, platform::Engine::kDefaultDelta);
+            return done();
+        });
+    };
     platform::Task<void> startup = shippedManager.InitializeServices();
-    ASSERT_TRUE(FramesUntil([&] { return startup.IsCompleted(); }));
+    ASSERT_TRUE(engineFramesUntil([&] { return startup.IsCompleted(); }));
     platform::Task<ValueResult<PurchaseData>> purchase = billing->Purchase("gold_pack_large");
-    ASSERT_TRUE(FramesUntil([&] { return purchase.IsCompleted(); }));
+    ASSERT_TRUE(engineFramesUntil([&] { return purchase.IsCompleted(); }));
     EXPECT_EQ(billing->State(), ServiceState::Success);
     EXPECT_TRUE(billing->IsConnected());
     EXPECT_TRUE(log.Contains("[BillingService] Behaviour EngineBillingBehaviour connected with marker: AndroidStore"));
