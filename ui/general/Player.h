@@ -1,10 +1,10 @@
 #pragma once
 // Marks the player's object. When it wakes it makes the child that detects
 // nearby triggers and becomes the current player; it switches its
-// input-receiving children on and off as the player-input stack changes.
-// (The game finds its own side of the player on the same object.) Destroying a player clears the current
-// player only when it is the current one, so a second player going away never
-// drops the real one.
+// input-receiving children on and off as the player-input stack changes (the
+// game finds its own side of the player on the same object). Destroying a
+// player clears the current player only when it is the current one, so a
+// second player going away never drops the real one.
 
 #include <memory>
 #include <vector>
