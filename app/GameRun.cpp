@@ -22,7 +22,8 @@
 #include "platform/runtime/MainThreadDispatcher.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Log.h"
-#include "ui/startup/CloudInitialSceneLoader.h"
+#include "screens/ScreenTypes.h"
+#include "screens/startup/CloudInitialSceneLoader.h"
 #ifdef HF_HAVE_RENDER
 #include "platform/render/RenderModule.h"
 #endif
@@ -191,6 +192,7 @@ int RunGame(const AppOptions& options, const std::filesystem::path& dataFolder,
     engineOptions.clock = options.headless ? EngineClock::Manual : EngineClock::Wall;
     engineOptions.preferences = std::move(prefs);
     Engine engine(std::move(engineOptions));
+    game::screens::RegisterScreens();
     game::RegisterGameComponents();
     game::GameBootstrap::SetServiceSettingsOverride(options.serviceSettings);
 

@@ -3,8 +3,6 @@
 #include "game/core/state/CloudModelWriter.h"
 #include "game/actors/effects/EffectTypes.h"
 #include "services/cloud/CloudComponents.h"
-#include "ui/startup/CloudInitialSceneLoader.h"
-#include "ui/cloud/CloudViewComponents.h"
 
 #include "framework/views/ViewComponents.h"
 
@@ -40,10 +38,18 @@
 #include "platform/runtime/TypeInfo.h"
 #include "ui/audio/VolumeData.h"
 #include "ui/general/UiTypes.h"
-#include "ui/hud/HudTypes.h"
-#include "ui/inventory/InventoryUiTypes.h"
 
 namespace game {
+namespace {
+
+ScreenRegistration& Screens() {
+    static ScreenRegistration screens;
+    return screens;
+}
+
+}  // namespace
+
+void SetScreenRegistration(const ScreenRegistration& screens) { Screens() = screens; }
 
 void RegisterGameTypes(platform::TypeRegistry& registry) {
     registry.Register<DataPlayerPrefs>();
@@ -69,8 +75,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterItemTypes(registry);
     RegisterCraftingTypes(registry);
     general::RegisterUiTypes(registry);
-    inventory::RegisterInventoryUiTypes(registry);
-    hud::RegisterHudTypes(registry);
+    if (Screens().types) Screens().types(registry);
     RegisterProgressionTypes(registry);
     RegisterMailTypes(registry);
     RegisterMapTypes(registry);
@@ -104,8 +109,7 @@ void RegisterGameComponents() {
     RegisterItemComponents();
     RegisterCraftingComponents();
     general::RegisterUiComponents();
-    inventory::RegisterInventoryUiComponents();
-    hud::RegisterHudComponents();
+    if (Screens().components) Screens().components();
     framework::RegisterViewComponents();
     RegisterProgressionComponents();
     RegisterMapComponents();
@@ -119,8 +123,7 @@ void RegisterGameComponents() {
     RegisterBuildingComponents();
     services::RegisterCloudComponents();
     platform::ComponentRegistry::Register<CloudModelWriter>();
-    ui::RegisterStartupComponents();
-    ui::RegisterCloudViewComponents();
+    if (Screens().startupComponents) Screens().startupComponents();
 }
 
 } // namespace game

@@ -1,10 +1,7 @@
 # Benchmarks of the UI foundation (paths relative to bench/).
 set(HF_BENCH_ui_SOURCES
-  ui/cloud/CloudRestoreCheckBench.cpp
   ui/general/ManagerBaseBench.cpp
   ui/general/TriggerPromptFollowBench.cpp
   ui/general/TriggerSelectionBench.cpp
   ui/windows/WindowShowHideBench.cpp
-  ui/inventory/DragDropBench.cpp
-  ui/inventory/HomeStorageBench.cpp
 )

@@ -9,6 +9,7 @@ set(HF_game_building_SOURCES
   building/BuildingTypes.cpp
   building/HomeBaseLayout.cpp
   building/HomeGridLayout.cpp
+  building/HomeStorageCountsLink.cpp
   building/HomeStartItemData.cpp
   building/RuinedItemsRepair.cpp
   building/assistant/BuildingAssistant.cpp

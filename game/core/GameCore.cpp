@@ -31,7 +31,10 @@ GameCore::GameCore() : managerTypes_(GameStateManagerTypes()) {}
 
 GameCore::~GameCore() {
     if (auto* engine = platform::Engine::CurrentOrNull())
-        if (engine->Instance<GameCore>() == this) engine->SetInstance<GameCore>(nullptr);
+        if (engine->Instance<GameCore>() == this) {
+            engine->SetInstance<GameCore>(nullptr);
+            engine->SetInstance<events::IHudEventBus>(nullptr);
+        }
 }
 
 GameCore* GameCore::Instance() {
@@ -41,7 +44,9 @@ GameCore* GameCore::Instance() {
 
 void GameCore::BecomeInstance() {
     // The first live core stays the instance; it is replaced only once it is gone.
-    if (!Instance()) platform::Engine::Current().SetInstance<GameCore>(this);
+    if (Instance()) return;
+    platform::Engine::Current().SetInstance<GameCore>(this);
+    platform::Engine::Current().SetInstance<events::IHudEventBus>(this);
 }
 
 void GameCore::OnCreated() { BecomeInstance(); }

@@ -31,6 +31,7 @@
 #include "platform/runtime/Routine.h"
 #include "platform/runtime/TypeInfo.h"
 #include "services/cloud/ICloudRestoreHandler.h"
+#include "ui/events/IHudEventBus.h"
 
 namespace game {
 
@@ -43,7 +44,9 @@ class StateManagersRegistry;
 struct RegisterTickableEvent;
 struct UnregisterTickableEvent;
 
-class GameCore : public framework::SceneController<framework::EmptyModel>, public services::ICloudRestoreHandler {
+class GameCore : public framework::SceneController<framework::EmptyModel>,
+                 public services::ICloudRestoreHandler,
+                 public events::IHudEventBus {
     HF_TYPE_BODY(GameCore)
 public:
     GameCore();
@@ -66,6 +69,8 @@ public:
         return GetEventManager();
     }
     framework::EventManager* Bus() const { return GetEventManager(); }
+    // The HUD controls publish on the live core's bus.
+    framework::EventManager* HudBus() const override { return Bus(); }
     const GameClock& Time() const { return time_; }
 
     const TickableList& Tickables() const { return tickables_; }

@@ -7,10 +7,12 @@ set(HF_game_crafting_SOURCES
   crafting/ContainerStorage.cpp
   crafting/CraftInfo.cpp
   crafting/CraftingContentCheck.cpp
+  crafting/CraftingLayoutTrigger.cpp
   crafting/CraftingLayoutMatcher.cpp
   crafting/CraftingProgressContainer.cpp
   crafting/CraftingRegistration.cpp
   crafting/CraftingRows.cpp
+  crafting/CraftingTriggerBase.cpp
   crafting/ItemGrantService.cpp
   crafting/RewardEntity.cpp
   crafting/RewardProvider.cpp

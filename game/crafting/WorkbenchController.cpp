@@ -25,7 +25,6 @@
 #include "game/progression/quests/CraftingEventStandIns.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"
-#include "ui/crafting/CraftingWindowBase.h"
 
 namespace game {
 
@@ -459,7 +458,7 @@ void WorkbenchController::OnDestroy() {
 bool WorkbenchController::OnTriggerUsed(platform::GameObject* player) {
     CraftingLayoutTrigger::OnTriggerUsed(player);
     // The window's craft button starts this workbench's round; the window forgets it when it closes.
-    if (CraftingWindowBase* shown = window(); shown && IsWindowBound())
+    if (ICraftingStationWindow* shown = window(); shown && IsWindowBound())
         shown->SetStationCraft(
             [this](const BlueprintEntity* blueprint) { StartCraftFromWindow(blueprint, GetDisplayName()); });
     return false;

@@ -29,7 +29,7 @@
 #include "platform/codec/Record.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
-#include "ui/crafting/CraftingLayoutTrigger.h"
+#include "game/crafting/CraftingLayoutTrigger.h"
 
 namespace framework {
 class EventManager;

@@ -21,6 +21,10 @@ InventoryPlayer::InventoryPlayer() { characterStats = this; }
 
 InventoryPlayer::~InventoryPlayer() { Release(); }
 
+InventoryPlayer* InventoryPlayer::Of(general::Player* player) {
+    return player ? player->GetGameObject().GetComponent<InventoryPlayer>() : nullptr;
+}
+
 std::vector<ItemCollectionBase*> InventoryPlayer::inventoryCollections() const {
     std::vector<ItemCollectionBase*> live;
     for (const auto& collection : inventoryCollections_)

@@ -48,6 +48,9 @@ public:
     // Shows the equipment on the character; none by default.
     CharacterEquipmentHandlerBase* handler = nullptr;
 
+    // The one on the player's object; null for none or no player.
+    static InventoryPlayer* Of(general::Player* player);
+
     bool isInitialized() const { return isInitialized_; }
     general::Player* GeneralPlayer() const { return generalPlayer_; }
     CharacterUI* characterUI() const;

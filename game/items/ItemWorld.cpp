@@ -4,6 +4,7 @@
 
 #include "game/core/GameCore.h"
 #include "game/items/InventoryItemBase.h"
+#include "game/items/InventoryPlayer.h"
 #include "game/items/collections/ICollectionItem.h"
 #include "game/items/collections/ItemCollectionBase.h"
 #include "platform/runtime/Errors.h"
@@ -42,10 +43,17 @@ void ItemWorld::Bind() {
     ItemWorld*& current = CurrentSlot();
     if (current && current != this) throw platform::InvalidOperationError("Another item world is bound");
     current = this;
+    general::PlayerManager::SetFollower(this);
 }
 
 void ItemWorld::Unbind() {
     if (CurrentSlot() == this) CurrentSlot() = nullptr;
+    if (general::PlayerManager::Follower() == this) general::PlayerManager::SetFollower(nullptr);
+}
+
+void ItemWorld::FollowCurrentPlayer(general::Player* player) {
+    InventoryPlayer* inventory = InventoryPlayer::Of(player);
+    currentPlayer = inventory ? inventory->characterStats : nullptr;
 }
 
 InventoryItemBase& ItemWorld::Adopt(std::unique_ptr<InventoryItemBase> item) {

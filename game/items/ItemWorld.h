@@ -18,6 +18,7 @@
 
 #include "game/items/InventorySettings.h"
 #include "game/items/catalogue/LangDatabase.h"
+#include "ui/general/PlayerManager.h"
 
 namespace framework {
 class EventManager;
@@ -54,10 +55,12 @@ public:
     virtual platform::Object* Drop(InventoryItemBase& item) = 0;
 };
 
-class ItemWorld {
+// While bound it is the player manager's follower: the current player's
+// inventory side becomes its current player.
+class ItemWorld : public general::ICurrentPlayerFollower {
 public:
     ItemWorld();
-    ~ItemWorld();
+    ~ItemWorld() override;
     ItemWorld(const ItemWorld&) = delete;
     ItemWorld& operator=(const ItemWorld&) = delete;
 
@@ -97,6 +100,7 @@ public:
     const StatDefinition* durabilityStat = nullptr;
     // The current player's stats; null while there is no player.
     ICharacterStats* currentPlayer = nullptr;
+    void FollowCurrentPlayer(general::Player* player) override;
     // The inventory message texts; their notices go to showNotice.
     LangDatabase langDatabase;
     // Shows a notice of the inventory message table.

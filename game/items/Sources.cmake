@@ -52,4 +52,5 @@ set(HF_game_items_SOURCES
   items/collections/SkillbarUI.cpp
   items/collections/PlayerSkillbar.cpp
   items/ItemTrigger.cpp
+  items/storage/HomeStorageInventory.cpp
 )

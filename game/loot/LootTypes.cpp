@@ -17,7 +17,7 @@
 #include "platform/runtime/TypeInfo.h"
 #include "ui/general/TutorialTargetMarker.h"
 #include "ui/general/UiPressReporter.h"
-#include "ui/inventory/windows/LootWindow.h"
+#include "game/loot/LootWindow.h"
 
 namespace game {
 

@@ -8,6 +8,7 @@ set(HF_game_loot_SOURCES
   loot/LootTable.cpp
   loot/LootTableRoller.cpp
   loot/LootTypes.cpp
+  loot/LootWindow.cpp
   loot/MailModel.cpp
   loot/MailTypes.cpp
   loot/PrefsContainerSaver.cpp

@@ -14,7 +14,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
 #include "tests/app/Level02Options.h"
-#include "ui/hud/MovementJoystick.h"
+#include "screens/hud/MovementJoystick.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {

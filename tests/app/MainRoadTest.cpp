@@ -33,7 +33,7 @@
 #include "platform/runtime/Log.h"
 #include "tests/app/MainRoadView.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
-#include "ui/crafting/CraftingWindowLayoutUI.h"
+#include "screens/crafting/CraftingWindowLayoutUI.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
-#include "ui/hud/MapExitButton.h"
+#include "screens/hud/MapExitButton.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/detail/World.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "screens/ScreenTypes.h"
 
 namespace {
 platform::Engine* engine = nullptr;
@@ -20,6 +21,7 @@ platform::Engine* engine = nullptr;
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
     engine = new platform::Engine(platform::EngineOptions{});  // lives for the whole run
+    game::screens::RegisterScreens();
     game::RegisterGameComponents();
     return 0;
 }

@@ -18,6 +18,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
 #include "tests/game/ScopedLogSwitch.h"
+#include "screens/ScreenTypes.h"
 
 namespace gametest {
 
@@ -30,6 +31,7 @@ public:
                         const std::optional<std::filesystem::path>& sceneFile = std::nullopt,
                         const std::function<void()>& beforeLoad = {})
         : engine_(Options(dataDir)) {
+        game::screens::RegisterScreens();
         game::RegisterGameComponents();
         if (beforeLoad) beforeLoad();
         if (sceneFile) {

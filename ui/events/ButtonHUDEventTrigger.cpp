@@ -1,8 +1,8 @@
 #include "ui/events/ButtonHUDEventTrigger.h"
 
 #include "framework/events/EventManager.h"
-#include "game/core/GameCore.h"
 #include "platform/engine/GameObject.h"
+#include "ui/events/IHudEventBus.h"
 #include "ui/events/UiEventRecords.h"
 
 namespace game::events {
@@ -20,8 +20,8 @@ void ButtonHUDEventTrigger::OnDestroy() {
 }
 
 void ButtonHUDEventTrigger::OnClicked() {
-    GameCore* core = GameCore::Instance();
-    if (framework::EventManager* bus = core ? core->Bus() : nullptr) bus->Publish(NamedData(GetGameObject().Name()));
+    IHudEventBus* hud = IHudEventBus::Current();
+    if (framework::EventManager* bus = hud ? hud->HudBus() : nullptr) bus->Publish(NamedData(GetGameObject().Name()));
 }
 
 }  // namespace game::events

@@ -1,13 +1,14 @@
 #pragma once
 // Records that travel on the bus between features that do not know each other:
 // the tutorial's named trigger with a value, and the HUD event naming what the
-// player pressed. (The save point's two events are game/core/events/SaveEvents.h.)
+// player pressed. (The save point's two events are the game core's SaveEvents.h.)
 
 #include <memory>
 #include <string>
 
-#include "game/core/events/ConditionEvents.h"
+#include "framework/events/IEvent.h"
 #include "platform/runtime/TypeInfo.h"
+#include "ui/events/ITriggerEvent.h"
 
 namespace game::events {
 

@@ -1,6 +1,5 @@
 #include "ui/general/Player.h"
 
-#include "game/items/InventoryPlayer.h"
 #include "ui/general/InputManager.h"
 #include "ui/general/PlayerManager.h"
 #include "ui/general/PlayerTriggerHandler.h"
@@ -29,11 +28,6 @@ void Player::SetInputLimited(bool isInputLimited) {
     inputCallbacksBuffer = GetGameObject().GetComponentsInChildren<IPlayerInputCallbacks>(true);
     for (IPlayerInputCallbacks* callbacks : inputCallbacksBuffer) callbacks->SetInputActive(!isInputLimited);
     inputCallbacksBuffer.clear();
-}
-
-InventoryPlayer* Player::GetInventoryPlayer() {
-    if (!inventoryPlayer) inventoryPlayer = GetGameObject().GetComponent<InventoryPlayer>();
-    return inventoryPlayer.Get();
 }
 
 template <class H>

@@ -1,10 +1,10 @@
 #pragma once
 // Marks the player's object. When it wakes it makes the child that detects
 // nearby triggers and becomes the current player; it switches its
-// input-receiving children on and off as the player-input stack changes, and
-// finds the player's inventory side. Destroying a player clears the current
-// player only when it is the current one, so a second player going away never
-// drops the real one.
+// input-receiving children on and off as the player-input stack changes (the
+// game finds its own side of the player on the same object). Destroying a
+// player clears the current player only when it is the current one, so a
+// second player going away never drops the real one.
 
 #include <memory>
 #include <vector>
@@ -13,10 +13,6 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
-
-namespace game {
-class InventoryPlayer;
-}
 
 namespace game::general {
 
@@ -39,8 +35,6 @@ public:
     // Every IPlayerInputCallbacks on the object and its descendants, inactive
     // ones included, gets SetInputActive(!isInputLimited) in the order found.
     virtual void SetInputLimited(bool isInputLimited);
-    // The InventoryPlayer of the same object, cached; null without one.
-    InventoryPlayer* GetInventoryPlayer();
 
 protected:
     void Awake() override;
@@ -54,7 +48,6 @@ protected:
 
     platform::WeakRef<PlayerTriggerHandlerBase> triggerHandler;
     std::vector<IPlayerInputCallbacks*> inputCallbacksBuffer;
-    platform::WeakRef<InventoryPlayer> inventoryPlayer;
 };
 HF_TYPE(Player, "Tessary.General.Player", HF_BASES(platform::Behaviour))
 

@@ -1,18 +1,25 @@
 #include "ui/general/PlayerManager.h"
 
-#include "game/items/InventoryPlayer.h"
-#include "game/items/ItemWorld.h"
 #include "ui/general/Player.h"
 
 namespace game::general {
+namespace {
+
+ICurrentPlayerFollower*& FollowerSlot() {
+    static ICurrentPlayerFollower* follower = nullptr;
+    return follower;
+}
+
+}  // namespace
+
+void PlayerManager::SetFollower(ICurrentPlayerFollower* follower) { FollowerSlot() = follower; }
+
+ICurrentPlayerFollower* PlayerManager::Follower() { return FollowerSlot(); }
 
 void PlayerManager::SetCurrentPlayer(Player* player) {
     Player* old = currentPlayer_.Get();
     currentPlayer_ = player;
-    if (ItemWorld* world = ItemWorld::Current()) {
-        InventoryPlayer* inventory = player ? player->GetInventoryPlayer() : nullptr;
-        world->currentPlayer = inventory ? inventory->characterStats : nullptr;
-    }
+    if (ICurrentPlayerFollower* follower = FollowerSlot()) follower->FollowCurrentPlayer(player);
     playerChanged_.Invoke(old, player);
 }
 

@@ -4,7 +4,6 @@
 
 #include "framework/core/ArchitectureCore.h"
 #include "framework/events/EventManager.h"
-#include "game/core/events/PlayerActionEvents.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
@@ -15,6 +14,7 @@
 #include "ui/general/EngineState.h"
 #include "ui/general/InputManager.h"
 #include "ui/general/utility/CoroutineUtility.h"
+#include "ui/windows/WindowEvents.h"
 #include "ui/windows/WindowRegistrar.h"
 
 namespace game::windows {

@@ -17,6 +17,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
+#include "screens/ScreenTypes.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ void BM_BootSceneToFirstFrame(benchmark::State& state) {
     platform::ScopedLogSink capture(quiet);
     for (auto _ : state) {
         platform::Engine engine(Options(data.Path()));
+        game::screens::RegisterScreens();
         game::RegisterGameComponents();
         platform::SceneManager::LoadScene(0);
         engine.RunUntil([] { return game::GameBootstrap::Instance() != nullptr; }, 10);
@@ -74,6 +76,7 @@ void BM_SavePointWith5000Keys(benchmark::State& state) {
     platform::MemoryLogSink quiet;
     platform::ScopedLogSink capture(quiet);
     platform::Engine engine(Options(data.Path()));
+    game::screens::RegisterScreens();
     game::RegisterGameComponents();
     platform::SceneManager::LoadScene(0);
     engine.RunUntil([] { return game::GameBootstrap::Instance() && game::GameBootstrap::Instance()->StartupDone(); },

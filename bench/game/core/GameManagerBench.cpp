@@ -23,6 +23,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
+#include "screens/ScreenTypes.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ void BM_GameManagerSavePoint(benchmark::State& state) {
     options.dataDir = data.Path();
     options.persistentPreferences = true;
     platform::Engine engine(std::move(options));
+    game::screens::RegisterScreens();
     game::RegisterGameComponents();
     platform::SceneManager::LoadScene(0);
     engine.RunUntil(

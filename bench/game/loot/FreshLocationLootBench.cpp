@@ -24,7 +24,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/runtime/Log.h"
-#include "ui/inventory/windows/LootWindow.h"
+#include "game/loot/LootWindow.h"
 
 #include <nlohmann/json.hpp>
 

@@ -21,6 +21,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Object.h"
+#include "screens/ScreenTypes.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ void BM_SceneChangeToWorldMap(benchmark::State& state) {
         platform::MemoryLogSink quiet;
         platform::ScopedLogSink capture(quiet);
         platform::Engine engine(Options(pattern));
+        game::screens::RegisterScreens();
         game::RegisterGameComponents();
         platform::SceneManager::LoadScene(0);
         engine.RunUntil([] { return game::GameBootstrap::Instance() && game::GameBootstrap::Instance()->StartupDone(); },

@@ -21,6 +21,7 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
+#include "screens/ScreenTypes.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ void BM_WorldMapFrame(benchmark::State& state) {
         options.contentDir = HF_CONTENT_DIR;
         options.dataDir = pattern;
         platform::Engine engine(std::move(options));
+        game::screens::RegisterScreens();
         game::RegisterGameComponents();
         platform::SceneManager::LoadScene(0);
         engine.RunUntil([] { return game::GameBootstrap::Instance() && game::GameBootstrap::Instance()->StartupDone(); },

@@ -22,7 +22,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
-#include "ui/inventory/storage/HomeStorageInventory.h"
+#include "game/items/storage/HomeStorageInventory.h"
 
 namespace game {
 namespace {

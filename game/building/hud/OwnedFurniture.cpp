@@ -2,7 +2,7 @@
 
 #include "game/building/assistant/BuildingAssistant.h"
 #include "game/items/InventoryManager.h"
-#include "ui/inventory/storage/HomeStorageInventory.h"
+#include "game/items/storage/HomeStorageInventory.h"
 
 namespace game {
 

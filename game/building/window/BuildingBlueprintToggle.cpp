@@ -22,7 +22,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/Toggle.h"
 #include "ui/general/EngineState.h"
-#include "ui/inventory/storage/HomeStorageInventory.h"
+#include "game/items/storage/HomeStorageInventory.h"
 #include "ui/windows/UIWindow.h"
 
 namespace game {

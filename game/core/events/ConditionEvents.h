@@ -13,6 +13,7 @@
 #include "framework/events/IEvent.h"
 #include "game/core/events/ConditionType.h"
 #include "platform/runtime/TypeInfo.h"
+#include "ui/events/ITriggerEvent.h"
 
 namespace game {
 
@@ -23,14 +24,6 @@ public:
 };
 HF_TYPE(IConditionEventData, "Survival.Conditions.IConditionEventData", HF_BASES(framework::IEvent),
         .module = "Game")
-
-// The tutorial's trigger interface: a trigger name and value that can start a step.
-class ITriggerEvent : public virtual framework::IEvent {
-public:
-    virtual std::string TriggerName() const = 0;
-    virtual std::string TriggerValue() const = 0;
-};
-HF_TYPE(ITriggerEvent, "Survival.Tutorial.ITriggerEvent", HF_BASES(framework::IEvent), .module = "Game")
 
 enum class CurrencyChangeType : std::int32_t { None = -1, Earned = 0, Bought = 1, Spent = 2 };
 

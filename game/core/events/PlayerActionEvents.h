@@ -1,13 +1,15 @@
 #pragma once
 // The small bus records through which the task system and the state managers
 // learn about the player's actions: quests, locations, trades, triggers,
-// crafting, building, repairs, windows, kills and dialogues.
+// crafting, building, repairs, kills and dialogues. (The windows' two records are
+// ui/windows/WindowEvents.h.)
 #include <cstdint>
 #include <string>
 #include <utility>
 
 #include "framework/events/IEvent.h"
 #include "platform/runtime/TypeInfo.h"
+#include "ui/windows/WindowEvents.h"
 
 namespace game {
 
@@ -25,7 +27,6 @@ HF_TEXT_ACTION_EVENT(LocationClearedEvent, LocationName, "Survival.Events.Locati
 HF_TEXT_ACTION_EVENT(TradeCompletedEvent, TraderName, "Survival.Events.TradeCompletedEvent")
 HF_TEXT_ACTION_EVENT(LocationSceneStartedEvent, Location, "Survival.Events.LocationSceneStartedEvent")
 HF_TEXT_ACTION_EVENT(ItemRepairedEvent, TargetId, "Survival.Events.ItemRepairedEvent")
-HF_TEXT_ACTION_EVENT(WindowOpenedEvent, WindowId, "Survival.Events.WindowOpenedEvent")
 
 #undef HF_TEXT_ACTION_EVENT
 
@@ -57,18 +58,6 @@ struct BuildingPartBuiltEvent : framework::IEvent {
 };
 HF_TYPE(BuildingPartBuiltEvent, "Survival.Events.BuildingPartBuiltEvent", HF_BASES(framework::IEvent),
         .module = "Game")
-
-// A window was closed; the trigger name is always "screen_closed".
-struct WindowEvent : framework::IEvent {
-    HF_EVENT_BODY(WindowEvent)
-    static constexpr const char* kScreenClosed = "screen_closed";
-    WindowEvent(std::string windowId = {}, std::string triggerValue = {})
-        : WindowId(std::move(windowId)), TriggerName(kScreenClosed), TriggerValue(std::move(triggerValue)) {}
-    std::string WindowId;
-    std::string TriggerName;
-    std::string TriggerValue;
-};
-HF_TYPE(WindowEvent, "Survival.Events.WindowEvent", HF_BASES(framework::IEvent), .module = "Game")
 
 struct ItemCraftedEvent : framework::IEvent {
     HF_EVENT_BODY(ItemCraftedEvent)

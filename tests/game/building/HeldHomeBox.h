@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/inventory/storage/IHomeStorageBox.h"
+#include "game/items/storage/IHomeStorageBox.h"
 
 namespace buildingtest {
 

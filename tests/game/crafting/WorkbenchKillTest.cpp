@@ -32,7 +32,7 @@
 #include "tests/game/KilledChild.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "tests/services/ServicesTestSupport.h"
-#include "ui/crafting/CraftingWindowBase.h"
+#include "screens/crafting/CraftingWindowBase.h"
 #include "ui/windows/UIWindow.h"
 
 namespace gametest {
@@ -122,7 +122,7 @@ void ServeTrustedTime(services::testing::ScriptedEndpoint& endpoint, const std::
             bench->craftingItemsCollection().SetItem(0, &planks);
             // The player uses the workbench: its window shows the planks and starts the round.
             bench->OnTriggerUsed(nullptr);
-            game::CraftingWindowBase* window = bench->window();
+            auto* window = dynamic_cast<game::CraftingWindowBase*>(bench->window());
             if (window && window->IsShown() && window->CurrentBlueprint() &&
                 window->CurrentBlueprint()->BlueprintId == kBench) {
                 report = 'C';
@@ -195,7 +195,8 @@ TEST_F(WorkbenchKill, QuittingWithTheWindowOpenTearsDownCleanlyAndKeepsTheItems)
         planks.CurrentStackSize(kPlanksLaid);
         bench->craftingItemsCollection().SetItem(0, &planks);
         bench->OnTriggerUsed(nullptr);
-        ASSERT_TRUE(bench->window() && bench->window()->IsShown());
+        auto* window = dynamic_cast<game::CraftingWindowBase*>(bench->window());
+        ASSERT_TRUE(window && window->IsShown());
         ExpectNoErrors(game.log);
     }
     BootedGame again(data.Path());

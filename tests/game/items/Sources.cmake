@@ -23,4 +23,5 @@ set(HF_TEST_game_items_SOURCES
   game/items/player/ContactPickupTest.cpp
   game/items/player/EquipmentRestartTest.cpp
   game/items/equipment/EquipmentPropertyTest.cpp
+  game/items/storage/HomeStorageInventoryTest.cpp
 )

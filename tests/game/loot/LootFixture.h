@@ -24,7 +24,7 @@
 #include "game/items/stats/StatDefinition.h"
 #include "platform/engine/ObjectApi.h"
 #include "tests/game/items/ItemsFixture.h"
-#include "ui/inventory/windows/LootWindow.h"
+#include "game/loot/LootWindow.h"
 #include "ui/windows/UIWindow.h"
 
 namespace loottest {

@@ -6,9 +6,11 @@
 #include "game/core/GameControllersHost.h"
 #include "game/core/GameCore.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
 #include "platform/ui/Button.h"
 #include "tests/game/GameWorld.h"
 #include "ui/events/ButtonHUDEventTrigger.h"
+#include "ui/events/IHudEventBus.h"
 #include "ui/events/UiEventRecords.h"
 
 namespace game::events {
@@ -49,6 +51,20 @@ TEST_F(UiEventRecordsTest, AButtonPublishesItsObjectsCurrentNameOnEachClick) {
     go.SetName("PocketButton");
     button.onClick.Invoke();
     EXPECT_EQ(listener->seen, (std::vector<std::string>{"AttackButton", "PocketButton"}));
+}
+
+// The HUD's bus is the live core's: once the core is gone a press goes nowhere.
+TEST_F(UiEventRecordsTest, TheLiveCoreServesTheHudBusUntilItIsGone) {
+    ASSERT_EQ(IHudEventBus::Current(), gameObject.GetComponent<GameCore>());
+    EXPECT_EQ(IHudEventBus::Current()->HudBus(), &Bus());
+    platform::GameObject& go = platform::GameObject::Create("AttackButton");
+    platform::Button& button = go.AddComponent<platform::Button>();
+    go.AddComponent<ButtonHUDEventTrigger>();
+
+    platform::DestroyImmediate(gameObject);
+    EXPECT_EQ(IHudEventBus::Current(), nullptr);
+    button.onClick.Invoke();
+    EXPECT_TRUE(listener->seen.empty());
 }
 
 TEST_F(UiEventRecordsTest, ATriggerPairReachesTriggerEventListeners) {

@@ -105,7 +105,7 @@ TEST_F(PlayerManagerTest, TheInventorySideIsFoundOnThePlayersObjectAndIsTheItemW
     ItemWorld world;
     world.Bind();
     Player& bare = MakePlayer("Bare");
-    EXPECT_EQ(bare.GetInventoryPlayer(), nullptr);
+    EXPECT_EQ(InventoryPlayer::Of(&bare), nullptr);
     EXPECT_EQ(world.currentPlayer, nullptr);
 
     platform::GameObject& object = platform::GameObject::Create("Hero");
@@ -114,10 +114,35 @@ TEST_F(PlayerManagerTest, TheInventorySideIsFoundOnThePlayersObjectAndIsTheItemW
     object.AddComponent<InventoryPlayer>().characterStats = &stats;
     Player& hero = object.AddComponent<Player>();
     object.SetActive(true);
-    EXPECT_EQ(hero.GetInventoryPlayer(), object.GetComponent<InventoryPlayer>());
+    EXPECT_EQ(InventoryPlayer::Of(&hero), object.GetComponent<InventoryPlayer>());
     EXPECT_EQ(world.currentPlayer, &stats);
     platform::DestroyImmediate(object);
     EXPECT_EQ(world.currentPlayer, nullptr);
+}
+
+// The bound item world follows the current player; once unbound or gone it is never told again.
+TEST_F(PlayerManagerTest, OnlyTheBoundItemWorldFollowsTheCurrentPlayer) {
+    platform::GameObject& object = platform::GameObject::Create("Hero");
+    object.SetActive(false);
+    HeroStats stats;
+    object.AddComponent<InventoryPlayer>().characterStats = &stats;
+    Player& hero = object.AddComponent<Player>();
+    object.SetActive(true);
+    {
+        ItemWorld gone;
+        gone.Bind();
+        EXPECT_EQ(PlayerManager::Follower(), &gone);
+    }
+    EXPECT_EQ(PlayerManager::Follower(), nullptr);
+    manager.SetCurrentPlayer(&hero);  // reaches no destroyed world
+
+    ItemWorld world;
+    world.Bind();
+    manager.SetCurrentPlayer(&hero);
+    EXPECT_EQ(world.currentPlayer, &stats);
+    world.Unbind();
+    manager.SetCurrentPlayer(nullptr);
+    EXPECT_EQ(world.currentPlayer, &stats) << "an unbound world keeps what it last heard";
 }
 
 TEST_F(PlayerManagerTest, TheControlsFollowThePlayerInputStackInactiveOnesIncluded) {

@@ -41,7 +41,7 @@
 #include "tests/game/GameWorld.h"
 #include "tests/game/items/ItemsFixture.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
-#include "ui/inventory/storage/HomeStorageInventory.h"
+#include "game/items/storage/HomeStorageInventory.h"
 
 namespace assistanttest {
 

@@ -10,7 +10,7 @@
 #include "game/building/messenger/WindowEventBroadcaster.h"
 #include "platform/ui/Toggle.h"
 #include "tests/game/building/hud/HudFixture.h"
-#include "ui/hud/BuildButton.h"
+#include "screens/hud/BuildButton.h"
 #include "ui/windows/WindowRegistrar.h"
 
 namespace {

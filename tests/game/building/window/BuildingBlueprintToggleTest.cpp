@@ -7,8 +7,8 @@
 #include "tests/game/building/HeldHomeBox.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/game/building/window/WindowFixture.h"
-#include "ui/inventory/storage/HomeStorageInventory.h"
-#include "ui/inventory/storage/IHomeStorageBox.h"
+#include "game/items/storage/HomeStorageInventory.h"
+#include "game/items/storage/IHomeStorageBox.h"
 
 namespace windowtest {
 namespace {

@@ -22,6 +22,7 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "tests/game/KilledChild.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "screens/ScreenTypes.h"
 
 namespace gametest {
 namespace {
@@ -36,6 +37,7 @@ namespace {
         options.dataDir = dataDir;
         options.persistentPreferences = true;
         platform::Engine engine(std::move(options));
+        game::screens::RegisterScreens();
         game::RegisterGameComponents();
         platform::SceneManager::LoadScene(0);
         // Past the save controller's first frame, in which it does not save.

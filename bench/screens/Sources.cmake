@@ -1,0 +1,6 @@
+# Benchmarks of the screens (paths relative to bench/).
+set(HF_BENCH_screens_SOURCES
+  screens/cloud/CloudRestoreCheckBench.cpp
+  screens/inventory/DragDropBench.cpp
+  screens/inventory/HomeStorageBench.cpp
+)

@@ -1,0 +1,37 @@
+#include "screens/ScreenTypes.h"
+
+#include "game/GameTypes.h"
+#include "screens/cloud/CloudViewComponents.h"
+#include "screens/hud/HudTypes.h"
+#include "screens/inventory/InventoryUiTypes.h"
+#include "screens/startup/CloudInitialSceneLoader.h"
+
+namespace game::screens {
+namespace {
+
+void RegisterTypes(platform::TypeRegistry& registry) {
+    inventory::RegisterInventoryUiTypes(registry);
+    hud::RegisterHudTypes(registry);
+}
+
+void RegisterComponents() {
+    inventory::RegisterInventoryUiComponents();
+    hud::RegisterHudComponents();
+}
+
+void RegisterStartupComponents() {
+    ::ui::RegisterStartupComponents();
+    ::ui::RegisterCloudViewComponents();
+}
+
+}  // namespace
+
+void RegisterScreens() {
+    ScreenRegistration screens;
+    screens.types = &RegisterTypes;
+    screens.components = &RegisterComponents;
+    screens.startupComponents = &RegisterStartupComponents;
+    SetScreenRegistration(screens);
+}
+
+}  // namespace game::screens

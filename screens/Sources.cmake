@@ -1,0 +1,79 @@
+# The screens above the game, one folder each. Paths are relative to this folder.
+set(HF_screens_SOURCES
+  ScreenTypes.cpp
+)
+# The HUD.
+list(APPEND HF_screens_SOURCES
+  hud/BuildButton.cpp
+  hud/HudMovementStick.cpp
+  hud/HudTypes.cpp
+  hud/MapExitButton.cpp
+  hud/NotificationView.cpp
+  hud/MovementJoystick.cpp
+  hud/OnScreenStickControl.cpp
+  hud/ShopLotButton.cpp
+  hud/StickDirectionArrow.cpp
+  hud/TripButton.cpp
+)
+# The cloud popups and controllers.
+list(APPEND HF_screens_SOURCES
+  cloud/CloudCodeConfirmPopup.cpp
+  cloud/CloudConnectUIController.cpp
+  cloud/CloudLocalizedText.cpp
+  cloud/CloudMessagePopup.cpp
+  cloud/CloudRestoreUIController.cpp
+  cloud/CloudViewComponents.cpp
+)
+# The start scene's loaders.
+list(APPEND HF_screens_SOURCES
+  startup/CloudInitialSceneLoader.cpp
+  startup/InitialSceneLoader.cpp
+)
+# The inventory screens.
+list(APPEND HF_screens_SOURCES
+  inventory/dialogs/AmountFieldControls.cpp
+  inventory/slots/AmountText.cpp
+  inventory/dialogs/ConfirmationDialog.cpp
+  inventory/drag/DragHandlers.cpp
+  inventory/drag/DraggingOutline.cpp
+  inventory/stats/ExperienceStatUI.cpp
+  inventory/stats/HudVitalStats.cpp
+  inventory/dialogs/IntValDialog.cpp
+  inventory/InventoryActionInput.cpp
+  inventory/drag/InventoryDragAccepter.cpp
+  inventory/InventoryMessages.cpp
+  inventory/InventorySettingsDatabase.cpp
+  inventory/InventorySettingsManager.cpp
+  inventory/dialogs/InventoryUIDialogBase.cpp
+  inventory/drag/InventoryUIDragUtility.cpp
+  inventory/InventoryUIManager.cpp
+  inventory/InventoryUiTypes.cpp
+  inventory/slots/ItemCollectionSlotUI.cpp
+  inventory/slots/ItemCollectionSlotUIBase.cpp
+  inventory/slots/ItemCollectionView.cpp
+  inventory/slots/GameSlotUse.cpp
+  inventory/slots/GameWindows.cpp
+  inventory/windows/InventoryBuffTimers.cpp
+  inventory/windows/InventoryWindow.cpp
+  inventory/windows/InventoryWindowActions.cpp
+  inventory/slots/ItemCollectionSlot.cpp
+  inventory/slots/SlotDropRouter.cpp
+  inventory/slots/SlotStackMerge.cpp
+  inventory/dialogs/ItemIntValDialog.cpp
+  inventory/KeyHoldTrigger.cpp
+  inventory/dialogs/NoticeMessageUI.cpp
+  inventory/dialogs/NoticeUI.cpp
+  inventory/stats/PlayerStatBarUI.cpp
+  inventory/stats/PlayerStatIconBarUI.cpp
+  inventory/stats/PlayerStatLevelBarUI.cpp
+  inventory/stats/StatCategoryUI.cpp
+  inventory/stats/StatsWindowUI.cpp
+  inventory/drag/UIPointer.cpp
+  inventory/stats/ValueBarUI.cpp
+)
+# The crafting windows.
+list(APPEND HF_screens_SOURCES
+  crafting/CraftingWindowBase.cpp
+  crafting/CraftingWindowLayoutUI.cpp
+  crafting/InventoryCraftHints.cpp
+)

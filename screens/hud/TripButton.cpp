@@ -1,0 +1,44 @@
+#include "screens/hud/TripButton.h"
+
+#include "game/map/locations/LocationsModel.h"
+#include "game/map/world/MapController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/runtime/Log.h"
+
+namespace game::hud {
+
+void TripButton::Awake() {
+    if (platform::Button* button = GetGameObject().GetComponent<platform::Button>()) {
+        button->onClick.AddListener({this, &TripButton::Go});
+        button_ = button;
+    }
+}
+
+void TripButton::OnDestroy() {
+    if (platform::Button* button = button_.Get()) button->onClick.RemoveListener({this, &TripButton::Go});
+}
+
+void TripButton::Go() {
+    MapController* map = platform::FindObjectOfType<MapController>();
+    LocationsModel* locations = platform::FindObjectOfType<LocationsModel>();
+    LocationEntity* target = locations ? locations->GetLocation(locationId) : nullptr;
+    if (!map || !target) {
+        platform::Log::Warning("[Map] No location '" + locationId + "' on the map");
+        return;
+    }
+    const CurrentLocationEntity here = map->CurrentLocation();
+    if (here.MoveType != MoveType::Stay) {
+        platform::Log::Info("[Map] Still on the way to " + here.LocationsId.Id);
+        return;
+    }
+    if (here.LocationsId.Id == locationId) {
+        platform::Log::Info("[Map] Entering " + locationId);
+        map->EnterLocation(*target);
+    } else {
+        platform::Log::Info("[Map] Walking from " + here.LocationsId.Id + " to " + locationId);
+        map->Move(*target, MoveType::Walk);
+    }
+}
+
+}  // namespace game::hud

@@ -1,0 +1,131 @@
+#include "screens/inventory/InventoryUiTypes.h"
+
+#include "platform/animation/AnimationClip.h"
+#include "platform/engine/ComponentRegistration.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/runtime/TypeInfo.h"
+#include "screens/inventory/dialogs/AmountFieldControls.h"
+#include "screens/inventory/dialogs/ConfirmationDialog.h"
+#include "screens/inventory/drag/DraggingOutline.h"
+#include "screens/inventory/stats/ExperienceStatUI.h"
+#include "screens/inventory/stats/HudVitalStats.h"
+#include "screens/inventory/drag/IInventoryDragAccepter.h"
+#include "screens/inventory/dialogs/IntValDialog.h"
+#include "screens/inventory/drag/InventoryDragAccepter.h"
+#include "screens/inventory/InventoryMessages.h"
+#include "screens/inventory/InventorySettingsManager.h"
+#include "screens/inventory/InventoryUIManager.h"
+#include "screens/inventory/slots/ItemCollectionSlotUI.h"
+#include "screens/inventory/slots/ItemCollectionView.h"
+#include "screens/inventory/slots/ItemCollectionSlot.h"
+#include "screens/inventory/windows/InventoryWindow.h"
+#include "game/building/HomeStorageCountsLink.h"
+#include "game/items/storage/HomeStorageInventory.h"
+#include "screens/inventory/windows/InventoryWindowEvents.h"
+#include "screens/inventory/dialogs/ItemIntValDialog.h"
+#include "screens/inventory/KeyHoldTrigger.h"
+#include "screens/inventory/dialogs/NoticeMessageUI.h"
+#include "screens/inventory/dialogs/NoticeUI.h"
+#include "screens/inventory/stats/PlayerStatBarUI.h"
+#include "screens/inventory/stats/PlayerStatIconBarUI.h"
+#include "screens/inventory/stats/PlayerStatLevelBarUI.h"
+#include "screens/inventory/stats/StatCategoryUI.h"
+#include "screens/inventory/stats/StatsWindowUI.h"
+#include "ui/windows/UIWindow.h"
+#include "screens/crafting/CraftingWindowBase.h"
+#include "game/crafting/CraftingLayoutTrigger.h"
+#include "screens/crafting/CraftingWindowLayoutUI.h"
+
+namespace game::inventory {
+
+void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
+    registry.Register<InventorySettingsDatabase>();
+    registry.Register<InventoryMessages>();
+    registry.Register<InventorySettingsManager>();
+    registry.Register<InventoryUIManager>();
+    registry.Register<ItemCollectionSlotUIBase>();
+    registry.Register<ItemCollectionSlotUI>();
+    registry.Register<ItemCollectionView>();
+    registry.Register<ItemCollectionSlot>();
+    registry.Register<InventoryWindow>();
+    registry.Register<HomeStorageInventory>();
+    registry.Register<HomeStorageCountsLink>();
+    registry.Register<DamageColdWeaponsBuffChanged>();
+    registry.Register<ResistanceDamageBuffChanged>();
+    registry.Register<InvisibleGenomBuffChanged>();
+    registry.Register<HealthRegeneratorBuffChanged>();
+    registry.Register<SpeedAcceleratorBuffChanged>();
+    registry.Register<InventoryUIDialogBase>();
+    registry.Register<ConfirmationDialog>();
+    registry.Register<IntValDialog>();
+    registry.Register<ItemIntValDialog>();
+    registry.Register<AmountFieldControls>();
+    registry.Register<NoticeUI>();
+    registry.Register<NoticeMessageUI>();
+    registry.Register<ExperienceStatUI>();
+    registry.Register<StatCategoryUI>();
+    registry.Register<StatsWindowUI>();
+    registry.Register<PlayerStatBarUI>();
+    registry.Register<PlayerStatIconBarUI>();
+    registry.Register<PlayerStatLevelBarUI>();
+    registry.Register<KeyHoldTrigger>();
+    registry.Register<IInventoryDragAccepter>();
+    registry.Register<DraggingOutline>();
+    registry.Register<InventoryDragAccepter>();
+    registry.Register<HudVitalStats>();
+    registry.Register<CraftingWindowBase>();
+    registry.Register<CraftingWindowLayoutUI>();
+    registry.Register<CraftingTriggerBase>();
+    registry.Register<CraftingLayoutTrigger>();
+}
+
+void RegisterInventoryUiComponents() {
+    platform::ComponentRegistry::Register<InventorySettingsManager>();
+    platform::ComponentRegistry::Register<InventoryUIManager>();
+    // Messages add up with every registration: add it once per engine.
+    if (platform::ComponentRegistry::Receivers(platform::TypeOf<InventoryUIManager>(), "ToggleInventoryWindow").empty())
+        platform::ComponentRegistry::RegisterMessage<InventoryUIManager>("ToggleInventoryWindow",
+                                                                         &InventoryUIManager::ToggleInventoryWindow);
+    if (platform::ComponentRegistry::Receivers(platform::TypeOf<InventoryUIManager>(), "ToggleStatsWindow").empty())
+        platform::ComponentRegistry::RegisterMessage<InventoryUIManager>("ToggleStatsWindow",
+                                                                         &InventoryUIManager::ToggleStatsWindow);
+    platform::ComponentRegistry::Register<ItemCollectionSlotUI>();
+    platform::ComponentRegistry::Register<ItemCollectionView>();
+    platform::ComponentRegistry::Register<ItemCollectionSlot>();
+    platform::ComponentRegistry::Register<InventoryWindow>();
+    platform::ComponentRegistry::Register<HomeStorageCountsLink>();
+    platform::ComponentRegistry::Register<CraftingWindowLayoutUI>();
+    if (platform::ComponentRegistry::Receivers(platform::TypeOf<CraftingWindowLayoutUI>(), "CloseClicked").empty())
+        platform::ComponentRegistry::RegisterMessage<CraftingWindowLayoutUI>("CloseClicked",
+                                                                             &CraftingWindowLayoutUI::CloseClicked);
+    platform::ComponentRegistry::Register<CraftingLayoutTrigger>();
+    platform::ComponentRegistry::Register<ConfirmationDialog>();
+    platform::ComponentRegistry::Register<IntValDialog>();
+    platform::ComponentRegistry::Register<ItemIntValDialog>();
+    platform::ComponentRegistry::Register<AmountFieldControls>();
+    platform::ComponentRegistry::Register<NoticeUI>();
+    platform::ComponentRegistry::Register<NoticeMessageUI>();
+    platform::ComponentRegistry::Register<ExperienceStatUI>();
+    platform::ComponentRegistry::Register<StatCategoryUI>();
+    platform::ComponentRegistry::Register<StatsWindowUI>();
+    platform::ComponentRegistry::Register<PlayerStatBarUI>();
+    platform::ComponentRegistry::Register<PlayerStatIconBarUI>();
+    platform::ComponentRegistry::Register<PlayerStatLevelBarUI>();
+    platform::ComponentRegistry::Register<KeyHoldTrigger>();
+    platform::ComponentRegistry::Register<DraggingOutline>();
+    platform::ComponentRegistry::Register<InventoryDragAccepter>();
+    platform::ComponentRegistry::Register<HudVitalStats>();
+    InventorySettingsDatabase::RegisterAssetType();
+    InventoryMessages::RegisterAssetType();
+}
+
+}  // namespace game::inventory

@@ -1,0 +1,150 @@
+#include "screens/inventory/slots/ItemCollectionSlot.h"
+
+#include <algorithm>
+
+#include "game/items/InventoryItemBase.h"
+#include "game/items/collections/ICollectionItem.h"
+#include "game/items/collections/ItemCollectionBase.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
+#include "screens/inventory/slots/GameSlotUse.h"
+#include "screens/inventory/slots/GameWindows.h"
+#include "screens/inventory/windows/InventoryWindow.h"
+#include "screens/inventory/slots/SlotDropRouter.h"
+#include "screens/inventory/slots/SlotStackMerge.h"
+
+namespace game::inventory {
+
+platform::ToggleGroup* ItemCollectionSlot::InventoryGroup() {
+    platform::GameObject* inventory = platform::GameObject::Find(kInventoryObject);
+    return inventory ? inventory->GetComponent<platform::ToggleGroup>() : nullptr;
+}
+
+std::string ItemCollectionSlot::CollectionName() const {
+    return itemCollection() ? itemCollection()->collectionName : std::string();
+}
+
+bool ItemCollectionSlot::IsSelected() const {
+    const platform::Toggle* own = toggle.Get();
+    return own && own->IsOn();
+}
+
+void ItemCollectionSlot::Awake() {
+    ItemCollectionSlotUI::Awake();
+    if (!toggle) toggle = GetGameObject().GetComponent<platform::Toggle>();
+    if (platform::Toggle* own = toggle.Get()) {
+        if (platform::ToggleGroup* group = InventoryGroup()) own->SetGroup(group);
+        own->SetIsOnWithoutNotify(false);
+        own->SetInteractable(item() != nullptr);
+        own->onValueChanged.AddListener(platform::SceneEvent<bool>::Listener(this, &ItemCollectionSlot::OnSelectionChanged));
+    }
+}
+
+void ItemCollectionSlot::OnEnable() {
+    ItemCollectionSlotUI::OnEnable();
+    if (platform::Toggle* own = toggle.Get())
+        if (platform::ToggleGroup* group = own->Group()) group->SetAllTogglesOff();
+}
+
+void ItemCollectionSlot::OnDestroy() {
+    if (platform::Toggle* own = toggle.Get())
+        own->onValueChanged.RemoveListener(platform::SceneEvent<bool>::Listener(this, &ItemCollectionSlot::OnSelectionChanged));
+}
+
+void ItemCollectionSlot::OnSelectionChanged(bool) {
+    if (InventoryWindow* window = InventoryWindow::Instance()) window->UpdateActionBar();
+}
+
+void ItemCollectionSlot::Deselect() {
+    if (platform::Toggle* own = toggle.Get()) {
+        own->SetIsOn(false);
+        own->SetInteractable(false);
+    }
+}
+
+void ItemCollectionSlot::Repaint() {
+    ItemCollectionSlotUI::Repaint();
+    const InventoryItemBase* held = item();
+    if (held) {
+        // A single item shows no amount; an empty stack shows its 0.
+        SetActive(amountText.Get(), held->CurrentStackSize() != 1);
+    }
+    if (platform::Slider* bar = durabilityBar.Get()) {
+        const std::int32_t max = held ? std::max(held->MaxDurability(), 0) : 0;
+        bar->minValue = 0;
+        bar->maxValue = static_cast<float>(max);
+        bar->SetValueWithoutNotify(static_cast<float>(std::max(max - held->CurrentDurability, 0)));
+        SetActive(bar, held && (max != 0 || !hideDurabilityWhenZero));
+    }
+    if (platform::GameObject* mark = emptyMark.Get()) mark->SetActive(!held || !icon);
+    if (platform::Toggle* own = toggle.Get()) {
+        if (held) own->SetInteractable(true);
+        if (own->IsOn())
+            if (InventoryWindow* window = InventoryWindow::Instance()) window->UpdateActionBar();
+    }
+}
+
+void ItemCollectionSlot::OwnUse() { ItemCollectionSlotUI::TriggerUse(); }
+
+void ItemCollectionSlot::TriggerUse() {
+    ItemCollectionBase* collection = itemCollection();
+    if (!collection || !item()) return;
+    const GameSlotUse::Outcome outcome =
+        GameSlotUse::TriggerUse(GameWindows::Current(), *collection, index(), [this] { OwnUse(); });
+    if (outcome.slotEmptied) Deselect();
+    if (outcome.repaint) Repaint();
+}
+
+void ItemCollectionSlot::UseFromWindow() {
+    ItemCollectionBase* collection = itemCollection();
+    if (!collection || !item()) return;
+    const GameSlotUse::Outcome outcome =
+        GameSlotUse::UseFromWindow(GameWindows::Current(), *collection, index(), [this] { OwnUse(); });
+    if (outcome.slotEmptied) Deselect();
+    Repaint();
+}
+
+void ItemCollectionSlot::OnBeginDrag(platform::PointerEventData& eventData) {
+    GameWindows& windows = GameWindows::Current();
+    if (InventoryItemBase* held = item()) {
+        if (IWorkbenchWindow* workbench = windows.VisibleWorkbench()) workbench->RemoveItem(*held);
+        if (IMechanismWindow* mechanism = windows.VisibleMechanism()) mechanism->HighlightRequiredSlots(*held);
+    }
+    if (platform::Toggle* own = toggle.Get()) own->SetIsOn(false);
+    ItemCollectionSlotUI::OnBeginDrag(eventData);
+}
+
+bool ItemCollectionSlot::SwapOrMergeSlots(ItemCollectionBase& from, std::uint32_t fromSlot, ItemCollectionBase& to,
+                                          std::uint32_t toSlot) {
+    return SlotStackMerge::SwapOrMerge(from, fromSlot, to, toSlot, true);
+}
+
+void ItemCollectionSlot::EndDrop(const UIDragModel& model, platform::PointerEventData& eventData) {
+    GameWindows& windows = GameWindows::Current();
+    const DropWindow window = SlotDropRouter::RoutingWindow(windows);
+    if (window == DropWindow::None) {
+        ItemCollectionSlotUI::EndDrop(model, eventData);
+        return;
+    }
+    ItemCollectionBase* from = model.startItemCollection;
+    ItemCollectionBase* to = model.endItemCollection;
+    const bool valid = from && to && model.startIndex >= 0 && model.endIndex >= 0 &&
+                       static_cast<std::uint32_t>(model.startIndex) < from->CollectionSize() &&
+                       static_cast<std::uint32_t>(model.endIndex) < to->CollectionSize();
+    if (valid) {
+        const auto fromSlot = static_cast<std::uint32_t>(model.startIndex);
+        const auto toSlot = static_cast<std::uint32_t>(model.endIndex);
+        const DropAction action = SlotDropRouter::Route(window, SlotDropRouter::SideOf(*from, fromSlot, false),
+                                                        SlotDropRouter::SideOf(*to, toSlot, false));
+        SlotDropRouter::Apply(action, windows, *from, fromSlot, *to, toSlot,
+                              [&] { ItemCollectionSlotUI::EndDrop(model, eventData); });
+    }
+    if (window == DropWindow::Mechanism)
+        if (IMechanismWindow* mechanism = windows.VisibleMechanism()) mechanism->ClearHighlights();
+    if (IWorkbenchWindow* workbench = windows.VisibleWorkbench()) workbench->ClearResults();
+}
+
+}  // namespace game::inventory

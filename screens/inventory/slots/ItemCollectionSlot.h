@@ -1,0 +1,69 @@
+#pragma once
+// The game's slot view. Over the interactive slot it adds a selection toggle
+// in the toggle group of the scene's "Inventory" object (the bag window's
+// action bar works on the selected slot), a use that depends on the open game
+// window (GameSlotUse), a durability bar, the amount shown for every stack but
+// one of exactly 1, partial merges onto a stack below its maximum, and the
+// routing of a drop by the open window (SlotDropRouter).
+
+#include <cstdint>
+#include <string>
+
+#include "platform/codec/Record.h"
+#include "platform/runtime/TypeInfo.h"
+#include "platform/runtime/WeakRef.h"
+#include "screens/inventory/slots/ItemCollectionSlotUI.h"
+
+namespace platform {
+class GameObject;
+class Slider;
+class Toggle;
+class ToggleGroup;
+}
+
+namespace game::inventory {
+
+class ItemCollectionSlot : public ItemCollectionSlotUI {
+    HF_TYPE_BODY(ItemCollectionSlot)
+public:
+    static constexpr const char* kInventoryObject = "Inventory";
+
+    platform::WeakRef<platform::Toggle> toggle;
+    platform::WeakRef<platform::Slider> durabilityBar;
+    // Hide the durability bar of an item without durability.
+    bool hideDurabilityWhenZero = true;
+    // Shown only while the slot shows no item.
+    platform::WeakRef<platform::GameObject> emptyMark;
+
+    // The name of the slot's collection, as the routing compares it.
+    std::string CollectionName() const;
+    bool IsSelected() const;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+    void Repaint() override;
+    using ItemCollectionSlotUI::Repaint;
+    void TriggerUse() override;
+    // The bag window's use button.
+    void UseFromWindow();
+    void OnBeginDrag(platform::PointerEventData& eventData) override;
+
+    // The toggle group of the scene's "Inventory" object, or null.
+    static platform::ToggleGroup* InventoryGroup();
+
+protected:
+    void EndDrop(const UIDragModel& model, platform::PointerEventData& eventData) override;
+    bool SwapOrMergeSlots(ItemCollectionBase& from, std::uint32_t fromSlot, ItemCollectionBase& to,
+                          std::uint32_t toSlot) override;
+
+private:
+    void OnSelectionChanged(bool on);
+    void Deselect();
+    void OwnUse();
+};
+HF_TYPE(ItemCollectionSlot, "Survival.Inventory.UI.ItemCollectionSlot", HF_BASES(ItemCollectionSlotUI), .module = "Game")
+HF_RECORD_DERIVED(ItemCollectionSlot, ItemCollectionSlotUI, toggle, durabilityBar, hideDurabilityWhenZero, emptyMark)
+
+}  // namespace game::inventory

@@ -1,0 +1,180 @@
+// The bag window's action bar and its shown and hidden steps.
+#include <algorithm>
+
+#include "framework/events/EventManager.h"
+#include "game/core/NamedEventRegistry.h"
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerInventoryController.h"
+#include "game/crafting/GameEventRecords.h"
+#include "game/items/InventoryItemBase.h"
+#include "game/items/ItemTypes.h"
+#include "game/items/ItemWorld.h"
+#include "game/items/collections/ICollectionItem.h"
+#include "game/items/collections/ItemCollectionBase.h"
+#include "game/locations/save/LocationSaveManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/runtime/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
+#include "ui/general/TessaryLogger.h"
+#include "screens/inventory/dialogs/ConfirmationDialog.h"
+#include "screens/inventory/slots/GameWindows.h"
+#include "screens/inventory/InventorySettingsManager.h"
+#include "screens/inventory/InventoryUIManager.h"
+#include "screens/inventory/windows/InventoryWindow.h"
+#include "screens/inventory/slots/ItemCollectionSlot.h"
+#include "screens/inventory/slots/ItemCollectionSlotUI.h"
+#include "ui/windows/UIWindow.h"
+
+namespace game::inventory {
+namespace {
+
+bool IsPlaceable(const InventoryItemBase& item) {
+    const ItemNameCategory category = item.ItemNameCategory();
+    return category == ItemNameCategory::Furniture || category == ItemNameCategory::Building;
+}
+
+void Show(platform::Button* button, bool on) {
+    if (button && button->GetGameObject().ActiveSelf() != on) button->GetGameObject().SetActive(on);
+}
+
+void Interactable(platform::Button* button, bool on) {
+    if (button) button->SetInteractable(on);
+}
+
+}  // namespace
+
+ItemCollectionSlot* InventoryWindow::SelectedSlot() const {
+    for (platform::GameObject* object : platform::GameObject::FindGameObjectsWithTag(kSlotTag)) {
+        auto* slot = object ? object->GetComponent<ItemCollectionSlot>() : nullptr;
+        if (slot && slot->IsSelected()) return slot;
+    }
+    return nullptr;
+}
+
+void InventoryWindow::UpdateActionBar() {
+    platform::Button* use = useButton.Get();
+    platform::Button* place = placeButton.Get();
+    ItemCollectionSlot* selected = SelectedSlot();
+    InventoryItemBase* item = selected ? selected->item() : nullptr;
+    if (use && place) {
+        const bool placeable = item && IsPlaceable(*item);
+        Show(place, placeable);
+        Show(use, !placeable);
+        Interactable(use, item && !placeable && item->CanUse());
+    }
+    Interactable(splitButton.Get(), item && item->CurrentStackSize() > 1);
+    Interactable(dropButton.Get(), item != nullptr);
+    Show(shopButton.Get(), shopEnabled);
+    Show(dropButton.Get(), itemDropEnabled);
+}
+
+void InventoryWindow::UseSelected() {
+    if (ItemCollectionSlot* slot = SelectedSlot()) {
+        if (InventoryItemBase* item = slot->item();
+            item && std::find(std::begin(kRepairKits), std::end(kRepairKits), item->ID()) != std::end(kRepairKits))
+            general::TessaryLogger::LogVerbose("No repair window in this scene for the repair kit", this);
+        slot->UseFromWindow();
+    }
+    InventoryChanged.Invoke();
+    UpdateActionBar();
+}
+
+void InventoryWindow::PlaceSelected() {
+    // Placing starts the building mode; this scene has no building manager, so a placeable item stays.
+    ItemCollectionSlot* slot = SelectedSlot();
+    if (slot && slot->item() && IsPlaceable(*slot->item()))
+        general::TessaryLogger::LogVerbose("No building mode in this scene", this);
+}
+
+void InventoryWindow::SplitSelected() {
+    ItemCollectionSlot* slot = SelectedSlot();
+    if (!slot) return;
+    if (!slot->item()) {
+        platform::Log::Warning("[Handled] (!item)", this);
+        return;
+    }
+    slot->TriggerUnstack(slot->itemCollection(), -1);
+}
+
+void InventoryWindow::DropSelected() {
+    if (!itemDropEnabled) return;
+    ItemCollectionSlot* slot = SelectedSlot();
+    if (!slot || GameWindows::Current().IsExchangeCollection(slot->itemCollection())) return;
+    InventoryItemBase* item = slot->item();
+    ItemCollectionBase* collection = slot->itemCollection();
+    if (!item || !collection) return;
+    platform::WeakRef<ItemCollectionSlot> dropped(slot);
+    auto removeAndDeselect = [dropped] {
+        ItemCollectionSlot* view = dropped.Get();
+        InventoryItemBase* held = view ? view->item() : nullptr;
+        if (!held || !view->itemCollection()) return false;
+        view->itemCollection()->RemoveItem(*held);
+        if (platform::Toggle* own = view->toggle.Get())
+            if (platform::ToggleGroup* group = own->Group()) group->SetAllTogglesOff();
+        view->Repaint();
+        return true;
+    };
+    if (!InventorySettingsManager::Current().confirmDrop) {
+        removeAndDeselect();
+        return;
+    }
+    ConfirmationDialog* dialog = InventoryUIManager::ConfirmDialog();
+    if (!dialog) {
+        platform::Log::Error(ItemCollectionSlotUI::kNoDropDialogError, this);
+        return;
+    }
+    const LangDatabase& messages = InventoryUIManager::GetMessages();
+    platform::WeakRef<InventoryWindow> self(this);
+    const std::string name = item->ObjectName();
+    dialog->ShowDialog(
+        &GetTransform(), messages.deleteConfirmation.title(), messages.deleteConfirmation.message(), item,
+        [self, name, removeAndDeselect](ConfirmationDialog&) {
+            if (framework::EventManager* bus = ItemWorld::Current() ? ItemWorld::Current()->EventBus() : nullptr) {
+                ItemDeletedEvent deleted;
+                deleted.ItemName = name;
+                bus->Publish(deleted);
+            }
+            if (!removeAndDeselect()) return;
+            if (InventoryWindow* owner = self.Get()) owner->InventoryChanged.Invoke();
+        },
+        [](ConfirmationDialog&) {});
+}
+
+void InventoryWindow::OpenShop() {
+    // The shop window comes with the shop; without one the shortcut does nothing.
+    general::TessaryLogger::LogVerbose("No shop in this scene", this);
+}
+
+void InventoryWindow::BindButtons() {
+    auto bind = [this](platform::Button* button, void (InventoryWindow::*handler)()) {
+        if (button) button->onClick.AddListener(platform::SceneEvent<>::Listener(this, handler));
+    };
+    bind(useButton.Get(), &InventoryWindow::UseSelected);
+    bind(placeButton.Get(), &InventoryWindow::PlaceSelected);
+    bind(splitButton.Get(), &InventoryWindow::SplitSelected);
+    bind(dropButton.Get(), &InventoryWindow::DropSelected);
+    bind(shopButton.Get(), &InventoryWindow::OpenShop);
+}
+
+void InventoryWindow::OnShown() {
+    NamedEventRegistry::StartListening("PlayerDamageTaken", *this, [] {});
+    if (platform::Button* use = useButton.Get()) {
+        Show(use, true);
+        Interactable(use, false);
+    }
+    Show(placeButton.Get(), false);
+    UpdateActionBar();
+}
+
+void InventoryWindow::OnHidden() {
+    NamedEventRegistry::StopListening("PlayerDamageTaken", *this);
+    if (GameManager* manager = GameManager::Instance())
+        if (manager->HasSection(typeid(GameManagerInventoryController)))
+            manager->GetSection<GameManagerInventoryController>()->SaveAll();
+    RaiseChanged();
+    if (LocationSaveManager* saves = LocationSaveManager::Instance()) saves->SaveLocation();
+}
+
+}  // namespace game::inventory

@@ -1,0 +1,23 @@
+# Test sources of the screens (paths relative to tests/).
+set(HF_TEST_screens_SOURCES
+  screens/cloud/CloudViewsTest.cpp
+  screens/startup/CloudStartSceneTest.cpp
+  screens/startup/StartSceneLoadersTest.cpp
+  screens/inventory/ItemCollectionSlotUITest.cpp
+  screens/inventory/InventoryUIDragUtilityTest.cpp
+  screens/inventory/DialogsTest.cpp
+  screens/inventory/NoticesTest.cpp
+  screens/inventory/ValueBarUITest.cpp
+  screens/inventory/StatsWindowUITest.cpp
+  screens/inventory/PlayerStatBarUITest.cpp
+  screens/inventory/KeyHoldTriggerTest.cpp
+  screens/inventory/DragListenersTest.cpp
+  screens/inventory/InventoryConservationTest.cpp
+  screens/inventory/InventoryHudContentTest.cpp
+  screens/inventory/GameSlotRoutingTest.cpp
+  screens/inventory/InventoryWindowTest.cpp
+  screens/inventory/BuffRestartTest.cpp
+  screens/hud/MovementStickTest.cpp
+  screens/hud/NotificationViewTest.cpp
+  screens/crafting/CraftingWindowTest.cpp
+)

@@ -1,0 +1,345 @@
+// The shipped inventory content: the settings asset, the 26 messages with an
+// English text for every key, and the HUD prefab played headless: the player
+// opens the bag, splits a stack after a long press, moves it by dragging and
+// drops it after confirming; the split and drop questions close with the bag
+// window; the stats button opens the stats window over the game core's vitals.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/core/ApplicationEventHub.h"
+#include "game/core/GameControllersHost.h"
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerInventoryController.h"
+#include "game/core/manager/GameManagerSceneController.h"
+#include "game/core/manager/GameManagerStatsController.h"
+#include "game/core/manager/GameManagerTimeController.h"
+#include "game/items/InventoryItemBase.h"
+#include "platform/assets/Resources.h"
+#include "platform/engine/Prefab.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/KeyCode.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/localization/LocalizationDatabase.h"
+#include "platform/localization/LocalizationManager.h"
+#include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/Text.h"
+#include "tests/game/GameWorld.h"
+#include "tests/game/items/ItemsFixture.h"
+#include "tests/platform/engine/TestWorld.h"
+#include "ui/general/GeneralSettingsManager.h"
+#include "ui/general/UiTypes.h"
+#include "screens/inventory/InventoryMessages.h"
+#include "screens/inventory/InventorySettingsDatabase.h"
+#include "screens/inventory/InventoryUIManager.h"
+#include "screens/inventory/InventoryUiTypes.h"
+#include "screens/inventory/windows/InventoryWindow.h"
+#include "screens/inventory/slots/ItemCollectionSlot.h"
+#include "screens/inventory/slots/ItemCollectionSlotUI.h"
+#include "screens/inventory/slots/ItemCollectionView.h"
+#include "screens/inventory/dialogs/ItemIntValDialog.h"
+#include "screens/inventory/dialogs/ConfirmationDialog.h"
+#include "screens/inventory/stats/ExperienceStatUI.h"
+#include "screens/inventory/stats/HudVitalStats.h"
+#include "screens/inventory/dialogs/NoticeUI.h"
+#include "screens/inventory/stats/StatCategoryUI.h"
+#include "screens/inventory/stats/StatsWindowUI.h"
+#include "ui/windows/UIWindow.h"
+
+namespace inventoryuitest {
+namespace {
+
+using platform::GameObject;
+using platform::Vector2;
+
+template <class World>
+class HudWorld : public World {
+protected:
+    HudWorld() {
+        game::general::RegisterUiComponents();
+        game::inventory::RegisterInventoryUiComponents();
+    }
+    using World::Step;
+
+    // The shipped HUD, played: the start scene's managers first (the pools' roots hang under the general settings).
+    game::inventory::InventoryUIManager* StartHud() {
+        GameObject::Create("Managers").AddComponent<game::general::GeneralSettingsManager>();
+        auto* prefab = platform::Resources::Load<platform::Prefab>("InventoryHud");
+        EXPECT_NE(prefab, nullptr);
+        if (!prefab || !platform::Instantiate(*prefab)) return nullptr;
+        Step(3);
+        return game::inventory::InventoryUIManager::instance();
+    }
+
+    static Vector2 ScreenOf(const GameObject& object) {
+        return platform::RectTransformUtility::WorldToScreenPoint(nullptr, object.GetTransform().Position());
+    }
+    void Press(Vector2 at, int frames, std::initializer_list<Vector2> moves = {}) {
+        platform::InputScript script;
+        script.MoveMouse(at).Wait(1).MouseDown(0, at).Wait(frames);
+        Vector2 last = at;
+        for (Vector2 to : moves) {
+            script.MoveMouse(to).Wait(1);
+            last = to;
+        }
+        script.MouseUp(0, last).Wait(1).Play();
+        Step(frames + static_cast<int>(moves.size()) + 4);
+    }
+    void ClickObject(const std::string& name) {
+        GameObject* target = GameObject::Find(name);
+        ASSERT_NE(target, nullptr) << name;
+        Press(ScreenOf(*target), 1);
+    }
+};
+
+using InventoryHudContentTest = HudWorld<platform::testing::TestWorld>;
+
+// The player's bag of 20 slots, eight apples in the first.
+struct AppleBag {
+    AppleBag() {
+        parts.world.Bind();
+        parts.model.InjectBalance(std::vector<game::ItemConfig>{itemstest::Row(itemstest::kApple, "apple", 20)});
+        inventory = itemstest::ItemCatalogueParts::MakeCollection(20, "Inventory");
+        parts.Put(*inventory, 0, itemstest::kApple, 8);
+    }
+    itemstest::ItemCatalogueParts parts;
+    std::unique_ptr<game::ItemCollectionBase> inventory;
+};
+
+TEST_F(InventoryHudContentTest, TheSettingsAssetHoldsTheDefaultsAndTheTouchBindings) {
+    auto* settings = platform::Resources::Load<game::inventory::InventorySettingsDatabase>("InventorySettingsDatabase");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FLOAT_EQ(settings->longTapTime, 0.3f);
+    EXPECT_FLOAT_EQ(settings->doubleTapTime, 0.4f);
+    EXPECT_EQ(settings->equipmentLayer, 25);
+    EXPECT_EQ(settings->droppedItemLayer, 26);
+    EXPECT_TRUE(settings->confirmDrop);
+    EXPECT_TRUE(settings->unstackWithAmountDialog);
+    EXPECT_EQ(settings->unstackInput.keyCode, platform::KeyCode::LeftShift);
+    EXPECT_EQ(settings->unstackInput.mobileAction, game::inventory::MobileUIAction::LongTap);
+    EXPECT_EQ(settings->useInput.mobileAction, game::inventory::MobileUIAction::DoubleTap);
+    EXPECT_EQ(settings->contextMenuInput.button, game::inventory::PointerButton::Left);
+}
+
+TEST_F(InventoryHudContentTest, TheMessagesAssetHasTheTwentySixEntriesAndEveryKeyAnEnglishText) {
+    auto* asset = platform::Resources::Load<game::inventory::InventoryMessages>("InventoryMessages");
+    ASSERT_NE(asset, nullptr);
+    EXPECT_EQ(asset->messages.Entries().size(), 26u);
+    EXPECT_EQ(asset->messages.missingItemsToCraft.duration, game::NoticeDuration::Long);
+    EXPECT_EQ(asset->messages.pointsAlert.duration, game::NoticeDuration::Short);
+    EXPECT_FLOAT_EQ(asset->messages.pointsAlert.color.r, 0.98039216f);
+    EXPECT_EQ(asset->messages.separate.titleKey(), "SeparateItem_Popup/Separate_Desc_Label");
+    for (const std::string& key : asset->messages.Keys()) {
+        std::string text;
+        EXPECT_TRUE(platform::LocalizationManager::TryGetTranslation(key, text) && !text.empty()) << key;
+    }
+    EXPECT_FALSE(log.Contains("[InventoryMessages]")) << "every entry of the asset is known";
+}
+
+TEST_F(InventoryHudContentTest, ThePlayerSplitsMovesAndDropsInTheBagWindow) {
+    AppleBag bag;
+    auto& inventory = bag.inventory;
+
+    auto* manager = StartHud();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager->canvas.Get(), nullptr);
+    ASSERT_NE(manager->confirmationDialog.Get(), nullptr);
+    ASSERT_NE(manager->unstackDialog.Get(), nullptr);
+    ASSERT_NE(manager->noticeList.Get(), nullptr);
+    game::windows::UIWindow* window = manager->inventoryWindow.Get();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->IsVisible());
+
+    ClickObject("BagButton");
+    ASSERT_TRUE(window->IsVisible()) << "the bag button opens the window";
+    Step(2);
+    auto* bagView = GameObject::Find("BagSlots")->GetComponent<game::inventory::ItemCollectionView>();
+    ASSERT_EQ(bagView->Collection(), inventory.get());
+    game::inventory::ItemCollectionSlotUI* first = bagView->ViewOf(0);
+    EXPECT_EQ(first->amountText.Get()->GetText(), "8") << "the slot shows its stack";
+
+    // A long press splits: the amount dialog asks, half the stack offered.
+    Press(ScreenOf(first->GetGameObject()), 15);
+    auto* amount = manager->unstackDialog.Get();
+    ASSERT_TRUE(amount->IsVisible());
+    EXPECT_EQ(amount->titleText.Get()->GetText(), "Split the stack");
+    EXPECT_EQ(amount->inputField.Get()->GetText(), "4");
+    EXPECT_EQ(amount->valueBar.text.Get()->GetText(), "4/7");
+    ClickObject("Plus");
+    EXPECT_EQ(amount->inputField.Get()->GetText(), "5");
+    ClickObject("Yes");
+    EXPECT_FALSE(amount->IsVisible());
+    EXPECT_EQ(first->amountText.Get()->GetText(), "3");
+    EXPECT_EQ(bagView->ViewOf(1)->amountText.Get()->GetText(), "5");
+
+    // The five are dragged to slot 7, then out of the window and dropped after the question.
+    Press(ScreenOf(bagView->ViewOf(1)->GetGameObject()), 1,
+          {ScreenOf(bagView->ViewOf(1)->GetGameObject()) + Vector2(20, 20), ScreenOf(bagView->ViewOf(7)->GetGameObject())});
+    EXPECT_EQ(inventory->Item(7u).item()->CurrentStackSize(), 5u);
+    EXPECT_FALSE(bagView->ViewOf(1)->amountText.Get()->GetGameObject().ActiveSelf()) << "the emptied slot shows no amount";
+    const Vector2 from = ScreenOf(bagView->ViewOf(7)->GetGameObject());
+    Press(from, 1, {from + Vector2(20, 20), Vector2(40, 1040)});
+    auto* confirm = manager->confirmationDialog.Get();
+    ASSERT_TRUE(confirm->IsVisible());
+    EXPECT_EQ(confirm->titleText.Get()->GetText(), "Drop item");
+    ClickObject("No");
+    EXPECT_EQ(inventory->GetItemCount(itemstest::kApple), 8u) << "cancelled, nothing is dropped";
+    Press(from, 1, {from + Vector2(20, 20), Vector2(40, 1040)});
+    ASSERT_TRUE(confirm->IsVisible());
+    ClickObject("Yes");
+    Step(2);
+    EXPECT_EQ(inventory->GetItemCount(itemstest::kApple), 3u) << "the five are dropped";
+    EXPECT_EQ(inventory->Item(7u).item(), nullptr);
+}
+
+// The bag window opens on its key; a tapped slot is selected and the action
+// bar works on it: split asks for an amount, drop asks and removes the stack.
+TEST_F(InventoryHudContentTest, TheBagOpensOnItsKeyAndTheActionBarWorksOnTheSelectedSlot) {
+    AppleBag bag;
+    auto& inventory = bag.inventory;
+    auto* manager = StartHud();
+    ASSERT_NE(manager, nullptr);
+    game::windows::UIWindow* window = manager->inventoryWindow.Get();
+    ASSERT_NE(window, nullptr);
+    auto* controller = window->GetGameObject().GetComponent<game::inventory::InventoryWindow>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(game::inventory::InventoryWindow::Instance(), controller);
+
+    platform::InputScript().Press(platform::KeyCode::I).Wait(1).Release(platform::KeyCode::I).Play();
+    Step(3);
+    ASSERT_TRUE(window->IsVisible()) << "the key opens the bag";
+    auto label = [](const char* button) {
+        return GameObject::Find(button)->GetTransform().GetChild(0)->GetGameObject().GetComponent<platform::Text>()->GetText();
+    };
+    EXPECT_EQ(label("UseButton"), "Use");
+    EXPECT_EQ(label("SplitButton"), "Split");
+    EXPECT_EQ(label("DropButton"), "Drop");
+    EXPECT_FALSE(GameObject::Find("PlaceButton")) << "place shows only for furniture and buildings";
+    auto* split = controller->splitButton.Get();
+    auto* drop = controller->dropButton.Get();
+    EXPECT_FALSE(split->Interactable()) << "nothing selected yet";
+    EXPECT_FALSE(drop->Interactable());
+
+    auto* bagView = GameObject::Find("BagSlots")->GetComponent<game::inventory::ItemCollectionView>();
+    auto* first = dynamic_cast<game::inventory::ItemCollectionSlot*>(bagView->ViewOf(0));
+    ASSERT_NE(first, nullptr) << "the bag shows game slots";
+    Press(ScreenOf(first->GetGameObject()), 1);
+    ASSERT_TRUE(first->IsSelected()) << "a tap selects the slot";
+    EXPECT_EQ(controller->SelectedSlot(), first);
+    EXPECT_TRUE(split->Interactable()) << "eight apples can be split";
+    EXPECT_TRUE(drop->Interactable());
+
+    ClickObject("SplitButton");
+    auto* amount = manager->unstackDialog.Get();
+    ASSERT_TRUE(amount->IsVisible());
+    EXPECT_EQ(amount->titleText.Get()->GetText(), "Split the stack");
+    ClickObject("No");
+    EXPECT_EQ(inventory->GetItemCount(itemstest::kApple), 8u);
+
+    ClickObject("DropButton");
+    auto* confirm = manager->confirmationDialog.Get();
+    ASSERT_TRUE(confirm->IsVisible());
+    EXPECT_EQ(confirm->titleText.Get()->GetText(), "Drop item");
+    ClickObject("Yes");
+    Step(2);
+    EXPECT_EQ(inventory->GetItemCount(itemstest::kApple), 0u) << "the selected stack is dropped";
+    EXPECT_FALSE(first->IsSelected());
+    EXPECT_FALSE(drop->Interactable());
+}
+
+TEST_F(InventoryHudContentTest, TheSplitAndDropQuestionsCloseWithTheBagWindow) {
+    AppleBag bag;
+    auto& inventory = bag.inventory;
+    auto* manager = StartHud();
+    ASSERT_NE(manager, nullptr);
+    game::windows::UIWindow* window = manager->inventoryWindow.Get();
+    auto* amount = manager->unstackDialog.Get();
+    auto* confirm = manager->confirmationDialog.Get();
+
+    ClickObject("BagButton");
+    ASSERT_TRUE(window->IsVisible());
+    Step(2);
+    auto* bagView = GameObject::Find("BagSlots")->GetComponent<game::inventory::ItemCollectionView>();
+    const Vector2 first = ScreenOf(bagView->ViewOf(0)->GetGameObject());
+    Press(first, 15);
+    ASSERT_TRUE(amount->IsVisible()) << "the long press asks how many to split";
+    EXPECT_EQ(amount->DialogCaller(), &window->GetTransform()) << "the bag window asked";
+    window->Hide();
+    EXPECT_FALSE(amount->IsVisible()) << "the question goes with the window";
+    EXPECT_EQ(inventory->Item(0u).item()->CurrentStackSize(), 8u) << "and nothing was split";
+
+    ClickObject("BagButton");
+    ASSERT_TRUE(window->IsVisible());
+    Step(2);
+    Press(first, 1, {first + Vector2(20, 20), Vector2(40, 1040)});
+    ASSERT_TRUE(confirm->IsVisible()) << "dragged out of the window: the drop question";
+    EXPECT_EQ(confirm->DialogCaller(), &window->GetTransform());
+    ClickObject("BagButton");
+    EXPECT_FALSE(window->IsVisible());
+    EXPECT_FALSE(confirm->IsVisible()) << "the bag button closes the window and its question";
+    Step(2);
+    EXPECT_EQ(inventory->GetItemCount(itemstest::kApple), 8u) << "nothing was dropped";
+}
+
+// The HUD over a running game core, whose vitals the stats window shows.
+class InventoryHudStatsTest : public HudWorld<gametest::CoreWorld> {
+protected:
+    InventoryHudStatsTest() {
+        GameObject& go = GameObject::Create("GameManager");
+        go.SetActive(false);
+        go.AddComponent<game::GameControllersHost>();
+        go.AddComponent<game::GameManager>();
+        go.AddComponent<game::GameManagerInventoryController>();
+        go.AddComponent<game::GameManagerSceneController>();
+        go.AddComponent<game::GameManagerTimeController>();
+        go.AddComponent<game::ApplicationEventHub>();
+        go.SetActive(true);
+        Step();
+    }
+
+    // The "name=value" of each row of the life section.
+    static std::vector<std::string> LifeRows(const game::inventory::StatsWindowUI& stats) {
+        std::vector<std::string> rows;
+        for (platform::Transform* section : stats.lifeContainer.Get()->GetTransform().Children()) {
+            auto* category = section->GetGameObject().GetComponent<game::inventory::StatCategoryUI>();
+            if (!category) continue;
+            for (platform::Transform* child : category->container.Get()->GetTransform().Children())
+                if (auto* row = child->GetGameObject().GetComponent<game::inventory::ExperienceStatUI>())
+                    rows.push_back(row->statName.Get()->GetText() + "=" + row->valueBar.text.Get()->GetText());
+        }
+        return rows;
+    }
+};
+
+TEST_F(InventoryHudStatsTest, TheStatsButtonOpensTheStatsWindowOverTheGameCoresVitals) {
+    game::GameManagerStatsController& vitals = game::GameManager::Instance()->Stats();
+    vitals.SetHp(80, false);
+    vitals.SetRadiation(12, false);
+    auto* manager = StartHud();
+    ASSERT_NE(manager, nullptr);
+    game::windows::UIWindow* window = manager->statsWindow.Get();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->IsVisible());
+    auto* stats = window->GetGameObject().GetComponent<game::inventory::StatsWindowUI>();
+    ASSERT_NE(stats, nullptr);
+
+    ClickObject("StatsButton");
+    ASSERT_TRUE(window->IsVisible()) << "the stats button opens the window";
+    Step(2);
+    EXPECT_EQ(LifeRows(*stats), (std::vector<std::string>{"Health=80/100", "Food=100/100", "Water=100/100",
+                                                         "Radiation=12/100"}));
+    EXPECT_EQ(stats->defaultContainer.Get()->GetTransform().ChildCount(), 0);
+    EXPECT_EQ(stats->equipmentContainer.Get()->GetTransform().ChildCount(), 0);
+
+    vitals.SetWater(35, true);
+    EXPECT_EQ(LifeRows(*stats)[2], "Water=35/100") << "a changed vital repaints its row";
+    ClickObject("StatsButton");
+    EXPECT_FALSE(window->IsVisible());
+}
+
+}  // namespace
+}  // namespace inventoryuitest
