@@ -11,10 +11,8 @@ set(HF_game_crafting_SOURCES
   crafting/CraftingProgressContainer.cpp
   crafting/CraftingRegistration.cpp
   crafting/CraftingRows.cpp
-  crafting/ItemGrantService.cpp
   crafting/RewardEntity.cpp
   crafting/RewardProvider.cpp
-  crafting/StatusStatsProvider.cpp
   crafting/WorkbenchController.cpp
   crafting/WorkbenchSaveData.cpp
 )

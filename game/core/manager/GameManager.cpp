@@ -8,7 +8,8 @@
 #include "game/core/ApplicationEventHub.h"
 #include "game/core/manager/ConstantsModel.h"
 #include "game/core/manager/CurrencyDataModel.h"
-#include "game/core/GameBootstrap.h"
+#include "framework/core/ArchitectureCore.h"
+#include "game/core/GameRoot.h"
 #include "game/core/GameCore.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/manager/GameManagerCraftController.h"
@@ -119,8 +120,8 @@ void GameManager::CreateProgressSections(framework::EventManager* bus) {
     // controller's date seconds. The balance constants are a model of the
     // core's registry, which gives it its table as it registers.
     ConstantsModel* constants = nullptr;
-    if (auto* root = GameBootstrap::Instance())
-        if (framework::ModelManager* models = root->GetModelManager()) {
+    if (auto* root = GameRoot::Current())
+        if (framework::ModelManager* models = root->Core().GetModelManager()) {
             constants = &models->GetOrCreate<ConstantsModel>();
             // The reward and ammunition tables load with the game; their readers find them in the registry.
             models->GetOrCreate<RewardProvider>();
@@ -139,8 +140,8 @@ void GameManager::CreateProgressSections(framework::EventManager* bus) {
     craft->SetExperience(experience.get());
     // The provisions are saved data: the state manager loads the model on
     // registration, and the model then feeds and follows this run's handler.
-    if (auto* root = GameBootstrap::Instance())
-        if (framework::ModelManager* models = root->GetModelManager()) {
+    if (auto* root = GameRoot::Current())
+        if (framework::ModelManager* models = root->Core().GetModelManager()) {
             auto& saved = models->GetOrCreate<CurrencyDataModel>();
             saved.Link(&currency->DataHandler());
             currencyData_ = saved;
@@ -181,8 +182,8 @@ void GameManager::Initialize() {
     // Only now: a grant applied before the currency read its stored balance
     // would be overwritten by that read. Other items go to the mail, whose
     // list the composition root's state manager keeps.
-    if (auto* root = GameBootstrap::Instance())
-        if (framework::ModelManager* models = root->GetModelManager())
+    if (auto* root = GameRoot::Current())
+        if (framework::ModelManager* models = root->Core().GetModelManager())
             mail_ = std::make_unique<MailController>(models->GetOrCreate<MailModel>(), bus);
     if (rewards_) rewards_->Inject(&Currency(), &Experience(), mail_.get());
     // The same holds for gold the inventory books: it waits for the stored balance.

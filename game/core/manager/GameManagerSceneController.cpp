@@ -11,7 +11,7 @@
 #include "game/core/manager/GameManagerMapController.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/SceneNames.h"
-#include "game/monetisation/offers/PlayerFlags.h"
+#include "game/core/prefs/PlayerFlags.h"
 #include "game/core/events/StartupStageEvent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/WeakRef.h"

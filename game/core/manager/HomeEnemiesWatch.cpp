@@ -4,7 +4,7 @@
 
 #include "game/core/SceneNames.h"
 #include "game/locations/root/LocationSettings.h"
-#include "game/monetisation/offers/PlayerFlags.h"
+#include "game/core/prefs/PlayerFlags.h"
 #include "game/player/BaseCharacterController.h"
 #include "platform/engine/GameObject.h"
 

@@ -82,7 +82,7 @@ struct TimeRestorer {
 LocationSaveManager::LocationSaveManager() : access_(std::make_unique<SceneObjectAccess>()) {
     FirstQuestCompleted = [] {
         GameCore* core = GameCore::Instance();
-        QuestManager* quests = core ? core->GetQuestManager() : nullptr;
+        QuestManager* quests = core ? core->FindManager<QuestManager>() : nullptr;
         return quests && quests->IsQuestCompleted(1);
     };
     SettleStep = [](float step) { platform::Physics::Simulate(step); };
