@@ -33,13 +33,11 @@ set(HF_game_core_SOURCES
   core/manager/GameManagerTimeController.cpp
   core/manager/TimeServiceStateSource.cpp
   core/manager/GameManagerTransportController.cpp
-  core/manager/HomeEnemiesWatch.cpp
   core/state/LookupTables.cpp
   core/NotificationSchedulerStub.cpp
   core/prefs/PrefsStore.cpp
   core/prefs/PrefsTables.cpp
   core/prefs/PrefsX.cpp
-  core/manager/PlayerCurrencyBalance.cpp
   core/manager/RewardGrantRouter.cpp
   core/manager/RaiderItemsText.cpp
   core/state/SaveController.cpp

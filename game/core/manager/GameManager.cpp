@@ -4,7 +4,6 @@
 
 #include "framework/events/EventManager.h"
 #include "framework/models/ModelManager.h"
-#include "game/building/BuildingItemsModel.h"
 #include "game/core/ApplicationEventHub.h"
 #include "game/core/manager/ConstantsModel.h"
 #include "game/core/manager/CurrencyDataModel.h"
@@ -16,6 +15,7 @@
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/core/manager/GameManagerEnergyController.h"
 #include "game/core/manager/GameManagerExperienceController.h"
+#include "game/core/manager/GameManagerFeatures.h"
 #include "game/core/manager/GameManagerHintsController.h"
 #include "game/core/manager/GameManagerInventoryController.h"
 #include "game/core/manager/GameManagerMapController.h"
@@ -28,12 +28,8 @@
 #include "game/core/manager/GameManagerTimeController.h"
 #include "game/core/manager/GameManagerTransportController.h"
 #include "game/core/prefs/PrefsStore.h"
-#include "game/core/manager/PlayerCurrencyBalance.h"
 #include "game/core/manager/RewardGrantRouter.h"
-#include "game/loot/MailModel.h"
 #include "game/core/manager/TimeServiceStateSource.h"
-#include "game/crafting/AmmunitionCatalog.h"
-#include "game/crafting/RewardProvider.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
@@ -48,7 +44,8 @@ GameManager::~GameManager() {
     // points at the currency and experience, so it goes first.
     rewards_.reset();
     mail_.reset();
-    if (balance_ && IPlayerBalance::Current() == balance_.get()) IPlayerBalance::SetCurrent(nullptr);
+    mailController_ = nullptr;
+    // The balance part stops the inventory's booking as it goes.
     balance_.reset();
     if (CurrencyDataModel* saved = currencyData_.Get()) saved->Link(nullptr);
     owned_.clear();
@@ -100,7 +97,9 @@ void GameManager::Inject() {
     Own(std::make_unique<GameManagerMapController>(this, bus));
     Own(std::make_unique<GameManagerNpcController>(this, bus));
     Own(std::make_unique<GameManagerEventController>(this, bus));
-    buildings_ = Own(std::make_unique<BuildingItemsModel>(this, bus));
+    features::BuildingItemsPart buildings = features::MakeBuildingItems(*this, bus);
+    buildings_ = buildings.model;
+    OwnFeatureSection(std::move(buildings.section));
     Own(std::make_unique<GameManagerUI>());
     inventory_ = GetGameObject().GetComponent<GameManagerInventoryController>();
     scene_ = GetGameObject().GetComponent<GameManagerSceneController>();
@@ -110,6 +109,14 @@ void GameManager::Inject() {
     Add(time_);
     CreateProgressSections(bus);
     rewards_ = std::make_unique<RewardGrantRouter>();
+}
+
+void GameManager::OwnFeatureSection(std::unique_ptr<ISaveSection> section) {
+    if (!section) return;
+    ISaveSection* raw = section.get();
+    byType_.emplace(std::type_index(typeid(*raw)), raw);
+    order_.push_back(raw);
+    owned_.push_back(std::move(section));
 }
 
 void GameManager::CreateProgressSections(framework::EventManager* bus) {
@@ -124,9 +131,7 @@ void GameManager::CreateProgressSections(framework::EventManager* bus) {
         if (framework::ModelManager* models = root->Core().GetModelManager()) {
             constants = &models->GetOrCreate<ConstantsModel>();
             // The reward and ammunition tables load with the game; their readers find them in the registry.
-            models->GetOrCreate<RewardProvider>();
-            models->GetOrCreate<AmmunitionCatalog>();
-            models->GetOrCreate<ItemRarityBalanceModel>();
+            features::CreateGameTables(*models);
         }
     auto currency = std::make_unique<GameManagerCurrencyController>(this, bus, constants);
     timeService_ = std::make_unique<TimeServiceStateSource>();
@@ -183,12 +188,14 @@ void GameManager::Initialize() {
     // would be overwritten by that read. Other items go to the mail, whose
     // list the composition root's state manager keeps.
     if (auto* root = GameRoot::Current())
-        if (framework::ModelManager* models = root->Core().GetModelManager())
-            mail_ = std::make_unique<MailController>(models->GetOrCreate<MailModel>(), bus);
+        if (framework::ModelManager* models = root->Core().GetModelManager()) {
+            features::MailPart mail = features::OpenMail(*models, bus);
+            mail_ = std::move(mail.box);
+            mailController_ = mail.controller;
+        }
     if (rewards_) rewards_->Inject(&Currency(), &Experience(), mail_.get());
     // The same holds for gold the inventory books: it waits for the stored balance.
-    balance_ = std::make_unique<PlayerCurrencyBalance>(Currency());
-    IPlayerBalance::SetCurrent(balance_.get());
+    balance_ = features::ConnectCurrencyBalance(Currency());
     loaded_ = true;
     bus->Publish(GameManagerLoadedEvent(this));
 }

@@ -19,7 +19,6 @@ set(HF_TEST_game_core_SOURCES
   game/core/manager/GameManagerRestartTest.cpp
   game/core/manager/GameManagerTest.cpp
   game/core/manager/HintsRadioTransportTest.cpp
-  game/core/manager/HomeEnemiesWatchTest.cpp
   game/core/manager/LocationSectionsTest.cpp
   game/core/state/LookupTablesTest.cpp
   game/core/prefs/PrefsStoreTest.cpp

@@ -1,4 +1,4 @@
-#include "game/core/manager/HomeEnemiesWatch.h"
+#include "game/locations/root/HomeEnemiesWatch.h"
 
 #include <algorithm>
 
