@@ -37,7 +37,6 @@ set(HF_game_items_SOURCES
   items/stats/StatSerializationModel.cpp
   items/stats/StatsCollection.cpp
   items/TessaryLogger.cpp
-  items/records/CraftEventRecords.cpp
   items/records/PlayerEventRecords.cpp
   items/records/TimeSpanText.cpp
   items/kinds/ConsumableInventoryItem.cpp
