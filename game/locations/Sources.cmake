@@ -26,5 +26,4 @@ set(HF_game_locations_SOURCES
   locations/save/SaveObject.cpp
   locations/save/SaveTypes.cpp
   locations/save/SaverLoaderObjectBase.cpp
-  locations/save/SceneObjectAccess.cpp
 )

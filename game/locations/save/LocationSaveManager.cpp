@@ -19,7 +19,6 @@
 #include "game/locations/save/ICompletedQuests.h"
 #include "game/locations/save/LocationTemplates.h"
 #include "game/locations/save/SaverLoaderObjectBase.h"
-#include "game/locations/save/SceneObjectAccess.h"
 #include "game/player/GameTimeScale.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -79,7 +78,7 @@ struct TimeRestorer {
 
 } // namespace
 
-LocationSaveManager::LocationSaveManager() : access_(std::make_unique<SceneObjectAccess>()) {
+LocationSaveManager::LocationSaveManager() : access_(MakeSceneObjectAccess()) {
     FirstQuestCompleted = [] {
         GameCore* core = GameCore::Instance();
         const ICompletedQuests* quests = core ? core->FindManager<ICompletedQuests>() : nullptr;
