@@ -10,7 +10,7 @@
 
 #include "app/LaunchCount.h"
 #include "game/GameTypes.h"
-#include "game/core/GameBootstrap.h"
+#include "game/GameBootstrap.h"
 #include "platform/assets/ContentFolder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"

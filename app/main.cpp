@@ -11,7 +11,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GameRun.h"
-#include "game/core/GameBootstrap.h"
+#include "game/GameBootstrap.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/RunLogFile.h"

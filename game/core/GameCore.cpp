@@ -4,28 +4,21 @@
 #include <clocale>
 #include <locale>
 
+#include "framework/config/IConfigData.h"
 #include "framework/events/EventManager.h"
 #include "framework/state/SavedDataType.h"
 #include "game/core/ITickable.h"
 #include "game/core/prefs/DataPlayerPrefs.h"
 #include "game/core/prefs/SaveToCloudPrefs.h"
 #include "game/core/events/StartupStageEvent.h"
-#include "game/core/state/ConfigDataLoader.h"
 #include "game/core/state/StateLog.h"
 #include "game/core/state/StateManagersRegistry.h"
 #include "game/core/state/StateProvider.h"
-#include "game/core/GameBootstrap.h"
-#include "game/progression/quests/QuestManager.h"
-#include "game/progression/quests/TaskStateStore.h"
+#include "framework/core/ArchitectureCore.h"
+#include "game/core/GameRoot.h"
 #include "platform/engine/Engine.h"
 
 namespace game {
-
-std::vector<const platform::TypeInfo*> GameStateManagerTypes() {
-    // The features that own state managers add their kinds here; the task store
-    // comes first, so the quests find its factory.
-    return {&platform::TypeOf<TaskStateStore>(), &platform::TypeOf<QuestManager>()};
-}
 
 GameCore::GameCore() : managerTypes_(GameStateManagerTypes()) {}
 
@@ -51,16 +44,6 @@ void GameCore::BecomeInstance() {
 
 void GameCore::OnCreated() { BecomeInstance(); }
 
-template <class T>
-T* GameCore::FindManager() const {
-    if (!coreManager_) return nullptr;
-    for (StateManagerBase* manager : coreManager_->Managers())
-        if (auto* typed = dynamic_cast<T*>(manager)) return typed;
-    return nullptr;
-}
-
-QuestManager* GameCore::GetQuestManager() const { return FindManager<QuestManager>(); }
-TaskStateStore* GameCore::TaskManager() const { return FindManager<TaskStateStore>(); }
 
 void GameCore::Inject() {
     BecomeInstance();
@@ -73,8 +56,8 @@ void GameCore::Inject() {
 
     // The keyed tables are scene models of the composition root's model manager.
     framework::ModelManager* models = nullptr;
-    if (auto* root = GameBootstrap::Instance()) models = root->GetModelManager();
-    dataLoader_ = std::make_unique<ConfigDataLoader>(GameDataProvider(models));
+    if (auto* root = GameRoot::Current()) models = root->Core().GetModelManager();
+    dataLoader_ = MakeConfigDataLoader(models);
     stateProvider_ = std::make_unique<StateProvider>();
     stateLog_ = std::make_unique<StateLog>();
     coreManager_ = MakeRegistry();

@@ -4,7 +4,7 @@
 // instance, and runs the tick loop.
 //
 // Steps (driven by a controller host): injection sets the invariant formats and
-// builds the registry, with a ConfigDataLoader as the managers' data provider; subscription starts listening for RegisterTickableEvent
+// builds the registry, with the configuration loaders the composition root serves as the managers' data provider; subscription starts listening for RegisterTickableEvent
 // and UnregisterTickableEvent; initialisation publishes the start-up stages
 // RequestTime and Settings_Init and then injects and initialises every state
 // manager. The stored PrefsStore snapshot is loaded by the composition root
@@ -27,20 +27,22 @@
 #include "framework/models/EmptyModel.h"
 #include "game/core/GameClock.h"
 #include "game/core/TickableList.h"
+#include "game/core/state/StateManagersRegistry.h"
 #include "platform/runtime/FrameScheduler.h"
 #include "platform/runtime/Routine.h"
 #include "platform/runtime/TypeInfo.h"
 #include "services/cloud/ICloudRestoreHandler.h"
 #include "ui/events/IHudEventBus.h"
 
+namespace framework {
+class IDataLoaderProvider;
+class ModelManager;
+} // namespace framework
+
 namespace game {
 
-class ConfigDataLoader;
-class QuestManager;
-class TaskStateStore;
 class IStateLog;
 class IStateProvider;
-class StateManagersRegistry;
 struct RegisterTickableEvent;
 struct UnregisterTickableEvent;
 
@@ -61,10 +63,15 @@ public:
     void SetStateManagerTypes(std::vector<const platform::TypeInfo*> types) { managerTypes_ = std::move(types); }
 
     StateManagersRegistry* CoreManager() const { return coreManager_.get(); }
-    // The registry's story quests and task store; null before injection or
-    // when the registry does not list them.
-    QuestManager* GetQuestManager() const;
-    TaskStateStore* TaskManager() const;
+    // The registry's first manager that is a T (the story quests, the task
+    // store, ...); null before injection or when the registry lists none.
+    template <class T>
+    T* FindManager() const {
+        if (!coreManager_) return nullptr;
+        for (StateManagerBase* manager : coreManager_->Managers())
+            if (auto* typed = dynamic_cast<T*>(manager)) return typed;
+        return nullptr;
+    }
     [[deprecated("use the bus the controllers manager gives")]] framework::EventManager* GameEvent() const {
         return GetEventManager();
     }
@@ -90,8 +97,6 @@ protected:
 
 private:
     void BecomeInstance();
-    template <class T>
-    T* FindManager() const;
     void OnRegisterTickable(const RegisterTickableEvent& event);
     void OnUnregisterTickable(const UnregisterTickableEvent& event);
     platform::Routine TickRoutine();
@@ -101,7 +106,7 @@ private:
     TickableList tickables_;
     platform::RoutineHandle tickRoutine_;
     std::vector<const platform::TypeInfo*> managerTypes_;
-    std::unique_ptr<ConfigDataLoader> dataLoader_;
+    std::unique_ptr<framework::IDataLoaderProvider> dataLoader_;
     std::unique_ptr<IStateProvider> stateProvider_;
     std::unique_ptr<IStateLog> stateLog_;
     std::unique_ptr<StateManagersRegistry> coreManager_;
@@ -111,7 +116,12 @@ private:
 HF_TYPE(GameCore, "Survival.CoreLogic.GameCore",
         HF_BASES(framework::SceneController<framework::EmptyModel>), .module = "Game")
 
+// What the core takes from the features above it; the composition root
+// (game/CoreFeatures.cpp) serves both.
 // The state manager kinds of the game, in declaration order.
 std::vector<const platform::TypeInfo*> GameStateManagerTypes();
+// The configuration loaders the state managers ask for, over the run's model
+// registry (null: every table reads as empty).
+std::unique_ptr<framework::IDataLoaderProvider> MakeConfigDataLoader(framework::ModelManager* models);
 
 } // namespace game

@@ -7,9 +7,10 @@ set(HF_game_core_SOURCES
   core/manager/ConstantsModel.cpp
   core/manager/CurrencyDataModel.cpp
   core/prefs/DataPlayerPrefs.cpp
+  core/prefs/PlayerFlags.cpp
   core/EnemyTemplateRegistry.cpp
-  core/GameBootstrap.cpp
   core/GameClock.cpp
+  core/GameRoot.cpp
   core/GameControllersHost.cpp
   core/GameCore.cpp
   core/NamedEventRegistry.cpp
@@ -32,14 +33,11 @@ set(HF_game_core_SOURCES
   core/manager/GameManagerTimeController.cpp
   core/manager/TimeServiceStateSource.cpp
   core/manager/GameManagerTransportController.cpp
-  core/manager/HomeEnemiesWatch.cpp
-  core/state/GameDataProvider.cpp
   core/state/LookupTables.cpp
   core/NotificationSchedulerStub.cpp
   core/prefs/PrefsStore.cpp
   core/prefs/PrefsTables.cpp
   core/prefs/PrefsX.cpp
-  core/manager/PlayerCurrencyBalance.cpp
   core/manager/RewardGrantRouter.cpp
   core/manager/RaiderItemsText.cpp
   core/state/SaveController.cpp

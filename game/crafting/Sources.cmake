@@ -1,4 +1,5 @@
 set(HF_game_crafting_SOURCES
+  crafting/CraftEventRecords.cpp
   crafting/AmmunitionCatalog.cpp
   crafting/BlueprintCatalog.cpp
   crafting/BlueprintEntity.cpp
@@ -13,10 +14,8 @@ set(HF_game_crafting_SOURCES
   crafting/CraftingRegistration.cpp
   crafting/CraftingRows.cpp
   crafting/CraftingTriggerBase.cpp
-  crafting/ItemGrantService.cpp
   crafting/RewardEntity.cpp
   crafting/RewardProvider.cpp
-  crafting/StatusStatsProvider.cpp
   crafting/WorkbenchController.cpp
   crafting/WorkbenchSaveData.cpp
 )

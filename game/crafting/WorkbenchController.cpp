@@ -14,7 +14,7 @@
 #include "game/crafting/BlueprintCatalog.h"
 #include "game/crafting/BlueprintItemMatcher.h"
 #include "game/crafting/ContainerStorage.h"
-#include "game/crafting/StatusStatsProvider.h"
+#include "game/items/grants/StatusStatsProvider.h"
 #include "game/crafting/WorkbenchEvents.h"
 #include "game/items/IItemBase.h"
 #include "game/items/InventoryItemBase.h"
@@ -22,7 +22,7 @@
 #include "game/items/ItemWorld.h"
 #include "game/items/collections/ICollectionItem.h"
 #include "game/items/collections/ItemCollectionBase.h"
-#include "game/progression/quests/CraftingEventStandIns.h"
+#include "game/crafting/CraftingEventStandIns.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"
 

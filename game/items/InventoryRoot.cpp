@@ -1,7 +1,7 @@
 #include "game/items/InventoryRoot.h"
 
 #include "game/core/GameCore.h"
-#include "game/crafting/ItemGrantService.h"
+#include "game/items/grants/ItemGrantService.h"
 #include "game/items/InventoryErrors.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/collections/ItemCollectionBase.h"

@@ -1,4 +1,7 @@
 set(HF_game_items_SOURCES
+  items/grants/ItemGrantService.cpp
+  items/grants/StatusStatsProvider.cpp
+  items/PlayerCurrencyBalance.cpp
   items/collections/CollectionSerialization.cpp
   items/catalogue/CurrencyDefinition.cpp
   items/collections/ICollectionItem.cpp
@@ -34,7 +37,6 @@ set(HF_game_items_SOURCES
   items/stats/StatSerializationModel.cpp
   items/stats/StatsCollection.cpp
   items/TessaryLogger.cpp
-  items/records/CraftEventRecords.cpp
   items/records/PlayerEventRecords.cpp
   items/records/TimeSpanText.cpp
   items/kinds/ConsumableInventoryItem.cpp

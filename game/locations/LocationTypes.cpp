@@ -1,6 +1,6 @@
 #include "game/locations/LocationTypes.h"
 
-#include "game/RegisterAll.h"
+#include "game/core/RegisterAll.h"
 #include "game/locations/containers/BreakableContainerObject.h"
 #include "game/locations/containers/ContainerObject.h"
 #include "game/locations/containers/DestructibleContainerObject.h"
@@ -16,7 +16,6 @@
 #include "game/locations/interactables/LocationInteraction.h"
 #include "game/locations/pickups/HintedPickups.h"
 #include "game/locations/pickups/OneTouchPickups.h"
-#include "game/actors/character/EnemyCharacter.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/locations/root/SelectionMarkerController.h"
 #include "game/locations/save/SaveTypes.h"

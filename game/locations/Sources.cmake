@@ -16,6 +16,7 @@ set(HF_game_locations_SOURCES
   locations/pickups/HintedPickups.cpp
   locations/pickups/OneTouchPickups.cpp
   locations/pickups/PickupBase.cpp
+  locations/root/HomeEnemiesWatch.cpp
   locations/root/LocationSettings.cpp
   locations/root/SelectionMarkerController.cpp
   # Saving and restoring a location.
@@ -25,5 +26,4 @@ set(HF_game_locations_SOURCES
   locations/save/SaveObject.cpp
   locations/save/SaveTypes.cpp
   locations/save/SaverLoaderObjectBase.cpp
-  locations/save/SceneObjectAccess.cpp
 )

@@ -18,7 +18,7 @@
 #include "game/loot/HackLootContainerView.h"
 #include "game/loot/ILootGenerator.h"
 #include "game/player/PlayerMainCharacterController.h"
-#include "game/progression/quests/QuestSlotManager.h"
+#include "game/actors/character/IQuestSlots.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
@@ -373,7 +373,7 @@ void BoxTrigger::DestroyItems() {
 }
 
 void BoxTrigger::UpdateQuestMarker() {
-    QuestSlotManager* quests = QuestSlotManager::Instance();
+    IQuestSlots* quests = IQuestSlots::Current();
     if (quests)
         for (const auto& cell : items_)
             if (cell && quests->IsWanted(cell->ID())) return;

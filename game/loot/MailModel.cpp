@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/events/EventManager.h"
-#include "game/progression/quests/FeatureEventStandIns.h"
+#include "game/core/events/NotificationSetEvent.h"
 #include "platform/codec/JsonRecord.h"
 #include "services/time/TimeService.h"
 

@@ -7,7 +7,6 @@ set(HF_game_loot_SOURCES
   loot/InventoryLootGenerator.cpp
   loot/LootTable.cpp
   loot/LootTableRoller.cpp
-  loot/LootTypes.cpp
   loot/LootWindow.cpp
   loot/MailModel.cpp
   loot/MailTypes.cpp

@@ -1,6 +1,5 @@
 set(HF_game_monetisation_SOURCES
   monetisation/MonetisationTypes.cpp
-  monetisation/offers/PlayerFlags.cpp
   monetisation/placements/AdDebugger.cpp
   monetisation/placements/PlacementRecords.cpp
   monetisation/placements/PlacementRewardController.cpp

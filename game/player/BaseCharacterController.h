@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "game/player/DamageInfo.h"
+#include "game/items/DamageInfo.h"
 #include "platform/animation/Animator.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/player/DamageInfo.h"
+#include "game/items/DamageInfo.h"
 
 namespace game::combat {
 

@@ -1,7 +1,7 @@
 #include "game/progression/ProgressionTypes.h"
 
 #include "framework/balance/BalanceRowType.h"
-#include "game/progression/quests/CraftingEventStandIns.h"
+#include "game/crafting/CraftingEventStandIns.h"
 #include "game/progression/quests/FeatureEventStandIns.h"
 #include "game/progression/quests/QuestConfigTables.h"
 #include "game/progression/quests/QuestEvents.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/controllers/ControllersManager.h"
-#include "game/core/GameBootstrap.h"
+#include "game/GameBootstrap.h"
 #include "game/monetisation/shop/PurchaseController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"

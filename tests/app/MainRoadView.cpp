@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "framework/controllers/ControllersManager.h"
-#include "game/core/GameBootstrap.h"
+#include "game/GameBootstrap.h"
 #include "game/core/GameCore.h"
 #include "game/building/BuildingItem.h"
 #include "game/building/BuildingItemsModel.h"
@@ -53,7 +53,7 @@ MainRoadView LookAtTheGame() {
                 if (const game::BlueprintEntity* blueprint = item ? item->GetBlueprint() : nullptr)
                     view.walls += blueprint->BlueprintId >= 511 && blueprint->BlueprintId <= 513 ? 1u : 0u;
     if (game::GameCore* core = game::GameCore::Instance())
-        if (const game::QuestManager* quests = core->GetQuestManager())
+        if (const game::QuestManager* quests = core->FindManager<game::QuestManager>())
             for (const auto& [id, record] : quests->State().QuestStates) view.quests[id] = static_cast<int>(record.Status());
     if (game::GameBootstrap* root = game::GameBootstrap::Instance())
         if (auto* purchases = root->GetControllersManager()->Get<game::PurchaseController>())

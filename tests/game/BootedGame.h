@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "game/GameTypes.h"
-#include "game/core/GameBootstrap.h"
+#include "game/GameBootstrap.h"
 #include "game/core/manager/GameManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"

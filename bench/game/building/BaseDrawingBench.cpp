@@ -23,7 +23,7 @@
 #include "game/items/catalogue/ItemAssets.h"
 #include "game/items/catalogue/ItemDatabase.h"
 #include "game/loot/BoxTrigger.h"
-#include "game/loot/LootTypes.h"
+#include "game/LootTypes.h"
 #include "game/loot/PrefsContainerSaver.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

@@ -11,7 +11,7 @@
 
 #include "framework/events/EventManager.h"
 #include "game/GameTypes.h"
-#include "game/core/GameBootstrap.h"
+#include "game/GameBootstrap.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/events/SaveEvents.h"
 #include "platform/engine/Engine.h"

@@ -13,7 +13,7 @@
 
 #include "framework/events/EventManager.h"
 #include "game/GameTypes.h"
-#include "game/core/GameBootstrap.h"
+#include "game/GameBootstrap.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerMapController.h"
 #include "game/core/manager/GameManagerNpcController.h"

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "framework/events/EventManager.h"
-#include "game/crafting/ItemGrantService.h"
-#include "game/crafting/StatusStatsProvider.h"
+#include "game/items/grants/ItemGrantService.h"
+#include "game/items/grants/StatusStatsProvider.h"
 #include "game/items/collections/ICollectionItem.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"

@@ -12,7 +12,7 @@
 
 #include "framework/events/EventManager.h"
 #include "game/GameTypes.h"
-#include "game/core/GameBootstrap.h"
+#include "game/GameBootstrap.h"
 #include "game/core/events/GameEvents.h"
 #include "game/map/scenes/SceneEvents.h"
 #include "game/map/scenes/SceneLoadingController.h"

@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "game/GameTypes.h"
-#include "game/core/GameBootstrap.h"
+#include "game/GameBootstrap.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/manager/GameManager.h"
 #include "game/map/locations/LocationsModel.h"

@@ -9,7 +9,7 @@
 #include "game/actors/base/CorpseSinker.h"
 #include "game/actors/base/LootMarkerToggle.h"
 #include "game/locations/hud/MapMarker.h"
-#include "game/progression/quests/QuestSlotManager.h"
+#include "game/actors/character/IQuestSlots.h"
 #include "game/actors/character/RagdollDie.h"
 #include "game/core/events/PlayerActionEvents.h"
 #include "game/core/manager/GameManager.h"
@@ -60,7 +60,7 @@ void EnemyCharacter::Die() {
     platform::Log::Info(who + "died, " + std::to_string(Experience) + " experience", this);
     if (bus) bus->Publish(BattleEndedSignal(EnemyId, BattleEndedSignal::kVictory, DamageAttempted, DamageDealt));
     platform::Log::Info(who + "fight ended (Victory)", this);
-    if (QuestSlotManager* slots = QuestSlotManager::Instance()) slots->OnEnemyKilled(EnemyId);
+    if (IQuestSlots* slots = IQuestSlots::Current()) slots->OnEnemyKilled(EnemyId);
     const std::string location = platform::SceneManager::GetActiveScene().name;
     if (bus) {
         if (LocationSettings* settings = LocationSettings::Instance(); settings && !settings->HasLiveEnemies()) {

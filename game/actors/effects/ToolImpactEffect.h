@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "game/actors/effects/IToolEffect.h"
+#include "game/locations/interactables/IToolEffect.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/audio/AudioClip.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "framework/events/IEvent.h"
-#include "game/progression/rewards/ItemAmountRecord.h"
+#include "game/core/events/IItemAmount.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace game {

@@ -4,17 +4,18 @@
 
 #include "framework/events/EventManager.h"
 #include "framework/models/ModelManager.h"
-#include "game/building/BuildingItemsModel.h"
 #include "game/core/ApplicationEventHub.h"
 #include "game/core/manager/ConstantsModel.h"
 #include "game/core/manager/CurrencyDataModel.h"
-#include "game/core/GameBootstrap.h"
+#include "framework/core/ArchitectureCore.h"
+#include "game/core/GameRoot.h"
 #include "game/core/GameCore.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/manager/GameManagerCraftController.h"
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/core/manager/GameManagerEnergyController.h"
 #include "game/core/manager/GameManagerExperienceController.h"
+#include "game/core/manager/GameManagerFeatures.h"
 #include "game/core/manager/GameManagerHintsController.h"
 #include "game/core/manager/GameManagerInventoryController.h"
 #include "game/core/manager/GameManagerMapController.h"
@@ -27,12 +28,8 @@
 #include "game/core/manager/GameManagerTimeController.h"
 #include "game/core/manager/GameManagerTransportController.h"
 #include "game/core/prefs/PrefsStore.h"
-#include "game/core/manager/PlayerCurrencyBalance.h"
 #include "game/core/manager/RewardGrantRouter.h"
-#include "game/loot/MailModel.h"
 #include "game/core/manager/TimeServiceStateSource.h"
-#include "game/crafting/AmmunitionCatalog.h"
-#include "game/crafting/RewardProvider.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
@@ -47,7 +44,8 @@ GameManager::~GameManager() {
     // points at the currency and experience, so it goes first.
     rewards_.reset();
     mail_.reset();
-    if (balance_ && IPlayerBalance::Current() == balance_.get()) IPlayerBalance::SetCurrent(nullptr);
+    mailController_ = nullptr;
+    // The balance part stops the inventory's booking as it goes.
     balance_.reset();
     if (CurrencyDataModel* saved = currencyData_.Get()) saved->Link(nullptr);
     owned_.clear();
@@ -99,7 +97,9 @@ void GameManager::Inject() {
     Own(std::make_unique<GameManagerMapController>(this, bus));
     Own(std::make_unique<GameManagerNpcController>(this, bus));
     Own(std::make_unique<GameManagerEventController>(this, bus));
-    buildings_ = Own(std::make_unique<BuildingItemsModel>(this, bus));
+    features::BuildingItemsPart buildings = features::MakeBuildingItems(*this, bus);
+    buildings_ = buildings.model;
+    OwnFeatureSection(std::move(buildings.section));
     Own(std::make_unique<GameManagerUI>());
     inventory_ = GetGameObject().GetComponent<GameManagerInventoryController>();
     scene_ = GetGameObject().GetComponent<GameManagerSceneController>();
@@ -111,6 +111,14 @@ void GameManager::Inject() {
     rewards_ = std::make_unique<RewardGrantRouter>();
 }
 
+void GameManager::OwnFeatureSection(std::unique_ptr<ISaveSection> section) {
+    if (!section) return;
+    ISaveSection* raw = section.get();
+    byType_.emplace(std::type_index(typeid(*raw)), raw);
+    order_.push_back(raw);
+    owned_.push_back(std::move(section));
+}
+
 void GameManager::CreateProgressSections(framework::EventManager* bus) {
     // Built first and owned after, so the experience can link the blueprint
     // progress and hints that come after it in the pass order. The energy
@@ -119,13 +127,11 @@ void GameManager::CreateProgressSections(framework::EventManager* bus) {
     // controller's date seconds. The balance constants are a model of the
     // core's registry, which gives it its table as it registers.
     ConstantsModel* constants = nullptr;
-    if (auto* root = GameBootstrap::Instance())
-        if (framework::ModelManager* models = root->GetModelManager()) {
+    if (auto* root = GameRoot::Current())
+        if (framework::ModelManager* models = root->Core().GetModelManager()) {
             constants = &models->GetOrCreate<ConstantsModel>();
             // The reward and ammunition tables load with the game; their readers find them in the registry.
-            models->GetOrCreate<RewardProvider>();
-            models->GetOrCreate<AmmunitionCatalog>();
-            models->GetOrCreate<ItemRarityBalanceModel>();
+            features::CreateGameTables(*models);
         }
     auto currency = std::make_unique<GameManagerCurrencyController>(this, bus, constants);
     timeService_ = std::make_unique<TimeServiceStateSource>();
@@ -139,8 +145,8 @@ void GameManager::CreateProgressSections(framework::EventManager* bus) {
     craft->SetExperience(experience.get());
     // The provisions are saved data: the state manager loads the model on
     // registration, and the model then feeds and follows this run's handler.
-    if (auto* root = GameBootstrap::Instance())
-        if (framework::ModelManager* models = root->GetModelManager()) {
+    if (auto* root = GameRoot::Current())
+        if (framework::ModelManager* models = root->Core().GetModelManager()) {
             auto& saved = models->GetOrCreate<CurrencyDataModel>();
             saved.Link(&currency->DataHandler());
             currencyData_ = saved;
@@ -181,13 +187,15 @@ void GameManager::Initialize() {
     // Only now: a grant applied before the currency read its stored balance
     // would be overwritten by that read. Other items go to the mail, whose
     // list the composition root's state manager keeps.
-    if (auto* root = GameBootstrap::Instance())
-        if (framework::ModelManager* models = root->GetModelManager())
-            mail_ = std::make_unique<MailController>(models->GetOrCreate<MailModel>(), bus);
+    if (auto* root = GameRoot::Current())
+        if (framework::ModelManager* models = root->Core().GetModelManager()) {
+            features::MailPart mail = features::OpenMail(*models, bus);
+            mail_ = std::move(mail.box);
+            mailController_ = mail.controller;
+        }
     if (rewards_) rewards_->Inject(&Currency(), &Experience(), mail_.get());
     // The same holds for gold the inventory books: it waits for the stored balance.
-    balance_ = std::make_unique<PlayerCurrencyBalance>(Currency());
-    IPlayerBalance::SetCurrent(balance_.get());
+    balance_ = features::ConnectCurrencyBalance(Currency());
     loaded_ = true;
     bus->Publish(GameManagerLoadedEvent(this));
 }

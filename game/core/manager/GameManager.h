@@ -46,7 +46,8 @@ namespace game {
 
 class GameCore;
 class TimeServiceStateSource;
-class PlayerCurrencyBalance;
+class IGameManagerPart;
+class IMailBox;
 
 class GameManagerInventoryController;
 class GameManagerSceneController;
@@ -113,7 +114,7 @@ public:
     // game manager that is not the instance.
     RewardGrantRouter* Rewards() const { return rewards_.get(); }
     // The mail box item rewards go to; null until the manager has loaded.
-    MailController* Mail() const { return mail_.get(); }
+    MailController* Mail() const { return mailController_; }
     // True once Initialize has loaded every section: from then on a grant to
     // the progress controllers is kept (before, the load would overwrite it).
     bool IsLoaded() const { return loaded_; }
@@ -154,6 +155,8 @@ private:
         Add(raw);
         return raw;
     }
+    // A section a feature made, registered under its own type.
+    void OwnFeatureSection(std::unique_ptr<ISaveSection> section);
     void CreateProgressSections(framework::EventManager* bus);
     void Run(void (ISaveSection::*step)());
 
@@ -165,9 +168,10 @@ private:
     GameManagerSceneController* scene_ = nullptr;
     GameManagerTimeController* time_ = nullptr;
     std::unique_ptr<RewardGrantRouter> rewards_;
-    std::unique_ptr<MailController> mail_;
+    std::unique_ptr<IMailBox> mail_;
+    MailController* mailController_ = nullptr;  // mail_ itself
     // The inventory books gold and reanimators here while this manager is loaded.
-    std::unique_ptr<PlayerCurrencyBalance> balance_;
+    std::unique_ptr<IGameManagerPart> balance_;
     // The energy follows it: it goes after the sections.
     std::unique_ptr<TimeServiceStateSource> timeService_;
     // The shipped blueprint table, current while this manager lives.

@@ -7,16 +7,21 @@
 #include "framework/events/EventManager.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerFeatures.h"
 #include "game/core/manager/GameManagerInventoryController.h"
 #include "game/core/manager/GameManagerMapController.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/SceneNames.h"
-#include "game/monetisation/offers/PlayerFlags.h"
+#include "game/core/prefs/PlayerFlags.h"
 #include "game/core/events/StartupStageEvent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/WeakRef.h"
 
 namespace game {
+
+GameManagerSceneController::GameManagerSceneController() : homeEnemies_(features::MakeHomeEnemiesWatch()) {}
+
+GameManagerSceneController::~GameManagerSceneController() = default;
 
 bool GameManagerSceneController::IsSystemScene(std::string_view name) {
     return std::find(kSystemScenes.begin(), kSystemScenes.end(), name) != kSystemScenes.end();
@@ -60,8 +65,8 @@ void GameManagerSceneController::OnSceneLoaded(std::string_view name) {
 void GameManagerSceneController::WatchHomeEnemies() {
     // A new home visit replaces the watch of an earlier one.
     StopRoutine(homeEnemiesRoutine_);
-    homeEnemies_.Stop();
-    homeEnemiesRoutine_ = StartRoutine(homeEnemies_.Run());
+    homeEnemies_->Stop();
+    homeEnemiesRoutine_ = StartRoutine(homeEnemies_->Run());
 }
 
 platform::Transform* GameManagerSceneController::FindTaggedTransform(std::string_view nameTag) {

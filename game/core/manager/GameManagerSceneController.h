@@ -9,9 +9,10 @@
 // and an arrival location notes "ArrivaledToBunker" = 0, each only when the
 // key is not in PrefsStore yet (later code reads only the key's presence).
 #include <array>
+#include <memory>
 #include <string_view>
 
-#include "game/core/manager/HomeEnemiesWatch.h"
+#include "game/core/manager/IHomeEnemiesWatch.h"
 #include "game/core/manager/ISaveSection.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/SceneManager.h"
@@ -44,6 +45,9 @@ public:
     // map location and asks for "Locations" in single-scene mode.
     void GoToMap();
 
+    GameManagerSceneController();
+    ~GameManagerSceneController() override;
+
     void Init() override;
     void Load() override {}
     void OnDestroy() override;
@@ -53,7 +57,8 @@ private:
     void WatchHomeEnemies();
 
     bool following_ = false;
-    HomeEnemiesWatch homeEnemies_;
+    // Made by the composition root (the watch reads the location).
+    std::unique_ptr<IHomeEnemiesWatch> homeEnemies_;
     platform::RoutineHandle homeEnemiesRoutine_;
 };
 HF_TYPE(GameManagerSceneController, "Survival.CoreLogic.GameManagerSceneController",

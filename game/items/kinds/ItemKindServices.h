@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "game/player/DamageInfo.h"
+#include "game/items/DamageInfo.h"
 
 namespace game {
 

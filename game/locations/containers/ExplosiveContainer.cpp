@@ -6,7 +6,7 @@
 #include "game/locations/hud/InteractionProgressUI.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/player/BaseCharacterController.h"
-#include "game/player/DamageInfo.h"
+#include "game/items/DamageInfo.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"

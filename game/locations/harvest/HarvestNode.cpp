@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "game/core/manager/GameManagerExperienceController.h"
-#include "game/crafting/ItemGrantService.h"
+#include "game/items/grants/ItemGrantService.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/nav/NavMeshObstacle.h"
 #include "platform/runtime/Log.h"

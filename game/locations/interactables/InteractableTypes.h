@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/crafting/ItemGrantService.h"
+#include "game/items/grants/ItemGrantService.h"
 #include "platform/codec/EnumNames.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/Transform.h"

@@ -1,6 +1,6 @@
 #include "game/locations/interactables/ItemYield.h"
 
-#include "game/crafting/ItemGrantService.h"
+#include "game/items/grants/ItemGrantService.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "framework/events/EventManager.h"
-#include "game/actors/effects/IToolEffect.h"
+#include "game/locations/interactables/IToolEffect.h"
 #include "game/core/events/GameEvents.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemAmount.h"

@@ -1,7 +1,7 @@
 #include "game/locations/pickups/HintedPickups.h"
 
 #include "game/core/manager/GameManagerHintsController.h"
-#include "game/progression/rewards/RandomSelectUtils.h"
+#include "game/core/RandomSelectUtils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Random.h"
 

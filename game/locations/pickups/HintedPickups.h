@@ -11,7 +11,7 @@
 
 #include "game/locations/interactables/ItemYield.h"
 #include "game/locations/pickups/PickupBase.h"
-#include "game/progression/rewards/Weighted.h"
+#include "game/core/Weighted.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/SphereCollider.h"

@@ -1,7 +1,7 @@
 #include "game/locations/pickups/PickupBase.h"
 
 #include "game/core/manager/GameManagerExperienceController.h"
-#include "game/crafting/ItemGrantService.h"
+#include "game/items/grants/ItemGrantService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 

@@ -53,4 +53,8 @@ public:
     virtual std::int32_t Tier() const = 0;
 };
 
+// The game's own access, over the other folders' components; the composition
+// root serves it (game/SceneObjectAccess.h).
+std::unique_ptr<LocationObjectAccess> MakeSceneObjectAccess();
+
 } // namespace game

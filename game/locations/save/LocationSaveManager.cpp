@@ -16,11 +16,10 @@
 #include "game/core/state/BeforeSaveHandler.h"
 #include "game/locations/interactables/InteractableObject.h"
 #include "game/locations/root/LocationZone.h"
+#include "game/locations/save/ICompletedQuests.h"
 #include "game/locations/save/LocationTemplates.h"
 #include "game/locations/save/SaverLoaderObjectBase.h"
-#include "game/locations/save/SceneObjectAccess.h"
 #include "game/player/GameTimeScale.h"
-#include "game/progression/quests/QuestManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
@@ -79,10 +78,10 @@ struct TimeRestorer {
 
 } // namespace
 
-LocationSaveManager::LocationSaveManager() : access_(std::make_unique<SceneObjectAccess>()) {
+LocationSaveManager::LocationSaveManager() : access_(MakeSceneObjectAccess()) {
     FirstQuestCompleted = [] {
         GameCore* core = GameCore::Instance();
-        QuestManager* quests = core ? core->GetQuestManager() : nullptr;
+        const ICompletedQuests* quests = core ? core->FindManager<ICompletedQuests>() : nullptr;
         return quests && quests->IsQuestCompleted(1);
     };
     SettleStep = [](float step) { platform::Physics::Simulate(step); };

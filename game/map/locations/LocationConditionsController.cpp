@@ -26,7 +26,7 @@ bool Always(float, float) { return true; }
 
 QuestManager* CurrentQuests() {
     GameCore* core = GameCore::Instance();
-    return core ? core->GetQuestManager() : nullptr;
+    return core ? core->FindManager<QuestManager>() : nullptr;
 }
 
 } // namespace

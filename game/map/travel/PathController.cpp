@@ -5,7 +5,7 @@
 #include "framework/controllers/ControllersManager.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerTransportController.h"
-#include "game/crafting/StatusStatsProvider.h"
+#include "game/items/grants/StatusStatsProvider.h"
 
 namespace game {
 namespace {

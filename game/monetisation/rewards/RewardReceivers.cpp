@@ -10,7 +10,7 @@
 #include "game/core/manager/GameManagerEnergyController.h"
 #include "game/core/manager/GameManagerExperienceController.h"
 #include "game/core/manager/RewardGrantRouter.h"
-#include "game/crafting/ItemGrantService.h"
+#include "game/items/grants/ItemGrantService.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemAmount.h"
 #include "game/items/ItemController.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/core/events/PlayerActionEvents.h"
-#include "game/progression/quests/CraftingEventStandIns.h"
+#include "game/crafting/CraftingEventStandIns.h"
 #include "game/progression/quests/FeatureEventStandIns.h"
 #include "game/progression/quests/TaskBase.h"
 

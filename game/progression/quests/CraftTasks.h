@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/core/events/PlayerActionEvents.h"
-#include "game/progression/quests/CraftingEventStandIns.h"
+#include "game/crafting/CraftingEventStandIns.h"
 #include "game/progression/quests/TaskBase.h"
 #include "game/progression/quests/TaskStatistics.h"
 

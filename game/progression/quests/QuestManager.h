@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "game/core/state/SavedStateManager.h"
+#include "game/locations/save/ICompletedQuests.h"
 #include "game/progression/quests/QuestData.h"
 #include "game/progression/quests/QuestEntity.h"
 #include "platform/runtime/Event.h"
@@ -40,7 +41,7 @@ namespace game {
 
 class TaskFactory;
 
-class QuestManager final : public SavedStateManager<QuestManagerState> {
+class QuestManager final : public SavedStateManager<QuestManagerState>, public ICompletedQuests {
     HF_TYPE_BODY(QuestManager)
 public:
     static constexpr const char* kSaveKey = "quest_manager_state";
@@ -52,7 +53,7 @@ public:
     const QuestData* GetQuestData(std::int64_t questId) const;
     bool IsQuestDisabled(std::int64_t id) const { return HasStatus(id, QuestStatus::Disabled); }
     bool IsQuestInProgress(std::int64_t id) const { return HasStatus(id, QuestStatus::InProgress); }
-    bool IsQuestCompleted(std::int64_t id) const { return HasStatus(id, QuestStatus::Completed); }
+    bool IsQuestCompleted(std::int64_t id) const override { return HasStatus(id, QuestStatus::Completed); }
     bool HasActiveQuests() const { return !activeQuests_.empty(); }
 
     const std::vector<IQuestEntity*>& ActiveQuests() const { return activeQuests_; }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/actors/character/IQuestSlots.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
@@ -15,12 +16,13 @@
 
 namespace game {
 
-class QuestSlotManager : public platform::Behaviour {
+class QuestSlotManager : public platform::Behaviour, public IQuestSlots {
     HF_TYPE_BODY(QuestSlotManager)
 public:
     ~QuestSlotManager() override {
         if (auto* engine = platform::Engine::CurrentOrNull())
             if (engine->Instance<QuestSlotManager>() == this) engine->SetInstance<QuestSlotManager>(nullptr);
+        if (IQuestSlots::Current() == this) IQuestSlots::SetCurrent(nullptr);
     }
     static QuestSlotManager* Instance() {
         auto* engine = platform::Engine::CurrentOrNull();
@@ -28,17 +30,20 @@ public:
     }
     // Item ids wanted by open quest slots.
     std::vector<std::uint32_t> wantedItems;
-    bool IsWanted(std::uint32_t itemId) const {
+    bool IsWanted(std::uint32_t itemId) const override {
         for (std::uint32_t id : wantedItems)
             if (id == itemId) return true;
         return false;
     }
-    void OnEnemyKilled(const std::string& enemyId) { ++kills_[enemyId]; }
+    void OnEnemyKilled(const std::string& enemyId) override { ++kills_[enemyId]; }
     int Kills(const std::string& enemyId) const {
         auto it = kills_.find(enemyId);
         return it == kills_.end() ? 0 : it->second;
     }
-    void Awake() override { platform::Engine::Current().SetInstance<QuestSlotManager>(this); }
+    void Awake() override {
+        platform::Engine::Current().SetInstance<QuestSlotManager>(this);
+        IQuestSlots::SetCurrent(this);
+    }
 
 private:
     std::map<std::string, int> kills_;

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "framework/config/IConfigData.h"
-#include "game/progression/rewards/Weighted.h"
+#include "game/core/Weighted.h"
 #include "platform/codec/Record.h"
 
 namespace game {

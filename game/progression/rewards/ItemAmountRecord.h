@@ -5,17 +5,11 @@
 
 #include <cstdint>
 
-#include "game/progression/rewards/Weighted.h"
+#include "game/core/events/IItemAmount.h"
+#include "game/core/Weighted.h"
 #include "platform/codec/Record.h"
 
 namespace game {
-
-class IItemAmount {
-public:
-    virtual ~IItemAmount() = default;
-    virtual std::int32_t ItemId() const = 0;
-    virtual std::int32_t Amount() const = 0;
-};
 
 struct ItemAmountRecord : IItemAmount {
     ItemAmountRecord() = default;

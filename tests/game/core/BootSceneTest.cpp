@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/GameTypes.h"
-#include "game/core/GameBootstrap.h"
+#include "game/GameBootstrap.h"
 #include "game/core/GameCore.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/prefs/SaveToCloudPrefs.h"

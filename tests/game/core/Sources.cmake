@@ -1,4 +1,5 @@
 set(HF_TEST_game_core_SOURCES
+  game/core/RandomSelectUtilsTest.cpp
   game/core/AdsBootTest.cpp
   game/core/ApplicationEventHubTest.cpp
   game/core/manager/BlueprintProgressTest.cpp
@@ -15,11 +16,9 @@ set(HF_TEST_game_core_SOURCES
   game/core/prefs/DataPlayerPrefsTest.cpp
   game/core/manager/EnergyTest.cpp
   game/core/manager/ExperienceTest.cpp
-  game/core/GameBootstrapTest.cpp
   game/core/manager/GameManagerRestartTest.cpp
   game/core/manager/GameManagerTest.cpp
   game/core/manager/HintsRadioTransportTest.cpp
-  game/core/manager/HomeEnemiesWatchTest.cpp
   game/core/manager/LocationSectionsTest.cpp
   game/core/state/LookupTablesTest.cpp
   game/core/prefs/PrefsStoreTest.cpp

@@ -6,7 +6,6 @@ set(HF_TEST_game_crafting_SOURCES
   game/crafting/CraftingLayoutMatcherTest.cpp
   game/crafting/CraftingProgressContainerTest.cpp
   game/crafting/GameEventRecordsTest.cpp
-  game/crafting/ItemGrantServiceTest.cpp
   game/crafting/RewardProviderTest.cpp
   game/crafting/WorkbenchControllerTest.cpp
   game/crafting/WorkbenchKillTest.cpp

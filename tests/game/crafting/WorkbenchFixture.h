@@ -13,7 +13,7 @@
 #include "game/crafting/BlueprintCatalog.h"
 #include "game/crafting/BlueprintModel.h"
 #include "game/crafting/ContainerStorage.h"
-#include "game/crafting/StatusStatsProvider.h"
+#include "game/items/grants/StatusStatsProvider.h"
 #include "game/crafting/WorkbenchController.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"

@@ -16,7 +16,7 @@
 #include <sstream>
 #include <string>
 
-#include "game/core/GameBootstrap.h"
+#include "game/GameBootstrap.h"
 #include "game/core/manager/GameManagerTimeController.h"
 #include "game/crafting/BlueprintCatalog.h"
 #include "game/crafting/BlueprintEntity.h"

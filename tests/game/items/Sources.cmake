@@ -1,4 +1,5 @@
 set(HF_TEST_game_items_SOURCES
+  game/items/grants/ItemGrantServiceTest.cpp
   game/items/AddCounterAgreementTest.cpp
   game/items/CollectionSaverTest.cpp
   game/items/ConservationTest.cpp

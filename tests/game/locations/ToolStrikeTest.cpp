@@ -3,7 +3,7 @@
 // play nothing.
 #include <gtest/gtest.h>
 
-#include "game/actors/effects/IToolEffect.h"
+#include "game/locations/interactables/IToolEffect.h"
 #include "game/locations/harvest/HarvestNode.h"
 #include "game/locations/interactables/LocationInteraction.h"
 #include "game/player/PlayerMainCharacterController.h"

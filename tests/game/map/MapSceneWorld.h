@@ -12,7 +12,7 @@
 #include "framework/controllers/ControllersManager.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameControllersHost.h"
-#include "game/crafting/StatusStatsProvider.h"
+#include "game/items/grants/StatusStatsProvider.h"
 #include "game/map/locations/LocationsController.h"
 #include "game/map/travel/IShopOpener.h"
 #include "game/map/travel/MapEnterController.h"

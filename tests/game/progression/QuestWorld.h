@@ -17,7 +17,7 @@
 #include "game/core/state/StateManagersRegistry.h"
 #include "game/core/state/StateProvider.h"
 #include "game/core/events/PlayerActionEvents.h"
-#include "game/progression/quests/CraftingEventStandIns.h"
+#include "game/crafting/CraftingEventStandIns.h"
 #include "game/progression/quests/FeatureEventStandIns.h"
 #include "game/progression/quests/QuestEvents.h"
 #include "game/progression/quests/QuestManager.h"

@@ -3,5 +3,4 @@ set(HF_TEST_game_progression_SOURCES
   game/progression/quests/QuestRunTest.cpp
   game/progression/quests/TaskKindsTest.cpp
   game/progression/rewards/ConfigRecordsTest.cpp
-  game/progression/rewards/RandomSelectUtilsTest.cpp
 )

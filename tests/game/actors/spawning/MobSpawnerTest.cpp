@@ -23,7 +23,7 @@
 #include "game/core/EnemyTemplateRegistry.h"
 #include "game/locations/save/LocationSaveManager.h"
 #include "game/loot/InventoryLootGenerator.h"
-#include "game/loot/LootTypes.h"
+#include "game/LootTypes.h"
 #include "game/player/BaseCharacterController.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/ObjectApi.h"

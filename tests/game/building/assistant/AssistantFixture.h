@@ -27,7 +27,7 @@
 #include "game/crafting/BlueprintModel.h"
 #include "game/items/InventoryManager.h"
 #include "game/loot/BoxTrigger.h"
-#include "game/loot/LootTypes.h"
+#include "game/LootTypes.h"
 #include "game/loot/PrefsContainerSaver.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "framework/events/EventManager.h"
-#include "game/core/GameBootstrap.h"
+#include "game/GameBootstrap.h"
 #include "game/core/events/RewardEvents.h"
 #include "game/core/events/SaveEvents.h"
 #include "game/core/manager/GameManager.h"

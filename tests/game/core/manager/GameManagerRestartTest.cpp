@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/GameTypes.h"
-#include "game/core/GameBootstrap.h"
+#include "game/GameBootstrap.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerCraftController.h"
 #include "game/core/manager/GameManagerCurrencyController.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/core/events/CurrencyEvents.h"
-#include "game/items/records/CraftEventRecords.h"
+#include "game/crafting/CraftEventRecords.h"
 #include "game/items/records/EquipmentEventRecords.h"
 #include "game/items/records/PlayerEventRecords.h"
 #include "game/items/records/TimeSpanText.h"

@@ -22,7 +22,7 @@
 #include "game/core/manager/RewardGrantRouter.h"
 #include "game/items/InventoryManager.h"
 #include "game/loot/MailModel.h"
-#include "game/progression/quests/CraftingEventStandIns.h"
+#include "game/crafting/CraftingEventStandIns.h"
 #include "game/progression/quests/FeatureEventStandIns.h"
 #include "game/progression/quests/QuestManager.h"
 #include "game/progression/quests/TaskStateStore.h"
@@ -35,7 +35,7 @@ namespace {
 
 using game::QuestStatus;
 
-game::QuestManager& Quests() { return *game::GameCore::Instance()->GetQuestManager(); }
+game::QuestManager& Quests() { return *game::GameCore::Instance()->FindManager<game::QuestManager>(); }
 framework::EventManager& Bus() { return *game::GameCore::Instance()->Bus(); }
 
 // An event that counts for the task row (the time kind has none).
@@ -200,7 +200,7 @@ TEST(QuestRun, TheShippedQuestsBuildAndTheFirstOneIsCollectedAtTheFirstStart) {
         game::QuestManager& quests = Quests();
         EXPECT_GE(quests.AllQuests().size(), 30u);
         EXPECT_EQ(quests.AllQuests().size(), quests.State().QuestStates.size());
-        EXPECT_GE(game::GameCore::Instance()->TaskManager()->Factory()->Table().size(), 40u);
+        EXPECT_GE(game::GameCore::Instance()->FindManager<game::TaskStateStore>()->Factory()->Table().size(), 40u);
         EXPECT_EQ(quests.State().QuestStates.at(1).Status(), QuestStatus::Collected);
         EXPECT_TRUE(quests.HasActiveQuests());
         bool logged = false;

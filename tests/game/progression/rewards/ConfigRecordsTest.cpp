@@ -5,6 +5,7 @@
 
 #include "game/core/events/RewardEvents.h"
 #include "game/progression/rewards/ConfigRecords.h"
+#include "game/progression/rewards/ItemAmountRecord.h"
 #include "platform/runtime/Errors.h"
 
 namespace gametest {

@@ -1,4 +1,4 @@
-#include "game/crafting/StatusStatsProvider.h"
+#include "game/items/grants/StatusStatsProvider.h"
 
 namespace game {
 

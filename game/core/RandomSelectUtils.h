@@ -15,7 +15,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "game/progression/rewards/Weighted.h"
+#include "game/core/Weighted.h"
 #include "platform/runtime/Random.h"
 
 namespace game::RandomSelectUtils {

@@ -1,4 +1,4 @@
-#include "game/locations/save/SceneObjectAccess.h"
+#include "game/SceneObjectAccess.h"
 
 #include <algorithm>
 
@@ -198,5 +198,7 @@ platform::Object* SceneObjectAccess::ChestTemplate(std::string_view name) {
     LootGeneratorRegistry* registry = LootGeneratorRegistry::Instance();
     return registry ? registry->FindTemplate(name) : nullptr;
 }
+
+std::unique_ptr<LocationObjectAccess> MakeSceneObjectAccess() { return std::make_unique<SceneObjectAccess>(); }
 
 } // namespace game

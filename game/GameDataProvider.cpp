@@ -1,4 +1,4 @@
-#include "game/core/state/GameDataProvider.h"
+#include "game/GameDataProvider.h"
 
 #include "framework/models/ModelManager.h"
 #include "game/progression/quests/QuestConfigTables.h"

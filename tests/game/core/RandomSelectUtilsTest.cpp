@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/progression/rewards/ItemAmountRecord.h"
-#include "game/progression/rewards/RandomSelectUtils.h"
+#include "game/core/RandomSelectUtils.h"
 
 namespace gametest {
 namespace {

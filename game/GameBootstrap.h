@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "framework/core/ArchitectureCore.h"
+#include "game/core/GameRoot.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/prefs/PrefsTables.h"
 #include "platform/codec/Record.h"
@@ -94,6 +95,8 @@ private:
     void SwitchDebugLogOff();
     platform::Task<void> RunServices();
 
+    // Binds this root for the subsystems below it, as long as it is Instance().
+    GameRoot root_{*this};
     PrefsTables tables_;
     std::optional<PrefsStore::ScopedBinding> tablesBinding_;
     platform::TypeRegistry types_;

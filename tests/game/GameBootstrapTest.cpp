@@ -6,7 +6,7 @@
 #include "framework/balance/BalanceAssetProvider.h"
 #include "framework/balance/IBalanceProvider.h"
 #include "framework/core/ArchitectureCore.h"
-#include "game/core/GameBootstrap.h"
+#include "game/GameBootstrap.h"
 #include "game/core/GameClock.h"
 #include "platform/engine/GameObject.h"
 #include "services/core/ServicesManager.h"

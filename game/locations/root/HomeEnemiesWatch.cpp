@@ -1,10 +1,10 @@
-#include "game/core/manager/HomeEnemiesWatch.h"
+#include "game/locations/root/HomeEnemiesWatch.h"
 
 #include <algorithm>
 
 #include "game/core/SceneNames.h"
 #include "game/locations/root/LocationSettings.h"
-#include "game/monetisation/offers/PlayerFlags.h"
+#include "game/core/prefs/PlayerFlags.h"
 #include "game/player/BaseCharacterController.h"
 #include "platform/engine/GameObject.h"
 

@@ -10,7 +10,7 @@
 
 #include "game/core/manager/GameManagerSceneController.h"
 #include "game/locations/root/LocationSettings.h"
-#include "game/monetisation/offers/PlayerFlags.h"
+#include "game/core/prefs/PlayerFlags.h"
 #include "game/player/BaseCharacterController.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/game/GameWorld.h"

@@ -1,4 +1,4 @@
-#include "game/core/manager/PlayerCurrencyBalance.h"
+#include "game/items/PlayerCurrencyBalance.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 // missing-loader error, which the registry logs.
 
 #include "framework/config/IConfigData.h"
-#include "game/core/state/GameDataProvider.h"
+#include "game/GameDataProvider.h"
 #include "game/progression/quests/QuestData.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/TypeInfo.h"

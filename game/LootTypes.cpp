@@ -1,8 +1,8 @@
-#include "game/loot/LootTypes.h"
+#include "game/LootTypes.h"
 
 #include <utility>
 
-#include "game/RegisterAll.h"
+#include "game/core/RegisterAll.h"
 #include "game/core/events/TutorialHighlightEvents.h"
 #include "game/locations/hud/MapMarker.h"
 #include "game/loot/BoxTrigger.h"

@@ -9,8 +9,8 @@
 
 #include "game/core/events/GameEvents.h"
 #include "game/core/events/PlayerActionEvents.h"
-#include "game/crafting/ItemGrantService.h"
-#include "game/crafting/StatusStatsProvider.h"
+#include "game/items/grants/ItemGrantService.h"
+#include "game/items/grants/StatusStatsProvider.h"
 #include "game/items/ItemEvents.h"
 #include "game/items/collections/InventoryUI.h"
 #include "tests/game/crafting/CraftingFixture.h"

@@ -1,4 +1,4 @@
-#include "game/items/records/CraftEventRecords.h"
+#include "game/crafting/CraftEventRecords.h"
 
 #include "game/crafting/BlueprintEntity.h"
 

@@ -19,7 +19,7 @@
 #include "framework/controllers/SceneController.h"
 #include "framework/events/IEvent.h"
 #include "framework/models/EmptyModel.h"
-#include "game/crafting/StatusStatsProvider.h"
+#include "game/items/grants/StatusStatsProvider.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// Bus records of the crafting stations that the task kinds count but that the
-// stations have not published yet. They carry only the fields the tasks read.
+// Bus records of the crafting stations that the quest task kinds count. They
+// carry only the fields the tasks read.
 // The placed-building record is the crafting layer's (game/crafting/GameEventRecords.h).
 
 #include <cstdint>

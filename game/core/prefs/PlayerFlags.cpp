@@ -1,4 +1,4 @@
-#include "game/monetisation/offers/PlayerFlags.h"
+#include "game/core/prefs/PlayerFlags.h"
 
 #include "game/core/prefs/PrefsStore.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/GameBootstrap.h"
+#include "game/GameBootstrap.h"
 
 #include "game/actors/spawning/SpawningTypes.h"
 
@@ -106,11 +106,13 @@ void GameBootstrap::OnCreated() {
     });
     framework::ArchitectureCore::OnCreated();
     platform::Engine::Current().SetInstance<GameBootstrap>(this);
+    root_.Bind();
     SwitchDebugLogOff();
 }
 
 void GameBootstrap::OnDestroy() {
     if (Instance() == this) platform::Engine::Current().SetInstance<GameBootstrap>(nullptr);
+    root_.Unbind();
     framework::ArchitectureCore::OnDestroy();
 }
 

@@ -1,4 +1,4 @@
-#include "game/crafting/ItemGrantService.h"
+#include "game/items/grants/ItemGrantService.h"
 
 #include <cmath>
 
@@ -9,8 +9,8 @@
 #include "game/core/events/PlayerActionEvents.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerMapController.h"
-#include "game/crafting/CompanionQuests.h"
-#include "game/crafting/StatusStatsProvider.h"
+#include "game/items/grants/CompanionQuests.h"
+#include "game/items/grants/StatusStatsProvider.h"
 #include "game/items/collections/ICollectionItem.h"
 #include "game/items/IItemBase.h"
 #include "game/items/InventoryItemBase.h"

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "game/core/manager/IHomeEnemiesWatch.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Routine.h"
 #include "platform/runtime/WeakRef.h"
@@ -17,17 +18,17 @@ namespace game {
 class BaseCharacterController;
 class LocationSettings;
 
-class HomeEnemiesWatch {
+class HomeEnemiesWatch final : public IHomeEnemiesWatch {
 public:
     // Scaled seconds between the scene load and the count.
     static constexpr float kDelay = 8.0f;
 
     // Waits kDelay, then watches the current location when it is still the home location.
-    platform::Routine Run();
+    platform::Routine Run() override;
     // Takes the location's creatures and follows their deaths.
     void Watch(const LocationSettings& location);
     // Forgets the creatures; no death reaches this watch afterwards.
-    void Stop();
+    void Stop() override;
 
     std::size_t Watched() const { return creatures_.size(); }
 
