@@ -3,6 +3,10 @@
 #include "platform/assets/Sprite.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/engine/Light.h"
+#include "platform/engine/QualitySettings.h"
+#include "platform/engine/RenderSettings.h"
+#include "platform/engine/Terrain.h"
 #include "platform/engine/Transform.h"
 
 namespace platform {
@@ -53,6 +57,10 @@ void RegisterRenderComponents() {
     ComponentRegistry::Register<TrailRenderer>();
     ComponentRegistry::Register<LineRenderer>();
     ComponentRegistry::Register<MeshFilter>();
+    ComponentRegistry::Register<Light>();
+    ComponentRegistry::Register<RenderSettings>();
+    ComponentRegistry::Register<QualitySettings>();
+    ComponentRegistry::Register<Terrain>();
 }
 
 }  // namespace platform

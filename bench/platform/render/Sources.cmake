@@ -1,3 +1,4 @@
 set(HF_BENCH_render_SOURCES
   platform/render/CanvasDrawBench.cpp
+  platform/render/ForestDrawBench.cpp
 )
