@@ -49,6 +49,7 @@ void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> value) {
     instanced_ = true;
 }
 
+// Also binds the scene's look: Light, RenderSettings, QualitySettings and Terrain.
 void RegisterRenderComponents() {
     ComponentRegistry::Register<Camera>();
     ComponentRegistry::Register<MeshRenderer>();

@@ -159,8 +159,7 @@ public:
 HF_TYPE(MeshFilter, "Platform.Engine.MeshFilter", HF_BASES(Component), .module = "Platform")
 HF_RECORD(MeshFilter, mesh, vertices, triangles)
 
-// Binds Camera, the renderers, MeshFilter, Light, RenderSettings,
-// QualitySettings and Terrain to their scene-file type names.
+// Binds Camera, the renderers and MeshFilter to their scene-file type names.
 void RegisterRenderComponents();
 
 }  // namespace platform

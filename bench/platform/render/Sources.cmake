@@ -1,4 +1,3 @@
 set(HF_BENCH_render_SOURCES
   platform/render/CanvasDrawBench.cpp
-  platform/render/ForestDrawBench.cpp
 )

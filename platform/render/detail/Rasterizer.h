@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace platform::detail {
 
@@ -45,12 +46,14 @@ inline std::uint32_t PackOpaque(float r, float g, float b) {
     return 0xFF000000u | (byte(r) << 16) | (byte(g) << 8) | byte(b);
 }
 
-// Fills one triangle; shade(const float* attributes) gives a pixel's colour.
+// Fills one triangle; shade(const float* attributes) gives a pixel's colour
+// from its first AttributeCount attributes.
 // With alpha below 1 the colour is blended over what is there and the depth
 // is tested but not stored.
-template <class Shade>
+template <int AttributeCount, class Shade>
 void FillTriangle(const RasterTarget& target, const RasterVertex& v0, const RasterVertex& v1, const RasterVertex& v2,
-                  int attributeCount, float alpha, Shade&& shade) {
+                  float alpha, Shade&& shade) {
+    static_assert(AttributeCount <= kMaxAttributes);
     const float area = (v1.x - v0.x) * (v2.y - v0.y) - (v1.y - v0.y) * (v2.x - v0.x);
     if (!(std::fabs(area) > 1e-9f)) return;
     const int minX = std::max(0, static_cast<int>(std::floor(std::min({v0.x, v1.x, v2.x}))));
@@ -68,16 +71,29 @@ void FillTriangle(const RasterTarget& target, const RasterVertex& v0, const Rast
         const float py = static_cast<float>(y) + 0.5f, px0 = static_cast<float>(minX) + 0.5f;
         float b0 = ((v1.x - px0) * (v2.y - py) - (v1.y - py) * (v2.x - px0)) * inv;
         float b1 = ((v2.x - px0) * (v0.y - py) - (v2.y - py) * (v0.x - px0)) * inv;
+        // The row's covered span: where each weight, linear in x, stays on the inside.
+        float from = static_cast<float>(minX), to = static_cast<float>(maxX);
+        const float b2start = 1.0f - b0 - b1, a2x = -a0x - a1x;
+        for (const auto& [value, slope] : {std::pair{b0, a0x}, std::pair{b1, a1x}, std::pair{b2start, a2x}}) {
+            if (slope > 0) from = std::max(from, static_cast<float>(minX) + (-kEdgeSlack - value) / slope);
+            else if (slope < 0) to = std::min(to, static_cast<float>(minX) + (-kEdgeSlack - value) / slope);
+            else if (value < -kEdgeSlack) to = from - 1;
+        }
+        if (from > to) continue;
+        const int start = std::max(minX, static_cast<int>(std::floor(from)));
+        const int end = std::min(maxX, static_cast<int>(std::ceil(to)));
+        b0 += a0x * static_cast<float>(start - minX);
+        b1 += a1x * static_cast<float>(start - minX);
         std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
         float* depthRow = target.depth + static_cast<std::ptrdiff_t>(y) * target.width;
-        for (int x = minX; x <= maxX; ++x, b0 += a0x, b1 += a1x) {
+        for (int x = start; x <= end; ++x, b0 += a0x, b1 += a1x) {
             const float b2 = 1.0f - b0 - b1;
             if (b0 < -kEdgeSlack || b1 < -kEdgeSlack || b2 < -kEdgeSlack) continue;
             const float depth = b0 * v0.depth + b1 * v1.depth + b2 * v2.depth;
             if (!(depth > depthRow[x])) continue;
             const float w = b0 * v0.w + b1 * v1.w + b2 * v2.w;
             const float unweight = w != 0 ? 1.0f / w : 0.0f;
-            for (int k = 0; k < attributeCount; ++k)
+            for (int k = 0; k < AttributeCount; ++k)
                 values[k] = (b0 * v0.attributes[k] + b1 * v1.attributes[k] + b2 * v2.attributes[k]) * unweight;
             const ShadedColor c = shade(values);
             if (opaque) {

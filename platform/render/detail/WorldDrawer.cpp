@@ -227,14 +227,14 @@ struct MeshPass {
     void Fill(const RasterVertex& v0, const RasterVertex& v1, const RasterVertex& v2, int slots, float alpha) {
         const float fogR = lighting.fogR, fogG = lighting.fogG, fogB = lighting.fogB;
         if (slots == kVertexLitSlots) {
-            FillTriangle(target, v0, v1, v2, slots, alpha, [&](const float* v) {
+            FillTriangle<kVertexLitSlots>(target, v0, v1, v2, alpha, [&](const float* v) {
                 const float f = v[kFog];
                 return ShadedColor{v[kLitR] + (fogR - v[kLitR]) * f, v[kLitG] + (fogG - v[kLitG]) * f,
                                    v[kLitB] + (fogB - v[kLitB]) * f};
             });
             return;
         }
-        FillTriangle(target, v0, v1, v2, slots, alpha, [&](const float* v) {
+        FillTriangle<kPixelLitSlots>(target, v0, v1, v2, alpha, [&](const float* v) {
             const Vector3 p(v[kPosX], v[kPosY], v[kPosZ]);
             const Vector3 n = Vector3(v[kNormX], v[kNormY], v[kNormZ]).Normalized();
             float r = 0, g = 0, b = 0;
