@@ -9,6 +9,8 @@
 
 namespace platform {
 
+RenderSettings::~RenderSettings() = default;
+
 RenderSettings* RenderSettings::Active() {
     const std::vector<RenderSettings*> all = FindObjectsOfType<RenderSettings>();
     if (all.empty()) return nullptr;

@@ -20,6 +20,10 @@ HF_ENUM(FogMode, Linear, Exponential, ExponentialSquared)
 class RenderSettings : public Behaviour {
     HF_TYPE_BODY(RenderSettings)
 public:
+    // Defined out of line, so that the type's code is linked wherever the type
+    // is registered (the render module reaches Active through the program).
+    ~RenderSettings() override;
+
     static constexpr Color kDefaultAmbient{0.212f, 0.227f, 0.259f, 1};
 
     Color ambientLight = kDefaultAmbient;

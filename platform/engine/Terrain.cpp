@@ -123,6 +123,8 @@ void TerrainData::SetDetailLayer(int x, int z, int w, int h, int layer, const st
                 std::max(0, densities[static_cast<std::size_t>(j * w + i)]);
 }
 
+Terrain::~Terrain() = default;
+
 float Terrain::SampleHeight(Vector3 worldPosition) const {
     const Vector3 origin = GetGameObject().GetTransform().Position();
     const float u = terrainData.size.x > 0 ? (worldPosition.x - origin.x) / terrainData.size.x : 0;

@@ -56,6 +56,10 @@ HF_RECORD(TerrainData, size, heightmapResolution, heights, alphamapResolution, a
 class Terrain : public Behaviour {
     HF_TYPE_BODY(Terrain)
 public:
+    // Out of line, so that the terrain's code is linked wherever the type is
+    // registered (the render module reaches it through the program).
+    ~Terrain() override;
+
     TerrainData terrainData;
     bool drawTreesAndFoliage = true;
 
