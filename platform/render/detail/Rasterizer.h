@@ -35,6 +35,11 @@ struct RasterTarget {
     int width = 0;
     int height = 0;
     float* depth = nullptr;  // width × height keys
+    // See-through fills: a pixel already marked with stamp is not blended
+    // again, so that the edges two triangles of one surface share are blended
+    // once (null: no marks).
+    std::uint32_t* stamps = nullptr;
+    std::uint32_t stamp = 0;
 };
 
 struct ShadedColor {
@@ -100,6 +105,11 @@ void FillTriangle(const RasterTarget& target, const RasterVertex& v0, const Rast
                 row[x] = PackOpaque(c.r, c.g, c.b);
                 depthRow[x] = depth;
             } else {
+                if (target.stamps) {
+                    std::uint32_t& mark = target.stamps[static_cast<std::ptrdiff_t>(y) * target.width + x];
+                    if (mark == target.stamp) continue;
+                    mark = target.stamp;
+                }
                 const std::uint32_t old = row[x];
                 const float r = static_cast<float>((old >> 16) & 0xFF) / 255.0f;
                 const float g = static_cast<float>((old >> 8) & 0xFF) / 255.0f;

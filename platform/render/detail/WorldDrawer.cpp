@@ -128,8 +128,16 @@ struct MeshPass {
         out[kLitB] = albedo.b * b;
     }
 
+    std::vector<std::uint32_t> stamps;
+
     void Draw(const MeshData& mesh, const Matrix4x4& localToWorld, Material3D material, int layer) {
         if (mesh.triangles.empty()) return;
+        if (material.a < 1) {
+            // Each see-through object blends a pixel once (Rasterizer.h).
+            if (stamps.empty()) stamps.assign(static_cast<std::size_t>(target.width) * static_cast<std::size_t>(target.height), 0);
+            target.stamps = stamps.data();
+            ++target.stamp;
+        }
         // The bounds' sphere picks the lights; a box wholly behind the eye or past the far plane is skipped.
         const Vector3 centre = localToWorld.MultiplyPoint3x4((mesh.boundsMin + mesh.boundsMax) * 0.5f);
         const Vector3 corner = localToWorld.MultiplyVector((mesh.boundsMax - mesh.boundsMin) * 0.5f);
@@ -364,6 +372,19 @@ void DrawWorld(DrawContext& context) {
         Vector3 lo, hi;
     };
     std::vector<Named> names;
+    struct Translucent {
+        Renderer* renderer;
+        float depth;
+    };
+    std::vector<Translucent> translucent;
+    auto DrawRendererMesh = [&](Renderer& renderer, const Material3D& material) {
+        GameObject& object = renderer.GetGameObject();
+        Matrix4x4 fit;
+        const MeshData& mesh = MeshOf(renderer, pass.custom, fit);
+        pass.Draw(mesh, object.GetTransform().LocalToWorldMatrix() * fit, material, object.Layer());
+        if (context.objectNames)
+            names.push_back({&object, fit.MultiplyPoint3x4(mesh.boundsMin), fit.MultiplyPoint3x4(mesh.boundsMax)});
+    };
     for (Renderer* renderer : FindObjectsOfType<Renderer>()) {
         if (!renderer->Enabled()) continue;
         if (dynamic_cast<TrailRenderer*>(renderer) || dynamic_cast<LineRenderer*>(renderer)) continue;
@@ -373,11 +394,13 @@ void DrawWorld(DrawContext& context) {
             sprites.push_back({sprite, camera->WorldToScreenPoint(object.GetTransform().Position()).z});
             continue;
         }
-        Matrix4x4 fit;
-        const MeshData& mesh = MeshOf(*renderer, pass.custom, fit);
-        pass.Draw(mesh, object.GetTransform().LocalToWorldMatrix() * fit, MaterialOf(*renderer), object.Layer());
-        if (context.objectNames)
-            names.push_back({&object, fit.MultiplyPoint3x4(mesh.boundsMin), fit.MultiplyPoint3x4(mesh.boundsMax)});
+        const Material3D material = MaterialOf(*renderer);
+        if (material.a < 1) {
+            // See-through: after everything opaque, which it must not hide.
+            translucent.push_back({renderer, view.ToView(object.GetTransform().Position()).z});
+            continue;
+        }
+        DrawRendererMesh(*renderer, material);
     }
     for (Terrain* terrain : FindObjectsOfType<Terrain>()) {
         if (!terrain->Enabled()) continue;
@@ -388,6 +411,9 @@ void DrawWorld(DrawContext& context) {
         pass.Draw(pass.custom, Matrix4x4::Translate(object.GetTransform().Position()), {1, 1, 1, 1}, object.Layer());
         if (context.objectNames) names.push_back({&object, pass.custom.boundsMin, pass.custom.boundsMax});
     }
+    std::stable_sort(translucent.begin(), translucent.end(),
+                     [](const Translucent& a, const Translucent& b) { return a.depth > b.depth; });
+    for (const Translucent& t : translucent) DrawRendererMesh(*t.renderer, MaterialOf(*t.renderer));
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 
     // Sprites over the meshes: the lower sorting order first, then far first.

@@ -2,7 +2,8 @@
 // The world through Camera::main (internal): the camera's background, then
 // each renderer's mesh and each terrain as triangles lit by the scene's lights
 // and ambient colour and fogged (Lighting.h), nearer surfaces over farther ones
-// through a depth buffer, then sprites as textured quads tinted by their
+// through a depth buffer (see-through materials after the opaque ones, far
+// first, blended over them without hiding what lies behind), then sprites as textured quads tinted by their
 // colour, far ones first. Object names are drawn only in the developer
 // overlay. Shader effects are not drawn.
 //

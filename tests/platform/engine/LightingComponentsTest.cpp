@@ -21,6 +21,7 @@
 #include "platform/engine/Terrain.h"
 #include "platform/runtime/Errors.h"
 #include "tests/platform/engine/TestWorld.h"
+#include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace platform::testing {
 namespace {
@@ -29,8 +30,9 @@ class LightingComponents : public TestWorld {
 protected:
     // Writes a one-object scene holding a component of the given type and fields, loads it, and
     // returns the object.
-    GameObject& LoadOne(const std::string& type, const std::string& fields, bool enabled = true) {
-        const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / ("hf-lighting-" + std::to_string(++files_) + ".json");
+    // Null (and failed) when the object is not there.
+    GameObject* LoadOne(const std::string& type, const std::string& fields, bool enabled = true) {
+        const std::filesystem::path file = folder_.Path() / ("lit-" + std::to_string(++files_) + ".json");
         nlohmann::ordered_json scene = {
             {"name", "Lit"},
             {"objects", {{{"id", 1}, {"name", "Holder"}, {"components", {{{"type", type}, {"enabled", enabled},
@@ -42,10 +44,11 @@ protected:
         Step(3);
         GameObject* holder = GameObject::Find("Holder");
         EXPECT_NE(holder, nullptr);
-        return *holder;
+        return holder;
     }
 
 private:
+    TemporaryFolder folder_;  // of this test alone: tests run side by side
     int files_ = 0;
 };
 
@@ -145,9 +148,10 @@ TEST_F(LightingComponents, SceneFilesKeepEveryField) {
         c.setUp(model);
         const std::string written = c.fields(model);
         DestroyImmediate(model);
-        GameObject& loaded = LoadOne(c.type, written);
-        EXPECT_EQ(c.fields(loaded), written);
-        c.check(loaded);
+        GameObject* loaded = LoadOne(c.type, written);
+        if (!loaded) continue;
+        EXPECT_EQ(c.fields(*loaded), written);
+        c.check(*loaded);
     }
     EXPECT_TRUE(log.Errors().empty());
 }

@@ -133,6 +133,18 @@ TEST_F(WorldLighting, ASphereInFrontOfACubeCoversItWhereverItIsNearer) {
     }
 }
 
+TEST_F(WorldLighting, ASeeThroughSurfaceBlendsOverWhatLiesBehindItWhicheverComesFirst) {
+    // Made before the opaque plate behind it, the half see-through red plate still shows over it.
+    MakeCamera({0, 0, -10}, {0, 0, 0});
+    RenderSettings& look = GameObject::Create("Look").AddComponent<RenderSettings>();
+    look.ambientLight = Color(1, 1, 1, 1);  // albedo as it is, so the blend is easy to read
+    MakeMesh("Glass", "Cube", {0, 0, -1}, {2, 2, 0.1f}, Color(1, 0, 0, 0.5f));
+    MakeMesh("Wall", "Cube", {0, 0, 0}, {6, 6, 0.1f}, Color(0, 0, 1, 1));
+    Step();
+    EXPECT_TRUE(Near(WorldPixel({0, 0, -1.05f}), Color32(128, 0, 128, 255))) << Describe(WorldPixel({0, 0, -1.05f}));
+    EXPECT_TRUE(Near(WorldPixel({2.5f, 0, -0.05f}), Color32(0, 0, 255, 255))) << "beside the glass";
+}
+
 TEST_F(WorldLighting, ASpotLightLightsOnlyInsideItsCone) {
     // Looking straight down on a white plane; a spot 4 units above points down with a 40° cone,
     // whose edge meets the ground 4·tan 20° ≈ 1.46 units from the middle.
