@@ -3,6 +3,10 @@
 #include "platform/assets/Sprite.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/engine/Light.h"
+#include "platform/engine/QualitySettings.h"
+#include "platform/engine/RenderSettings.h"
+#include "platform/engine/Terrain.h"
 #include "platform/engine/Transform.h"
 
 namespace platform {
@@ -45,6 +49,7 @@ void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> value) {
     instanced_ = true;
 }
 
+// Also binds the scene's look: Light, RenderSettings, QualitySettings and Terrain.
 void RegisterRenderComponents() {
     ComponentRegistry::Register<Camera>();
     ComponentRegistry::Register<MeshRenderer>();
@@ -53,6 +58,10 @@ void RegisterRenderComponents() {
     ComponentRegistry::Register<TrailRenderer>();
     ComponentRegistry::Register<LineRenderer>();
     ComponentRegistry::Register<MeshFilter>();
+    ComponentRegistry::Register<Light>();
+    ComponentRegistry::Register<RenderSettings>();
+    ComponentRegistry::Register<QualitySettings>();
+    ComponentRegistry::Register<Terrain>();
 }
 
 }  // namespace platform

@@ -9,15 +9,19 @@ set(HF_engine_SOURCES
   engine/Engine.cpp
   engine/GameObject.cpp
   engine/Instantiate.cpp
+  engine/Light.cpp
   engine/Material.cpp
   engine/MathCodec.cpp
   engine/ObjectApi.cpp
   engine/Prefab.cpp
+  engine/QualitySettings.cpp
+  engine/RenderSettings.cpp
   engine/Renderer.cpp
   engine/Scene.cpp
   engine/SceneFile.cpp
   engine/SceneManager.cpp
   engine/Screen.cpp
+  engine/Terrain.cpp
   engine/Time.cpp
   engine/Transform.cpp
   engine/detail/EngineServices.cpp

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <vector>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
 #include "platform/render/ImGuiHost.h"
@@ -56,7 +58,8 @@ struct FrameRenderer::Impl {
 
     void Draw() {
         Fit();
-        detail::DrawContext context{renderer, surface->w, surface->h, *fonts, *textures, engine.GetTime().FrameCount()};
+        detail::DrawContext context{renderer, surface, surface->w, surface->h, *fonts, *textures, engine.GetTime().FrameCount(),
+                                    depth, objectNames};
         detail::DrawWorld(context);
         detail::DrawCanvases(context);
         if (developerPanels) {
@@ -94,6 +97,8 @@ struct FrameRenderer::Impl {
     ImGuiHost panels;
     void* window = nullptr;
     bool developerPanels = false;
+    bool objectNames = false;
+    std::vector<float> depth;
     bool drawEveryFrame = true;
     std::optional<long long> captureFrame;
     std::filesystem::path captureFile;
@@ -139,6 +144,10 @@ Color32 FrameRenderer::PixelAt(int x, int y) const {
 }
 
 void FrameRenderer::SetDeveloperPanels(bool drawn) { impl_->developerPanels = drawn; }
+
+void FrameRenderer::SetObjectNames(bool drawn) { impl_->objectNames = drawn; }
+
+bool FrameRenderer::ObjectNames() const { return impl_->objectNames; }
 
 ImGuiHost& FrameRenderer::Panels() { return impl_->panels; }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Draws what the running engine shows into an off-screen software surface the
-// size of the Screen: the world through Camera::main (renderer bounds and
-// sprites in their material colours, with object names), then the canvases in
-// sort order, then the developer panels. It needs no display: the window front
+// size of the Screen: the world through Camera::main (meshes lit by the
+// scene's lights with a depth buffer, then sprites; see detail/WorldDrawer.h),
+// then the canvases in sort order, then the developer panels. Object names
+// are drawn over the world only in the developer overlay (off by default). It needs no display: the window front
 // end copies the surface into its window, tests and --screenshot read it or
 // write it as a PNG.
 //
@@ -51,6 +52,9 @@ public:
 
     // The developer panels drawn over the canvases.
     void SetDeveloperPanels(bool drawn);
+    // The developer overlay: every drawn object's name over it (off by default).
+    void SetObjectNames(bool drawn);
+    bool ObjectNames() const;
     ImGuiHost& Panels();
 
     // For the window front end: the SDL_Surface drawn into, and the SDL_Window

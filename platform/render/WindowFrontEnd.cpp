@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
 #include "platform/input/InputSystem.h"
@@ -19,6 +20,8 @@
 namespace platform {
 
 namespace {
+
+constexpr SDL_Keycode kObjectNamesKey = SDLK_F3;
 
 // SDL falls back to its window-less drivers when no display is reachable;
 // those count as a display only when asked for by name (SDL_VIDEODRIVER).
@@ -112,7 +115,12 @@ int WindowFrontEnd::Run() {
     SdlAudioOutput audio(engine_);
 
     using Clock = std::chrono::steady_clock;
-    const auto frameTime = std::chrono::microseconds(1'000'000 / std::max(1, options_.frameRate));
+    // Paced at the window's rate, or the application's lower target frame rate (the game's cap).
+    auto frameTime = [this] {
+        int rate = std::max(1, options_.frameRate);
+        if (const int target = Application::targetFrameRate(); target > 0) rate = std::min(rate, target);
+        return std::chrono::microseconds(1'000'000 / rate);
+    };
     auto next = Clock::now();
     bool minimised = false;
     int frames = 0;
@@ -127,6 +135,11 @@ int WindowFrontEnd::Run() {
             }
             if (event.type == SDL_WINDOWEVENT) {
                 OnWindowEvent(engine_, event.window, minimised);
+                continue;
+            }
+            // The developer overlay's key: object names over the world, on and off.
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == kObjectNamesKey && !event.key.repeat) {
+                renderer.SetObjectNames(!renderer.ObjectNames());
                 continue;
             }
             if (options_.developerPanels && renderer.Panels().ProcessEvent(&event)) continue;
@@ -155,7 +168,7 @@ int WindowFrontEnd::Run() {
             shown = true;
         }
         audio.Update();
-        next += frameTime;
+        next += frameTime();
         const auto now = Clock::now();
         if (next < now) next = now;  // a slow frame does not make the next ones rush
         std::this_thread::sleep_until(next);

@@ -6,7 +6,10 @@
 // speaker. Minimising the window sends the game to the background (focus
 // false, then pause true; no frames run until it is restored, which sends
 // pause false, then focus true); closing it quits the engine, which saves.
-// Screen follows the window's size.
+// Screen follows the window's size. The loop is paced at WindowOptions'
+// frame rate, or at Application::targetFrameRate when that is set lower (the
+// game's frame-rate cap). F3 shows and hides the developer overlay's object
+// names.
 
 #include "platform/render/WindowOptions.h"
 

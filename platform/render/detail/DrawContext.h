@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Rect.h"
 
@@ -15,11 +17,16 @@ class TextureCache;
 
 struct DrawContext {
     SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;  // ARGB8888, drawn into directly by the world
     int width = 0;
     int height = 0;
     FontCache& fonts;
     TextureCache& textures;
     long long frame = 0;
+    // The world's depth keys, one a pixel (see Rasterizer.h), kept between frames.
+    std::vector<float>& depth;
+    // The developer overlay: object names over the world.
+    bool objectNames = false;
 
     // A screen rectangle (bottom-left origin) as surface pixels.
     SDL_FRect ToSurface(const Rect& r) const {

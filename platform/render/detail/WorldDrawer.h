@@ -1,9 +1,17 @@
 #pragma once
-// The world through Camera::main at debug quality (internal): the camera's
-// background, each renderer's box (its mesh's bounds, else the unit cube) as
-// the outline of its projection filled in the material's colour, sprites as
-// textured quads tinted by their colour, far ones first, and object names.
-// Shader effects are not drawn.
+// The world through Camera::main (internal): the camera's background, then
+// each renderer's mesh and each terrain as triangles lit by the scene's lights
+// and ambient colour and fogged (Lighting.h), nearer surfaces over farther ones
+// through a depth buffer (see-through materials after the opaque ones, far
+// first, blended over them without hiding what lies behind), then sprites as textured quads tinted by their
+// colour, far ones first. Object names are drawn only in the developer
+// overlay. Shader effects are not drawn.
+//
+// A renderer draws its object's MeshFilter: the vertices and triangles it
+// gives, else the built-in mesh it names (MeshData.h), stretched to the box of
+// its vertices when it lists vertices without triangles; a renderer with no
+// filter, or naming no built-in mesh, draws a cube of that box (the unit cube
+// without vertices). A skinned renderer draws the unit cube.
 
 namespace platform::detail {
 

@@ -6,6 +6,7 @@ set(HF_TEST_engine_SOURCES
   platform/engine/HostileContentTest.cpp
   platform/engine/InstantiateTest.cpp
   platform/engine/LifecycleTest.cpp
+  platform/engine/LightingComponentsTest.cpp
   platform/engine/LookupTest.cpp
   platform/engine/MathCodecTest.cpp
   platform/engine/RendererTest.cpp

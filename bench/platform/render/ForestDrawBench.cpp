@@ -1,0 +1,47 @@
+// Drawing a frame of the forest (Level02) off-screen at the headless screen
+// size (1920 x 1080): the shipped scene file loaded into an engine of the
+// engine layer alone (the game's own components are left out as unknown, so
+// its scripts do not run, but everything the scene and its prefabs place to
+// be drawn is there: the ground, the crates, trees, creatures and canvases,
+// the camera and the lights), then each iteration draws the frame (the world
+// through the main camera, then the canvases) with a FrameRenderer.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/render/FrameRenderer.h"
+#include "platform/runtime/Log.h"
+
+namespace platform::bench {
+
+namespace {
+
+void ForestDrawOffscreen(benchmark::State& state) {
+    Log::SetEnabled(false);
+    {
+        EngineOptions options;
+        options.contentDir = HF_CONTENT_DIR;
+        options.dataDir = std::filesystem::temp_directory_path();
+        Engine engine(std::move(options));
+        Screen::SetResolution(1920, 1080, false);
+        FrameRenderer renderer(engine);
+        renderer.SetDrawEveryFrame(false);
+        SceneManager::LoadScene("Level02");
+        engine.StepFrames(5);
+        renderer.Draw();  // the surface, fonts and textures are made once
+        for (auto _ : state) renderer.Draw();
+        state.counters["renderers"] = static_cast<double>(FindObjectsOfType<Renderer>().size());
+    }
+    Log::SetEnabled(true);
+}
+BENCHMARK(ForestDrawOffscreen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+}  // namespace
+
+}  // namespace platform::bench
