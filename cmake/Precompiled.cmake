@@ -33,3 +33,12 @@ function(hf_precompile_tests target)
     target_precompile_headers(${target} PRIVATE ${HF_COMMON_PRECOMPILED_HEADERS} <gtest/gtest.h>)
   endif()
 endfunction()
+
+# The compiler cache keeps a compile that loads a precompiled header only when
+# told that the header's macros and time stamps may be trusted; said here, so
+# that a machine without that in its ccache.conf (a fresh CI machine) still
+# caches every compile instead of none.
+if(HF_PRECOMPILE AND HF_CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${HF_CCACHE})
+endif()
