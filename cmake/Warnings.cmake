@@ -1,5 +1,13 @@
 # Applied to our own targets only; dependency headers are system includes.
+# Also precompiles the common headers of a target with a few sources or more
+# (cmake/Precompiled.cmake); for one or two the precompiling costs more than it saves.
 function(hf_target_defaults target)
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources count)
+  if(count GREATER_EQUAL 4)
+    hf_precompile_common(${target})
+  endif()
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
   if(HF_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)

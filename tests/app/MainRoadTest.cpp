@@ -29,6 +29,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/input/InputSystem.h"
 #include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/Log.h"
 #include "tests/app/MainRoadView.h"
@@ -81,13 +82,16 @@ Road PlayTheRoad(const TemporaryFolder& data, const platform::DateTime& start = 
             for (game::EnemyCharacter* enemy : platform::FindObjectsOfType<game::EnemyCharacter>(true)) dead += enemy->IsDead() ? 1 : 0;
             road.deadCreatures = std::max(road.deadCreatures, dead);
         }
-        // The whole view is dear (every item id): it is taken at home only.
+        // The whole view is dear (every item id): it is taken once, at the quit.
         if (scene == "Level02")
             if (const game::InventoryManager* inventory = game::InventoryManager::Current())
                 road.woodInForest = std::max(road.woodInForest, inventory->GetItemCount(apptest::kWood, false));
         if (scene == "HomeLocation") {
-            road.atQuit = apptest::LookAtTheGame();
-            road.stonesAtHome = road.atQuit.bag.count(apptest::kStone) ? road.atQuit.bag.at(apptest::kStone) : 0u;
+            // The view at the quit: taken on the frame the script quits on, the run's last.
+            if (const platform::InputSystem* input = platform::InputSystem::CurrentOrNull(); input && input->QuitRequested()) {
+                road.atQuit = apptest::LookAtTheGame();
+                road.stonesAtHome = road.atQuit.bag.count(apptest::kStone) ? road.atQuit.bag.at(apptest::kStone) : 0u;
+            }
             for (game::CraftingWindowLayoutUI* window : platform::FindObjectsOfType<game::CraftingWindowLayoutUI>(true))
                 if (window->IsShown() && window->CurrentCategory()) road.workbenchWindowShown = true;
         }
@@ -153,13 +157,18 @@ TEST(MainRoad, APlayerWalksTheWholeRoadAndFindsItAllAgainAnHourLater) {
 }
 
 // One road in a child process forked from this one, so that two roads start
-// from the same process state; the child's exit code is the run's.
-int PlayTheRoadInAChild(const TemporaryFolder& data) {
+// from the same process state (and run side by side).
+pid_t PlayTheRoadInAChild(const TemporaryFolder& data) {
     const pid_t pid = fork();
     if (pid == 0) {
         const Road road = PlayTheRoad(data);
         _exit(road.code == 0 && road.errors.empty() ? 0 : 1);
     }
+    return pid;
+}
+
+// The child's exit code, the run's.
+int ExitCode(pid_t pid) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
@@ -168,8 +177,11 @@ int PlayTheRoadInAChild(const TemporaryFolder& data) {
 
 TEST(MainRoad, TheSameRoadTwiceStoresTheSameBytes) {
     TemporaryFolder first, second;
-    ASSERT_EQ(PlayTheRoadInAChild(first), 0);
-    ASSERT_EQ(PlayTheRoadInAChild(second), 0);
+    const pid_t one = PlayTheRoadInAChild(first);
+    const pid_t two = PlayTheRoadInAChild(second);
+    const int firstCode = one > 0 ? ExitCode(one) : -1, secondCode = two > 0 ? ExitCode(two) : -1;
+    ASSERT_EQ(firstCode, 0);
+    ASSERT_EQ(secondCode, 0);
     const auto a = StoredBytes(first), b = StoredBytes(second);
     ASSERT_TRUE(a.count("data/prefs.sqlite"));
     std::vector<std::string> names, differing;

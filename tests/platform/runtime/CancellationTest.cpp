@@ -61,14 +61,22 @@ TEST_F(CancellationTest, NoneIsNeverCancelled) {
     EXPECT_FALSE(ran);
 }
 
+// The time the dispatcher's timed actions go by, moved by the test.
+MainThreadDispatcher::Clock::time_point dispatchNow{};
+MainThreadDispatcher::Clock::time_point DispatchNow() { return dispatchNow; }
+
 TEST_F(CancellationTest, CancelAfterFiresInALaterPump) {
+    MainThreadDispatcher::SetClock(&DispatchNow);
     CancellationTokenSource source;
-    source.CancelAfter(1);
+    source.CancelAfter(2);
     EXPECT_FALSE(source.IsCancellationRequested());  // never before a pump
-    for (int i = 0; i < 500 && !source.IsCancellationRequested(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        MainThreadDispatcher::Pump();
-    }
+    dispatchNow += std::chrono::milliseconds(1);
+    MainThreadDispatcher::Pump();
+    EXPECT_FALSE(source.IsCancellationRequested()) << "not before its time";
+    dispatchNow += std::chrono::milliseconds(1);
+    EXPECT_FALSE(source.IsCancellationRequested()) << "only a pump cancels";
+    MainThreadDispatcher::Pump();
+    MainThreadDispatcher::SetClock(nullptr);
     EXPECT_TRUE(source.IsCancellationRequested());
 }
 

@@ -17,6 +17,10 @@ using platform::MainThreadDispatcher;
 using platform::Task;
 using platform::TaskCompletionSource;
 
+// The time the dispatcher's timed actions go by, moved by the test.
+MainThreadDispatcher::Clock::time_point dispatchNow{};
+MainThreadDispatcher::Clock::time_point DispatchNow() { return dispatchNow; }
+
 class TaskTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -219,12 +223,15 @@ TEST_F(TaskTest, DelayCompletesThroughTheDispatcherAfterItsTime) {
         co_await platform::Delay(20);
         log.push_back("woke");
     };
+    MainThreadDispatcher::SetClock(&DispatchNow);
     auto task = body();
     EXPECT_FALSE(task.IsCompleted());  // only a pump can complete it
-    for (int i = 0; i < 500 && !task.IsCompleted(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        MainThreadDispatcher::Pump();
-    }
+    dispatchNow += std::chrono::milliseconds(19);
+    MainThreadDispatcher::Pump();
+    EXPECT_FALSE(task.IsCompleted()) << "not before its time";
+    dispatchNow += std::chrono::milliseconds(1);
+    MainThreadDispatcher::Pump();
+    MainThreadDispatcher::SetClock(nullptr);
     EXPECT_TRUE(task.IsCompletedSuccessfully());
     EXPECT_EQ(log, (std::vector<std::string>{"waiting", "woke"}));
 }

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "tests/LongRun.h"
 #include "tests/screens/inventory/InventoryUiFixture.h"
 
 namespace inventoryuitest {
@@ -41,7 +42,10 @@ protected:
 };
 
 TEST_F(InventoryConservationTest, RandomGesturesNeitherMakeNorLoseUnitsAndLeaveNoCopyOnTheCursor) {
-    for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+    // Each seed's walk meets every gesture and every answer (checked below);
+    // more seeds only try more orders of them, which the long run does.
+    const std::uint32_t seeds = hftest::LongRun() ? 16 : 2;
+    for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         bag->Clear(false);
         chest->Clear(false);

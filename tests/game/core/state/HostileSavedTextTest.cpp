@@ -22,6 +22,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Log.h"
 #include "tests/game/BootedGame.h"
+#include "tests/LongRun.h"
 #include "tests/game/SavedDataFolder.h"
 #include "tests/platform/prefs/SqliteInspection.h"
 
@@ -37,7 +38,12 @@ std::string Repeated(std::string_view piece, std::size_t times) {
 
 std::string Nested(std::size_t depth) { return Repeated("[", depth) + Repeated("]", depth); }
 
-constexpr std::size_t kTenMegabytes = 10u << 20;
+// Sizes far beyond any real save: a megabyte already means a million
+// separators or slots, more than a recursion per element survives on the
+// stack and more than a quadratic pass finishes within the test's limit, and
+// no code path depends on the size. The long run uses ten times as much.
+const std::size_t kHugeText = hftest::LongRun() ? 10u << 20 : 1u << 20;
+const std::size_t kHugeSlotCount = hftest::LongRun() ? 1'000'000 : 100'000;
 
 enum class Where { PlatformStore, Snapshot };
 
@@ -64,7 +70,7 @@ std::vector<HostileText> HostileTexts() {
     return {
         {"CurrencyGarbage", Where::PlatformStore, kCurrency, "garbage"},
         {"CurrencyTruncated", Where::PlatformStore, kCurrency, "{\"Provisions\":1"},
-        {"CurrencyTenMegabytes", Where::PlatformStore, kCurrency, "{\"Provisions\":\"" + Repeated("x", kTenMegabytes) + "\"}"},
+        {"CurrencyMegabytes", Where::PlatformStore, kCurrency, "{\"Provisions\":\"" + Repeated("x", kHugeText) + "\"}"},
         {"CurrencyDeeplyNested", Where::PlatformStore, kCurrency, "{\"Provisions\":" + Nested(100000) + "}"},
         {"CurrencyHugeNumber", Where::PlatformStore, kCurrency, "1e300"},
         {"CurrencyHugeField", Where::PlatformStore, kCurrency, "{\"Provisions\":1e300}"},
@@ -75,8 +81,8 @@ std::vector<HostileText> HostileTexts() {
          nlohmann::json::parse("[{\"id\":\"x\",\"amount\":1e40},5,null]").dump(), 5},
         {"GrantsGarbage", Where::Snapshot, kGrants, "garbage"},
         {"InventoryGarbage", Where::Snapshot, kInventory, "garbage"},
-        {"InventoryMillionEmptySlots", Where::Snapshot, kInventory,
-         "{\"items\":[" + Repeated("{},", 999999) + "{}],\"currencies\":[]}"},
+        {"InventoryHugeRunOfEmptySlots", Where::Snapshot, kInventory,
+         "{\"items\":[" + Repeated("{},", kHugeSlotCount - 1) + "{}],\"currencies\":[]}"},
         {"InventoryAmountBeyondItsField", Where::Snapshot, kInventory,
          "{\"items\":[{\"itemID\":21,\"amount\":4294967296}],\"currencies\":[]}"},
         {"InventoryStackBeyondTheItemsStackSize", Where::Snapshot, kInventory,
@@ -85,8 +91,8 @@ std::vector<HostileText> HostileTexts() {
         {"InventoryWearOfIntMin", Where::Snapshot, kInventory,
          "{\"items\":[{\"itemID\":1,\"amount\":1,\"durability\":-2147483648,\"stats\":[],\"collectionName\":\"\"}],"
          "\"currencies\":[]}"},
-        {"FoundBlueprintsTenMegabytesOfSeparators", Where::Snapshot, kFoundBlueprints, Repeated(";", kTenMegabytes)},
-        {"CheckedBlueprintsTenMegabytesOfSeparators", Where::Snapshot, kCheckedBlueprints, Repeated(";", kTenMegabytes)},
+        {"FoundBlueprintsMegabytesOfSeparators", Where::Snapshot, kFoundBlueprints, Repeated(";", kHugeText)},
+        {"CheckedBlueprintsMegabytesOfSeparators", Where::Snapshot, kCheckedBlueprints, Repeated(";", kHugeText)},
     };
 }
 
