@@ -10,9 +10,13 @@
 #
 # The list holds what most sources include anyway. The JSON library is not in
 # it: only about one source in eight includes it, and loading the larger header
-# cost the other seven more than it saved the one. HF_PRECOMPILE=OFF builds
-# without, to check that every header still includes what it uses.
-option(HF_PRECOMPILE "Precompile the common standard and test headers" ON)
+# cost the other seven more than it saved the one.
+#
+# Off by default: a cold build takes about half the compile time with it, but
+# a rebuild from a warm compiler cache then misses nearly everything (about one
+# compile in ten hit), since each build makes its precompiled header anew, and
+# the builds here mostly start from a warm cache.
+option(HF_PRECOMPILE "Precompile the common standard and test headers" OFF)
 
 set(HF_COMMON_PRECOMPILED_HEADERS
   <algorithm> <any> <array> <atomic> <chrono> <compare> <concepts> <coroutine>

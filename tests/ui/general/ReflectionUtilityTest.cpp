@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "ui/general/ReflectionUtility.h"
 
 #include <string>
