@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/InputScript.h"
+#include "tests/platform/ui/PointerGesture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/EventInterfaces.h"
@@ -109,17 +110,7 @@ protected:
     }
 
     // Press at from, move to each point a frame apart, release at the last.
-    void Gesture(Vector2 from, std::initializer_list<Vector2> moves) {
-        InputScript script;
-        script.MoveMouse(from).Wait(1).MouseDown(0, from).Wait(1);
-        Vector2 last = from;
-        for (Vector2 to : moves) {
-            script.MoveMouse(to).Wait(1);
-            last = to;
-        }
-        script.MouseUp(0, last).Play();
-        Step(static_cast<int>(moves.size()) + 4);
-    }
+    void Gesture(Vector2 from, std::initializer_list<Vector2> moves) { Step(PlayPointerGesture(from, moves) + 1); }
     void Click(Vector2 at) { Gesture(at, {}); }
 
     GameObject* canvasObject = nullptr;

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "platform/input/InputScript.h"
+#include "tests/platform/ui/PointerGesture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
@@ -36,15 +37,7 @@ protected:
     // Press at from, move through each point a frame apart, release at the
     // last; then settle more frames (0: the release's frame is the last stepped).
     void Gesture(Vector2 from, std::initializer_list<Vector2> moves, int settle = 2) {
-        InputScript script;
-        script.MoveMouse(from).Wait(1).MouseDown(0, from).Wait(1);
-        Vector2 last = from;
-        for (Vector2 to : moves) {
-            script.MoveMouse(to).Wait(1);
-            last = to;
-        }
-        script.MouseUp(0, last).Play();
-        Step(static_cast<int>(moves.size()) + 3 + settle);
+        Step(PlayPointerGesture(from, moves) + settle);
     }
     void Click(Vector2 at) { Gesture(at, {}); }
     void Tap(KeyCode key) {
