@@ -4,7 +4,7 @@
 
 #include "framework/models/ModelManager.h"
 #include "game/building/BuildingItemsModel.h"
-#include "game/crafting/AmmunitionCatalog.h"
+#include "game/player/AmmunitionCatalog.h"
 #include "game/crafting/RewardProvider.h"
 #include "game/items/IPlayerBalance.h"
 #include "game/items/PlayerCurrencyBalance.h"

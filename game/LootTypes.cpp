@@ -6,6 +6,16 @@
 #include "game/core/events/TutorialHighlightEvents.h"
 #include "game/locations/hud/MapMarker.h"
 #include "game/loot/BoxTrigger.h"
+#include "game/loot/containers/BreakableContainerObject.h"
+#include "game/loot/containers/ContainerObject.h"
+#include "game/loot/containers/DestructibleContainerObject.h"
+#include "game/loot/containers/ExplosiveContainer.h"
+#include "game/loot/containers/FrankieContainerObject.h"
+#include "game/loot/containers/LocationCompanion.h"
+#include "game/loot/containers/MonsterLootObject.h"
+#include "game/loot/generation/LootGeneratorRegistry.h"
+#include "game/loot/generation/LootTableRegistry.h"
+#include "game/loot/generation/TieredLootGenerator.h"
 #include "game/loot/InventoryLootGenerator.h"
 #include "game/loot/LootTable.h"
 #include "game/loot/PrefsContainerSaver.h"
@@ -21,13 +31,19 @@
 
 namespace game {
 
+#define HF_LOOT_CONTAINERS                                                                                       \
+    ContainerObject, BreakableContainerObject, DestructibleContainerObject, ExplosiveContainer, FrankieContainerObject, \
+        MonsterLootObject, LocationCompanion, TieredLootGenerator, LootTableRegistry, LootGeneratorRegistry
+
 void RegisterLootTypes(platform::TypeRegistry& registry) {
+    RegisterAll<HF_LOOT_CONTAINERS>(registry);
     RegisterAll<BoxTrigger, InventoryLootGenerator, LootTable, PrefsContainerSaver, inventory::LootWindow,
                 MapMarker, QuestSlotManager, general::TutorialTargetMarker,
                 general::UiPressReporter, UiAnimationRequestEvent, TakeAllPressedSignal>(registry);
 }
 
 void RegisterLootComponents() {
+    RegisterAllComponents<HF_LOOT_CONTAINERS>();
     RegisterAllComponents<BoxTrigger, InventoryLootGenerator, PrefsContainerSaver, inventory::LootWindow,
                           MapMarker, QuestSlotManager, general::TutorialTargetMarker,
                           general::UiPressReporter>();
@@ -39,5 +55,7 @@ void RegisterLootComponents() {
         if (platform::ComponentRegistry::Receivers(platform::TypeOf<LootWindow>(), name).empty())
             platform::ComponentRegistry::RegisterMessage<LootWindow>(name, method);
 }
+
+#undef HF_LOOT_CONTAINERS
 
 } // namespace game

@@ -6,11 +6,11 @@
 
 #include "game/actors/character/NpcCharacterBase.h"
 #include "game/actors/character/RagdollDie.h"
-#include "game/actors/spawning/LootGeneratorRegistry.h"
+#include "game/loot/generation/LootGeneratorRegistry.h"
 #include "game/actors/spawning/TieredMob.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/ItemController.h"
-#include "game/locations/containers/ContainerObject.h"
+#include "game/loot/containers/ContainerObject.h"
 #include "game/locations/save/SaverLoaderObjectBase.h"
 #include "game/loot/BoxTrigger.h"
 #include "platform/assets/Resources.h"

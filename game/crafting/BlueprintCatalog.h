@@ -11,12 +11,16 @@
 #include <vector>
 
 #include "framework/controllers/SceneController.h"
+#include "game/core/manager/ILearnableBlueprintList.h"
 #include "game/crafting/BlueprintModel.h"
+#include "game/items/IBlueprintCategories.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace game {
 
-class BlueprintCatalog : public framework::SceneController<BlueprintModel> {
+class BlueprintCatalog : public framework::SceneController<BlueprintModel>,
+                         public IBlueprintCategories,
+                         public ILearnableBlueprintList {
     HF_TYPE_BODY(BlueprintCatalog)
 public:
     ~BlueprintCatalog() override;
@@ -33,6 +37,13 @@ public:
     const BlueprintEntity* GetBlueprint(std::int32_t blueprintId) const;
     // Every category in table order (the model's own list).
     const std::vector<const ICraftingCategory*>& GetCategories() const;
+
+    // IBlueprintCategories
+    std::vector<const BlueprintEntity*> CategoryBlueprints(std::string_view categoryId) const override;
+    std::int32_t BlueprintLevel(const BlueprintEntity& blueprint) const override;
+    std::string BlueprintName(const BlueprintEntity& blueprint) const override;
+    // ILearnableBlueprintList
+    std::vector<LearnableBlueprint> LearnableBlueprints() const override;
 
     void OnDestroy() override;
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/manager/ILearnableBlueprint.h"
 #include "game/crafting/CraftingRows.h"
 #include "game/items/ItemAmount.h"
 
@@ -21,7 +22,7 @@ struct BlueprintResultItemsEntity {
     std::vector<ItemAmount> Items;
 };
 
-class BlueprintEntity {
+class BlueprintEntity final : public ILearnableBlueprint {
 public:
     // The row outlives the entity (the model keeps both).
     explicit BlueprintEntity(CraftingBlueprintConfig& config) : BlueprintId(config.BlueprintId), config_(&config) {}
@@ -31,11 +32,14 @@ public:
     BlueprintRequiredItemsEntity RequiredItems;
 
     const CraftingBlueprintConfig& Config() const { return *config_; }
+    std::int32_t LearnedId() const override { return BlueprintId; }
+    std::int32_t AccessLevel() const override { return config_->AccessLevel; }
+    std::int32_t AccessPoints() const override { return config_->AccessPoints; }
 
     // The item names of the result items the catalogue knows, in row order,
     // joined with ", "; empty when none resolves. Building items, mechanisms,
     // analytics and saved progress refer to the blueprint by this name.
-    std::string GetName() const;
+    std::string GetName() const override;
     // The same join of the localised names.
     std::string GetNameLocalize() const;
     // "Items_Name/Item_" + the id of the first result item that resolves; empty when none.

@@ -3,7 +3,7 @@
 #include <filesystem>  // before the balance headers, which use it
 
 #include "framework/balance/BalanceRowType.h"
-#include "game/crafting/AmmunitionCatalog.h"
+#include "game/player/AmmunitionCatalog.h"
 #include "game/crafting/BlueprintCatalog.h"
 #include "game/crafting/ConstantsController.h"
 #include "game/crafting/ContainerStorage.h"

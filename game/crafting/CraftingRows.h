@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/player/AmmunitionConfig.h"
 #include "platform/codec/Record.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -162,13 +163,5 @@ struct CraftingCategoryConfig {
 HF_RECORD(CraftingCategoryConfig, CategoryId, CategoryIconName, KeyLocalize, ItemID, CategoryType, Rows, Cols,
           ListBlueprints, ListUpgradeBlueprints, IsCraftInHero, IsShowInDescriptionAsWorkbenchCraft)
 HF_TYPE(CraftingCategoryConfig, "game.CraftingCategoryConfig", HF_NO_BASES)
-
-// A weapon and one ammunition item it takes.
-struct AmmunitionConfig {
-    std::uint32_t WeaponId = 0;
-    std::uint32_t AmmoId = 0;
-};
-HF_RECORD(AmmunitionConfig, WeaponId, AmmoId)
-HF_TYPE(AmmunitionConfig, "game.AmmunitionConfig", HF_NO_BASES)
 
 } // namespace game

@@ -1,6 +1,5 @@
 set(HF_game_crafting_SOURCES
   crafting/CraftEventRecords.cpp
-  crafting/AmmunitionCatalog.cpp
   crafting/BlueprintCatalog.cpp
   crafting/BlueprintEntity.cpp
   crafting/BlueprintItemMatcher.cpp

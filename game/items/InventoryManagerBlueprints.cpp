@@ -1,5 +1,6 @@
-#include "game/crafting/BlueprintCatalog.h"
 #include "game/items/InventoryManager.h"
+
+#include "game/items/IBlueprintCategories.h"
 
 namespace game {
 namespace {
@@ -9,10 +10,8 @@ constexpr const char* kFurnitureCategory = "Furniture";
 constexpr const char* kMechanismCategory = "Mechanism";
 
 std::vector<const BlueprintEntity*> CategoryBlueprints(const char* categoryId) {
-    const BlueprintCatalog* catalog = BlueprintCatalog::Instance();
-    const ICraftingCategory* category = catalog ? catalog->GetCategory(categoryId) : nullptr;
-    if (!category) return {};
-    return category->Blueprints().Entities;
+    const IBlueprintCategories* catalog = IBlueprintCategories::Current();
+    return catalog ? catalog->CategoryBlueprints(categoryId) : std::vector<const BlueprintEntity*>{};
 }
 
 } // namespace
@@ -23,8 +22,9 @@ std::vector<const BlueprintEntity*> InventoryManager::GetBuildingBlueprints() co
 
 std::vector<const BlueprintEntity*> InventoryManager::GetBuildingBlueprintsOfLevel(std::int32_t level) const {
     std::vector<const BlueprintEntity*> found;
+    const IBlueprintCategories* catalog = IBlueprintCategories::Current();
     for (const BlueprintEntity* blueprint : GetBuildingBlueprints())
-        if (blueprint->Config().Level == level) found.push_back(blueprint);
+        if (catalog->BlueprintLevel(*blueprint) == level) found.push_back(blueprint);
     return found;
 }
 
@@ -37,9 +37,10 @@ std::vector<const BlueprintEntity*> InventoryManager::GetMechanismBlueprints() c
 }
 
 const BlueprintEntity* InventoryManager::FindBlueprintByName(const std::string& name) const {
+    const IBlueprintCategories* catalog = IBlueprintCategories::Current();
     for (const char* category : {kBuildingCategory, kFurnitureCategory, kMechanismCategory})
         for (const BlueprintEntity* blueprint : CategoryBlueprints(category))
-            if (blueprint->GetName() == name) return blueprint;
+            if (catalog->BlueprintName(*blueprint) == name) return blueprint;
     return nullptr;
 }
 

@@ -1,13 +1,6 @@
 #include "game/locations/LocationTypes.h"
 
 #include "game/core/RegisterAll.h"
-#include "game/locations/containers/BreakableContainerObject.h"
-#include "game/locations/containers/ContainerObject.h"
-#include "game/locations/containers/DestructibleContainerObject.h"
-#include "game/locations/containers/ExplosiveContainer.h"
-#include "game/locations/containers/FrankieContainerObject.h"
-#include "game/locations/containers/LocationCompanion.h"
-#include "game/locations/containers/MonsterLootObject.h"
 #include "game/locations/harvest/HarvestNode.h"
 #include "game/locations/hud/InteractionProgressUI.h"
 #include "game/locations/hud/MiniMapMarker.h"
@@ -28,8 +21,7 @@ namespace game {
     LocationSettings, SelectionMarkerController, MiniMapMarker, InteractionProgressUI,             \
         InteractionController, LocationInteraction, PineTreeObject, CuttingObject, MiningObject, BloodLeadObject,  \
         BushObject, PickUpObject, WalkieObject, LetterObject, PineLogPickUpObject, StonePickUpObject, WheatObject, \
-        YuccaObject, ContainerObject, BreakableContainerObject, DestructibleContainerObject, ExplosiveContainer,       \
-        FrankieContainerObject, MonsterLootObject, LocationCompanion
+        YuccaObject
 
 void RegisterLocationTypes(platform::TypeRegistry& registry) {
     RegisterAll<IInteractable, InteractableObject, HarvestNode, PickupBase, HintedPickup, SeedPlant>(registry);

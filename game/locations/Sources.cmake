@@ -1,11 +1,5 @@
 set(HF_game_locations_SOURCES
   locations/LocationTypes.cpp
-  locations/containers/BreakableContainerObject.cpp
-  locations/containers/ContainerObject.cpp
-  locations/containers/DestructibleContainerObject.cpp
-  locations/containers/ExplosiveContainer.cpp
-  locations/containers/FrankieContainerObject.cpp
-  locations/containers/MonsterLootObject.cpp
   locations/harvest/HarvestNode.cpp
   locations/hud/InteractionProgressUI.cpp
   locations/interactables/ApproachPlan.cpp

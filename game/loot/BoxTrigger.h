@@ -14,9 +14,11 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/items/collections/IInventoryItemContainer.h"
+#include "game/player/IPlayerCorpseBox.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/Event.h"
@@ -63,7 +65,7 @@ public:
 };
 
 class BoxTrigger : public platform::Behaviour,
-                   public IInventoryItemContainer,
+                   public IPlayerCorpseBox,  // an IInventoryItemContainer
                    public general::ITriggerUseHandler,
                    public general::ITriggerWindowContainer {
     HF_TYPE_BODY(BoxTrigger)
@@ -101,6 +103,7 @@ public:
 
     // IInventoryItemContainer. Setting the cells raises ItemsChanged.
     std::string UniqueName() const override { return uniqueName; }
+    void SetUniqueName(std::string name) override { uniqueName = std::move(name); }
     const ItemCells& Items() const override { return items_; }
     void SetItems(ItemCells items) override;
     const ItemCells& HackItems() const { return hackItems_; }
@@ -123,12 +126,13 @@ public:
     // Puts a new item of the id into the first empty cell, or a new last cell.
     void AddItem(std::uint32_t itemId);
     // Takes an existing item object into the first empty cell, or a new last cell.
-    void Add(InventoryItemBase& item);
+    void Add(InventoryItemBase& item) override;
     void RemoveItem(std::uint32_t slot);
     void ClearAndHide();
     void DestroyItems();
     // The corpse's reset: the same as DestroyItems.
-    void Clear() { DestroyItems(); }
+    void Clear() override { DestroyItems(); }
+    platform::GameObject& BoxObject() override { return GetGameObject(); }
     void UpdateQuestMarker();
     void SetQuestMarker(bool active);
     void PullFromWindow();

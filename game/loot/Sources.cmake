@@ -11,4 +11,15 @@ set(HF_game_loot_SOURCES
   loot/MailModel.cpp
   loot/MailTypes.cpp
   loot/PrefsContainerSaver.cpp
+  # Loot generation: the table and template registries and the tier step.
+  loot/generation/LootGeneratorRegistry.cpp
+  loot/generation/LootTableRegistry.cpp
+  loot/generation/TieredLootGenerator.cpp
+  # Loot containers placed in a location's scenes.
+  loot/containers/BreakableContainerObject.cpp
+  loot/containers/ContainerObject.cpp
+  loot/containers/DestructibleContainerObject.cpp
+  loot/containers/ExplosiveContainer.cpp
+  loot/containers/FrankieContainerObject.cpp
+  loot/containers/MonsterLootObject.cpp
 )

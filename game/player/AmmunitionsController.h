@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "framework/controllers/SceneController.h"
-#include "game/crafting/AmmunitionCatalog.h"
+#include "game/player/AmmunitionCatalog.h"
 #include "game/player/AmmunitionControllerProvider.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/locations/root/LocationSettings.h"
+#include "game/player/ILocationRoster.h"
 #include "game/player/CharacterMovementController.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "platform/animation/Animator.h"
@@ -58,18 +58,18 @@ void BaseCharacterController::OnStarted() {
         StartPosition = GetTransform().Position();
     else
         GetTransform().SetPosition(StartPosition);
-    if (LocationSettings* location = LocationSettings::Instance(); location && IsRegistrable())
+    if (ILocationRoster* location = ILocationRoster::Current(); location && IsRegistrable())
         location->RegisterEnemy(*this);
 }
 
 void BaseCharacterController::OnDestroy() {
-    if (LocationSettings* location = LocationSettings::Instance(); location && IsRegistrable())
+    if (ILocationRoster* location = ILocationRoster::Current(); location && IsRegistrable())
         location->UnregisterEnemy(*this);
 }
 
 void BaseCharacterController::Die() {
     RaiseDied();
-    if (LocationSettings* location = LocationSettings::Instance(); location && IsRegistrable())
+    if (ILocationRoster* location = ILocationRoster::Current(); location && IsRegistrable())
         location->UnregisterEnemy(*this);
 }
 

@@ -63,6 +63,9 @@ public:
     virtual const std::string& CharacterName() const { return name_; }
     virtual void SetName(std::string value) { name_ = std::move(value); }
     virtual CharacterMovementController* MovementController() const { return movement_.Get(); }
+    // A hostile creature: while a live one is on the location, the location is
+    // not cleared.
+    virtual bool IsEnemyCreature() const { return false; }
     // No movement controller, or a dead one.
     virtual bool IsDead() const;
     virtual bool isPathToPlayerAvailable() const;

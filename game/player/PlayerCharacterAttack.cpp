@@ -17,8 +17,8 @@
 #include "game/items/stats/Stat.h"
 #include "game/items/stats/StatDecorator.h"
 #include "game/items/stats/StatDefinition.h"
-#include "game/locations/root/LocationSettings.h"
-#include "game/locations/root/SelectionMarkerController.h"
+#include "game/player/ILocationRoster.h"
+#include "game/player/ITargetMark.h"
 #include "game/player/CombatEvents.h"
 #include "game/player/CombatRules.h"
 #include "game/player/FloatingTextEvent.h"
@@ -51,8 +51,8 @@ void Publish(BaseCharacterController* target) {
     if (framework::EventManager* bus = PlayerBus()) bus->Publish(TargetEnemyEvent(target));
 }
 
-SelectionMarkerController* MarkOf(BaseCharacterController& character) {
-    return character.GetComponent<SelectionMarkerController>();
+ITargetMark* MarkOf(BaseCharacterController& character) {
+    return character.GetComponent<ITargetMark>();
 }
 
 bool HasTag(const std::vector<std::string>& tags, const platform::GameObject& object) {
@@ -78,7 +78,7 @@ IWeaponHitFeedback* PlayerMainCharacterController::WeaponFeedback() const {
 }
 
 void PlayerMainCharacterController::SelectTargets(bool) {
-    LocationSettings* location = LocationSettings::Instance();
+    ILocationRoster* location = ILocationRoster::Current();
     if (!location) return;
     PlayerMovementController* movement = movement_.Get();
     try {
@@ -88,7 +88,7 @@ void PlayerMainCharacterController::SelectTargets(bool) {
             for (const auto& entry : location->Enemies()) {
                 BaseCharacterController* enemy = entry.Get();
                 if (!enemy) continue;
-                if (SelectionMarkerController* mark = MarkOf(*enemy)) mark->SetState(false);
+                if (ITargetMark* mark = MarkOf(*enemy)) mark->SetState(false);
                 const float distance = enemy->DistanceToPlayer();
                 if (HasTag(targetTags, enemy->GetGameObject()) && enemy->isPathToPlayerAvailable() && distance != 0 &&
                     distance <= enemySearchRadius)
@@ -105,7 +105,7 @@ void PlayerMainCharacterController::SelectTargets(bool) {
                     if (candidate->DistanceToPlayer() < nearest->DistanceToPlayer()) nearest = candidate;
                 target_ = nearest;
                 targetObject_ = &nearest->GetGameObject();
-                SelectionMarkerController* mark = MarkOf(*nearest);
+                ITargetMark* mark = MarkOf(*nearest);
                 if (mark) {
                     mark->SetState(true);
                     const float distance = nearest->DistanceToPlayer();

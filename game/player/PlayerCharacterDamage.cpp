@@ -19,9 +19,9 @@
 #include "game/items/kinds/EquippableInventoryItem.h"
 #include "game/items/records/EquipmentEventRecords.h"
 #include "game/items/records/PlayerEventRecords.h"
-#include "game/locations/root/LocationSettings.h"
-#include "game/locations/root/SelectionMarkerController.h"
-#include "game/loot/BoxTrigger.h"
+#include "game/player/ILocationRoster.h"
+#include "game/player/IPlayerCorpseBox.h"
+#include "game/player/ITargetMark.h"
 #include "game/player/CombatEvents.h"
 #include "game/player/CombatRules.h"
 #include "game/player/FloatingTextEvent.h"
@@ -173,7 +173,7 @@ platform::Routine PlayerMainCharacterController::HealthRegen(std::int32_t amount
 }
 
 void PlayerMainCharacterController::Die() {
-    LocationSettings* location = LocationSettings::Instance();
+    ILocationRoster* location = ILocationRoster::Current();
     if (!location) {
         // Off a location the player cannot die.
         Health = 1;
@@ -189,16 +189,16 @@ void PlayerMainCharacterController::Die() {
     spottingCharacters_.clear();
     CreateCorpse();
     if (framework::EventManager* bus = PlayerBus()) bus->Publish(PlayerHealthZeroEvent());
-    if (platform::Transform* point = location->DeathPoint.Get()) {
+    if (platform::Transform* point = location->PlayerDeathPoint()) {
         platform::NavMeshAgent* agent = Agent();
         if (agent) agent->SetEnabled(false);
         GetTransform().SetPosition(point->Position());
         if (agent) agent->SetEnabled(true);
     }
-    std::erase_if(location->Interactables(), [](const auto& entry) { return !entry; });
+    location->ForgetDestroyedInteractables();
     for (const auto& entry : location->Enemies())
         if (entry)
-            if (auto* mark = entry->GetComponent<SelectionMarkerController>()) mark->SetState(false);
+            if (auto* mark = entry->GetComponent<ITargetMark>()) mark->SetState(false);
     if (framework::EventManager* bus = PlayerBus()) bus->Publish(TargetEnemyEvent(nullptr));
 
     PlayerMovementController* movement = movement_.Get();
@@ -219,12 +219,12 @@ void PlayerMainCharacterController::Die() {
     RaiseDied();
 }
 
-void PlayerMainCharacterController::ForEachItemBox(const std::function<void(BoxTrigger&)>& visit) {
-    for (BoxTrigger* box : GetGameObject().GetComponentsInChildren<BoxTrigger>(true)) visit(*box);
+void PlayerMainCharacterController::ForEachItemBox(const std::function<void(IPlayerCorpseBox&)>& visit) {
+    for (IPlayerCorpseBox* box : GetGameObject().GetComponentsInChildren<IPlayerCorpseBox>(true)) visit(*box);
 }
 
 void PlayerMainCharacterController::CreateCorpse() {
-    BoxTrigger* box = GetGameObject().GetComponentInChildren<BoxTrigger>(true);
+    IPlayerCorpseBox* box = GetGameObject().GetComponentInChildren<IPlayerCorpseBox>(true);
     InventoryManager* inventory = InventoryManager::Current();
     ItemController* catalogue = ItemController::Controller();
     if (!box) return;
@@ -250,16 +250,16 @@ void PlayerMainCharacterController::CreateCorpse() {
         copy.CurrentRepair = item->CurrentRepair;
         box->Add(copy);
     }
-    box->uniqueName = "Corpse" + std::to_string(GameManagerTimeController::CurrentDateSeconds()) +
-                      std::to_string(platform::Random::Range(0, 1000));
-    box->GetGameObject().SetActive(true);
+    box->SetUniqueName("Corpse" + std::to_string(GameManagerTimeController::CurrentDateSeconds()) +
+                       std::to_string(platform::Random::Range(0, 1000)));
+    box->BoxObject().SetActive(true);
 }
 
 void PlayerMainCharacterController::ReviveInPlace() {
     PlayerMovementController* movement = movement_.Get();
     if (movement) movement->SetIdle();
     if (platform::Animator* animator = GetAnimator()) animator->SetTrigger(kIdleChangeTrigger);
-    ForEachItemBox([](BoxTrigger& box) { box.GetGameObject().SetActive(false); });
+    ForEachItemBox([](IPlayerCorpseBox& box) { box.BoxObject().SetActive(false); });
     if (platform::NavMeshAgent* agent = Agent()) agent->avoidancePriority = 50;
     if (framework::EventManager* bus = PlayerBus()) bus->Publish(PlayerRestoredEvent());
 }
@@ -268,9 +268,9 @@ void PlayerMainCharacterController::ResetAfterRespawn() {
     PlayerMovementController* movement = movement_.Get();
     if (movement) movement->SetIdle();
     if (platform::Animator* animator = GetAnimator()) animator->SetTrigger(kIdleChangeTrigger);
-    ForEachItemBox([](BoxTrigger& box) {
+    ForEachItemBox([](IPlayerCorpseBox& box) {
         box.Clear();
-        box.GetGameObject().SetActive(false);
+        box.BoxObject().SetActive(false);
     });
     if (platform::NavMeshAgent* agent = Agent()) agent->avoidancePriority = 50;
 }

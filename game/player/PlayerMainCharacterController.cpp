@@ -13,7 +13,7 @@
 #include "game/items/equipment/EquipmentSlotKind.h"
 #include "game/items/kinds/EquippableInventoryItem.h"
 #include "game/items/stats/Stat.h"
-#include "game/locations/interactables/LocationInteraction.h"
+#include "game/player/ILocationInteraction.h"
 #include "game/player/AmmunitionsController.h"
 #include "game/player/FloatingTextEvent.h"
 #include "game/player/PlayerBus.h"
@@ -410,7 +410,7 @@ std::shared_ptr<IAmmunitionController> PlayerMainCharacterController::GetSkillba
 }
 
 void PlayerMainCharacterController::Interact() {
-    if (LocationInteraction* interaction = LocationInteraction::Instance()) interaction->UseNearest(*this);
+    if (ILocationInteraction* interaction = ILocationInteraction::Current()) interaction->UseNearest(*this);
 }
 
 void PlayerMainCharacterController::HandleSceneArrival(platform::Transform* bunkerEntryPoint) {

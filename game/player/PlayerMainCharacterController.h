@@ -40,7 +40,7 @@
 
 namespace game {
 
-class BoxTrigger;
+class IPlayerCorpseBox;
 class CharacterMovementController;
 class IAmmunitionController;
 class InventoryItemBase;
@@ -235,7 +235,7 @@ private:
     void WriteHp(std::int32_t value) const;
     platform::Routine HealthRegen(std::int32_t amount, float interval);
     void CreateCorpse();
-    void ForEachItemBox(const std::function<void(BoxTrigger&)>& visit);
+    void ForEachItemBox(const std::function<void(IPlayerCorpseBox&)>& visit);
 
     std::shared_ptr<IAmmunitionController> Refresh(
         std::shared_ptr<IAmmunitionController>& stored, InventoryItemBase* item,

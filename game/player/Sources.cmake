@@ -1,4 +1,5 @@
 set(HF_game_player_SOURCES
+  player/AmmunitionCatalog.cpp
   player/AmmunitionController.cpp
   player/AmmunitionControllerProvider.cpp
   player/AmmunitionsController.cpp

@@ -1,4 +1,4 @@
-// The main road's script killed with SIGKILL at 50 frames drawn with a fixed
+// The main road's script killed with SIGKILL at frames drawn with a fixed
 // seed. Each kill lands in its own child process over its own data folder;
 // the game then starts again on that folder and reaches the home base without
 // a logged error, and finds everything the last completed save point held
@@ -30,6 +30,7 @@
 #include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/TypeInfo.h"
+#include "tests/LongRun.h"
 #include "tests/app/MainRoadView.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
@@ -39,7 +40,8 @@ namespace {
 using platform::testing::TemporaryFolder;
 
 const platform::DateTime kStart(2026, 3, 1, 12, 0, 0, platform::DateTimeKind::Utc);
-constexpr int kKills = 50;
+// Fifteen frames spread over the whole script; the long run draws fifty.
+const int kKills = hftest::LongRun() ? 50 : 15;
 constexpr int kAtOnce = 5;  // children alive at the same time
 
 // Takes the game's view after each save point has written it (the save

@@ -44,6 +44,7 @@ public:
     static std::int32_t DamageThroughArmour(std::int32_t armour, std::int32_t damage);
 
     CharacterMovementController* MovementController() const override;
+    bool IsEnemyCreature() const override { return true; }
     MeleeEnemyAI* AI() const { return ai_.Get(); }
     platform::ParticleSystem* BloodEffect() const { return blood_.Get(); }
     // True from the first step of the death on.

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "game/actors/spawning/LootGeneratorRegistry.h"
+#include "game/actors/spawning/ILootObjectTemplates.h"
 #include "game/actors/spawning/MobSpawnEntry.h"
 #include "game/actors/spawning/MobTierController.h"
 #include "game/actors/spawning/TieredMob.h"
 #include "game/core/EnemyTemplateRegistry.h"
 #include "game/locations/save/LocationSaveManager.h"
-#include "game/loot/BoxTrigger.h"
+#include "game/items/collections/IInventoryItemContainer.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
@@ -65,7 +65,7 @@ void MobSpawner::SpawnAll() {
 
 platform::Object* MobSpawner::GetTemplate(const MobSpawnData& data) const {
     if (data.FromLootRegistry) {
-        LootGeneratorRegistry* loot = LootGeneratorRegistry::Instance();
+        ILootObjectTemplates* loot = ILootObjectTemplates::Current();
         return loot ? loot->FindTemplate(data.Name) : nullptr;
     }
     std::string name = data.Name;
@@ -120,7 +120,7 @@ platform::GameObject* MobSpawner::Spawn(const MobSpawnPoint& point, const MobSpa
 }
 
 void MobSpawner::Initialize(platform::GameObject& instance, const MobSpawnData& data) {
-    if (auto* box = instance.GetComponent<BoxTrigger>()) box->uniqueName = std::to_string(data.Id);
+    if (auto* box = instance.GetComponent<IInventoryItemContainer>()) box->SetUniqueName(std::to_string(data.Id));
     if (!data.IsTiered) return;
     TieredMob& mob = instance.AddComponent<TieredMob>();
     mob.Tier = CurrentTier();

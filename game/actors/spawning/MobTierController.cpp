@@ -4,10 +4,9 @@
 
 #include "framework/events/EventManager.h"
 #include "game/actors/spawning/EnemyBalanceController.h"
-#include "game/actors/spawning/LootTableRegistry.h"
 #include "game/actors/spawning/MobBalanceApplier.h"
 #include "game/actors/spawning/MobTierChangedEvent.h"
-#include "game/actors/spawning/TieredLootGenerator.h"
+#include "game/actors/spawning/ITieredPart.h"
 #include "game/actors/spawning/TieredMob.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerExperienceController.h"
@@ -32,18 +31,10 @@ std::int32_t MobTierController::CurrentTier() const {
     return MobTierBalance::TierForLevel(table->Config(), Level()).value_or(1);
 }
 
-LootTableRegistry* MobTierController::LootSettings() const { return LootTableRegistry::Instance(); }
-
 void MobTierController::Add(TieredMob& mob) { ApplyTier(mob); }
 
 void MobTierController::ApplyTier(TieredMob& mob) {
-    const std::string suffix = "_T" + std::to_string(mob.Tier);
-    if (auto* tiered = mob.GetGameObject().GetComponent<TieredLootGenerator>()) {
-        LootTableRegistry* registry = LootSettings();
-        tiered->SetMainTable(registry ? registry->GetObject(tiered->MainTableName + suffix) : nullptr);
-        if (!tiered->AdditionalTableName.empty())
-            tiered->SetAdditionalTable(registry ? registry->GetObject(tiered->AdditionalTableName + suffix) : nullptr);
-    }
+    if (auto* tiered = mob.GetGameObject().GetComponent<ITieredPart>()) tiered->ApplyTier(mob.Tier);
     if (auto* applier = mob.GetGameObject().GetComponent<MobBalanceApplier>())
         applier->Apply(BalanceFor(applier->MobId, mob.Tier));
 }

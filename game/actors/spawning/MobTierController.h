@@ -18,7 +18,6 @@
 
 namespace game {
 
-class LootTableRegistry;
 class TieredMob;
 struct MobBalance;
 
@@ -33,7 +32,6 @@ public:
     std::int32_t CurrentTier() const;
     void Add(TieredMob& mob);
     void ApplyTier(TieredMob& mob);
-    LootTableRegistry* LootSettings() const;
     // The mob kind's balance row at the tier, or null.
     const MobBalance* BalanceFor(std::int32_t mobId, std::int32_t tier) const;
 

@@ -1,14 +1,11 @@
-# Spawners, tiers, the loot registries and the tier step of spawned objects.
+# Spawners, tiers and the tier step of spawned objects.
 list(APPEND HF_game_actors_SOURCES
   actors/spawning/EnemyBalanceController.cpp
-  actors/spawning/LootGeneratorRegistry.cpp
-  actors/spawning/LootTableRegistry.cpp
   actors/spawning/MobBalanceApplier.cpp
   actors/spawning/MobBalanceTable.cpp
   actors/spawning/MobSpawner.cpp
   actors/spawning/MobTierBalance.cpp
   actors/spawning/MobTierController.cpp
   actors/spawning/SpawningTypes.cpp
-  actors/spawning/TieredLootGenerator.cpp
   actors/spawning/TieredMob.cpp
 )

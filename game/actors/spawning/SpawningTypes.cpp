@@ -2,8 +2,6 @@
 
 #include "framework/balance/BalanceRowType.h"
 #include "game/actors/spawning/EnemyBalanceController.h"
-#include "game/actors/spawning/LootGeneratorRegistry.h"
-#include "game/actors/spawning/LootTableRegistry.h"
 #include "game/actors/spawning/MobBalanceApplier.h"
 #include "game/actors/spawning/MobBalanceTable.h"
 #include "game/actors/spawning/MobSpawnEntry.h"
@@ -12,7 +10,6 @@
 #include "game/actors/spawning/MobTierChangedEvent.h"
 #include "game/actors/spawning/MobTierController.h"
 #include "game/actors/spawning/SpawningRows.h"
-#include "game/actors/spawning/TieredLootGenerator.h"
 #include "game/actors/spawning/TieredMob.h"
 #include "platform/codec/JsonRecord.h"
 #include "platform/engine/ComponentRegistration.h"
@@ -35,9 +32,6 @@ void RegisterSpawningTypes(platform::TypeRegistry& registry) {
     registry.Register<MobBalanceApplier>();
     registry.Register<MobSpawnEntry>();
     registry.Register<MobSpawner>();
-    registry.Register<TieredLootGenerator>();
-    registry.Register<LootTableRegistry>();
-    registry.Register<LootGeneratorRegistry>();
 }
 
 void RegisterSpawningComponents() {
@@ -47,9 +41,6 @@ void RegisterSpawningComponents() {
     platform::ComponentRegistry::Register<MobBalanceApplier>();
     platform::ComponentRegistry::Register<MobSpawnEntry>();
     platform::ComponentRegistry::Register<MobSpawner>();
-    platform::ComponentRegistry::Register<TieredLootGenerator>();
-    platform::ComponentRegistry::Register<LootTableRegistry>();
-    platform::ComponentRegistry::Register<LootGeneratorRegistry>();
 }
 
 void RegisterSpawningBalanceTypes(framework::BalanceTypes& types) {

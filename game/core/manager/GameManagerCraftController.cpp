@@ -9,7 +9,8 @@
 #include "game/core/events/NotificationSetEvent.h"
 #include "game/core/events/ProgressEvents.h"
 #include "game/core/manager/ProgressViews.h"
-#include "game/crafting/BlueprintCatalog.h"
+#include "game/core/manager/ILearnableBlueprint.h"
+#include "game/core/manager/ILearnableBlueprintList.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 
@@ -76,21 +77,21 @@ void GameManagerCraftController::Init() {
 
 std::int32_t GameManagerCraftController::PlayerLevel() const { return experience_ ? experience_->Level() : 1; }
 
-bool GameManagerCraftController::IsCheckedOrLocked(const BlueprintEntity& blueprint) const {
-    return checked_.count(blueprint.GetName()) != 0 || PlayerLevel() < blueprint.Config().AccessLevel;
+bool GameManagerCraftController::IsCheckedOrLocked(const ILearnableBlueprint& blueprint) const {
+    return checked_.count(blueprint.GetName()) != 0 || PlayerLevel() < blueprint.AccessLevel();
 }
 
-bool GameManagerCraftController::TryLearn(const BlueprintEntity& blueprint) {
+bool GameManagerCraftController::TryLearn(const ILearnableBlueprint& blueprint) {
     const std::string name = blueprint.GetName();
-    if (checked_.count(name) == 0 && PlayerLevel() >= blueprint.Config().AccessLevel) {
+    if (checked_.count(name) == 0 && PlayerLevel() >= blueprint.AccessLevel()) {
         checked_.insert(name);
         PrefsStore::SetString(kCheckedKey, Join(checked_, [](const std::string& entry) { return entry; }));
     }
     return IsCheckedOrLocked(blueprint);
 }
 
-bool GameManagerCraftController::IsUnlocked(const BlueprintEntity& blueprint) const {
-    return blueprint.Config().AccessPoints == 0 || HasEntry(blueprint.BlueprintId);
+bool GameManagerCraftController::IsUnlocked(const ILearnableBlueprint& blueprint) const {
+    return blueprint.AccessPoints() == 0 || HasEntry(blueprint.LearnedId());
 }
 
 bool GameManagerCraftController::IsFound(std::int32_t id) const {
@@ -121,38 +122,28 @@ void GameManagerCraftController::AddFound(std::int32_t id) {
     SetNewBlueprintsAvailable(NewBlueprintsAvailable() + 1);
     found_.push_back(id);
     PrefsStore::SetString(kFoundKey, Join(found_, [](std::int32_t found) { return std::to_string(found); }));
-    if (BlueprintCatalog::Instance())
+    if (ILearnableBlueprintList::Current())
         if (auto* window = CraftingWindowRefresh::Current()) window->MarkForRefresh();
     PublishCraftBadge();
 }
 
 std::int32_t GameManagerCraftController::CountBlueprintsOpeningAtLevel() const {
-    const BlueprintCatalog* catalog = BlueprintCatalog::Instance();
+    const ILearnableBlueprintList* catalog = ILearnableBlueprintList::Current();
     if (!catalog) return 0;
     const std::int32_t level = PlayerLevel();
     std::int32_t count = 0;
-    for (const ICraftingCategory* category : catalog->GetCategories())
-        for (const BlueprintEntity* blueprint : category->Blueprints().Entities) {
-            const CraftingBlueprintConfig& b = blueprint->Config();
-            if (b.PlayerLearnedBlueprint && b.AccessLevel == level && b.AccessPoints > 0 && !HasEntry(b.BlueprintId))
-                ++count;
-        }
+    for (const LearnableBlueprint& b : catalog->LearnableBlueprints())
+        if (b.AccessLevel == level && b.AccessPoints > 0 && !HasEntry(b.BlueprintId)) ++count;
     return count;
 }
 
 std::int32_t GameManagerCraftController::CountUnlearnedBlueprints() const {
-    const BlueprintCatalog* catalog = BlueprintCatalog::Instance();
+    const ILearnableBlueprintList* catalog = ILearnableBlueprintList::Current();
     if (!catalog) return 0;
     const std::int32_t level = PlayerLevel();
     std::int32_t count = 0;
-    for (const ICraftingCategory* category : catalog->GetCategories()) {
-        if (!category->Config().IsCraftInHero) continue;
-        for (const BlueprintEntity* blueprint : category->Blueprints().Entities) {
-            const CraftingBlueprintConfig& b = blueprint->Config();
-            if (b.PlayerLearnedBlueprint && level >= b.AccessLevel && b.AccessPoints > 0 && !HasEntry(b.BlueprintId))
-                ++count;
-        }
-    }
+    for (const LearnableBlueprint& b : catalog->LearnableBlueprints())
+        if (b.CraftedOnPlayer && level >= b.AccessLevel && b.AccessPoints > 0 && !HasEntry(b.BlueprintId)) ++count;
     return count;
 }
 

@@ -19,7 +19,7 @@
 
 namespace game {
 
-class BlueprintEntity;
+class ILearnableBlueprint;
 
 class GameManagerCraftController : public SaveSection, public IBlueprintProgress {
 public:
@@ -37,10 +37,10 @@ public:
     void SetExperience(const GameManagerExperienceController* experience) { experience_ = experience; }
     void Init() override;
 
-    // A blueprint is known by its name (BlueprintEntity::GetName) in the checked set.
-    bool IsCheckedOrLocked(const BlueprintEntity& blueprint) const;
-    bool TryLearn(const BlueprintEntity& blueprint);
-    bool IsUnlocked(const BlueprintEntity& blueprint) const;
+    // A blueprint is known by its name (ILearnableBlueprint::GetName) in the checked set.
+    bool IsCheckedOrLocked(const ILearnableBlueprint& blueprint) const;
+    bool TryLearn(const ILearnableBlueprint& blueprint);
+    bool IsUnlocked(const ILearnableBlueprint& blueprint) const;
     bool IsUnlocked(std::int32_t blueprintId) const { return IsFound(blueprintId); }
     bool IsFound(std::int32_t id) const;
     // An id that already has an entry throws ArgumentError.

@@ -19,6 +19,7 @@ class IInventoryItemContainer {
 public:
     virtual ~IInventoryItemContainer() = default;
     virtual std::string UniqueName() const = 0;
+    virtual void SetUniqueName(std::string name) = 0;
     virtual const ItemCells& Items() const = 0;
     virtual void SetItems(ItemCells items) = 0;
 };

@@ -23,10 +23,16 @@ namespace game {
 
 platform::WeakRef<LocationInteraction> LocationInteraction::instance_;
 
-void LocationInteraction::Awake() { instance_ = this; }
+void LocationInteraction::Awake() {
+    instance_ = this;
+    Serve(this);
+}
 
 void LocationInteraction::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    if (instance_.Get() == this) {
+        instance_.Reset();
+        Serve(nullptr);
+    }
 }
 
 InteractableObject* LocationInteraction::SelectTarget(platform::Vector3 from) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/locations/interactables/InteractableTypes.h"
+#include "game/player/ILocationInteraction.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/math/Vector3.h"
@@ -39,7 +40,7 @@ HF_RECORD(ToolItem, tool, itemId, toolModel)
 
 enum class UseResult { Used, NotAvailable, NoTool, Refused };
 
-class LocationInteraction : public platform::Behaviour {
+class LocationInteraction : public platform::Behaviour, public ILocationInteraction {
     HF_TYPE_BODY(LocationInteraction)
 public:
     static constexpr const char* kInventoryFull = "Inventory is full";
@@ -59,7 +60,7 @@ public:
     // One use of the target by its interaction type.
     UseResult Use(InteractableObject& target);
     // E: select, walk into reach when needed, and use.
-    void UseNearest(PlayerMainCharacterController& player);
+    void UseNearest(PlayerMainCharacterController& player) override;
 
 protected:
     void Awake() override;

@@ -5,7 +5,6 @@
 
 #include "framework/events/EventManager.h"
 #include "game/locations/interactables/InteractableObject.h"
-#include "game/actors/character/EnemyCharacter.h"
 #include "game/core/events/GameEvents.h"
 #include "game/player/CharacterMovementController.h"
 #include "game/player/PlayerMainCharacterController.h"
@@ -31,12 +30,16 @@ platform::Event<BaseCharacterController&>& LocationSettings::EnemyRemoved() {
 }
 
 LocationSettings::~LocationSettings() {
-    if (instance_.Get() == this) instance_.Reset();
+    if (instance_.Get() == this) {
+        instance_.Reset();
+        Serve(nullptr);
+    }
 }
 
 void LocationSettings::Awake() {
     if (LocationSettings* previous = instance_.Get(); previous && previous != this) platform::Destroy(*previous);
     instance_ = this;
+    Serve(this);
     enemies_.clear();
     interactables_.clear();
     PlacePlayer();
@@ -88,7 +91,10 @@ platform::Routine LocationSettings::AnnounceReady() {
 void LocationSettings::OnDestroy() {
     ClearEnemies();
     if (framework::EventManager* bus = InteractableObject::Bus()) bus->Publish<LocationSceneClosedEvent>();
-    if (instance_.Get() == this) instance_.Reset();
+    if (instance_.Get() == this) {
+        instance_.Reset();
+        Serve(nullptr);
+    }
 }
 
 void LocationSettings::RegisterEnemy(BaseCharacterController& enemy) {
@@ -118,8 +124,9 @@ void LocationSettings::RemoveEnemiesWhere(const std::function<bool(BaseCharacter
 
 bool LocationSettings::HasLiveEnemies() const {
     return std::any_of(enemies_.begin(), enemies_.end(), [](const auto& entry) {
-        const auto* enemy = dynamic_cast<const EnemyCharacter*>(entry.Get());
-        const CharacterMovementController* movement = enemy ? enemy->MovementController() : nullptr;
+        const BaseCharacterController* enemy = entry.Get();
+        const CharacterMovementController* movement =
+            enemy && enemy->IsEnemyCreature() ? enemy->MovementController() : nullptr;
         return movement && movement->State() != CharacterState::Dead;
     });
 }
@@ -130,6 +137,10 @@ void LocationSettings::ClearEnemies() {
     for (const auto& entry : entries)
         if (BaseCharacterController* enemy = entry.Get()) EnemyRemoved()(*enemy);
     enemies_.clear();
+}
+
+void LocationSettings::ForgetDestroyedInteractables() {
+    std::erase_if(interactables_, [](const auto& entry) { return !entry; });
 }
 
 void LocationSettings::AddInteractable(InteractableObject& interactable) {

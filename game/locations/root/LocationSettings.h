@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/player/ILocationRoster.h"
 #include "platform/codec/EnumNames.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
@@ -37,7 +38,7 @@ struct TransportSettings {
 };
 HF_RECORD(TransportSettings, Vehicle, DirectionPoint, ArrivalPoint)
 
-class LocationSettings : public platform::Behaviour {
+class LocationSettings : public platform::Behaviour, public ILocationRoster {
     HF_TYPE_BODY(LocationSettings)
 public:
     static constexpr float kSpawnSampleRadius = 2.0f;
@@ -58,17 +59,19 @@ public:
     static platform::Event<BaseCharacterController&>& EnemyAdded();
     static platform::Event<BaseCharacterController&>& EnemyRemoved();
 
-    const std::vector<platform::WeakRef<BaseCharacterController>>& Enemies() const { return enemies_; }
+    const std::vector<platform::WeakRef<BaseCharacterController>>& Enemies() const override { return enemies_; }
     std::vector<platform::WeakRef<InteractableObject>>& Interactables() { return interactables_; }
 
     // Appends (no duplicate test) and raises EnemyAdded.
-    void RegisterEnemy(BaseCharacterController& enemy);
+    void RegisterEnemy(BaseCharacterController& enemy) override;
     // Removes the first occurrence; raises EnemyRemoved only when one was removed.
-    void UnregisterEnemy(BaseCharacterController& enemy);
+    void UnregisterEnemy(BaseCharacterController& enemy) override;
     // Removes every match, raising EnemyRemoved for each at its removal.
-    void RemoveEnemiesWhere(const std::function<bool(BaseCharacterController&)>& predicate);
-    // True while an EnemyCharacter whose movement state is not Dead is registered.
+    void RemoveEnemiesWhere(const std::function<bool(BaseCharacterController&)>& predicate) override;
+    // True while an enemy creature whose movement state is not Dead is registered.
     bool HasLiveEnemies() const;
+    platform::Transform* PlayerDeathPoint() const override { return DeathPoint.Get(); }
+    void ForgetDestroyedInteractables() override;
 
     void AddInteractable(InteractableObject& interactable);
     void RemoveInteractable(const InteractableObject& interactable);

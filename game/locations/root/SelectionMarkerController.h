@@ -3,6 +3,7 @@
 // switches it on for its selected target and off for all others; Hide turns it
 // off for good (a spent object, a dying enemy).
 
+#include "game/player/ITargetMark.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Renderer.h"
@@ -11,14 +12,14 @@
 
 namespace game {
 
-class SelectionMarkerController : public platform::Behaviour {
+class SelectionMarkerController : public platform::Behaviour, public ITargetMark {
     HF_TYPE_BODY(SelectionMarkerController)
 public:
     // The marker image; when empty it is the sprite of the child named "Marker".
     platform::WeakRef<platform::SpriteRenderer> sprite;
 
     // Shows or hides the sprite, unless there is none or the marker is hidden.
-    void SetState(bool visible);
+    void SetState(bool visible) override;
     void Hide();
     bool Hidden() const { return hidden_; }
     bool Visible() const;

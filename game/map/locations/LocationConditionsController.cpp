@@ -9,7 +9,7 @@
 #include "game/core/manager/GameManagerExperienceController.h"
 #include "game/core/manager/GameManagerRadioController.h"
 #include "game/core/manager/GameManagerRaiderController.h"
-#include "game/progression/quests/QuestManager.h"
+#include "game/map/locations/IMapQuests.h"
 #include "platform/engine/Time.h"
 #include "platform/runtime/Log.h"
 
@@ -24,9 +24,9 @@ bool Greater(float a, float b) { return a > b; }
 bool GreaterOrEqual(float a, float b) { return a >= b; }
 bool Always(float, float) { return true; }
 
-QuestManager* CurrentQuests() {
+IMapQuests* CurrentQuests() {
     GameCore* core = GameCore::Instance();
-    return core ? core->FindManager<QuestManager>() : nullptr;
+    return core ? core->FindManager<IMapQuests>() : nullptr;
 }
 
 } // namespace
@@ -65,8 +65,8 @@ void LocationConditionsController::Subscribe() {
     manager->Raiders().OnRaiderStatusChanged.Add({this, &LocationConditionsController::OnRaiderStatusChanged});
     manager->Transport().OnTransportChanged.Add({this, &LocationConditionsController::OnTransportChanged});
     manager->Experience().OnLevelChanged.Add({this, &LocationConditionsController::OnLevelChanged});
-    if (QuestManager* quests = CurrentQuests())
-        quests->OnQuestStarted.Add({this, &LocationConditionsController::OnQuestStarted});
+    if (IMapQuests* quests = CurrentQuests())
+        quests->QuestStarted().Add({this, &LocationConditionsController::OnQuestStarted});
     subscribed_ = true;
 }
 
@@ -80,8 +80,8 @@ void LocationConditionsController::Unsubscribe() {
         manager->Transport().OnTransportChanged.Remove({this, &LocationConditionsController::OnTransportChanged});
         manager->Experience().OnLevelChanged.Remove({this, &LocationConditionsController::OnLevelChanged});
     }
-    if (QuestManager* quests = CurrentQuests())
-        quests->OnQuestStarted.Remove({this, &LocationConditionsController::OnQuestStarted});
+    if (IMapQuests* quests = CurrentQuests())
+        quests->QuestStarted().Remove({this, &LocationConditionsController::OnQuestStarted});
 }
 
 void LocationConditionsController::Initialize() {
@@ -146,16 +146,16 @@ bool LocationConditionsController::Passes(const LocationsConditionConfig& row, c
     case LocationConditionType::RaiderQuest: return compare(static_cast<float>(raiderQuest_), value);
     case LocationConditionType::PlotQuest: return compare(static_cast<float>(plotStatus_), value);
     case LocationConditionType::Quest: {
-        const QuestManager* quests = CurrentQuests();
+        const IMapQuests* quests = CurrentQuests();
         return quests && quests->IsQuestCompleted(row.Value);
     }
     case LocationConditionType::QuestActive: {
-        const QuestManager* quests = CurrentQuests();
+        const IMapQuests* quests = CurrentQuests();
         if (!quests) return false;
         if (GameClock::NowTicksStatic() < location.ExpireTime()) return true;
-        const auto& active = quests->ActiveQuests();
-        return std::any_of(active.begin(), active.end(), [&](const IQuestEntity* quest) {
-            return compare(static_cast<float>(quest->Data().Id()), value);
+        const std::vector<std::int64_t> active = quests->ActiveQuestIds();
+        return std::any_of(active.begin(), active.end(), [&](std::int64_t id) {
+            return compare(static_cast<float>(id), value);
         });
     }
     case LocationConditionType::CurrentEnergy: {

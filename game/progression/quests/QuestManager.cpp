@@ -74,6 +74,13 @@ std::vector<QuestEntity*> QuestManager::ActiveQuestEntities() const {
     return active;
 }
 
+std::vector<std::int64_t> QuestManager::ActiveQuestIds() const {
+    std::vector<std::int64_t> ids;
+    ids.reserve(activeQuests_.size());
+    for (const IQuestEntity* quest : activeQuests_) ids.push_back(quest->Data().Id());
+    return ids;
+}
+
 std::vector<const QuestStateRecord*> QuestManager::CollectedQuestStates() const {
     std::vector<const QuestStateRecord*> collected;
     for (const auto& [id, record] : state_.QuestStates)

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "game/core/state/SavedStateManager.h"
-#include "game/locations/save/ICompletedQuests.h"
+#include "game/map/locations/IMapQuests.h"
 #include "game/progression/quests/QuestData.h"
 #include "game/progression/quests/QuestEntity.h"
 #include "platform/runtime/Event.h"
@@ -41,7 +41,7 @@ namespace game {
 
 class TaskFactory;
 
-class QuestManager final : public SavedStateManager<QuestManagerState>, public ICompletedQuests {
+class QuestManager final : public SavedStateManager<QuestManagerState>, public IMapQuests {
     HF_TYPE_BODY(QuestManager)
 public:
     static constexpr const char* kSaveKey = "quest_manager_state";
@@ -57,6 +57,8 @@ public:
     bool HasActiveQuests() const { return !activeQuests_.empty(); }
 
     const std::vector<IQuestEntity*>& ActiveQuests() const { return activeQuests_; }
+    std::vector<std::int64_t> ActiveQuestIds() const override;
+    platform::Event<IQuestEntity&>& QuestStarted() override { return OnQuestStarted; }
     const std::vector<IQuestEntity*>& VisibleQuests() const { return visibleQuests_; }
     std::vector<QuestEntity*> ActiveQuestEntities() const;
     // Every entity, in table order.

@@ -3,7 +3,7 @@
 // recipe's rows, the ammunition lists and the inventory manager's blueprint lists.
 #include <gtest/gtest.h>
 
-#include "game/crafting/AmmunitionCatalog.h"
+#include "game/player/AmmunitionCatalog.h"
 #include "game/crafting/BlueprintItemMatcher.h"
 #include "game/items/IItemBase.h"
 #include "tests/game/crafting/CraftingFixture.h"

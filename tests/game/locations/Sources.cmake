@@ -1,7 +1,6 @@
 set(HF_TEST_game_locations_SOURCES
   game/locations/ConservationTest.cpp
   game/locations/HomeEnemiesWatchTest.cpp
-  game/locations/containers/ContainersTest.cpp
   game/locations/ForestTriggerTest.cpp
   game/locations/HarvestNodeTest.cpp
   game/locations/InteractionControllerTest.cpp

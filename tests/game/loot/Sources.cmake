@@ -5,4 +5,5 @@ set(HF_TEST_game_loot_SOURCES
   game/loot/LootConservationTest.cpp
   game/loot/LootGenerationTest.cpp
   game/loot/MailModelTest.cpp
+  game/loot/containers/ContainersTest.cpp
 )

@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "game/crafting/AmmunitionCatalog.h"
+#include "game/player/AmmunitionCatalog.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/collections/ItemCollectionBase.h"
 #include "game/player/AmmunitionsController.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/crafting/AmmunitionCatalog.h"
+#include "game/player/AmmunitionCatalog.h"
 #include "game/items/InventoryPlayer.h"
 #include "game/items/collections/SkillbarUI.h"
 #include "game/actors/ai/MeleeEnemyAI.h"

@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "game/actors/spawning/EnemyBalanceController.h"
-#include "game/actors/spawning/LootGeneratorRegistry.h"
-#include "game/actors/spawning/LootTableRegistry.h"
+#include "game/loot/generation/LootGeneratorRegistry.h"
+#include "game/loot/generation/LootTableRegistry.h"
 #include "game/actors/spawning/MobBalanceApplier.h"
 #include "game/actors/spawning/MobBalanceTable.h"
 #include "game/actors/spawning/MobSpawnEntry.h"
 #include "game/actors/spawning/MobSpawner.h"
 #include "game/actors/spawning/MobTierBalance.h"
 #include "game/actors/spawning/MobTierController.h"
-#include "game/actors/spawning/TieredLootGenerator.h"
+#include "game/loot/generation/TieredLootGenerator.h"
 #include "game/actors/spawning/SpawningTypes.h"
 #include "game/actors/spawning/TieredMob.h"
 #include "game/core/EnemyTemplateRegistry.h"

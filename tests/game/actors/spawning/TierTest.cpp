@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "game/actors/spawning/EnemyBalanceController.h"
-#include "game/actors/spawning/LootGeneratorRegistry.h"
-#include "game/actors/spawning/LootTableRegistry.h"
+#include "game/loot/generation/LootGeneratorRegistry.h"
+#include "game/loot/generation/LootTableRegistry.h"
 #include "game/actors/spawning/MobBalanceTable.h"
 #include "game/actors/spawning/MobTierBalance.h"
 #include "game/actors/spawning/MobTierController.h"
-#include "game/actors/spawning/TieredLootGenerator.h"
+#include "game/loot/generation/TieredLootGenerator.h"
 #include "game/actors/spawning/TieredMob.h"
 #include "game/loot/InventoryLootGenerator.h"
 #include "platform/engine/ObjectApi.h"

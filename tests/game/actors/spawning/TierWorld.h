@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "game/actors/spawning/EnemyBalanceController.h"
-#include "game/actors/spawning/LootTableRegistry.h"
+#include "game/loot/generation/LootTableRegistry.h"
 #include "game/actors/spawning/MobBalanceTable.h"
 #include "game/actors/spawning/MobTierBalance.h"
 #include "game/actors/spawning/MobTierController.h"

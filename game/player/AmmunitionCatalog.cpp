@@ -1,4 +1,4 @@
-#include "game/crafting/AmmunitionCatalog.h"
+#include "game/player/AmmunitionCatalog.h"
 
 #include "platform/runtime/Log.h"
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/resources/SceneAssetCollection.h"
+#include "game/actors/spawning/ILootObjectTemplates.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/TypeInfo.h"
@@ -23,7 +24,8 @@ struct NamedResourcePath {
 };
 HF_RECORD(NamedResourcePath, name, path)
 
-class LootGeneratorRegistry : public framework::SceneAssetCollection<platform::GameObject> {
+class LootGeneratorRegistry : public framework::SceneAssetCollection<platform::GameObject>,
+                              public ILootObjectTemplates {
     HF_TYPE_BODY(LootGeneratorRegistry)
 public:
     ~LootGeneratorRegistry() override;
@@ -32,7 +34,7 @@ public:
     std::vector<NamedResourcePath> paths;
 
     // A scene template object or a packaged template (a prefab); null when none.
-    platform::Object* FindTemplate(std::string_view name);
+    platform::Object* FindTemplate(std::string_view name) override;
     std::size_t CacheSize() const { return cache_.size(); }
 
 protected:

@@ -3,13 +3,13 @@
 // loot under a creature.
 #include <gtest/gtest.h>
 
-#include "game/locations/containers/BreakableContainerObject.h"
-#include "game/locations/containers/ContainerObject.h"
-#include "game/locations/containers/DestructibleContainerObject.h"
-#include "game/locations/containers/ExplosiveContainer.h"
-#include "game/locations/containers/FrankieContainerObject.h"
-#include "game/locations/containers/LocationCompanion.h"
-#include "game/locations/containers/MonsterLootObject.h"
+#include "game/loot/containers/BreakableContainerObject.h"
+#include "game/loot/containers/ContainerObject.h"
+#include "game/loot/containers/DestructibleContainerObject.h"
+#include "game/loot/containers/ExplosiveContainer.h"
+#include "game/loot/containers/FrankieContainerObject.h"
+#include "game/loot/containers/LocationCompanion.h"
+#include "game/loot/containers/MonsterLootObject.h"
 #include "game/loot/BoxTrigger.h"
 #include "game/player/BaseCharacterController.h"
 #include "platform/physics/BoxCollider.h"

@@ -1,6 +1,7 @@
-#include "game/actors/spawning/TieredLootGenerator.h"
+#include "game/loot/generation/TieredLootGenerator.h"
 
 #include "game/loot/InventoryLootGenerator.h"
+#include "game/loot/generation/LootTableRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"
 
@@ -27,6 +28,14 @@ void TieredLootGenerator::SetAdditionalTable(LootTable* table) {
         return;
     }
     generator->additionalTable = table;
+}
+
+void TieredLootGenerator::ApplyTier(std::int32_t tier) {
+    const std::string suffix = "_T" + std::to_string(tier);
+    LootTableRegistry* registry = LootTableRegistry::Instance();
+    SetMainTable(registry ? registry->GetObject(MainTableName + suffix) : nullptr);
+    if (!AdditionalTableName.empty())
+        SetAdditionalTable(registry ? registry->GetObject(AdditionalTableName + suffix) : nullptr);
 }
 
 } // namespace game

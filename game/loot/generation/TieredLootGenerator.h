@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/actors/spawning/ITieredPart.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/TypeInfo.h"
@@ -14,7 +15,7 @@ namespace game {
 class InventoryLootGenerator;
 class LootTable;
 
-class TieredLootGenerator : public platform::Behaviour {
+class TieredLootGenerator : public platform::Behaviour, public ITieredPart {
     HF_TYPE_BODY(TieredLootGenerator)
 public:
     std::string MainTableName;
@@ -26,6 +27,9 @@ public:
     InventoryLootGenerator* LootGenerator() const;
     void SetMainTable(LootTable* table);
     void SetAdditionalTable(LootTable* table);
+    // Points the generator at the registry's tables of the tier (a missing
+    // one leaves the slot empty).
+    void ApplyTier(std::int32_t tier) override;
 };
 HF_TYPE(TieredLootGenerator, "Survival.Mobs.TieredLootGenerator", HF_BASES(platform::Behaviour), .module = "Game")
 HF_RECORD(TieredLootGenerator, MainTableName, AdditionalTableName, TierFormat)

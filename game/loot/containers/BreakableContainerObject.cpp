@@ -1,6 +1,6 @@
-#include "game/locations/containers/BreakableContainerObject.h"
+#include "game/loot/containers/BreakableContainerObject.h"
 
-#include "game/locations/containers/ContainerObject.h"
+#include "game/loot/containers/ContainerObject.h"
 #include "game/loot/BoxTrigger.h"
 #include "platform/engine/ObjectApi.h"
 

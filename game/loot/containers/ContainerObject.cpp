@@ -1,4 +1,4 @@
-#include "game/locations/containers/ContainerObject.h"
+#include "game/loot/containers/ContainerObject.h"
 
 #include <cmath>
 

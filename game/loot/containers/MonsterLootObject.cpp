@@ -1,4 +1,4 @@
-#include "game/locations/containers/MonsterLootObject.h"
+#include "game/loot/containers/MonsterLootObject.h"
 
 #include "game/locations/hud/MiniMapMarker.h"
 #include "game/loot/BoxTrigger.h"

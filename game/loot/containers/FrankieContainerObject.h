@@ -3,7 +3,7 @@
 // and alive and no enemy hunts or watches the player. The send point is
 // where the companion goes (the focus transform when it is empty).
 
-#include "game/locations/containers/ContainerObject.h"
+#include "game/loot/containers/ContainerObject.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/TypeInfo.h"

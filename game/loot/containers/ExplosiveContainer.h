@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "game/locations/containers/ContainerObject.h"
+#include "game/loot/containers/ContainerObject.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"

@@ -1,4 +1,4 @@
-#include "game/locations/containers/ExplosiveContainer.h"
+#include "game/loot/containers/ExplosiveContainer.h"
 
 #include <algorithm>
 #include <cmath>

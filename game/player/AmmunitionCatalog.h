@@ -7,7 +7,7 @@
 
 #include "framework/balance/IBalanceHandler.h"
 #include "framework/models/Model.h"
-#include "game/crafting/CraftingRows.h"
+#include "game/player/AmmunitionConfig.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace game {

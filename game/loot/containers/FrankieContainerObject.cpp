@@ -1,6 +1,6 @@
-#include "game/locations/containers/FrankieContainerObject.h"
+#include "game/loot/containers/FrankieContainerObject.h"
 
-#include "game/locations/containers/LocationCompanion.h"
+#include "game/loot/containers/LocationCompanion.h"
 #include "game/player/PlayerMainCharacterController.h"
 
 namespace game {

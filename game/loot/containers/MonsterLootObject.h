@@ -3,7 +3,7 @@
 // (its parent is tagged "Enemy") and shows, with its minimap marker, when the
 // creature dies and calls Show.
 
-#include "game/locations/containers/ContainerObject.h"
+#include "game/loot/containers/ContainerObject.h"
 #include "platform/codec/Record.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"

@@ -1,6 +1,6 @@
-#include "game/locations/containers/DestructibleContainerObject.h"
+#include "game/loot/containers/DestructibleContainerObject.h"
 
-#include "game/locations/containers/ContainerObject.h"
+#include "game/loot/containers/ContainerObject.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/loot/BoxTrigger.h"
 #include "platform/engine/Renderer.h"

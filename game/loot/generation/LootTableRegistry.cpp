@@ -1,4 +1,4 @@
-#include "game/actors/spawning/LootTableRegistry.h"
+#include "game/loot/generation/LootTableRegistry.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/actors/spawning/LootGeneratorRegistry.h"
+#include "game/loot/generation/LootGeneratorRegistry.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -13,7 +13,10 @@ namespace game {
 
 LootGeneratorRegistry::~LootGeneratorRegistry() {
     if (auto* engine = platform::Engine::CurrentOrNull())
-        if (engine->Instance<LootGeneratorRegistry>() == this) engine->SetInstance<LootGeneratorRegistry>(nullptr);
+        if (engine->Instance<LootGeneratorRegistry>() == this) {
+            engine->SetInstance<LootGeneratorRegistry>(nullptr);
+            engine->SetInstance<ILootObjectTemplates>(nullptr);
+        }
 }
 
 LootGeneratorRegistry* LootGeneratorRegistry::Instance() {
@@ -23,6 +26,7 @@ LootGeneratorRegistry* LootGeneratorRegistry::Instance() {
 
 void LootGeneratorRegistry::OnCreated() {
     platform::Engine::Current().SetInstance<LootGeneratorRegistry>(this);
+    platform::Engine::Current().SetInstance<ILootObjectTemplates>(this);
     SceneAssetCollection::OnCreated();
 }
 
