@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "platform/engine/Engine.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/layout/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {

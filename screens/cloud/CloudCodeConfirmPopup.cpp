@@ -4,9 +4,9 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Random.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/InputField.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace ui {
 

@@ -3,7 +3,7 @@
 #include "framework/views/UIContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/TaskUtilities.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 #include "screens/cloud/CloudMessagePopup.h"
 
 namespace ui {

@@ -2,7 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/localization/Localize.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace ui {
 

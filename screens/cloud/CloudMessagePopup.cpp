@@ -1,7 +1,7 @@
 #include "screens/cloud/CloudMessagePopup.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 
 namespace ui {
 

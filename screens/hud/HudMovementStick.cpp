@@ -2,7 +2,7 @@
 
 #include "framework/events/EventManager.h"
 #include "game/core/GameCore.h"
-#include "platform/ui/EventData.h"
+#include "platform/ui/events/EventData.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/events/UiEventRecords.h"
 

@@ -7,7 +7,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Numeric.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/EventData.h"
+#include "platform/ui/events/EventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 

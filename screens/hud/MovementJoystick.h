@@ -18,7 +18,7 @@
 #include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
-#include "platform/ui/EventInterfaces.h"
+#include "platform/ui/events/EventInterfaces.h"
 
 namespace platform {
 class Camera;

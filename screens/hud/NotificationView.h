@@ -12,7 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace game::hud {
 

@@ -2,7 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/input/OnScreenControls.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/ui/events/EventSystem.h"
 #include "screens/hud/MovementJoystick.h"
 
 namespace game::hud {

@@ -14,8 +14,8 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
-#include "platform/ui/EventData.h"
-#include "platform/ui/EventInterfaces.h"
+#include "platform/ui/events/EventData.h"
+#include "platform/ui/events/EventInterfaces.h"
 
 namespace game::hud {
 

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/input/Input.h"
-#include "platform/ui/EventData.h"
+#include "platform/ui/events/EventData.h"
 
 namespace game::inventory {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Slider.h"
+#include "platform/ui/widgets/Text.h"
 #include "ui/general/utility/ComponentExtensionMethods.h"
 #include "ui/pointer/PointerRelays.h"
 

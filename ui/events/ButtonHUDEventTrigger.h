@@ -4,7 +4,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/WeakRef.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 
 namespace game::events {
 

@@ -13,7 +13,7 @@
 #include "platform/input/KeyName.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
-#include "platform/ui/EventInterfaces.h"
+#include "platform/ui/events/EventInterfaces.h"
 #include "ui/general/CursorIcon.h"
 #include "ui/general/ITriggerInputHandler.h"
 

@@ -1,7 +1,7 @@
 #include "ui/pointer/NoScrollButton.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/ui/EventData.h"
+#include "platform/ui/events/EventData.h"
 
 namespace game::pointer {
 

@@ -6,7 +6,7 @@
 // that would clear the mark, and must not swallow the next tap.
 
 #include "platform/codec/Record.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 
 namespace game::pointer {
 

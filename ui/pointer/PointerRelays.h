@@ -4,8 +4,8 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/Event.h"
-#include "platform/ui/EventData.h"
-#include "platform/ui/EventInterfaces.h"
+#include "platform/ui/events/EventData.h"
+#include "platform/ui/events/EventInterfaces.h"
 
 namespace game::pointer {
 

@@ -1,9 +1,9 @@
 #include "ui/pointer/ScrollViewCanvasBinder.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/ui/EventData.h"
+#include "platform/ui/events/EventData.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/ScrollRect.h"
+#include "platform/ui/widgets/ScrollRect.h"
 
 namespace game::pointer {
 

@@ -5,7 +5,7 @@
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/WeakRef.h"
-#include "platform/ui/EventInterfaces.h"
+#include "platform/ui/events/EventInterfaces.h"
 
 namespace platform {
 class Canvas;

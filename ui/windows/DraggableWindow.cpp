@@ -3,7 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/EventData.h"
+#include "platform/ui/events/EventData.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/windows/UIWindow.h"
 

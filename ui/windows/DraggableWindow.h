@@ -6,7 +6,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/runtime/WeakRef.h"
-#include "platform/ui/EventInterfaces.h"
+#include "platform/ui/events/EventInterfaces.h"
 
 namespace platform {
 class RectTransform;

@@ -2,9 +2,9 @@
 
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/Raycasters.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/widgets/InputField.h"
+#include "platform/ui/events/Raycasters.h"
 #include "platform/ui/RectTransform.h"
 
 namespace game::windows {

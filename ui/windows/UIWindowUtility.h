@@ -9,7 +9,7 @@
 #include "ui/windows/UIWindow.h"
 
 #include "platform/engine/math/Vector2.h"
-#include "platform/ui/EventData.h"
+#include "platform/ui/events/EventData.h"
 
 namespace platform {
 class Canvas;

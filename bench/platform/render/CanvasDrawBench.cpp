@@ -15,9 +15,9 @@
 #include "platform/render/FrameRenderer.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/widgets/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace platform::bench {
 

@@ -13,7 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/widgets/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/windows/UIWindow.h"
 #include "ui/windows/WindowRegistrar.h"

@@ -1,7 +1,7 @@
 #include "game/building/camera/CameraDragPad.h"
 
 #include "game/building/camera/CameraController.h"
-#include "platform/ui/EventData.h"
+#include "platform/ui/events/EventData.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 // nothing.
 
 #include "platform/engine/Behaviour.h"
-#include "platform/ui/EventInterfaces.h"
+#include "platform/ui/events/EventInterfaces.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "game/building/hud/OwnedFurniture.h"
 #include "game/building/messenger/BuildingWindowEvents.h"
 #include "game/building/messenger/EventMessenger.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/widgets/Toggle.h"
 
 namespace game {
 namespace {

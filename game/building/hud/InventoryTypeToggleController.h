@@ -12,8 +12,8 @@
 #include "platform/engine/math/Color.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace game {
 

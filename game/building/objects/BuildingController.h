@@ -14,7 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/WeakRef.h"
-#include "platform/ui/EventInterfaces.h"
+#include "platform/ui/events/EventInterfaces.h"
 
 namespace game {
 

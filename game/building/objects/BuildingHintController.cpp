@@ -2,8 +2,8 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace game {
 

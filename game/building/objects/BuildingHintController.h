@@ -6,8 +6,8 @@
 
 #include "platform/codec/Record.h"
 #include "platform/assets/Sprite.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/WeakRef.h"
 

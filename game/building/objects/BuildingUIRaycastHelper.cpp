@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/input/Input.h"
-#include "platform/ui/EventData.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/ui/events/EventData.h"
+#include "platform/ui/events/EventSystem.h"
 
 namespace game {
 

@@ -20,7 +20,7 @@
 #include "game/items/collections/ItemCollectionBase.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Time.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/widgets/Toggle.h"
 #include "ui/general/EngineState.h"
 #include "game/items/storage/HomeStorageInventory.h"
 #include "ui/windows/UIWindow.h"

@@ -19,8 +19,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/math/Color.h"
 #include "platform/runtime/WeakRef.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace framework {
 class EventManager;

@@ -20,7 +20,7 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/widgets/Toggle.h"
 
 namespace game {
 namespace {

@@ -25,9 +25,9 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/WeakRef.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/ToggleGroup.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
+#include "platform/ui/widgets/ToggleGroup.h"
 
 namespace framework {
 class EventManager;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/core/manager/GameManagerCurrencyController.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace game {
 

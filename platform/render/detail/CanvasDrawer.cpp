@@ -17,13 +17,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Mask.h"
-#include "platform/ui/Outline.h"
-#include "platform/ui/RawImage.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Mask.h"
+#include "platform/ui/widgets/Outline.h"
+#include "platform/ui/widgets/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace platform::detail {
 

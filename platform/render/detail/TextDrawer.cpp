@@ -9,7 +9,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/render/detail/FontCache.h"
 #include "platform/render/detail/TextureCache.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace platform::detail {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/input/Input.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/InputField.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/InputField.h"
 #include "screens/inventory/slots/AmountText.h"
 
 namespace game::inventory {

@@ -3,7 +3,7 @@
 #include "game/items/InventoryItemBase.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Format.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 #include "ui/windows/UIWindow.h"
 
 namespace game::inventory {

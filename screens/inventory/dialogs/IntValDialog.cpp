@@ -5,7 +5,7 @@
 
 #include "game/items/InventoryItemBase.h"
 #include "platform/input/Input.h"
-#include "platform/ui/InputField.h"
+#include "platform/ui/widgets/InputField.h"
 #include "screens/inventory/dialogs/AmountFieldControls.h"
 #include "screens/inventory/slots/AmountText.h"
 #include "screens/inventory/dialogs/ConfirmationDialog.h"

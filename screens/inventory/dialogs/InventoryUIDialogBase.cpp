@@ -3,9 +3,9 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 #include "ui/windows/UIWindow.h"
 
 namespace game::inventory {

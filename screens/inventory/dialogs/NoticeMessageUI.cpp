@@ -13,7 +13,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace game::inventory {
 namespace {

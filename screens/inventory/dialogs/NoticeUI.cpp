@@ -5,7 +5,7 @@
 #include "platform/engine/Time.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
+#include "platform/ui/widgets/ScrollRect.h"
 #include "services/time/TimeService.h"
 #include "ui/audio/AudioManager.h"
 #include "screens/inventory/EngineOwned.h"

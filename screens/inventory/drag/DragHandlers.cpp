@@ -4,7 +4,7 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/input/Input.h"
 #include "platform/engine/Application.h"
-#include "platform/ui/EventData.h"
+#include "platform/ui/events/EventData.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/inventory/InventorySettingsManager.h"
 #include "screens/inventory/slots/ItemCollectionSlotUIBase.h"

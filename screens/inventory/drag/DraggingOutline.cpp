@@ -6,7 +6,7 @@
 #include "game/items/equipment/CharacterUI.h"
 #include "game/items/kinds/EquippableInventoryItem.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/Outline.h"
+#include "platform/ui/widgets/Outline.h"
 #include "screens/inventory/drag/InventoryUIDragUtility.h"
 #include "screens/inventory/slots/ItemCollectionSlotUIBase.h"
 

@@ -5,7 +5,7 @@
 #include "game/items/collections/ItemCollectionBase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"
-#include "platform/ui/EventData.h"
+#include "platform/ui/events/EventData.h"
 #include "screens/inventory/drag/IInventoryDragAccepter.h"
 #include "screens/inventory/drag/InventoryUIDragUtility.h"
 #include "screens/inventory/slots/ItemCollectionSlotUIBase.h"

@@ -15,7 +15,7 @@
 #include "platform/engine/math/Rect.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
-#include "platform/ui/EventInterfaces.h"
+#include "platform/ui/events/EventInterfaces.h"
 #include "screens/inventory/InventoryActionInput.h"
 #include "screens/inventory/slots/ItemCollectionSlotUIBase.h"
 #include "screens/inventory/drag/UIDragModel.h"

@@ -3,7 +3,7 @@
 #include "game/items/InventoryItemBase.h"
 #include "game/items/collections/ItemCollectionBase.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/Selectable.h"
+#include "platform/ui/widgets/Selectable.h"
 #include "ui/general/TessaryLogger.h"
 
 namespace game::inventory {

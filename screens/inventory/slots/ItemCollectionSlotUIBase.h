@@ -13,7 +13,7 @@
 #include "game/items/collections/ICollectionItem.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/TypeInfo.h"
-#include "platform/ui/EventInterfaces.h"
+#include "platform/ui/events/EventInterfaces.h"
 #include "ui/general/pools/IPoolable.h"
 
 namespace game {

@@ -7,8 +7,8 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/Sprite.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace game::inventory {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/items/stats/StatDefinition.h"
 #include "game/items/stats/StatsCollection.h"
 #include "platform/engine/Time.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 #include "ui/general/Player.h"
 #include "ui/general/PlayerManager.h"
 

@@ -4,7 +4,7 @@
 #include "game/items/stats/StatDefinition.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Sprite.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/widgets/Image.h"
 
 namespace game::inventory {
 

@@ -1,9 +1,9 @@
 #include "screens/inventory/stats/StatCategoryUI.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/ui/LayoutElement.h"
+#include "platform/ui/layout/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 #include "ui/windows/UIWindowUtility.h"
 
 namespace game::inventory {

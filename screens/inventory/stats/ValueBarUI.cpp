@@ -9,9 +9,9 @@
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Slider.h"
+#include "platform/ui/widgets/Text.h"
 #include "ui/audio/AudioManager.h"
 
 namespace game::inventory {

@@ -18,8 +18,8 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 #include "tests/game/building/BuildingFixture.h"
 
 namespace buildingtest {

@@ -4,11 +4,11 @@
 
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/widgets/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
+#include "platform/ui/widgets/ScrollRect.h"
 #include "tests/platform/render/RenderWorld.h"
 
 namespace platform::testing {

@@ -4,11 +4,11 @@
 #include <functional>
 
 #include "platform/input/InputScript.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 #include "platform/engine/Texture.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/RawImage.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/widgets/RawImage.h"
+#include "platform/ui/widgets/Text.h"
 #include "tests/platform/render/RenderWorld.h"
 #include "tests/platform/ui/WidgetWindow.h"
 

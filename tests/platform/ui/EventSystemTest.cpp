@@ -6,11 +6,11 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/Mask.h"
-#include "platform/ui/ScrollRect.h"
+#include "platform/ui/widgets/InputField.h"
+#include "platform/ui/widgets/Mask.h"
+#include "platform/ui/widgets/ScrollRect.h"
 #include "tests/platform/ui/UiTestWorld.h"
 
 namespace platform::testing {

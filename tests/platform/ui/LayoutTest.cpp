@@ -1,10 +1,10 @@
 // Layout groups, layout elements and size fitters.
-#include "platform/ui/ContentSizeFitter.h"
-#include "platform/ui/GridLayoutGroup.h"
-#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
-#include "platform/ui/LayoutElement.h"
-#include "platform/ui/LayoutRebuilder.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/layout/ContentSizeFitter.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
+#include "platform/ui/layout/HorizontalOrVerticalLayoutGroup.h"
+#include "platform/ui/layout/LayoutElement.h"
+#include "platform/ui/layout/LayoutRebuilder.h"
+#include "platform/ui/widgets/Text.h"
 #include "tests/platform/ui/UiTestWorld.h"
 
 namespace platform::testing {

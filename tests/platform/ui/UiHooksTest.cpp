@@ -8,7 +8,7 @@
 #include "platform/localization/Localize.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 #include "tests/platform/ui/UiTestWorld.h"
 
 namespace platform::testing {

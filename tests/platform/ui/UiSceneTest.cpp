@@ -2,8 +2,8 @@
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Toggle.h"
 #include "tests/platform/ui/UiTestWorld.h"
 
 namespace platform::testing {

@@ -1,9 +1,9 @@
 // Widgets: input fields, toggles, sliders, rich text and text measure.
-#include "platform/ui/InputField.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/Toggle.h"
-#include "platform/ui/ToggleGroup.h"
+#include "platform/ui/widgets/InputField.h"
+#include "platform/ui/widgets/Slider.h"
+#include "platform/ui/widgets/Text.h"
+#include "platform/ui/widgets/Toggle.h"
+#include "platform/ui/widgets/ToggleGroup.h"
 #include "tests/platform/ui/UiTestWorld.h"
 
 namespace platform::testing {

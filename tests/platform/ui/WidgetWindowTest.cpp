@@ -8,14 +8,14 @@
 
 #include "platform/input/InputScript.h"
 #include "tests/platform/ui/PointerGesture.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Dropdown.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Dropdown.h"
+#include "platform/ui/events/EventSystem.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
-#include "platform/ui/Scrollbar.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/widgets/ScrollRect.h"
+#include "platform/ui/widgets/Scrollbar.h"
+#include "platform/ui/widgets/Text.h"
+#include "platform/ui/widgets/Toggle.h"
 #include "tests/platform/ui/WidgetWindow.h"
 
 namespace platform::testing {

@@ -19,7 +19,7 @@
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 #include "tests/game/crafting/CraftingFixture.h"
 #include "game/crafting/CraftingLayoutTrigger.h"
 #include "screens/crafting/CraftingWindowLayoutUI.h"

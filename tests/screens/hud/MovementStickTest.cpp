@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "platform/ui/EventData.h"
+#include "platform/ui/events/EventData.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/platform/ui/UiTestWorld.h"

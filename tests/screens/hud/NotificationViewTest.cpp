@@ -3,7 +3,7 @@
 
 #include "game/core/events/NotificationSetEvent.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 #include "tests/framework/FrameworkWorld.h"
 #include "screens/hud/BuildButton.h"
 #include "screens/hud/NotificationView.h"

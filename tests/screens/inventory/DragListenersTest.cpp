@@ -10,7 +10,7 @@
 
 #include "game/items/equipment/CharacterUI.h"
 #include "game/items/kinds/EquippableInventoryItem.h"
-#include "platform/ui/Outline.h"
+#include "platform/ui/widgets/Outline.h"
 #include "tests/screens/inventory/InventoryUiFixture.h"
 #include "screens/inventory/drag/DraggingOutline.h"
 #include "screens/inventory/drag/IInventoryDragAccepter.h"

@@ -8,7 +8,7 @@
 
 #include "game/items/InventoryItemBase.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 #include "tests/screens/inventory/GameSlotRoutingFixture.h"
 #include "screens/inventory/slots/GameSlotUse.h"
 #include "screens/inventory/slots/ItemCollectionSlot.h"

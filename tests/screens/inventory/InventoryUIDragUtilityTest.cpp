@@ -9,7 +9,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/EventData.h"
+#include "platform/ui/events/EventData.h"
 #include "tests/screens/inventory/InventoryUiFixture.h"
 #include "screens/inventory/drag/DragHandlers.h"
 

@@ -11,7 +11,7 @@
 #include "game/items/ItemEvents.h"
 #include "platform/engine/Application.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/EventData.h"
+#include "platform/ui/events/EventData.h"
 #include "tests/screens/inventory/InventoryUiFixture.h"
 #include "screens/inventory/InventoryActionInput.h"
 #include "ui/windows/UIWindowUtility.h"

@@ -9,7 +9,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 #include "tests/platform/ui/UiTestWorld.h"
 #include "ui/general/InputManager.h"
 #include "ui/general/UiTypes.h"

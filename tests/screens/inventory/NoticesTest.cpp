@@ -9,7 +9,7 @@
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 #include "tests/platform/ui/UiTestWorld.h"
 #include "tests/screens/inventory/InventoryUiFixture.h"
 #include "screens/inventory/dialogs/NoticeMessageUI.h"

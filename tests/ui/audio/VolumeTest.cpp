@@ -17,9 +17,9 @@
 #include "ui/audio/VolumeEvents.h"
 #include "ui/audio/VolumeUIController.h"
 #include "ui/pointer/PointerRelays.h"
-#include "platform/ui/EventData.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/events/EventData.h"
+#include "platform/ui/widgets/Slider.h"
+#include "platform/ui/widgets/Text.h"
 #include "ui/general/UiTypes.h"
 
 namespace game::audio {

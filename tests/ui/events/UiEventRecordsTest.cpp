@@ -7,7 +7,7 @@
 #include "game/core/GameCore.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 #include "tests/game/GameWorld.h"
 #include "ui/events/ButtonHUDEventTrigger.h"
 #include "ui/events/IHudEventBus.h"

@@ -10,7 +10,7 @@
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/ui/EventData.h"
+#include "platform/ui/events/EventData.h"
 #include "tests/ui/general/TriggerFixture.h"
 #include "ui/general/BestTriggerSelector.h"
 #include "ui/general/CursorIcon.h"

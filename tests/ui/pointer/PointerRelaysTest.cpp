@@ -9,9 +9,9 @@
 
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/EventData.h"
+#include "platform/ui/events/EventData.h"
 #include "platform/ui/RectTransformUtility.h"
-#include "platform/ui/ScrollRect.h"
+#include "platform/ui/widgets/ScrollRect.h"
 #include "tests/platform/ui/UiTestWorld.h"
 #include "ui/pointer/LongTapUIModule.h"
 #include "ui/pointer/NoScrollButton.h"

@@ -13,9 +13,9 @@
 #include "ui/windows/UIWindowField.h"
 #include "ui/windows/UIWindowUtility.h"
 #include "platform/input/InputScript.h"
-#include "platform/ui/EventData.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/InputField.h"
+#include "platform/ui/events/EventData.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/widgets/InputField.h"
 
 namespace game::windows {
 namespace {

@@ -36,7 +36,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/runtime/MainThreadDispatcher.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 #include "tests/game/building/BuildingFixture.h"
 #include "tests/game/GameWorld.h"
 #include "tests/game/items/ItemsFixture.h"

@@ -18,9 +18,9 @@
 #include "platform/input/InputScript.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Raycasters.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/events/Raycasters.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/game/building/assistant/AssistantFixture.h"
 

@@ -4,8 +4,8 @@
 #include "game/building/camera/CameraDragPad.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Raycasters.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/events/Raycasters.h"
 #include "platform/ui/RectTransform.h"
 
 namespace buildingtest {

@@ -8,7 +8,7 @@
 
 #include "game/building/hud/InventoryTypeToggleController.h"
 #include "game/building/messenger/WindowEventBroadcaster.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/widgets/Toggle.h"
 #include "tests/game/building/hud/HudFixture.h"
 #include "screens/hud/BuildButton.h"
 #include "ui/windows/WindowRegistrar.h"

@@ -19,9 +19,9 @@
 #include "game/core/events/ProgressEvents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 #include "tests/game/building/assistant/AssistantFixture.h"
 
 namespace hudtest {
