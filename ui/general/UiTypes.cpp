@@ -36,8 +36,6 @@
 #include "ui/general/TriggerManager.h"
 #include "ui/general/TriggerRangeHandler.h"
 #include "ui/general/TriggerUI.h"
-#include "ui/general/TutorialPressReporter.h"
-#include "ui/general/TutorialTargetMarker.h"
 #include "ui/general/localization/LocalizationManager.h"
 #include "ui/general/serialization/JsonAssetCodec.h"
 #include "ui/general/timers/TimerHelper.h"
@@ -62,8 +60,6 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
     registry.Register<Player>();
     registry.Register<Player2D>();
     registry.Register<PositionAtPlayer>();
-    registry.Register<TutorialTargetMarker>();
-    registry.Register<TutorialPressReporter>();
     registry.Register<IgnoreRangeTriggerRangeHandler>();
     registry.Register<PlayerTriggerHandlerBase>();
     registry.Register<PlayerTriggerHandler>();
@@ -120,8 +116,6 @@ void RegisterUiComponents() {
     platform::ComponentRegistry::Register<Player>();
     platform::ComponentRegistry::Register<Player2D>();
     platform::ComponentRegistry::Register<PositionAtPlayer>();
-    platform::ComponentRegistry::Register<TutorialTargetMarker>();
-    platform::ComponentRegistry::Register<TutorialPressReporter>();
     platform::ComponentRegistry::Register<IgnoreRangeTriggerRangeHandler>();
     platform::ComponentRegistry::Register<PlayerTriggerHandler>();
     platform::ComponentRegistry::Register<PlayerTriggerHandler2D>();
