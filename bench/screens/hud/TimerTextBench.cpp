@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -20,7 +21,7 @@ constexpr int kLabels = 200;
 void BM_Set200LabelsThenOneCountdownStep(benchmark::State& state) {
     platform::EngineOptions options;
     options.contentDir = HF_CONTENT_DIR;
-    platform::Engine engine(options);
+    platform::Engine engine(std::move(options));
     std::vector<game::hud::TimerText*> labels;
     for (int i = 0; i < kLabels; ++i) {
         platform::GameObject& go = platform::GameObject::Create("Timer");
