@@ -9,8 +9,6 @@
 namespace game::general {
 
 void TutorialPressReporter::Awake() {
-    // A key set before the reporter woke (a scene value) stands.
-    if (!key.empty()) return;
     if (auto* marker = GetGameObject().GetComponent<TutorialTargetMarker>()) key = marker->Key();
 }
 
