@@ -118,6 +118,10 @@ TEST_F(HudContentTest, EscapeLeavesBuildingThenClosesTheBagThenAsksAndExitSavesA
     EXPECT_FALSE(exitPopup->Shown());
     Back();
     ASSERT_TRUE(exitPopup->Shown());
+    Back();
+    EXPECT_FALSE(exitPopup->Shown()) << "Back also dismisses the question";
+    Back();
+    ASSERT_TRUE(exitPopup->Shown());
 
     Play("{\"tap\": \"ExitButton\"}", 4);
     EXPECT_EQ(heard.count, 1);
