@@ -14,6 +14,24 @@ list(APPEND HF_screens_SOURCES
   hud/ShopLotButton.cpp
   hud/StickDirectionArrow.cpp
   hud/TripButton.cpp
+  hud/TimerText.cpp
+  hud/widgets/ClickRelay.cpp
+  hud/widgets/SimplePopup.cpp
+  hud/widgets/HoldPressButton.cpp
+  hud/widgets/TextWidthFitter.cpp
+  hud/widgets/ClickSound.cpp
+  hud/widgets/PulseScale.cpp
+  hud/widgets/SwapSliderSetting.cpp
+  hud/counters/CountCoins.cpp
+  hud/counters/CountDrones.cpp
+  hud/back/ClosablePopup.cpp
+  hud/back/BackPressCloser.cpp
+  hud/back/ExitConfirmPopup.cpp
+  hud/back/NestedCanvasOrder.cpp
+  hud/back/SlotClickRelay.cpp
+  hud/back/SystemMessageLabel.cpp
+  hud/rewards/RewardIconCatalog.cpp
+  hud/rewards/RewardIconKinds.cpp
 )
 # The cloud popups and controllers.
 list(APPEND HF_screens_SOURCES

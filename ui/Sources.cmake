@@ -37,6 +37,7 @@ set(HF_ui_SOURCES
   general/TriggerManager.cpp
   general/TriggerRangeHandler.cpp
   general/TriggerUI.cpp
+  general/TutorialPressReporter.cpp
   general/TriggerUtility.cpp
   general/UiTypes.cpp
   general/localization/LocalizationDatabase.cpp

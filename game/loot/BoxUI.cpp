@@ -22,7 +22,7 @@
 #include "ui/windows/UIWindow.h"
 #include "platform/runtime/Log.h"
 #include "ui/general/TutorialTargetMarker.h"
-#include "ui/general/UiPressReporter.h"
+#include "ui/general/TutorialPressReporter.h"
 
 namespace game {
 namespace {
@@ -245,8 +245,8 @@ void BoxUI::SetTutorialKey(const std::string& key) {
     auto* marker = button->GetComponent<general::TutorialTargetMarker>();
     if (!marker) marker = &button->AddComponent<general::TutorialTargetMarker>();
     marker->key = key;
-    auto* reporter = button->GetComponent<general::UiPressReporter>();
-    if (!reporter) reporter = &button->AddComponent<general::UiPressReporter>();
+    auto* reporter = button->GetComponent<general::TutorialPressReporter>();
+    if (!reporter) reporter = &button->AddComponent<general::TutorialPressReporter>();
     reporter->key = key;
 }
 

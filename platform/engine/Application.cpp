@@ -5,6 +5,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/detail/EngineServices.h"
+#include "platform/engine/detail/QuitRequest.h"
 #include "platform/runtime/Log.h"
 
 namespace platform {
@@ -134,7 +135,7 @@ const std::vector<std::string>& Application::OpenedURLs() {
     return State().opened;
 }
 void Application::Quit() {
-    State().engine.Quit();
+    detail::RequestEngineQuit(State().engine);
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/engine/Engine.h"
+#include "platform/engine/detail/QuitRequest.h"
 
 #include <algorithm>
 
@@ -134,8 +135,31 @@ void Engine::Step() {
     Step(std::min(dt, time_.MaximumDeltaTime()));
 }
 
+namespace {
+
+// One engine steps at a time; a quit asked meanwhile waits for the frame's end.
+struct SteppingState {
+    Engine* engine = nullptr;
+    bool quitPending = false;
+};
+SteppingState& Stepping() {
+    static SteppingState state;
+    return state;
+}
+
+}  // namespace
+
+void detail::RequestEngineQuit(Engine& engine) {
+    if (Stepping().engine == &engine) {
+        Stepping().quitPending = true;
+        return;
+    }
+    engine.Quit();
+}
+
 void Engine::Step(float dt) {
     if (quit_) return;
+    Stepping() = {this, false};
     lastStep_ = std::chrono::steady_clock::now();
     if (options_.clock == EngineClock::Manual) manualRealtime_ += dt;
     double realtime = options_.clock == EngineClock::Manual ? manualRealtime_ : RealNow();
@@ -163,6 +187,9 @@ void Engine::Step(float dt) {
     RunHooks(EnginePhase::Layout);        // Y
     scheduler_->RunEndOfFramePhase();     // E
     world_->FlushDestroys(time_.Time());  // X
+    const bool quitAsked = Stepping().quitPending;
+    Stepping() = {};
+    if (quitAsked) Quit();
 }
 
 void Engine::StepFrames(int frames, float dt) {

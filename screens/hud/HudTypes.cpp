@@ -12,6 +12,24 @@
 #include "screens/hud/ShopLotButton.h"
 #include "screens/hud/StickDirectionArrow.h"
 #include "screens/hud/TripButton.h"
+#include "screens/hud/TimerText.h"
+#include "screens/hud/widgets/ClickRelay.h"
+#include "screens/hud/widgets/SimplePopup.h"
+#include "screens/hud/widgets/HoldPressButton.h"
+#include "screens/hud/widgets/TextWidthFitter.h"
+#include "screens/hud/widgets/ClickSound.h"
+#include "screens/hud/widgets/PulseScale.h"
+#include "screens/hud/widgets/SwapSliderSetting.h"
+#include "screens/hud/counters/CountCoins.h"
+#include "screens/hud/counters/CountDrones.h"
+#include "screens/hud/back/ClosablePopup.h"
+#include "screens/hud/back/BackPressCloser.h"
+#include "screens/hud/back/ExitConfirmPopup.h"
+#include "screens/hud/back/NestedCanvasOrder.h"
+#include "screens/hud/back/SlotClickRelay.h"
+#include "screens/hud/back/SystemMessageLabel.h"
+#include "screens/hud/back/ApplicationExitEvent.h"
+#include "screens/hud/rewards/RewardIconCatalog.h"
 
 namespace game::hud {
 
@@ -25,6 +43,24 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     registry.Register<ShopLotButton>();
     registry.Register<BuildButton>();
     registry.Register<NotificationView>();
+    registry.Register<TimerText>();
+    registry.Register<ClickRelay>();
+    registry.Register<SimplePopup>();
+    registry.Register<HoldPressButton>();
+    registry.Register<TextWidthFitter>();
+    registry.Register<ClickSound>();
+    registry.Register<PulseScale>();
+    registry.Register<SwapSliderSetting>();
+    registry.Register<CountCoins>();
+    registry.Register<CountDrones>();
+    registry.Register<ClosablePopup>();
+    registry.Register<BackPressCloser>();
+    registry.Register<ExitConfirmPopup>();
+    registry.Register<NestedCanvasOrder>();
+    registry.Register<SlotClickRelay>();
+    registry.Register<SystemMessageLabel>();
+    registry.Register<ApplicationExitEvent>();
+    registry.Register<RewardIconCatalog>();
 }
 
 void RegisterHudComponents() {
@@ -37,6 +73,23 @@ void RegisterHudComponents() {
     platform::ComponentRegistry::Register<ShopLotButton>();
     platform::ComponentRegistry::Register<BuildButton>();
     platform::ComponentRegistry::Register<NotificationView>();
+    platform::ComponentRegistry::Register<TimerText>();
+    platform::ComponentRegistry::Register<ClickRelay>();
+    platform::ComponentRegistry::Register<SimplePopup>();
+    platform::ComponentRegistry::Register<HoldPressButton>();
+    platform::ComponentRegistry::Register<TextWidthFitter>();
+    platform::ComponentRegistry::Register<ClickSound>();
+    platform::ComponentRegistry::Register<PulseScale>();
+    platform::ComponentRegistry::Register<SwapSliderSetting>();
+    platform::ComponentRegistry::Register<CountCoins>();
+    platform::ComponentRegistry::Register<CountDrones>();
+    platform::ComponentRegistry::Register<ClosablePopup>();
+    platform::ComponentRegistry::Register<BackPressCloser>();
+    platform::ComponentRegistry::Register<ExitConfirmPopup>();
+    platform::ComponentRegistry::Register<NestedCanvasOrder>();
+    platform::ComponentRegistry::Register<SlotClickRelay>();
+    platform::ComponentRegistry::Register<SystemMessageLabel>();
+    RewardIconCatalog::RegisterAssetType();
 }
 
 }  // namespace game::hud

@@ -19,5 +19,10 @@ set(HF_TEST_screens_SOURCES
   screens/inventory/BuffRestartTest.cpp
   screens/hud/MovementStickTest.cpp
   screens/hud/NotificationViewTest.cpp
+  screens/hud/TimerTextTest.cpp
+  screens/hud/HudWidgetsTest.cpp
+  screens/hud/BackPressTest.cpp
+  screens/hud/RewardIconCatalogTest.cpp
+  screens/hud/HudContentTest.cpp
   screens/crafting/CraftingWindowTest.cpp
 )

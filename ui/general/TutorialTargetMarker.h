@@ -13,6 +13,10 @@ class TutorialTargetMarker : public platform::Behaviour {
     HF_TYPE_BODY(TutorialTargetMarker)
 public:
     std::string key;
+
+    const std::string& Key() const { return key; }
+    // Code that places a marker at run time names it here.
+    void SetKeyById(std::string id) { key = std::move(id); }
 };
 HF_TYPE(TutorialTargetMarker, "Survival.Tutorial.TutorialTargetMarker", HF_BASES(platform::Behaviour), .module = "Game")
 HF_RECORD(TutorialTargetMarker, key)

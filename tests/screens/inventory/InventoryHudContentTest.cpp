@@ -33,6 +33,7 @@
 #include "tests/platform/engine/TestWorld.h"
 #include "ui/general/GeneralSettingsManager.h"
 #include "ui/general/UiTypes.h"
+#include "screens/hud/HudTypes.h"
 #include "screens/inventory/InventoryMessages.h"
 #include "screens/inventory/InventorySettingsDatabase.h"
 #include "screens/inventory/InventoryUIManager.h"
@@ -62,6 +63,7 @@ protected:
     HudWorld() {
         game::general::RegisterUiComponents();
         game::inventory::RegisterInventoryUiComponents();
+        game::hud::RegisterHudComponents();
     }
     using World::Step;
 
