@@ -13,7 +13,7 @@
 #include "platform/runtime/TimeSpan.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace game::hud {
 

@@ -11,7 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/runtime/TimeSpan.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 #include "screens/hud/TimerText.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 #include "screens/hud/back/BackPressCloser.h"
 
 namespace game::hud {

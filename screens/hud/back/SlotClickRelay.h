@@ -6,7 +6,7 @@
 #include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
-#include "platform/ui/EventInterfaces.h"
+#include "platform/ui/events/EventInterfaces.h"
 #include "screens/inventory/slots/ItemCollectionSlot.h"
 
 namespace game::hud {

@@ -7,7 +7,7 @@
 #include "framework/views/UIPanel.h"
 #include "platform/codec/Record.h"
 #include "platform/runtime/WeakRef.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace game {
 class GameManagerCurrencyController;

@@ -5,7 +5,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"
-#include "platform/ui/EventInterfaces.h"
+#include "platform/ui/events/EventInterfaces.h"
 
 namespace game::hud {
 

@@ -8,7 +8,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 #include "ui/audio/AudioClipInfo.h"
 
 namespace game::hud {

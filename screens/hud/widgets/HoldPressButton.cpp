@@ -1,7 +1,7 @@
 #include "screens/hud/widgets/HoldPressButton.h"
 
 #include "platform/engine/Time.h"
-#include "platform/ui/EventData.h"
+#include "platform/ui/events/EventData.h"
 
 namespace game::hud {
 

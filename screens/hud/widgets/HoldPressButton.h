@@ -8,7 +8,7 @@
 #include "platform/engine/math/Vector3.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"
-#include "platform/ui/EventInterfaces.h"
+#include "platform/ui/events/EventInterfaces.h"
 
 namespace game::hud {
 

@@ -6,7 +6,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 #include "screens/hud/widgets/ClickRelay.h"
 
 namespace game::hud {

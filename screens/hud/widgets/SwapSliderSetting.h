@@ -12,9 +12,9 @@
 #include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
-#include "platform/ui/EventInterfaces.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Slider.h"
+#include "platform/ui/events/EventInterfaces.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Slider.h"
 
 namespace game::hud {
 

@@ -5,8 +5,8 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
-#include "platform/ui/LayoutElement.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/layout/LayoutElement.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace game::hud {
 

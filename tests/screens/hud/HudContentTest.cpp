@@ -21,7 +21,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/input/InputScript.h"
 #include "platform/prefs/SqlitePreferences.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 #include "screens/hud/back/ApplicationExitEvent.h"
 #include "screens/hud/back/ClosablePopup.h"
 #include "screens/hud/back/ExitConfirmPopup.h"

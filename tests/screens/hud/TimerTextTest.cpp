@@ -13,7 +13,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/runtime/TimeSpan.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 #include "screens/hud/HudTypes.h"
 #include "screens/hud/TimerText.h"
 #include "tests/platform/engine/TestWorld.h"
