@@ -11,4 +11,10 @@ set(HF_game_loot_SOURCES
   loot/MailModel.cpp
   loot/MailTypes.cpp
   loot/PrefsContainerSaver.cpp
+  loot/lootbox/LootboxAssetController.cpp
+  loot/lootbox/LootboxController.cpp
+  loot/lootbox/LootboxItemView.cpp
+  loot/lootbox/LootboxModel.cpp
+  loot/lootbox/LootboxPurchaseController.cpp
+  loot/lootbox/LootboxRegistration.cpp
 )

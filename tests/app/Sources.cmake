@@ -16,4 +16,5 @@ set(HF_TEST_app_SOURCES
   app/MainRoadKillTest.cpp
   app/SliceLocationsTest.cpp
   app/AnalyticsRunTest.cpp
+  app/LootboxPlayTest.cpp
 )

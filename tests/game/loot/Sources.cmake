@@ -5,4 +5,6 @@ set(HF_TEST_game_loot_SOURCES
   game/loot/LootConservationTest.cpp
   game/loot/LootGenerationTest.cpp
   game/loot/MailModelTest.cpp
+  game/loot/lootbox/LootboxModelTest.cpp
+  game/loot/lootbox/LootboxRunTest.cpp
 )
