@@ -1,9 +1,15 @@
 #include "screens/lootbox/LootboxShelf.h"
 
+#include "platform/engine/GameObject.h"
 #include "screens/lootbox/LootboxListView.h"
 #include "screens/lootbox/LootboxWindow.h"
 
 namespace game::lootbox {
+
+void LootboxShelf::Initialize() {
+    framework::UIPanel::Initialize();
+    if (GetGameObject().ActiveInHierarchy()) Subscribe();
+}
 
 void LootboxShelf::Subscribe() {
     framework::UIPanel::Subscribe();

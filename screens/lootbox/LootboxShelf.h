@@ -24,6 +24,8 @@ public:
     platform::WeakRef<LootboxWindow> window;
 
 protected:
+    // Shown before its tree was bound, it subscribes again now.
+    void Initialize() override;
     void Subscribe() override;
     void Unsubscribe() override;
 

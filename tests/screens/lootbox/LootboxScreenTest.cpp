@@ -23,6 +23,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/input/InputScript.h"
 #include "framework/models/ModelManager.h"
+#include "framework/views/UIManager.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/engine/Texture.h"
@@ -191,6 +192,8 @@ TEST_F(LootboxScreenTest, TwoPressesBeforeTheRouletteStopsSpendOneBoxAndTheItemW
     OpenWindowOn(104);
     auto* opening = Find<LootboxAssetView>();
     ASSERT_TRUE(opening->GetGameObject().ActiveInHierarchy());
+    ASSERT_NE(opening->roulette.Get(), nullptr);
+    opening->roulette->scrollSeconds = 0.5f;  // the shipped 3 s scroll, shortened for the test
     TapNamed("LootboxOpenButton");
     TapNamed("LootboxOpenButton");
     EXPECT_TRUE(opening->IsBusy());
@@ -245,10 +248,13 @@ TEST_F(LootboxScreenTest, StagesStackAndModelsGoBackWhenAnotherBoxIsShown) {
     platform::GameObject& copy = platform::Instantiate(stage->GetGameObject(), stage->GetTransform().Parent());
     auto* second = copy.GetComponent<LootboxOpenView>();
     ASSERT_NE(second, nullptr);
+    ASSERT_NE(stage->GetUIManager(), nullptr);
+    stage->GetUIManager()->BindControllers(*second);
     second->Initialize(lootboxes->GetModel()->ReadLootbox(101));
     game.Engine().StepFrames(1);
     EXPECT_EQ(LootboxOpenView::Stages().back(), second);
     EXPECT_FALSE(stage->ShownModel()->ActiveSelf()) << "only the top stage shows its model";
+    ASSERT_NE(second->ShownModel(), nullptr);
     EXPECT_TRUE(second->ShownModel()->ActiveSelf());
     copy.SetActive(false);
     EXPECT_TRUE(stage->ShownModel()->ActiveSelf()) << "shown again once the second stage hides";

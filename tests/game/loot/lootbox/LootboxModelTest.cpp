@@ -155,17 +155,16 @@ TEST_F(LootboxModelTest, RefusedOpensSpendNothingAndGrantNothing) {
         std::int32_t id;
         std::int32_t count;
     };
+    auto& model = TwoBoxes();
     for (const Case& c : std::vector<Case>{{"zero", 7, 0}, {"negative", 7, -1}, {"more than owned", 7, 3},
                                            {"an id not owned", 8, 1}, {"an id that is no box", 99, 1}}) {
         SCOPED_TRACE(c.name);
-        auto& model = TwoBoxes();
+        model.InjectData({});
         model.AddLootbox(7, 2);
         std::vector<LootboxItem> won{LootboxItem(Item(7, "kept", 1))};
         model.OpenLootboxes(c.id, c.count, won);
         EXPECT_EQ(won.size(), 1u) << "the buffer is returned unchanged";
         EXPECT_EQ(model.GetLootbox(7).Count, 2);
-        platform::Destroy(model.GetGameObject());
-        Step();
     }
 }
 
