@@ -324,5 +324,32 @@ TEST_F(LootboxScreenTest, ChancesOfBlueAndGreenListBlueFirstInTheRarityColours) 
     EXPECT_EQ(ToHexRgba(platform::Color(2, -1, 0.5f, 1)), "FF0080FF") << "channels clamped and rounded";
 }
 
+TEST_F(LootboxScreenTest, DestroyedCellsAndAWindowDestroyedMidScrollAreNeverReachedAgain) {
+    auto* assets = game::GameBootstrap::Instance()->GetControllersManager()->Get<game::LootboxAssetController>();
+    LootboxItemView* cell = assets->TakeItemView(game::LootboxAssetController::kCellKey);
+    ASSERT_NE(cell, nullptr);
+    assets->ReturnItemView(game::LootboxAssetController::kCellKey, *cell);
+    platform::Destroy(cell->GetGameObject());
+    game.Engine().StepFrames(1);
+    LootboxItemView* fresh = assets->TakeItemView(game::LootboxAssetController::kCellKey);
+    ASSERT_NE(fresh, nullptr) << "a destroyed pooled cell is skipped and a new one made";
+    assets->ReturnItemView(game::LootboxAssetController::kCellKey, *fresh);
+
+    Grant(104, 1);
+    OpenWindowOn(104);
+    auto* opening = Find<LootboxAssetView>();
+    TapNamed("LootboxOpenButton");
+    ASSERT_TRUE(opening->roulette->IsScrolling());
+    platform::GameObject* screen = platform::GameObject::Find("LootboxCanvas");
+    ASSERT_NE(screen, nullptr);
+    platform::Destroy(*screen);
+    game.Engine().StepFrames(120);  // the scroll would have ended here
+    EXPECT_EQ(Find<LootboxAssetView>(), nullptr);
+    EXPECT_TRUE(LootboxOpenView::Stages().empty()) << "the destroyed stage left the stack";
+    Grant(104, 1);  // the controller's listeners of the destroyed views are gone
+    EXPECT_EQ(lootboxes->GetModel()->GetLootbox(104).Count, 1);
+    gametest::ExpectNoErrors(game.log);
+}
+
 } // namespace
 } // namespace lootboxscreentest
