@@ -30,6 +30,7 @@
 #include "game/actors/spawning/SpawningTypes.h"
 #include "game/LootTypes.h"
 #include "game/loot/MailTypes.h"
+#include "game/loot/lootbox/LootboxRegistration.h"
 #include "game/map/MapTypes.h"
 #include "game/monetisation/MonetisationTypes.h"
 #include "game/player/PlayerTypes.h"
@@ -78,6 +79,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     if (Screens().types) Screens().types(registry);
     RegisterProgressionTypes(registry);
     RegisterMailTypes(registry);
+    RegisterLootboxTypes(registry);
     RegisterMapTypes(registry);
     RegisterMonetisationTypes(registry);
     RegisterPlayerTypes(registry);
@@ -94,6 +96,7 @@ void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
     dataTypes.Add<CurrencyData>();
     dataTypes.Add<audio::VolumeData>();
     RegisterMailDataTypes(dataTypes);
+    RegisterLootboxDataTypes(dataTypes);
     RegisterMapDataTypes(dataTypes);
     RegisterMonetisationDataTypes(dataTypes);
 }
@@ -119,6 +122,7 @@ void RegisterGameComponents() {
     RegisterActorComponents();
     RegisterActorEffectComponents();
     RegisterLootComponents();
+    RegisterLootboxComponents();
     RegisterSpawningComponents();
     RegisterBuildingComponents();
     services::RegisterCloudComponents();

@@ -4,6 +4,7 @@
 #include "screens/cloud/CloudViewComponents.h"
 #include "screens/hud/HudTypes.h"
 #include "screens/inventory/InventoryUiTypes.h"
+#include "screens/lootbox/LootboxScreenTypes.h"
 #include "screens/startup/CloudInitialSceneLoader.h"
 
 namespace game::screens {
@@ -12,11 +13,13 @@ namespace {
 void RegisterTypes(platform::TypeRegistry& registry) {
     inventory::RegisterInventoryUiTypes(registry);
     hud::RegisterHudTypes(registry);
+    lootbox::RegisterLootboxScreenTypes(registry);
 }
 
 void RegisterComponents() {
     inventory::RegisterInventoryUiComponents();
     hud::RegisterHudComponents();
+    lootbox::RegisterLootboxScreenComponents();
 }
 
 void RegisterStartupComponents() {

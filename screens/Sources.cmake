@@ -95,3 +95,20 @@ list(APPEND HF_screens_SOURCES
   crafting/CraftingWindowLayoutUI.cpp
   crafting/InventoryCraftHints.cpp
 )
+# The loot box window, list and contents popup.
+list(APPEND HF_screens_SOURCES
+  lootbox/ItemsUIEventController.cpp
+  lootbox/LootboxAssetView.cpp
+  lootbox/LootboxAvailabilityView.cpp
+  lootbox/LootboxContentsPopup.cpp
+  lootbox/LootboxListView.cpp
+  lootbox/LootboxLotView.cpp
+  lootbox/LootboxOpenView.cpp
+  lootbox/LootboxRareChancesView.cpp
+  lootbox/LootboxRewardsView.cpp
+  lootbox/LootboxRouletteStrip.cpp
+  lootbox/LootboxScreenTypes.cpp
+  lootbox/LootboxShelf.cpp
+  lootbox/LootboxTitleView.cpp
+  lootbox/LootboxWindow.cpp
+)

@@ -22,4 +22,11 @@ set(HF_game_loot_SOURCES
   loot/containers/ExplosiveContainer.cpp
   loot/containers/FrankieContainerObject.cpp
   loot/containers/MonsterLootObject.cpp
+  # Loot boxes: owned, granted, opened and shown.
+  loot/lootbox/LootboxAssetController.cpp
+  loot/lootbox/LootboxController.cpp
+  loot/lootbox/LootboxItemView.cpp
+  loot/lootbox/LootboxModel.cpp
+  loot/lootbox/LootboxPurchaseController.cpp
+  loot/lootbox/LootboxRegistration.cpp
 )

@@ -17,4 +17,5 @@ set(HF_TEST_app_SOURCES
   app/SliceLocationsTest.cpp
   app/AnalyticsRunTest.cpp
   app/HudBackRunTest.cpp
+  app/LootboxPlayTest.cpp
 )

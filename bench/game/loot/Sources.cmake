@@ -1,3 +1,4 @@
 set(HF_BENCH_game_loot_SOURCES
   game/loot/FreshLocationLootBench.cpp
+  game/loot/LootboxBench.cpp
 )

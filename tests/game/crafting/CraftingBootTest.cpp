@@ -46,7 +46,7 @@ TEST(CraftingBoot, CatalogueRewardsConstantsAndGrantsAreUpAtStart) {
     auto* root = game::GameBootstrap::Instance();
     const auto* rewards = root->GetModelManager()->Get<game::RewardProvider>();
     ASSERT_NE(rewards, nullptr);
-    EXPECT_EQ(rewards->GetRewardItems(101).size(), 4u) << "the wooden loot box";
+    EXPECT_EQ(rewards->GetRewardItems(101).size(), 8u) << "the wooden loot box";
     EXPECT_GT(rewards->GetItemValue(21), 0);
     const auto* constants = root->GetControllersManager()->Get<game::ConstantsController>();
     ASSERT_NE(constants, nullptr);

@@ -6,4 +6,6 @@ set(HF_TEST_game_loot_SOURCES
   game/loot/LootGenerationTest.cpp
   game/loot/MailModelTest.cpp
   game/loot/containers/ContainersTest.cpp
+  game/loot/lootbox/LootboxModelTest.cpp
+  game/loot/lootbox/LootboxRunTest.cpp
 )
