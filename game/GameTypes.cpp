@@ -30,7 +30,7 @@
 #include "game/actors/spawning/SpawningTypes.h"
 #include "game/LootTypes.h"
 #include "game/loot/MailTypes.h"
-#include "game/loot/lootbox/LootboxRegistration.h"
+#include "game/LootboxTypes.h"
 #include "game/map/MapTypes.h"
 #include "game/monetisation/MonetisationTypes.h"
 #include "game/player/PlayerTypes.h"

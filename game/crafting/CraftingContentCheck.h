@@ -11,7 +11,7 @@
 
 #include "game/core/manager/ConstantsModel.h"
 #include "game/crafting/CraftingRows.h"
-#include "game/crafting/RewardRows.h"
+#include "game/items/RewardRows.h"
 #include "game/items/catalogue/ItemRows.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "game/crafting/GameEventRecords.h"
 #include "game/items/grants/ItemGrantService.h"
 #include "game/crafting/RewardProvider.h"
-#include "game/crafting/RewardRows.h"
+#include "game/items/RewardRows.h"
 #include "game/items/grants/StatusStatsProvider.h"
 #include "game/crafting/WorkbenchController.h"
 #include "game/crafting/WorkbenchEvents.h"

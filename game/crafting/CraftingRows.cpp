@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/crafting/RewardRows.h"
+#include "game/items/RewardRows.h"
 #include "platform/codec/JsonRecord.h"
 
 HF_JSON_INSTANTIATE(std::vector<game::CraftingBlueprintConfig>);

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "framework/events/IEvent.h"
+#include "game/loot/lootbox/LootboxEvents.h"
 #include "platform/codec/Record.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -83,19 +84,6 @@ struct MechanismItemEvent : framework::IEvent {
 };
 HF_RECORD(MechanismItemEvent, ItemID, ResultName)
 HF_TYPE(MechanismItemEvent, "game.MechanismItemEvent", HF_BASES(framework::IEvent), .module = "Game")
-
-struct LootboxEvent : framework::IEvent {
-    HF_EVENT_BODY(LootboxEvent)
-    // "Lootbox_<id>".
-    static LootboxEvent Opened(std::int32_t lootboxId) {
-        LootboxEvent record;
-        record.ItemID = "Lootbox_" + std::to_string(lootboxId);
-        return record;
-    }
-    std::string ItemID;
-};
-HF_RECORD(LootboxEvent, ItemID)
-HF_TYPE(LootboxEvent, "game.LootboxEvent", HF_BASES(framework::IEvent), .module = "Game")
 
 // An exchange with a quest giver or trader was done.
 struct ExchangeDoneSignal : framework::IEvent {

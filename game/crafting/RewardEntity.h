@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/crafting/RewardRows.h"
+#include "game/items/RewardRows.h"
 #include "platform/runtime/Event.h"
 
 namespace game {

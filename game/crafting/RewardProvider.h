@@ -18,7 +18,7 @@
 #include "framework/models/Model.h"
 #include "game/crafting/RewardAssets.h"
 #include "game/crafting/RewardEntity.h"
-#include "game/crafting/RewardRows.h"
+#include "game/items/RewardRows.h"
 #include "game/items/catalogue/ItemRows.h"
 #include "platform/runtime/TypeInfo.h"
 

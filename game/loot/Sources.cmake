@@ -27,6 +27,4 @@ set(HF_game_loot_SOURCES
   loot/lootbox/LootboxController.cpp
   loot/lootbox/LootboxItemView.cpp
   loot/lootbox/LootboxModel.cpp
-  loot/lootbox/LootboxPurchaseController.cpp
-  loot/lootbox/LootboxRegistration.cpp
 )

@@ -13,6 +13,7 @@ set(HF_game_monetisation_SOURCES
   monetisation/shop/HardValueBehaviour.cpp
   monetisation/shop/HardValuePurchaseController.cpp
   monetisation/shop/IdListParser.cpp
+  monetisation/shop/LootboxPurchaseController.cpp
   monetisation/shop/LotEntity.cpp
   monetisation/shop/PriceRounding.cpp
   monetisation/shop/PurchaseController.cpp

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "game/loot/lootbox/LootboxPurchaseController.h"
+#include "game/monetisation/shop/LootboxPurchaseController.h"
 #include "screens/lootbox/LootboxPanel.h"
 
 namespace platform {

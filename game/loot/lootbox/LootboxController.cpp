@@ -5,16 +5,15 @@
 #include "framework/controllers/ControllersManager.h"
 #include "framework/events/EventManager.h"
 #include "game/core/events/NotificationSetEvent.h"
-#include "game/crafting/GameEventRecords.h"
-#include "game/monetisation/rewards/RewardGrantEvents.h"
-#include "game/monetisation/rewards/RewardsController.h"
+#include "game/loot/lootbox/ILootboxRewards.h"
+#include "game/loot/lootbox/LootboxEvents.h"
 #include "platform/runtime/Log.h"
 
 namespace game {
 
 void LootboxController::Inject() {
     if (framework::ControllersManager* controllers = GetControllersManager())
-        rewards_ = controllers->Get<RewardsController>();
+        rewards_ = dynamic_cast<platform::Object*>(controllers->Get<ILootboxRewards>());
 }
 
 void LootboxController::Subscribe() {
@@ -57,7 +56,7 @@ std::vector<LootboxItem>& LootboxController::OpenLootboxes(std::int32_t lootboxI
     LootboxModel* model = GetModel();
     if (!model) return lootboxItems;
     model->OpenLootboxes(lootboxId, count, lootboxItems);
-    RewardsController* rewards = rewards_.Get();
+    auto* rewards = dynamic_cast<ILootboxRewards*>(rewards_.Get());
     for (const LootboxItem& item : lootboxItems) {
         platform::Log::Info(std::string(kTag) + " loot box " + std::to_string(lootboxId) + " gave " +
                                 std::to_string(item.Count()) + " \"" + item.ItemName() + "\" (" + kSource + ")",

@@ -20,7 +20,6 @@
 
 namespace game {
 
-class RewardsController;
 struct LootboxGrant;
 
 class LootboxController : public framework::SceneController<LootboxModel> {
@@ -51,7 +50,8 @@ public:
 private:
     void PublishBadge();
 
-    platform::WeakRef<RewardsController> rewards_;
+    // The rewards controller (an ILootboxRewards), held weakly.
+    platform::WeakRef<platform::Object> rewards_;
     platform::Event<const OwnedLootbox&> onLootboxChanged_{platform::EventErrorPolicy::LogAndContinue};
     platform::Event<const OwnedLootbox&> onLootboxAdded_{platform::EventErrorPolicy::LogAndContinue};
     bool subscribed_ = false;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/core/Weighted.h"
-#include "game/crafting/RewardRows.h"
+#include "game/items/RewardRows.h"
 #include "platform/codec/Record.h"
 #include "platform/runtime/TypeInfo.h"
 

@@ -10,18 +10,10 @@
 #include <utility>
 
 #include "framework/events/IEvent.h"
+#include "game/loot/lootbox/LootboxEvents.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace game {
-
-// Asks the loot box controller to open Count boxes of LootboxId.
-struct LootboxGrant : framework::IEvent {
-    HF_EVENT_BODY(LootboxGrant)
-    LootboxGrant(std::int32_t lootboxId = 0, std::int32_t count = 0) : LootboxId(lootboxId), Count(count) {}
-    std::int32_t LootboxId;
-    std::int32_t Count;
-};
-HF_TYPE(LootboxGrant, "Scripts.Lootbox.LootboxGrant", HF_BASES(framework::IEvent), .module = "Game")
 
 // Starts or extends the premium account by Amount minutes.
 struct AddPremiumEvent : framework::IEvent {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/crafting/CraftingContentCheck.h"
-#include "game/crafting/RewardRows.h"
+#include "game/items/RewardRows.h"
 
 namespace game {
 

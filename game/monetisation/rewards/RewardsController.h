@@ -37,6 +37,7 @@
 
 #include "framework/controllers/SceneController.h"
 #include "game/crafting/RewardProvider.h"
+#include "game/loot/lootbox/ILootboxRewards.h"
 #include "game/monetisation/rewards/RewardReceivers.h"
 #include "game/monetisation/shop/ShopEvents.h"
 #include "platform/runtime/Event.h"
@@ -46,7 +47,7 @@ namespace game {
 
 struct BeforeSaveEvent;
 
-class RewardsController : public framework::SceneController<RewardProvider> {
+class RewardsController : public framework::SceneController<RewardProvider>, public ILootboxRewards {
     HF_TYPE_BODY(RewardsController)
 public:
     using RewardedListener = platform::Event<const RewardConfig&>::DelegateType;
@@ -68,7 +69,7 @@ public:
     // Grants the config of the id once; raises nothing. An id no config has is logged.
     void GrantRewardById(std::int32_t rewardId, const std::string& source);
     // Grants one reward item once.
-    void AddRewardItem(const RewardItem& rewardItem, const std::string& source);
+    void AddRewardItem(const RewardItem& rewardItem, const std::string& source) override;
     // The per-item dispatch by action; false (logged) when the item is refused.
     bool AddItem(const RewardItem& rewardItem, const std::string& source);
 

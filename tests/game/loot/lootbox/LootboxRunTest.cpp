@@ -17,7 +17,7 @@
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemController.h"
 #include "game/loot/lootbox/LootboxController.h"
-#include "game/loot/lootbox/LootboxPurchaseController.h"
+#include "game/monetisation/shop/LootboxPurchaseController.h"
 #include "game/monetisation/rewards/RewardGrantEvents.h"
 #include "game/monetisation/rewards/RewardsController.h"
 #include "game/monetisation/shop/LotEntity.h"

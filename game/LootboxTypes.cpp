@@ -1,4 +1,4 @@
-#include "game/loot/lootbox/LootboxRegistration.h"
+#include "game/LootboxTypes.h"
 
 #include "framework/state/SavedDataType.h"
 #include "game/core/RegisterAll.h"
@@ -6,7 +6,7 @@
 #include "game/loot/lootbox/LootboxController.h"
 #include "game/loot/lootbox/LootboxItemView.h"
 #include "game/loot/lootbox/LootboxModel.h"
-#include "game/loot/lootbox/LootboxPurchaseController.h"
+#include "game/monetisation/shop/LootboxPurchaseController.h"
 #include "platform/codec/JsonRecord.h"
 #include "platform/assets/Sprite.h"
 #include "platform/engine/ComponentRegistration.h"

@@ -1,4 +1,4 @@
-#include "game/loot/lootbox/LootboxPurchaseController.h"
+#include "game/monetisation/shop/LootboxPurchaseController.h"
 
 #include "framework/controllers/ControllersManager.h"
 #include "game/loot/lootbox/LootboxController.h"
