@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/core/CoreStateTypes.h"
 #include "game/core/state/CloudModelWriter.h"
 #include "game/actors/effects/EffectTypes.h"
 #include "services/cloud/CloudComponents.h"
@@ -52,6 +53,7 @@ ScreenRegistration& Screens() {
 void SetScreenRegistration(const ScreenRegistration& screens) { Screens() = screens; }
 
 void RegisterGameTypes(platform::TypeRegistry& registry) {
+    RegisterCoreStateTypes(registry);
     registry.Register<DataPlayerPrefs>();
     registry.Register<ITickable>();
     registry.Register<RegisterTickableEvent>();
@@ -92,6 +94,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
 void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
     dataTypes.Add<DataPlayerPrefs>();
     dataTypes.Add<CurrencyData>();
+    RegisterCoreStateDataTypes(dataTypes);
     dataTypes.Add<audio::VolumeData>();
     RegisterMailDataTypes(dataTypes);
     RegisterMapDataTypes(dataTypes);
@@ -106,6 +109,7 @@ void RegisterGameComponents() {
     platform::ComponentRegistry::Register<SaveController>();
     platform::ComponentRegistry::Register<ApplicationEventHub>();
     RegisterGameManagerComponents();
+    RegisterCoreStateComponents();
     RegisterItemComponents();
     RegisterCraftingComponents();
     general::RegisterUiComponents();
