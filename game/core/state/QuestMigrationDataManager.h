@@ -9,10 +9,16 @@
 #include "game/core/state/StateManagerBase.h"
 
 namespace game {
-
 using QuestMigrationDataLoader = framework::IConfigLoader<framework::QuestStateVersion, framework::QuestMigrationEntity>;
-HF_TYPE(QuestMigrationDataLoader, "Survival.CoreLogic.IConfigLoader`2[QuestStateVersion,QuestMigrationEntity]",
+} // namespace game
+
+// Beside its key and row types, where the type look-up finds it.
+namespace framework {
+HF_TYPE(::game::QuestMigrationDataLoader, "Survival.CoreLogic.IConfigLoader`2[QuestStateVersion,QuestMigrationEntity]",
         HF_NO_BASES, .module = "Game")
+} // namespace framework
+
+namespace game {
 
 class QuestMigrationDataManager final : public StateManagerBase {
     HF_TYPE_BODY(QuestMigrationDataManager)

@@ -166,7 +166,9 @@ TEST_F(MigrationManagerTest, MigratableValuesLoadKeepOrRefuse) {
         const std::size_t errorsBefore = log.Errors().size();
         EXPECT_EQ(store.Load(c.json), c.loaded);
         EXPECT_EQ(log.Errors().size() - errorsBefore, static_cast<std::size_t>(c.errors));
-        if (!c.loaded) EXPECT_EQ(store.ToJson(), R"({"MineScene":7})") << "the previous map stays";
+        if (!c.loaded) {
+            EXPECT_EQ(store.ToJson(), R"({"MineScene":7})") << "the previous map stays";
+        }
     }
 }
 
@@ -189,7 +191,7 @@ TEST_F(MigrationManagerTest, FieldsTakeTheirValueAndHearLaterChanges) {
         auto gone = std::make_unique<SceneField>();
         values.Provide(*gone, game::MigratableKey::ForestScene);
     }
-    values.SetValue(game::MigratableKey::ForestScene, std::int64_t{5}) ;  // the dropped field is not reached
+    values.SetValue(game::MigratableKey::ForestScene, std::int64_t{5});  // the dropped field is not reached
     EXPECT_EQ(level.Value(), 5);
     EXPECT_EQ(values.ToJson(), R"({"ForestScene":5})");
     game::MigratableValuesStore::SetCurrent(nullptr);

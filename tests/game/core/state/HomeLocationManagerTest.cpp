@@ -196,6 +196,7 @@ TEST(HomeLocationManager, RandomFailuresLeaveEachStartItemExactlyOnce) {
     game::ConfigDataLoader loader(game::GameDataProvider(game::GameRoot::Current()->Core().GetModelManager()));
     game::StateProvider provider;
     game::StateLog stateLog;
+    int failures = 0;
     for (unsigned seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
         Model()->ClearItems();
@@ -212,7 +213,6 @@ TEST(HomeLocationManager, RandomFailuresLeaveEachStartItemExactlyOnce) {
         game::HomeBaseItems real(*Model());
         FlakyBase flaky(real, seed);
         int added = 0;
-        int failures = 0;
         for (int attempt = 0; attempt < 100 && !home.State().IsHomeLocationSetup; ++attempt) {
             try {
                 added += home.ApplyHomeLocation(flaky);
@@ -222,13 +222,60 @@ TEST(HomeLocationManager, RandomFailuresLeaveEachStartItemExactlyOnce) {
             }
         }
         ASSERT_TRUE(home.State().IsHomeLocationSetup);
-        EXPECT_EQ(added, 7);
+        EXPECT_LE(added, 7) << "the last application adds only what the failed ones left";
         EXPECT_EQ(Model()->CountItems(), 7);
         for (const auto& [place, count] : StartItemCounts(*Model())) EXPECT_EQ(count, 1) << std::get<0>(place);
         EXPECT_TRUE(StoredHome().at("IsHomeLocationSetup").get<bool>());
         EXPECT_EQ(home.ApplyHomeLocation(real), 0) << "set up: nothing more";
     }
+    EXPECT_GT(failures, 5) << "the seeds do fail placements";
     ExpectNoErrors(game.log);
+}
+
+// Serves one settings object as the start settings of the home.
+class SettingsProvider final : public platform::Object,
+                               public framework::IDataLoaderProvider,
+                               public game::IBasicLocationSettingsLoader {
+public:
+    explicit SettingsProvider(const game::BasicLocationSettings& settings) : settings_(settings) {}
+    const game::BasicLocationSettings* GetData() override { return &settings_; }
+
+private:
+    const game::BasicLocationSettings& settings_;
+};
+
+TEST(HomeLocationManager, AStartItemNamingNoBlueprintIsLoggedAndSkipped) {
+    platform::testing::TemporaryFolder data;
+    BootedGame game(data.Path());
+    ASSERT_TRUE(game.StartUp(true));
+    const auto* shipped = platform::Resources::Load<game::BasicLocationSettings>("BasicLocationSettings");
+    ASSERT_NE(shipped, nullptr);
+    game::BasicLocationSettings settings;
+    game::HomeStartItemData unknown;
+    unknown.BlueprintId = 987654;
+    settings.Items = {shipped->Items[0], unknown, shipped->Items[6]};
+    SettingsProvider loader(settings);
+    game::StateProvider provider;
+    game::StateLog stateLog;
+    Model()->ClearItems();
+    game::PrefsStore::DeleteKey(HomeLocationManager::kSaveKey);
+    game::PrefsStore::DeleteKey("buildingCollection");
+    game::StateManagersSettings managers;
+    managers.ManagerTypes = {&platform::TypeOf<game::TutorialManager>(), &platform::TypeOf<HomeLocationManager>()};
+    managers.DataProvider = &loader;
+    managers.StateProvider = &provider;
+    managers.Log = &stateLog;
+    game::StateManagersRegistry registry(managers, nullptr, nullptr, nullptr);
+    registry.Initialize();
+    HomeLocationManager& home = registry.GetManager<HomeLocationManager>();
+    ASSERT_EQ(home.State().HomeLocationVersion, HomeLocationVersion::Version2);
+    game.log.Clear();
+    game::HomeBaseItems base(*Model());
+    EXPECT_EQ(home.ApplyHomeLocation(base), 2);
+    EXPECT_EQ(Model()->CountItems(), 2);
+    ASSERT_EQ(game.log.Errors().size(), 1u);
+    EXPECT_NE(game.log.Errors()[0].message.find("Start item 1 names no blueprint (987654): skipped"), std::string::npos);
+    EXPECT_TRUE(home.State().IsHomeLocationSetup);
 }
 
 // In the child: a fresh home gets its start items; the parent kills it right after.

@@ -186,6 +186,10 @@ TEST(UserStatistics, AKeyThatIsNotANumberReadsAsItsDefaultNamingTheKey) {
     }
     platform::PlayerPrefs::SetString("DayRegistration", "");
     EXPECT_EQ(Model().DayRegistration(), 0) << "empty text is 0";
+    game.log.Clear();
+    EXPECT_EQ(Model().GetItemValue(-5), 0) << "an item without a value is worth nothing, never less";
+    ASSERT_EQ(game.log.Errors().size(), 1u);
+    EXPECT_NE(game.log.Errors()[0].message.find("ItemValue balance not found for Id -5"), std::string::npos);
 }
 
 // Property: sessions, valid purchases and revives across restarts leave the
