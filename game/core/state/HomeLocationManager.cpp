@@ -61,7 +61,7 @@ std::vector<std::size_t> HomeLocationManager::FindDuplicates(const std::vector<s
     return {doomed.begin(), doomed.end()};
 }
 
-void HomeLocationManager::LoadData() { settings_ = GetLoader<IBasicLocationSettingsLoader>().GetData(); }
+void HomeLocationManager::LoadData() { settingsLoader_ = &GetLoader<IBasicLocationSettingsLoader>(); }
 
 void HomeLocationManager::CreateNewState() {
     state_ = HomeLocationState{};
@@ -86,19 +86,20 @@ int HomeLocationManager::ApplyHomeLocation(IHomeBase& base) {
         state_.CheckHomeLocationForDuplicates = false;
     }
     if (!state_.CanSetBasicHomeLocation()) return 0;
-    if (!settings_) {
+    const BasicLocationSettings* settings = settingsLoader_ ? settingsLoader_->GetData() : nullptr;
+    if (!settings) {
         LogError(std::string(kTag) + "No BasicLocationSettings: the start items are not placed");
         return 0;
     }
     int added = 0;
-    const std::size_t count = base.StartItemCount(*settings_);
+    const std::size_t count = base.StartItemCount(*settings);
     for (std::size_t index = 0; index < count; ++index) {
-        switch (base.PlaceStartItem(*settings_, index)) {
+        switch (base.PlaceStartItem(*settings, index)) {
             case StartItemPlacement::Added: ++added; break;
             case StartItemPlacement::AlreadyPresent: break;
             case StartItemPlacement::NoBlueprint:
                 LogError(std::string(kTag) + "Start item " + std::to_string(index) + " names no blueprint (" +
-                         std::to_string(base.StartItemBlueprint(*settings_, index)) + "): skipped");
+                         std::to_string(base.StartItemBlueprint(*settings, index)) + "): skipped");
                 break;
         }
     }

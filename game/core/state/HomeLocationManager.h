@@ -61,7 +61,9 @@ protected:
     void InternalInit() override { Serialize(false); }
 
 private:
-    const BasicLocationSettings* settings_ = nullptr;
+    // Asked for the settings when the home is applied: the asset is read only
+    // when a home scene needs it. The data provider outlives the registry.
+    IBasicLocationSettingsLoader* settingsLoader_ = nullptr;
 };
 HF_TYPE(HomeLocationManager, "Survival.CoreLogic.HomeLocation.HomeLocationManager", HF_BASES(StateManagerBase),
         .module = "Game")

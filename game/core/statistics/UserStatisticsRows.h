@@ -26,6 +26,6 @@ struct CurrencyRates {
     float Rate = 1.0f;
 };
 HF_RECORD(CurrencyRates, Id, Currency, Rate)
-HF_TYPE(CurrencyRates, "game.CurrencyRates", HF_NO_BASES)
+HF_TYPE(CurrencyRates, "Survival.Statistics.CurrencyRates", HF_NO_BASES, .module = "Game")
 
 } // namespace game
