@@ -8,6 +8,8 @@
 
 #include "framework/config/IConfigData.h"
 #include "game/GameDataProvider.h"
+#include "game/core/state/IHomeBase.h"
+#include "game/core/state/QuestMigrationDataManager.h"
 #include "game/progression/quests/QuestData.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/TypeInfo.h"
@@ -31,12 +33,30 @@ public:
 protected:
     virtual const GameDataProvider& Provider() const = 0;
 };
+class QuestMigrationLoaderPart : public QuestMigrationDataLoader {
+public:
+    const framework::IConfigData<framework::QuestStateVersion, framework::QuestMigrationEntity>& GetData() override {
+        return Provider().QuestMigrationTable();
+    }
+
+protected:
+    virtual const GameDataProvider& Provider() const = 0;
+};
+class BasicLocationSettingsLoaderPart : public IBasicLocationSettingsLoader {
+public:
+    const BasicLocationSettings* GetData() override { return Provider().HomeSettings(); }
+
+protected:
+    virtual const GameDataProvider& Provider() const = 0;
+};
 } // namespace detail
 
 class ConfigDataLoader : public platform::Object,
                          public framework::IDataLoaderProvider,
                          public detail::QuestLoaderPart,
-                         public detail::TaskLoaderPart {
+                         public detail::TaskLoaderPart,
+                         public detail::QuestMigrationLoaderPart,
+                         public detail::BasicLocationSettingsLoaderPart {
     HF_TYPE_BODY(ConfigDataLoader)
 public:
     explicit ConfigDataLoader(GameDataProvider provider = GameDataProvider(nullptr)) : provider_(provider) {}

@@ -1,7 +1,20 @@
 // The features the game core builds on, served by the composition root: the
 // state manager kinds and the configuration loaders they read.
 #include "game/ConfigDataLoader.h"
+#include <filesystem>
+
+#include "game/building/BuildingCollectionStorage.h"
+#include "game/building/BuildingItemsModel.h"
 #include "game/core/GameCore.h"
+#include "game/core/manager/GameManager.h"
+#include "game/core/prefs/PrefsStore.h"
+#include "game/core/state/HomeLocationManager.h"
+#include "game/core/state/QuestMigrationDataManager.h"
+#include "game/core/state/TutorialManager.h"
+#include "game/core/statistics/CraftNeeds.h"
+#include "game/crafting/BlueprintCatalog.h"
+#include "game/crafting/BlueprintEntity.h"
+#include "game/items/storage/HomeStorageInventory.h"
 #include "game/progression/quests/QuestManager.h"
 #include "game/progression/quests/TaskStateStore.h"
 
@@ -9,12 +22,43 @@ namespace game {
 
 std::vector<const platform::TypeInfo*> GameStateManagerTypes() {
     // The features that own state managers add their kinds here; the task store
-    // comes first, so the quests find its factory.
-    return {&platform::TypeOf<TaskStateStore>(), &platform::TypeOf<QuestManager>()};
+    // comes first, so the quests find its factory. Priorities reorder them: the
+    // tutorial and the quest migration data (1) before the rest.
+    return {&platform::TypeOf<TutorialManager>(), &platform::TypeOf<QuestMigrationDataManager>(),
+            &platform::TypeOf<TaskStateStore>(), &platform::TypeOf<QuestManager>(),
+            &platform::TypeOf<HomeLocationManager>()};
 }
 
 std::unique_ptr<framework::IDataLoaderProvider> MakeConfigDataLoader(framework::ModelManager* models) {
     return std::make_unique<ConfigDataLoader>(GameDataProvider(models));
+}
+
+bool HomeLayoutWasStored() {
+    // The game manager's model loaded the layout before the state managers
+    // start; without one, look where the layout is kept.
+    if (GameManager* manager = GameManager::Instance())
+        if (BuildingItemsModel* model = manager->BuildingDataModel()) return !model->IsFreshBase();
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    return PrefsStore::HasKey(BuildingCollectionStorage::kKey) ||
+           fs::exists(BuildingCollectionStorage::FilePath(), ignored) ||
+           fs::exists(BuildingCollectionStorage::FilePathBackup(), ignored);
+}
+
+std::optional<std::vector<CraftNeed>> LookUpCraftNeeds(std::int32_t blueprintId) {
+    const BlueprintCatalog* catalog = BlueprintCatalog::Instance();
+    const BlueprintEntity* blueprint = catalog ? catalog->GetBlueprint(blueprintId) : nullptr;
+    if (!blueprint) return std::nullopt;
+    inventory::HomeStorageInventory* storage = inventory::HomeStorageInventory::Existing();
+    std::vector<CraftNeed> needs;
+    for (const ItemAmount& required : blueprint->RequiredItems.Items) {
+        CraftNeed need;
+        need.ItemId = static_cast<std::int32_t>(required.ItemId());
+        need.Amount = required.Amount();
+        need.Owned = storage ? storage->GetItemCount(required.ItemId()) : 0;
+        needs.push_back(need);
+    }
+    return needs;
 }
 
 } // namespace game

@@ -20,6 +20,7 @@
 #include "framework/state/SavedDataType.h"
 #include "framework/state/StateManager.h"
 #include "game/GameTypes.h"
+#include "game/core/CoreStateTypes.h"
 #include "game/core/manager/ConstantsModel.h"
 #include "game/core/prefs/SaveToCloudPrefs.h"
 #include "game/crafting/CraftingRegistration.h"
@@ -129,6 +130,7 @@ void GameBootstrap::InitializeProviders() {
     balanceTypes_ = std::make_shared<framework::BalanceTypes>();
     RegisterItemBalanceTypes(*balanceTypes_);
     RegisterConstantsBalanceTypes(*balanceTypes_);
+    RegisterCoreStateBalanceTypes(*balanceTypes_);
     RegisterCraftingBalanceTypes(*balanceTypes_);
     RegisterProgressionBalanceTypes(*balanceTypes_);
     RegisterMapBalanceTypes(*balanceTypes_);

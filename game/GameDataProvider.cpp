@@ -1,18 +1,20 @@
 #include "game/GameDataProvider.h"
 
 #include "framework/models/ModelManager.h"
+#include "game/building/BasicLocationSettings.h"
 #include "game/progression/quests/QuestConfigTables.h"
+#include "platform/assets/Resources.h"
 
 namespace game {
 namespace {
 
-template <class TEntity>
-class EmptyTable final : public framework::IConfigData<std::int64_t, TEntity> {
+template <class TEntity, class TKey = std::int64_t>
+class EmptyTable final : public framework::IConfigData<TKey, TEntity> {
 public:
-    const std::map<std::int64_t, TEntity>& Entities() const override { return rows_; }
+    const std::map<TKey, TEntity>& Entities() const override { return rows_; }
 
 private:
-    std::map<std::int64_t, TEntity> rows_;
+    std::map<TKey, TEntity> rows_;
 };
 
 } // namespace
@@ -29,6 +31,18 @@ const framework::IConfigData<std::int64_t, TaskData>& GameDataProvider::TaskTabl
     if (models_)
         if (auto* table = models_->Get<TaskConfigTable>()) return *table;
     return none;
+}
+
+const framework::IConfigData<framework::QuestStateVersion, framework::QuestMigrationEntity>&
+GameDataProvider::QuestMigrationTable() const {
+    static const EmptyTable<framework::QuestMigrationEntity, framework::QuestStateVersion> none;
+    if (models_)
+        if (auto* table = models_->Get<framework::QuestMigrationBalanceInjector>()) return *table;
+    return none;
+}
+
+const BasicLocationSettings* GameDataProvider::HomeSettings() const {
+    return platform::Resources::Load<BasicLocationSettings>(BasicLocationSettings::kResourceName);
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/core/CoreStateTypes.h"
 #include "game/core/state/CloudModelWriter.h"
 #include "game/actors/effects/EffectTypes.h"
 #include "services/cloud/CloudComponents.h"
@@ -53,6 +54,7 @@ ScreenRegistration& Screens() {
 void SetScreenRegistration(const ScreenRegistration& screens) { Screens() = screens; }
 
 void RegisterGameTypes(platform::TypeRegistry& registry) {
+    RegisterCoreStateTypes(registry);
     registry.Register<DataPlayerPrefs>();
     registry.Register<ITickable>();
     registry.Register<RegisterTickableEvent>();
@@ -94,6 +96,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
 void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
     dataTypes.Add<DataPlayerPrefs>();
     dataTypes.Add<CurrencyData>();
+    RegisterCoreStateDataTypes(dataTypes);
     dataTypes.Add<audio::VolumeData>();
     RegisterMailDataTypes(dataTypes);
     RegisterLootboxDataTypes(dataTypes);
@@ -109,6 +112,7 @@ void RegisterGameComponents() {
     platform::ComponentRegistry::Register<SaveController>();
     platform::ComponentRegistry::Register<ApplicationEventHub>();
     RegisterGameManagerComponents();
+    RegisterCoreStateComponents();
     RegisterItemComponents();
     RegisterCraftingComponents();
     general::RegisterUiComponents();

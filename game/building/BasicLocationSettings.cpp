@@ -5,20 +5,39 @@
 #include "game/building/BuildingItemsModel.h"
 #include "platform/assets/ResourceLoaders.h"
 #include "platform/codec/JsonRecord.h"
+#include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 
 HF_JSON_INSTANTIATE(std::vector<game::HomeStartItemData>);
 
 namespace game {
 
+StartItemPlacement BasicLocationSettings::PlaceStartItem(BuildingItemsModel& model, std::size_t index) const {
+    if (index >= Items.size())
+        throw platform::ArgumentError("[BasicLocationSettings] No start item " + std::to_string(index));
+    std::unique_ptr<BuildingItem> item = Items[index].CreateBuildingItem();
+    if (!item) return StartItemPlacement::NoBlueprint;
+    for (const auto& placed : model.Items())
+        if (placed->BlueprintName == item->BlueprintName && placed->MapI == item->MapI && placed->MapJ == item->MapJ &&
+            placed->Position == item->Position)
+            return StartItemPlacement::AlreadyPresent;
+    item->UniqueName = item->UniqueName.value_or("") + kStartItemSuffix;
+    model.AddItem(std::move(item));
+    return StartItemPlacement::Added;
+}
+
 int BasicLocationSettings::PlaceStartItems(BuildingItemsModel& model) const {
     int added = 0;
-    for (const HomeStartItemData& start : Items) {
-        std::unique_ptr<BuildingItem> item = start.CreateBuildingItem();
-        if (!item) continue;
-        item->UniqueName = item->UniqueName.value_or("") + kStartItemSuffix;
-        model.AddItem(std::move(item));
-        ++added;
+    for (std::size_t index = 0; index < Items.size(); ++index) {
+        switch (PlaceStartItem(model, index)) {
+            case StartItemPlacement::Added: ++added; break;
+            case StartItemPlacement::AlreadyPresent: break;
+            case StartItemPlacement::NoBlueprint:
+                platform::Log::Error("[BasicLocationSettings] Start item " + std::to_string(index) +
+                                     " names no blueprint (" + std::to_string(Items[index].BlueprintId) +
+                                     "): skipped");
+                break;
+        }
     }
     return added;
 }

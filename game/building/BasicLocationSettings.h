@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/building/HomeStartItemData.h"
+#include "game/core/state/IHomeBase.h"
 #include "platform/assets/DataAsset.h"
 
 namespace game {
@@ -23,8 +24,13 @@ public:
     std::int32_t SizeY = 0;
     std::vector<HomeStartItemData> Items;
 
-    // Adds every start item whose blueprint exists to the model, in order, its
-    // name marked with " (StartItem)"; the number added.
+    // Adds start item `index` to the model, its name marked with
+    // " (StartItem)", unless an item of the same blueprint stands on the same
+    // cell and edge already (a placement cut short earlier is completed, never
+    // doubled). An index out of range throws ArgumentError.
+    StartItemPlacement PlaceStartItem(BuildingItemsModel& model, std::size_t index) const;
+    // Every start item in order, as above; the number added. A start item that
+    // names no blueprint is logged and skipped.
     int PlaceStartItems(BuildingItemsModel& model) const;
 
     static void RegisterAssetType();

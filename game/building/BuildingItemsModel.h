@@ -67,6 +67,8 @@ public:
     // True once when the layout was found nowhere (a fresh home): the caller
     // gives it its start items.
     bool TakeFreshBase() { return std::exchange(store_.IsNew, false); }
+    // The same answer without taking it.
+    bool IsFreshBase() const { return store_.IsNew; }
     // How many saves have run: for tests and the benchmark.
     std::uint64_t SaveCount() const { return saveCount_; }
 

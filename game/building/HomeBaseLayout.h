@@ -1,8 +1,8 @@
 #pragma once
 // The home location's hold on the saved base until the building assistant
-// draws it: at start it takes the game manager's building items model, gives
-// a fresh home (no layout saved anywhere before) its start items from the
-// BasicLocationSettings asset, and logs how many items the layout holds.
+// draws it: at start it takes the game manager's building items model, lets
+// the core's home-location manager apply the home (a new home gets its start
+// items once), and logs how many items the layout holds.
 #include "platform/engine/Behaviour.h"
 
 namespace game {

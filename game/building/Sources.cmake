@@ -7,6 +7,7 @@ set(HF_game_building_SOURCES
   building/BuildingPlacementRules.cpp
   building/BuildingRooms.cpp
   building/BuildingTypes.cpp
+  building/HomeBaseItems.cpp
   building/HomeBaseLayout.cpp
   building/HomeGridLayout.cpp
   building/HomeStorageCountsLink.cpp

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <clocale>
+#include <exception>
 #include <locale>
+#include <string>
 
 #include "framework/config/IConfigData.h"
 #include "framework/events/EventManager.h"
@@ -11,7 +13,11 @@
 #include "game/core/prefs/DataPlayerPrefs.h"
 #include "game/core/prefs/SaveToCloudPrefs.h"
 #include "game/core/events/StartupStageEvent.h"
+#include "game/core/migration/MigrationManager.h"
+#include "game/core/state/HomeLocationManager.h"
 #include "game/core/state/StateLog.h"
+#include "game/core/state/TutorialManager.h"
+#include "platform/runtime/Log.h"
 #include "game/core/state/StateManagersRegistry.h"
 #include "game/core/state/StateProvider.h"
 #include "framework/core/ArchitectureCore.h"
@@ -28,7 +34,11 @@ GameCore::~GameCore() {
             engine->SetInstance<GameCore>(nullptr);
             engine->SetInstance<events::IHudEventBus>(nullptr);
         }
+    if (MigratableValuesStore::Current() == &migratableValues_) MigratableValuesStore::SetCurrent(nullptr);
 }
+
+TutorialManager* GameCore::GetTutorialManager() const { return FindManager<TutorialManager>(); }
+HomeLocationManager* GameCore::GetHomeLocationManager() const { return FindManager<HomeLocationManager>(); }
 
 GameCore* GameCore::Instance() {
     auto* engine = platform::Engine::CurrentOrNull();
@@ -58,6 +68,13 @@ void GameCore::Inject() {
     framework::ModelManager* models = nullptr;
     if (auto* root = GameRoot::Current()) models = root->Core().GetModelManager();
     dataLoader_ = MakeConfigDataLoader(models);
+    // The stored data is brought up to this version before any manager reads it.
+    if (!MigratableValuesStore::Current()) MigratableValuesStore::SetCurrent(&migratableValues_);
+    try {
+        MigrationManager(migratableValues_).Migrate();
+    } catch (const std::exception& error) {
+        platform::Log::Error(std::string(MigrationManager::kTag) + "The migration did not run: " + error.what());
+    }
     stateProvider_ = std::make_unique<StateProvider>();
     stateLog_ = std::make_unique<StateLog>();
     coreManager_ = MakeRegistry();

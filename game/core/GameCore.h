@@ -3,7 +3,8 @@
 // registry of state managers, exposes the bus and the clock through one single
 // instance, and runs the tick loop.
 //
-// Steps (driven by a controller host): injection sets the invariant formats and
+// Steps (driven by a controller host): injection sets the invariant formats,
+// migrates the stored data (MigrationManager, before any manager reads it) and
 // builds the registry, with the configuration loaders the composition root serves as the managers' data provider; subscription starts listening for RegisterTickableEvent
 // and UnregisterTickableEvent; initialisation publishes the start-up stages
 // RequestTime and Settings_Init and then injects and initialises every state
@@ -27,6 +28,7 @@
 #include "framework/models/EmptyModel.h"
 #include "game/core/GameClock.h"
 #include "game/core/TickableList.h"
+#include "game/core/migration/MigratableValuesStore.h"
 #include "game/core/state/StateManagersRegistry.h"
 #include "platform/runtime/FrameScheduler.h"
 #include "platform/runtime/Routine.h"
@@ -41,8 +43,10 @@ class ModelManager;
 
 namespace game {
 
+class HomeLocationManager;
 class IStateLog;
 class IStateProvider;
+class TutorialManager;
 struct RegisterTickableEvent;
 struct UnregisterTickableEvent;
 
@@ -72,6 +76,9 @@ public:
             if (auto* typed = dynamic_cast<T*>(manager)) return typed;
         return nullptr;
     }
+    // The tutorial and home-location managers; null while the registry has none.
+    TutorialManager* GetTutorialManager() const;
+    HomeLocationManager* GetHomeLocationManager() const;
     [[deprecated("use the bus the controllers manager gives")]] framework::EventManager* GameEvent() const {
         return GetEventManager();
     }
@@ -104,6 +111,8 @@ private:
 
     GameClock time_;
     TickableList tickables_;
+    // The run's migratable values, current while this core lives.
+    MigratableValuesStore migratableValues_;
     platform::RoutineHandle tickRoutine_;
     std::vector<const platform::TypeInfo*> managerTypes_;
     std::unique_ptr<framework::IDataLoaderProvider> dataLoader_;

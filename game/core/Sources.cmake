@@ -50,4 +50,13 @@ set(HF_game_core_SOURCES
   core/TickableList.cpp
   core/manager/TimedBuff.cpp
   core/state/VersionComparer.cpp
+  core/state/HomeLocationManager.cpp
+  core/migration/MigratableValuesStore.cpp
+  core/migration/MigrationManager.cpp
+  core/migration/PatchGroup.cpp
+  core/state/QuestMigrationDataManager.cpp
+  core/state/TutorialManager.cpp
+  core/CoreStateTypes.cpp
+  core/statistics/UserStatisticsController.cpp
+  core/statistics/UserStatisticsModel.cpp
 )

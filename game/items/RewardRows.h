@@ -8,6 +8,7 @@
 
 #include "platform/codec/Record.h"
 #include "platform/runtime/TypeInfo.h"
+#include "game/core/statistics/UserStatisticsRows.h"
 
 namespace game {
 
@@ -75,12 +76,7 @@ struct RewardItem {
 HF_RECORD(RewardItem, RewardId, ItemName, Count, Chance, Rare, ActionType, IsNotifiable)
 HF_TYPE(RewardItem, "game.RewardItem", HF_NO_BASES)
 
-// The value of one unit of an item.
-struct ItemValueBalance {
-    std::int32_t Id = 0;
-    std::int32_t Value = 0;
-};
-HF_RECORD(ItemValueBalance, Id, Value)
-HF_TYPE(ItemValueBalance, "game.ItemValueBalance", HF_NO_BASES)
+// ItemValueBalance (the value of one unit of an item) is the user statistics'
+// row (game/core/statistics/UserStatisticsRows.h).
 
 } // namespace game

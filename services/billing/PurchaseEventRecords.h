@@ -7,7 +7,8 @@
 
 namespace services {
 
-// Raised for a successful purchase only.
+// Raised for a successful purchase (isValid true) and for a paid purchase whose
+// receipt the store does not sign for (isValid false): only a valid one is money paid.
 struct PurchaseCompletedRecord {
     std::string paymentId;
     float inAppPrice = 0;

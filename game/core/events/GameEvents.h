@@ -28,6 +28,8 @@ HF_EMPTY_GAME_EVENT(SessionOpenedEvent, "Survival.Events.SessionOpenedEvent")
 HF_EMPTY_GAME_EVENT(SessionClosedEvent, "Survival.Events.SessionClosedEvent")
 // The player character is back to idle after a revive.
 HF_EMPTY_GAME_EVENT(PlayerRestoredEvent, "Survival.Events.PlayerRestoredEvent")
+// The home tutorial was completed (published once, by the tutorial manager).
+HF_EMPTY_GAME_EVENT(HomeTutorialCompletedEvent, "Survival.Events.HomeTutorialCompletedEvent")
 HF_EMPTY_GAME_EVENT(LocationSceneReadyEvent, "Survival.Events.LocationSceneReadyEvent")
 HF_EMPTY_GAME_EVENT(LocationSceneClosedEvent, "Survival.Events.LocationSceneClosedEvent")
 

@@ -33,4 +33,8 @@ set(HF_TEST_game_core_SOURCES
   game/core/TickLoopTest.cpp
   game/core/manager/TimeOfDayTest.cpp
   game/core/manager/VitalStatsTest.cpp
+  game/core/state/TutorialManagerTest.cpp
+  game/core/state/HomeLocationManagerTest.cpp
+  game/core/migration/MigrationManagerTest.cpp
+  game/core/statistics/UserStatisticsTest.cpp
 )

@@ -1,0 +1,44 @@
+#include "game/core/CoreStateTypes.h"
+
+#include "framework/balance/BalanceRowType.h"
+#include "framework/config/QuestMigration.h"
+#include "framework/state/SavedDataType.h"
+#include "game/core/events/GameEvents.h"
+#include "game/core/migration/MigrationData.h"
+#include "game/core/state/HomeLocationManager.h"
+#include "game/core/state/QuestMigrationDataManager.h"
+#include "game/core/state/TutorialManager.h"
+#include "game/core/statistics/UserStatisticsController.h"
+#include "platform/engine/ComponentRegistration.h"
+#include "platform/runtime/TypeInfo.h"
+
+namespace game {
+
+void RegisterCoreStateTypes(platform::TypeRegistry& registry) {
+    registry.Register<TutorialState>();
+    registry.Register<TutorialManager>();
+    registry.Register<HomeTutorialCompletedEvent>();
+    registry.Register<HomeLocationState>();
+    registry.Register<HomeLocationManager>();
+    registry.Register<QuestMigrationDataManager>();
+    registry.Register<MigrationData>();
+    registry.Register<UserStatisticData>();
+    registry.Register<CurrencyRates>();
+    registry.Register<UserStatisticsModel>();
+    registry.Register<UserStatisticsController>();
+}
+
+void RegisterCoreStateComponents() {
+    platform::ComponentRegistry::Register<UserStatisticsController>();
+    // The quest-migration table sits beside the quest tables in the boot scene.
+    platform::ComponentRegistry::Register<framework::QuestMigrationBalanceInjector>();
+}
+
+void RegisterCoreStateBalanceTypes(framework::BalanceTypes& types) {
+    types.Add<CurrencyRates>();
+    types.Add<framework::QuestManagerMigrationData>();
+}
+
+void RegisterCoreStateDataTypes(framework::SavedDataTypes& dataTypes) { dataTypes.Add<UserStatisticData>(); }
+
+} // namespace game
