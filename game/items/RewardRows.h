@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "game/core/statistics/UserStatisticsRows.h"
 #include "platform/codec/Record.h"
 #include "platform/runtime/TypeInfo.h"
-#include "game/core/statistics/UserStatisticsRows.h"
 
 namespace game {
 
