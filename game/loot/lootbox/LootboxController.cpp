@@ -13,7 +13,9 @@ namespace game {
 
 void LootboxController::Inject() {
     if (framework::ControllersManager* controllers = GetControllersManager())
-        rewards_ = dynamic_cast<platform::Object*>(controllers->Get<ILootboxRewards>());
+        // The rewards controller; opening without one logs each item it cannot pay.
+        if (const auto all = controllers->GetAll<ILootboxRewards>(); !all.empty())
+            rewards_ = dynamic_cast<platform::Object*>(all.front());
 }
 
 void LootboxController::Subscribe() {

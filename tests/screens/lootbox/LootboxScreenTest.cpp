@@ -187,6 +187,18 @@ TEST_F(LootboxScreenTest, TheWindowShowsTheBoxWithItsContentsByRarityAndItsChanc
     gametest::ExpectNoErrors(game.log);
 }
 
+// The window has no close button of its own: Back closes it, before the bag's
+// own turn, and the box stays owned.
+TEST_F(LootboxScreenTest, BackClosesTheOpenWindowAndSpendsNothing) {
+    Grant(101, 1);
+    OpenWindowOn(101);
+    platform::InputScript::FromJson("{\"key\": \"Escape\"}").Play();
+    game.Engine().StepFrames(4);
+    EXPECT_FALSE(window->window->IsVisible()) << "Back closed the loot box window";
+    EXPECT_EQ(lootboxes->GetModel()->GetLootbox(101).Count, 1);
+    gametest::ExpectNoErrors(game.log);
+}
+
 TEST_F(LootboxScreenTest, TwoPressesBeforeTheRouletteStopsSpendOneBoxAndTheItemWonIsInTheBag) {
     Grant(104, 2);
     OpenWindowOn(104);
