@@ -142,8 +142,9 @@ TEST_F(WindowCheckCompanions, TheInvokerLiftsTheLastCardOutAndItsButtonPutsItBac
     ASSERT_NE(invoker, nullptr);
     ASSERT_NE(card, nullptr);
     ASSERT_NE(card->Scrolling(), nullptr);
+    platform::Transform* openedPlace = &GameObject::Find("OpenedCardPlace")->GetTransform();
     invoker->buttons[0]->onClick.Invoke();
-    EXPECT_EQ(card->GetGameObject().GetTransform().Parent(), &GameObject::Find("OpenedCardPlace")->GetTransform());
+    EXPECT_EQ(card->GetGameObject().GetTransform().Parent(), openedPlace);
     EXPECT_TRUE(card->IsActive());
 
     GameObject::Find("PutCardBack")->GetComponent<platform::Button>()->onClick.Invoke();
@@ -155,7 +156,8 @@ TEST_F(WindowCheckCompanions, TheInvokerLiftsTheLastCardOutAndItsButtonPutsItBac
     invoker->buttons[0]->onClick.Invoke();
     EXPECT_FALSE(card->GetGameObject().ActiveSelf());
     invoker->Invoke();
-    EXPECT_TRUE(card->IsActive());
+    EXPECT_TRUE(card->GetGameObject().ActiveSelf()) << "called directly, it still opens the card";
+    EXPECT_EQ(card->GetGameObject().GetTransform().Parent(), openedPlace);
 }
 
 TEST_F(WindowCheckCompanions, TheValueScaleRunsFromZeroToAHundred) {
@@ -195,9 +197,10 @@ TEST_F(WindowCheckCompanions, TheRowOfCardsPagesItselfBesideItsArrowsAndToggles)
     auto* row = GameObject::Find("CardRow");
     auto* list = row->GetComponent<game::scrolling::HorizontalElementScrolling>();
     auto* toggles = row->GetComponent<game::scrolling::ElementsScrollingToggleGroup>();
-    GameObject* previous = GameObject::Find("PreviousArrow");
-    ASSERT_NE(previous, nullptr);
-    GameObject* next = GameObject::Find("NextArrow");
+    platform::Transform& canvas = GameObject::Find("CompanionsCanvas")->GetTransform();
+    ASSERT_NE(canvas.Find("PreviousArrow"), nullptr);
+    GameObject* previous = &canvas.Find("PreviousArrow")->GetGameObject();
+    GameObject* next = &canvas.Find("NextArrow")->GetGameObject();
     ASSERT_EQ(list->Count(), 8);
     ASSERT_EQ(toggles->Toggles().size(), 8u);
     struct Page {
