@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/assets/Sprite.h"
@@ -27,6 +28,7 @@
 #include "ui/visuals/CanvasGroupFader.h"
 #include "ui/visuals/ColorStateGroup.h"
 #include "ui/visuals/DelimiterView.h"
+#include "ui/visuals/IdentifierView.h"
 #include "ui/visuals/IgnoreCanvasMaskable.h"
 #include "ui/visuals/MaterialSwapper.h"
 #include "ui/visuals/RectParameterSaver.h"
@@ -259,6 +261,23 @@ TEST_F(VisualPartsTest, ValueLabelsStepFromTheMinimumAndRefusedSettersKeepTheRow
     EXPECT_THROW(view.SetMinValue(5.5f), platform::ArgumentError);
     view.SetDelimitersCount(2);
     EXPECT_EQ(Texts(view), (std::vector<std::string>{"4", "4.5", "5"}));
+}
+
+TEST_F(VisualPartsTest, TheIdentifierLabelIsSetOnTheMainThread) {
+    GameObject& object = MakeRect("Id", {0, 0}, {200, 40}).GetGameObject();
+    auto& text = object.AddComponent<platform::Text>();
+    auto& id = object.AddComponent<IdentifierView>();
+    ASSERT_EQ(id.label.Get(), &text);
+    id.ShowIdentifier(42);
+    EXPECT_EQ(text.GetText(), "ID: 42") << "at once on the main thread";
+    std::thread([&] { id.ShowIdentifier(9000000000LL); }).join();
+    EXPECT_EQ(text.GetText(), "ID: 42") << "queued from another thread";
+    Step();
+    EXPECT_EQ(text.GetText(), "ID: 9000000000");
+    id.ShowIdentifier(7);
+    std::thread([&] { id.ShowIdentifier(8); }).join();
+    platform::DestroyImmediate(object);
+    Step();  // the queued action finds no label and does nothing
 }
 
 }  // namespace
