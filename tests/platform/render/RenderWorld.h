@@ -20,10 +20,11 @@ protected:
 
     // Loads a scene of the build list and steps until it has started. The
     // game's components are not registered here: the scene file names them as
-    // unknown, and the game's own part of "WindowCheck" (its UI companions and
+    // unknown (and calls set on them as bad fields), and the game's own part of "WindowCheck" (its UI companions and
     // their moving targets) is hidden so that the pixels are the engine's alone.
     void Load(const std::string& scene) {
         ExpectError("[Scene] Unknown component '");
+        ExpectError("' has no component '");  // a scene-set call to one of those components
         Connection hide = SceneManager::sceneLoaded().Connect([](Scene, LoadSceneMode) {
             if (GameObject* companions = GameObject::Find("UiCompanions")) companions->SetActive(false);
         });
