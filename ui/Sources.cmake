@@ -50,4 +50,29 @@ set(HF_ui_SOURCES
   general/utility/MinMaxRange.cpp
   general/utility/MotionInfo.cpp
   general/utility/ObjectRelevancy.cpp
+  markers/HUDIndicatorView.cpp
+  markers/MarkerExtensions.cpp
+  markers/ScreenMarkerLayer.cpp
+  markers/WorldMarkerSource.cpp
+  scrolling/AutoScrolling.cpp
+  scrolling/ElementsScrollingToggleGroup.cpp
+  scrolling/HorizontalElementScrolling.cpp
+  scrolling/NextPreviousScrollingController.cpp
+  scrolling/ScrollViewReseter.cpp
+  scrolling/WindowMover.cpp
+  views/ClosableWindow.cpp
+  views/CompanionTypes.cpp
+  views/EngineEventInvoker.cpp
+  views/InventoryFull.cpp
+  views/TurnOffController.cpp
+  visuals/CanvasGroupFader.cpp
+  visuals/ColorStateGroup.cpp
+  visuals/DelimiterView.cpp
+  visuals/IdentifierView.cpp
+  visuals/IgnoreCanvasMaskable.cpp
+  visuals/MaterialSwapper.cpp
+  visuals/PingPongMover.cpp
+  visuals/RectParameterSaver.cpp
+  visuals/ScrollViewTweens.cpp
+  visuals/SiblingUIController.cpp
 )

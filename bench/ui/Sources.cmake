@@ -3,5 +3,6 @@ set(HF_BENCH_ui_SOURCES
   ui/general/ManagerBaseBench.cpp
   ui/general/TriggerPromptFollowBench.cpp
   ui/general/TriggerSelectionBench.cpp
+  ui/markers/ScreenMarkerLayerBench.cpp
   ui/windows/WindowShowHideBench.cpp
 )

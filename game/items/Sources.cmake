@@ -1,6 +1,7 @@
 set(HF_game_items_SOURCES
   items/grants/ItemGrantService.cpp
   items/grants/StatusStatsProvider.cpp
+  items/PlayerBag.cpp
   items/PlayerCurrencyBalance.cpp
   items/collections/CollectionSerialization.cpp
   items/catalogue/CurrencyDefinition.cpp

@@ -22,4 +22,9 @@ set(HF_TEST_ui_SOURCES
   ui/general/serialization/JsonSerializerTest.cpp
   ui/general/timers/TimerHelperTest.cpp
   ui/general/utility/UtilityTest.cpp
+  ui/views/InventoryFullTest.cpp
+  ui/views/ScreenMarkerLayerTest.cpp
+  ui/views/ScrollingCompanionsTest.cpp
+  ui/views/VisualPartsTest.cpp
+  ui/views/WindowCheckCompanionsTest.cpp
 )

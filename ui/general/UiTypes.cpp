@@ -41,6 +41,7 @@
 #include "ui/general/timers/TimerHelper.h"
 #include "ui/general/utility/LifetimeComponents.h"
 #include "ui/general/utility/ObjectRelevancy.h"
+#include "ui/views/CompanionTypes.h"
 
 namespace game::general {
 
@@ -101,6 +102,7 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
     registry.Register<pointer::LongTapUIModule>();
     registry.Register<pointer::NoScrollButton>();
     registry.Register<pointer::ScrollViewCanvasBinder>();
+    views::RegisterCompanionTypes(registry);
 }
 
 void RegisterUiComponents() {
@@ -146,6 +148,7 @@ void RegisterUiComponents() {
     platform::ComponentRegistry::Register<pointer::LongTapUIModule>();
     platform::ComponentRegistry::Register<pointer::NoScrollButton>();
     platform::ComponentRegistry::Register<pointer::ScrollViewCanvasBinder>();
+    views::RegisterCompanionComponents();
     GeneralSettings::RegisterAssetType();
     LocalizationDatabase::RegisterAssetType();
 }

@@ -1,6 +1,7 @@
 #include "game/items/catalogue/ItemTables.h"
 
 #include "game/items/InventoryRoot.h"
+#include "game/items/PlayerBag.h"
 #include "game/items/InventoryPlayer.h"
 #include "game/items/ItemTrigger.h"
 #include "game/items/collections/PlayerSkillbar.h"
@@ -117,6 +118,7 @@ void RegisterItemComponents() {
     platform::ComponentRegistry::Register<InventoryPlayer>();
     platform::ComponentRegistry::Register<PlayerSkillbar>();
     platform::ComponentRegistry::Register<ItemTrigger>();
+    PlayerBag::Serve();
 }
 
 const std::vector<std::string>& KnownEquipmentTypes() {

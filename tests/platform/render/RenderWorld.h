@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/render/FrameRenderer.h"
@@ -17,8 +18,16 @@ class RenderWorld : public TestWorld {
 protected:
     RenderWorld() { Screen::SetResolution(960, 540, false); }
 
-    // Loads a scene of the build list and steps until it has started.
+    // Loads a scene of the build list and steps until it has started. The
+    // game's components are not registered here: the scene file names them as
+    // unknown (and calls set on them as bad fields), and the game's own part of "WindowCheck" (its UI companions and
+    // their moving targets) is hidden so that the pixels are the engine's alone.
     void Load(const std::string& scene) {
+        ExpectError("[Scene] Unknown component '");
+        ExpectError("' has no component '");  // a scene-set call to one of those components
+        Connection hide = SceneManager::sceneLoaded().Connect([](Scene, LoadSceneMode) {
+            if (GameObject* companions = GameObject::Find("UiCompanions")) companions->SetActive(false);
+        });
         SceneManager::LoadScene(scene);
         Step(3);
     }

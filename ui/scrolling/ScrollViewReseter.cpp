@@ -1,0 +1,16 @@
+#include "ui/scrolling/ScrollViewReseter.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/ScrollRect.h"
+
+namespace game::scrolling {
+
+void ScrollViewReseter::Awake() {
+    if (!scrollView) scrollView = GetGameObject().GetComponent<platform::ScrollRect>();
+}
+
+void ScrollViewReseter::OnEnable() {
+    if (platform::ScrollRect* view = scrollView.Get()) view->SetNormalizedPosition(resetPosition);
+}
+
+}  // namespace game::scrolling
