@@ -4,8 +4,8 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Toggle.h"
-#include "platform/ui/ToggleGroup.h"
+#include "platform/ui/widgets/Toggle.h"
+#include "platform/ui/widgets/ToggleGroup.h"
 #include "ui/scrolling/HorizontalElementScrolling.h"
 
 namespace game::scrolling {

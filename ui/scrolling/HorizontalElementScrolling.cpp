@@ -5,7 +5,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/EventData.h"
+#include "platform/ui/events/EventData.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/pointer/PointerRelays.h"
 

@@ -13,7 +13,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/WeakRef.h"
-#include "platform/ui/EventInterfaces.h"
+#include "platform/ui/events/EventInterfaces.h"
 #include "ui/scrolling/ScrollSelection.h"
 
 namespace platform {

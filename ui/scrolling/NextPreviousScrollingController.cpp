@@ -1,7 +1,7 @@
 #include "ui/scrolling/NextPreviousScrollingController.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 #include "ui/scrolling/HorizontalElementScrolling.h"
 
 namespace game::scrolling {

@@ -1,7 +1,7 @@
 #include "ui/scrolling/ScrollViewReseter.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/ui/ScrollRect.h"
+#include "platform/ui/widgets/ScrollRect.h"
 
 namespace game::scrolling {
 

@@ -1,6 +1,6 @@
 #include "ui/views/EngineEventInvoker.h"
 
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 
 namespace game::views {
 

@@ -6,7 +6,7 @@
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Numeric.h"
 #include "platform/runtime/Text.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace game::visuals {
 

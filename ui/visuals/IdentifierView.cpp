@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 #include "services/core/GameEngineEventListener.h"
 
 namespace game::visuals {

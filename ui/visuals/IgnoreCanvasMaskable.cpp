@@ -3,7 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/Mask.h"
+#include "platform/ui/widgets/Mask.h"
 
 namespace game::visuals {
 

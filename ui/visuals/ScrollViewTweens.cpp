@@ -1,7 +1,7 @@
 #include "ui/visuals/ScrollViewTweens.h"
 
 #include "platform/tween/Tweens.h"
-#include "platform/ui/ScrollRect.h"
+#include "platform/ui/widgets/ScrollRect.h"
 
 namespace game::visuals {
 

@@ -2,7 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/widgets/Image.h"
 
 namespace game::visuals {
 

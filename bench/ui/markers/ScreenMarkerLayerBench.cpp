@@ -13,7 +13,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/widgets/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/markers/HUDIndicatorView.h"
 #include "ui/markers/ScreenMarkerLayer.h"
