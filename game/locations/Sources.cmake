@@ -6,6 +6,14 @@ set(HF_game_locations_SOURCES
   locations/containers/ExplosiveContainer.cpp
   locations/containers/FrankieContainerObject.cpp
   locations/containers/MonsterLootObject.cpp
+  # Doors, gates and door machines.
+  locations/doors/BunkerDoorObject.cpp
+  locations/doors/CardAccessObject.cpp
+  locations/doors/DoorObject.cpp
+  locations/doors/DoorObjectTriggerOpen.cpp
+  locations/doors/DoorPCLock.cpp
+  locations/doors/DoorPowerGenerator.cpp
+  locations/doors/DoorTypes.cpp
   locations/harvest/HarvestNode.cpp
   locations/hud/InteractionProgressUI.cpp
   locations/interactables/ApproachPlan.cpp
