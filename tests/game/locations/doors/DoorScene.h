@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,8 @@ class DoorScene {
 public:
     explicit DoorScene(std::string scene) : scene_(std::move(scene)), game_(data_.Path()) {
         started_ = game_.StartUp(true);
-        game_.Engine().StepFrames(10);
+        // The boot's own scene loads settle first.
+        game_.Engine().StepFrames(60);
         if (started_) started_ = Enter();
     }
     ~DoorScene() { Unsubscribe(); }
@@ -86,12 +88,14 @@ public:
     // Loads the scene again: a fresh visit, or a revisit once the location was saved.
     bool Enter() {
         Unsubscribe();
+        // The visit before goes first: its root and saver still answer until it unloads.
+        const platform::WeakRef<game::LocationSettings> before(game::LocationSettings::Instance());
         platform::SceneManager::LoadScene(scene_);
         const bool loaded = game_.Engine().RunUntil(
-            [this] {
+            [this, before] {
                 auto* saves = game::LocationSaveManager::Instance();
-                return platform::SceneManager::GetActiveScene().name == scene_ && game::LocationSettings::Instance() &&
-                       saves && saves->IsLoaded();
+                return !before.Get() && platform::SceneManager::GetActiveScene().name == scene_ &&
+                       game::LocationSettings::Instance() && saves && saves->IsLoaded();
             },
             120);
         game_.Engine().StepFrames(3);
@@ -114,7 +118,12 @@ public:
     T& Door(const std::string& uniqueName) {
         for (T* door : platform::FindObjectsOfType<T>(true))
             if (door->uniqueName == uniqueName && !door->GetGameObject().IsDestroyFlagged()) return *door;
-        ADD_FAILURE() << "no door " << uniqueName << " in " << scene_;
+        std::string errors;
+        for (const auto& entry : game_.log.Entries())
+            if (entry.level >= platform::LogLevel::Warning) errors += "\n  " + entry.message;
+        errors += "\n doors: " + std::to_string(platform::FindObjectsOfType<T>(true).size()) + ", active scene " +
+                  platform::SceneManager::GetActiveScene().name;
+        ADD_FAILURE() << "no door " << uniqueName << " in " << scene_ << "; errors logged:" << errors;
         throw std::runtime_error("no door " + uniqueName);
     }
 
