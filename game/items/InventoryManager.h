@@ -21,6 +21,11 @@
 
 #include "game/items/collections/ItemCollectionBase.h"
 #include "game/items/collections/ItemCollectionBaseAddCounter.h"
+#include "platform/runtime/WeakRef.h"
+
+namespace platform {
+class Behaviour;
+}
 
 namespace game {
 
@@ -30,6 +35,7 @@ class HackLootContainerView;
 class CharacterUI;
 class EquippableInventoryItem;
 class InventoryWindowBuffs;
+class InteractableObject;
 struct EquippableSlot;
 enum class EquipmentSlotKind : std::int32_t;
 class IItemBase;
@@ -90,6 +96,12 @@ public:
     BoxUI* lootWindow = nullptr;
     HackLootContainerView* hackLootWindow = nullptr;
     std::function<bool()> isKeyCardReaderVisible;
+    // The door or machine whose item window is open: the window's
+    // required-items panel calls its CompleteRequirements once it took the items.
+    platform::WeakRef<InteractableObject> pendingInteractable;
+    // The card reader of the card-access window (an ICardReaderLink), linked
+    // by the reader itself; a card-access door hands it the card it waits for.
+    platform::WeakRef<platform::Behaviour> cardReader;
     std::function<bool()> isMechanismWindowVisible;
 
     // Adding. A currency item books its units as currency and is destroyed.

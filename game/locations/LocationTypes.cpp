@@ -2,6 +2,7 @@
 
 #include "game/core/RegisterAll.h"
 #include "game/locations/harvest/HarvestNode.h"
+#include "game/locations/doors/DoorTypes.h"
 #include "game/locations/hud/InteractionProgressUI.h"
 #include "game/locations/hud/MiniMapMarker.h"
 #include "game/locations/interactables/InteractableObject.h"
@@ -27,11 +28,13 @@ void RegisterLocationTypes(platform::TypeRegistry& registry) {
     RegisterAll<IInteractable, InteractableObject, HarvestNode, PickupBase, HintedPickup, SeedPlant>(registry);
     RegisterAll<HF_LOCATION_COMPONENTS>(registry);
     RegisterLocationSaveTypes(registry);
+    RegisterDoorTypes(registry);
 }
 
 void RegisterLocationComponents() {
     RegisterAllComponents<HF_LOCATION_COMPONENTS>();
     RegisterLocationSaveComponents();
+    RegisterDoorComponents();
 }
 
 #undef HF_LOCATION_COMPONENTS

@@ -1,5 +1,13 @@
 set(HF_game_locations_SOURCES
   locations/LocationTypes.cpp
+  # Doors, gates and door machines.
+  locations/doors/BunkerDoorObject.cpp
+  locations/doors/CardAccessObject.cpp
+  locations/doors/DoorObject.cpp
+  locations/doors/DoorObjectTriggerOpen.cpp
+  locations/doors/DoorPCLock.cpp
+  locations/doors/DoorPowerGenerator.cpp
+  locations/doors/DoorTypes.cpp
   locations/harvest/HarvestNode.cpp
   locations/hud/InteractionProgressUI.cpp
   locations/interactables/ApproachPlan.cpp

@@ -1,4 +1,5 @@
 set(HF_BENCH_game_locations_SOURCES
+  game/locations/DoorRestoreBench.cpp
   game/locations/LocationSaveBench.cpp
   game/locations/SelectionBench.cpp
 )

@@ -243,6 +243,7 @@ std::optional<SaveObject> LocationSaveManager::BuildRecord(platform::GameObject&
     if (auto* interactable = object.GetComponent<InteractableObject>()) {
         record.InteractCount = interactable->InteractCount();
         if (ISavedStateFlags* flags = FlagsOf(interactable)) {
+            if (!flags->Savable()) return std::nullopt;
             record.UniqueId = flags->UniqueName();
             record.Type = SaveObjectType::Door;
             const SavedStateFlags saved = flags->SavedFlags();

@@ -92,6 +92,10 @@ public:
     virtual SavedStateFlags SavedFlags() const = 0;
     // Through the object's own operations (a door opens, a wall breaks).
     virtual void ApplySavedFlags(const SavedStateFlags& flags) = 0;
+    // False when the object cannot be told apart from others of its kind (a
+    // door without a unique name): it keeps no record, as one keyed by an
+    // empty name would restore onto every other such object.
+    virtual bool Savable() const { return true; }
 };
 
 } // namespace game

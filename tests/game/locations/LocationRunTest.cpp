@@ -58,7 +58,8 @@ TEST(LocationRun, TheForestPlacesThePlayerAndRegistersItsObjects) {
     ASSERT_TRUE(EnterForest(game));
     game.Engine().StepFrames(30);
     ASSERT_NE(game::LocationSettings::Instance(), nullptr);
-    EXPECT_EQ(game::LocationSettings::Instance()->Interactables().size(), 39u) << "25 and the forest's 14 containers";
+    EXPECT_EQ(game::LocationSettings::Instance()->Interactables().size(), 41u)
+        << "25, the forest's 14 containers and the tool shed's two doors";
     EXPECT_TRUE(game::LocationSettings::Instance()->HasLiveEnemies());
     EXPECT_EQ(game::LocationSettings::Instance()->Enemies().size(), 13u)
         << "the forest's six placed creatures and the seven its spawner adds";

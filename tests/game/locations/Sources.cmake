@@ -1,6 +1,10 @@
 set(HF_TEST_game_locations_SOURCES
   game/locations/ConservationTest.cpp
   game/locations/HomeEnemiesWatchTest.cpp
+  # Doors.
+  game/locations/doors/DoorKindsTest.cpp
+  game/locations/doors/DoorSaveTest.cpp
+  game/locations/doors/DoorStatesTest.cpp
   game/locations/ForestTriggerTest.cpp
   game/locations/HarvestNodeTest.cpp
   game/locations/InteractionControllerTest.cpp
