@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "framework/events/EventManager.h"
 #include "game/core/events/SaveEvents.h"
 #include "game/core/prefs/PrefsStore.h"
@@ -118,6 +121,9 @@ TEST_F(CollectionPopulatorTest, APopulatedBoxComesBackHoldingOnlyItsSavedItems) 
     const std::string text = game::PrefsStore::GetString("Stashwright_Container_supplylocker_1");
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.substr(text.size() - 2), "]}");
+    std::ifstream golden(DataPath("items/SupplyLockerContainer.json"));
+    const std::string expected((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text + "\n", expected) << "the saved text is the golden one";
     platform::DestroyImmediate(box->GetGameObject());
     const std::size_t liveBefore = world.LiveCount();
 

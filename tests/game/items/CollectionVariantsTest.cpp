@@ -14,6 +14,9 @@
 #include "game/items/filters/ItemFilter.h"
 #include "game/items/kinds/SkillExampleInventoryItemType.h"
 #include "game/items/stats/StatDecorator.h"
+#include "game/items/triggers/AdvancedTrigger.h"
+#include "game/items/triggers/SelectableObjectInfo.h"
+#include "platform/engine/GameObject.h"
 #include "tests/game/items/ShippedItemsFixture.h"
 
 namespace itemstest {
@@ -149,6 +152,18 @@ TEST_F(CollectionVariantsTest, ThePocketItemIsNoneWithoutAPlayer) {
     EXPECT_NE(controller.InstantiateItemViewByName("wood"), nullptr);
     EXPECT_EQ(controller.InstantiateItemViewByName("no such item"), nullptr);
     EXPECT_EQ(controller.CreateItem(kShippedWood).ID(), kShippedWood);
+}
+
+TEST_F(CollectionVariantsTest, TheGatedTriggerNamesItsItemsJoinedByAComma) {
+    auto& go = platform::GameObject::Create("Cellar");
+    go.SetActive(false);
+    go.AddComponent<game::SelectableObjectInfo>().objectName = "Cellar door";
+    auto& trigger = go.AddComponent<game::AdvancedTrigger>();
+    trigger.requiredItems = {{kShippedKeycard, 1}, {kShippedWood, 2}, {999999, 1}};
+    go.SetActive(true);
+    Step();
+    EXPECT_EQ(trigger.triggerName, "Cellar door");
+    EXPECT_EQ(trigger.RequiredItemNames(), "Red Keycard, Wood, 999999") << "an unknown item is named by its id";
 }
 
 }  // namespace
