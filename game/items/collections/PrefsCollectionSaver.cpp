@@ -11,6 +11,7 @@
 #include "game/items/collections/IItemsSerializer.h"
 #include "game/items/collections/ItemCollectionBase.h"
 #include "game/items/TessaryLogger.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
@@ -61,7 +62,8 @@ void PrefsCollectionSaver::LoadOnStart() {
 }
 
 void PrefsCollectionSaver::FollowSceneLoads() {
-    if (sceneLoaded_.Connected()) return;
+    // Scene loads are the running engine's; a saver outside one has none to follow.
+    if (sceneLoaded_.Connected() || !platform::Engine::CurrentOrNull()) return;
     sceneLoaded_ = platform::SceneManager::sceneLoaded().Connect(
         [this](platform::Scene, platform::LoadSceneMode) { OnSceneLoaded(); });
 }
