@@ -69,6 +69,8 @@ list(APPEND HF_screens_SOURCES
   inventory/slots/ItemCollectionSlotUI.cpp
   inventory/slots/ItemCollectionSlotUIBase.cpp
   inventory/slots/ItemCollectionView.cpp
+  inventory/description/DescriptionPanels.cpp
+  inventory/description/DescriptionRowViews.cpp
   inventory/slots/GameSlotUse.cpp
   inventory/slots/GameWindows.cpp
   inventory/windows/InventoryBuffTimers.cpp

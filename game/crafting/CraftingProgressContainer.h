@@ -48,6 +48,9 @@ public:
     ICraftingActionValidator* Validator = nullptr;
     platform::AudioSource* SoundSource = nullptr;
     std::int32_t instanceID = 0;
+    // The validator's scene object, when whoever made the container set it:
+    // none once that object is destroyed (a shared container's station went).
+    platform::WeakRef<platform::Behaviour> validatorObject;
 
     const std::deque<std::shared_ptr<CraftInfo>>& CraftQueue() const { return queue_; }
     // The head job, or null.

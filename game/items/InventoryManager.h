@@ -38,6 +38,7 @@ class InventoryWindowBuffs;
 class InteractableObject;
 struct EquippableSlot;
 enum class EquipmentSlotKind : std::int32_t;
+class ICollectionItem;
 class IItemBase;
 class InventoryItemBase;
 class ItemAmount;
@@ -84,6 +85,13 @@ public:
     const EquippableSlot* GetEquippedSlot(EquipmentSlotKind kind) const;
     // Empties every equipment collection (stats taken off) and destroys its items.
     void ClearEquipment();
+    // The pocket item: the item in slot 0 of the current player's skill bar.
+    // None, with the error logged, without a player manager, an inventory
+    // player or a skill-bar collection; none when the slot is empty.
+    InventoryItemBase* GetFirstSkillbarItem() const;
+    // Slot 0 of that skill bar; none (logged the same way) when it is missing
+    // or has no slots.
+    ICollectionItem* GetFirstSkillbarSlot() const;
     // The first live collection extender whose extended collection is one of
     // the loot collections; null (with a warning without a current player) when none.
     ItemCollectionBase* FindExtenderCollection() const;

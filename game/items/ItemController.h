@@ -58,6 +58,14 @@ public:
         return InstantiateItemView(static_cast<std::uint32_t>(id), parent);
     }
     InventoryItemBase* InstantiateItemView(std::string_view name, const platform::Object* parent = nullptr);
+    // The same by item name: null when no definition has the name.
+    InventoryItemBase* InstantiateItemViewByName(std::string_view name, const platform::Object* parent = nullptr) {
+        return InstantiateItemView(name, parent);
+    }
+    // For callers that set the stack size themselves; the same as InstantiateItemView.
+    InventoryItemBase& CreateItem(std::uint32_t id, const platform::Object* parent = nullptr) {
+        return InstantiateItemView(id, parent);
+    }
 
     // Raised with the item's model for every item made that has one.
     platform::Event<const platform::Object*> OnInstantiated{platform::EventErrorPolicy::LogAndContinue};

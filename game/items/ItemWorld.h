@@ -33,6 +33,7 @@ class InventoryItemBase;
 class ICharacterStats;
 class ICompanionService;
 class IDamageIntake;
+class CollectionSorterBase;
 class ItemCollectionBase;
 struct ItemDatabase;
 struct StatDefinition;
@@ -106,6 +107,8 @@ public:
     // Shows a notice of the inventory message table.
     std::function<void(const InventoryNotice&)> showNotice;
     ItemDropHandlerBase* dropHandler = nullptr;
+    // The sorter of the inventory settings (SortCollection); none: sorting is refused.
+    std::shared_ptr<const CollectionSorterBase> collectionSorter;
     // The equipment layer and the pick-up-on-contact switches.
     InventorySettings settings;
     // The player character's damage intake (items that hurt when used).

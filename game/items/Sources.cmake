@@ -56,4 +56,19 @@ set(HF_game_items_SOURCES
   items/collections/PlayerSkillbar.cpp
   items/ItemTrigger.cpp
   items/storage/HomeStorageInventory.cpp
+  items/collections/BasicCollectionSorter.cpp
+  items/collections/CollectionPopulator.cpp
+  items/collections/CollectionToArraySyncer.cpp
+  items/collections/ContainerStorageGuard.cpp
+  items/collections/SkillbookCollectionExampleUI.cpp
+  items/catalogue/ItemDatabaseSettings.cpp
+  items/filters/ItemFilter.cpp
+  items/kinds/ItemKindName.cpp
+  items/kinds/SkillExampleInventoryItemType.cpp
+  items/triggers/AdvancedTrigger.cpp
+  items/InventoryManagerSkillbar.cpp
+  items/description/ItemDescriptionController.cpp
+  items/description/ItemDescriptorStatsAndEffectsController.cpp
+  items/description/ItemDescriptorWhereFindController.cpp
+  items/description/LocationsAssetCollection.cpp
 )

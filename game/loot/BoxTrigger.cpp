@@ -175,6 +175,8 @@ bool BoxTrigger::OnTriggerUsed(platform::GameObject*) {
         [this](InventoryItemBase* item, std::uint32_t id, std::uint32_t slot, std::uint32_t amount) {
             OnWindowItemRemoved(item, id, slot, amount);
         }));
+    // A sort puts new stacks in the window's slots: the cells follow at once.
+    windowConnections_.push_back(window->OnSorted.Connect([this] { PullFromWindow(); }));
     windowConnections_.push_back(window->OnCurrencyChanged.Connect(
         [this](float, CurrencyDecorator& changed) { OnWindowCurrencyChanged(changed); }));
     window->IsLoot = IsLoot;

@@ -225,17 +225,11 @@ void BoxUI::PutAll() {
 }
 
 void BoxUI::SortAll() {
-    auto sortByIds = [](ItemCollectionBase& collection) {
-        std::vector<ItemAmount> rows;
-        for (const auto& slot : collection.Items())
-            if (InventoryItemBase* item = slot->item()) rows.emplace_back(item->ID(), item->CurrentStackSize());
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const ItemAmount& a, const ItemAmount& b) { return a.ItemId() < b.ItemId(); });
-        collection.Sort(rows);
-    };
-    sortByIds(*this);
+    // The player's sort of the box and of the player's own loot collections.
+    SortCollection();
     if (InventoryManager* manager = InventoryManager::Current())
-        for (ItemCollectionBase* collection : manager->GetLootToCollections(playerCollections_)) sortByIds(*collection);
+        for (ItemCollectionBase* collection : manager->GetLootToCollections(playerCollections_))
+            collection->SortCollection();
 }
 
 void BoxUI::SetTutorialKey(const std::string& key) {

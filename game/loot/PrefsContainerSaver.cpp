@@ -8,9 +8,11 @@
 #include "game/core/events/SaveEvents.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/items/InventoryItemBase.h"
+#include "game/items/collections/ContainerStorageGuard.h"
 #include "game/items/collections/IInventoryItemContainer.h"
 #include "game/loot/ContainerSerialization.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
 
 namespace game {
@@ -43,11 +45,30 @@ platform::Routine PrefsContainerSaver::WaitThenLoad(std::int32_t frames) {
 }
 
 void PrefsContainerSaver::LoadOnStart() {
+    if (!sceneLoaded_.Connected())
+        sceneLoaded_ = platform::SceneManager::sceneLoaded().Connect([this](platform::Scene, platform::LoadSceneMode) {
+            if (!loadOnSceneLoaded) return;
+            if (waitFrames <= 0) {
+                Load();
+                return;
+            }
+            StartRoutine(WaitThenReload(waitFrames));
+        });
     if (loadOnStart) {
         Load();
         return;
     }
     loaded_ = true;  // this run's contents replace the stored text
+}
+
+platform::Routine PrefsContainerSaver::WaitThenReload(std::int32_t frames) {
+    co_await platform::WaitFrames(frames);
+    Load();
+}
+
+void PrefsContainerSaver::HandleFocus(bool focus) {
+    if (focus && loadOnFocusGained) Load();
+    if (!focus && saveOnFocusLost) Save();
 }
 
 void PrefsContainerSaver::Update() {
@@ -66,6 +87,11 @@ void PrefsContainerSaver::Attach(framework::EventManager* bus) {
 bool PrefsContainerSaver::Load() {
     IInventoryItemContainer* served = container();
     if (!served) return false;
+    if (ContainerStorageGuard::OwnsLoad(&GetGameObject(), ContainerStorageGuard::ContainerKey(served->UniqueName()))) {
+        // The station's storage restores these contents itself.
+        loaded_ = true;
+        return true;
+    }
     const std::string key = saveName();
     if (!PrefsStore::HasKey(key)) {
         platform::Log::Warning("No serialized data found with key " + key, this);
@@ -97,6 +123,7 @@ bool PrefsContainerSaver::Load() {
 bool PrefsContainerSaver::Save() {
     IInventoryItemContainer* served = container();
     if (!served || (!loaded_ && !loadFailed_)) return false;
+    if (ContainerStorageGuard::Present(&GetGameObject())) return false;
     if (loadFailed_) {
         bool holds = false;
         for (const auto& cell : served->Items()) holds = holds || static_cast<bool>(cell);

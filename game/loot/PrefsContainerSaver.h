@@ -9,12 +9,18 @@
 // not parse is logged and copied aside (PrefsStore::KeepUnreadable); the saver
 // then leaves the stored text alone until the box holds something again. One
 // failing saver does not keep the others from writing.
+//
+// With a crafting station's ContainerStorage on its object or under it, it
+// never writes and skips its load while the storage's own key ("Container_" +
+// the unique name) is stored. After its start it loads again after every
+// scene load when loadOnSceneLoaded, and follows the focus flags.
 
 #include <cstdint>
 #include <string>
 
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/runtime/Event.h"
 #include "platform/runtime/FrameScheduler.h"
 #include "platform/runtime/Routine.h"
 #include "platform/runtime/TypeInfo.h"
@@ -36,6 +42,9 @@ public:
 
     bool loadOnStart = true;
     std::int32_t waitFrames = 0;
+    bool loadOnSceneLoaded = false;
+    bool loadOnFocusGained = false;
+    bool saveOnFocusLost = false;
 
     std::string saveName();
     // True when the saved items were restored or there were none.
@@ -47,6 +56,8 @@ public:
     void Attach(framework::EventManager* bus);
 
     void Start() override;
+    void OnApplicationFocus(bool focused) override { HandleFocus(focused); }
+    void HandleFocus(bool focus);
     // Joins the game core's save points once the core exists.
     void Update() override;
 
@@ -55,13 +66,15 @@ private:
     void OnBeforeSave(const BeforeSaveEvent&);
     platform::Routine WaitThenLoad(std::int32_t frames);
     void LoadOnStart();
+    platform::Routine WaitThenReload(std::int32_t frames);
 
     IInventoryItemContainer* container_ = nullptr;
     platform::WeakRef<framework::EventManager> bus_;
     bool loaded_ = false;
     bool loadFailed_ = false;
+    platform::Connection sceneLoaded_;
 };
 HF_TYPE(PrefsContainerSaver, "Survival.Loot.PrefsContainerSaver", HF_BASES(platform::Behaviour), .module = "Game")
-HF_RECORD(PrefsContainerSaver, loadOnStart, waitFrames)
+HF_RECORD(PrefsContainerSaver, loadOnStart, waitFrames, loadOnSceneLoaded, loadOnFocusGained, saveOnFocusLost)
 
 } // namespace game

@@ -1,3 +1,5 @@
+#include "game/map/description/DescriptionLocationsModel.h"
+#include "game/map/description/DescriptorLocationsController.h"
 #include "game/map/MapTypes.h"
 
 #include <filesystem>  // before the balance headers, which use it
@@ -39,6 +41,8 @@ void RegisterMapTypes(platform::TypeRegistry& registry) {
     registry.Register<LocationConditionData>();
     registry.Register<LocationsModel>();
     registry.Register<LocationsConditionModel>();
+    registry.Register<DescriptionLocationsModel>();
+    registry.Register<DescriptorLocationsController>();
     registry.Register<LocationConditionsController>();
     registry.Register<LocationsAssetsCollection>();
     registry.Register<NeighboursNamesAssetsCollection>();
@@ -94,6 +98,8 @@ void RegisterMapComponents() {
     platform::ComponentRegistry::Register<LocationsModel>();
     platform::ComponentRegistry::Register<LocationsConditionModel>();
     platform::ComponentRegistry::Register<LocationConditionsController>();
+    platform::ComponentRegistry::Register<DescriptionLocationsModel>();
+    platform::ComponentRegistry::Register<DescriptorLocationsController>();
     platform::ComponentRegistry::Register<SceneLoadingController>();
     platform::ComponentRegistry::Register<LocationLoaderController>();
     platform::ComponentRegistry::Register<LoadingFadeUIController>();

@@ -1,5 +1,7 @@
 set(HF_game_map_SOURCES
   map/MapTypes.cpp
+  map/description/DescriptionLocationsModel.cpp
+  map/description/DescriptorLocationsController.cpp
   map/locations/LocationConditionsController.cpp
   map/locations/LocationEntity.cpp
   map/locations/LocationRecords.cpp

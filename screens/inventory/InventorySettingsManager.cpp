@@ -1,6 +1,10 @@
 #include "screens/inventory/InventorySettingsManager.h"
 
+#include <memory>
+
 #include "game/items/ItemWorld.h"
+#include "game/items/collections/BasicCollectionSorter.h"
+#include "platform/runtime/Log.h"
 
 namespace game::inventory {
 
@@ -23,6 +27,16 @@ void InventorySettingsManager::OnCreated() {
     world->settings.equipmentLayer = asset->equipmentLayer;
     world->settings.pickupCurrencyOnCollision = asset->pickupCurrencyOnCollision;
     world->settings.pickupAllOnCollision = asset->pickupAllOnCollision;
+    // BasicCollectionSorter is the one sorter the game has.
+    if (asset->collectionSorter == BasicCollectionSorter::kName) {
+        world->collectionSorter = std::make_shared<BasicCollectionSorter>();
+    } else {
+        world->collectionSorter = nullptr;
+        if (!asset->collectionSorter.empty())
+            platform::Log::Error("InventorySettingsDatabase field collectionSorter names no sorter: \"" +
+                                 asset->collectionSorter + "\"; collections cannot be sorted",
+                             this);
+    }
 }
 
 }  // namespace game::inventory

@@ -26,6 +26,11 @@
 #include "screens/inventory/InventoryUIManager.h"
 #include "screens/inventory/slots/ItemCollectionSlotUI.h"
 #include "screens/inventory/slots/ItemCollectionView.h"
+#include "screens/inventory/description/EffectDescriptorView.h"
+#include "screens/inventory/description/ItemDescriptorStatsAndEffectsUIController.h"
+#include "screens/inventory/description/ItemDescriptorWhereFindUIController.h"
+#include "screens/inventory/description/StatsBigDescriptorView.h"
+#include "screens/inventory/description/WhereToFindView.h"
 #include "screens/inventory/slots/ItemCollectionSlot.h"
 #include "screens/inventory/windows/InventoryWindow.h"
 #include "game/building/HomeStorageCountsLink.h"
@@ -48,6 +53,11 @@
 namespace game::inventory {
 
 void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
+    registry.Register<StatsBigDescriptorView>();
+    registry.Register<EffectDescriptorView>();
+    registry.Register<WhereToFindView>();
+    registry.Register<ItemDescriptorStatsAndEffectsUIController>();
+    registry.Register<ItemDescriptorWhereFindUIController>();
     registry.Register<InventorySettingsDatabase>();
     registry.Register<InventoryMessages>();
     registry.Register<InventorySettingsManager>();
@@ -89,6 +99,11 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
 }
 
 void RegisterInventoryUiComponents() {
+    platform::ComponentRegistry::Register<StatsBigDescriptorView>();
+    platform::ComponentRegistry::Register<EffectDescriptorView>();
+    platform::ComponentRegistry::Register<WhereToFindView>();
+    platform::ComponentRegistry::Register<ItemDescriptorStatsAndEffectsUIController>();
+    platform::ComponentRegistry::Register<ItemDescriptorWhereFindUIController>();
     platform::ComponentRegistry::Register<InventorySettingsManager>();
     platform::ComponentRegistry::Register<InventoryUIManager>();
     // Messages add up with every registration: add it once per engine.
@@ -100,6 +115,9 @@ void RegisterInventoryUiComponents() {
                                                                          &InventoryUIManager::ToggleStatsWindow);
     platform::ComponentRegistry::Register<ItemCollectionSlotUI>();
     platform::ComponentRegistry::Register<ItemCollectionView>();
+    if (platform::ComponentRegistry::Receivers(platform::TypeOf<ItemCollectionView>(), "SortCollection").empty())
+        platform::ComponentRegistry::RegisterMessage<ItemCollectionView>("SortCollection",
+                                                                         &ItemCollectionView::SortCollection);
     platform::ComponentRegistry::Register<ItemCollectionSlot>();
     platform::ComponentRegistry::Register<InventoryWindow>();
     platform::ComponentRegistry::Register<HomeStorageCountsLink>();

@@ -9,6 +9,7 @@ set(HF_TEST_app_SOURCES
   app/Level02StickTest.cpp
   app/Level02UseTest.cpp
   app/Level02LootTest.cpp
+  app/Level02ItemsTest.cpp
   app/Level02SaveTest.cpp
   app/Level02DoorTest.cpp
   app/Level02SpawnTest.cpp

@@ -4,6 +4,13 @@
 #include "game/items/PlayerBag.h"
 #include "game/items/InventoryPlayer.h"
 #include "game/items/ItemTrigger.h"
+#include "game/items/collections/CollectionPopulator.h"
+#include "game/items/triggers/AdvancedTrigger.h"
+#include "game/items/triggers/SelectableObjectInfo.h"
+#include "game/items/description/LocationsAssetCollection.h"
+#include "game/items/description/ItemDescriptionController.h"
+#include "game/items/description/ItemDescriptorStatsAndEffectsController.h"
+#include "game/items/description/ItemDescriptorWhereFindController.h"
 #include "game/items/collections/PlayerSkillbar.h"
 #include "game/items/equipment/PlayerEquipment.h"
 #include "game/items/collections/PlayerCollection.h"
@@ -88,6 +95,8 @@ void RegisterItemBalanceTypes(framework::BalanceTypes& types) {
     types.Add<StatDefinition>();
     types.Add<CurrencyDefinition>();
     types.Add<EquipmentType>();
+    types.Add<ItemDescriptorEffectConfig>();
+    types.Add<DescriptionLocationsConfig>();
 }
 
 void RegisterItemTypes(platform::TypeRegistry& registry) {
@@ -109,6 +118,16 @@ void RegisterItemTypes(platform::TypeRegistry& registry) {
     registry.Register<InventoryPlayer>();
     registry.Register<PlayerSkillbar>();
     registry.Register<ItemTrigger>();
+    registry.Register<CollectionPopulator>();
+    registry.Register<SelectableObjectInfo>();
+    registry.Register<AdvancedTrigger>();
+    registry.Register<ItemDescriptorEffectConfig>();
+    registry.Register<DescriptionLocationsConfig>();
+    registry.Register<ItemDescriptorStatsAndEffectsModel>();
+    registry.Register<ItemDescriptorStatsAndEffectsController>();
+    registry.Register<ItemDescriptorWhereFindController>();
+    registry.Register<ItemDescriptionController>();
+    registry.Register<LocationsAssetCollection>();
 }
 
 void RegisterItemComponents() {
@@ -119,6 +138,14 @@ void RegisterItemComponents() {
     platform::ComponentRegistry::Register<PlayerSkillbar>();
     platform::ComponentRegistry::Register<ItemTrigger>();
     PlayerBag::Serve();
+    platform::ComponentRegistry::Register<CollectionPopulator>();
+    platform::ComponentRegistry::Register<SelectableObjectInfo>();
+    platform::ComponentRegistry::Register<AdvancedTrigger>();
+    platform::ComponentRegistry::Register<ItemDescriptorStatsAndEffectsModel>();
+    platform::ComponentRegistry::Register<ItemDescriptorStatsAndEffectsController>();
+    platform::ComponentRegistry::Register<ItemDescriptorWhereFindController>();
+    platform::ComponentRegistry::Register<ItemDescriptionController>();
+    LocationsAssetCollection::RegisterAssetType();
 }
 
 const std::vector<std::string>& KnownEquipmentTypes() {

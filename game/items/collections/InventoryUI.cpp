@@ -41,8 +41,8 @@ void InventoryUI::PlayItemAdded(const ItemList&, std::uint32_t, bool) { Play(ite
 void InventoryUI::PlaySwapped(ItemCollectionBase*, std::uint32_t, ItemCollectionBase*, std::uint32_t) { Play(swapSound); }
 void InventoryUI::PlayCurrencyChanged(float, CurrencyDecorator&) { Play(currencySound); }
 
-void InventoryUI::SortCollection(const std::vector<ItemAmount>& rows) {
-    Sort(rows);
+void InventoryUI::SortCollection() {
+    ItemCollectionBase::SortCollection();
     Play(sortSound);
 }
 

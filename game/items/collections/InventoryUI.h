@@ -32,8 +32,8 @@ public:
 
     // Creation, then its own events play its sounds.
     void Awake() override;
-    // Sorts by the rows and plays the sort sound.
-    void SortCollection(const std::vector<ItemAmount>& rows);
+    // The collection's sort, then the sort sound.
+    void SortCollection() override;
 
     void AnalyticItemReceived(const ItemList& items, std::uint32_t amount, const std::string& source) override;
     void NotifyFullInventory(const std::string& itemName, const std::string& source) override;

@@ -24,6 +24,7 @@
 #include "game/items/catalogue/CurrencyDefinition.h"
 #include "game/items/collections/ItemCollectionBaseAddCounter.h"
 #include "game/items/ItemTypes.h"
+#include "game/items/filters/InventoryItemFilters.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Object.h"
 
@@ -81,6 +82,8 @@ public:
     std::uint32_t columnSetting = 6;
     // Makes a slot; a CollectionSlot when unset.
     std::function<std::unique_ptr<ICollectionItem>()> slotTemplate;
+    // The collection's filter set, made with it.
+    InventoryItemFilters filters;
     // The snapshot of the slots; true while it must be rebuilt before use.
     ItemCollectionBaseAddCounter Counter;
     bool counterDirty = true;
@@ -273,6 +276,15 @@ public:
     // when slot i already holds that id, merged into it up to the stack limit
     // (the rest stays in its slot; an emptied slot's object is destroyed).
     void Sort(const std::vector<ItemAmount>& rows);
+    // The player's sort (see ItemCollectionSorting.cpp): the world's sorter
+    // joins equal stacks and cuts them again into full stacks, in its order.
+    // The new layout is worked out first; when it does not fit the slots the
+    // collection stays as it was (logged). The stacks go in by SetItem (one
+    // OnSetItem each, no add or remove events), the replaced objects are
+    // destroyed, then OnSorted. A reference collection is not sorted.
+    virtual void SortCollection();
+    // The slot lies inside the grid (or the grid bounds are ignored).
+    bool InGridBounds(std::uint32_t slot) const;
 
 protected:
     std::unique_ptr<ICollectionItem> CreateSlot(std::uint32_t index);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/items/collections/ICollectionHolder.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/TypeInfo.h"
@@ -20,7 +21,7 @@ namespace game {
 
 class ItemCollectionBase;
 
-class PlayerCollection : public platform::Behaviour {
+class PlayerCollection : public platform::Behaviour, public ICollectionHolder {
     HF_TYPE_BODY(PlayerCollection)
 public:
     void Awake() override;
@@ -28,6 +29,7 @@ public:
 
     // Null before Awake or without an InventoryRoot.
     ItemCollectionBase* Collection() const { return collection_; }
+    ItemCollectionBase* HeldCollection() const override { return collection_; }
 
     std::string collectionName = "Inventory";
     std::uint32_t slots = 20;

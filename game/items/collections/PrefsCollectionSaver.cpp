@@ -7,9 +7,13 @@
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/events/SaveEvents.h"
 #include "game/items/collections/CollectionSerialization.h"
+#include "game/items/collections/ContainerStorageGuard.h"
 #include "game/items/collections/IItemsSerializer.h"
 #include "game/items/collections/ItemCollectionBase.h"
 #include "game/items/TessaryLogger.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
 
 namespace game {
@@ -22,6 +26,7 @@ PrefsCollectionSaver::PrefsCollectionSaver(ItemCollectionBase& collection, frame
 // The bus holds its subscribers weakly: the subscription ends with the saver,
 // and the bus may already be gone. A load still waiting must not run.
 PrefsCollectionSaver::~PrefsCollectionSaver() {
+    sceneLoaded_.Disconnect();
     if (scheduler_ && waiting_.IsRunning()) scheduler_->Stop(waiting_);
 }
 
@@ -33,11 +38,11 @@ void PrefsCollectionSaver::SetSerializer(std::unique_ptr<IItemsSerializer> seria
 
 void PrefsCollectionSaver::Start(platform::FrameScheduler* scheduler) {
     if (waiting_.IsRunning()) return;  // already starting
+    scheduler_ = scheduler;
     if (waitFrames <= 0 || !scheduler) {
         LoadOnStart();
         return;
     }
-    scheduler_ = scheduler;
     waiting_ = scheduler->Start(WaitThenLoad(waitFrames), this);
 }
 
@@ -48,11 +53,39 @@ platform::Routine PrefsCollectionSaver::WaitThenLoad(std::int32_t frames) {
 }
 
 void PrefsCollectionSaver::LoadOnStart() {
+    FollowSceneLoads();
     if (loadOnStart) {
         Load();
         return;
     }
     loaded_ = true;  // the stored text is not read: this run's contents replace it
+}
+
+void PrefsCollectionSaver::FollowSceneLoads() {
+    // Scene loads are the running engine's; a saver outside one has none to follow.
+    if (sceneLoaded_.Connected() || !platform::Engine::CurrentOrNull()) return;
+    sceneLoaded_ = platform::SceneManager::sceneLoaded().Connect(
+        [this](platform::Scene, platform::LoadSceneMode) { OnSceneLoaded(); });
+}
+
+void PrefsCollectionSaver::OnSceneLoaded() {
+    CreateSerializer();
+    if (!loadOnSceneLoaded) return;
+    if (waitFrames <= 0 || !scheduler_) {
+        Load();
+        return;
+    }
+    if (!waiting_.IsRunning()) waiting_ = scheduler_->Start(WaitThenReload(waitFrames), this);
+}
+
+platform::Routine PrefsCollectionSaver::WaitThenReload(std::int32_t frames) {
+    co_await platform::WaitFrames(frames);
+    Load();
+}
+
+void PrefsCollectionSaver::HandleFocus(bool focus) {
+    if (focus && loadOnFocusGained) Load();
+    if (!focus && saveOnFocusLost) Save();
 }
 
 void PrefsCollectionSaver::Attach(framework::EventManager* bus) {
@@ -65,6 +98,11 @@ void PrefsCollectionSaver::Attach(framework::EventManager* bus) {
 std::string PrefsCollectionSaver::saveName() const { return CollectionSaveKey(collection_.collectionName); }
 
 bool PrefsCollectionSaver::Load() {
+    if (ContainerStorageGuard::OwnsLoad(owner.Get(), ContainerStorageGuard::CollectionKey(collection_.collectionName))) {
+        // The station's storage restores these contents itself.
+        loaded_ = true;
+        return true;
+    }
     const std::string key = saveName();
     if (!PrefsStore::HasKey(key)) {
         platform::Log::Warning("No serialized data found with key " + key);
@@ -95,6 +133,7 @@ bool PrefsCollectionSaver::Load() {
 }
 
 bool PrefsCollectionSaver::Save() {
+    if (ContainerStorageGuard::Present(owner.Get())) return false;
     if (!loaded_ && !loadFailed_) return false;  // the saved text has not been read yet
     if (loadFailed_ && collection_.IsEmpty()) return false;
     PrefsStore::SetString(saveName(), serializer_->SerializeCollection(collection_));

@@ -14,11 +14,18 @@
 // and is copied aside in the same way before the next save rewrites it.
 // A saver that does not load on start owns its collection's contents: its
 // first save point replaces the text.
+//
+// On an object that holds a crafting station's ContainerStorage (owner, or a
+// child of it) the saver never writes, and skips its load while the storage's
+// own key ("Collection_" + name) is stored. After its start it follows scene
+// loads (loading again after waitFrames when loadOnSceneLoaded) and the
+// application's focus (HandleFocus).
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "platform/runtime/Event.h"
 #include "platform/runtime/FrameScheduler.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/WeakRef.h"
@@ -26,6 +33,10 @@
 
 namespace framework {
 class EventManager;
+}
+
+namespace platform {
+class GameObject;
 }
 
 namespace game {
@@ -46,6 +57,15 @@ public:
     bool loadOnStart = true;
     // Frames to wait, from Start, before that load (0: none).
     std::int32_t waitFrames = 0;
+    // Load again after every later scene load.
+    bool loadOnSceneLoaded = false;
+    bool loadOnFocusGained = false;
+    bool saveOnFocusLost = false;
+    // The scene object the saver serves on; none: no container storage to defer to.
+    platform::WeakRef<platform::GameObject> owner;
+
+    // Load when focus came and loadOnFocusGained; save when it went and saveOnFocusLost.
+    void HandleFocus(bool focus);
 
     // The start-up: loads now, or after waitFrames frames of the scheduler (a
     // null scheduler does not wait). A saver destroyed while waiting never loads.
@@ -71,6 +91,9 @@ private:
     void OnBeforeSave(const BeforeSaveEvent&);
     void LoadOnStart();
     platform::Routine WaitThenLoad(std::int32_t frames);
+    platform::Routine WaitThenReload(std::int32_t frames);
+    void FollowSceneLoads();
+    void OnSceneLoaded();
 
     ItemCollectionBase& collection_;
     platform::WeakRef<framework::EventManager> bus_;
@@ -79,6 +102,7 @@ private:
     platform::RoutineHandle waiting_;
     bool loaded_ = false;
     bool loadFailed_ = false;
+    platform::Connection sceneLoaded_;
 };
 
 }  // namespace game

@@ -133,4 +133,8 @@ void ItemCollectionView::OnDestroy() {
     Unbind();
 }
 
+void ItemCollectionView::SortCollection() {
+    if (ItemCollectionBase* collection = Collection()) collection->SortCollection();
+}
+
 }  // namespace game::inventory

@@ -44,6 +44,8 @@ public:
     ItemCollectionBase* Collection() const { return collection_.Get(); }
     // The view of slot i, or null.
     ItemCollectionSlotUI* ViewOf(std::uint32_t index) const;
+    // The window's sort button: sorts the shown collection (nothing when unbound).
+    void SortCollection();
 
     void Start() override;
     void OnDestroy() override;

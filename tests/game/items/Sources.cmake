@@ -25,4 +25,10 @@ set(HF_TEST_game_items_SOURCES
   game/items/player/EquipmentRestartTest.cpp
   game/items/equipment/EquipmentPropertyTest.cpp
   game/items/storage/HomeStorageInventoryTest.cpp
+  game/items/CollectionSortingTest.cpp
+  game/items/CollectionPopulatorTest.cpp
+  game/items/CollectionVariantsTest.cpp
+  game/items/SharingStructuresTest.cpp
+  game/items/SaverStorageRulesTest.cpp
+  game/items/DescriptionTabsTest.cpp
 )
