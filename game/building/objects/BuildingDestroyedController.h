@@ -26,6 +26,6 @@ public:
 };
 HF_TYPE(BuildingDestroyedController, "Survival.Building.BuildingDestroyedController", HF_BASES(InteractableObject),
         .module = "Game")
-HF_RECORD(BuildingDestroyedController, buildingController)
+HF_RECORD_DERIVED(BuildingDestroyedController, InteractableObject, buildingController)
 
 } // namespace game

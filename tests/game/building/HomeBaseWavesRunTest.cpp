@@ -81,9 +81,14 @@ void AddWalls(std::int32_t blueprintId, const std::vector<BuildingCell>& places)
         Model().AddItem(std::make_unique<game::BuildingItem>("Placed wall", *blueprint, place, 0.0f));
 }
 
-game::BuildingItem* ItemAt(const BuildingCell& place) {
-    for (const auto& item : Model().Items())
-        if (item->MapI == place.MapI && item->MapJ == place.MapJ && item->Position == place.Position) return item.get();
+// The item of blueprintId on the place (a floor and a wall may share the address).
+game::BuildingItem* ItemAt(const BuildingCell& place, std::int32_t blueprintId = kWall) {
+    for (const auto& item : Model().Items()) {
+        const game::BlueprintEntity* blueprint = item->GetBlueprint();
+        if (blueprint && blueprint->BlueprintId == blueprintId && item->MapI == place.MapI && item->MapJ == place.MapJ &&
+            item->Position == place.Position)
+            return item.get();
+    }
     return nullptr;
 }
 
@@ -184,13 +189,16 @@ TEST_F(HomeBaseWavesRunTest, TheProgressBarCountsItsCallers) {
 TEST_F(HomeBaseWavesRunTest, BuildingModeShowsTheFrameAndTheObstaclesBlockTheirCells) {
     HomeRun run(data.Path());
     game::BuildingAssistant& assistant = *run.assistant;
-    // The carpet put the player on itself; it does nothing in building mode.
+    // The carpet puts the player on itself outside building mode; in building mode it leaves him.
     game::PlayerMainCharacterController* player = game::PlayerMainCharacterController::Instance();
     platform::GameObject* carpet = HomeObject("RelocationCarpet");
     ASSERT_NE(player, nullptr);
     ASSERT_NE(carpet, nullptr);
     const platform::Vector3 spot = carpet->GetTransform().Position();
-    EXPECT_LT((player->GetTransform().Position() - spot).SqrMagnitude(), 0.25f);
+    auto flat = [](platform::Vector3 v) { return platform::Vector3{v.x, 0.0f, v.z}; };
+    player->GetTransform().SetPosition(spot + platform::Vector3{3, 0, 0});
+    carpet->GetComponent<game::CarpetHeroRelocate>()->Start();
+    EXPECT_LT((flat(player->GetTransform().Position()) - flat(spot)).SqrMagnitude(), 0.05f) << "on the carpet, snapped to the walkable ground";
     // The developer frame counter runs.
     platform::GameObject* counter = HomeObject("HomeHud/FrameCounter");
     ASSERT_NE(counter, nullptr);
@@ -213,7 +221,7 @@ TEST_F(HomeBaseWavesRunTest, BuildingModeShowsTheFrameAndTheObstaclesBlockTheirC
     }
     player->GetTransform().SetPosition(spot + platform::Vector3{2, 0, 0});
     carpet->GetComponent<game::CarpetHeroRelocate>()->Start();
-    EXPECT_GT((player->GetTransform().Position() - spot).SqrMagnitude(), 1.0f) << "kept where he is in building mode";
+    EXPECT_GT((flat(player->GetTransform().Position()) - flat(spot)).SqrMagnitude(), 1.0f) << "kept where he is in building mode";
 
     // A destroyed zone frees its cells at once; the other keeps its own.
     platform::Destroy(*HomeObject("ObstacleRocks"));
@@ -254,16 +262,18 @@ TEST_F(HomeBaseWavesRunTest, AHitWearsAWallToARuinWhoseRemainsGiveSalvage) {
     game::BuildingController* controller = ControllerOf(*wall);
     ASSERT_NE(controller, nullptr);
     const std::uint64_t saves = Model().SaveCount();
+    const float start = wall->Durability;
+    ASSERT_GT(start, 57.0f);
 
     // Hits from enemies (7) and location hits (50) wear it; it stands above 0.
     assistant.DamageBuildingItem(*wall, 7.0f);
     assistant.DamageBuildingItem(*wall, 50.0f);
-    EXPECT_FLOAT_EQ(wall->Durability, 243.0f);
+    EXPECT_FLOAT_EQ(wall->Durability, start - 57.0f);
     EXPECT_TRUE(controller->ModelObject->ActiveSelf());
     run.game.Engine().StepFrames(1);
     EXPECT_GT(Model().SaveCount(), saves) << "each hit is saved";
     // At 0 or below the model gives way to the remains; the ruin stays in the model.
-    assistant.DamageBuildingItem(*wall, 250.0f);
+    assistant.DamageBuildingItem(*wall, start - 50.0f);
     EXPECT_FLOAT_EQ(wall->Durability, -7.0f);
     EXPECT_FALSE(controller->ModelObject->ActiveSelf());
     platform::GameObject* remains = controller->DestroyedModel.Get();
@@ -328,11 +338,11 @@ TEST_F(HomeBaseWavesRunTest, AssemblyLogsAnItemNotPlacedAndLeavesAnItemWithoutCo
     stray.BlueprintName = "Nothing";
     run.assistant->AssembleItem(stray);
     EXPECT_TRUE(run.game.log.Contains("Building item not found: " + stray.Key(), platform::LogLevel::Error));
-    game::BuildingItem* chest = ItemAt(BuildingCell(11, 11, CellEdge::Left));
+    game::BuildingItem* chest = ItemAt(BuildingCell(11, 11, CellEdge::Left), 530);
     ASSERT_NE(chest, nullptr);
     const std::size_t drawn = run.assistant->DrawnItems().size();
     run.assistant->AssembleItem(*chest);
-    EXPECT_EQ(ItemAt(BuildingCell(11, 11, CellEdge::Left)), chest) << "a chest has no completed form";
+    EXPECT_EQ(ItemAt(BuildingCell(11, 11, CellEdge::Left), 530), chest) << "a chest has no completed form";
     EXPECT_EQ(run.assistant->DrawnItems().size(), drawn);
 }
 
@@ -368,7 +378,7 @@ TEST_F(HomeBaseWavesRunTest, ARestartShowsTheRoofAndTheWallsARaidBroke) {
         EXPECT_TRUE(again.game.log.Contains("raiders broke 1 walls: " + place.Key())) << place.Key();
     }
     EXPECT_EQ(broken, 1);
-    for (const BuildingCell& place : doors) EXPECT_GT(ItemAt(place)->Durability, 0) << place.Key();
+    for (const BuildingCell& place : doors) EXPECT_GT(ItemAt(place, kDoor)->Durability, 0) << place.Key();
     // The roof stands over the doors' room only now.
     const std::vector<std::string> names = RoofNames();
     EXPECT_TRUE(HomeObject("RoofRoot")->ActiveSelf());

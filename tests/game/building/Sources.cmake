@@ -12,6 +12,7 @@ set(HF_TEST_game_building_SOURCES
   game/building/HomeGridLayoutTest.cpp
   game/building/PlacedObjectsTest.cpp
   game/building/RuinedItemsRepairTest.cpp
+  game/building/assistant/BuildingAssistantAssemblyTest.cpp
   game/building/assistant/BuildingAssistantConservationTest.cpp
   game/building/assistant/BuildingAssistantDrawTest.cpp
   game/building/assistant/BuildingAssistantManageTest.cpp

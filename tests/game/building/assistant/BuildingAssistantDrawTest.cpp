@@ -114,8 +114,7 @@ TEST_F(BuildingAssistantDrawTest, ClearingTheObjectsDropsTheirRecords) {
 // The raider attack clears its flag before it works; when it fails at
 // start-up the failure is logged and the rest of the start-up still runs.
 TEST_F(BuildingAssistantDrawTest, ARaiderAttackThatFailsAtStartUpIsLoggedAndTheBaseIsStillDrawn) {
-    platform::MemoryLogSink log;
-    platform::ScopedLogSink capture(log, true);
+    ExpectError("Run raider attack: no rooms");
     Saved(kFloor, 3, 2);
     assistant->hooks.startHomeWave = [this] {
         calls.push_back("home wave");
