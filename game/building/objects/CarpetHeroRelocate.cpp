@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/runtime/Log.h"
 
 namespace game {
 
@@ -15,9 +16,11 @@ void CarpetHeroRelocate::Start() {
     const BuildingAssistant* assistant = BuildingAssistant::Instance();
     if (!player || !assistant || assistant->IsBuildingMode()) return;
     platform::NavMeshAgent* agent = player->Agent();
-    if (agent) agent->SetEnabled(false);
-    player->GetGameObject().GetTransform().SetPosition(GetGameObject().GetTransform().Position());
-    if (agent) agent->SetEnabled(true);
+    const platform::Vector3 spot = GetGameObject().GetTransform().Position();
+    // A live agent is moved with the character (switching it off and on again
+    // would drop what it was doing); without one the character is just moved.
+    if (!agent || !agent->Enabled() || !agent->Warp(spot)) player->GetGameObject().GetTransform().SetPosition(spot);
+    platform::Log::Info("Building: the player stands on the relocation carpet", this);
 }
 
 } // namespace game
