@@ -7,6 +7,15 @@
 #include "game/building/camera/CameraController.h"
 #include "game/building/camera/CameraDragPad.h"
 #include "game/building/camera/CellController.h"
+#include "game/building/camera/SelectionFrame.h"
+#include "game/building/hud/FPSDisplay.h"
+#include "game/building/hud/TimedProgressBar.h"
+#include "game/building/objects/BuildingDestroyedController.h"
+#include "game/building/objects/BuildingDestroyingController.h"
+#include "game/building/objects/CarpetHeroRelocate.h"
+#include "game/building/objects/ObstacleCellController.h"
+#include "game/building/objects/RotateExample.h"
+#include "game/building/roof/RoofShingleController.h"
 #include "game/building/hud/BuildingHudTypes.h"
 #include "game/building/messenger/WindowEventBroadcaster.h"
 #include "game/building/objects/BuildingController.h"
@@ -39,6 +48,15 @@ void RegisterBuildingTypes(platform::TypeRegistry& registry) {
     RegisterBuildingHudTypes(registry);
     registry.Register<BuildingWindow>();
     registry.Register<BuildingBlueprintToggle>();
+    registry.Register<SelectionFrame>();
+    registry.Register<TimedProgressBar>();
+    registry.Register<FPSDisplay>();
+    registry.Register<BuildingDestroyingController>();
+    registry.Register<BuildingDestroyedController>();
+    registry.Register<CarpetHeroRelocate>();
+    registry.Register<ObstacleCellController>();
+    registry.Register<RotateExample>();
+    registry.Register<RoofShingleController>();
 }
 
 void RegisterBuildingComponents() {
@@ -56,6 +74,17 @@ void RegisterBuildingComponents() {
     platform::ComponentRegistry::Register<CameraDragPad>();
     platform::ComponentRegistry::Register<BuildingWindow>();
     platform::ComponentRegistry::Register<BuildingBlueprintToggle>();
+    platform::ComponentRegistry::Register<SelectionFrame>();
+    platform::ComponentRegistry::Register<TimedProgressBar>();
+    platform::ComponentRegistry::Register<FPSDisplay>();
+    platform::ComponentRegistry::Register<BuildingDestroyingController>();
+    platform::ComponentRegistry::RegisterMessage<BuildingDestroyingController>(
+        "ShowDestroyedModel", &BuildingDestroyingController::ShowDestroyedModel);
+    platform::ComponentRegistry::Register<BuildingDestroyedController>();
+    platform::ComponentRegistry::Register<CarpetHeroRelocate>();
+    platform::ComponentRegistry::Register<ObstacleCellController>();
+    platform::ComponentRegistry::Register<RotateExample>();
+    platform::ComponentRegistry::Register<RoofShingleController>();
     BasicLocationSettings::RegisterAssetType();
     RegisterBuildingHudComponents();
 }

@@ -14,6 +14,9 @@ set(HF_game_building_SOURCES
   building/HomeStartItemData.cpp
   building/RuinedItemsRepair.cpp
   building/assistant/BuildingAssistant.cpp
+  building/assistant/BuildingAssistantDamage.cpp
+  building/assistant/BuildingAssistantRoof.cpp
+  building/assistant/BuildingAssistantWaves.cpp
   building/assistant/BuildingAssistantLooks.cpp
   building/assistant/BuildingAssistantManage.cpp
   building/assistant/BuildingAssistantPlacement.cpp
@@ -24,28 +27,44 @@ set(HF_game_building_SOURCES
   building/camera/CameraController.cpp
   building/camera/CameraDragPad.cpp
   building/camera/CellController.cpp
+  building/camera/SelectionFrame.cpp
   building/messenger/EventMessengerTable.cpp
   building/objects/BuildingCategory.cpp
   building/objects/BuildingController.cpp
+  building/objects/BuildingDestroyedController.cpp
+  building/objects/BuildingDestroyingController.cpp
+  building/objects/CarpetHeroRelocate.cpp
   building/objects/BuildingDoorTriggers.cpp
   building/objects/BuildingHintController.cpp
   building/objects/BuildingItemObject.cpp
   building/objects/BuildingUIRaycastHelper.cpp
   building/objects/IPlacedObjectHost.cpp
   building/objects/ObjectBounds.cpp
+  building/objects/ObstacleCellController.cpp
+  building/objects/RotateExample.cpp
   building/messenger/WindowEventBroadcaster.cpp
   building/window/BuildingBlueprintToggle.cpp
   building/window/BuildingWindow.cpp
+)
+# The roof and the home waves.
+list(APPEND HF_game_building_SOURCES
+  building/roof/RoofShingleController.cpp
+  building/roof/RoofShingles.cpp
+  building/waves/RaidTargets.cpp
+  building/waves/WaveTarget.cpp
+  building/waves/ZombieWave.cpp
 )
 # The building HUD and its windows.
 list(APPEND HF_game_building_SOURCES
   building/hud/BuildingHud.cpp
   building/hud/BuildingHudTypes.cpp
+  building/hud/FPSDisplay.cpp
   building/hud/ConfirmBuildingWndController.cpp
   building/hud/InventoryTypeToggleController.cpp
   building/hud/ManageBuildingWndController.cpp
   building/hud/ManageFurnitureWndController.cpp
   building/hud/OwnedFurniture.cpp
   building/hud/RequireResourceItemController.cpp
+  building/hud/TimedProgressBar.cpp
   building/hud/UIEnableController.cpp
 )

@@ -1,4 +1,5 @@
 set(HF_BENCH_game_building_SOURCES
   game/building/BaseDrawingBench.cpp
   game/building/BuildingLayoutBench.cpp
+  game/building/RoofRaidBench.cpp
 )

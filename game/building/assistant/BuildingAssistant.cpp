@@ -12,6 +12,7 @@
 #include "game/building/assistant/ItemTemplateClone.h"
 #include "game/building/camera/BuildingCameraHooks.h"
 #include "game/building/camera/CellController.h"
+#include "game/building/camera/SelectionFrame.h"
 #include "game/building/objects/BuildingController.h"
 #include "game/building/objects/ObjectBounds.h"
 #include "game/core/GameCore.h"
@@ -95,10 +96,21 @@ void BuildingAssistant::Awake() {
     if (!Instance()) platform::Engine::Current().SetInstance<BuildingAssistant>(this);
     if (IsTheInstance()) IPlacedObjectHost::Register(*this, GetGameObject());
     UseBuildingCamera(hooks);
+    UseOwnParts();
     CancelPlacement();
     LayOutGrid();
     CreateCellObjects();
     RunStartUp();
+}
+
+void BuildingAssistant::UseOwnParts() {
+    if (!hooks.applyZombieWaveDamage) hooks.applyZombieWaveDamage = [this] { ApplyZombieWaveDamage(); };
+    if (!hooks.startHomeWave) hooks.startHomeWave = [this] { StartHomeWave(); };
+    if (!hooks.setSelectionFrameSize)
+        hooks.setSelectionFrameSize = [this](platform::Vector3 size) {
+            platform::GameObject* cursor = CellCursor.Get();
+            if (auto* frame = cursor ? cursor->GetComponent<SelectionFrame>() : nullptr) frame->SetSize(size);
+        };
 }
 
 void BuildingAssistant::RunStartUp() {
@@ -109,7 +121,13 @@ void BuildingAssistant::RunStartUp() {
         services::LoggedException::Report(std::string("Run zombie wave: ") + error.what());
         PrefsX::SetBool(kZombieWavePassedKey, false);
     }
-    if (hooks.startHomeWave) hooks.startHomeWave();
+    // The raider attack clears its flag before it works, so a failure loses
+    // the attack; it must not also end the start-up.
+    try {
+        if (hooks.startHomeWave) hooks.startHomeWave();
+    } catch (const std::exception& error) {
+        services::LoggedException::Report(std::string("Run raider attack: ") + error.what());
+    }
 }
 
 void BuildingAssistant::Start() {
@@ -189,6 +207,8 @@ void BuildingAssistant::DrawBuildingItems() {
     Save();
     ShowPlayModeObject();
     MarkWalkableColliders();
+    // The roof stands over the rooms while "IsRoofOn" is set.
+    if (IsRoofOn()) BuildRoof();
     platform::Log::Info("Building: laid out " + std::to_string(grid_.Cells.size()) + " cells, drew " +
                             std::to_string(drawnItems_.size()) + " items",
                         this);
@@ -357,6 +377,12 @@ bool BuildingAssistant::IsPlaced(const BuildingItem* item) const {
     const BuildingItemsModel* model = Model();
     if (!model || !item) return false;
     return std::any_of(model->Items().begin(), model->Items().end(), [&](const auto& entry) { return entry.get() == item; });
+}
+
+BuildingCell* BuildingAssistant::GridCell(std::int32_t mapI, std::int32_t mapJ) {
+    for (BuildingCell& cell : grid_.Cells)
+        if (cell.MapI == mapI && cell.MapJ == mapJ) return &cell;
+    return nullptr;
 }
 
 void BuildingAssistant::Save() {

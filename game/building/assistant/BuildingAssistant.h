@@ -13,6 +13,8 @@
 //
 // Files: BuildingAssistant.cpp (start-up, grid, drawing, building blocks),
 // BuildingAssistantLooks.cpp (materials, layers, visibility),
+// BuildingAssistantDamage.cpp (damage, ruins, assembly),
+// BuildingAssistantWaves.cpp (the home waves), BuildingAssistantRoof.cpp,
 // BuildingAssistantPlacement.cpp (entering, previews, confirming, paying),
 // BuildingAssistantManage.cpp (selected items), BuildingFurnitureList.cpp.
 
@@ -31,9 +33,13 @@
 #include "game/building/HomeGridLayout.h"
 #include "game/building/assistant/BuildingAssistantHooks.h"
 #include "game/building/assistant/BuildingMode.h"
+#include "game/building/hud/TimedProgressBar.h"
 #include "game/building/objects/BuildingCategory.h"
 #include "game/building/objects/BuildingItemObject.h"
 #include "game/building/objects/IPlacedObjectHost.h"
+#include "game/building/roof/RoofShingles.h"
+#include "game/building/waves/RaidTargets.h"
+#include "game/building/waves/ZombieWave.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Material.h"
@@ -67,6 +73,7 @@ public:
     static constexpr const char* kZombieWavePassedKey = "isZombieWavePassed";
     static constexpr const char* kRaiderWaveKey = "RaiderIsWave";
     static constexpr const char* kPutBackSource = "Building Put Back";
+    static constexpr const char* kRemoveDestroyedSource = "Remove Destroyed";
 
     ~BuildingAssistant() override;
 
@@ -88,6 +95,7 @@ public:
     platform::WeakRef<platform::GameObject> PlayModeObject;
     platform::WeakRef<platform::GameObject> CellCursor;
     platform::WeakRef<BuildingHintController> BuildingHint;
+    platform::WeakRef<TimedProgressBar> ProgressBar;
     platform::WeakRef<platform::GameObject> BuildEffectTemplate;
     platform::AudioClip* BuildSound = nullptr;
     std::vector<BuildingCategory> Categories;
@@ -158,6 +166,10 @@ public:
     void RemoveBuildingItem(BuildingItemObject* record);
     void Save();
     void CloseHud();
+    // The home HUD's progress bar (the floor transition's wait), or null.
+    TimedProgressBar* GetProgressBar() const { return ProgressBar.Get(); }
+    // The laid-out grid's own cell at an address, or null.
+    BuildingCell* GridCell(std::int32_t mapI, std::int32_t mapJ);
     // The "IsRoofOn" preference (the HUD and the debug panel).
     static bool IsRoofOn();
     static void SetRoofOn(bool on);
@@ -217,6 +229,30 @@ public:
     BuildingCell MirrorCell(const BuildingCell& cell);
     void SpendResources(const BlueprintEntity& blueprint, bool isImprove);
 
+    // Damage and assembly (BuildingAssistantDamage.cpp). A hit lowers the
+    // item's durability; at 0 or below its object shows it destroyed (or it is
+    // removed when it has no destroyed form) and it stays in the model as a
+    // ruin until RemoveDestroyed clears it, giving back each required item
+    // whole with a chance of 25 in 100. Returns the units given back.
+    void DamageBuildingItem(BuildingItem& buildingItem, float damage);
+    int RemoveDestroyed(BuildingItem& buildingItem);
+    // A finished mechanism's item becomes its completed form, in place.
+    void AssembleItem(BuildingItem& buildingItem);
+
+    // The home waves (BuildingAssistantWaves.cpp), both run at start-up.
+    void ApplyZombieWaveDamage();
+    void StartHomeWave();
+    RoomMap MergeNestedRooms() const;
+    std::vector<BuildingCell> ComputeRaidTargets();
+    void RecomputeRaidTargets() { ComputeRaidTargets(); }
+    ZombieWaveSettings WaveSettings() const;
+    RaidChances RaidChanceSettings() const;
+
+    // The roof (BuildingAssistantRoof.cpp): shingles over every room, inner
+    // rooms left out; returns the rooms it was laid from.
+    RoomMap BuildRoof();
+    void DrawRoof(const ShingleTable& shingles);
+
     // Placed items (BuildingAssistantManage.cpp).
     void MoveSelected();
     void RotateSelected(float& angle);
@@ -236,6 +272,8 @@ private:
     // Whether this is the running engine's assistant (also while it is being destroyed).
     bool IsTheInstance() const;
     void ShowHint(const std::string& text, float delay, bool isGood);
+    // The hooks this component answers itself unless the scene set them.
+    void UseOwnParts();
     void RunStartUp();
     void ShowPreviewAtSelectedCell();
     void ShowPreview(const BuildingCell& cell, platform::Vector3 position, platform::Quaternion rotation, bool isActive);
@@ -268,7 +306,7 @@ private:
 HF_TYPE(BuildingAssistant, "Survival.Building.BuildingAssistant", HF_BASES(platform::Behaviour), .module = "Game")
 HF_RECORD(BuildingAssistant, GridRoot, CellsRoot, ItemsRoot, VehiclesRoot, CellTemplate, RoofShingleTemplate, RoofRoot,
           ValidMaterial, InvalidMaterial, GhostMaterial, MarkMaterial, PlayModeObject, CellCursor, BuildingHint,
-          BuildEffectTemplate, BuildSound, Categories, WaveBandSize, DefenceHitChance, DefenceDamage,
+          ProgressBar, BuildEffectTemplate, BuildSound, Categories, WaveBandSize, DefenceHitChance, DefenceDamage,
           WallLevel1HitChance, WallLevel2HitChance, WallLevel3HitChance, WallDamage, RaidChanceLevel1, RaidChanceLevel2,
           RaidChanceLevel3, RaidChanceLevel4)
 

@@ -8,9 +8,11 @@ set(HF_TEST_game_building_SOURCES
   game/building/BuildingSaveRunTest.cpp
   game/building/BuildingUIRaycastHelperTest.cpp
   game/building/EventMessengerTest.cpp
+  game/building/HomeBaseWavesRunTest.cpp
   game/building/HomeGridLayoutTest.cpp
   game/building/PlacedObjectsTest.cpp
   game/building/RuinedItemsRepairTest.cpp
+  game/building/assistant/BuildingAssistantAssemblyTest.cpp
   game/building/assistant/BuildingAssistantConservationTest.cpp
   game/building/assistant/BuildingAssistantDrawTest.cpp
   game/building/assistant/BuildingAssistantManageTest.cpp
@@ -24,4 +26,5 @@ set(HF_TEST_game_building_SOURCES
   game/building/hud/UIEnableControllerTest.cpp
   game/building/window/BuildingBlueprintToggleTest.cpp
   game/building/window/BuildingWindowTest.cpp
+  game/building/waves/HomeWavesTest.cpp
 )

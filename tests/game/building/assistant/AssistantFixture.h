@@ -56,6 +56,10 @@ enum : std::int32_t {
     kChest2 = 121, // 3 planks
     kTable = 122,  // 1 x 3 furniture that turns about its RotatePoint; its results: a Table and a nail
     kStool = 123,  // at most 2 of them
+    kCart = 124,      // a mechanism's part, assembled into kCartDone (furniture, in place)
+    kCartDone = 125,
+    kBikeFrame = 126, // a mechanism's part, assembled into kBike (a vehicle, in its slot)
+    kBike = 127,
 };
 
 inline const platform::Color kValid{0, 1, 0, 1};
@@ -86,7 +90,8 @@ protected:
         std::vector<game::ItemConfig> items = {itemstest::Row(kPlanks, "Planks", 50), itemstest::Row(kNails, "Nails", 50)};
         const std::pair<std::int32_t, const char*> pieces[] = {{kFloor, "Floor"},   {kWall1, "Wall 1"}, {kWall2, "Wall 2"},
                                                                {kChest1, "Chest 1"}, {kChest2, "Chest 2"}, {kTable, "Table"},
-                                                               {kStool, "Stool"}};
+                                                               {kStool, "Stool"},   {kCart, "Cart"},     {kCartDone, "Cart Done"},
+                                                               {kBikeFrame, "Bike Frame"}, {kBike, "Bike"}};
         for (const auto& [id, name] : pieces) {
             items.push_back(itemstest::Row(static_cast<std::uint32_t>(id), name, 5));
             items.back().PrefabName = name;
@@ -246,13 +251,25 @@ private:
         auto stool = Blueprint(kStool, K::Furniture, 1);
         stool.IsLimitedCount = true;
         stool.MaxCount = 2;
-        std::vector<game::CraftingBlueprintConfig> rows = {floor, wall1, wall2, chest1, chest2, table, stool};
+        auto cart = Blueprint(kCart, K::Furniture, 1);
+        cart.AssembledName = "Cart";
+        auto cartDone = Blueprint(kCartDone, K::FurnitureCompleted, 2);
+        cartDone.IsCanAssembled = true;
+        cartDone.AssembledName = "Cart";
+        auto bikeFrame = Blueprint(kBikeFrame, K::Furniture, 1);
+        bikeFrame.AssembledName = "Bike";
+        auto bike = Blueprint(kBike, K::VehicleCompleted, 2);
+        bike.IsCanAssembled = true;
+        bike.AssembledName = "Bike";
+        std::vector<game::CraftingBlueprintConfig> rows = {floor, wall1, wall2, chest1, chest2, table, stool,
+                                                           cart, cartDone, bikeFrame, bike};
         std::vector<game::CraftingBlueprintResultItemsConfig> results;
         for (const auto& row : rows) results.push_back({row.BlueprintId, 1, row.BlueprintId});
         // A table comes with its nail: two result items to give back.
         results.push_back({kTable, 1, kNails});
         blueprintModel.InjectBalance(std::vector<game::CraftingCategoryConfig>{Category("Building", "100;110;111"),
-                                                                              Category("Furniture", "120;121;122;123")});
+                                                                              Category("Furniture", "120;121;122;123"),
+                                                                              Category("Mechanism", "124;125;126;127")});
         blueprintModel.InjectBalance(std::move(rows));
         blueprintModel.InjectBalance(std::vector<game::CraftingBlueprintRequiredItemsConfig>{
             {kFloor, 2, kPlanks}, {kWall1, 5, kPlanks}, {kWall1, 1, kNails}, {kWall2, 3, kPlanks}, {kWall2, 1, kWall1},

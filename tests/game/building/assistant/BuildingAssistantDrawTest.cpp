@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "game/building/RuinedItemsRepair.h"
 #include "game/core/prefs/PrefsX.h"
+#include "platform/runtime/Log.h"
 #include "tests/game/building/assistant/AssistantFixture.h"
 
 namespace assistanttest {
@@ -107,6 +109,22 @@ TEST_F(BuildingAssistantDrawTest, ClearingTheObjectsDropsTheirRecords) {
     EXPECT_TRUE(base->Items().empty());
     EXPECT_TRUE(assistant->DrawnItems().empty());
     EXPECT_EQ(assistant->Selected(), nullptr);
+}
+
+// The raider attack clears its flag before it works; when it fails at
+// start-up the failure is logged and the rest of the start-up still runs.
+TEST_F(BuildingAssistantDrawTest, ARaiderAttackThatFailsAtStartUpIsLoggedAndTheBaseIsStillDrawn) {
+    ExpectError("Run raider attack: no rooms");
+    Saved(kFloor, 3, 2);
+    assistant->hooks.startHomeWave = [this] {
+        calls.push_back("home wave");
+        throw std::runtime_error("no rooms");
+    };
+    home.SetActive(true);
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"zombie wave", "home wave", "raiders"}));
+    EXPECT_TRUE(log.Contains("Run raider attack: no rooms"));
+    EXPECT_EQ(assistant->DrawnItems().size(), 1u);
 }
 
 } // namespace
