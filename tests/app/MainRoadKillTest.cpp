@@ -264,7 +264,11 @@ TEST(MainRoadKill, AKillAtAnyFrameKeepsTheLastSavePointAndTheGameStartsAgain) {
             EXPECT_TRUE(Within(saved, restarted)) << "lost since the last save point:\n" << saved << "restarted with:\n"
                                                   << restarted;
         }
-        EXPECT_TRUE(Within(restarted, atKill)) << "more than the player had:\n" << restarted << "at the kill:\n" << atKill;
+        // A kill before the home was first set up is followed by a restart that
+        // sets it up: its start walls come with the home, not from the player.
+        MainRoadView bound = atKill;
+        bound.walls = std::max(bound.walls, kStartWalls);
+        EXPECT_TRUE(Within(restarted, bound)) << "more than the player had:\n" << restarted << "at the kill:\n" << atKill;
     }
     EXPECT_GT(savedSomething, kKills / 2) << "most kills come after a save point";
 }
