@@ -199,10 +199,15 @@ TEST_F(HomeBaseWavesRunTest, BuildingModeShowsTheFrameAndTheObstaclesBlockTheirC
     player->GetTransform().SetPosition(spot + platform::Vector3{3, 0, 0});
     carpet->GetComponent<game::CarpetHeroRelocate>()->Start();
     EXPECT_LT((flat(player->GetTransform().Position()) - flat(spot)).SqrMagnitude(), 0.05f) << "on the carpet, snapped to the walkable ground";
-    // The developer frame counter runs.
+    // The developer frame counter runs in a development build and is hidden in a
+    // release one.
     platform::GameObject* counter = HomeObject("HomeHud/FrameCounter");
     ASSERT_NE(counter, nullptr);
+#ifdef NDEBUG
+    EXPECT_FALSE(counter->ActiveSelf()) << "a release build hides the developer frame counter";
+#else
     EXPECT_NE(counter->GetComponent<platform::Text>()->GetText().find(" fps "), std::string::npos);
+#endif
 
     // The Build button enters building mode and shows the tiles, which the zones meet.
     platform::GameObject* build = HomeObject("HomeHud/BuildButton");

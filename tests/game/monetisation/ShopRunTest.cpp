@@ -117,8 +117,9 @@ TEST(ShopRun, ACoinAStoreAndAnAdLotBoughtInOneRunAreSoldOutInTheNext) {
         coinTime = Entry(kCoinLot).LastPurchaseTime;
         storeTime = Entry(kStoreLot).LastPurchaseTime;
         adTime = Entry(kAdLot).LastPurchaseTime;
-        EXPECT_GT(coinTime, platform::DateTime());
-        EXPECT_GE(adTime, storeTime);
+        // Each stamped when its purchase completed; the store and the ad answer in
+        // their own time, so their order is not fixed.
+        for (const platform::DateTime& time : {coinTime, storeTime, adTime}) EXPECT_GT(time, platform::DateTime());
         run.Engine().Quit();
         gametest::ExpectNoErrors(run.log);
     }
