@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/LaunchCount.h"
+#include "framework/FrameworkTypes.h"
 #include "game/GameTypes.h"
 #include "game/GameBootstrap.h"
 #include "platform/assets/ContentFolder.h"
@@ -194,6 +195,9 @@ int RunGame(const AppOptions& options, const std::filesystem::path& dataFolder,
     Engine engine(std::move(engineOptions));
     game::screens::RegisterScreens();
     game::RegisterGameComponents();
+    // The example scene's application reads the framework's own balance and
+    // settings assets.
+    framework::RegisterFrameworkAssetTypes(engine.Assets());
     game::GameBootstrap::SetServiceSettingsOverride(options.serviceSettings);
 
     // The start scene boots the game (bootstrap, game core, inventory, save
@@ -204,7 +208,9 @@ int RunGame(const AppOptions& options, const std::filesystem::path& dataFolder,
     // The start scene hands over to its first gameplay scene only when the
     // command line names none.
     ui::CloudInitialSceneLoader::SetFirstSceneChosenByCaller(options.scene.has_value());
-    if (options.scene) {
+    // Naming the start scene itself asks for it once: a second copy would boot
+    // the game's services twice.
+    if (options.scene && *options.scene != SceneManager::GetSceneNameByBuildIndex(0)) {
         sceneLoad = SceneManager::LoadSceneAsync(*options.scene);
         if (!sceneLoad) return 1;
     }

@@ -1,5 +1,7 @@
 #include "game/GameTypes.h"
 
+#include "framework/example/ExampleApplication.h"
+
 #include "game/core/CoreStateTypes.h"
 #include "game/core/state/CloudModelWriter.h"
 #include "game/actors/effects/EffectTypes.h"
@@ -118,6 +120,7 @@ void RegisterGameComponents() {
     general::RegisterUiComponents();
     if (Screens().components) Screens().components();
     framework::RegisterViewComponents();
+    framework::RegisterExampleComponents();
     RegisterProgressionComponents();
     RegisterMapComponents();
     RegisterMonetisationComponents();

@@ -40,11 +40,15 @@ void ExampleApplication::InitializeProviders() {
     SetBalanceInjector(std::make_unique<BalanceInjector>(*GetModelManager(), provider, GetBalanceTypes()));
 }
 
-void RegisterExampleApplication(platform::Engine& engine) {
+void RegisterExampleComponents() {
     platform::ComponentRegistry::Register<ExampleApplication>();
     platform::ComponentRegistry::Register<ExampleControllersHost>();
     platform::ComponentRegistry::Register<ExampleComponent>();
     platform::ComponentRegistry::Register<ExampleView>();
+}
+
+void RegisterExampleApplication(platform::Engine& engine) {
+    RegisterExampleComponents();
     RegisterViewComponents();
     RegisterFrameworkAssetTypes(engine.Assets());
 }

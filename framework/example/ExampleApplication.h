@@ -31,6 +31,9 @@ HF_TYPE(ExampleApplication, "Architecture.Core.Example.ExampleApplication", HF_B
 
 // The example's scene components and the packaged balance collection's asset
 // type, registered with the running engine.
+// The example scene's components alone, for a game that registers the view
+// components and asset types itself.
+void RegisterExampleComponents();
 void RegisterExampleApplication(platform::Engine& engine);
 
 } // namespace framework

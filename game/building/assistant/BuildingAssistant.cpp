@@ -17,6 +17,7 @@
 #include "game/building/objects/ObjectBounds.h"
 #include "game/core/GameCore.h"
 #include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerRadioController.h"
 #include "game/core/prefs/PrefsX.h"
 #include "game/crafting/BlueprintEntity.h"
 #include "game/crafting/WorkbenchController.h"
@@ -110,6 +111,11 @@ void BuildingAssistant::UseOwnParts() {
         hooks.setSelectionFrameSize = [this](platform::Vector3 size) {
             platform::GameObject* cursor = CellCursor.Get();
             if (auto* frame = cursor ? cursor->GetComponent<SelectionFrame>() : nullptr) frame->SetSize(size);
+        };
+    // An improved radio raises the plot's radio level the radio messages open at.
+    if (!hooks.raiseRadioLevel)
+        hooks.raiseRadioLevel = [](std::int32_t level) {
+            if (GameManager* manager = GameManager::Instance()) manager->Radio().RaiseRadioLevel(level);
         };
 }
 
