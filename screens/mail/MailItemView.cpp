@@ -12,7 +12,13 @@
 
 namespace game::mail {
 
-void MailItemView::Awake() {
+void MailItemView::Awake() { Create(); }
+
+void MailItemView::Create() {
+    // A row made under the hidden window wakes only when the window shows, so
+    // the first Initialize may come first.
+    if (created_) return;
+    created_ = true;
     if (platform::GameObject* shown = countdown.Get()) shown->SetActive(false);
     SetFull(false);
     if (platform::Image* image = icon.Get()) {
@@ -29,6 +35,7 @@ void MailItemView::Awake() {
 }
 
 void MailItemView::Initialize(MailEntityPtr entity, TakeCallback take, InfoCallback info) {
+    Create();
     entity_ = std::move(entity);
     take_ = std::move(take);
     info_ = std::move(info);
@@ -47,12 +54,14 @@ void MailItemView::Initialize(MailEntityPtr entity, TakeCallback take, InfoCallb
 }
 
 void MailItemView::SetTimer(const std::string& text) {
+    Create();
     if (platform::Text* shown = countdownText.Get()) shown->SetText(text);
     const bool blank = std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
     if (platform::GameObject* object = countdown.Get()) object->SetActive(!blank);
 }
 
 void MailItemView::SetFull(bool full) {
+    if (!created_) Create();
     full_ = full;
     if (platform::GameObject* label = fullLabel.Get()) label->SetActive(full);
     if (platform::Button* button = takeButton.Get()) button->interactable = !full;

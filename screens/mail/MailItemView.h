@@ -49,6 +49,7 @@ public:
     void Awake() override;
 
 private:
+    void Create();
     void Take();
     void Info();
 
@@ -56,6 +57,7 @@ private:
     TakeCallback take_;
     InfoCallback info_;
     bool full_ = false;
+    bool created_ = false;
 };
 HF_TYPE(MailItemView, "Scripts.Mail.View.MailItemView", HF_BASES(platform::Behaviour), .module = "Game")
 HF_RECORD(MailItemView, icon, countText, nameText, descriptionText, countdown, countdownText, fullLabel, takeButton)

@@ -41,7 +41,18 @@ lootbox::LootboxWindow* MailboxLootboxShelf::Window() {
 
 void MailboxLootboxShelf::Initialize() {
     framework::UIPanel::Initialize();
+    // Heard while the shelf itself is hidden behind the box window it opened.
+    if (lootbox::LootboxWindow* window = Window(); window && window->window && !hearingWindow_) {
+        window->window->AddOnHide({this, &MailboxLootboxShelf::OnWindowClosed});
+        hearingWindow_ = true;
+    }
     Subscribe();
+}
+
+void MailboxLootboxShelf::OnDestroy() {
+    if (lootbox::LootboxWindow* window = window_.Get(); window && window->window && hearingWindow_)
+        window->window->RemoveOnHide({this, &MailboxLootboxShelf::OnWindowClosed});
+    hearingWindow_ = false;
 }
 
 void MailboxLootboxShelf::Subscribe() {
@@ -51,10 +62,6 @@ void MailboxLootboxShelf::Subscribe() {
     lootboxes->AddLootboxChanged({this, &MailboxLootboxShelf::UpdateCount});
     lootboxes->AddLootboxAdded({this, &MailboxLootboxShelf::AddOrUpdate});
     listeningTo_ = lootboxes;
-    if (lootbox::LootboxWindow* window = Window(); window && window->window && !hearingWindow_) {
-        window->window->AddOnHide({this, &MailboxLootboxShelf::OnWindowClosed});
-        hearingWindow_ = true;
-    }
     DropEmpty();
     if (const ILootboxModel* model = LootboxModel()) {
         std::vector<OwnedLootbox> owned;
@@ -69,9 +76,6 @@ void MailboxLootboxShelf::Unsubscribe() {
         lootboxes->RemoveLootboxAdded({this, &MailboxLootboxShelf::AddOrUpdate});
     }
     listeningTo_ = nullptr;
-    if (lootbox::LootboxWindow* window = window_.Get(); window && window->window && hearingWindow_)
-        window->window->RemoveOnHide({this, &MailboxLootboxShelf::OnWindowClosed});
-    hearingWindow_ = false;
 }
 
 void MailboxLootboxShelf::AddOrUpdate(const OwnedLootbox& box) {

@@ -43,6 +43,7 @@ protected:
     void Initialize() override;
     void Subscribe() override;
     void Unsubscribe() override;
+    void OnDestroy() override;
 
 private:
     void AddOrUpdate(const OwnedLootbox& box);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/items/IItemBase.h"
 #include "game/loot/lootbox/LootboxController.h"
 #include "game/monetisation/rewards/RewardGrantEvents.h"
 #include "platform/engine/GameObject.h"
@@ -145,6 +146,7 @@ TEST_F(MailboxScreenTest, TimedRowsCountDownInDaysAndHoursAndLeaveAtTheirEnd) {
     Open();
     for (const CountdownCase& c : cases) {
         SCOPED_TRACE(c.text);
+        run.Advance(0);  // the time service back on the device's exact time
         MailGame::Mail().AddItem(kWood, 1, c.days);
         ASSERT_EQ(window->Rows().size(), 1u);
         MailItemView* row = window->Rows().front();

@@ -88,12 +88,13 @@ public:
         heard->Listen(Mail(), *game::GameManager::Instance()->Bus());
     }
     void Step(int frames = 1) { game->Engine().StepFrames(frames); }
-    // Moves the device clock, then runs a frame long enough for the time
-    // service to read it again (it keeps the exact device time until the
-    // next frame).
+    // Moves the device clock, runs a frame long enough for the time service to
+    // read it again, then one that moves no time, so that every per-frame step
+    // has seen the exact new time.
     void Advance(std::int64_t ms) {
         platform::DeviceClock::Advance(platform::TimeSpan(ms * platform::TimeSpan::TicksPerMillisecond));
         game->Engine().StepFrames(1, 1.5f);
+        game->Engine().StepFrames(1, 0.0f);
     }
     // While stopped: the next start reads the later time.
     static void Skip(std::int64_t ms) {

@@ -77,8 +77,9 @@ TEST(MailRun, GiftsMergeOnlyIntoAnUntimedRecordOfTheirItem) {
         EXPECT_EQ(MailGame::Records(), c.records);
         EXPECT_EQ(run.heard->events, c.events);
         EXPECT_EQ(run.heard->badges.size(), c.events.size()) << "a badge after every stored add";
-        if (!run.heard->badges.empty())
+        if (!run.heard->badges.empty()) {
             EXPECT_EQ(run.heard->badges.back(), static_cast<std::int32_t>(c.records.size()));
+        }
     }
     EXPECT_TRUE(run.game->log.Contains("Gift of unknown item id 987654 dropped", platform::LogLevel::Error));
 }
@@ -102,7 +103,9 @@ TEST(MailRun, ATakeMovesOneStackAtMostAsFarAsTheBagHasRoom) {
         MailGame::EmptyMail();
         MailGame::Mail().AddItem(c.item, c.units, 0);
         if (c.room >= 0) MailGame::LeaveRoom(c.item, c.room, c.stack);
-        if (c.room >= 0) ASSERT_EQ(MailGame::Room(c.item), c.room);
+        if (c.room >= 0) {
+            ASSERT_EQ(MailGame::Room(c.item), c.room);
+        }
         const std::int32_t before = MailGame::InBag(c.item);
         run.heard->Clear();
         MailGame::Mail().TakeItem(MailGame::Entity(0));
@@ -257,7 +260,9 @@ TEST(MailRun, UnitsAreConservedAcrossSendsTakesExpiriesAndRestarts) {
             }
             ASSERT_EQ(inMail + taken, sent - ended) << "step " << step;
             ASSERT_EQ(MailGame::Mail().LiveCount(), static_cast<std::int32_t>(MailGame::Mail().GetEntities().size()));
-            if (!run.heard->badges.empty()) ASSERT_EQ(run.heard->badges.back(), MailGame::Mail().LiveCount());
+            if (!run.heard->badges.empty()) {
+                ASSERT_EQ(run.heard->badges.back(), MailGame::Mail().LiveCount());
+            }
         }
         EXPECT_GT(taken, 0);
     }
@@ -278,7 +283,6 @@ std::string SavedMail() { return platform::PlayerPrefs::GetString("Scripts.Mail.
                 if (entity->Record().Id() == kWater) MailGame::Mail().TakeItem(entity);
             if (MailGame::InBag(kWater) == 2) report = 'T';
             if (save) game.Engine().SetFocus(false);  // a save point
-            game.Engine().SetPaused(true);
         }
         gametest::ReportAndAwaitKill(reportFd, report);
     }
@@ -303,7 +307,9 @@ TEST(MailRun, ATakeKilledBeforeASavePointIsUndoneInBagAndMailAndOneAfterItIsKept
         again.Engine().StepFrames(2);
         EXPECT_EQ(MailGame::InBag(kWater), save ? 2 : 0);
         EXPECT_EQ(ById().count(kWater), save ? 0u : 1u);
-        if (!save) EXPECT_EQ(ById().at(kWater), 2);
+        if (!save) {
+            EXPECT_EQ(ById().at(kWater), 2);
+        }
     }
 }
 
