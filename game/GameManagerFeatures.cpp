@@ -2,6 +2,7 @@
 // composition root.
 #include "game/core/manager/GameManagerFeatures.h"
 
+#include "framework/controllers/ControllersManager.h"
 #include "framework/models/ModelManager.h"
 #include "game/building/BuildingItemsModel.h"
 #include "game/player/AmmunitionCatalog.h"
@@ -9,7 +10,7 @@
 #include "game/items/IPlayerBalance.h"
 #include "game/items/PlayerCurrencyBalance.h"
 #include "game/locations/root/HomeEnemiesWatch.h"
-#include "game/loot/MailModel.h"
+#include "game/loot/mail/MailController.h"
 
 namespace game::features {
 namespace {
@@ -42,10 +43,10 @@ void CreateGameTables(framework::ModelManager& models) {
     models.GetOrCreate<ItemRarityBalanceModel>();
 }
 
-MailPart OpenMail(framework::ModelManager& models, framework::EventManager* bus) {
-    auto mail = std::make_unique<MailController>(models.GetOrCreate<MailModel>(), bus);
-    MailController* raw = mail.get();
-    return {std::move(mail), raw};
+MailPart FindMail(framework::ControllersManager& controllers) {
+    const auto found = controllers.GetAll<MailController>();
+    if (found.empty()) return {};
+    return {found.front(), found.front()};
 }
 
 std::unique_ptr<IGameManagerPart> ConnectCurrencyBalance(GameManagerCurrencyController& currency) {

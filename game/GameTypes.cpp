@@ -32,7 +32,7 @@
 #include "game/locations/LocationTypes.h"
 #include "game/actors/spawning/SpawningTypes.h"
 #include "game/LootTypes.h"
-#include "game/loot/MailTypes.h"
+#include "game/loot/mail/MailTypes.h"
 #include "game/LootboxTypes.h"
 #include "game/map/MapTypes.h"
 #include "game/monetisation/MonetisationTypes.h"
@@ -129,6 +129,7 @@ void RegisterGameComponents() {
     RegisterActorComponents();
     RegisterActorEffectComponents();
     RegisterLootComponents();
+    RegisterMailComponents();
     RegisterLootboxComponents();
     RegisterSpawningComponents();
     RegisterBuildingComponents();

@@ -5,6 +5,7 @@
 #include "screens/hud/HudTypes.h"
 #include "screens/inventory/InventoryUiTypes.h"
 #include "screens/lootbox/LootboxScreenTypes.h"
+#include "screens/mail/MailScreenTypes.h"
 #include "screens/startup/CloudInitialSceneLoader.h"
 
 namespace game::screens {
@@ -14,12 +15,14 @@ void RegisterTypes(platform::TypeRegistry& registry) {
     inventory::RegisterInventoryUiTypes(registry);
     hud::RegisterHudTypes(registry);
     lootbox::RegisterLootboxScreenTypes(registry);
+    mail::RegisterMailScreenTypes(registry);
 }
 
 void RegisterComponents() {
     inventory::RegisterInventoryUiComponents();
     hud::RegisterHudComponents();
     lootbox::RegisterLootboxScreenComponents();
+    mail::RegisterMailScreenComponents();
 }
 
 void RegisterStartupComponents() {

@@ -114,3 +114,12 @@ list(APPEND HF_screens_SOURCES
   lootbox/LootboxTitleView.cpp
   lootbox/LootboxWindow.cpp
 )
+# The mailbox window, its rows, button and loot box shelf.
+list(APPEND HF_screens_SOURCES
+  mail/MailButtonView.cpp
+  mail/MailItemView.cpp
+  mail/MailScreenTypes.cpp
+  mail/MailboxLootboxShelf.cpp
+  mail/MailboxWindow.cpp
+  mail/StorePackLabel.cpp
+)

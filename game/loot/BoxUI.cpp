@@ -175,7 +175,8 @@ void BoxUI::TakeAll() {
         const std::uint32_t id = item->ID();
         const std::uint32_t stack = item->CurrentStackSize();
         const bool added = manager->AddItem(item, nullptr, collectionName);
-        if (bus && !added) bus->Publish(InventoryFullCondition(true));
+        // Every take reports whether the bag was full, so that a later take clears it.
+        if (bus) bus->Publish(InventoryFullCondition(!added));
         if (!added) continue;
         // The add takes the item out of its slot (with its removal event) unless it
         // was stacked away from a copy; then the slot is emptied here.
@@ -282,6 +283,7 @@ void BoxUI::OnWindowShown() {
 }
 
 void BoxUI::OnWindowHidden() {
+    closed_.Invoke();
     if (TutorialLootingToggled.Count() == 0 || !closeTipShown_) return;
     SetShown(closeTipOverlay, false);
     framework::EventManager* bus = Bus();

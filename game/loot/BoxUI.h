@@ -42,6 +42,9 @@ public:
 
     platform::Event<bool> TutorialLootingToggled;
     platform::Event<> TookAll;
+    // Heard whenever the window hides.
+    void AddOnClosed(platform::Delegate<void()> listener) { closed_.Add(std::move(listener)); }
+    bool RemoveOnClosed(const platform::Delegate<void()>& listener) { return closed_.Remove(listener); }
 
     // Scene parts; any may be absent.
     platform::WeakRef<windows::UIWindow> window;
@@ -106,6 +109,7 @@ private:
     bool lockerLootingPublished_ = false;
     std::string tutorialKey_;
     std::vector<ItemCollectionBase*> playerCollections_;
+    platform::Event<> closed_{platform::EventErrorPolicy::LogAndContinue};
 };
 
 }  // namespace game

@@ -8,8 +8,6 @@ set(HF_game_loot_SOURCES
   loot/LootTable.cpp
   loot/LootTableRoller.cpp
   loot/LootWindow.cpp
-  loot/MailModel.cpp
-  loot/MailTypes.cpp
   loot/PrefsContainerSaver.cpp
   # Loot generation: the table and template registries and the tier step.
   loot/generation/LootGeneratorRegistry.cpp
@@ -22,6 +20,13 @@ set(HF_game_loot_SOURCES
   loot/containers/ExplosiveContainer.cpp
   loot/containers/FrankieContainerObject.cpp
   loot/containers/MonsterLootObject.cpp
+  # The mail: gifts waiting to be taken, and their controllers.
+  loot/mail/LegacyMailMigrator.cpp
+  loot/mail/MailBoxStateController.cpp
+  loot/mail/MailController.cpp
+  loot/mail/MailModel.cpp
+  loot/mail/MailTypes.cpp
+  loot/mail/StarterMailGifts.cpp
   # Loot boxes: owned, granted, opened and shown.
   loot/lootbox/LootboxAssetController.cpp
   loot/lootbox/LootboxController.cpp

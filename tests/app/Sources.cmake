@@ -3,6 +3,7 @@ set(HF_TEST_app_SOURCES
   app/NavModuleTest.cpp
   app/FrontEndModuleTest.cpp
   app/GameRunTest.cpp
+  app/MailPlayTest.cpp
   app/LaunchCountTest.cpp
   app/Level02FightTest.cpp
   app/Level02WalkTest.cpp

@@ -43,7 +43,7 @@ GameManager::~GameManager() {
     // Sections hold bus subscriptions; they go before the bus may. The router
     // points at the currency and experience, so it goes first.
     rewards_.reset();
-    mail_.reset();
+    mail_ = nullptr;
     mailController_ = nullptr;
     // The balance part stops the inventory's booking as it goes.
     balance_.reset();
@@ -185,15 +185,14 @@ void GameManager::Initialize() {
     bus->Publish(SessionOpenedEvent());
     Run(&ISaveSection::Load);
     // Only now: a grant applied before the currency read its stored balance
-    // would be overwritten by that read. Other items go to the mail, whose
-    // list the composition root's state manager keeps.
-    if (auto* root = GameRoot::Current())
-        if (framework::ModelManager* models = root->Core().GetModelManager()) {
-            features::MailPart mail = features::OpenMail(*models, bus);
-            mail_ = std::move(mail.box);
-            mailController_ = mail.controller;
-        }
-    if (rewards_) rewards_->Inject(&Currency(), &Experience(), mail_.get());
+    // would be overwritten by that read. Other items go to the mail
+    // controller that sits beside the manager on the game-core object.
+    if (framework::ControllersManager* controllers = GetControllersManager()) {
+        const features::MailPart mail = features::FindMail(*controllers);
+        mail_ = mail.box;
+        mailController_ = mail.controller;
+    }
+    if (rewards_) rewards_->Inject(&Currency(), &Experience(), mail_);
     // The same holds for gold the inventory books: it waits for the stored balance.
     balance_ = features::ConnectCurrencyBalance(Currency());
     loaded_ = true;

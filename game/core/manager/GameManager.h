@@ -168,7 +168,7 @@ private:
     GameManagerSceneController* scene_ = nullptr;
     GameManagerTimeController* time_ = nullptr;
     std::unique_ptr<RewardGrantRouter> rewards_;
-    std::unique_ptr<IMailBox> mail_;
+    IMailBox* mail_ = nullptr;  // the mail controller beside the manager
     MailController* mailController_ = nullptr;  // mail_ itself
     // The inventory books gold and reanimators here while this manager is loaded.
     std::unique_ptr<IGameManagerPart> balance_;

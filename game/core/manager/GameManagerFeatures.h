@@ -8,6 +8,7 @@
 #include <memory>
 
 namespace framework {
+class ControllersManager;
 class EventManager;
 class ModelManager;
 } // namespace framework
@@ -42,11 +43,12 @@ BuildingItemsPart MakeBuildingItems(GameManager& manager, framework::EventManage
 void CreateGameTables(framework::ModelManager& models);
 
 struct MailPart {
-    std::unique_ptr<IMailBox> box;
+    IMailBox* box = nullptr;
     MailController* controller = nullptr;  // the box itself
 };
-// The mail box item rewards go to, over its saved list in the run's registry.
-MailPart OpenMail(framework::ModelManager& models, framework::EventManager* bus);
+// The mail box item rewards go to: the mail controller of the boot scene's
+// game-core object, found in the controllers registry (none without one).
+MailPart FindMail(framework::ControllersManager& controllers);
 
 // The inventory books gold and reanimators through the currency controller
 // while the returned part lives.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/events/EventManager.h"
+#include "game/core/events/ConditionEvents.h"
 #include "game/core/events/TutorialHighlightEvents.h"
 #include "game/core/prefs/PrefsX.h"
 #include "game/loot/HackLootModel.h"
@@ -51,6 +52,32 @@ TEST_F(BoxUITest, TakeAllTakesFromTheLastCellAndClosesOnlyAnEmptiedLootPile) {
         Close(next);
     }
     game::PrefsX::SetBool("FlagTutorial", false);
+}
+
+// Each take tells the conditions whether it failed, so that a take after a
+// full bag clears the condition; closing the window is heard by its listeners.
+TEST_F(BoxUITest, EveryTakeReportsWhetherTheBagWasFullAndClosingIsHeard) {
+    struct Recorder : platform::Object {
+        std::vector<bool> full;
+        int closed = 0;
+        void On(const game::InventoryFullCondition& e) { full.push_back(e.Value()); }
+        void Closed() { ++closed; }
+    } recorder;
+    bus.Subscribe<game::InventoryFullCondition>(&recorder, &Recorder::On);
+    Window().AddOnClosed({&recorder, &Recorder::Closed});
+    inventory.Resize(1, true);
+    game::BoxTrigger& box = MakeBox({{kApple, 1}, {kWood, 1}});
+    Open(box);
+    Window().TakeAll();  // the wood (last cell first) fits, the apple does not
+    ASSERT_FALSE(recorder.full.empty());
+    EXPECT_FALSE(recorder.full.front()) << "the take that fitted says so";
+    EXPECT_TRUE(recorder.full.back());
+    Window().OnWindowHidden();
+    EXPECT_EQ(recorder.closed, 1);
+    EXPECT_TRUE(Window().RemoveOnClosed({&recorder, &Recorder::Closed}));
+    Window().OnWindowHidden();
+    EXPECT_EQ(recorder.closed, 1);
+    Close(box);
 }
 
 TEST_F(BoxUITest, TheLockedPartStaysUntilItIsPaidFor) {

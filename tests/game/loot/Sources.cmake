@@ -4,7 +4,7 @@ set(HF_TEST_game_loot_SOURCES
   game/loot/ContainerSaverTest.cpp
   game/loot/LootConservationTest.cpp
   game/loot/LootGenerationTest.cpp
-  game/loot/MailModelTest.cpp
+  game/loot/mail/MailRunTest.cpp
   game/loot/containers/ContainersTest.cpp
   game/loot/lootbox/LootboxModelTest.cpp
   game/loot/lootbox/LootboxRunTest.cpp

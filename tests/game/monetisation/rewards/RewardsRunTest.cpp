@@ -13,7 +13,7 @@
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemAmount.h"
 #include "game/items/ItemController.h"
-#include "game/loot/MailModel.h"
+#include "game/loot/mail/MailController.h"
 #include "game/monetisation/rewards/RewardGrantEvents.h"
 #include "game/monetisation/rewards/RewardsController.h"
 #include "game/monetisation/shop/PurchaseController.h"

@@ -21,7 +21,7 @@
 #include "game/core/manager/GameManagerExperienceController.h"
 #include "game/core/manager/RewardGrantRouter.h"
 #include "game/items/InventoryManager.h"
-#include "game/loot/MailModel.h"
+#include "game/loot/mail/MailController.h"
 #include "game/crafting/CraftingEventStandIns.h"
 #include "game/progression/quests/FeatureEventStandIns.h"
 #include "game/progression/quests/QuestManager.h"
@@ -180,6 +180,9 @@ TEST(QuestRun, RewardsOfCollectedQuestsArePaidOnceAcrossRestarts) {
         }
     }
     EXPECT_GT(collected, 5);
+    // The starter gifts of the first start wait beside them.
+    for (const auto& [item, amount] : std::map<std::int32_t, std::int32_t>{{5, 3}, {12, 2}, {16, 2}, {2, 1}})
+        mail[item] += amount;
     game::GameManager& manager = *game::GameManager::Instance();
     EXPECT_EQ(manager.Currency().Gold(), gold);
     EXPECT_EQ(manager.Currency().ReanimatorsCount(), reanimators);
@@ -213,11 +216,11 @@ TEST(QuestRun, TheShippedQuestsBuildAndTheFirstOneIsCollectedAtTheFirstStart) {
     ASSERT_TRUE(again.StartUp(true));
     EXPECT_EQ(Quests().State().QuestStates.at(1).Status(), QuestStatus::Collected);
     EXPECT_EQ(Quests().State().QuestStates.at(2).Task.Count, 4);
-    // Quest 1 paid once: its bandage, in the mail.
-    const auto& mail = game::GameManager::Instance()->Mail()->Model().MailRecords();
-    ASSERT_EQ(mail.size(), 1u);
-    EXPECT_EQ(mail[0].Id, 16);
-    EXPECT_EQ(mail[0].Count, 1);
+    // Quest 1 paid once: its bandage, in the mail, merged with the two starter bandages.
+    std::map<std::int32_t, std::int32_t> mail;
+    for (const game::MailRecord& record : game::GameManager::Instance()->Mail()->Model().MailRecords())
+        mail[record.Id] += record.Count;
+    EXPECT_EQ(mail, (std::map<std::int32_t, std::int32_t>{{2, 1}, {5, 3}, {12, 2}, {16, 3}}));
     ExpectNoErrors(again.log);
 }
 

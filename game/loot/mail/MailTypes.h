@@ -1,5 +1,5 @@
 #pragma once
-// Registration of the mail's named and saved types.
+// Registration of the mail's named, saved and scene types.
 
 namespace framework {
 class SavedDataTypes;
@@ -11,6 +11,7 @@ class TypeRegistry;
 namespace game {
 
 void RegisterMailTypes(platform::TypeRegistry& registry);
+void RegisterMailComponents();
 void RegisterMailDataTypes(framework::SavedDataTypes& dataTypes);
 
 } // namespace game
