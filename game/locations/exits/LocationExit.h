@@ -28,12 +28,12 @@
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/nav/NavMeshObstacle.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
 
 namespace platform {
 class Collider;
-class NavMeshObstacle;
 }
 
 namespace game {

@@ -66,11 +66,7 @@ public:
 
     bool Enter(const std::string& scene) {
         platform::SceneManager::LoadScene(scene);
-        if (!Arrived(scene)) return false;
-        if (!subscribed_)
-            if ((subscribed_ = game::GameManager::Instance()->Bus()))
-                subscribed_->Subscribe<game::SceneLoadRequest>(&log, &RequestLog::OnRequest);
-        return true;
+        return Arrived(scene);
     }
     // Steps until the scene is the active one and its location has restored.
     bool Arrived(const std::string& scene) {
@@ -82,6 +78,9 @@ public:
             },
             300);
         game.Engine().StepFrames(3);
+        if (done && !subscribed_)
+            if ((subscribed_ = game::GameManager::Instance()->Bus()))
+                subscribed_->Subscribe<game::SceneLoadRequest>(&log, &RequestLog::OnRequest);
         return done;
     }
     void Put(Vector3 at, int frames = 5) {
@@ -166,6 +165,23 @@ TEST(LocationExitRun, ABlockedExitWaitsUntilThePlayerComesBackFree) {
     }
 }
 
+TEST(LocationExitRun, AnExitDestroyedWhileItWatchesStopsWatching) {
+    platform::testing::TemporaryFolder data;
+    ExitRun run(data.Path());
+    ASSERT_TRUE(run.Started() && run.Enter("bunker_01"));
+    game::GameManager::Instance()->Stats().SetHPValue(0);
+    run.Put(kStairsDown, 5);
+    ASSERT_TRUE(run.Exit("StairsDown").Watching());
+    platform::Destroy(run.Exit("StairsDown").GetGameObject());
+    run.game.Engine().StepFrames(2);
+    game::GameManager::Instance()->Stats().SetHPValue(100);
+    // The player moves well away inside and out: the watch that would retry is gone.
+    run.Put(kStairsDown + Vector3(0.5f, 0, 0.5f), 5);
+    run.Put(Vector3(0, 0, 0), 5);
+    EXPECT_EQ(Active(), "bunker_01");
+    EXPECT_TRUE(run.log.requests.empty());
+}
+
 TEST(LocationExitRun, TheHomeLetsOnlyPlayersOfTheMinimumLevelOut) {
     platform::testing::TemporaryFolder data;
     ExitRun run(data.Path());
@@ -202,6 +218,7 @@ protected:
         std::ofstream(file) << R"({"name": ")" << name << R"(", "objects": []})";
         platform::SceneManager::RegisterFile(name, -1, file);
         platform::SceneManager::LoadScene(name);
+        ASSERT_TRUE(engine.RunUntil([&] { return Active() == name; }, 10));
         Step();
     }
     platform::testing::TemporaryFolder folder;

@@ -6,6 +6,7 @@
 
 #include "game/locations/scripts/ExceptionExtention.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/platform/engine/TestWorld.h"
 
@@ -53,6 +54,18 @@ TEST_F(ExceptionExtentionTest, OneReporterServesEveryCallerAndOutlivesTheScene) 
     Step(2);
     ASSERT_EQ(Exceptions().size(), 1u);
     EXPECT_NE(Exceptions()[0].message.find("late\nscene changing"), std::string::npos);
+}
+
+TEST_F(ExceptionExtentionTest, AReporterDestroyedBeforeTheNextFrameRaisesNothing) {
+    ExceptionExtention::Report("gone", std::runtime_error("with its reporter"));
+    platform::DestroyImmediate(ExceptionExtention::Instance().GetGameObject());
+    Step(2);
+    EXPECT_TRUE(Exceptions().empty());
+    // The next report makes a new reporter.
+    ExpectError("again");
+    ExceptionExtention::Report("again", std::runtime_error("new reporter"));
+    Step();
+    EXPECT_EQ(Exceptions().size(), 1u);
 }
 
 } // namespace
