@@ -6,7 +6,7 @@
 #include "game/building/BuildingItemsModel.h"
 #include "game/core/prefs/PrefsX.h"
 #include "game/crafting/BlueprintEntity.h"
-#include "platform/runtime/Log.h"
+#include "game/locations/scripts/ExceptionExtention.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ bool RuinedItemsRepair::RunOnce(BuildingItemsModel& model) {
         PrefsX::SetBool(kDoneFlag, true);
         return true;
     } catch (const std::exception& error) {
-        platform::Log::Error(std::string(kDoneFlag) + ": " + error.what());
+        ExceptionExtention::Report(kDoneFlag, error);
         return false;
     }
 }

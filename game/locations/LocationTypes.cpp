@@ -1,6 +1,7 @@
 #include "game/locations/LocationTypes.h"
 
 #include "game/core/RegisterAll.h"
+#include "game/locations/exits/LocationExit.h"
 #include "game/locations/harvest/HarvestNode.h"
 #include "game/locations/doors/DoorTypes.h"
 #include "game/locations/hud/InteractionProgressUI.h"
@@ -8,11 +9,13 @@
 #include "game/locations/interactables/InteractableObject.h"
 #include "game/locations/interactables/InteractionController.h"
 #include "game/locations/interactables/LocationInteraction.h"
+#include "game/locations/loader/LevelLoader.h"
 #include "game/locations/pickups/HintedPickups.h"
 #include "game/locations/pickups/OneTouchPickups.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/locations/root/SelectionMarkerController.h"
 #include "game/locations/save/SaveTypes.h"
+#include "game/locations/scripts/ExceptionExtention.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -22,7 +25,7 @@ namespace game {
     LocationSettings, SelectionMarkerController, MiniMapMarker, InteractionProgressUI,             \
         InteractionController, LocationInteraction, PineTreeObject, CuttingObject, MiningObject, BloodLeadObject,  \
         BushObject, PickUpObject, WalkieObject, LetterObject, PineLogPickUpObject, StonePickUpObject, WheatObject, \
-        YuccaObject
+        YuccaObject, LocationExit, ExceptionExtention, LevelLoader
 
 void RegisterLocationTypes(platform::TypeRegistry& registry) {
     RegisterAll<IInteractable, InteractableObject, HarvestNode, PickupBase, HintedPickup, SeedPlant>(registry);

@@ -8,9 +8,11 @@ set(HF_game_locations_SOURCES
   locations/doors/DoorPCLock.cpp
   locations/doors/DoorPowerGenerator.cpp
   locations/doors/DoorTypes.cpp
+  locations/exits/LocationExit.cpp
   locations/harvest/HarvestNode.cpp
   locations/hud/InteractionProgressUI.cpp
   locations/interactables/ApproachPlan.cpp
+  locations/loader/LevelLoader.cpp
   locations/interactables/InteractableObject.cpp
   locations/interactables/InteractionController.cpp
   locations/interactables/ItemYield.cpp
@@ -28,4 +30,6 @@ set(HF_game_locations_SOURCES
   locations/save/SaveObject.cpp
   locations/save/SaveTypes.cpp
   locations/save/SaverLoaderObjectBase.cpp
+  # Scene scripts and error surfacing.
+  locations/scripts/ExceptionExtention.cpp
 )

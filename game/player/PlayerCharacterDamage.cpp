@@ -24,6 +24,7 @@
 #include "game/player/ITargetMark.h"
 #include "game/player/CombatEvents.h"
 #include "game/player/CombatRules.h"
+#include "game/player/DyingMark.h"
 #include "game/player/FloatingTextEvent.h"
 #include "game/player/PlayerBus.h"
 #include "game/player/PlayerMainCharacterController.h"
@@ -180,6 +181,7 @@ void PlayerMainCharacterController::Die() {
         WriteHp(1);
         return;
     }
+    DyingMark::Set(true);
     for (const auto& ai : spottingAIs_)
         if (ai) ai->SetSpotting(false);
     for (const auto& character : spottingCharacters_)
@@ -256,6 +258,7 @@ void PlayerMainCharacterController::CreateCorpse() {
 }
 
 void PlayerMainCharacterController::ReviveInPlace() {
+    DyingMark::Set(false);
     PlayerMovementController* movement = movement_.Get();
     if (movement) movement->SetIdle();
     if (platform::Animator* animator = GetAnimator()) animator->SetTrigger(kIdleChangeTrigger);
@@ -265,6 +268,7 @@ void PlayerMainCharacterController::ReviveInPlace() {
 }
 
 void PlayerMainCharacterController::ResetAfterRespawn() {
+    DyingMark::Set(false);
     PlayerMovementController* movement = movement_.Get();
     if (movement) movement->SetIdle();
     if (platform::Animator* animator = GetAnimator()) animator->SetTrigger(kIdleChangeTrigger);

@@ -105,6 +105,7 @@ public:
     void SetInteractionFlag(bool value) { interactionFlag_ = value; }
     bool AttackHeld() const { return attackHeld_; }
     bool IsAutoCollectEnabled() const { return autoCollect_; }
+    void SetAutoCollectEnabled(bool value) { autoCollect_ = value; }
     bool Interacting() const { return interacting_; }
     void SetInteracting(bool value) { interacting_ = value; }
     platform::GameObject* TargetObject() const { return targetObject_.Get(); }

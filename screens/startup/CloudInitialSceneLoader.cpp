@@ -2,6 +2,9 @@
 
 #include "framework/controllers/ControllersManager.h"
 #include "framework/events/EventManager.h"
+#include "game/locations/loader/LevelLoader.h"
+#include "platform/engine/GameObject.h"
+#include "platform/runtime/Log.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "services/cloud/CloudController.h"
 
@@ -26,6 +29,30 @@ void CloudInitialSceneLoader::Unsubscribe() {
 }
 
 bool CloudInitialSceneLoader::CloudInUse() const { return cloud_ && cloud_->IsAvailable(); }
+
+game::LevelLoader* CloudInitialSceneLoader::Chooser() const {
+    return GetGameObject().GetComponent<game::LevelLoader>();
+}
+
+bool CloudInitialSceneLoader::SceneChosen() const {
+    const game::LevelLoader* chooser = Chooser();
+    return !chooser || chooser->Chosen();
+}
+
+std::string CloudInitialSceneLoader::RequestedSceneName() const {
+    const game::LevelLoader* chooser = Chooser();
+    return chooser ? chooser->SceneName() : InitialSceneLoader::RequestedSceneName();
+}
+
+std::vector<std::string> CloudInitialSceneLoader::RequestedScenes() const {
+    const game::LevelLoader* chooser = Chooser();
+    if (!chooser) return InitialSceneLoader::RequestedScenes();
+    std::vector<std::string> scenes = chooser->RequestedScenes();
+    std::string names;
+    for (const std::string& scene : scenes) names += (names.empty() ? "" : ", ") + scene;
+    platform::Log::Info("[StartScene] Requesting " + names, this);
+    return scenes;
+}
 
 void CloudInitialSceneLoader::StateHandler(services::ServiceState state) {
     if (state != services::ServiceState::Success) return;

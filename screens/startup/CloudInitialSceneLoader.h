@@ -10,12 +10,19 @@
 // loader of a later start scene) counts as that event. Without a cloud service
 // it asks as soon as the marker succeeds. One request at most, whichever path
 // comes first; later sync events request nothing.
+//
+// With a LevelLoader on its object, the loader's choice is the scene: the
+// request waits for it and carries "Resources" before it.
 
 #include "services/cloud/CloudEvents.h"
 #include "screens/startup/InitialSceneLoader.h"
 
 namespace services {
 class CloudController;
+}
+
+namespace game {
+class LevelLoader;
 }
 
 namespace ui {
@@ -27,13 +34,17 @@ public:
     void Inject() override;
     void Subscribe() override;
     void Unsubscribe() override;
+    std::string RequestedSceneName() const override;
+    std::vector<std::string> RequestedScenes() const override;
 
 protected:
     void StateHandler(services::ServiceState state) override;
+    bool SceneChosen() const override;
 
 private:
     void SyncFinishedHandler(const services::CloudSyncFinishedEvent& event);
     bool CloudInUse() const;
+    game::LevelLoader* Chooser() const;
 
     services::CloudController* cloud_ = nullptr;
     bool syncFinished_ = false;

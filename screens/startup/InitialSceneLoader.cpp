@@ -45,7 +45,7 @@ void InitialSceneLoader::Request() {
 }
 
 void InitialSceneLoader::Update() {
-    if (!pending_) return;
+    if (!pending_ || !SceneChosen()) return;
     pending_ = false;
     const std::string name = RequestedSceneName();
     if (AnotherSceneRequested()) {
@@ -58,7 +58,7 @@ void InitialSceneLoader::Update() {
         return;
     }
     if (framework::EventManager* bus = GetEventManager())
-        bus->Publish(game::SceneLoadRequest(name, game::SceneLoadRequest::Mode::Single));
+        bus->Publish(game::SceneLoadRequest(RequestedScenes()));
 }
 
 bool InitialSceneLoader::AnotherSceneRequested() const {

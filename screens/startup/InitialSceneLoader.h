@@ -13,6 +13,7 @@
 // has already asked for another scene, which the request would replace.
 
 #include <string>
+#include <vector>
 
 #include "framework/models/EmptyModel.h"
 #include "platform/codec/Record.h"
@@ -30,8 +31,10 @@ public:
     // at index 1, the one after the start-up scene.
     std::string sceneName;
 
-    // The name the request carries.
-    std::string RequestedSceneName() const;
+    // The name of the gameplay scene the request carries.
+    virtual std::string RequestedSceneName() const;
+    // The names the request carries, in load order.
+    virtual std::vector<std::string> RequestedScenes() const { return {RequestedSceneName()}; }
     bool Requested() const { return requested_; }
 
     // A run whose first scene is loaded by its caller makes no request for it:
@@ -43,6 +46,8 @@ public:
     void Update() override;
 
 protected:
+    // False while the scene is still being chosen; the request waits for it.
+    virtual bool SceneChosen() const { return true; }
     void InjectHandler() override;
     // Success asks for the scene.
     virtual void StateHandler(services::ServiceState state);

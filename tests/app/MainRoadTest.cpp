@@ -119,9 +119,10 @@ TEST(MainRoad, APlayerWalksTheWholeRoadAndFindsItAllAgainAnHourLater) {
     for (const auto& error : road.errors) ADD_FAILURE() << "error logged: " << error;
     ASSERT_EQ(road.code, 0);
 
-    // Start, home, map, forest, map, home: the whole road, in order.
-    const std::vector<std::string> expected{"InitializationServiceScene", "InitializationScene", "HomeLocation", "Locations",
-                                            "Level02",                    "Locations",           "HomeLocation"};
+    // Start, the shared resources, home, map, forest, map, home: the whole road, in order.
+    const std::vector<std::string> expected{"InitializationServiceScene", "InitializationScene", "Resources",
+                                            "HomeLocation",               "Locations",           "Level02",
+                                            "Locations",                  "HomeLocation"};
     EXPECT_EQ(road.scenes, expected);
     EXPECT_TRUE(road.crateHeldLoot) << kLootedCrate << " rolled nothing";
     EXPECT_TRUE(road.crateEmptied) << "the player did not take what " << kLootedCrate << " held";

@@ -31,7 +31,7 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
-#include "services/core/LoggedException.h"
+#include "game/locations/scripts/ExceptionExtention.h"
 
 namespace game {
 namespace {
@@ -124,7 +124,7 @@ void BuildingAssistant::RunStartUp() {
     try {
         if (hooks.applyZombieWaveDamage) hooks.applyZombieWaveDamage();
     } catch (const std::exception& error) {
-        services::LoggedException::Report(std::string("Run zombie wave: ") + error.what());
+        ExceptionExtention::Report("Run zombie wave", error);
         PrefsX::SetBool(kZombieWavePassedKey, false);
     }
     // The raider attack clears its flag before it works, so a failure loses
@@ -132,7 +132,7 @@ void BuildingAssistant::RunStartUp() {
     try {
         if (hooks.startHomeWave) hooks.startHomeWave();
     } catch (const std::exception& error) {
-        services::LoggedException::Report(std::string("Run raider attack: ") + error.what());
+        ExceptionExtention::Report("Run raider attack", error);
     }
 }
 
@@ -193,7 +193,7 @@ void BuildingAssistant::CreateCellObjects() {
 void BuildingAssistant::DrawBuildingItems() {
     const ItemWorld* world = ItemWorld::Current();
     if (!world || !world->itemDatabase)
-        services::LoggedException::Report("Check inventory database: Inventory database is null");
+        ExceptionExtention::Report("Check inventory database", std::runtime_error("Inventory database is null"));
     BuildingItemsModel* model = Model();
     if (!model) {
         platform::Log::Error("[BuildingAssistant] No building model: nothing to draw", this);
@@ -207,7 +207,7 @@ void BuildingAssistant::DrawBuildingItems() {
                 hooks.recordRepairedItem)
                 hooks.recordRepairedItem(kRepairedItem);
         } catch (const std::exception& error) {
-            services::LoggedException::Report("Draw buildingirem:" + item->BlueprintName.value_or("") + " " + error.what());
+            ExceptionExtention::Report("Draw buildingirem:" + item->BlueprintName.value_or(""), error);
         }
     }
     Save();
@@ -247,7 +247,7 @@ void BuildingAssistant::DrawBuildingItem(BuildingItem& item) {
             if (!display.empty()) item.UniqueName = display;
         }
     } catch (const std::exception& error) {
-        services::LoggedException::Report(std::string("Fill loot in building object: ") + error.what());
+        ExceptionExtention::Report("Fill loot in building object", error);
     }
 }
 
@@ -299,8 +299,7 @@ platform::GameObject* BuildingAssistant::CreateItemObject(const BlueprintEntity*
         object->SetName(result->ItemName() + "_" + std::to_string(cell.MapJ) + "," + std::to_string(cell.MapI) + "_" +
                         CellEdgeName(cell.Position));
     } catch (const std::exception& error) {
-        services::LoggedException::Report(std::string(error.what()) + "-" + blueprint->GetName() + " " +
-                                          (result ? result->ItemName() : std::string()));
+        ExceptionExtention::Report(blueprint->GetName() + " " + (result ? result->ItemName() : std::string()), error);
     }
     platform::Transform& transform = object->GetTransform();
     const CraftingBlueprintConfig& config = blueprint->Config();

@@ -6,6 +6,9 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/doors/DoorSaveTest.cpp
   game/locations/doors/DoorStatesTest.cpp
   game/locations/ForestTriggerTest.cpp
+  # Exits and the start scene's choice.
+  game/locations/exits/LocationExitTest.cpp
+  game/locations/loader/LevelLoaderTest.cpp
   game/locations/HarvestNodeTest.cpp
   game/locations/InteractionControllerTest.cpp
   game/locations/LocationRunTest.cpp
@@ -18,4 +21,5 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/save/LocationRecordTest.cpp
   game/locations/save/LocationSaveManagerTest.cpp
   game/locations/save/SaveConservationTest.cpp
+  game/locations/scripts/ExceptionExtentionTest.cpp
 )

@@ -114,7 +114,7 @@ TEST_F(BuildingAssistantDrawTest, ClearingTheObjectsDropsTheirRecords) {
 // The raider attack clears its flag before it works; when it fails at
 // start-up the failure is logged and the rest of the start-up still runs.
 TEST_F(BuildingAssistantDrawTest, ARaiderAttackThatFailsAtStartUpIsLoggedAndTheBaseIsStillDrawn) {
-    ExpectError("Run raider attack: no rooms");
+    ExpectError("Run raider attack\nno rooms");
     Saved(kFloor, 3, 2);
     assistant->hooks.startHomeWave = [this] {
         calls.push_back("home wave");
@@ -123,7 +123,9 @@ TEST_F(BuildingAssistantDrawTest, ARaiderAttackThatFailsAtStartUpIsLoggedAndTheB
     home.SetActive(true);
     Step();
     EXPECT_EQ(calls, (std::vector<std::string>{"zombie wave", "home wave", "raiders"}));
-    EXPECT_TRUE(log.Contains("Run raider attack: no rooms"));
+    // Surfaced by the error reporter in the next frame.
+    Step();
+    EXPECT_TRUE(log.Contains("Run raider attack\nno rooms"));
     EXPECT_EQ(assistant->DrawnItems().size(), 1u);
 }
 

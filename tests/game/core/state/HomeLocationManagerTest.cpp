@@ -160,6 +160,10 @@ TEST(HomeLocationManager, APlayerPastTheHomeTutorialKeepsTheOldHome) {
     }
     BootedGame next(data.Path());
     ASSERT_TRUE(next.StartUp(true));
+    // Past the home tutorial the game opens on the world map; the player travels home.
+    ASSERT_TRUE(next.Engine().RunUntil(
+        [] { return platform::SceneManager::GetActiveScene().name == "Locations"; }, 300));
+    platform::SceneManager::LoadScene("HomeLocation");
     ASSERT_TRUE(EnterHome(next));
     EXPECT_EQ(Model()->CountItems(), 0);
     EXPECT_EQ(StoredHome().at("HomeLocationVersion"), 0);

@@ -1,0 +1,79 @@
+#include "game/locations/loader/LevelLoader.h"
+
+#include "game/core/GameCore.h"
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerMapController.h"
+#include "game/core/manager/GameManagerStatsController.h"
+#include "game/core/prefs/PrefsStore.h"
+#include "game/core/prefs/PrefsX.h"
+#include "game/core/state/TutorialManager.h"
+#include "game/items/InventoryManager.h"
+#include "game/items/InventoryRoot.h"
+#include "game/items/collections/PrefsCollectionSaver.h"
+#include "game/player/DyingMark.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Numeric.h"
+#include "services/time/TimeService.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kInventoryCollection = "Inventory";
+
+bool InventoryLoaded() {
+    InventoryManager* inventory = InventoryManager::Current();
+    if (!inventory) return false;
+    if (inventory->inventoryLoaded) return true;
+    InventoryRoot* root = InventoryRoot::Instance();
+    ItemCollectionBase* collection = root ? root->FindOwned(kInventoryCollection) : nullptr;
+    PrefsCollectionSaver* saver = collection ? root->SaverOf(*collection) : nullptr;
+    return saver && (saver->Loaded() || saver->LoadFailed());
+}
+
+} // namespace
+
+std::string LevelLoader::ChooseScene(bool homeTutorialCompleted, bool bunkerTutorialCompleted, bool dying) {
+    if (!bunkerTutorialCompleted) return kBunkerTutorialScene;
+    return homeTutorialCompleted && !dying ? kMapScene : kHomeScene;
+}
+
+std::vector<std::string> LevelLoader::RequestedScenes() const { return {kResourcesScene, sceneName_}; }
+
+void LevelLoader::Start() { StartRoutine(Choose()); }
+
+platform::Routine LevelLoader::Choose() {
+    while (!InventoryLoaded()) co_await platform::NextFrame();
+
+    const int level = platform::RoundToInt(PrefsStore::GetFloat(kLevelKey, 1.0f));
+    if (level > 1) PrefsX::SetBool(kFlagTutorialKey, false);
+
+    GameCore* core = GameCore::Instance();
+    const TutorialManager* tutorial = core ? core->GetTutorialManager() : nullptr;
+    const bool homeDone = tutorial && tutorial->IsHomeTutorialCompleted();
+    const bool bunkerDone = !tutorial || tutorial->IsBunkerTutorialCompleted();
+    const bool dying = DyingMark::IsDying();
+    if (dying) RecoverFromDeath();
+    sceneName_ = ChooseScene(homeDone, bunkerDone, dying);
+    if (GameManager* manager = GameManager::Instance()) manager->Map().SetLocationDifficulty(Difficulty::None);
+    chosen_ = true;
+    platform::Log::Info("[LevelLoader] Level " + std::to_string(level) + ", home tutorial " +
+                            (homeDone ? "done" : "open") + ", bunker tutorial " + (bunkerDone ? "done" : "open") +
+                            (dying ? ", quit while dying" : "") + ": " + sceneName_,
+                        this);
+}
+
+void LevelLoader::RecoverFromDeath() {
+    GameManager* manager = GameManager::Instance();
+    if (!manager) return;
+    platform::Log::Info("[LevelLoader] The player quit while dying: vitals restored", this);
+    if (manager->Map().TimeAtHome() == "0")
+        manager->Map().SetTimeAtHome(std::to_string(services::TimeService::UtcNow().ToBinary()));
+    GameManagerStatsController& stats = manager->Stats();
+    stats.SetRadiation(0, true);
+    stats.SetHp(GameManagerStatsController::kFull, true);
+    stats.SetFood(GameManagerStatsController::kFull, true);
+    stats.SetWater(GameManagerStatsController::kFull, true);
+    DyingMark::Set(false);
+}
+
+} // namespace game

@@ -1,0 +1,167 @@
+// The start scene's choice of the first gameplay scene: the tutorial table,
+// the rounding of the stored level, and a player who quit while dying, on the
+// shipped start scenes of a real run.
+#include <gtest/gtest.h>
+
+#include "framework/events/EventManager.h"
+#include "game/core/GameCore.h"
+#include "game/core/events/GameEvents.h"
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerMapController.h"
+#include "game/core/manager/GameManagerStatsController.h"
+#include "game/core/prefs/PrefsStore.h"
+#include "game/core/prefs/PrefsX.h"
+#include "game/core/state/TutorialManager.h"
+#include "game/locations/loader/LevelLoader.h"
+#include "game/player/DyingMark.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/engine/SceneManager.h"
+#include "tests/game/BootedGame.h"
+#include "tests/platform/prefs/TemporaryFolder.h"
+
+namespace locationstest {
+namespace {
+
+using game::LevelLoader;
+
+TEST(LevelLoaderChoice, TheTutorialStateAndADeathChooseTheScene) {
+    struct Case {
+        const char* name;
+        bool home, bunker, dying;
+        const char* scene;
+    };
+    const Case cases[] = {
+        {"a fresh game", false, false, false, "bunker_tutorial"},
+        {"only the bunker tutorial done", false, true, false, "HomeLocation"},
+        {"both done", true, true, false, "Locations"},
+        {"only the home tutorial done", true, false, false, "bunker_tutorial"},
+        {"dying with both done: home", true, true, true, "HomeLocation"},
+        {"dying before the bunker tutorial", true, false, true, "bunker_tutorial"},
+        {"dying, nothing done", false, false, true, "bunker_tutorial"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LevelLoader::ChooseScene(c.home, c.bunker, c.dying), c.scene) << c.name;
+}
+
+// One run of the shipped start scenes until the loader has chosen; the
+// state the test writes goes in before the loader's first frame reads it.
+struct StartRun {
+    explicit StartRun(const std::filesystem::path& data) : game(data) {}
+
+    // Steps until the game manager has loaded its sections, runs `prepare`,
+    // then steps until the start scene's loader has chosen.
+    LevelLoader* Choose(const std::function<void()>& prepare) {
+        if (!game.Engine().RunUntil(
+                [] {
+                    game::GameManager* manager = game::GameManager::Instance();
+                    return manager && manager->IsLoaded() && game::GameCore::Instance() &&
+                           game::GameCore::Instance()->GetTutorialManager();
+                },
+                300))
+            return nullptr;
+        if (const LevelLoader* early = platform::FindObjectOfType<LevelLoader>()) {
+            EXPECT_FALSE(early->Chosen()) << "the state must be written before the loader reads it";
+        }
+        if (prepare) prepare();
+        LevelLoader* loader = nullptr;
+        if (!game.Engine().RunUntil(
+                [&] {
+                    loader = platform::FindObjectOfType<LevelLoader>();
+                    return loader && loader->Chosen();
+                },
+                300))
+            return nullptr;
+        return loader;
+    }
+
+    // The scenes of the first request that carries more than one name.
+    std::vector<std::string> Requested() {
+        std::vector<std::string> scenes;
+        game.Engine().RunUntil(
+            [&] {
+                scenes.clear();
+                for (const auto& entry : game.log.Entries())
+                    if (entry.message.rfind("[StartScene] Requesting ", 0) == 0) scenes.push_back(entry.message);
+                return !scenes.empty();
+            },
+            300);
+        return scenes;
+    }
+
+    gametest::BootedGame game;
+};
+
+TEST(LevelLoaderRun, AFreshStartAsksForResourcesAndTheHomeLocation) {
+    platform::testing::TemporaryFolder data;
+    StartRun run(data.Path());
+    LevelLoader* loader = run.Choose({});
+    ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(loader->SceneName(), "HomeLocation") << "the bunker tutorial counts as done in this game";
+    EXPECT_EQ(loader->RequestedScenes(), (std::vector<std::string>{"Resources", "HomeLocation"}));
+    const auto requests = run.Requested();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0], "[StartScene] Requesting Resources, HomeLocation");
+    ASSERT_TRUE(run.game.Engine().RunUntil(
+        [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 600));
+    gametest::ExpectNoErrors(run.game.log);
+}
+
+TEST(LevelLoaderRun, TheStoredLevelRoundsHalfToEvenBeforeTheTutorialFlagIsCleared) {
+    struct Case {
+        float level;
+        bool flagCleared;
+    };
+    for (const Case& c : {Case{1.5f, true}, Case{2.5f, true}, Case{0.5f, false}, Case{1.0f, false}}) {
+        platform::testing::TemporaryFolder data;
+        StartRun run(data.Path());
+        ASSERT_NE(run.Choose([&] {
+            game::PrefsStore::SetFloat(LevelLoader::kLevelKey, c.level);
+            game::PrefsX::SetBool(LevelLoader::kFlagTutorialKey, true);
+        }),
+                  nullptr);
+        EXPECT_EQ(!game::PrefsX::GetBool(LevelLoader::kFlagTutorialKey, true), c.flagCleared) << "LVL " << c.level;
+    }
+}
+
+TEST(LevelLoaderRun, APlayerWhoQuitWhileDyingComesBackHomeWithFullVitals) {
+    struct Case {
+        const char* name;
+        bool homeTutorialDone;
+        const char* timeAtHome;
+        bool timeKept;
+    };
+    const Case cases[] = {
+        {"the home tutorial open, never at home", false, "0", false},
+        {"both tutorials done, a first home entry noted", true, "637000000000000000", true},
+    };
+    for (const Case& c : cases) {
+        platform::testing::TemporaryFolder data;
+        StartRun run(data.Path());
+        LevelLoader* loader = run.Choose([&] {
+            game::GameManager* manager = game::GameManager::Instance();
+            ASSERT_NE(manager, nullptr);
+            manager->Stats().SetRadiation(30, false);
+            manager->Stats().SetHp(0, false);
+            manager->Stats().SetFood(5, false);
+            manager->Stats().SetWater(7, false);
+            manager->Map().SetTimeAtHome(c.timeAtHome);
+            game::GameCore::Instance()->GetTutorialManager()->SetHomeTutorialCompleted(c.homeTutorialDone);
+            game::DyingMark::Set(true);
+        });
+        ASSERT_NE(loader, nullptr) << c.name;
+        EXPECT_EQ(loader->SceneName(), "HomeLocation") << c.name;
+        game::GameManagerStatsController& stats = game::GameManager::Instance()->Stats();
+        EXPECT_EQ(stats.HP(), 100.0f) << c.name;
+        EXPECT_EQ(stats.Food(), 100.0f) << c.name;
+        EXPECT_EQ(stats.Water(), 100.0f) << c.name;
+        EXPECT_EQ(stats.Radiation(), 0.0f) << c.name;
+        EXPECT_FALSE(game::DyingMark::IsDying()) << c.name << ": the next start is an ordinary one";
+        const std::string time = game::GameManager::Instance()->Map().TimeAtHome();
+        if (c.timeKept)
+            EXPECT_EQ(time, c.timeAtHome) << c.name;
+        else
+            EXPECT_NE(time, "0") << c.name << ": the first home entry is noted";
+    }
+}
+
+} // namespace
+} // namespace locationstest
