@@ -80,6 +80,7 @@ framework::EventManager* BuildingAssistant::Bus() const {
 // Start-up ---------------------------------------------------------------------
 
 void BuildingAssistant::Awake() {
+    IHomeBuildingGate::Serve(this);
     if (platform::GameObject* cell = CellTemplate.Get()) {
         if (auto box = WorldBoundsOf(*cell)) {
             grid_.DeltaX = box->Size().x * 0.5f;
@@ -400,6 +401,18 @@ void BuildingAssistant::SetRoofOn(bool on) { PrefsX::SetBool(kRoofOnKey, on); }
 
 void BuildingAssistant::CloseHud() {
     if (hooks.closeHud) hooks.closeHud();
+}
+
+void BuildingAssistant::ShowLevelProgress() {
+    if (TimedProgressBar* bar = ProgressBar.Get()) bar->Show();
+}
+
+void BuildingAssistant::HideLevelProgress() {
+    if (TimedProgressBar* bar = ProgressBar.Get()) bar->Hide();
+}
+
+void BuildingAssistant::ForceHideLevelProgress() {
+    if (TimedProgressBar* bar = ProgressBar.Get()) bar->ForceHide();
 }
 
 // Forwarders -----------------------------------------------------------------------

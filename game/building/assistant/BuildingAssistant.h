@@ -37,6 +37,7 @@
 #include "game/building/objects/BuildingCategory.h"
 #include "game/building/objects/BuildingItemObject.h"
 #include "game/building/objects/IPlacedObjectHost.h"
+#include "game/locations/exits/IHomeBuildingGate.h"
 #include "game/building/roof/RoofShingles.h"
 #include "game/building/waves/RaidTargets.h"
 #include "game/building/waves/ZombieWave.h"
@@ -63,7 +64,7 @@ class BuildingHintController;
 class BuildingItem;
 class ItemCollectionBase;
 
-class BuildingAssistant : public platform::Behaviour, public IPlacedObjectHost {
+class BuildingAssistant : public platform::Behaviour, public IPlacedObjectHost, public IHomeBuildingGate {
     HF_TYPE_BODY(BuildingAssistant)
 public:
     // The layout's preferences key.
@@ -137,6 +138,12 @@ public:
     void SelectPlacedItem(BuildingItem& item, platform::Vector3 position, platform::Vector3 size) override;
     // The null form logs the failure of a missing item.
     void SelectPlacedItem(BuildingItem* item, platform::Vector3 position, platform::Vector3 size);
+
+    // IHomeBuildingGate: the home exit's level progress bar and the building HUD.
+    void ShowLevelProgress() override;
+    void HideLevelProgress() override;
+    void ForceHideLevelProgress() override;
+    void CloseBuildingHud() override { CloseHud(); }
 
     // Placement state.
     BuildingMode Mode() const { return mode_; }

@@ -1,7 +1,8 @@
 #include "game/locations/exits/LocationExit.h"
 
+#include "game/locations/exits/IHomeBuildingGate.h"
+
 #include "framework/events/EventManager.h"
-#include "game/building/assistant/BuildingAssistant.h"
 #include "game/core/GameCore.h"
 #include "game/core/events/ConditionEvents.h"
 #include "game/core/events/GameEvents.h"
@@ -107,8 +108,7 @@ void LocationExit::PlayerLeft(platform::Collider& other) {
     PublishInFog("0");
     StopWatch(other.GetInstanceID());
     if (OnHomeLocation())
-        if (BuildingAssistant* assistant = BuildingAssistant::Instance())
-            if (TimedProgressBar* bar = assistant->GetProgressBar()) bar->Hide();
+        if (IHomeBuildingGate* building = IHomeBuildingGate::Current()) building->HideLevelProgress();
 }
 
 bool LocationExit::IsExitBlocked() const {
@@ -117,8 +117,7 @@ bool LocationExit::IsExitBlocked() const {
     GameManager* manager = GameManager::Instance();
     if (manager && manager->Stats().HP() <= 0) return true;
     if (OnHomeLocation() && manager && manager->Experience().Level() < MinimumLevel) {
-        if (BuildingAssistant* assistant = BuildingAssistant::Instance())
-            if (TimedProgressBar* bar = assistant->GetProgressBar()) bar->Show();
+        if (IHomeBuildingGate* building = IHomeBuildingGate::Current()) building->ShowLevelProgress();
         return true;
     }
     return false;
@@ -163,9 +162,9 @@ void LocationExit::StopWatch(int colliderId) {
 }
 
 void LocationExit::Transit() {
-    if (BuildingAssistant* assistant = BuildingAssistant::Instance()) {
-        if (TimedProgressBar* bar = assistant->GetProgressBar()) bar->ForceHide();
-        assistant->CloseHud();
+    if (IHomeBuildingGate* building = IHomeBuildingGate::Current()) {
+        building->ForceHideLevelProgress();
+        building->CloseBuildingHud();
     }
     GameCore* core = GameCore::Instance();
     TutorialManager* tutorial = core ? core->GetTutorialManager() : nullptr;
