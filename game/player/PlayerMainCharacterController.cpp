@@ -81,6 +81,7 @@ void PlayerMainCharacterController::Start() {
 void PlayerMainCharacterController::OnDestroy() {
     sceneLoaded_.Disconnect();
     connections_.clear();
+    foodWaterConnections_.clear();
     if (weaponAmmunition_) weaponAmmunition_->Dispose();
     if (pocketAmmunition_) pocketAmmunition_->Dispose();
     weaponAmmunition_.reset();
@@ -178,6 +179,7 @@ void PlayerMainCharacterController::Update() {
         weaponObject_ = held;
         SetActive(weaponHolder, held != nullptr);
     }
+    FollowFoodAndWater();
     PlayerMovementController* movement = movement_.Get();
     const bool dead = movement && movement->State() == CharacterState::Dead;
     if (dead || autoCollect_ || controlsLocked_) return;
@@ -427,9 +429,5 @@ void PlayerMainCharacterController::ResetAttack() {
     SetActive(toolObject_, false);
 }
 
-void PlayerMainCharacterController::StopAuto(const std::string&) {
-    if (!autoCollect_) return;
-    autoCollect_ = false;
-}
 
 } // namespace game
