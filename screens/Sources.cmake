@@ -6,6 +6,7 @@ set(HF_screens_SOURCES
 list(APPEND HF_screens_SOURCES
   hud/BuildButton.cpp
   hud/HUDEnemyTrackingUIController.cpp
+  hud/HideAfterAnimation.cpp
   hud/HudMovementStick.cpp
   hud/LvlUpPopupUIController.cpp
   hud/HudTypes.cpp

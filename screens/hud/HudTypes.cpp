@@ -6,6 +6,7 @@
 #include "screens/hud/BuildButton.h"
 #include "screens/hud/NotificationView.h"
 #include "screens/hud/HUDEnemyTrackingUIController.h"
+#include "screens/hud/HideAfterAnimation.h"
 #include "screens/hud/HudMovementStick.h"
 #include "screens/hud/LvlUpPopupUIController.h"
 #include "screens/hud/MapExitButton.h"
@@ -65,6 +66,7 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     registry.Register<RewardIconCatalog>();
     registry.Register<ui::HUDEnemyTrackingUIController>();
     registry.Register<ui::LvlUpPopupUIController>();
+    registry.Register<ui::HideAfterAnimation>();
 }
 
 void RegisterHudComponents() {
@@ -95,6 +97,8 @@ void RegisterHudComponents() {
     platform::ComponentRegistry::Register<SystemMessageLabel>();
     platform::ComponentRegistry::Register<ui::HUDEnemyTrackingUIController>();
     platform::ComponentRegistry::Register<ui::LvlUpPopupUIController>();
+    platform::ComponentRegistry::Register<ui::HideAfterAnimation>();
+    ui::HideAfterAnimation::RegisterMessages();
     RewardIconCatalog::RegisterAssetType();
 }
 
