@@ -244,6 +244,8 @@ void PlayerDeathController::ReanimateUsingDrones() {
     }
     model->Data().IsStartDie = false;
     Save();
+    // A popup still waiting would mute the living.
+    if (popup_.IsRunning()) StopRoutine(popup_);
     RestoreVitals();
     if (PlayerMainCharacterController* player = PlayerMainCharacterController::Instance()) player->ReviveInPlace();
     SetLocationSoundMuted(false);
@@ -264,6 +266,7 @@ void PlayerDeathController::ClickPlayerReanimate(bool needLoadScene) {
         data.LastRespawnTime = Now();
         data.DeathCount = std::max(data.DeathCount, 0) + 1;
         Save();
+        if (popup_.IsRunning()) StopRoutine(popup_);
         RestoreVitals();
         GameManager* manager = Manager();
         if (manager && manager->HasSection(typeid(GameManagerMapController)))
