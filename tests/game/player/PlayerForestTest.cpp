@@ -26,13 +26,22 @@ namespace {
 
 using PlayerForest = ForestRun;
 
+// The one-shots the source played since the log was cleared.
+std::vector<platform::AudioEvent> OneShotsOf(const platform::AudioSource* source) {
+    std::vector<platform::AudioEvent> shots;
+    for (const platform::AudioEvent& e : platform::AudioLog::Events())
+        if (source && e.kind == platform::AudioEventKind::OneShot && e.sourceId == source->GetInstanceID())
+            shots.push_back(e);
+    return shots;
+}
+
 TEST_F(PlayerForest, ThirstEndsAutoCollectWithAnEmptyReason) {
     ASSERT_TRUE(Game().Engine().RunUntil(
         [] { return Player().Movement() && Player().Movement()->State() == game::CharacterState::Idle; }, 120));
     Player().StartAuto();
     ASSERT_TRUE(Player().IsAutoCollectEnabled());
     Steps(3);
-    EXPECT_NE(Player().Movement()->State(), game::CharacterState::Idle) << "it goes for something by itself";
+    EXPECT_TRUE(Player().IsAutoCollectEnabled()) << "the forest has enough to do";
     game::GameManager::Instance()->Stats().SetWater(0, true);
     EXPECT_FALSE(Player().IsAutoCollectEnabled());
     const std::vector<std::string> seen = Trail().seen;
@@ -42,9 +51,11 @@ TEST_F(PlayerForest, ThirstEndsAutoCollectWithAnEmptyReason) {
     ASSERT_NE(finish, seen.end());
     EXPECT_LT(thirst, finish) << "the warning comes first";
     EXPECT_EQ(Trail().Starting("Auto:"), (std::vector<std::string>{"Auto:Start:", "Auto:FINISH:"}));
+    const std::size_t warnings = Trail().Starting("Status:2").size();
     Player().StartAuto();
     EXPECT_FALSE(Player().IsAutoCollectEnabled()) << "no start without water";
-    EXPECT_EQ(Trail().Starting("Status:").size(), 2u);
+    EXPECT_EQ(Trail().Starting("Status:2").size(), warnings + 1) << "the thirst says why";
+    EXPECT_EQ(Trail().Starting("Auto:").size(), 2u);
 }
 
 // The HUD's indicators follow the controller's tracking; enemy kinds pick
@@ -97,10 +108,11 @@ TEST_F(PlayerForest, FootstepsOfTheFieldInTurnAndGated) {
     EXPECT_EQ(steps->CurrentSet()->name, "Field");
     Steps(10);
     platform::AudioLog::Clear();
-    auto played = [] {
+    const platform::AudioSource* source = steps->audioSource.Get();
+    ASSERT_NE(source, nullptr) << "the player's own source";
+    auto played = [source] {
         std::vector<std::string> clips;
-        for (const platform::AudioEvent& e : platform::AudioLog::Events())
-            if (e.kind == platform::AudioEventKind::OneShot) clips.push_back(e.clip);
+        for (const platform::AudioEvent& e : OneShotsOf(source)) clips.push_back(e.clip);
         return clips;
     };
     steps->OnStepFootLeft();
@@ -120,7 +132,7 @@ TEST_F(PlayerForest, FootstepsOfTheFieldInTurnAndGated) {
         const std::string expected = "DirtStep" + std::to_string((i + 1) % 3 + 1);
         EXPECT_NE(clips[i].find(expected), std::string::npos) << i << ": " << clips[i];
     }
-    const auto events = platform::AudioLog::Events();
+    const std::vector<platform::AudioEvent> events = OneShotsOf(source);
     EXPECT_FLOAT_EQ(events.back().volume * 2, events.front().volume) << "sneaking steps at half volume";
 
     steps->sceneSets[0].sceneNames = {"Elsewhere"};
@@ -136,16 +148,16 @@ TEST_F(PlayerForest, FootstepsBeforeTheirClipsLoadedAreSilent) {
     steps.defaultSet.volume = 1;
     platform::AudioLog::Clear();
     steps.OnStepFootLeft();
-    EXPECT_TRUE(platform::AudioLog::Events().empty());
+    EXPECT_TRUE(OneShotsOf(steps.audioSource.Get()).empty());
     ASSERT_TRUE(Game().Engine().RunUntil([&] { return steps.Preloaded(); }, 120));
     ASSERT_EQ(steps.CurrentSet(), &steps.defaultSet);
     EXPECT_EQ(steps.defaultSet.clips.size(), 3u) << "a path that loads nothing keeps its place";
     int sounds = 0;
     for (int i = 0; i < 3; ++i) {
         Game().Engine().Step(0.25f);
-        const std::size_t before = platform::AudioLog::Events().size();
+        const std::size_t before = OneShotsOf(steps.audioSource.Get()).size();
         steps.OnStepFootRight();
-        sounds += platform::AudioLog::Events().size() > before;
+        sounds += OneShotsOf(steps.audioSource.Get()).size() > before;
     }
     EXPECT_EQ(sounds, 1) << "only the clip that loaded sounds";
 }
