@@ -47,6 +47,11 @@ void PublishRecord(const PlayerAutoPlayEvent& record) {
     if (framework::EventManager* bus = PlayerBus()) bus->Publish(record);
 }
 
+bool IsStrikeDriven(InteractionKind kind) {
+    return kind == InteractionKind::Mining || kind == InteractionKind::Felling ||
+           kind == InteractionKind::WreckingWalls || kind == InteractionKind::WreckingInterior;
+}
+
 } // namespace
 
 void PlayerMainCharacterController::SetAutoCollect(bool value) {
@@ -185,7 +190,8 @@ bool PlayerMainCharacterController::AutoStep() {
 
 // The nearest object in the search radius that can be used now; in this mode
 // an object that needs a tool counts only when the player has one, and one
-// whose use was refused this run (no room, no tool) is passed over.
+// whose use was refused this run (no room, no tool), or that was used once and
+// is not struck again, is passed over.
 void PlayerMainCharacterController::SelectAutoInteractable() {
     interactionTarget_ = nullptr;
     LocationSettings* location = LocationSettings::Instance();
@@ -220,6 +226,13 @@ void PlayerMainCharacterController::InteractAuto() {
     switch (interaction->UseTarget(*this, *target)) {
         case LocationInteraction::Approach::Walking:
             movingToInteract_ = true;
+            // Used on arrival.
+            if (!IsStrikeDriven(target->InteractionType())) autoRefused_.emplace_back(*object);
+            break;
+        case LocationInteraction::Approach::Used:
+            // Only strike-driven objects (trees, stones, walls) take more than
+            // one use; anything else is done for this run, so a run ends.
+            if (!IsStrikeDriven(target->InteractionType())) autoRefused_.emplace_back(*object);
             break;
         case LocationInteraction::Approach::Refused:
         case LocationInteraction::Approach::Unreachable:
