@@ -127,6 +127,8 @@ TEST_F(AutoRun, TheButtonIsRefusedWhileMovingAndStopsARunningOne) {
 class Tracking : public actortest::ActorWorld {
 protected:
     Tracking() {
+        // The model stands alone here, without the framework's core.
+        ExpectError("No framework core");
         Room(Vector3(10, 0, 10), 3);
         Bake();
         platform::GameObject& go = platform::GameObject::Create("Tracking");
