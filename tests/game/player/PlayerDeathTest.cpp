@@ -64,6 +64,7 @@ private:
 TEST_F(PlayerDeath, ThePopupFollowsTheDelayWithTheTimeSurvived) {
     Death().SetData(0, false, now);
     now += 300;
+    SetReanimators(1);
     SetReanimators(2);
     EXPECT_EQ(counts.back(), 2) << "a change of the count is told at once";
     counts.clear();
