@@ -1,6 +1,7 @@
 #include "game/GameBootstrap.h"
 
 #include "game/actors/spawning/SpawningTypes.h"
+#include "game/player/PlayerLifeTypes.h"
 
 #include <filesystem>  // before the balance headers, which use it
 #include <fstream>
@@ -136,6 +137,7 @@ void GameBootstrap::InitializeProviders() {
     RegisterMapBalanceTypes(*balanceTypes_);
     RegisterMonetisationBalanceTypes(*balanceTypes_);
     RegisterSpawningBalanceTypes(*balanceTypes_);
+    RegisterPlayerLifeBalanceTypes(*balanceTypes_);
     // The framework's example table ships in the same folder: a model that takes
     // a table makes the provider resolve every file, and an unknown one logs.
     balanceTypes_->Add<framework::ExampleConfig>();

@@ -36,6 +36,7 @@
 #include "game/LootboxTypes.h"
 #include "game/map/MapTypes.h"
 #include "game/monetisation/MonetisationTypes.h"
+#include "game/player/PlayerLifeTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/progression/ProgressionTypes.h"
 #include "platform/engine/ComponentRegistration.h"
@@ -100,6 +101,7 @@ void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
     dataTypes.Add<CurrencyData>();
     RegisterCoreStateDataTypes(dataTypes);
     dataTypes.Add<audio::VolumeData>();
+    RegisterPlayerLifeDataTypes(dataTypes);
     RegisterMailDataTypes(dataTypes);
     RegisterLootboxDataTypes(dataTypes);
     RegisterMapDataTypes(dataTypes);

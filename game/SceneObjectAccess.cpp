@@ -92,12 +92,9 @@ private:
 class RagdollPartOf final : public ISavedRagdoll {
 public:
     RagdollPartOf(RagdollDie& ragdoll, platform::GameObject* loot) : ragdoll_(ragdoll), loot_(loot) {}
-    void RemoveJointsAndBodies() override { ragdoll_.DeleteRigidbody(); }
+    void RemoveJointsAndBodies() override { ragdoll_.RemovePhysics(); }
     void Freeze() override {
-        for (RagdollPart& part : ragdoll_.parts) {
-            part.kinematic = true;
-            part.colliderEnabled = false;
-        }
+        ragdoll_.Freeze();
         if (platform::GameObject* loot = loot_.Get())
             if (auto* trigger = loot->GetComponentInChildren<general::TriggerBase>(true)) trigger->SetEnabled(true);
     }

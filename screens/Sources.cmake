@@ -5,7 +5,10 @@ set(HF_screens_SOURCES
 # The HUD.
 list(APPEND HF_screens_SOURCES
   hud/BuildButton.cpp
+  hud/HUDEnemyTrackingUIController.cpp
+  hud/HideAfterAnimation.cpp
   hud/HudMovementStick.cpp
+  hud/LvlUpPopupUIController.cpp
   hud/HudTypes.cpp
   hud/MapExitButton.cpp
   hud/NotificationView.cpp

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/events/EventManager.h"
+#include "game/actors/character/RagdollDie.h"
 #include "game/core/events/ConditionEvents.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/items/InventoryItemBase.h"
@@ -74,6 +75,8 @@ void PlayerMainCharacterController::Awake() {
 
 void PlayerMainCharacterController::Start() {
     if (destroyedAsSecond_) return;
+    // A character with a ragdoll starts with it still.
+    if (RagdollDie* ragdoll = GetComponent<RagdollDie>()) ragdoll->Freeze();
     sceneLoaded_ = platform::SceneManager::sceneLoaded().Connect(
         [this](platform::Scene scene, platform::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
 }
@@ -81,6 +84,7 @@ void PlayerMainCharacterController::Start() {
 void PlayerMainCharacterController::OnDestroy() {
     sceneLoaded_.Disconnect();
     connections_.clear();
+    foodWaterConnections_.clear();
     if (weaponAmmunition_) weaponAmmunition_->Dispose();
     if (pocketAmmunition_) pocketAmmunition_->Dispose();
     weaponAmmunition_.reset();
@@ -178,6 +182,7 @@ void PlayerMainCharacterController::Update() {
         weaponObject_ = held;
         SetActive(weaponHolder, held != nullptr);
     }
+    FollowFoodAndWater();
     PlayerMovementController* movement = movement_.Get();
     const bool dead = movement && movement->State() == CharacterState::Dead;
     if (dead || autoCollect_ || controlsLocked_) return;
@@ -427,9 +432,5 @@ void PlayerMainCharacterController::ResetAttack() {
     SetActive(toolObject_, false);
 }
 
-void PlayerMainCharacterController::StopAuto(const std::string&) {
-    if (!autoCollect_) return;
-    autoCollect_ = false;
-}
 
 } // namespace game

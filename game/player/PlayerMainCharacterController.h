@@ -8,9 +8,9 @@
 // Its fighting (target selection, attacks, the weapon's stats and wear) is in
 // PlayerCharacterAttack.cpp, the damage it takes, its regeneration, death,
 // corpse and revivals in PlayerCharacterDamage.cpp. The interaction, auto
-// collect and arrival rules come with the character's later features: Interact
-// uses the nearest object of the location (LocationInteraction), StopAuto does
-// nothing while auto collect is off (it always is yet).
+// rules come with the character's later features: Interact uses the nearest
+// object of the location (LocationInteraction). Auto collect, where the
+// character fights and gathers by itself, is in PlayerCharacterAuto.cpp.
 //
 // Scene fields: "targetTags", "HeadTransform", "attackRange" (1.5),
 // "enemySearchRadius" (7.5), "areaHitEffect", "weaponHolder", "hurtClip", "Head",
@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "game/items/records/PlayerEventRecords.h"
 #include "game/player/BaseCharacterController.h"
 #include "game/player/CharacterState.h"
 #include "game/player/WeaponAnimationTypes.h"
@@ -68,6 +69,8 @@ public:
     platform::WeakRef<platform::Transform> HeadTransform;
     float attackRange = 1.5f;
     float enemySearchRadius = 7.5f;
+    // Auto collect looks for usable objects this far (it widens both radii).
+    float interactableSearchRadius = 10.0f;
     platform::WeakRef<platform::GameObject> areaHitEffect;
     // The weapon model in the hand while a weapon is held (its feedback answers
     // the blows), until the equipment shows each weapon's own model.
@@ -92,6 +95,7 @@ public:
     // Durability percentage and repair of the slot's item, or none for both.
     platform::Event<EquipmentSlotKind, std::optional<float>, std::optional<float>> OnEquipmentDurabilityChanged;
     platform::Event<> OnSneak;
+    platform::Event<bool> OnAutoCollectChanged;
     platform::Event<const std::shared_ptr<IAmmunitionController>&> OnUpdateAmmunition;
     platform::Event<const std::shared_ptr<IAmmunitionController>&> OnUpdatePocketAmmunition;
 
@@ -172,7 +176,19 @@ public:
     void Interact();
     void InterruptInteraction() {}
     void ResetAttack();
+
+    // Auto collect (PlayerCharacterAuto.cpp): the auto button's toggle, the
+    // stop for a reason ("Player", "Death", "Talk with NPC",
+    // "NothingToCollect", or empty when food or water ran out).
+    static constexpr float kAutoSearchRadius = 500.0f;
+    static constexpr float kNormalEnemySearchRadius = 7.5f;
+    static constexpr float kNormalInteractableSearchRadius = 10.0f;
+    void StartAuto();
     void StopAuto(const std::string& reason);
+    void SetAutoCollect(bool value);
+    void OnFoodOrWaterChanged(float value);
+    // The time service's Unix milliseconds, for the run's duration; tests set their own.
+    std::function<std::int64_t()> AutoClock;
 
     // The stat handlers.
     void ApplySpeedStat(float v);
@@ -208,6 +224,12 @@ protected:
 
 private:
     void SubscribeStats();
+    platform::Routine AutoRoutine();
+    bool AutoStep();
+    void SelectAutoInteractable();
+    void InteractAuto();
+    void FollowFoodAndWater();
+    bool WarnIfStarving(bool stop);
     void ApplyStatsAgain();
     Stat* FindStat(const std::string& categoryAndName) const;
     float StatValue(const std::string& categoryAndName) const;
@@ -274,6 +296,11 @@ private:
     bool interacting_ = false;
     bool attackHeld_ = false;
     bool autoCollect_ = false;
+    platform::RoutineHandle autoRoutine_;
+    PlayerAutoPlayEvent autoRecord_;
+    std::vector<platform::WeakRef<platform::GameObject>> autoRefused_;
+    std::vector<platform::Connection> foodWaterConnections_;
+    const void* followedStats_ = nullptr;
     bool aiming_ = false;
     bool gasMask_ = false;
     float speedBonus_ = 0;
@@ -292,7 +319,7 @@ private:
 HF_TYPE(PlayerMainCharacterController, "Survival.Player.PlayerMainCharacterController",
         HF_BASES(BaseCharacterController), .module = "Game", .executionOrder = -200)
 HF_RECORD_DERIVED(PlayerMainCharacterController, BaseCharacterController, targetTags, HeadTransform, attackRange,
-                  enemySearchRadius, areaHitEffect, weaponHolder, hurtClip, Head,
+                  enemySearchRadius, interactableSearchRadius, areaHitEffect, weaponHolder, hurtClip, Head,
                   Body, Legs, feetVisual, visual4, visual5, normalShader, invisibleShader, hpStat, weaponTypeStat,
                   armourStat, speedStat, meleeBonusStat, resistanceStat, invisibilityStat, regenerationStat,
                   speedBoosterStat, rangeStat, damageStat, attackSpeedStat)

@@ -7,6 +7,7 @@
 #include "game/player/FloatingTextEvent.h"
 #include "game/player/InputController.h"
 #include "game/player/NavMeshMover.h"
+#include "game/player/PlayerLifeTypes.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/player/WeaponController.h"
@@ -27,6 +28,7 @@ void RegisterPlayerTypes(platform::TypeRegistry& registry) {
     registry.Register<AmmunitionsController>();
     registry.Register<InputController>();
     registry.Register<WeaponController>();
+    RegisterPlayerLifeTypes(registry);
 }
 
 void RegisterPlayerComponents() {
@@ -39,6 +41,7 @@ void RegisterPlayerComponents() {
     platform::ComponentRegistry::Register<InputController>();
     platform::ComponentRegistry::Register<WeaponController>();
     WeaponController::RegisterMessages();
+    RegisterPlayerLifeComponents();
     PlayerMovementController::RegisterMessages();
     platform::ComponentRegistry::RegisterMessage<PlayerMainCharacterController>("Aim",
                                                                                &PlayerMainCharacterController::Aim);

@@ -17,3 +17,14 @@ set(HF_game_player_SOURCES
   player/WeaponController.cpp
   player/WeaponAnimationTypes.cpp
 )
+# Auto collect, death and reanimation, footsteps, time scale, enemy tracking
+# and the level-up popup.
+list(APPEND HF_game_player_SOURCES
+  player/PlayerCharacterAuto.cpp
+  player/PlayerLifeTypes.cpp
+  player/audio/PlayerAudioController.cpp
+  player/death/PlayerDeathController.cpp
+  player/levelup/LvlUpPopupController.cpp
+  player/time/TimeScaleController.cpp
+  player/tracking/EnemyTrackingController.cpp
+)

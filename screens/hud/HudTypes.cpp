@@ -5,7 +5,10 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/hud/BuildButton.h"
 #include "screens/hud/NotificationView.h"
+#include "screens/hud/HUDEnemyTrackingUIController.h"
+#include "screens/hud/HideAfterAnimation.h"
 #include "screens/hud/HudMovementStick.h"
+#include "screens/hud/LvlUpPopupUIController.h"
 #include "screens/hud/MapExitButton.h"
 #include "screens/hud/MovementJoystick.h"
 #include "screens/hud/OnScreenStickControl.h"
@@ -61,6 +64,9 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     registry.Register<SystemMessageLabel>();
     registry.Register<ApplicationExitEvent>();
     registry.Register<RewardIconCatalog>();
+    registry.Register<ui::HUDEnemyTrackingUIController>();
+    registry.Register<ui::LvlUpPopupUIController>();
+    registry.Register<ui::HideAfterAnimation>();
 }
 
 void RegisterHudComponents() {
@@ -89,6 +95,10 @@ void RegisterHudComponents() {
     platform::ComponentRegistry::Register<NestedCanvasOrder>();
     platform::ComponentRegistry::Register<SlotClickRelay>();
     platform::ComponentRegistry::Register<SystemMessageLabel>();
+    platform::ComponentRegistry::Register<ui::HUDEnemyTrackingUIController>();
+    platform::ComponentRegistry::Register<ui::LvlUpPopupUIController>();
+    platform::ComponentRegistry::Register<ui::HideAfterAnimation>();
+    ui::HideAfterAnimation::RegisterMessages();
     RewardIconCatalog::RegisterAssetType();
 }
 

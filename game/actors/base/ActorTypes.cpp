@@ -9,6 +9,7 @@
 #include "game/actors/character/EnemyCharacter.h"
 #include "game/actors/character/NpcCharacterBase.h"
 #include "game/actors/character/RagdollDie.h"
+#include "game/actors/character/RagdollParts.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -22,6 +23,7 @@ void RegisterActorTypes(platform::TypeRegistry& registry) {
     registry.Register<SpecialAttack>();
     registry.Register<ZombieAlertRegistry>();
     registry.Register<RagdollDie>();
+    registry.Register<RagdollParts>();
     registry.Register<CorpseSinker>();
     registry.Register<LootMarkerToggle>();
 }
@@ -32,6 +34,7 @@ void RegisterActorComponents() {
     ComponentRegistry::Register<MeleeEnemyAI>();
     ComponentRegistry::Register<ZombieAlertRegistry>();
     ComponentRegistry::Register<RagdollDie>();
+    ComponentRegistry::Register<RagdollParts>();
     ComponentRegistry::Register<CorpseSinker>();
     ComponentRegistry::Register<LootMarkerToggle>();
     ComponentRegistry::RegisterMessage<EnemyCharacter>("Hit", &EnemyCharacter::Hit);

@@ -51,8 +51,8 @@ void EnemyCharacter::Die() {
         manager && manager->HasSection(typeid(GameManagerExperienceController)))
         manager->Experience().AddExperience(Experience);
     if (RagdollDie* body = ragdoll.Get()) {
-        body->EnableRagdoll();
-        body->DeleteRigidbody(kRagdollSettleSeconds);
+        body->Activate();
+        body->RemovePhysics(kRagdollSettleSeconds);
     }
 
     framework::EventManager* bus = PlayerBus();
@@ -83,8 +83,8 @@ void EnemyCharacter::RestoreAsCorpse() {
     ShowFinalWounds();
     if (platform::GameObject* loot = lootObject.Get()) loot->SetActive(true);
     if (RagdollDie* body = ragdoll.Get()) {
-        body->EnableRagdoll();
-        body->DeleteRigidbody(kRagdollSettleSeconds);
+        body->Activate();
+        body->RemovePhysics(kRagdollSettleSeconds);
     } else if (corpseAnimatorController) {
         if (platform::Animator* animator = GetAnimator()) animator->SetController(corpseAnimatorController);
     }

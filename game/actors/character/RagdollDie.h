@@ -1,62 +1,48 @@
 #pragma once
-// The ragdoll of a creature. The body's parts are kept as data (the headless
-// engine has no skinned bodies): each part's mass, kinematic flag, collider
-// state, damping and the push it received when the body fell, so the fall's
-// rules can be seen and checked. EnableRagdoll lets the body fall with a
-// random push, DeleteRigidbody leaves it lying as it is, and the delayed form
-// lets it settle first by raising the damping step by step.
+// Turns a killed character into a ragdoll: Activate shows the ragdoll's parts,
+// stops the animator and lets the bodies fall with a random push (bodies of
+// mass 1 or less only fall); Freeze stops it where it lies; RemovePhysics
+// strips the joints and bodies so the corpse stays a static object, and its
+// delayed form lets the bodies settle first by raising their damping step by
+// step over nine tenths of the delay.
 
-#include <string>
-#include <vector>
-
+#include "platform/animation/Animator.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/math/Vector3.h"
 #include "platform/runtime/Routine.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
+#include "game/actors/character/RagdollParts.h"
 
 namespace game {
-
-struct RagdollPart {
-    std::string bone;
-    float mass = 1;
-    bool kinematic = true;
-    bool colliderEnabled = false;
-    bool trigger = true;
-    float linearDamping = 0;
-    float angularDamping = 0.05f;
-    platform::Vector3 force;
-    platform::Vector3 torque;
-    // The body and its joint are gone: the part lies as it is.
-    bool removed = false;
-};
-HF_RECORD(RagdollPart, bone, mass)
 
 class RagdollDie : public platform::Behaviour {
     HF_TYPE_BODY(RagdollDie)
 public:
     static constexpr float kForceMin = -150;
     static constexpr float kForceMax = 250;
+    static constexpr int kTorqueMin = -100;
+    static constexpr int kTorqueMax = 100;  // exclusive
     static constexpr int kSettleSteps = 9;
     static constexpr float kSettleDamping = 0.04f;
+    static constexpr float kFallDrag = 0.05f;
 
-    platform::WeakRef<platform::GameObject> partsObject;
-    std::vector<RagdollPart> parts;
+    // The character's animator; its own when none is set.
+    platform::WeakRef<platform::Animator> animator;
+    platform::WeakRef<RagdollParts> ragdollParts;
 
     bool Falling() const { return falling_; }
-    void EnableRagdoll();
-    void DisableRagdoll();
-    void DeleteRigidbody();
-    // Settles over nine tenths of delay, then deletes the bodies.
-    void DeleteRigidbody(float delay);
+    void Activate();
+    void Freeze();
+    void RemovePhysics();
+    void RemovePhysics(float delay);
 
 private:
-    platform::Routine DeleteRigidbodyRoutine(float delay);
+    platform::Animator* AnimatorOf();
+    platform::Routine RemovePhysicsRoutine(float delay);
     bool falling_ = false;
 };
 HF_TYPE(RagdollDie, "Survival.Enemies.RagdollDie", HF_BASES(platform::Behaviour), .module = "Game")
-HF_RECORD(RagdollDie, partsObject, parts)
+HF_RECORD(RagdollDie, animator, ragdollParts)
 
 } // namespace game

@@ -143,22 +143,35 @@ bool LocationInteraction::UseDue() {
 
 void LocationInteraction::UseNearest(PlayerMainCharacterController& player) {
     if (!UseDue()) return;
-    const platform::Vector3 from = player.GetTransform().Position();
-    InteractableObject* target = SelectTarget(from);
+    InteractableObject* target = SelectTarget(player.GetTransform().Position());
     if (!target) return;
     // The same key uses the trigger the player stands by: a press spent on
     // another object is not that trigger's as well.
     if (!target->GetComponent<general::ITriggerInputHandler>()) general::PlayerTriggerHandlerBase::TakeKeyPress();
-    const float reach = std::max(target->MaxRange(), 0.5f) + 0.5f;
-    if (platform::Vector3::Distance(from, target->FocusTransform().Position()) <= reach ||
-        target->InteractionType() == InteractionKind::SendCompanion) {
-        Use(*target);
-        return;
+    WalkAndUse(player, *target);
+}
+
+LocationInteraction::Approach LocationInteraction::UseTarget(PlayerMainCharacterController& player,
+                                                             InteractableObject& target) {
+    const float now = platform::Time::time();
+    if (now < nextUseAt_) return Approach::Waiting;
+    const Approach result = WalkAndUse(player, target);
+    if (result == Approach::Used) nextUseAt_ = now + useInterval;
+    return result;
+}
+
+LocationInteraction::Approach LocationInteraction::WalkAndUse(PlayerMainCharacterController& player,
+                                                              InteractableObject& target) {
+    const platform::Vector3 from = player.GetTransform().Position();
+    const float reach = std::max(target.MaxRange(), 0.5f) + 0.5f;
+    if (platform::Vector3::Distance(from, target.FocusTransform().Position()) <= reach ||
+        target.InteractionType() == InteractionKind::SendCompanion) {
+        return Use(target) == UseResult::Used ? Approach::Used : Approach::Refused;
     }
     PlayerMovementController* movement = player.Movement();
-    const ApproachPlan plan = PlanApproach(*target, from);
-    if (!movement || !plan.reachable) return;
-    platform::WeakRef<InteractableObject> weakTarget(target);
+    const ApproachPlan plan = PlanApproach(target, from);
+    if (!movement || !plan.reachable) return Approach::Unreachable;
+    platform::WeakRef<InteractableObject> weakTarget(&target);
     platform::WeakRef<LocationInteraction> self(this);
     movement->MoveTo(
         plan.point,
@@ -167,6 +180,7 @@ void LocationInteraction::UseNearest(PlayerMainCharacterController& player) {
             if (InteractableObject* arrived = weakTarget.Get(); arrived && self.Get()) self->Use(*arrived);
         },
         plan.stoppingDistance);
+    return Approach::Walking;
 }
 
 } // namespace game

@@ -61,6 +61,10 @@ public:
     UseResult Use(InteractableObject& target);
     // E: select, walk into reach when needed, and use.
     void UseNearest(PlayerMainCharacterController& player) override;
+    // The use of a chosen target (auto collect): at once within reach, else
+    // walks there and uses it on arrival; uses are at most every useInterval.
+    enum class Approach { Used, Refused, Walking, Waiting, Unreachable };
+    Approach UseTarget(PlayerMainCharacterController& player, InteractableObject& target);
 
 protected:
     void Awake() override;
@@ -69,6 +73,7 @@ protected:
 private:
     // Whether this call is a fresh press, or the hold's next use is due.
     bool UseDue();
+    Approach WalkAndUse(PlayerMainCharacterController& player, InteractableObject& target);
     // The particles and sound of the tool's strike, when its model has an effect.
     void PlayToolImpact(ToolKind tool) const;
 

@@ -19,7 +19,7 @@
 #include "game/locations/save/ICompletedQuests.h"
 #include "game/locations/save/LocationTemplates.h"
 #include "game/locations/save/SaverLoaderObjectBase.h"
-#include "game/player/GameTimeScale.h"
+#include "game/player/time/TimeScaleController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
@@ -71,7 +71,7 @@ std::int32_t CellsFor(std::int32_t own, const std::vector<SaveItem>& items) {
 // Sets time running again however the settling ends.
 struct TimeRestorer {
     ~TimeRestorer() {
-        GameTimeScale::SetNormal();
+        TimeScaleController::Normal();
         platform::Physics::SetAutoSimulation(true);
     }
 };
@@ -430,7 +430,7 @@ void LocationSaveManager::SettleRagdolls() {
     settling_.clear();
     TimeRestorer restorer;
     platform::Physics::SetAutoSimulation(false);
-    GameTimeScale::Set(0.0f);
+    TimeScaleController::Paused();
     try {
         for (int step = 0; step < kSettleSteps; ++step) SettleStep(kSettleStep);
         for (const Settling& entry : settling)

@@ -40,6 +40,12 @@ public:
         auto it = kills_.find(enemyId);
         return it == kills_.end() ? 0 : it->second;
     }
+    // After a respawn at home the active quest starts over: its kills are forgotten.
+    void ResetActiveQuest() {
+        kills_.clear();
+        ++resets_;
+    }
+    int Resets() const { return resets_; }
     void Awake() override {
         platform::Engine::Current().SetInstance<QuestSlotManager>(this);
         IQuestSlots::SetCurrent(this);
@@ -47,6 +53,7 @@ public:
 
 private:
     std::map<std::string, int> kills_;
+    int resets_ = 0;
 };
 HF_TYPE(QuestSlotManager, "Survival.Quests.QuestSlotManager", HF_BASES(platform::Behaviour), .module = "Game")
 HF_RECORD(QuestSlotManager, wantedItems)

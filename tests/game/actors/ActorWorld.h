@@ -17,6 +17,10 @@
 #include "game/actors/base/BattleEndedSignal.h"
 #include "game/actors/character/EnemyCharacter.h"
 #include "game/actors/character/RagdollDie.h"
+#include "game/actors/character/RagdollParts.h"
+#include "platform/physics/Joint.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "game/core/events/ConditionEvents.h"
 #include "game/core/events/PlayerActionEvents.h"
 #include "game/locations/root/LocationSettings.h"
@@ -104,11 +108,46 @@ protected:
         return d;
     }
 
-    static game::RagdollPart Part(const char* bone, float mass) {
-        game::RagdollPart part;
-        part.bone = bone;
-        part.mass = mass;
-        return part;
+    struct Bone {
+        const char* name;
+        float mass;
+    };
+    // A ragdoll under the creature's object: one kinematic body with a
+    // disabled trigger collider per bone, each bone but the first jointed to
+    // the first, the whole ragdoll inactive until the creature falls.
+    static game::RagdollDie& AddRagdoll(platform::GameObject& creature, std::initializer_list<Bone> bones) {
+        platform::GameObject& root = platform::GameObject::Create("Ragdoll");
+        root.SetActive(false);
+        root.GetTransform().SetParent(&creature.GetTransform());
+        auto& parts = root.AddComponent<game::RagdollParts>();
+        platform::Rigidbody* first = nullptr;
+        for (const Bone& bone : bones) {
+            platform::GameObject& part = platform::GameObject::Create(bone.name);
+            part.GetTransform().SetParent(&root.GetTransform());
+            part.GetTransform().SetLocalPosition(platform::Vector3(0, 1, 0));
+            auto& collider = part.AddComponent<platform::SphereCollider>();
+            collider.SetIsTrigger(true);
+            collider.SetEnabled(false);
+            auto& body = part.AddComponent<platform::Rigidbody>();
+            body.SetMass(bone.mass);
+            body.SetIsKinematic(true);
+            parts.colliders.emplace_back(&collider);
+            parts.rigidbodies.emplace_back(&body);
+            if (first) {
+                auto& joint = part.AddComponent<platform::CharacterJoint>();
+                joint.connectedBody = first;
+                parts.joints.emplace_back(&joint);
+            } else {
+                first = &body;
+            }
+        }
+        auto& ragdoll = creature.AddComponent<game::RagdollDie>();
+        ragdoll.ragdollParts = &parts;
+        return ragdoll;
+    }
+    static platform::Rigidbody* BodyOf(const game::RagdollDie& ragdoll, std::size_t index) {
+        const game::RagdollParts* parts = ragdoll.ragdollParts.Get();
+        return parts && index < parts->rigidbodies.size() ? parts->rigidbodies[index].Get() : nullptr;
     }
 
     std::unique_ptr<platform::AnimatorController> creatureController = CreatureAnimatorController();

@@ -7,6 +7,9 @@ set(HF_TEST_game_player_SOURCES
   game/player/PlayerArmsTest.cpp
   game/player/PlayerFightTest.cpp
   game/player/PlayerCharacterTest.cpp
+  game/player/PlayerDeathTest.cpp
+  game/player/PlayerForestTest.cpp
+  game/player/PlayerLifeTest.cpp
   game/player/PlayerMovementTest.cpp
   game/player/WeaponControllerTest.cpp
 )

@@ -29,9 +29,7 @@ protected:
             e.MaxHealth = health;
             platform::GameObject& go = e.GetGameObject();
             go.AddComponent<game::MapMarker>();
-            auto& body = go.AddComponent<game::RagdollDie>();
-            body.parts = {Part("Head", 3), Part("Arm", 1)};
-            e.ragdoll = &body;
+            e.ragdoll = &AddRagdoll(go, {{"Head", 3}, {"Arm", 1}});
             platform::GameObject& loot = platform::GameObject::Create("Loot");
             loot.SetActive(false);
             loot.AddComponent<game::LootMarkerToggle>();
@@ -107,12 +105,18 @@ TEST_F(EnemyCharacterTest, TheKillingBlowOfAHunterPublishesInOrder) {
     EXPECT_TRUE(zombie.lootObject.Get()->GetComponent<game::LootMarkerToggle>()->Shown());
     const game::RagdollDie& body = *zombie.ragdoll.Get();
     EXPECT_TRUE(body.Falling());
-    EXPECT_FALSE(body.parts[0].kinematic);
-    EXPECT_NE(body.parts[0].force, Vector3()) << "a body part heavier than 1 is pushed";
-    EXPECT_EQ(body.parts[1].force, Vector3());
-    Step(static_cast<int>(5.2f / platform::Engine::kDefaultDelta));
-    EXPECT_TRUE(body.parts[0].removed) << "the body lies as it fell after 5 s";
-    EXPECT_NEAR(body.parts[0].linearDamping, 0.05f + 9 * 0.04f, 1e-4f);
+    ASSERT_NE(BodyOf(body, 0), nullptr);
+    EXPECT_FALSE(BodyOf(body, 0)->IsKinematic());
+    EXPECT_EQ(BodyOf(body, 0)->PendingForces().size(), 2u) << "a body part heavier than 1 is pushed and turned";
+    EXPECT_TRUE(BodyOf(body, 1)->PendingForces().empty());
+    EXPECT_TRUE(body.ragdollParts.Get()->colliders[0].Get()->Enabled());
+    EXPECT_FALSE(body.ragdollParts.Get()->colliders[0].Get()->IsTrigger());
+    Step(static_cast<int>(4.2f / platform::Engine::kDefaultDelta));
+    ASSERT_NE(BodyOf(body, 0), nullptr) << "the bodies settle first";
+    EXPECT_NEAR(BodyOf(body, 0)->Drag(), 0.05f + 9 * 0.04f, 1e-4f);
+    Step(static_cast<int>(1.0f / platform::Engine::kDefaultDelta));
+    EXPECT_EQ(BodyOf(body, 0), nullptr) << "the body lies as it fell after 5 s";
+    EXPECT_TRUE(body.ragdollParts.Get()->joints[0].Get() == nullptr);
 }
 
 TEST_F(EnemyCharacterTest, RandomHitsOverSeveralCreaturesPayEachDeathOnce) {
@@ -195,9 +199,7 @@ TEST_F(EnemyCharacterTest, ARestoredCorpsePublishesAndPaysNothing) {
         e.TakenDamageFromHit = 25;
         platform::GameObject& go = e.GetGameObject();
         go.AddComponent<game::MapMarker>();
-        auto& body = go.AddComponent<game::RagdollDie>();
-        body.parts = {Part("Torso", 12)};
-        e.ragdoll = &body;
+        e.ragdoll = &AddRagdoll(go, {{"Torso", 12}});
         platform::GameObject& loot = platform::GameObject::Create("Loot");
         loot.SetActive(false);
         loot.GetTransform().SetParent(&go.GetTransform());

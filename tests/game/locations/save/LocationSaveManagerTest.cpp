@@ -7,7 +7,8 @@
 
 #include "game/core/GameClock.h"
 #include "game/core/manager/GameManagerMapController.h"
-#include "game/player/GameTimeScale.h"
+#include "game/player/time/TimeScaleController.h"
+#include "platform/engine/Time.h"
 #include "platform/physics/Physics.h"
 #include "tests/game/locations/save/SaveWorld.h"
 
@@ -120,7 +121,7 @@ TEST_F(LocationSaveTest, ARevisitRestoresWhatThePlayerDid) {
     EXPECT_EQ(enemies[0]->GetTransform().Position(), (platform::Vector3{-3, 0, 5}));
     Step();
     EXPECT_EQ(platform::GameObject::Find("Rock"), nullptr);
-    EXPECT_EQ(game::GameTimeScale::Get(), game::GameTimeScale::kNormal);
+    EXPECT_EQ(platform::Time::timeScale(), game::TimeScaleConfig().NormalTimeScale);
     EXPECT_TRUE(platform::Physics::autoSimulation());
 
     // A second save of the restored location gives the same text.
@@ -331,7 +332,7 @@ TEST_F(LocationSaveTest, CorpsesLastThirtyMinutesAndSettlingAlwaysRestartsTime) 
         };
     });
     EXPECT_EQ(steps, 3);
-    EXPECT_EQ(game::GameTimeScale::Get(), game::GameTimeScale::kNormal);
+    EXPECT_EQ(platform::Time::timeScale(), game::TimeScaleConfig().NormalTimeScale);
     EXPECT_TRUE(platform::Physics::autoSimulation());
     Step();
     const auto creatures = All<FakeCreature>();

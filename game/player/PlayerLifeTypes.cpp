@@ -1,0 +1,50 @@
+#include "game/player/PlayerLifeTypes.h"
+
+#include <filesystem>  // before the balance headers, which use it
+#include <vector>
+
+#include "framework/balance/BalanceRowType.h"
+#include "framework/state/SavedDataType.h"
+#include "game/player/audio/PlayerAudioController.h"
+#include "game/player/death/PlayerDeathController.h"
+#include "game/player/levelup/LvlUpPopupController.h"
+#include "game/player/time/TimeScaleController.h"
+#include "game/player/tracking/EnemyTrackingController.h"
+#include "platform/codec/JsonRecord.h"
+#include "platform/engine/ComponentRegistration.h"
+#include "platform/runtime/TypeInfo.h"
+
+HF_JSON_INSTANTIATE(std::vector<game::EnemyTrackingConfig>);
+HF_JSON_INSTANTIATE(game::PlayerDeathData);
+
+namespace game {
+
+void RegisterPlayerLifeTypes(platform::TypeRegistry& registry) {
+    registry.Register<TimeScaleController>();
+    registry.Register<PlayerDeathData>();
+    registry.Register<PlayerDeathModel>();
+    registry.Register<PlayerDeathController>();
+    registry.Register<LvlUpPopupController>();
+    registry.Register<PlayerAudioController>();
+    registry.Register<EnemyTrackingConfig>();
+    registry.Register<EnemyTrackingModel>();
+    registry.Register<EnemyTrackingController>();
+}
+
+void RegisterPlayerLifeComponents() {
+    using platform::ComponentRegistry;
+    ComponentRegistry::Register<TimeScaleController>();
+    ComponentRegistry::Register<PlayerDeathModel>();
+    ComponentRegistry::Register<PlayerDeathController>();
+    ComponentRegistry::Register<LvlUpPopupController>();
+    ComponentRegistry::Register<PlayerAudioController>();
+    ComponentRegistry::Register<EnemyTrackingModel>();
+    ComponentRegistry::Register<EnemyTrackingController>();
+    PlayerAudioController::RegisterMessages();
+}
+
+void RegisterPlayerLifeDataTypes(framework::SavedDataTypes& dataTypes) { dataTypes.Add<PlayerDeathData>(); }
+
+void RegisterPlayerLifeBalanceTypes(framework::BalanceTypes& types) { types.Add<EnemyTrackingConfig>(); }
+
+} // namespace game
