@@ -17,6 +17,7 @@
 #include "game/core/manager/CurrencyDataModel.h"
 #include "game/core/prefs/DataPlayerPrefs.h"
 #include "game/GameBootstrap.h"
+#include "game/PlayerDeathLinks.h"
 #include "game/core/GameControllersHost.h"
 #include "game/core/GameCore.h"
 #include "game/core/manager/GameManagerRegistration.h"
@@ -109,6 +110,7 @@ void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
 }
 
 void RegisterGameComponents() {
+    LinkPlayerDeath();
     platform::ComponentRegistry::Register<GameBootstrap>();
     platform::ComponentRegistry::Register<SaveToCloudPrefs>();
     platform::ComponentRegistry::Register<GameControllersHost>();

@@ -3,7 +3,15 @@
 // use, walk into its reach when needed, and use it. The location's
 // interaction component serves it; off a location Current() is null.
 
+#include <functional>
+#include <optional>
+
 #include "game/core/ServedInterface.h"
+#include "platform/engine/math/Vector3.h"
+
+namespace platform {
+class GameObject;
+}
 
 namespace game {
 
@@ -14,6 +22,21 @@ public:
     static ILocationInteraction* Current() { return ServedInterface<ILocationInteraction>::Current(); }
 
     virtual void UseNearest(PlayerMainCharacterController& player) = 0;
+
+    // Auto collect: the nearest object within the radius that can be used now
+    // (one that needs a tool only when the player has one), passing over those
+    // `skip` answers true for; null with none.
+    virtual platform::GameObject* NearestAutoTarget(
+        platform::Vector3 from, float radius, const std::function<bool(const platform::GameObject&)>& skip) const = 0;
+    enum class AutoApproach { Used, Refused, Walking, Waiting, Unreachable };
+    struct AutoUse {
+        AutoApproach approach = AutoApproach::Refused;
+        // The object takes more than one use (a tree, a stone, a wall).
+        bool struck = false;
+    };
+    // One auto-collect use of the object: at once within reach, else a walk
+    // there and a use on arrival; none when the object is not usable at all.
+    virtual std::optional<AutoUse> UseAutoTarget(PlayerMainCharacterController& player, platform::GameObject& target) = 0;
 
 protected:
     ~ILocationInteraction() = default;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/core/ServedInterface.h"
+#include "platform/runtime/Event.h"
 #include "platform/runtime/WeakRef.h"
 
 namespace platform {
@@ -21,6 +22,16 @@ class BaseCharacterController;
 class ILocationRoster {
 public:
     static ILocationRoster* Current() { return ServedInterface<ILocationRoster>::Current(); }
+
+    // Raised as an enemy joins or leaves the list of any location.
+    static platform::Event<BaseCharacterController&>& EnemyAdded() {
+        static platform::Event<BaseCharacterController&> event;
+        return event;
+    }
+    static platform::Event<BaseCharacterController&>& EnemyRemoved() {
+        static platform::Event<BaseCharacterController&> event;
+        return event;
+    }
 
     virtual const std::vector<platform::WeakRef<BaseCharacterController>>& Enemies() const = 0;
     virtual void RegisterEnemy(BaseCharacterController& enemy) = 0;

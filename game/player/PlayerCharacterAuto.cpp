@@ -13,11 +13,9 @@
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerStatsController.h"
 #include "game/items/records/PlayerEventRecords.h"
-#include "game/locations/interactables/InteractableObject.h"
-#include "game/locations/interactables/LocationInteraction.h"
-#include "game/locations/root/LocationSettings.h"
 #include "game/player/PlayerBus.h"
 #include "game/player/PlayerMainCharacterController.h"
+#include "game/player/ILocationInteraction.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/player/auto/AutoCollectRules.h"
 #include "platform/engine/Screen.h"
@@ -45,11 +43,6 @@ std::string TranslateOr(const char* term, const char* fallback) {
 
 void PublishRecord(const PlayerAutoPlayEvent& record) {
     if (framework::EventManager* bus = PlayerBus()) bus->Publish(record);
-}
-
-bool IsStrikeDriven(InteractionKind kind) {
-    return kind == InteractionKind::Mining || kind == InteractionKind::Felling ||
-           kind == InteractionKind::WreckingWalls || kind == InteractionKind::WreckingInterior;
 }
 
 } // namespace
@@ -194,48 +187,35 @@ bool PlayerMainCharacterController::AutoStep() {
 // is not struck again, is passed over.
 void PlayerMainCharacterController::SelectAutoInteractable() {
     interactionTarget_ = nullptr;
-    LocationSettings* location = LocationSettings::Instance();
-    LocationInteraction* interaction = LocationInteraction::Instance();
-    if (!location || !interaction) return;
-    const platform::Vector3 from = GetTransform().Position();
-    float best = std::numeric_limits<float>::infinity();
-    for (const auto& entry : location->Interactables()) {
-        InteractableObject* candidate = entry.Get();
-        if (!candidate || !candidate->CanInteract()) continue;
-        if (std::any_of(autoRefused_.begin(), autoRefused_.end(),
-                        [&](const auto& refused) { return refused.Get() == &candidate->GetGameObject(); }))
-            continue;
-        const std::vector<ToolKind>& tools = candidate->RequiredTools();
-        if (!tools.empty() && tools.front() != ToolKind::None) {
-            ToolKind tool = ToolKind::None;
-            InventoryItemBase* item = nullptr;
-            if (!interaction->FindUsableTool(tools, tool, item)) continue;
-        }
-        const float distance = platform::Vector3::Distance(from, candidate->Position());
-        if (distance > interactableSearchRadius || distance >= best) continue;
-        best = distance;
-        interactionTarget_ = &candidate->GetGameObject();
-    }
+    ILocationInteraction* interaction = ILocationInteraction::Current();
+    if (!interaction) return;
+    interactionTarget_ = interaction->NearestAutoTarget(
+        GetTransform().Position(), interactableSearchRadius, [this](const platform::GameObject& object) {
+            return std::any_of(autoRefused_.begin(), autoRefused_.end(),
+                               [&](const auto& refused) { return refused.Get() == &object; });
+        });
 }
 
 void PlayerMainCharacterController::InteractAuto() {
     platform::GameObject* object = interactionTarget_.Get();
-    LocationInteraction* interaction = LocationInteraction::Instance();
-    InteractableObject* target = object ? object->GetComponent<InteractableObject>() : nullptr;
-    if (!interaction || !target) return;
-    switch (interaction->UseTarget(*this, *target)) {
-        case LocationInteraction::Approach::Walking:
+    ILocationInteraction* interaction = ILocationInteraction::Current();
+    if (!interaction || !object) return;
+    const std::optional<ILocationInteraction::AutoUse> use = interaction->UseAutoTarget(*this, *object);
+    if (!use) return;
+    using Approach = ILocationInteraction::AutoApproach;
+    switch (use->approach) {
+        case Approach::Walking:
             movingToInteract_ = true;
             // Used on arrival.
-            if (!IsStrikeDriven(target->InteractionType())) autoRefused_.emplace_back(*object);
+            if (!use->struck) autoRefused_.emplace_back(*object);
             break;
-        case LocationInteraction::Approach::Used:
+        case Approach::Used:
             // Only strike-driven objects (trees, stones, walls) take more than
             // one use; anything else is done for this run, so a run ends.
-            if (!IsStrikeDriven(target->InteractionType())) autoRefused_.emplace_back(*object);
+            if (!use->struck) autoRefused_.emplace_back(*object);
             break;
-        case LocationInteraction::Approach::Refused:
-        case LocationInteraction::Approach::Unreachable:
+        case Approach::Refused:
+        case Approach::Unreachable:
             autoRefused_.emplace_back(*object);
             break;
         default:

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "framework/events/EventManager.h"
-#include "game/actors/character/RagdollDie.h"
+#include "game/player/ICharacterRagdoll.h"
 #include "game/core/NamedEventRegistry.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/manager/GameManager.h"
@@ -191,7 +191,7 @@ void PlayerMainCharacterController::Die() {
     spottingAIs_.clear();
     spottingCharacters_.clear();
     CreateCorpse();
-    if (RagdollDie* ragdoll = GetComponent<RagdollDie>()) ragdoll->Activate();
+    if (auto* ragdoll = GetComponent<ICharacterRagdoll>()) ragdoll->Activate();
     if (framework::EventManager* bus = PlayerBus()) bus->Publish(PlayerHealthZeroEvent());
     if (platform::Transform* point = location->PlayerDeathPoint()) {
         platform::NavMeshAgent* agent = Agent();

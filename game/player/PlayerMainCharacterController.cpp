@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/events/EventManager.h"
-#include "game/actors/character/RagdollDie.h"
+#include "game/player/ICharacterRagdoll.h"
 #include "game/core/events/ConditionEvents.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/items/InventoryItemBase.h"
@@ -76,7 +76,7 @@ void PlayerMainCharacterController::Awake() {
 void PlayerMainCharacterController::Start() {
     if (destroyedAsSecond_) return;
     // A character with a ragdoll starts with it still.
-    if (RagdollDie* ragdoll = GetComponent<RagdollDie>()) ragdoll->Freeze();
+    if (auto* ragdoll = GetComponent<ICharacterRagdoll>()) ragdoll->Freeze();
     sceneLoaded_ = platform::SceneManager::sceneLoaded().Connect(
         [this](platform::Scene scene, platform::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
 }

@@ -13,10 +13,11 @@
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
 #include "game/actors/character/RagdollParts.h"
+#include "game/player/ICharacterRagdoll.h"
 
 namespace game {
 
-class RagdollDie : public platform::Behaviour {
+class RagdollDie : public platform::Behaviour, public ICharacterRagdoll {
     HF_TYPE_BODY(RagdollDie)
 public:
     static constexpr float kForceMin = -150;
@@ -32,8 +33,8 @@ public:
     platform::WeakRef<RagdollParts> ragdollParts;
 
     bool Falling() const { return falling_; }
-    void Activate();
-    void Freeze();
+    void Activate() override;
+    void Freeze() override;
     void RemovePhysics();
     void RemovePhysics(float delay);
 

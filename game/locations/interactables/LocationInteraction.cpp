@@ -1,5 +1,6 @@
 #include "game/locations/interactables/LocationInteraction.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "framework/events/EventManager.h"
@@ -181,6 +182,55 @@ LocationInteraction::Approach LocationInteraction::WalkAndUse(PlayerMainCharacte
         },
         plan.stoppingDistance);
     return Approach::Walking;
+}
+
+namespace {
+
+bool IsStrikeDriven(InteractionKind kind) {
+    return kind == InteractionKind::Mining || kind == InteractionKind::Felling ||
+           kind == InteractionKind::WreckingWalls || kind == InteractionKind::WreckingInterior;
+}
+
+} // namespace
+
+platform::GameObject* LocationInteraction::NearestAutoTarget(
+    platform::Vector3 from, float radius, const std::function<bool(const platform::GameObject&)>& skip) const {
+    LocationSettings* location = LocationSettings::Instance();
+    if (!location) return nullptr;
+    platform::GameObject* nearest = nullptr;
+    float best = std::numeric_limits<float>::infinity();
+    for (const auto& entry : location->Interactables()) {
+        InteractableObject* candidate = entry.Get();
+        if (!candidate || !candidate->CanInteract()) continue;
+        if (skip && skip(candidate->GetGameObject())) continue;
+        const std::vector<ToolKind>& tools = candidate->RequiredTools();
+        if (!tools.empty() && tools.front() != ToolKind::None) {
+            ToolKind tool = ToolKind::None;
+            InventoryItemBase* item = nullptr;
+            if (!FindUsableTool(tools, tool, item)) continue;
+        }
+        const float distance = platform::Vector3::Distance(from, candidate->Position());
+        if (distance > radius || distance >= best) continue;
+        best = distance;
+        nearest = &candidate->GetGameObject();
+    }
+    return nearest;
+}
+
+std::optional<ILocationInteraction::AutoUse> LocationInteraction::UseAutoTarget(PlayerMainCharacterController& player,
+                                                                                platform::GameObject& target) {
+    InteractableObject* interactable = target.GetComponent<InteractableObject>();
+    if (!interactable) return std::nullopt;
+    AutoUse use;
+    use.struck = IsStrikeDriven(interactable->InteractionType());
+    switch (UseTarget(player, *interactable)) {
+        case Approach::Used: use.approach = AutoApproach::Used; break;
+        case Approach::Refused: use.approach = AutoApproach::Refused; break;
+        case Approach::Walking: use.approach = AutoApproach::Walking; break;
+        case Approach::Waiting: use.approach = AutoApproach::Waiting; break;
+        case Approach::Unreachable: use.approach = AutoApproach::Unreachable; break;
+    }
+    return use;
 }
 
 } // namespace game

@@ -65,6 +65,10 @@ public:
     // walks there and uses it on arrival; uses are at most every useInterval.
     enum class Approach { Used, Refused, Walking, Waiting, Unreachable };
     Approach UseTarget(PlayerMainCharacterController& player, InteractableObject& target);
+    platform::GameObject* NearestAutoTarget(
+        platform::Vector3 from, float radius,
+        const std::function<bool(const platform::GameObject&)>& skip) const override;
+    std::optional<AutoUse> UseAutoTarget(PlayerMainCharacterController& player, platform::GameObject& target) override;
 
 protected:
     void Awake() override;

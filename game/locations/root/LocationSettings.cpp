@@ -19,15 +19,9 @@ namespace game {
 
 platform::WeakRef<LocationSettings> LocationSettings::instance_;
 
-platform::Event<BaseCharacterController&>& LocationSettings::EnemyAdded() {
-    static platform::Event<BaseCharacterController&> event;
-    return event;
-}
+platform::Event<BaseCharacterController&>& LocationSettings::EnemyAdded() { return ILocationRoster::EnemyAdded(); }
 
-platform::Event<BaseCharacterController&>& LocationSettings::EnemyRemoved() {
-    static platform::Event<BaseCharacterController&> event;
-    return event;
-}
+platform::Event<BaseCharacterController&>& LocationSettings::EnemyRemoved() { return ILocationRoster::EnemyRemoved(); }
 
 LocationSettings::~LocationSettings() {
     if (instance_.Get() == this) {

@@ -1,5 +1,7 @@
 #include "game/player/death/PlayerDeathController.h"
 
+#include "game/player/ILocationRoster.h"
+
 #include <algorithm>
 
 #include "framework/events/EventManager.h"
@@ -14,14 +16,10 @@
 #include "game/core/prefs/PrefsStore.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/records/PlayerEventRecords.h"
-#include "game/locations/root/LocationSettings.h"
-#include "game/locations/save/LocationSaveManager.h"
-#include "game/monetisation/shop/ShopController.h"
 #include "game/player/CombatEvents.h"
 #include "game/player/PlayerBus.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "game/player/death/IReanimatorTutorial.h"
-#include "game/progression/quests/QuestSlotManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/runtime/Log.h"
@@ -56,7 +54,7 @@ void PlayerDeathController::OnCreated() {
 void PlayerDeathController::OnSceneLoaded(const platform::Scene& scene) {
     // The game ended while the death popup showed: the respawn at home is due
     // on the next location (a reload only when that is not home already).
-    if (!IsDead() || !LocationSettings::Instance()) return;
+    if (!IsDead() || !ILocationRoster::Current()) return;
     platform::Log::Info("Delete Inventory After Die", this);
     ClickPlayerReanimate(scene.name != kHomeScene);
 }
@@ -89,8 +87,6 @@ GameManagerCurrencyController* PlayerDeathController::Currency() {
     }
     return currency;
 }
-
-ShopController* PlayerDeathController::Shop() { return ShopController::Instance(); }
 
 void PlayerDeathController::Subscribe() {
     subscribed_ = true;
@@ -148,7 +144,7 @@ void PlayerDeathController::OnPlayerDied(const PlayerHealthZeroEvent&) {
         manager->InventoryController()->SaveAll();
     else
         PrefsStore::Save();
-    if (LocationSaveManager* location = LocationSaveManager::Instance()) location->SaveLocation("");
+    if (Links().saveLocation) Links().saveLocation();
     if (manager && manager->InventoryController()) manager->InventoryController()->HideAllWindows();
 
     const std::int32_t last = model->Data().LastRespawnTime;
@@ -217,11 +213,11 @@ void PlayerDeathController::ReanimateClicked() {
 }
 
 void PlayerDeathController::OpenReanimatorShop() {
-    if (ShopController* shop = Shop()) shop->OpenShopAtLot(kReanimatorLot);
+    if (Links().openShopAtLot) Links().openShopAtLot(kReanimatorLot);
 }
 
 void PlayerDeathController::OpenMedicinesShop() {
-    if (ShopController* shop = Shop()) shop->OpenShopAtCategory(kMedicinesCategory);
+    if (Links().openShopAtCategory) Links().openShopAtCategory(kMedicinesCategory);
 }
 
 void PlayerDeathController::RestoreVitals() {
@@ -288,7 +284,8 @@ void PlayerDeathController::ClickPlayerReanimate(bool needLoadScene) {
 }
 
 platform::Routine PlayerDeathController::RespawnRoutine(bool needLoadScene) {
-    for (int frame = 0; !QuestSlotManager::Instance() && frame < kQuestSlotWaitFrames; ++frame)
+    const auto ready = [] { return Links().questSlotsReady && Links().questSlotsReady(); };
+    for (int frame = 0; !ready() && frame < kQuestSlotWaitFrames; ++frame)
         co_await platform::NextFrame();
     try {
         FinishRespawn(needLoadScene);
@@ -298,9 +295,7 @@ platform::Routine PlayerDeathController::RespawnRoutine(bool needLoadScene) {
 }
 
 void PlayerDeathController::FinishRespawn(bool needLoadScene) {
-    if (QuestSlotManager* slots = QuestSlotManager::Instance())
-        slots->ResetActiveQuest();
-    else
+    if (!Links().resetActiveQuest || !Links().resetActiveQuest())
         platform::Log::Warning(std::string(kTag) + "No quest-slot manager after " +
                                    std::to_string(kQuestSlotWaitFrames) + " frames: its reset is skipped",
                                this);

@@ -30,7 +30,19 @@ namespace game {
 
 struct PlayerHealthZeroEvent;
 class GameManagerCurrencyController;
-class ShopController;
+
+// What the way back from death asks of the subsystems built after the player:
+// the location's save, the shop and the quest slots. The game's composition
+// root sets them once; an unset one is skipped.
+struct PlayerDeathLinks {
+    std::function<void()> saveLocation;
+    std::function<void(std::int32_t lot)> openShopAtLot;
+    std::function<void(const std::string& category)> openShopAtCategory;
+    // The quest-slot manager is up (a respawn waits for it a bounded time).
+    std::function<bool()> questSlotsReady;
+    // Resets the active quest of the quest slots; false without a manager.
+    std::function<bool()> resetActiveQuest;
+};
 
 class PlayerDeathController : public framework::SceneController<PlayerDeathModel> {
     HF_TYPE_BODY(PlayerDeathController)
@@ -38,6 +50,11 @@ public:
     static constexpr std::int32_t kReanimatorLot = 101;
     static constexpr const char* kMedicinesCategory = "Medicines";
     static constexpr const char* kReanimateSource = "Reanimate";
+
+    static PlayerDeathLinks& Links() {
+        static PlayerDeathLinks links;
+        return links;
+    }
     static constexpr const char* kHomeScene = "HomeLocation";
     static constexpr float kPopupDelaySeconds = 2.5f;
     // Frames a respawn waits for the quest-slot manager before it goes on.
@@ -98,10 +115,8 @@ private:
     platform::Routine PopupAfterDelay();
     platform::Routine RespawnRoutine(bool needLoadScene);
     GameManagerCurrencyController* Currency();
-    ShopController* Shop();
     void Save();
 
-    ShopController* shop_ = nullptr;
     std::int32_t surviveTime_ = -1;
     bool subscribed_ = false;
     bool tutorialListening_ = false;

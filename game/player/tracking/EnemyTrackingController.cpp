@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "game/locations/root/LocationSettings.h"
+#include "game/player/ILocationRoster.h"
 #include "game/player/BaseCharacterController.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "platform/engine/GameObject.h"
@@ -35,9 +35,9 @@ std::string EnemyTrackingController::GetViewId(std::int32_t typeId) const {
 }
 
 void EnemyTrackingController::Subscribe() {
-    added_ = LocationSettings::EnemyAdded().Connect([this](BaseCharacterController& enemy) { OnEnemyAdded(enemy); });
+    added_ = ILocationRoster::EnemyAdded().Connect([this](BaseCharacterController& enemy) { OnEnemyAdded(enemy); });
     removed_ =
-        LocationSettings::EnemyRemoved().Connect([this](BaseCharacterController& enemy) { OnEnemyRemoved(enemy); });
+        ILocationRoster::EnemyRemoved().Connect([this](BaseCharacterController& enemy) { OnEnemyRemoved(enemy); });
 }
 
 void EnemyTrackingController::Unsubscribe() {
@@ -46,7 +46,7 @@ void EnemyTrackingController::Unsubscribe() {
 }
 
 void EnemyTrackingController::Initialize() {
-    if (LocationSettings* location = LocationSettings::Instance())
+    if (ILocationRoster* location = ILocationRoster::Current())
         for (const auto& enemy : location->Enemies())
             if (BaseCharacterController* live = enemy.Get()) Add(*live);
 }

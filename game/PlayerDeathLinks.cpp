@@ -1,0 +1,29 @@
+#include "game/PlayerDeathLinks.h"
+
+#include "game/locations/save/LocationSaveManager.h"
+#include "game/monetisation/shop/ShopController.h"
+#include "game/player/death/PlayerDeathController.h"
+#include "game/progression/quests/QuestSlotManager.h"
+
+namespace game {
+
+void LinkPlayerDeath() {
+    PlayerDeathLinks& links = PlayerDeathController::Links();
+    links.saveLocation = [] {
+        if (LocationSaveManager* location = LocationSaveManager::Instance()) location->SaveLocation("");
+    };
+    links.openShopAtLot = [](std::int32_t lot) {
+        if (ShopController* shop = ShopController::Instance()) shop->OpenShopAtLot(lot);
+    };
+    links.openShopAtCategory = [](const std::string& category) {
+        if (ShopController* shop = ShopController::Instance()) shop->OpenShopAtCategory(category);
+    };
+    links.questSlotsReady = [] { return QuestSlotManager::Instance() != nullptr; };
+    links.resetActiveQuest = [] {
+        QuestSlotManager* slots = QuestSlotManager::Instance();
+        if (slots) slots->ResetActiveQuest();
+        return slots != nullptr;
+    };
+}
+
+} // namespace game
