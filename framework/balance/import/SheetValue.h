@@ -57,7 +57,7 @@ public:
 
     SheetValue() = default;
     template <class T>
-        requires std::is_constructible_v<Storage, T&&>
+        requires(!std::is_same_v<std::remove_cvref_t<T>, SheetValue> && std::is_constructible_v<Storage, T &&>)
     SheetValue(T&& value) : storage_(std::forward<T>(value)) {}
 
     bool IsEmpty() const { return std::holds_alternative<std::monostate>(storage_); }
