@@ -135,6 +135,12 @@ SheetValue ToEnum(const SheetValue& value, const SheetType& type) {
 
 } // namespace
 
+namespace detail {
+void ThrowSheetValueMismatch(std::string_view expected) {
+    throw platform::FormatError("A sheet value that is not " + std::string(expected) + " cannot be stored there");
+}
+} // namespace detail
+
 std::string_view TrimSheetText(std::string_view text) {
     while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
