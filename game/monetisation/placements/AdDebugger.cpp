@@ -70,8 +70,10 @@ void AdDebugger::OnDestroy() {
     if (Instance() == this) platform::Engine::Current().SetInstance<AdDebugger>(nullptr);
 }
 
+// The host may subscribe its controllers before this one wakes; a copy that
+// loses to an earlier instance is subscribed until its object goes, but never
+// draws (OnLocationEntered).
 void AdDebugger::Subscribe() {
-    if (Instance() != this) return;
     if (framework::EventManager* bus = GetEventManager())
         bus->Subscribe<PlayerEnterLocationEvent>(this, &AdDebugger::OnLocationEntered);
 }
@@ -82,6 +84,7 @@ void AdDebugger::Unsubscribe() {
 }
 
 void AdDebugger::OnLocationEntered(const PlayerEnterLocationEvent&) {
+    if (Instance() != this) return;
     if (platform::Random::Value() > kInterstitialChance) ShowPlacementAd(kInterstitialPlacement, nullptr, "");
 }
 
