@@ -5,7 +5,7 @@
 #include "framework/events/EventManager.h"
 #include "game/core/events/PlayerActionEvents.h"
 #include "game/core/statistics/WorkbenchesModel.h"
-#include "game/crafting/CraftingEventStandIns.h"
+#include "game/core/events/CraftEvents.h"
 #include "platform/engine/Engine.h"
 #include "platform/runtime/Log.h"
 

@@ -1,7 +1,7 @@
 #include "game/core/statistics/WorkbenchesController.h"
 
 #include "framework/events/EventManager.h"
-#include "game/crafting/CraftingEventStandIns.h"
+#include "game/core/events/CraftEvents.h"
 #include "platform/codec/JsonRecord.h"
 
 HF_JSON_INSTANTIATE(game::WorkbenchesData);

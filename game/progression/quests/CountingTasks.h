@@ -9,7 +9,7 @@
 
 #include "game/core/events/PlayerActionEvents.h"
 #include "game/crafting/CraftingEventStandIns.h"
-#include "game/monetisation/placements/PlacementRecords.h"
+#include "game/core/events/AdEvents.h"
 #include "game/progression/quests/FeatureEventStandIns.h"
 #include "game/progression/quests/TaskBase.h"
 
