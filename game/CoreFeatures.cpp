@@ -12,6 +12,7 @@
 #include "game/core/state/QuestMigrationDataManager.h"
 #include "game/core/state/TutorialManager.h"
 #include "game/core/statistics/CraftNeeds.h"
+#include "game/core/statistics/StatisticManager.h"
 #include "game/crafting/BlueprintCatalog.h"
 #include "game/crafting/BlueprintEntity.h"
 #include "game/items/storage/HomeStorageInventory.h"
@@ -26,7 +27,7 @@ std::vector<const platform::TypeInfo*> GameStateManagerTypes() {
     // tutorial and the quest migration data (1) before the rest.
     return {&platform::TypeOf<TutorialManager>(), &platform::TypeOf<QuestMigrationDataManager>(),
             &platform::TypeOf<TaskStateStore>(), &platform::TypeOf<QuestManager>(),
-            &platform::TypeOf<HomeLocationManager>()};
+            &platform::TypeOf<HomeLocationManager>(), &platform::TypeOf<StatisticManager>()};
 }
 
 std::unique_ptr<framework::IDataLoaderProvider> MakeConfigDataLoader(framework::ModelManager* models) {

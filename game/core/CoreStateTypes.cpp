@@ -8,7 +8,10 @@
 #include "game/core/state/HomeLocationManager.h"
 #include "game/core/state/QuestMigrationDataManager.h"
 #include "game/core/state/TutorialManager.h"
+#include "game/core/statistics/CraftStatisticsController.h"
+#include "game/core/statistics/StatisticManager.h"
 #include "game/core/statistics/UserStatisticsController.h"
+#include "game/core/statistics/WorkbenchesController.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -26,10 +29,20 @@ void RegisterCoreStateTypes(platform::TypeRegistry& registry) {
     registry.Register<CurrencyRates>();
     registry.Register<UserStatisticsModel>();
     registry.Register<UserStatisticsController>();
+    registry.Register<StatisticManagerState>();
+    registry.Register<StatisticManager>();
+    registry.Register<WorkbenchesData>();
+    registry.Register<WorkbenchesModel>();
+    registry.Register<WorkbenchesController>();
+    registry.Register<WorkbenchStatisticsData>();
+    registry.Register<CraftStatisticsModel>();
+    registry.Register<CraftStatisticsController>();
 }
 
 void RegisterCoreStateComponents() {
     platform::ComponentRegistry::Register<UserStatisticsController>();
+    platform::ComponentRegistry::Register<WorkbenchesController>();
+    platform::ComponentRegistry::Register<CraftStatisticsController>();
     // The quest-migration table sits beside the quest tables in the boot scene.
     platform::ComponentRegistry::Register<framework::QuestMigrationBalanceInjector>();
 }
@@ -39,6 +52,10 @@ void RegisterCoreStateBalanceTypes(framework::BalanceTypes& types) {
     types.Add<framework::QuestManagerMigrationData>();
 }
 
-void RegisterCoreStateDataTypes(framework::SavedDataTypes& dataTypes) { dataTypes.Add<UserStatisticData>(); }
+void RegisterCoreStateDataTypes(framework::SavedDataTypes& dataTypes) {
+    dataTypes.Add<UserStatisticData>();
+    dataTypes.Add<WorkbenchesData>();
+    dataTypes.Add<WorkbenchStatisticsData>();
+}
 
 } // namespace game

@@ -57,6 +57,10 @@ set(HF_game_core_SOURCES
   core/state/QuestMigrationDataManager.cpp
   core/state/TutorialManager.cpp
   core/CoreStateTypes.cpp
+  core/statistics/CraftStatisticsController.cpp
+  core/statistics/CraftStatisticsModel.cpp
+  core/statistics/StatisticManager.cpp
   core/statistics/UserStatisticsController.cpp
   core/statistics/UserStatisticsModel.cpp
+  core/statistics/WorkbenchesController.cpp
 )

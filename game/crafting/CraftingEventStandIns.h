@@ -8,23 +8,13 @@
 #include <utility>
 
 #include "framework/events/IEvent.h"
+#include "game/core/events/CraftEvents.h"
 #include "game/crafting/GameEventRecords.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace game {
 
-// A crafting station was upgraded to CraftLevel.
-struct UpgradeCraftEvent : framework::IEvent {
-    HF_EVENT_BODY(UpgradeCraftEvent)
-    UpgradeCraftEvent(std::int32_t craftLevel = 0, std::string craftId = {}, std::string currency = {},
-                      std::string id = {})
-        : CraftLevel(craftLevel), CraftId(std::move(craftId)), Currency(std::move(currency)), Id(std::move(id)) {}
-    std::int32_t CraftLevel;
-    std::string CraftId;
-    std::string Currency;
-    std::string Id;
-};
-HF_TYPE(UpgradeCraftEvent, "Survival.Events.UpgradeCraftEvent", HF_BASES(framework::IEvent), .module = "Game")
+// UpgradeCraftEvent, a station upgraded: game/core/events/CraftEvents.h.
 
 // A workbench started a crafting round of an item.
 struct WorkbenchItemEvent : framework::IEvent {

@@ -2,6 +2,7 @@ set(HF_game_progression_SOURCES
   progression/ProgressionTypes.cpp
   progression/quests/CountingTasks.cpp
   progression/quests/CraftTasks.cpp
+  progression/quests/GameTaskStatistics.cpp
   progression/quests/ItemInInventoryTask.cpp
   progression/quests/QuestData.cpp
   progression/quests/QuestEntity.cpp

@@ -19,6 +19,9 @@ set(HF_TEST_framework_SOURCES
   framework/patterns/PatternsTest.cpp
   framework/balance/BalanceAssetProviderTest.cpp
   framework/balance/BalanceInjectorTest.cpp
+  framework/balance/import/CellFormatPatternTest.cpp
+  framework/balance/import/SheetConvertersTest.cpp
+  framework/balance/import/SheetStoreTest.cpp
   framework/routines/RoutineUtilsTest.cpp
   framework/views/UIViewsTest.cpp
   framework/utility/BallisticsTest.cpp

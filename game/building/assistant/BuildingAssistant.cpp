@@ -19,6 +19,7 @@
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerRadioController.h"
 #include "game/core/prefs/PrefsX.h"
+#include "game/core/statistics/StatisticManager.h"
 #include "game/crafting/BlueprintEntity.h"
 #include "game/crafting/WorkbenchController.h"
 #include "game/items/IItemBase.h"
@@ -108,6 +109,10 @@ void BuildingAssistant::Awake() {
 void BuildingAssistant::UseOwnParts() {
     if (!hooks.applyZombieWaveDamage) hooks.applyZombieWaveDamage = [this] { ApplyZombieWaveDamage(); };
     if (!hooks.startHomeWave) hooks.startHomeWave = [this] { StartHomeWave(); };
+    if (!hooks.recordRepairedItem)
+        hooks.recordRepairedItem = [](const std::string& itemId) {
+            if (StatisticManager* statistics = StatisticManager::Current()) statistics->AddRepairedItem(itemId);
+        };
     if (!hooks.setSelectionFrameSize)
         hooks.setSelectionFrameSize = [this](platform::Vector3 size) {
             platform::GameObject* cursor = CellCursor.Get();

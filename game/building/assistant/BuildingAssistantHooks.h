@@ -22,7 +22,8 @@ struct BuildingAssistantHooks {
     std::function<void()> startHomeWave;
     // Shows the raider attack dialog when raiders took items while the player was away.
     std::function<void()> showRaiderAttackIfAny;
-    // The statistics manager's count of a repaired item.
+    // The statistics manager's count of a repaired item (the game core's
+    // StatisticManager::AddRepairedItem unless set).
     std::function<void(const std::string& itemId)> recordRepairedItem;
     // The building camera.
     std::function<void(platform::GameObject& target)> moveOverObject;

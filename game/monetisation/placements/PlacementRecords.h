@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "framework/events/IEvent.h"
+#include "game/core/events/AdEvents.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace game {
@@ -72,21 +73,6 @@ struct SuccessShopRewardEvent : framework::IEvent {
 HF_TYPE(SuccessShopRewardEvent, "Scripts.Ads.Placement.SuccessShopRewardEvent", HF_BASES(framework::IEvent),
         .module = "Game")
 
-// The outcome of a placement ad: the ad placement id, the result's name
-// ("Skipped", "Failed", "Finished"), whether it finished, whether ads were off,
-// and the source (the placement type's name; empty when none was given).
-struct AdsCallback : framework::IEvent {
-    HF_EVENT_BODY(AdsCallback)
-    AdsCallback(std::string placementId = {}, std::string result = {}, bool finished = false, bool isAdDisabled = false,
-                std::string source = {})
-        : PlacementId(std::move(placementId)), Result(std::move(result)), Finished(finished),
-          IsAdDisabled(isAdDisabled), Source(std::move(source)) {}
-    std::string PlacementId;
-    std::string Result;
-    bool Finished;
-    bool IsAdDisabled;
-    std::string Source;
-};
-HF_TYPE(AdsCallback, "Scripts.Ads.AdsCallback", HF_BASES(framework::IEvent), .module = "Game")
+// AdsCallback, the outcome of a placement ad: game/core/events/AdEvents.h.
 
 } // namespace game

@@ -4,7 +4,7 @@
 
 #include "framework/balance/BalanceRowType.h"
 #include "game/monetisation/shop/ShopRows.h"
-#include "game/monetisation/shop/TimeSpanJson.h"
+#include "framework/balance/import/TimeSpanJson.h"
 #include "platform/codec/JsonRecord.h"
 
 HF_JSON_INSTANTIATE(std::vector<game::LotConfig>);

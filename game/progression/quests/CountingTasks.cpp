@@ -116,7 +116,7 @@ EnterInGameTask::EnterInGameTask(const TaskData& data, TaskState& state) : TaskB
 }
 
 void ViewAdsTask::OnEvent(const Event& e) {
-    if (!e.Watched) return;
+    if (!e.Finished) return;
     if (State().Count < GoalCount()) {
         MutableState().Count += 1;
         if (State().Count == GoalCount()) Complete();

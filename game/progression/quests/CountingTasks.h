@@ -9,6 +9,7 @@
 
 #include "game/core/events/PlayerActionEvents.h"
 #include "game/crafting/CraftingEventStandIns.h"
+#include "game/core/events/AdEvents.h"
 #include "game/progression/quests/FeatureEventStandIns.h"
 #include "game/progression/quests/TaskBase.h"
 
@@ -151,10 +152,12 @@ public:
     EnterInGameTask(const TaskData& data, TaskState& state);
 };
 
-// Kind 37: watched rewarded ads; a target of 0 completes on the first one.
+// Kind 37: watched ads, counted from the result of each show (AdsCallback):
+// only a show that finished counts, and the start of a show (AdsWatch) never
+// does. A target of 0 completes on the first one.
 class ViewAdsTask final : public TaskBase {
 public:
-    using Event = AdsWatch;
+    using Event = AdsCallback;
     using TaskBase::TaskBase;
     void OnEvent(const Event& e);
 };

@@ -23,7 +23,8 @@ struct GetBunkerPasswordEvent : framework::IEvent {
 HF_TYPE(GetBunkerPasswordEvent, "Survival.Events.GetBunkerPasswordEvent", HF_BASES(framework::IEvent),
         .module = "Game")
 
-// A rewarded ad ended; Watched is false when it was closed early.
+// A show of an ad started (the ad controller publishes it before anything is
+// watched, so Watched is false); the show's result is AdsCallback.
 struct AdsWatch : framework::IEvent {
     HF_EVENT_BODY(AdsWatch)
     AdsWatch(std::string placement = {}, std::string adUnit = {}, bool watched = false, bool isAdDisabled = false,

@@ -57,7 +57,7 @@ Subscriber BusSubscriber(TaskType type) {
 
 TaskFactory::TaskFactory(std::map<std::int64_t, TaskData> table, TaskFactoryContext context)
     : table_(std::move(table)), context_(std::move(context)) {
-    if (!context_.statistics) context_.statistics = &emptyStatistics_;
+    if (!context_.statistics) context_.statistics = &gameStatistics_;
     if (!context_.inventoryCount)
         context_.inventoryCount = [](std::uint32_t itemId) -> std::int32_t {
             const InventoryManager* inventory = InventoryManager::Current();

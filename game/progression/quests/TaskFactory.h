@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 
+#include "game/progression/quests/GameTaskStatistics.h"
 #include "game/progression/quests/ItemInInventoryTask.h"
 #include "game/progression/quests/SpendTimeInGameTask.h"
 #include "game/progression/quests/TaskBase.h"
@@ -29,7 +30,7 @@ namespace game {
 
 struct TaskFactoryContext {
     framework::EventManager* bus = nullptr;
-    // Statistics read at Init; the factory's empty table when null.
+    // Statistics read at Init; the game's stores (GameTaskStatistics) when null.
     const ITaskStatistics* statistics = nullptr;
     // The player's count of an item; the inventory manager's (bank excluded) when empty.
     ItemInInventoryGameTask::CountReader inventoryCount;
@@ -69,7 +70,7 @@ private:
 
     std::map<std::int64_t, TaskData> table_;
     TaskFactoryContext context_;
-    TaskStatisticsTable emptyStatistics_;
+    GameTaskStatistics gameStatistics_;
 };
 
 } // namespace game

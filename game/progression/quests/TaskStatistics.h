@@ -1,8 +1,8 @@
 #pragma once
 // The statistics look-ups the repair and craft tasks make when they start: the
 // repair count of a target, a crafting bench's highest level and the crafted
-// count of an item at a bench. The statistics features are not built yet;
-// TaskStatisticsTable is a table that the game leaves empty and tests fill.
+// count of an item at a bench. The game reads its stores (GameTaskStatistics);
+// TaskStatisticsTable is a plain table that tests fill.
 
 #include <cstdint>
 #include <map>

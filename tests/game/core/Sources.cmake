@@ -36,5 +36,6 @@ set(HF_TEST_game_core_SOURCES
   game/core/state/TutorialManagerTest.cpp
   game/core/state/HomeLocationManagerTest.cpp
   game/core/migration/MigrationManagerTest.cpp
+  game/core/statistics/ItemStatisticsTest.cpp
   game/core/statistics/UserStatisticsTest.cpp
 )

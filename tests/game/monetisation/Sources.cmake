@@ -8,4 +8,5 @@ set(HF_TEST_game_monetisation_SOURCES
   game/monetisation/rewards/RewardsPropertyTest.cpp
   game/monetisation/rewards/RewardsRunTest.cpp
   game/monetisation/StoreDeliveryTest.cpp
+  game/monetisation/placements/AdDebuggerTest.cpp
 )

@@ -93,6 +93,9 @@ std::vector<HostileText> HostileTexts() {
          "\"currencies\":[]}"},
         {"FoundBlueprintsMegabytesOfSeparators", Where::Snapshot, kFoundBlueprints, Repeated(";", kHugeText)},
         {"CheckedBlueprintsMegabytesOfSeparators", Where::Snapshot, kCheckedBlueprints, Repeated(";", kHugeText)},
+        {"ItemStatisticsGarbage", Where::Snapshot, "statisticsState", "{\"CollectedItems\":{\"seven\":3}}"},
+        {"CraftStatisticsGarbage", Where::PlatformStore, "Survival.Crafting.Statistics.WorkbenchStatisticsData",
+         "{\"WorkbenchStatisticData\":{\"A\":{\"Counts\":{\"7\":\"many\"}}}}"},
     };
 }
 

@@ -23,6 +23,7 @@
 #include "game/items/InventoryManager.h"
 #include "game/loot/mail/MailController.h"
 #include "game/crafting/CraftingEventStandIns.h"
+#include "game/monetisation/placements/PlacementRecords.h"
 #include "game/progression/quests/FeatureEventStandIns.h"
 #include "game/progression/quests/QuestManager.h"
 #include "game/progression/quests/TaskStateStore.h"
@@ -87,7 +88,7 @@ void PublishFor(const game::TaskData& row, std::mt19937& random) {
         bus.Publish(game::WorkbenchItemEvent(values.OptionalText("Bench"), "",
                                              static_cast<std::uint32_t>(values.RequiredNumber("Item"))));
         break;
-    case game::TaskType::ViewAds: bus.Publish(game::AdsWatch("quests", "unit", true)); break;
+    case game::TaskType::ViewAds: bus.Publish(game::AdsCallback("quests", "Finished", true)); break;
     case game::TaskType::ArriveToLocation:
         bus.Publish(game::OpenSceneLocationEvent(values.RequiredText("LocationId"), true));
         break;

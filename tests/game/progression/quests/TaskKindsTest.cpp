@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/monetisation/placements/PlacementRecords.h"
 #include "game/items/ItemEvents.h"
 #include "game/progression/quests/TaskFactory.h"
 #include "tests/game/progression/QuestWorld.h"
@@ -84,6 +85,7 @@ TEST_P(Kinds, CountAndCompleteAsTheirRowsSay) {
     EXPECT_EQ(completions, c.completions);
 }
 
+using game::AdsCallback;
 using game::AdsWatch;
 using game::BuildingPartBuiltEvent;
 using game::EnemyKilledEvent;
@@ -194,17 +196,27 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"ViewAdsWithTargetZeroCompletesOnTheFirstWatchedAd",
                  R"({"id":1,"taskType":37,"goalCount":0})", {},
                  [](TaskKinds& w) {
-                     w.Publish(AdsWatch("shop", "unit", false));
+                     w.Publish(AdsCallback("shop", "Skipped", false));
                      EXPECT_EQ(w.completions, 0);
-                     w.Publish(AdsWatch("shop", "unit", true));
+                     w.Publish(AdsCallback("shop", "Finished", true));
                  },
                  0, Done, 1},
-        KindCase{"ViewAdsCountsWatchedAdsOnly",
+        // The start of a show goes out before anything was watched, whatever
+        // its flag says; only a finished result counts, once.
+        KindCase{"ViewAdsCountsFinishedShowsOnly",
                  R"({"id":1,"taskType":37,"goalCount":2})", {},
                  [](TaskKinds& w) {
                      w.Publish(AdsWatch("shop", "unit", true));
                      w.Publish(AdsWatch("shop", "unit", false));
+                     EXPECT_EQ(w.state.Count, 0);
+                     w.Publish(AdsCallback("shop", "Finished", true));
+                     EXPECT_EQ(w.state.Count, 1);
+                     w.Publish(AdsCallback("shop", "Skipped", false));
+                     w.Publish(AdsCallback("shop", "Failed", false));
                      w.Publish(AdsWatch("shop", "unit", true));
+                     EXPECT_EQ(w.state.Count, 1);
+                     EXPECT_EQ(w.completions, 0);
+                     w.Publish(AdsCallback("shop", "Finished", true, true));
                  },
                  2, Done, 1},
         KindCase{"NpcQuestOfAnyNpcWithItsOwnCount",
