@@ -39,6 +39,7 @@
 #include "ui/general/localization/LocalizationManager.h"
 #include "ui/general/serialization/JsonAssetCodec.h"
 #include "ui/general/timers/TimerHelper.h"
+#include "ui/general/ReferenceController.h"
 #include "ui/general/utility/LifetimeComponents.h"
 #include "ui/general/utility/ObjectRelevancy.h"
 #include "ui/views/CompanionTypes.h"
@@ -47,6 +48,7 @@ namespace game::general {
 
 void RegisterUiTypes(platform::TypeRegistry& registry) {
     registry.Register<GeneralSettings>();
+    registry.Register<ReferenceController>();
     registry.Register<GeneralSettingsManager>();
     registry.Register<InputManager>();
     registry.Register<PlayerManager>();
@@ -106,6 +108,7 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
 }
 
 void RegisterUiComponents() {
+    platform::ComponentRegistry::Register<ReferenceController>();
     platform::ComponentRegistry::Register<GeneralSettingsManager>();
     platform::ComponentRegistry::Register<InputManager>();
     platform::ComponentRegistry::Register<PlayerManager>();
