@@ -16,7 +16,6 @@
 #include "game/map/scenes/SceneEvents.h"
 #include "game/map/scenes/SceneLoadingController.h"
 #include "game/map/locations/EventLocationController.h"
-#include "game/map/locations/GlobalMapTriggerBridge.h"
 #include "game/map/locations/LocationEvents.h"
 #include "game/map/locations/LocationsController.h"
 #include "game/map/travel/MapEnterController.h"
@@ -63,7 +62,6 @@ void RegisterMapTypes(platform::TypeRegistry& registry) {
     registry.Register<LocationWaveModel>();
     registry.Register<MapModel>();
     registry.Register<LocationsController>();
-    registry.Register<GlobalMapTriggerBridge>();
     registry.Register<EventLocationController>();
     registry.Register<PathController>();
     registry.Register<LocationWaveController>();
@@ -109,7 +107,6 @@ void RegisterMapComponents() {
     platform::ComponentRegistry::Register<LocationWaveModel>();
     platform::ComponentRegistry::Register<MapModel>();
     platform::ComponentRegistry::Register<LocationsController>();
-    platform::ComponentRegistry::Register<GlobalMapTriggerBridge>();
     platform::ComponentRegistry::Register<PathController>();
     platform::ComponentRegistry::Register<LocationWaveController>();
     platform::ComponentRegistry::Register<RaidersController>();

@@ -15,7 +15,6 @@ set(HF_game_map_SOURCES
   map/scenes/LocationLoaderController.cpp
   map/scenes/SceneLoadingController.cpp
   map/locations/EventLocationController.cpp
-  map/locations/GlobalMapTriggerBridge.cpp
   map/locations/LocationsController.cpp
   map/travel/IShopOpener.cpp
   map/travel/MapEnterController.cpp

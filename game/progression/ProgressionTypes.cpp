@@ -10,6 +10,7 @@
 #include "game/progression/quests/QuestEvents.h"
 #include "game/progression/quests/QuestManager.h"
 #include "game/progression/quests/TaskStateStore.h"
+#include "game/progression/tutorial/GlobalMapTriggerBridge.h"
 #include "game/progression/tutorial/QuestsTriggerBridge.h"
 #include "game/progression/tutorial/TriggerModel.h"
 #include "game/progression/tutorial/TutorialController.h"
@@ -58,6 +59,7 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<tutorial::TutorialTriggerController>();
     registry.Register<tutorial::TutorialController>();
     registry.Register<tutorial::QuestsTriggerBridge>();
+    registry.Register<tutorial::GlobalMapTriggerBridge>();
     registry.Register<tutorial::TutorialView>();
     registry.Register<tutorial::TutorialUIController>();
 }
@@ -70,6 +72,7 @@ void RegisterProgressionComponents() {
     platform::ComponentRegistry::Register<tutorial::TutorialTriggerController>();
     platform::ComponentRegistry::Register<tutorial::TutorialController>();
     platform::ComponentRegistry::Register<tutorial::QuestsTriggerBridge>();
+    platform::ComponentRegistry::Register<tutorial::GlobalMapTriggerBridge>();
     platform::ComponentRegistry::Register<tutorial::TutorialView>();
     platform::ComponentRegistry::Register<tutorial::TutorialUIController>();
 }

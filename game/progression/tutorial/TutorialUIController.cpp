@@ -19,7 +19,10 @@ void TutorialUIController::Awake() {
     pool_ = std::make_unique<framework::StackPool<platform::WeakRef<TutorialView>>>(
         0, [this]() -> platform::WeakRef<TutorialView> {
             if (!prototype) return nullptr;
-            return &platform::Instantiate(*prototype, &GetTransform(), false);
+            TutorialView& clone = platform::Instantiate(*prototype, &GetTransform(), false);
+            // A template that shows and hides itself: so does each clone.
+            if (prototype->root.Get() == &prototype->GetGameObject()) clone.root = &clone.GetGameObject();
+            return &clone;
         });
 }
 

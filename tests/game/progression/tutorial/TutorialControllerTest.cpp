@@ -114,8 +114,8 @@ TEST_F(TutorialControllerTest, AnUnavailableRowStaysActiveAndNeverShows) {
 
 TEST_F(TutorialControllerTest, SavedActiveTutorialsShowAtStartAndABridgedValueWaitsForAnEvent) {
     platform::PlayerPrefs::SetString(kTutorialKey, R"({"StringActiveTutorials":["a"]})");
-    Marker("K");
-    StartTutorial(Triggers(), {Tutorial("a", "K", "go", "done"), Tutorial("c", "K2", "bridge", "done")});
+    StartTutorial(Triggers(), {Tutorial("a", "K", "go", "done"), Tutorial("c", "K2", "bridge", "done")},
+                  [this] { Marker("K"); });
     EXPECT_EQ(Take(), Strings{"show a"}) << "shown at start though go is not met";
     triggerController->SetTriggerValue("bridged", "1");
     EXPECT_EQ(Active(), Strings{"a"});

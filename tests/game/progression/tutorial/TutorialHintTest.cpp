@@ -59,14 +59,14 @@ TEST_F(ReferenceMarkerTest, TheLastMarkerOfAKeyWinsAndAChangedKeyIsLeft) {
     EXPECT_FALSE(references->IsAvailable("K")) << "the old key leaves with its marker";
     EXPECT_TRUE(references->IsAvailable("Other"));
 
-    second.GetGameObject().Destroy();
+    platform::Destroy(second.GetGameObject());
     Step();
     EXPECT_FALSE(references->IsAvailable("Other"));
     EXPECT_THROW(references->GetRect("Other"), platform::KeyNotFoundError);
 }
 
 TEST_F(ReferenceMarkerTest, AShownHintIsHiddenWhenItsMarkerGoesOrChangesKey) {
-    platform::GameObject::Find("Tutorial")->Destroy();
+    platform::Destroy(*platform::GameObject::Find("Tutorial"));
     Step();
     StartTutorial({Trigger("go", "go", "1"), Trigger("done", "done", "1")},
                   {Tutorial("a", "K", "go", "done")});
@@ -79,7 +79,7 @@ TEST_F(ReferenceMarkerTest, AShownHintIsHiddenWhenItsMarkerGoesOrChangesKey) {
     ReferenceUIComponent& again = Marker("K", "NewTarget");
     Reevaluate();
     EXPECT_EQ(Take(), std::vector<std::string>{"show a"});
-    again.GetGameObject().Destroy();
+    platform::Destroy(again.GetGameObject());
     Step();
     Marker("K", "ThirdTarget");
     Reevaluate();
@@ -187,7 +187,7 @@ TEST_F(HintFixture, HintsArePooledReusedAndNeverHandedOutDestroyed) {
     Fire("ok", "yes");
     EXPECT_EQ(ui.HintOf("a"), hint) << "the pooled hint comes back";
     // The target goes with its hint; the next show takes a fresh one.
-    target.GetGameObject().Destroy();
+    platform::Destroy(target.GetGameObject());
     Step();
     EXPECT_EQ(ui.HintOf("a"), nullptr);
     ReferenceUIComponent& next = Marker("K", "NextTarget");

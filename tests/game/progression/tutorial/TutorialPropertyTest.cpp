@@ -27,7 +27,7 @@ protected:
         Tutorial("t5", "K2", "bx", "a2", "", "t2", 1.0f), Tutorial("t6", "K3", "n", "a1", "bx", "t4")};
 
     void Restart() {
-        if (auto* old = platform::GameObject::Find("Tutorial")) old->Destroy();
+        if (auto* old = platform::GameObject::Find("Tutorial")) platform::Destroy(*old);
         Step();
         showing.clear();
         StartTutorial(triggers, tutorials);
@@ -36,19 +36,25 @@ protected:
     void CheckInvariants(const std::string& step, bool afterEvent) {
         const auto& active = Active();
         const auto& completed = Completed();
-        for (const std::string& id : active)
+        for (const std::string& id : active) {
             EXPECT_EQ(std::count(completed.begin(), completed.end(), id), 0) << step << ": " << id << " in both";
-        for (const std::string& id : everCompleted)
+        }
+        for (const std::string& id : everCompleted) {
             EXPECT_NE(std::find(completed.begin(), completed.end(), id), completed.end()) << step << ": " << id << " lost";
+        }
         everCompleted.insert(completed.begin(), completed.end());
         for (const auto* t : controller->Shown()) {
             EXPECT_NE(std::find(active.begin(), active.end(), t->Id()), active.end()) << step << ": " << t->Id();
-            if (afterEvent) EXPECT_TRUE(references->IsAvailable(t->TutorialTarget())) << step << ": " << t->Id();
+            if (afterEvent) {
+                EXPECT_TRUE(references->IsAvailable(t->TutorialTarget())) << step << ": " << t->Id();
+            }
         }
         for (const std::string& entry : Take()) {
             const bool show = entry.starts_with("show ");
             const std::string id = entry.substr(5);
-            if (show) EXPECT_FALSE(showing[id]) << step << ": " << id << " shown twice";
+            if (show) {
+                EXPECT_FALSE(showing[id]) << step << ": " << id << " shown twice";
+            }
             showing[id] = show;
         }
     }
@@ -77,8 +83,11 @@ TEST_F(TutorialPropertyTest, RandomRunsKeepTheTutorialsConsistent) {
             case 2: {
                 const std::string& key = keys[random() % keys.size()];
                 if (auto found = markers.find(key); found != markers.end() && found->second) {
-                    if (random() % 2) found->second->GetGameObject().Destroy();
-                    else found->second->SetKeyById("Elsewhere");
+                    if (random() % 2) {
+                        platform::Destroy(found->second->GetGameObject());
+                    } else {
+                        found->second->SetKeyById("Elsewhere");
+                    }
                     markers.erase(found);
                     Step();
                 } else {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,9 @@ protected:
 
     // Builds the tutorial over the rows; saved state set beforehand in the
     // preferences is what the models load.
-    void StartTutorial(std::vector<TriggerConfig> triggers, std::vector<TutorialConfig> tutorials) {
+    // `beforeStart` runs once the controllers exist, before their first frame.
+    void StartTutorial(std::vector<TriggerConfig> triggers, std::vector<TutorialConfig> tutorials,
+                       const std::function<void()>& beforeStart = {}) {
         auto& go = platform::GameObject::Create("Tutorial");
         go.SetActive(false);
         triggerModel = &go.AddComponent<game::tutorial::TriggerModel>();
@@ -72,6 +75,7 @@ protected:
         tutorialModel->InjectBalance(tutorials);
         shownConnection = controller->TutorialShown.Connect([this](const std::string& id) { heard.push_back("show " + id); });
         hiddenConnection = controller->TutorialHidden.Connect([this](const std::string& id) { heard.push_back("hide " + id); });
+        if (beforeStart) beforeStart();
         Step();
     }
 

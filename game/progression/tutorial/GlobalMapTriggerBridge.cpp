@@ -1,4 +1,4 @@
-#include "game/map/locations/GlobalMapTriggerBridge.h"
+#include "game/progression/tutorial/GlobalMapTriggerBridge.h"
 
 #include "framework/controllers/ControllersManager.h"
 #include "game/map/locations/LocationsController.h"
@@ -6,15 +6,15 @@
 #include "game/progression/tutorial/TutorialTriggerController.h"
 #include "platform/runtime/Log.h"
 
-namespace game {
+namespace game::tutorial {
 
 void GlobalMapTriggerBridge::Inject() {
     framework::ControllersManager* controllers = GetControllersManager();
     if (!controllers) return;
     // Either may be missing from the scene: that is the warning below, not an error.
     locations_ = dynamic_cast<LocationsController*>(controllers->Find(platform::TypeOf<LocationsController>()));
-    triggers_ = dynamic_cast<tutorial::TutorialTriggerController*>(
-        controllers->Find(platform::TypeOf<tutorial::TutorialTriggerController>()));
+    triggers_ = dynamic_cast<TutorialTriggerController*>(
+        controllers->Find(platform::TypeOf<TutorialTriggerController>()));
     if (!locations_.Get() || !triggers_.Get())
         platform::Log::Warning("[Tutorial] GlobalMapTriggerBridge: no locations controller or trigger controller; "
                                "location triggers are not bridged");
@@ -32,8 +32,8 @@ void GlobalMapTriggerBridge::Unsubscribe() {
 }
 
 void GlobalMapTriggerBridge::OnLocationChanged(LocationEntity& location) {
-    if (tutorial::TutorialTriggerController* triggers = triggers_.Get())
-        triggers->SetTriggerValue(tutorial::TriggerTypesConstants::CurrentLocation, location.LocationId());
+    if (TutorialTriggerController* triggers = triggers_.Get())
+        triggers->SetTriggerValue(TriggerTypesConstants::CurrentLocation, location.LocationId());
 }
 
-}  // namespace game
+}  // namespace game::tutorial
