@@ -7,7 +7,11 @@
 
 namespace game::general {
 
-void ReferenceController::OnCreated() { UiControllersLocator::Enter(this); }
+void ReferenceController::OnCreated() {
+    // A second boot scene brings a second one, which leaves with its object:
+    // the first stays the one markers find.
+    if (!UiControllersLocator::ReferenceController()) UiControllersLocator::Enter(this);
+}
 
 void ReferenceController::OnDestroy() { UiControllersLocator::Leave(this); }
 

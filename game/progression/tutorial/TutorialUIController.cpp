@@ -4,6 +4,7 @@
 #include "framework/core/ArchitectureCore.h"
 #include "game/progression/tutorial/TutorialController.h"
 #include "game/progression/tutorial/TutorialView.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
@@ -16,6 +17,13 @@ TutorialUIController::TutorialUIController() = default;
 TutorialUIController::~TutorialUIController() = default;
 
 void TutorialUIController::Awake() {
+    // The boot scene loaded again brings a second canvas: the first keeps drawing.
+    platform::Engine& engine = platform::Engine::Current();
+    if (TutorialUIController* first = engine.Instance<TutorialUIController>(); first && first != this) {
+        platform::Destroy(GetGameObject());
+        return;
+    }
+    engine.SetInstance<TutorialUIController>(this);
     pool_ = std::make_unique<framework::StackPool<platform::WeakRef<TutorialView>>>(
         0, [this]() -> platform::WeakRef<TutorialView> {
             if (!prototype) return nullptr;
@@ -27,11 +35,19 @@ void TutorialUIController::Awake() {
 }
 
 void TutorialUIController::Start() {
+    if (!pool_) return;  // a second canvas on its way out
     framework::ArchitectureCore* core = framework::ArchitectureCore::Instance();
     if (framework::ControllersManager* controllers = core ? core->GetControllersManager() : nullptr)
-        controller_ = controllers->Get<TutorialController>();
+        controller_ = dynamic_cast<TutorialController*>(controllers->Find(platform::TypeOf<TutorialController>()));
+    if (!controller_.Get()) platform::Log::Warning("[Tutorial] TutorialUIController finds no tutorial controller", this);
     if (!prototype) platform::Log::Warning("[Tutorial] TutorialUIController has no hint template", this);
     Listen(true);
+}
+
+void TutorialUIController::OnDestroy() {
+    Listen(false);
+    platform::Engine& engine = platform::Engine::Current();
+    if (engine.Instance<TutorialUIController>() == this) engine.SetInstance<TutorialUIController>(nullptr);
 }
 
 void TutorialUIController::OnEnable() {
@@ -72,6 +88,7 @@ TutorialView* TutorialUIController::HintOf(const std::string& tutorialId) const 
 }
 
 void TutorialUIController::OnTutorialShown(const std::string& tutorialId) {
+    if (!pool_) return;
     DropDestroyed();
     TutorialView* hint = HintOf(tutorialId);
     if (!hint) {
@@ -90,7 +107,7 @@ void TutorialUIController::OnTutorialShown(const std::string& tutorialId) {
 void TutorialUIController::OnTutorialHidden(const std::string& tutorialId) {
     DropDestroyed();
     const auto found = hints_.find(tutorialId);
-    if (found == hints_.end()) return;
+    if (found == hints_.end() || !pool_) return;
     if (TutorialView* hint = found->second.Get()) {
         hint->SetActive(false);
         hint->GetTransform().SetParent(&GetTransform(), true);

@@ -36,6 +36,7 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     void OnTutorialShown(const std::string& tutorialId);
     void OnTutorialHidden(const std::string& tutorialId);
