@@ -12,7 +12,7 @@
 
 namespace {
 
-int Run(const platform::testing::TemporaryFolder& data, platform::MemoryLogSink& log) {
+int PlayFirstHints(const platform::testing::TemporaryFolder& data, platform::MemoryLogSink& log) {
     platform::ScopedLogSink capture(log, true);
     hollowfield::AppOptions options;
     options.headless = true;
@@ -24,7 +24,7 @@ int Run(const platform::testing::TemporaryFolder& data, platform::MemoryLogSink&
 TEST(TutorialPlay, TheScriptCompletesTheBagAndMapHintsAndTheNextRunShowsNeither) {
     platform::testing::TemporaryFolder data;
     platform::MemoryLogSink first;
-    ASSERT_EQ(Run(data, first), 0);
+    ASSERT_EQ(PlayFirstHints(data, first), 0);
     for (const char* line : {"[Tutorial] Started open_bag", "[Tutorial] Shown open_bag", "[Tutorial] Completed open_bag",
                              "[Tutorial] Started open_map", "[Tutorial] Shown open_map",
                              "[Tutorial] Completed open_map"})
@@ -32,7 +32,7 @@ TEST(TutorialPlay, TheScriptCompletesTheBagAndMapHintsAndTheNextRunShowsNeither)
     for (const auto& entry : first.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
 
     platform::MemoryLogSink second;
-    ASSERT_EQ(Run(data, second), 0);
+    ASSERT_EQ(PlayFirstHints(data, second), 0);
     EXPECT_FALSE(second.Contains("[Tutorial] Shown open_bag"));
     EXPECT_FALSE(second.Contains("[Tutorial] Shown open_map"));
     for (const auto& entry : second.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
