@@ -40,6 +40,8 @@
 #include "ui/general/serialization/JsonAssetCodec.h"
 #include "ui/general/timers/TimerHelper.h"
 #include "ui/general/ReferenceController.h"
+#include "ui/general/ReferenceUIComponent.h"
+#include "ui/general/TutorialPressReporter.h"
 #include "ui/general/utility/LifetimeComponents.h"
 #include "ui/general/utility/ObjectRelevancy.h"
 #include "ui/views/CompanionTypes.h"
@@ -49,6 +51,8 @@ namespace game::general {
 void RegisterUiTypes(platform::TypeRegistry& registry) {
     registry.Register<GeneralSettings>();
     registry.Register<ReferenceController>();
+    registry.Register<ReferenceUIComponent>();
+    registry.Register<TutorialPressReporter>();
     registry.Register<GeneralSettingsManager>();
     registry.Register<InputManager>();
     registry.Register<PlayerManager>();
@@ -109,6 +113,8 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
 
 void RegisterUiComponents() {
     platform::ComponentRegistry::Register<ReferenceController>();
+    platform::ComponentRegistry::Register<ReferenceUIComponent>();
+    platform::ComponentRegistry::Register<TutorialPressReporter>();
     platform::ComponentRegistry::Register<GeneralSettingsManager>();
     platform::ComponentRegistry::Register<InputManager>();
     platform::ComponentRegistry::Register<PlayerManager>();
