@@ -26,7 +26,7 @@
 #include "game/core/state/SaveController.h"
 #include "game/core/events/SaveEvents.h"
 #include "game/core/prefs/SaveToCloudPrefs.h"
-#include "game/core/events/StartupStageEvent.h"
+#include "game/core/events/LoadingStageStartedEvent.h"
 #include "game/crafting/CraftingRegistration.h"
 #include "game/core/state/StateManagerBase.h"
 #include "game/items/catalogue/ItemTables.h"
@@ -63,7 +63,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     registry.Register<ITickable>();
     registry.Register<RegisterTickableEvent>();
     registry.Register<UnregisterTickableEvent>();
-    registry.Register<StartupStageEvent>();
+    registry.Register<LoadingStageStartedEvent>();
     registry.Register<IApplicationEventHandler>();
     registry.Register<ApplicationEventHub>();
     registry.Register<SaveRequestedEvent>();
@@ -106,6 +106,7 @@ void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
     RegisterMailDataTypes(dataTypes);
     RegisterLootboxDataTypes(dataTypes);
     RegisterMapDataTypes(dataTypes);
+    RegisterProgressionDataTypes(dataTypes);
     RegisterMonetisationDataTypes(dataTypes);
 }
 

@@ -38,15 +38,13 @@ namespace game {
 void RegisterLootTypes(platform::TypeRegistry& registry) {
     RegisterAll<HF_LOOT_CONTAINERS>(registry);
     RegisterAll<BoxTrigger, InventoryLootGenerator, LootTable, PrefsContainerSaver, inventory::LootWindow,
-                MapMarker, QuestSlotManager, general::TutorialTargetMarker,
-                general::UiPressReporter, UiAnimationRequestEvent, TakeAllPressedSignal>(registry);
+                MapMarker, QuestSlotManager, UiAnimationRequestEvent, TakeAllPressedSignal>(registry);
 }
 
 void RegisterLootComponents() {
     RegisterAllComponents<HF_LOOT_CONTAINERS>();
     RegisterAllComponents<BoxTrigger, InventoryLootGenerator, PrefsContainerSaver, inventory::LootWindow,
-                          MapMarker, QuestSlotManager, general::TutorialTargetMarker,
-                          general::UiPressReporter>();
+                          MapMarker, QuestSlotManager>();
     LootTable::RegisterAssetType();
     // Messages add up with every registration: add each once per engine.
     using inventory::LootWindow;

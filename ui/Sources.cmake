@@ -37,6 +37,9 @@ set(HF_ui_SOURCES
   general/TriggerManager.cpp
   general/TriggerRangeHandler.cpp
   general/TriggerUI.cpp
+  general/ReferenceConstants.cpp
+  general/ReferenceController.cpp
+  general/ReferenceUIComponent.cpp
   general/TutorialPressReporter.cpp
   general/TriggerUtility.cpp
   general/UiTypes.cpp

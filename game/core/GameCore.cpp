@@ -12,7 +12,7 @@
 #include "game/core/ITickable.h"
 #include "game/core/prefs/DataPlayerPrefs.h"
 #include "game/core/prefs/SaveToCloudPrefs.h"
-#include "game/core/events/StartupStageEvent.h"
+#include "game/core/events/LoadingStageStartedEvent.h"
 #include "game/core/migration/MigrationManager.h"
 #include "game/core/state/HomeLocationManager.h"
 #include "game/core/state/StateLog.h"
@@ -112,8 +112,8 @@ void GameCore::Subscribe() {
 
 void GameCore::Initialize() {
     framework::EventManager* bus = GetEventManager();
-    bus->Publish(StartupStageEvent(StartupStage::RequestTime));
-    bus->Publish(StartupStageEvent(StartupStage::Settings_Init));
+    bus->Publish(LoadingStageStartedEvent(LoadingStage::RequestTime));
+    bus->Publish(LoadingStageStartedEvent(LoadingStage::Settings_Init));
     coreManager_->Initialize();
     managersInitialized_ = true;
 }

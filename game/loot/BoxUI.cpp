@@ -239,7 +239,7 @@ void BoxUI::SetTutorialKey(const std::string& key) {
     if (!button) return;
     auto* marker = button->GetComponent<general::TutorialTargetMarker>();
     if (!marker) marker = &button->AddComponent<general::TutorialTargetMarker>();
-    marker->key = key;
+    marker->SetKeyById(key);
     auto* reporter = button->GetComponent<general::TutorialPressReporter>();
     if (!reporter) reporter = &button->AddComponent<general::TutorialPressReporter>();
     reporter->key = key;

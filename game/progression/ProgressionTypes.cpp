@@ -1,12 +1,24 @@
 #include "game/progression/ProgressionTypes.h"
 
+#include <filesystem>  // before the balance headers, which use it
+
 #include "framework/balance/BalanceRowType.h"
+#include "framework/state/SavedDataType.h"
 #include "game/crafting/CraftingEventStandIns.h"
 #include "game/progression/quests/FeatureEventStandIns.h"
 #include "game/progression/quests/QuestConfigTables.h"
 #include "game/progression/quests/QuestEvents.h"
 #include "game/progression/quests/QuestManager.h"
 #include "game/progression/quests/TaskStateStore.h"
+#include "game/progression/tutorial/GlobalMapTriggerBridge.h"
+#include "game/progression/tutorial/QuestsTriggerBridge.h"
+#include "game/progression/tutorial/TriggerModel.h"
+#include "game/progression/tutorial/TutorialController.h"
+#include "game/progression/tutorial/TutorialModel.h"
+#include "game/progression/tutorial/TutorialRows.h"
+#include "game/progression/tutorial/TutorialTriggerController.h"
+#include "game/progression/tutorial/TutorialUIController.h"
+#include "game/progression/tutorial/TutorialView.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -15,6 +27,11 @@ namespace game {
 void RegisterProgressionBalanceTypes(framework::BalanceTypes& types) {
     types.Add<QuestData>();
     types.Add<TaskData>();
+    tutorial::RegisterTutorialBalanceTypes(types);
+}
+
+void RegisterProgressionDataTypes(framework::SavedDataTypes& dataTypes) {
+    tutorial::RegisterTutorialDataTypes(dataTypes);
 }
 
 void RegisterProgressionTypes(platform::TypeRegistry& registry) {
@@ -28,17 +45,36 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<QuestStatusEvent>();
     registry.Register<QuestRef>();
     registry.Register<NotificationSetEvent>();
-    registry.Register<TriggerPair>();
     registry.Register<AdsWatch>();
     registry.Register<OpenSceneLocationEvent>();
     registry.Register<GetBunkerPasswordEvent>();
     registry.Register<UpgradeCraftEvent>();
     registry.Register<WorkbenchItemEvent>();
+    registry.Register<tutorial::TriggerConfig>();
+    registry.Register<tutorial::TutorialConfig>();
+    registry.Register<tutorial::TriggerState>();
+    registry.Register<tutorial::TutorialState>();
+    registry.Register<tutorial::TriggerModel>();
+    registry.Register<tutorial::TutorialModel>();
+    registry.Register<tutorial::TutorialTriggerController>();
+    registry.Register<tutorial::TutorialController>();
+    registry.Register<tutorial::QuestsTriggerBridge>();
+    registry.Register<tutorial::GlobalMapTriggerBridge>();
+    registry.Register<tutorial::TutorialView>();
+    registry.Register<tutorial::TutorialUIController>();
 }
 
 void RegisterProgressionComponents() {
     platform::ComponentRegistry::Register<QuestConfigTable>();
     platform::ComponentRegistry::Register<TaskConfigTable>();
+    platform::ComponentRegistry::Register<tutorial::TriggerModel>();
+    platform::ComponentRegistry::Register<tutorial::TutorialModel>();
+    platform::ComponentRegistry::Register<tutorial::TutorialTriggerController>();
+    platform::ComponentRegistry::Register<tutorial::TutorialController>();
+    platform::ComponentRegistry::Register<tutorial::QuestsTriggerBridge>();
+    platform::ComponentRegistry::Register<tutorial::GlobalMapTriggerBridge>();
+    platform::ComponentRegistry::Register<tutorial::TutorialView>();
+    platform::ComponentRegistry::Register<tutorial::TutorialUIController>();
 }
 
 } // namespace game

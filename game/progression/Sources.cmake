@@ -13,4 +13,13 @@ set(HF_game_progression_SOURCES
   progression/quests/TaskFactory.cpp
   progression/quests/TaskStateStore.cpp
   progression/rewards/ConfigRecords.cpp
+  progression/tutorial/GlobalMapTriggerBridge.cpp
+  progression/tutorial/QuestsTriggerBridge.cpp
+  progression/tutorial/TriggerModel.cpp
+  progression/tutorial/TutorialController.cpp
+  progression/tutorial/TutorialModel.cpp
+  progression/tutorial/TutorialRecords.cpp
+  progression/tutorial/TutorialTriggerController.cpp
+  progression/tutorial/TutorialUIController.cpp
+  progression/tutorial/TutorialView.cpp
 )

@@ -21,4 +21,5 @@ set(HF_TEST_app_SOURCES
   app/AnalyticsRunTest.cpp
   app/HudBackRunTest.cpp
   app/LootboxPlayTest.cpp
+  app/TutorialPlayTest.cpp
 )

@@ -1,6 +1,6 @@
 #pragma once
 // Where the HUD and scene components find the scene's tier and enemy balance
-// controllers: each controller enters itself when it is created and leaves
+// controllers and the tutorial's reference controller: each controller enters itself when it is created and leaves
 // when it goes. One slot per engine, so every test starts empty.
 
 #include "platform/engine/Engine.h"
@@ -12,6 +12,8 @@ class MobTierController;
 
 namespace game::general {
 
+class ReferenceController;
+
 class UiControllersLocator {
 public:
     // Templates so that callers need the controllers' full types, not this header.
@@ -21,6 +23,10 @@ public:
     }
     template <class T = EnemyBalanceController>
     static T* EnemyBalance() {
+        return Get<T>();
+    }
+    template <class T = ::game::general::ReferenceController>
+    static T* ReferenceController() {
         return Get<T>();
     }
     template <class T>

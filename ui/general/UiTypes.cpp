@@ -39,6 +39,9 @@
 #include "ui/general/localization/LocalizationManager.h"
 #include "ui/general/serialization/JsonAssetCodec.h"
 #include "ui/general/timers/TimerHelper.h"
+#include "ui/general/ReferenceController.h"
+#include "ui/general/ReferenceUIComponent.h"
+#include "ui/general/TutorialPressReporter.h"
 #include "ui/general/utility/LifetimeComponents.h"
 #include "ui/general/utility/ObjectRelevancy.h"
 #include "ui/views/CompanionTypes.h"
@@ -47,6 +50,9 @@ namespace game::general {
 
 void RegisterUiTypes(platform::TypeRegistry& registry) {
     registry.Register<GeneralSettings>();
+    registry.Register<ReferenceController>();
+    registry.Register<ReferenceUIComponent>();
+    registry.Register<TutorialPressReporter>();
     registry.Register<GeneralSettingsManager>();
     registry.Register<InputManager>();
     registry.Register<PlayerManager>();
@@ -106,6 +112,9 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
 }
 
 void RegisterUiComponents() {
+    platform::ComponentRegistry::Register<ReferenceController>();
+    platform::ComponentRegistry::Register<ReferenceUIComponent>();
+    platform::ComponentRegistry::Register<TutorialPressReporter>();
     platform::ComponentRegistry::Register<GeneralSettingsManager>();
     platform::ComponentRegistry::Register<InputManager>();
     platform::ComponentRegistry::Register<PlayerManager>();

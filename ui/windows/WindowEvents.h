@@ -7,6 +7,7 @@
 
 #include "framework/events/IEvent.h"
 #include "platform/runtime/TypeInfo.h"
+#include "ui/events/ITriggerEvent.h"
 
 namespace game {
 
@@ -17,16 +18,20 @@ struct WindowOpenedEvent : framework::IEvent {
 };
 HF_TYPE(WindowOpenedEvent, "Survival.Events.WindowOpenedEvent", HF_BASES(framework::IEvent), .module = "Game")
 
-// A window was closed; the trigger name is always "screen_closed".
-struct WindowEvent : framework::IEvent {
+// A window was closed; the trigger name is always "screen_closed", so the
+// tutorial hears it as a trigger event.
+struct WindowEvent : ITriggerEvent {
     HF_EVENT_BODY(WindowEvent)
     static constexpr const char* kScreenClosed = "screen_closed";
     WindowEvent(std::string windowId = {}, std::string triggerValue = {})
-        : WindowId(std::move(windowId)), TriggerName(kScreenClosed), TriggerValue(std::move(triggerValue)) {}
+        : WindowId(std::move(windowId)), triggerValue_(std::move(triggerValue)) {}
     std::string WindowId;
-    std::string TriggerName;
-    std::string TriggerValue;
+    std::string TriggerName() const override { return kScreenClosed; }
+    std::string TriggerValue() const override { return triggerValue_; }
+
+private:
+    std::string triggerValue_;
 };
-HF_TYPE(WindowEvent, "Survival.Events.WindowEvent", HF_BASES(framework::IEvent), .module = "Game")
+HF_TYPE(WindowEvent, "Survival.Events.WindowEvent", HF_BASES(ITriggerEvent), .module = "Game")
 
 }  // namespace game

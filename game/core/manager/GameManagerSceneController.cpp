@@ -13,7 +13,7 @@
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/SceneNames.h"
 #include "game/core/prefs/PlayerFlags.h"
-#include "game/core/events/StartupStageEvent.h"
+#include "game/core/events/LoadingStageStartedEvent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/WeakRef.h"
 
@@ -33,7 +33,7 @@ void GameManagerSceneController::Init() {
         following_ = true;
     }
     if (auto* manager = GameManager::Instance())
-        if (auto* bus = manager->Bus()) bus->Publish(StartupStageEvent(StartupStage::MainMenu_Loading));
+        if (auto* bus = manager->Bus()) bus->Publish(LoadingStageStartedEvent(LoadingStage::MainMenu_Loading));
 }
 
 void GameManagerSceneController::OnDestroy() {

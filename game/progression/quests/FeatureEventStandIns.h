@@ -1,6 +1,6 @@
 #pragma once
 // Bus records of features not built yet (bunker puzzles, rewarded ads, the
-// world map, the tutorial triggers) that the quests publish
+// world map) that the quests publish
 // or count. Each carries only what the quests write or read, under the name and
 // full type name the owning feature will use.
 
@@ -38,18 +38,5 @@ struct AdsWatch : framework::IEvent {
     std::string Source;
 };
 HF_TYPE(AdsWatch, "Survival.Events.AdsWatch", HF_BASES(framework::IEvent), .module = "Game")
-
-// A tutorial trigger: a trigger name and its value ("quest_started", "12").
-class TriggerPair final : public ITriggerEvent {
-    HF_EVENT_BODY(TriggerPair)
-    TriggerPair(std::string name, std::string value) : name_(std::move(name)), value_(std::move(value)) {}
-    std::string TriggerName() const override { return name_; }
-    std::string TriggerValue() const override { return value_; }
-
-private:
-    std::string name_;
-    std::string value_;
-};
-HF_TYPE(TriggerPair, "Survival.Tutorial.TriggerPair", HF_BASES(ITriggerEvent), .module = "Game")
 
 } // namespace game

@@ -11,6 +11,7 @@
 #include "game/progression/quests/QuestEvents.h"
 #include "game/progression/quests/TaskStateStore.h"
 #include "platform/runtime/Log.h"
+#include "ui/events/UiEventRecords.h"
 
 namespace game {
 namespace {
@@ -151,7 +152,7 @@ void QuestManager::ActivateQuest(QuestEntity& quest) {
     if (framework::EventManager* bus = Bus()) {
         bus->Publish(NotificationSetEvent(NotificationType::NewQuest, 1));
         bus->Publish(QuestStatusEvent::Started(quest.Id(), QuestType::MainPlot));
-        bus->Publish(TriggerPair("quest_started", std::to_string(quest.Id())));
+        bus->Publish(events::TriggerPair("quest_started", std::to_string(quest.Id())));
     }
     OnQuestStarted.Invoke(quest);
 }
@@ -193,7 +194,7 @@ void QuestManager::OnQuestDone(std::int64_t id) {
     OnQuestComplete.Invoke(*quest, QuestType::MainPlot);
     if (bus) {
         bus->Publish(QuestStatusEvent::Completed(id, QuestType::MainPlot));
-        bus->Publish(TriggerPair("quest_completed", std::to_string(id)));
+        bus->Publish(events::TriggerPair("quest_completed", std::to_string(id)));
     }
 }
 

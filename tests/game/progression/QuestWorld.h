@@ -19,6 +19,7 @@
 #include "game/core/events/PlayerActionEvents.h"
 #include "game/crafting/CraftingEventStandIns.h"
 #include "game/progression/quests/FeatureEventStandIns.h"
+#include "ui/events/UiEventRecords.h"
 #include "game/progression/quests/QuestEvents.h"
 #include "game/progression/quests/QuestManager.h"
 #include "game/progression/quests/TaskStateStore.h"
@@ -54,7 +55,7 @@ public:
     explicit QuestRecorder(framework::EventManager& bus) {
         bus.Subscribe<game::QuestStatusEvent>(this, &QuestRecorder::OnStatus);
         bus.Subscribe<game::NotificationSetEvent>(this, &QuestRecorder::OnBadge);
-        bus.Subscribe<game::TriggerPair>(this, &QuestRecorder::OnTrigger);
+        bus.Subscribe<game::events::TriggerPair>(this, &QuestRecorder::OnTrigger);
         bus.Subscribe<game::RewardGrantEvent>(this, &QuestRecorder::OnReward);
         bus.Subscribe<game::ExperienceGrantEvent>(this, &QuestRecorder::OnExperience);
         bus.Subscribe<game::QuestRef>(this, &QuestRecorder::OnRef);
@@ -90,7 +91,7 @@ private:
     void OnBadge(const game::NotificationSetEvent& e) {
         Note("Badge " + std::to_string(static_cast<int>(e.Type)) + "=" + std::to_string(e.Value));
     }
-    void OnTrigger(const game::TriggerPair& e) { Note("Trigger " + e.TriggerName() + " " + e.TriggerValue()); }
+    void OnTrigger(const game::events::TriggerPair& e) { Note("Trigger " + e.TriggerName() + " " + e.TriggerValue()); }
     void OnReward(const game::RewardGrantEvent& e) {
         Note("Reward " + std::to_string(e.ItemName) + "x" + std::to_string(e.Amount) + " " + e.Source);
     }

@@ -15,7 +15,7 @@ class ActionRecorder : public platform::Object {
     HF_TYPE_BODY(ActionRecorder)
 public:
     std::vector<std::string> heard;
-    void OnWindow(const game::WindowEvent& e) { heard.push_back(e.WindowId + ":" + e.TriggerName + ":" + e.TriggerValue); }
+    void OnWindow(const game::WindowEvent& e) { heard.push_back(e.WindowId + ":" + e.TriggerName() + ":" + e.TriggerValue()); }
     void OnOpened(const game::WindowOpenedEvent& e) { heard.push_back("opened " + e.WindowId); }
     void OnItem(const game::ItemEventRecord& e) { heard.push_back(e.Source + " " + std::to_string(e.Count)); }
 };

@@ -38,7 +38,7 @@
 #include "game/core/prefs/SaveToCloudPrefs.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "game/core/events/StartupStageEvent.h"
+#include "game/core/events/LoadingStageStartedEvent.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/runtime/Errors.h"
 #include "tests/game/GameWorld.h"
@@ -53,7 +53,7 @@ public:
     void OnCondition(const game::IConditionEventData& e) { heard.push_back(std::string(e.EventType().shortName)); }
     void OnOpened(const game::SessionOpenedEvent&) { heard.push_back("SessionOpened"); }
     void OnClosed(const game::SessionClosedEvent&) { heard.push_back("SessionClosed"); }
-    void OnStage(const game::StartupStageEvent& e) { heard.push_back("Stage" + std::to_string(int(e.stage))); }
+    void OnStage(const game::LoadingStageStartedEvent& e) { heard.push_back("Stage" + std::to_string(int(e.stage))); }
     void OnLoaded(const game::GameManagerLoadedEvent& e) {
         heard.push_back("Loaded");
         loaded = e.Manager;
@@ -69,7 +69,7 @@ protected:
         Bus().Subscribe<game::IConditionEventData>(&recorder, &ManagerRecorder::OnCondition);
         Bus().Subscribe<game::SessionOpenedEvent>(&recorder, &ManagerRecorder::OnOpened);
         Bus().Subscribe<game::SessionClosedEvent>(&recorder, &ManagerRecorder::OnClosed);
-        Bus().Subscribe<game::StartupStageEvent>(&recorder, &ManagerRecorder::OnStage);
+        Bus().Subscribe<game::LoadingStageStartedEvent>(&recorder, &ManagerRecorder::OnStage);
         Bus().Subscribe<game::GameManagerLoadedEvent>(&recorder, &ManagerRecorder::OnLoaded);
     }
 
