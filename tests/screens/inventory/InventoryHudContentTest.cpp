@@ -49,6 +49,7 @@
 #include "screens/inventory/dialogs/NoticeUI.h"
 #include "screens/inventory/stats/StatCategoryUI.h"
 #include "game/player/hud/PlayerHudTypes.h"
+#include "platform/ui/events/EventData.h"
 #include "screens/inventory/tips/TipHoldHandler.h"
 #include "screens/inventory/tips/TipPlacementUIController.h"
 #include "screens/inventory/tips/TipView.h"

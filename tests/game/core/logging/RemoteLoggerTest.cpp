@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <mutex>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -101,13 +103,18 @@ TEST_F(RemoteLoggerWorld, QueuedLinesGoAsBatchesOfTenToTheEndpoint) {
     platform::Log::Info("z");
     platform::Log::Info("q/r");
     for (int i = 0; i < 10; ++i) platform::Log::Info(std::to_string(i));
-    const bool answered = engine.RunUntil(
-        [&] {
-            std::lock_guard lock(mutex);
-            return queries.size() >= 2 && !logger.Sending();
-        },
-        300);
-    ASSERT_TRUE(answered);
+    // The request runs on the loopback server's and the transfer's threads:
+    // frames go on until their answers have come back.
+    const auto answered = [&] {
+        std::lock_guard lock(mutex);
+        return queries.size() >= 2 && !logger.Sending();
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!answered() && std::chrono::steady_clock::now() < deadline) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(answered());
     std::lock_guard lock(mutex);
     EXPECT_EQ(queries[0], "p=x+y____z____q%2fr____0____1____2____3____4____5____6");
     EXPECT_EQ(queries[1].rfind("p=7____8____9", 0), 0u) << queries[1];

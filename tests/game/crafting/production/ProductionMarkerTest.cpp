@@ -68,7 +68,9 @@ TEST_F(HomeWorkbench, EachStateShowsItsMarkerAndNoneShowsNothing) {
         SCOPED_TRACE(static_cast<int>(c.state));
         view->SetState(c.state);
         ProductionStateMarker* marker = view->CurrentMarker();
-        if (previous) EXPECT_TRUE(previous->IsDestroyFlagged()) << "the old marker goes";
+        if (previous) {
+            EXPECT_TRUE(previous->IsDestroyFlagged()) << "the old marker goes";
+        }
         ASSERT_EQ(marker != nullptr, c.marker);
         if (!marker) continue;
         EXPECT_EQ(marker->stationName, "Workbench");
@@ -76,7 +78,8 @@ TEST_F(HomeWorkbench, EachStateShowsItsMarkerAndNoneShowsNothing) {
         EXPECT_EQ(marker->followTarget.Get(), &view->GetTransform());
         previous = &marker->GetGameObject();
     }
-    game.Engine().StepFrames(1);
+    // A new marker starts in the next frame and follows from then on.
+    game.Engine().StepFrames(2);
     const platform::Vector3 expected = view->GetTransform().Position() + view->CurrentMarker()->offset;
     EXPECT_LT((view->CurrentMarker()->root.Get()->Position() - expected).Magnitude(), 1e-4f)
         << "the marker follows the bench at its offset";

@@ -157,7 +157,9 @@ TEST_F(BunkerFloor, TheClosingDoorShutsBehindThePlayerAndUnnamedDoorsDrawTheirOw
     EXPECT_TRUE(door->IsOpen()) << "it waits while the player is in the doorway";
     Player().GetTransform().SetPosition({0, 0, 0});
     floor.Engine().StepFrames(5);
-    EXPECT_EQ(LooksOf(*door), kClosed) << "shut behind the player";
+    // Closed as every door closes: usable again, the passage's blockers stay down.
+    const DoorLooks shut{false, "Resource", "DoorClosed", true, false, true};
+    EXPECT_EQ(LooksOf(*door), shut) << "shut behind the player";
     gametest::ExpectNoErrors(floor.Log());
 }
 

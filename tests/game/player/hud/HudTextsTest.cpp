@@ -14,6 +14,7 @@
 #include "game/items/DamageInfo.h"
 #include "game/player/hud/FloatingTextController.h"
 #include "game/player/hud/FloatingTextMy.h"
+#include "game/player/PlayerMainCharacterController.h"
 #include "game/player/hud/WorldTimeText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
