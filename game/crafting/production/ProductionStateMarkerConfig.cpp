@@ -12,16 +12,21 @@ namespace {
 
 constexpr const char* kMarkerType = "Survival.UI.ProductionStateMarker";
 
-// The station name of the marker on the prefab's root, empty when it has none.
+// The station name of the first marker in the prefab's tree, empty when it has none.
+std::string StationIn(const nlohmann::ordered_json& node) {
+    if (node.contains("components"))
+        for (const auto& component : node["components"])
+            if (component.value("type", std::string()) == kMarkerType && component.contains("fields"))
+                return component["fields"].value("stationName", std::string());
+    if (node.contains("children"))
+        for (const auto& child : node["children"])
+            if (std::string found = StationIn(child); !found.empty()) return found;
+    return {};
+}
+
 std::string StationOf(const platform::Prefab& prefab) {
     const nlohmann::ordered_json& document = prefab.Document();
-    const nlohmann::ordered_json& root =
-        document.contains("objects") && !document["objects"].empty() ? document["objects"][0] : document;
-    if (!root.contains("components")) return {};
-    for (const auto& component : root["components"])
-        if (component.value("type", std::string()) == kMarkerType && component.contains("fields"))
-            return component["fields"].value("stationName", std::string());
-    return {};
+    return StationIn(document.contains("objects") && !document["objects"].empty() ? document["objects"][0] : document);
 }
 
 void ReadList(const nlohmann::json& fields, const char* key, std::vector<ProductionStateMarkerConfig::Template>& into) {

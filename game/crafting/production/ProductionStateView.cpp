@@ -26,7 +26,7 @@ void ProductionStateView::Init(const std::string& uniqueName, const BlueprintEnt
 
 ProductionStateMarker* ProductionStateView::CurrentMarker() const {
     platform::GameObject* made = marker_.Get();
-    return made ? made->GetComponent<ProductionStateMarker>() : nullptr;
+    return made ? made->GetComponentInChildren<ProductionStateMarker>(true) : nullptr;
 }
 
 void ProductionStateView::SetState(ProductionState state) {
@@ -45,7 +45,7 @@ void ProductionStateView::SetState(ProductionState state) {
     if (!original) return;
     platform::GameObject* made = platform::Instantiate(*original, &GetTransform());
     if (!made) return;
-    if (auto* marker = made->GetComponent<ProductionStateMarker>()) marker->followTarget = &GetTransform();
+    if (auto* marker = made->GetComponentInChildren<ProductionStateMarker>(true)) marker->followTarget = &GetTransform();
     marker_ = made;
 }
 
