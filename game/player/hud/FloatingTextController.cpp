@@ -10,7 +10,6 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
-#include "platform/runtime/Random.h"
 #include "platform/ui/RectTransform.h"
 
 namespace game {
@@ -80,8 +79,8 @@ void FloatingTextController::ShowHere(const std::string& text, const platform::T
     if (index >= pool_.size()) return;
     FloatingTextMy& item = *pool_[index].Get();
     platform::Vector3 viewport = camera->WorldToViewportPoint(at.Position());
-    viewport.x += platform::Random::Range(-kJitter, kJitter);
-    viewport.y += platform::Random::Range(-kJitter, kJitter);
+    viewport.x += jitter_.Range(-kJitter, kJitter);
+    viewport.y += jitter_.Range(-kJitter, kJitter);
     const platform::Vector2 size = area->Size();
     if (platform::RectTransform* placed = item.GetComponent<platform::RectTransform>())
         placed->SetAnchoredPosition({viewport.x * size.x - size.x / 2, viewport.y * size.y - size.y / 2});

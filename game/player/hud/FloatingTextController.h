@@ -14,6 +14,7 @@
 
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/runtime/Random.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
 
@@ -59,6 +60,9 @@ private:
     // When each item was last shown, in shows counted from 1.
     std::array<std::uint64_t, kPoolSize> shownAt_{};
     std::uint64_t shows_ = 0;
+    // The texts' jitter is looks only: it draws from its own source, so a hit
+    // shown never changes what the game's shared random source rolls next.
+    platform::RandomSource jitter_{0x5EEDu};
 };
 HF_TYPE(FloatingTextController, "Survival.UI.FloatingTextController", HF_BASES(platform::Behaviour), .module = "Game")
 HF_RECORD(FloatingTextController, itemTemplate)
