@@ -31,6 +31,7 @@
 #include "game/core/state/StateManagerBase.h"
 #include "game/items/catalogue/ItemTables.h"
 #include "game/locations/LocationTypes.h"
+#include "game/locations/scene/LocationSceneTypes.h"
 #include "game/actors/spawning/SpawningTypes.h"
 #include "game/LootTypes.h"
 #include "game/loot/mail/MailTypes.h"
@@ -39,6 +40,8 @@
 #include "game/monetisation/MonetisationTypes.h"
 #include "game/player/PlayerLifeTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/player/hud/PlayerHudTypes.h"
+#include "game/crafting/production/ProductionTypes.h"
 #include "game/progression/ProgressionTypes.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
@@ -89,7 +92,10 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterMapTypes(registry);
     RegisterMonetisationTypes(registry);
     RegisterPlayerTypes(registry);
+    RegisterPlayerHudTypes(registry);
+    RegisterProductionTypes(registry);
     RegisterLocationTypes(registry);
+    RegisterLocationSceneTypes(registry);
     RegisterActorTypes(registry);
     RegisterActorEffectTypes(registry);
     RegisterLootTypes(registry);
@@ -130,7 +136,10 @@ void RegisterGameComponents() {
     RegisterMapComponents();
     RegisterMonetisationComponents();
     RegisterPlayerComponents();
+    RegisterPlayerHudComponents();
+    RegisterProductionComponents();
     RegisterLocationComponents();
+    RegisterLocationSceneComponents();
     RegisterActorComponents();
     RegisterActorEffectComponents();
     RegisterLootComponents();

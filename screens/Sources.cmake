@@ -59,6 +59,10 @@ list(APPEND HF_screens_SOURCES
   inventory/drag/DraggingOutline.cpp
   inventory/stats/ExperienceStatUI.cpp
   inventory/stats/HudVitalStats.cpp
+  # Press-and-hold tips.
+  inventory/tips/TipHoldHandler.cpp
+  inventory/tips/TipPlacementUIController.cpp
+  inventory/tips/TipView.cpp
   inventory/dialogs/IntValDialog.cpp
   inventory/InventoryActionInput.cpp
   inventory/drag/InventoryDragAccepter.cpp

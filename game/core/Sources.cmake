@@ -31,6 +31,8 @@ set(HF_game_core_SOURCES
   core/manager/GameManagerSections.cpp
   core/manager/GameManagerStatsController.cpp
   core/manager/GameManagerTimeController.cpp
+  core/clock/WorldTime.cpp
+  core/logging/RemoteLogger.cpp
   core/manager/TimeServiceStateSource.cpp
   core/manager/GameManagerTransportController.cpp
   core/state/LookupTables.cpp

@@ -17,4 +17,10 @@ set(HF_game_crafting_SOURCES
   crafting/RewardProvider.cpp
   crafting/WorkbenchController.cpp
   crafting/WorkbenchSaveData.cpp
+  # The stations' production markers.
+  crafting/production/CraftingIndicatorHost.cpp
+  crafting/production/ProductionStateMarker.cpp
+  crafting/production/ProductionStateMarkerConfig.cpp
+  crafting/production/ProductionStateView.cpp
+  crafting/production/ProductionTypes.cpp
 )

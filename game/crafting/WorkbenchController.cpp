@@ -1,5 +1,7 @@
 #include "game/crafting/WorkbenchController.h"
 
+#include "game/crafting/production/ProductionStateView.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -217,7 +219,7 @@ void WorkbenchController::StartCraft() {
                                             blueprint.Config().CraftingTimeDuration, true));
         const auto& results = blueprint.ResultItems.Items;
         target->Publish(WorkbenchItemEvent(categoryId, blueprint.GetName(), results.empty() ? 0 : results[0].ItemId()));
-    }
+    }    RefreshMarker();
 }
 
 void WorkbenchController::FinishRound() {
@@ -229,6 +231,7 @@ void WorkbenchController::FinishRound() {
         StartCraft();
     } else {
         currentBlueprint_ = nullptr;
+        RefreshMarker();
     }
     WriteSaveData(&saveData_);
     if (containerStorage_) containerStorage_->Save();
@@ -253,6 +256,7 @@ void WorkbenchController::ProduceElapsedRounds() {
             saveData_.BlueprintId = -1;
             saveData_.TimeStartCraft = 0;
             WriteSaveData(&saveData_);
+            RefreshMarker();
             return;
         }
         TakeIngredients();
@@ -261,6 +265,7 @@ void WorkbenchController::ProduceElapsedRounds() {
     saveData_.BlueprintId = currentBlueprint_->BlueprintId;
     saveData_.TimeStartCraft = Now() - static_cast<std::int32_t>(std::trunc(elapsed));
     if (roundsCaughtUp_ > 0) WriteSaveData(&saveData_);
+    RefreshMarker();
 }
 
 // ---- callbacks ------------------------------------------------------------------------------
@@ -271,6 +276,7 @@ void WorkbenchController::SetBlueprint(const BlueprintEntity* blueprintEntity) {
     saveData_.BlueprintId = blueprintEntity ? blueprintEntity->BlueprintId : -1;
     WriteSaveData(&saveData_);
     SaveContainer();
+    RefreshMarker();
 }
 
 void WorkbenchController::StartCraftFromWindow(const BlueprintEntity* blueprint, const std::string& nameWindow) {
@@ -377,6 +383,7 @@ void WorkbenchController::Awake() {
     upgrade_->collectionName = GetDisplayName() + ContainerStorage::kUpgradeItems;
     upgrade_->Awake();
     containerStorage_ = GetGameObject().GetComponent<ContainerStorage>();
+    marker_ = GetGameObject().GetComponent<ProductionStateView>();
     if (!productionModifier) {
         // The controllers manager gives the provider to its controllers; the scene's one is found here.
         if (auto* provider = platform::FindObjectOfType<StatusStatsProvider>())
@@ -422,6 +429,21 @@ void WorkbenchController::StartUp() {
     ValidateCollections();
     started_ = true;
     catchUpPending_ = true;
+    RefreshMarker();
+}
+
+void WorkbenchController::RefreshMarker() {
+    ProductionStateView* view = marker_.Get();
+    if (!view) return;
+    view->Init(categoryId, currentBlueprint_, &saveData_);
+    const ProductionState state = currentBlueprint_ ? ProductionState::StateCrafting
+                                  : reward_->IsEmpty() ? ProductionState::None
+                                                       : ProductionState::StateEndCraft;
+    try {
+        view->SetState(state);
+    } catch (const std::exception&) {
+        // The view has logged the missing host; the workbench crafts on without a marker.
+    }
 }
 
 void WorkbenchController::Update() {

@@ -42,6 +42,7 @@ class ContainerStorage;
 class ICraftingCategory;
 class ItemCollectionBase;
 class PercentModifier;
+class ProductionStateView;
 struct BeforeSaveEvent;
 
 class WorkbenchController : public CraftingLayoutTrigger {
@@ -106,9 +107,12 @@ private:
     bool ProduceResult();
     bool ResultsFit(const BlueprintEntity& blueprint);
     const BlueprintEntity* UpgradeOfLevel(std::int32_t level) const;
+    // Hands the station's marker what it crafts and its state: crafting, results waiting, or none.
+    void RefreshMarker();
 
     std::unique_ptr<ItemCollectionBase> upgrade_;
     platform::WeakRef<ContainerStorage> containerStorage_;
+    platform::WeakRef<ProductionStateView> marker_;
     WorkbenchSaveData saveData_;
     const BlueprintEntity* currentBlueprint_ = nullptr;
     platform::WeakRef<framework::EventManager> attached_;

@@ -9,6 +9,16 @@ set(HF_game_locations_SOURCES
   locations/doors/DoorPowerGenerator.cpp
   locations/doors/DoorTypes.cpp
   locations/exits/LocationExit.cpp
+  # The bunker floor's jammed, self-closing, walk-in-exit and generator doors.
+  locations/doors/DoorObjectUnableToFix.cpp
+  locations/doors/DoorObjectUnableToFixAfterPassing.cpp
+  locations/doors/EmergencyExit.cpp
+  locations/doors/GeneratorObject.cpp
+  # Scene behaviours: the bounds and exit marker, the door trap, the spawn zone.
+  locations/scene/DoorTrap.cpp
+  locations/scene/LocationBounds.cpp
+  locations/scene/LocationSceneTypes.cpp
+  locations/scene/SpawnZoneTrigger.cpp
   locations/harvest/HarvestNode.cpp
   locations/hud/InteractionProgressUI.cpp
   locations/interactables/ApproachPlan.cpp

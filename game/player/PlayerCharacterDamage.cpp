@@ -27,6 +27,7 @@
 #include "game/player/CombatRules.h"
 #include "game/player/DyingMark.h"
 #include "game/player/FloatingTextEvent.h"
+#include "game/player/hud/FloatingTextController.h"
 #include "game/player/PlayerBus.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "game/player/PlayerMovementController.h"
@@ -150,6 +151,7 @@ void PlayerMainCharacterController::ApplyHealthStat(float v) {
             const std::int32_t change = h - lastHealthShown_;
             const std::string text = (change >= 1 ? "+ " : "- ") + std::to_string(std::abs(change));
             if (framework::EventManager* bus = PlayerBus()) bus->Publish(FloatingTextEvent(text));
+            FloatingTextController::Show(text, GetTransform(), false, true);
         }
         WriteHp(Health);
     }

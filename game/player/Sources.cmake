@@ -16,6 +16,11 @@ set(HF_game_player_SOURCES
   player/PlayerTypes.cpp
   player/WeaponController.cpp
   player/WeaponAnimationTypes.cpp
+  # The HUD's floating texts and clock.
+  player/hud/FloatingTextController.cpp
+  player/hud/FloatingTextMy.cpp
+  player/hud/PlayerHudTypes.cpp
+  player/hud/WorldTimeText.cpp
 )
 # Auto collect, death and reanimation, footsteps, time scale, enemy tracking
 # and the level-up popup.

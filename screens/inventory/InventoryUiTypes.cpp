@@ -16,6 +16,9 @@
 #include "screens/inventory/dialogs/AmountFieldControls.h"
 #include "screens/inventory/dialogs/ConfirmationDialog.h"
 #include "screens/inventory/drag/DraggingOutline.h"
+#include "screens/inventory/tips/TipHoldHandler.h"
+#include "screens/inventory/tips/TipPlacementUIController.h"
+#include "screens/inventory/tips/TipView.h"
 #include "screens/inventory/stats/ExperienceStatUI.h"
 #include "screens/inventory/stats/HudVitalStats.h"
 #include "screens/inventory/drag/IInventoryDragAccepter.h"
@@ -87,6 +90,12 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<PlayerStatBarUI>();
     registry.Register<PlayerStatIconBarUI>();
     registry.Register<PlayerStatLevelBarUI>();
+    // Press-and-hold tips.
+    registry.Register<TipView>();
+    registry.Register<TipPlacementUIController>();
+    registry.Register<TipHoldHandler>();
+    registry.Register<TipHandler>();
+    registry.Register<StatTipHandler>();
     registry.Register<KeyHoldTrigger>();
     registry.Register<IInventoryDragAccepter>();
     registry.Register<DraggingOutline>();
@@ -138,6 +147,10 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<PlayerStatBarUI>();
     platform::ComponentRegistry::Register<PlayerStatIconBarUI>();
     platform::ComponentRegistry::Register<PlayerStatLevelBarUI>();
+    platform::ComponentRegistry::Register<TipView>();
+    platform::ComponentRegistry::Register<TipPlacementUIController>();
+    platform::ComponentRegistry::Register<TipHandler>();
+    platform::ComponentRegistry::Register<StatTipHandler>();
     platform::ComponentRegistry::Register<KeyHoldTrigger>();
     platform::ComponentRegistry::Register<DraggingOutline>();
     platform::ComponentRegistry::Register<InventoryDragAccepter>();

@@ -16,6 +16,7 @@
 #include "game/player/PlayerBus.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "game/player/PlayerMovementController.h"
+#include "game/player/hud/FloatingTextController.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Prefab.h"
 #include "platform/assets/Resources.h"
@@ -135,6 +136,7 @@ std::int32_t EnemyCharacter::TakeDamage(const DamageInfo& damage) {
         PlayHurtSound();
         if (MeleeEnemyAI* ai = ai_.Get()) ai->IsAggressive = true;
     }
+    FloatingTextController::Show("-" + std::to_string(taken), GetTransform(), damage.isSneaking, damage.isPlayer);
     return taken;
 }
 

@@ -56,8 +56,7 @@ void GameManagerTimeController::SetLocalTime(float value) { PrefsStore::SetFloat
 void GameManagerTimeController::RefreshClock() {
     const float hours = CurrentTimeOfDay() * 24.0f;
     const float whole = static_cast<float>(static_cast<std::int32_t>(hours));
-    clock_.Hours = std::clamp(static_cast<std::int32_t>(whole), 0, 24);
-    clock_.Minutes = std::clamp(static_cast<std::int32_t>((hours - whole) * 60.0f), 0, 60);
+    clock_.Set(static_cast<std::int32_t>(whole), static_cast<std::int32_t>((hours - whole) * 60.0f));
 }
 
 void GameManagerTimeController::Advance(float deltaSeconds, std::string_view activeScene) {

@@ -14,17 +14,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/core/clock/WorldTime.h"
 #include "game/core/manager/ISaveSection.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace game {
-
-struct TimeOfDay {
-    std::int32_t Hours = 0;    // 0 to 24
-    std::int32_t Minutes = 0;  // 0 to 60
-};
 
 class GameManagerTimeController : public platform::Behaviour, public ISaveSection {
     HF_TYPE_BODY(GameManagerTimeController)
@@ -51,7 +47,7 @@ public:
     void SetCurrentTimeOfDay(float value) { timeOfDay_ = value; }
     static float LocalTime();
     static void SetLocalTime(float value);
-    const TimeOfDay& Clock() const { return clock_; }
+    const WorldTime& Clock() const { return clock_; }
     void RefreshClock();
     // One frame of deltaSeconds of game time in the named active scene.
     void Advance(float deltaSeconds, std::string_view activeScene);
@@ -62,7 +58,7 @@ public:
 
 private:
     float timeOfDay_ = kStartTimeOfDay;
-    TimeOfDay clock_;
+    WorldTime clock_;
 };
 HF_TYPE(GameManagerTimeController, "Survival.CoreLogic.GameManagerTimeController",
         HF_BASES(platform::Behaviour, ISaveSection), .module = "Game")

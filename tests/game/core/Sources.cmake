@@ -1,5 +1,6 @@
 set(HF_TEST_game_core_SOURCES
   game/core/RandomSelectUtilsTest.cpp
+  game/core/logging/RemoteLoggerTest.cpp
   game/core/AdsBootTest.cpp
   game/core/ApplicationEventHubTest.cpp
   game/core/manager/BlueprintProgressTest.cpp

@@ -9,4 +9,6 @@ set(HF_TEST_game_crafting_SOURCES
   game/crafting/RewardProviderTest.cpp
   game/crafting/WorkbenchControllerTest.cpp
   game/crafting/WorkbenchKillTest.cpp
+  # The stations' production markers.
+  game/crafting/production/ProductionMarkerTest.cpp
 )

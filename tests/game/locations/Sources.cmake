@@ -5,6 +5,8 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/doors/DoorKindsTest.cpp
   game/locations/doors/DoorSaveTest.cpp
   game/locations/doors/DoorStatesTest.cpp
+  # The bunker floor's scene behaviours.
+  game/locations/scene/BunkerFloorSceneTest.cpp
   game/locations/ForestTriggerTest.cpp
   # Exits and the start scene's choice.
   game/locations/exits/LocationExitTest.cpp

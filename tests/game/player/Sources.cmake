@@ -12,4 +12,6 @@ set(HF_TEST_game_player_SOURCES
   game/player/PlayerLifeTest.cpp
   game/player/PlayerMovementTest.cpp
   game/player/WeaponControllerTest.cpp
+  # The HUD's floating texts and clock.
+  game/player/hud/HudTextsTest.cpp
 )

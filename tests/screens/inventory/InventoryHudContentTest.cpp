@@ -48,6 +48,11 @@
 #include "screens/inventory/stats/HudVitalStats.h"
 #include "screens/inventory/dialogs/NoticeUI.h"
 #include "screens/inventory/stats/StatCategoryUI.h"
+#include "game/player/hud/PlayerHudTypes.h"
+#include "platform/ui/events/EventData.h"
+#include "screens/inventory/tips/TipHoldHandler.h"
+#include "screens/inventory/tips/TipPlacementUIController.h"
+#include "screens/inventory/tips/TipView.h"
 #include "screens/inventory/stats/StatsWindowUI.h"
 #include "ui/windows/UIWindow.h"
 
@@ -64,6 +69,8 @@ protected:
         game::general::RegisterUiComponents();
         game::inventory::RegisterInventoryUiComponents();
         game::hud::RegisterHudComponents();
+        // The HUD's floating texts and clock.
+        game::RegisterPlayerHudComponents();
     }
     using World::Step;
 
@@ -341,6 +348,119 @@ TEST_F(InventoryHudStatsTest, TheStatsButtonOpensTheStatsWindowOverTheGameCoresV
     EXPECT_EQ(LifeRows(*stats)[2], "Water=35/100") << "a changed vital repaints its row";
     ClickObject("StatsButton");
     EXPECT_FALSE(window->IsVisible());
+}
+
+// The HUD's press-and-hold tips: the bag and stats buttons and the stats
+// window's rows, over the HUD's one tip panel.
+class InventoryHudTipsTest : public InventoryHudStatsTest {
+protected:
+    InventoryHudTipsTest() {
+        manager = StartHud();
+        tips = manager ? manager->GetComponent<game::inventory::TipPlacementUIController>() : nullptr;
+        panel = tips ? tips->view.Get() : nullptr;
+    }
+    game::inventory::TipHandler& ButtonTip(const std::string& name) {
+        GameObject* button = GameObject::Find(name);
+        EXPECT_NE(button, nullptr) << name;
+        return *button->GetComponent<game::inventory::TipHandler>();
+    }
+    bool Shown() const { return panel->GetGameObject().ActiveSelf(); }
+    std::string Name() const { return panel->nameText.Get()->GetText(); }
+    bool DescriptionShown() const { return panel->descriptionText.Get()->GetGameObject().ActiveSelf(); }
+    static void Down(game::inventory::TipHoldHandler& handler) {
+        platform::PointerEventData data;
+        handler.OnPointerDown(data);
+    }
+    static void Up(game::inventory::TipHoldHandler& handler) {
+        platform::PointerEventData data;
+        handler.OnPointerUp(data);
+    }
+
+    game::inventory::InventoryUIManager* manager = nullptr;
+    game::inventory::TipPlacementUIController* tips = nullptr;
+    game::inventory::TipView* panel = nullptr;
+};
+
+TEST_F(InventoryHudTipsTest, AButtonsTipShowsOnlyOnceThePressOutlastsTheHoldTime) {
+    ASSERT_NE(panel, nullptr) << "the HUD carries one tip panel";
+    EXPECT_FLOAT_EQ(tips->HoldTime(), 0.35f);
+    struct Case {
+        const char* what;
+        float holdTime;
+        int framesHeld;  // 1/30 s each
+        bool shown;
+    };
+    const Case cases[] = {
+        {"shorter than the hold time", 0.35f, 6, false},
+        {"longer than the hold time", 0.35f, 12, true},
+        {"hold time 0, the press itself", 0.0f, 0, false},
+        {"hold time 0, the first frame after", 0.0f, 1, true},
+    };
+    auto& bag = ButtonTip("BagButton");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tips->holdTime = c.holdTime;
+        Down(bag);
+        Step(c.framesHeld);
+        EXPECT_EQ(Shown(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(Name(), "Backpack");
+            EXPECT_TRUE(DescriptionShown());
+            Step(10);
+            EXPECT_TRUE(Shown()) << "the tip stays while the finger does";
+        }
+        Up(bag);
+        EXPECT_FALSE(Shown());
+        EXPECT_EQ(tips->CurrentId(), "");
+    }
+}
+
+TEST_F(InventoryHudTipsTest, AnotherReleaseAnUntranslatedKeyAndAReparentedPress) {
+    ASSERT_NE(panel, nullptr);
+    auto& bag = ButtonTip("BagButton");
+    auto& stats = ButtonTip("StatsButton");
+    Down(bag);
+    Step(12);
+    ASSERT_TRUE(Shown());
+    Down(stats);
+    Up(stats);
+    EXPECT_TRUE(Shown()) << "the stats button's release leaves the bag's tip";
+    EXPECT_EQ(tips->CurrentId(), "Tips/Bag_Name");
+    Up(bag);
+    EXPECT_FALSE(Shown());
+
+    bag.nameKey = "Tips/Untranslated_Name";
+    Down(bag);
+    Step(12);
+    EXPECT_EQ(Name(), "Tips/Untranslated_Name") << "a key without a translation shows as itself";
+    Up(bag);
+
+    Down(stats);
+    Step(3);
+    stats.GetTransform().SetParent(&bag.GetTransform(), true);
+    EXPECT_FALSE(stats.Pressed());
+    Step(15);
+    EXPECT_FALSE(Shown()) << "moving the element ends its press";
+}
+
+TEST_F(InventoryHudTipsTest, AStatRowsTipIsTheStatsNameWithoutADescription) {
+    ASSERT_NE(panel, nullptr);
+    ClickObject("StatsButton");
+    Step(2);
+    auto* stats = manager->statsWindow.Get()->GetGameObject().GetComponent<game::inventory::StatsWindowUI>();
+    game::inventory::StatTipHandler* row = nullptr;
+    for (platform::Transform* section : stats->lifeContainer.Get()->GetTransform().Children())
+        if (auto* category = section->GetGameObject().GetComponent<game::inventory::StatCategoryUI>())
+            for (platform::Transform* child : category->container.Get()->GetTransform().Children())
+                if (!row) row = child->GetGameObject().GetComponent<game::inventory::StatTipHandler>();
+    ASSERT_NE(row, nullptr) << "every row of the stats window carries a stat tip";
+    Down(*row);
+    Step(12);
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(Name(), "Health");
+    EXPECT_FALSE(DescriptionShown());
+    Up(*row);
+    EXPECT_FALSE(Shown());
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#include "game/crafting/production/CraftingIndicatorHost.h"
+
+#include "game/crafting/production/ProductionStateMarkerConfig.h"
+#include "platform/engine/GameObject.h"
+#include "platform/runtime/Log.h"
+
+namespace game {
+
+platform::WeakRef<CraftingIndicatorHost> CraftingIndicatorHost::instance_;
+
+const platform::Prefab* ProductionStateMarkerModel::GetMarker(ProductionState state,
+                                                              std::string_view stationName) const {
+    const ProductionStateMarkerConfig* asset = config.Get();
+    return asset ? asset->GetMarker(state, stationName) : nullptr;
+}
+
+void CraftingIndicatorHost::Awake() {
+    instance_ = this;
+    model_ = GetComponent<ProductionStateMarkerModel>();
+    if (!model_.Get() || !model_->config.Get())
+        platform::Log::Error("[CraftingIndicatorHost] " + GetGameObject().Name() +
+                                 " has no marker model with a config: stations show no marker",
+                             this);
+}
+
+void CraftingIndicatorHost::OnDestroy() {
+    if (instance_.Get() == this) instance_.Reset();
+}
+
+const platform::Prefab* CraftingIndicatorHost::GetMarker(ProductionState state, std::string_view stationName) const {
+    const ProductionStateMarkerModel* model = model_.Get();
+    return model ? model->GetMarker(state, stationName) : nullptr;
+}
+
+} // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+// Registration of the HUD's floating texts and clock, and of the remote log.
+
+namespace platform {
+class TypeRegistry;
+}
+
+namespace game {
+
+void RegisterPlayerHudTypes(platform::TypeRegistry& registry);
+void RegisterPlayerHudComponents();
+
+} // namespace game
