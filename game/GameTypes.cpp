@@ -9,6 +9,7 @@
 
 #include "framework/state/SavedDataType.h"
 #include "game/actors/base/ActorTypes.h"
+#include "game/actors/companions/CompanionTypes.h"
 #include "game/building/BuildingTypes.h"
 #include "game/core/ApplicationEventHub.h"
 #include "game/core/state/BeforeSaveHandler.h"
@@ -87,6 +88,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterPlayerTypes(registry);
     RegisterLocationTypes(registry);
     RegisterActorTypes(registry);
+    RegisterCompanionTypes(registry);
     RegisterActorEffectTypes(registry);
     RegisterLootTypes(registry);
     RegisterSpawningTypes(registry);
@@ -100,6 +102,7 @@ void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
     dataTypes.Add<audio::VolumeData>();
     RegisterMailDataTypes(dataTypes);
     RegisterLootboxDataTypes(dataTypes);
+    RegisterCompanionDataTypes(dataTypes);
     RegisterMapDataTypes(dataTypes);
     RegisterMonetisationDataTypes(dataTypes);
 }
@@ -124,6 +127,7 @@ void RegisterGameComponents() {
     RegisterPlayerComponents();
     RegisterLocationComponents();
     RegisterActorComponents();
+    RegisterCompanionComponents();
     RegisterActorEffectComponents();
     RegisterLootComponents();
     RegisterLootboxComponents();
