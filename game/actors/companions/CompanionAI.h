@@ -89,9 +89,11 @@ public:
     NavMeshMover* RunToController() const { return mover_.Get(); }
     RagdollDie* RagDoll() const { return ragdoll_.Get(); }
 
+    // One frame of the current state.
+    void Update() override;
+
 protected:
     void Awake() override;
-    void Update() override;
 
 private:
     friend class DeadState;

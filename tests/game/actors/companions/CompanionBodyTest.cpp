@@ -12,6 +12,7 @@
 #include "game/actors/companions/Companion.h"
 #include "game/actors/companions/CompanionAI.h"
 #include "game/actors/companions/CompanionController.h"
+#include "game/actors/companions/CompanionEvents.h"
 #include "game/actors/companions/CompanionService.h"
 #include "game/actors/companions/CompanionSettings.h"
 #include "game/actors/companions/CompanionSpawner.h"

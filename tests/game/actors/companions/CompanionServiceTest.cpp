@@ -66,11 +66,11 @@ protected:
     // The game core and the companion object as the boot scene places them.
     void Boot() {
         heardPtr = std::make_unique<Heard>(Bus());
-        platform::GameObject& coreObject = platform::GameObject::Create("GameCore");
-        coreObject.SetActive(false);
-        coreObject.AddComponent<game::GameControllersHost>();
-        core = &coreObject.AddComponent<game::GameCore>();
-        coreObject.SetActive(true);
+        platform::GameObject& gameCore = platform::GameObject::Create("GameCore");
+        gameCore.SetActive(false);
+        gameCore.AddComponent<game::GameControllersHost>();
+        core = &gameCore.AddComponent<game::GameCore>();
+        gameCore.SetActive(true);
         platform::GameObject& holder = platform::GameObject::Create("Companions");
         holder.SetActive(false);
         data = &holder.AddComponent<CompanionsDataHandler>();
@@ -203,10 +203,10 @@ TEST_F(CompanionServiceTest, LoadingKeepsTheLastGoodRecordAndDropsBadOnesByName)
     const std::string first = "11111111-1111-1111-1111-111111111111";
     const std::string wordy = "33333333-3333-3333-3333-333333333333";
     const std::string last = "22222222-2222-2222-2222-222222222222";
-    const std::string record = R"({"companionType": 52, "endDateTime": )" + std::to_string(kT + 1000) +
+    const std::string good = R"({"companionType": 52, "endDateTime": )" + std::to_string(kT + 1000) +
                                R"(, "activateTime": )" + std::to_string(kT) + "}";
     platform::PlayerPrefs::SetString(
-        kKey, "{\"CompanionData\": {" + Stored(first, record) + ", " + Stored("not-a-guid", record) + ", " +
+        kKey, "{\"CompanionData\": {" + Stored(first, good) + ", " + Stored("not-a-guid", good) + ", " +
                   Stored(wordy, R"({"companionType": 52, "endDateTime": "soon", "activateTime": 0})") + ", " +
                   Stored(last, R"({"companionType": 60, "endDateTime": )" + std::to_string(kT + 5000) +
                                    R"(, "activateTime": )" + std::to_string(kT) + "}") +
