@@ -16,9 +16,8 @@ namespace game {
 platform::WeakRef<CompanionService> CompanionService::instance_;
 
 CompanionService::~CompanionService() {
-    // The item layer and the tick list must not reach a destroyed service.
+    // The item layer must not reach a destroyed service (the tick list holds it weakly).
     if (ItemWorld* world = ItemWorld::Current(); world && world->companions == this) world->companions = nullptr;
-    if (tickRegistered_) Publish(UnregisterTickableEvent(this));
 }
 
 void CompanionService::OnDisabled() {}
@@ -72,10 +71,9 @@ void CompanionService::Initialize() {
     if (!model) return;
     std::vector<std::shared_ptr<ICompanionEntity>> entities;
     model->GetEntities(entities);
-    for (std::size_t i = 0; i < entities.size(); ++i) {
-        if (i + 1 == entities.size()) OnEntityCreated(entities[i]);
-        else model->Remove(entities[i]);
-    }
+    for (std::size_t i = 0; i + 1 < entities.size(); ++i) model->Remove(entities[i]);
+    // The loaded data may have made it current already.
+    if (!entities.empty() && current_ != entities.back()) OnEntityCreated(entities.back());
 }
 
 void CompanionService::Activate(std::int32_t itemId) {
