@@ -15,9 +15,11 @@
 
 #include "game/GameBootstrap.h"
 #include "game/actors/companions/Companion.h"
+#include "game/actors/companions/CompanionController.h"
 #include "game/actors/companions/CompanionService.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
+#include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "services/time/TimeService.h"
 #include "tests/game/BootedGame.h"
@@ -136,6 +138,9 @@ TEST_F(CompanionKill, TheDroneComesBackWithItsEndTimeAndLeavesOnceThatHasPassed)
         EXPECT_FLOAT_EQ(service->Companion()->HP(), 80);
         game.Engine().StepFrames(5);
         EXPECT_NE(service->Companion(), nullptr);
+        const auto* body = platform::FindObjectOfType<game::CompanionController>();
+        ASSERT_NE(body, nullptr) << "its body stands at home";
+        EXPECT_EQ(body->Companion(), service->Companion());
         gametest::ExpectNoErrors(game.log);
     }
     endpoint.Stop();
