@@ -143,7 +143,7 @@ void CompanionService::SetCompanion(std::shared_ptr<game::Companion> companion) 
     }
 }
 
-void CompanionService::Tick(std::int64_t now) { Check(now); }
+void CompanionService::Tick(std::int64_t now) { Check(clock_ ? clock_() : now); }
 
 void CompanionService::Check(std::int64_t now) {
     if (!companion_) return;

@@ -71,6 +71,9 @@ void CompanionSpawner::TrySpawn() {
             if (body) platform::Destroy(*body);
             return;
         }
+        // The body keeps the template's name (the log and the texts name it).
+        const std::string& name = prefab->Name();
+        body->SetName(name.substr(name.find_last_of('/') + 1));
         instance_ = controller;
     }
     platform::Log::Info("[CompanionSpawner] companion body set up in " +
