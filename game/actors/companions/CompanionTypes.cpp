@@ -18,11 +18,11 @@ void RegisterCompanionTypes(platform::TypeRegistry& registry) {
                 CompanionAI, CompanionSettings, CompanionCreatedEvent, CompanionDestroyedEvent,
                 CompanionActivatedEvent, ConsumeCompanionTimeEvent, CompanionKilledEvent,
                 CompanionInteractionDoneEvent, CompanionMoveCommand>(registry);
-    CompanionSettings::RegisterAssetType();
 }
 
 void RegisterCompanionComponents() {
     RegisterAllComponents<CompanionsDataHandler, CompanionService, CompanionSpawner, CompanionController, CompanionAI>();
+    CompanionSettings::RegisterAssetType();
     using platform::ComponentRegistry;
     ComponentRegistry::RegisterMessage<CompanionAI>("DidFinishAppear", &CompanionAI::DidFinishAppear);
     ComponentRegistry::RegisterMessage<CompanionAI>("Hit", &CompanionAI::Hit);

@@ -9,8 +9,8 @@ class SavedDataTypes;
 
 namespace game {
 
-// The companion's types by name, its components and animation events for
-// scene files, its settings asset and its saved data.
+// The companion's types by name; its components, animation events and
+// settings asset for scene files (with an engine bound); its saved data.
 void RegisterCompanionTypes(platform::TypeRegistry& registry);
 void RegisterCompanionComponents();
 void RegisterCompanionDataTypes(framework::SavedDataTypes& dataTypes);

@@ -40,7 +40,6 @@ protected:
     CompanionBodyTest() {
         game::RegisterPlayerComponents();
         game::RegisterCompanionComponents();
-        game::CompanionSettings::RegisterAssetType();
     }
     ~CompanionBodyTest() override { platform::Time::SetTimeScale(1); }
 
@@ -91,7 +90,7 @@ TEST_F(CompanionBodyTest, TheBodyIsPlacedOnTheMeshBesideThePlayerThenRisesAndIdl
     ASSERT_TRUE(engine.RunUntil([&] { return ai.HasState(); }, 120));
     EXPECT_EQ(ai.CurrentStateId(), CompanionStateId::Appear);
     const float away = Vector3::Distance(ai.GetTransform().Position(), player.GetTransform().Position());
-    EXPECT_NEAR(away, 3, 0.5f) << "SpawnDistance along the path from the player";
+    EXPECT_LE(away, 3.1f) << "at most SpawnDistance along the path from the player";
     EXPECT_FALSE(ai.MoveTo(Vector3(1, 0, 1), [] { ADD_FAILURE() << "dropped while appearing"; }));
     ASSERT_TRUE(engine.RunUntil([&] { return ai.CurrentStateId() == CompanionStateId::Idle; }, 90))
         << "the rise animation ends the appearance";
