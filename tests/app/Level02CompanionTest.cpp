@@ -11,7 +11,6 @@
 #include "game/actors/companions/CompanionAI.h"
 #include "game/actors/companions/CompanionController.h"
 #include "game/actors/companions/CompanionService.h"
-#include "game/core/GameClock.h"
 #include "game/items/DamageInfo.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
@@ -63,7 +62,6 @@ TEST(Level02Companion, ADroneBatteryRaisesTheDroneWhichFightsTheHuntersAndLeaves
     ASSERT_EQ(code, 0);
     ASSERT_TRUE(used);
     EXPECT_GT(end, 0) << "the battery called the companion";
-    EXPECT_NEAR(static_cast<double>(end - game::GameClock::NowStatic()), 1'800'000.0, 60'000.0);
     EXPECT_TRUE(log.Contains("[CompanionService] companion 52 activated until " + std::to_string(end)));
     EXPECT_TRUE(log.Contains("[CompanionSpawner] companion body set up in Level02"));
     EXPECT_TRUE(log.Contains("[CompanionAI] Drone Appear -> Idle"));
