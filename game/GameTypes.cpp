@@ -11,6 +11,7 @@
 
 #include "framework/state/SavedDataType.h"
 #include "game/actors/base/ActorTypes.h"
+#include "game/actors/companions/CompanionTypes.h"
 #include "game/building/BuildingTypes.h"
 #include "game/core/ApplicationEventHub.h"
 #include "game/core/state/BeforeSaveHandler.h"
@@ -97,6 +98,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterLocationTypes(registry);
     RegisterLocationSceneTypes(registry);
     RegisterActorTypes(registry);
+    RegisterCompanionTypes(registry);
     RegisterActorEffectTypes(registry);
     RegisterLootTypes(registry);
     RegisterSpawningTypes(registry);
@@ -111,6 +113,7 @@ void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
     RegisterPlayerLifeDataTypes(dataTypes);
     RegisterMailDataTypes(dataTypes);
     RegisterLootboxDataTypes(dataTypes);
+    RegisterCompanionDataTypes(dataTypes);
     RegisterMapDataTypes(dataTypes);
     RegisterProgressionDataTypes(dataTypes);
     RegisterMonetisationDataTypes(dataTypes);
@@ -141,6 +144,7 @@ void RegisterGameComponents() {
     RegisterLocationComponents();
     RegisterLocationSceneComponents();
     RegisterActorComponents();
+    RegisterCompanionComponents();
     RegisterActorEffectComponents();
     RegisterLootComponents();
     RegisterMailComponents();

@@ -11,7 +11,6 @@
 #include "game/loot/containers/DestructibleContainerObject.h"
 #include "game/loot/containers/ExplosiveContainer.h"
 #include "game/loot/containers/FrankieContainerObject.h"
-#include "game/loot/containers/LocationCompanion.h"
 #include "game/loot/containers/MonsterLootObject.h"
 #include "game/loot/generation/LootGeneratorRegistry.h"
 #include "game/loot/generation/LootTableRegistry.h"
@@ -33,7 +32,7 @@ namespace game {
 
 #define HF_LOOT_CONTAINERS                                                                                       \
     ContainerObject, BreakableContainerObject, DestructibleContainerObject, ExplosiveContainer, FrankieContainerObject, \
-        MonsterLootObject, LocationCompanion, TieredLootGenerator, LootTableRegistry, LootGeneratorRegistry
+        MonsterLootObject, TieredLootGenerator, LootTableRegistry, LootGeneratorRegistry
 
 void RegisterLootTypes(platform::TypeRegistry& registry) {
     RegisterAll<HF_LOOT_CONTAINERS>(registry);

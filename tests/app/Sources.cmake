@@ -14,6 +14,7 @@ set(HF_TEST_app_SOURCES
   app/Level02SaveTest.cpp
   app/Level02DoorTest.cpp
   app/Level02SpawnTest.cpp
+  app/Level02CompanionTest.cpp
   app/MainRoadView.cpp
   app/MainRoadTest.cpp
   app/MainRoadKillTest.cpp

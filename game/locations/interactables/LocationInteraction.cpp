@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "framework/events/EventManager.h"
+#include "game/locations/interactables/ICompanionErrand.h"
 #include "game/locations/interactables/IToolEffect.h"
 #include "game/core/events/GameEvents.h"
 #include "game/items/InventoryManager.h"
@@ -108,6 +109,13 @@ UseResult LocationInteraction::Use(InteractableObject& target) {
         }
         case InteractionKind::InteractingELock:
             return UseResult::Refused;
+        case InteractionKind::SendCompanion: {
+            // The companion completes the use when it reaches the point.
+            ICompanionErrand* errand = ICompanionErrand::Current();
+            if (!errand || !errand->SendCompanion(target, target.FocusTransform().Position())) return UseResult::Refused;
+            platform::Log::Info("Use " + name + ": companion sent", this);
+            return UseResult::Used;
+        }
         default:
             break;
     }

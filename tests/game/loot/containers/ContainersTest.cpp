@@ -6,9 +6,10 @@
 #include "game/loot/containers/BreakableContainerObject.h"
 #include "game/loot/containers/ContainerObject.h"
 #include "game/loot/containers/DestructibleContainerObject.h"
+#include "game/actors/companions/Companion.h"
+#include "game/actors/companions/CompanionService.h"
 #include "game/loot/containers/ExplosiveContainer.h"
 #include "game/loot/containers/FrankieContainerObject.h"
-#include "game/loot/containers/LocationCompanion.h"
 #include "game/loot/containers/MonsterLootObject.h"
 #include "game/loot/BoxTrigger.h"
 #include "game/player/BaseCharacterController.h"
@@ -252,11 +253,21 @@ TEST_F(ContainersTest, TheBlastHitsEachLiveCharacterInsideOnce) {
 TEST_F(ContainersTest, TheCompanionsContainerRefusesWithoutALiveCompanion) {
     auto& fetch = Crate<game::FrankieContainerObject>(0.0f);
     EXPECT_FALSE(fetch.CanInteract()) << "no companion";
-    auto& companion = platform::GameObject::Create("Companion").AddComponent<game::LocationCompanion>();
-    companion.isDead = true;
-    EXPECT_FALSE(fetch.CanInteract()) << "a dead companion";
-    companion.isDead = false;
+    // The companion service, bound by hand (its object stays asleep, off the framework).
+    auto& holder = platform::GameObject::Create("Companions");
+    holder.SetActive(false);
+    auto& data = holder.AddComponent<game::CompanionsDataHandler>();
+    auto& service = holder.AddComponent<game::CompanionService>();
+    service.SetModel(&data);
+    service.Inject();
+    service.Subscribe();
+    EXPECT_FALSE(fetch.CanInteract()) << "a service without a companion";
+    service.Activate(52);
+    ASSERT_NE(service.Companion(), nullptr);
     EXPECT_FALSE(fetch.CanInteract()) << "no player";
+    service.Companion()->TakeDamage(1000);
+    EXPECT_EQ(service.Companion(), nullptr) << "a companion out of health is gone";
+    EXPECT_FALSE(fetch.CanInteract()) << "a dead companion";
     fetch.usable = false;
     EXPECT_FALSE(fetch.CanInteract());
     EXPECT_EQ(&fetch.SendPoint(), &fetch.FocusTransform());

@@ -1,0 +1,162 @@
+// The drone survives the game being killed. A child process uses a drone
+// battery at home, goes through a save point and is killed with SIGKILL. Ten
+// minutes later by the trusted clock (served from 127.0.0.1) the drone is back
+// at full health with its end time; started again after its end, it leaves at
+// the first tick.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "game/GameBootstrap.h"
+#include "game/actors/companions/Companion.h"
+#include "game/actors/companions/CompanionController.h"
+#include "game/actors/companions/CompanionService.h"
+#include "game/items/InventoryItemBase.h"
+#include "game/items/InventoryManager.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/engine/SceneManager.h"
+#include "services/time/TimeService.h"
+#include "tests/game/BootedGame.h"
+#include "tests/game/KilledChild.h"
+#include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/services/ServicesTestSupport.h"
+
+namespace companiontest {
+namespace {
+
+constexpr std::uint32_t kDroneBattery = 52;
+constexpr std::int64_t kLife = 1'800'000;
+
+std::string ServerTime(std::time_t testStart, int secondsAfterStart) {
+    const std::time_t at = testStart + 10 + secondsAfterStart;
+    std::tm utc{};
+    gmtime_r(&at, &utc);
+    char text[64];
+    std::strftime(text, sizeof text, "\"%Y-%m-%dT%H:%M:%S.0000000Z\"", &utc);
+    return text;
+}
+
+// The shipped service settings with the trusted time from the test's endpoint.
+std::filesystem::path ServiceSettingsFor(const std::filesystem::path& folder, const std::string& url) {
+    std::ifstream in(std::filesystem::path(HF_CONTENT_DIR) / "settings" / "services.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string settings = text.str();
+    const std::string internetOff = "\"IsEnabled\": false,\n      \"ServiceTypeName\": \"Services.Internet.InternetService";
+    if (const std::size_t at = settings.find(internetOff); at != std::string::npos)
+        settings.replace(at, std::string("\"IsEnabled\": false").size(), "\"IsEnabled\": true");
+    const std::string local = "\"Behaviour\": \"Local\"";
+    settings.replace(settings.find(local), local.size(), "\"Behaviour\": \"Standard\"");
+    for (std::size_t at; (at = settings.find("http://localhost:7101/api/datetime")) != std::string::npos;)
+        settings.replace(at, std::string("http://localhost:7101/api/datetime").size(), url);
+    const std::filesystem::path file = folder / "services.trusted-time.json";
+    std::ofstream(file) << settings;
+    return file;
+}
+
+// Boots home on trusted time with the companion service up. The endpoint
+// answers on its own thread, so frames are paced by the wall clock (up to 20 s).
+game::CompanionService* AtHome(gametest::BootedGame& game) {
+    auto ready = [] {
+        auto* root = game::GameBootstrap::Instance();
+        return root && root->StartupDone() && platform::SceneManager::GetActiveScene().name == "HomeLocation" &&
+               services::TimeService::HasTime() && game::CompanionService::Instance() &&
+               game::InventoryManager::Current();
+    };
+    for (int frame = 0; frame < 4000 && !ready(); ++frame) {
+        game.Engine().StepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!ready()) return nullptr;
+    return game::CompanionService::Instance();
+}
+
+void ServeTrustedTime(services::testing::ScriptedEndpoint& endpoint, const std::filesystem::path& folder,
+                      std::time_t testStart, int secondsAfterStart) {
+    endpoint.Start();
+    endpoint.Answer(200, ServerTime(testStart, secondsAfterStart));
+    game::GameBootstrap::SetServiceSettingsOverride(ServiceSettingsFor(folder, endpoint.Url()).string());
+}
+
+[[noreturn]] void ChildBody(const std::filesystem::path& dataDir, std::time_t testStart, int reportFd) {
+    char report = 'E';
+    {
+        services::testing::ScriptedEndpoint endpoint{"/api/datetime"};
+        ServeTrustedTime(endpoint, dataDir.parent_path(), testStart, 0);
+        gametest::BootedGame game(dataDir);
+        game::CompanionService* service = AtHome(game);
+        report = service ? 'H' : 'B';
+        game::InventoryManager* inventory = game::InventoryManager::Current();
+        if (service && inventory && inventory->AddItem(kDroneBattery, "Test", 1)) {
+            if (game::InventoryItemBase* battery = inventory->FindInLootCollections(kDroneBattery)) battery->Use();
+            if (service->Companion()) {
+                game.Engine().StepFrames(2);
+                game.Engine().SetFocus(false);  // going to the background: a save point
+                game.Engine().SetPaused(true);
+                report = 'R';
+            }
+        }
+        gametest::ReportAndAwaitKill(reportFd, report);
+    }
+}
+
+class CompanionKill : public ::testing::Test {
+protected:
+    void TearDown() override {
+        game::GameBootstrap::SetServiceSettingsOverride(std::nullopt);
+        endpoint.Stop();
+    }
+    services::testing::ScriptedEndpoint endpoint{"/api/datetime"};
+    platform::testing::TemporaryFolder data;
+};
+
+TEST_F(CompanionKill, TheDroneComesBackWithItsEndTimeAndLeavesOnceThatHasPassed) {
+    const std::time_t start = std::time(nullptr);
+    const gametest::KilledChild child =
+        gametest::RunChildAndKill([&](int reportFd) { ChildBody(data.Path(), start, reportFd); });
+    // B: never home on trusted time; H: the battery called no companion.
+    ASSERT_EQ(child.report, 'R');
+    ASSERT_TRUE(child.killed);
+
+    const std::int64_t activatedNear = static_cast<std::int64_t>(start + 10) * 1000;
+    std::int64_t end = 0;
+    ServeTrustedTime(endpoint, data.Path().parent_path(), start, 600);
+    {
+        gametest::BootedGame game(data.Path());
+        game::CompanionService* service = AtHome(game);
+        ASSERT_NE(service, nullptr);
+        ASSERT_NE(service->Companion(), nullptr) << "the drone is back";
+        end = service->Companion()->EndTimestamp();
+        // The trusted clock runs a few seconds behind its server.
+        EXPECT_GE(end - activatedNear, kLife - 10'000);
+        EXPECT_LE(end - activatedNear, kLife + 30'000) << "its end time from the first run";
+        EXPECT_FLOAT_EQ(service->Companion()->HP(), 80);
+        game.Engine().StepFrames(5);
+        EXPECT_NE(service->Companion(), nullptr);
+        const auto* body = platform::FindObjectOfType<game::CompanionController>();
+        if (!body)
+            for (const auto& entry : game.log.Entries())
+                if (entry.message.find("ompanion") != std::string::npos) ADD_FAILURE() << entry.message;
+        ASSERT_NE(body, nullptr) << "its body stands at home";
+        EXPECT_EQ(body->Companion(), service->Companion());
+        gametest::ExpectNoErrors(game.log);
+    }
+    endpoint.Stop();
+    ServeTrustedTime(endpoint, data.Path().parent_path(), start, 1900);
+    gametest::BootedGame late(data.Path());
+    game::CompanionService* service = AtHome(late);
+    ASSERT_NE(service, nullptr);
+    late.Engine().StepFrames(3);
+    EXPECT_EQ(service->Companion(), nullptr) << "past its end it leaves at the first tick";
+    EXPECT_TRUE(late.log.Contains("[CompanionService] companion 52 left"));
+    gametest::ExpectNoErrors(late.log);
+}
+
+} // namespace
+} // namespace companiontest
