@@ -29,7 +29,7 @@ class CompanionSpawner : public platform::Behaviour {
 public:
     platform::WeakRef<platform::Prefab> Template;
     std::vector<std::string> ExcludedScenes{"InitializationScene", "IntermediateScene", "InitializationServiceScene",
-                                            "Locations", "MainMenu"};
+                                            "Locations", "MainMenu", "Resources"};
 
     CompanionController* Instance() const { return instance_.Get(); }
     bool CanInstantiate() const { return canInstantiate_; }
