@@ -161,7 +161,7 @@ void BM_TutorialTriggerEvent200Triggers150Tutorials(benchmark::State& state) {
         type = (type + 1) % kTypes;
     }
     if (world.ActiveCount() != kActive) state.SkipWithError("the event changed the active tutorials");
-    benchmark::DoNotOptimize(world.controller->Shown().size());
+    state.counters["shown"] = static_cast<double>(world.controller->Shown().size());
 }
 BENCHMARK(BM_TutorialTriggerEvent200Triggers150Tutorials)->Unit(benchmark::kMicrosecond);
 
@@ -178,7 +178,7 @@ void BM_TutorialMarkers40EnabledInAFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
     if (world.ActiveCount() != kActive) state.SkipWithError("enabling the markers changed the active tutorials");
-    benchmark::DoNotOptimize(world.controller->Shown().size());
+    state.counters["shown"] = static_cast<double>(world.controller->Shown().size());
 }
 BENCHMARK(BM_TutorialMarkers40EnabledInAFrame)->Unit(benchmark::kMicrosecond);
 
