@@ -4,4 +4,5 @@ set(HF_BENCH_screens_SOURCES
   screens/hud/TimerTextBench.cpp
   screens/inventory/DragDropBench.cpp
   screens/inventory/HomeStorageBench.cpp
+  screens/mail/MailboxFrameBench.cpp
 )

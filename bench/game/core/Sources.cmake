@@ -3,4 +3,5 @@ set(HF_BENCH_game_core_SOURCES
   game/core/GameCoreBench.cpp
   game/core/GameManagerBench.cpp
   game/core/MigrationCheckpointBench.cpp
+  game/core/StatisticCraftsBench.cpp
 )

@@ -3,8 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "game/actors/ai/MeleeEnemyAI.h"
+#include "game/actors/character/EnemyCharacter.h"
 #include "game/locations/root/LocationSettings.h"
-#include "game/player/BaseCharacterController.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/player/tracking/EnemyTrackingController.h"
@@ -55,14 +56,21 @@ void BM_TrackingOneFrame(benchmark::State& state) {
     tracking.Initialize();
     const auto count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
+        // A standing zombie: a character with its movement, so that it is alive
+        // and enters the location's roster when it starts.
         GameObject& go = GameObject::Create("Walker");
+        go.SetActive(false);
         go.GetTransform().SetPosition(Vector3(-18.0f + static_cast<float>(i % 10) * 4, 0,
                                               8.0f + static_cast<float>(i / 10) * 1.5f));
-        location.RegisterEnemy(go.AddComponent<game::BaseCharacterController>());
+        go.AddComponent<game::MeleeEnemyAI>().SetEnabled(false);
+        go.AddComponent<game::EnemyCharacter>();
+        go.SetActive(true);
     }
     engine.StepFrames(3);
     for (auto _ : state) tracking.Update();
-    if (tracking.Tracked().size() != static_cast<std::size_t>(count)) state.SkipWithError("not every creature is tracked");
+    if (location.Enemies().size() != static_cast<std::size_t>(count) ||
+        tracking.Tracked().size() != static_cast<std::size_t>(count))
+        state.SkipWithError("not every creature is tracked");
     tracking.Unsubscribe();
 }
 BENCHMARK(BM_TrackingOneFrame)->Arg(100)->Unit(benchmark::kMicrosecond);

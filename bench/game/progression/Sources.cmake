@@ -1,3 +1,4 @@
 set(HF_BENCH_game_progression_SOURCES
   game/progression/QuestStartupBench.cpp
+  game/progression/TutorialTriggerBench.cpp
 )
