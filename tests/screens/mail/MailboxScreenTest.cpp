@@ -15,6 +15,7 @@
 #include "game/monetisation/rewards/RewardGrantEvents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/InputScript.h"
 #include "platform/ui/RectTransformUtility.h"
@@ -205,6 +206,29 @@ TEST_F(MailboxScreenTest, TheShelfOpensAnOwnedBoxAndTheMailboxShowsAgainAfterIts
     lootboxes->OpenLootboxes(104, 1, items);
     run.Step();
     EXPECT_TRUE(shelf->Cells().empty());
+    gametest::ExpectNoErrors(run.game->log);
+}
+
+// The forest's HUD carries the mailbox too: there its button shows the same
+// badge and opens the same gifts.
+TEST(MailboxOnTheRoad, TheForestsMailButtonOpensTheGiftsUnderItsBadge) {
+    MailGame run;
+    ASSERT_NE(platform::SceneManager::LoadSceneAsync("Level02"), nullptr);
+    ASSERT_TRUE(run.game->Engine().RunUntil(
+        [] { return platform::SceneManager::GetActiveScene().name == "Level02"; }, 300));
+    run.Step(5);
+    auto* button = Find<game::mail::MailButtonView>();
+    auto* window = Find<MailboxWindow>();
+    ASSERT_NE(button, nullptr) << "Level02's HUD holds the mail button";
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(TextOf(button->badge->countText), "4");
+    EXPECT_FALSE(window->IsActive());
+    const platform::Vector2 at =
+        platform::RectTransformUtility::WorldToScreenPoint(nullptr, button->GetTransform().Position());
+    platform::InputScript().MoveMouse(at).Wait(1).MouseDown(0, at).Wait(1).MouseUp(0, at).Wait(1).Play();
+    run.Step(5);
+    EXPECT_TRUE(window->IsActive()) << "the button opened the mailbox";
+    EXPECT_EQ(window->Rows().size(), 4u);
     gametest::ExpectNoErrors(run.game->log);
 }
 
