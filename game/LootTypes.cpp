@@ -37,7 +37,7 @@ namespace game {
 void RegisterLootTypes(platform::TypeRegistry& registry) {
     RegisterAll<HF_LOOT_CONTAINERS>(registry);
     RegisterAll<BoxTrigger, InventoryLootGenerator, LootTable, PrefsContainerSaver, inventory::LootWindow,
-                MapMarker, QuestSlotManager, UiAnimationRequestEvent, TakeAllPressedSignal>(registry);
+                MapMarker, QuestSlotManager, ShowMiniTutorialEvent, TakeAllPressedSignal>(registry);
 }
 
 void RegisterLootComponents() {

@@ -248,10 +248,10 @@ void BoxUI::SetTutorialKey(const std::string& key) {
 void BoxUI::RequestHighlight(const platform::RectTransform* target, const HighlightArgs& args) {
     framework::EventManager* bus = Bus();
     if (!bus) return;
-    UiAnimationRequestEvent request;
+    ShowMiniTutorialEvent request;
     request.targets.push_back(target);
     request.highlights.push_back(args);
-    request.mode = 1;
+    request.obsoleteMode = true;
     request.delay = 0.1f;
     bus->Publish(request);
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
+#include "ui/general/TutorialPressReporter.h"
 #include "ui/general/TutorialTargetMarker.h"
 
 namespace game::mail {
@@ -31,6 +32,7 @@ void MailItemView::Create() {
         button->onClick.AddListener({this, &MailItemView::Take});
         platform::GameObject& object = button->GetGameObject();
         if (!object.GetComponent<general::TutorialTargetMarker>()) object.AddComponent<general::TutorialTargetMarker>();
+        if (!object.GetComponent<general::TutorialPressReporter>()) object.AddComponent<general::TutorialPressReporter>();
     }
 }
 
@@ -48,9 +50,13 @@ void MailItemView::Initialize(MailEntityPtr entity, TakeCallback take, InfoCallb
         text->SetText(definition ? definition->Description() : std::string());
     if (platform::Text* text = countText.Get()) text->SetText("x" + std::to_string(entity_->Record().Count()));
     GetTransform().SetLocalScale({1, 1, 1});
-    if (platform::Button* button = takeButton.Get())
-        if (auto* marker = button->GetGameObject().GetComponent<general::TutorialTargetMarker>())
-            marker->SetKeyById(std::string(kTutorialKeyPrefix) + (definition ? definition->ItemName() : std::string()));
+    if (platform::Button* button = takeButton.Get()) {
+        // The tutorial marks the take button and hears its press under one key.
+        const std::string key = std::string(kTutorialKeyPrefix) + (definition ? definition->ItemName() : std::string());
+        platform::GameObject& object = button->GetGameObject();
+        if (auto* marker = object.GetComponent<general::TutorialTargetMarker>()) marker->SetKeyById(key);
+        if (auto* reporter = object.GetComponent<general::TutorialPressReporter>()) reporter->key = key;
+    }
 }
 
 void MailItemView::SetTimer(const std::string& text) {

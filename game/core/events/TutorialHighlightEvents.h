@@ -46,15 +46,16 @@ struct HighlightArgs {
     TutorialStep endStep = TutorialStep::Undefined;
 };
 
-struct UiAnimationRequestEvent : framework::IEvent {
-    HF_EVENT_BODY(UiAnimationRequestEvent)
+// A request for a mini-tutorial: the highlight layer queues it and plays it
+// after its delay; the loot window's tips ask in the older style.
+struct ShowMiniTutorialEvent : framework::IEvent {
+    HF_EVENT_BODY(ShowMiniTutorialEvent)
     std::vector<const platform::RectTransform*> targets;
     std::vector<HighlightArgs> highlights;
-    std::int32_t mode = 1;
+    bool obsoleteMode = false;
     float delay = 0.0f;
 };
-HF_TYPE(UiAnimationRequestEvent, "Survival.Tutorial.UiAnimationRequestEvent", HF_BASES(framework::IEvent),
-        .module = "Game")
+HF_TYPE(ShowMiniTutorialEvent, "Survival.Tutorial.ShowMiniTutorialEvent", HF_BASES(framework::IEvent), .module = "Game")
 
 struct TakeAllPressedSignal : framework::IEvent {
     HF_EVENT_BODY(TakeAllPressedSignal)

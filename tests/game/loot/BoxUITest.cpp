@@ -143,12 +143,15 @@ TEST_F(BoxUITest, TheTutorialTipsCountUpAndTheFourthHasNoSteps) {
     std::vector<game::HighlightArgs> requests;
     struct Recorder : platform::Object {
         std::vector<game::HighlightArgs>* out = nullptr;
-        void On(const game::UiAnimationRequestEvent& request) {
+        void On(const game::ShowMiniTutorialEvent& request) {
+            // Older-style mini-tutorials, a tenth of a second after the window shows.
+            EXPECT_TRUE(request.obsoleteMode);
+            EXPECT_FLOAT_EQ(request.delay, 0.1f);
             for (const auto& args : request.highlights) out->push_back(args);
         }
     } recorder;
     recorder.out = &requests;
-    bus.Subscribe<game::UiAnimationRequestEvent>(&recorder, &Recorder::On);
+    bus.Subscribe<game::ShowMiniTutorialEvent>(&recorder, &Recorder::On);
     Window().RunTutorial = true;
     for (int i = 0; i < 4; ++i) Window().OnWindowShown();
     ASSERT_EQ(requests.size(), 4u);

@@ -26,6 +26,7 @@
 #include "screens/mail/MailboxLootboxShelf.h"
 #include "screens/mail/MailboxWindow.h"
 #include "tests/game/loot/mail/MailGame.h"
+#include "ui/general/TutorialPressReporter.h"
 #include "ui/general/TutorialTargetMarker.h"
 #include "ui/windows/UIWindow.h"
 #include "ui/windows/WindowEvents.h"
@@ -98,6 +99,9 @@ TEST_F(MailboxScreenTest, TheButtonOpensTheStarterGiftsUnderItsBadgeAndATakeEmpt
         const auto* marker = row->takeButton->GetGameObject().GetComponent<game::general::TutorialTargetMarker>();
         ASSERT_NE(marker, nullptr);
         EXPECT_EQ(marker->Key(), "Mail/MailItem_" + row->Entity()->ResultItem()->ItemName());
+        const auto* reporter = row->takeButton->GetGameObject().GetComponent<game::general::TutorialPressReporter>();
+        ASSERT_NE(reporter, nullptr) << "the tutorial hears the take button's press";
+        EXPECT_EQ(reporter->key, marker->Key());
     }
     EXPECT_EQ(rows, (std::map<std::string, std::string>{
                         {"Axe", "x1"}, {"Canned Beans", "x3"}, {"Water Bottle", "x2"}, {"Bandage", "x3"}}));
