@@ -342,7 +342,7 @@ void DeadState::Enter() {
 
 void DeadState::Exit() {
     StopHiding();
-    if (RagdollDie* ragdoll = Owner()->RagDoll()) ragdoll->DisableRagdoll();
+    if (RagdollDie* ragdoll = Owner()->RagDoll()) ragdoll->Freeze();
 }
 
 void WarpState::Execute() {

@@ -2,6 +2,7 @@
 
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerTimeController.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/widgets/Text.h"
 
 namespace game {
