@@ -146,6 +146,9 @@ TEST(LocationsRun, AnEntryFromTheMapCompletesInTheLocationsSceneAndIsSaved) {
     platform::Json::ReadInto(platform::PlayerPrefs::GetString("Scripts.Map.MVC.Model.Location.LocationConditionData"),
                              visited);
     EXPECT_EQ(visited.VisitedLocations, std::vector<std::string>{"HomeLocation"});
+    // An entry may draw an interstitial: it ends before the game does.
+    if (game.log.Contains("[AdDebugger] Ad 'interstitial'") || game.log.Contains("Request placementId: interstitial"))
+        game.Engine().RunUntil([&] { return game.log.Contains("[AdDebugger] Ad 'interstitial'"); }, 600);
     ExpectNoErrors(game.log);
 }
 

@@ -255,7 +255,9 @@ TEST_F(ExitFlags, EachTargetLeavesItsFlagsAndItsNextScene) {
         game::PrefsStore::Clear();
         requests.requests.clear();
         LoadNamed(c.from);
+        // Kept over loads: the last case's request may still be loading its scene.
         platform::GameObject& go = platform::GameObject::Create("Exit");
+        platform::DontDestroyOnLoad(go);
         go.SetActive(false);
         LocationExit& exit = go.AddComponent<LocationExit>();
         exit.TargetScene = c.target;
@@ -274,6 +276,7 @@ TEST_F(ExitFlags, EachTargetLeavesItsFlagsAndItsNextScene) {
         EXPECT_EQ(game::PrefsX::GetBool(LocationExit::kPortalFxKey, false), c.portal) << c.from << " -> " << c.target;
         ASSERT_EQ(requests.requests.size(), 1u) << c.from << " -> " << c.target << ": one load per exit";
         EXPECT_EQ(requests.requests[0], std::vector<std::string>{c.next});
+        platform::Destroy(go);
     }
     Bus().Unsubscribe<game::SceneLoadRequest>(&requests, &RequestLog::OnRequest);
 }
