@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/game/TrustedTimeSettings.h"
+
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -45,35 +47,8 @@ constexpr std::uint32_t kNails = 26;
 constexpr float kRound = 30.0f / 1.25f;  // the level-1 workbench's factor: 24 s
 constexpr std::uint32_t kPlanksLaid = 15;
 
-// The server's answer: the device's time when the test began plus the seconds given.
-std::string ServerTime(std::time_t testStart, int secondsAfterStart) {
-    const std::time_t at = testStart + 10 + secondsAfterStart;
-    std::tm utc{};
-    gmtime_r(&at, &utc);
-    char text[64];
-    std::strftime(text, sizeof text, "\"%Y-%m-%dT%H:%M:%S.0000000Z\"", &utc);
-    return text;
-}
-
-// The shipped service settings with the trusted time from the test's endpoint.
-std::filesystem::path ServiceSettingsFor(const std::filesystem::path& folder, const std::string& url) {
-    std::ifstream in(std::filesystem::path(HF_CONTENT_DIR) / "settings" / "services.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string settings = text.str();
-    // The trusted behaviour asks its endpoint through the internet check, which the shipped file leaves off.
-    const std::string internetOff = "\"IsEnabled\": false,\n      \"ServiceTypeName\": \"Services.Internet.InternetService";
-    if (const std::size_t at = settings.find(internetOff); at != std::string::npos)
-        settings.replace(at, std::string("\"IsEnabled\": false").size(), "\"IsEnabled\": true");
-    // The cloud sync stays on, as shipped: the restart must keep the later local save point over the boot's snapshot.
-    const std::string local = "\"Behaviour\": \"Local\"";
-    settings.replace(settings.find(local), local.size(), "\"Behaviour\": \"Standard\"");
-    for (std::size_t at; (at = settings.find("http://localhost:7101/api/datetime")) != std::string::npos;)
-        settings.replace(at, std::string("http://localhost:7101/api/datetime").size(), url);
-    const std::filesystem::path file = folder / "services.trusted-time.json";
-    std::ofstream(file) << settings;
-    return file;
-}
+using gametest::ServerTime;
+using gametest::ServiceSettingsFor;
 
 // Boots into the home location and waits until its workbench has started up on
 // trusted time. The endpoint answers on its own thread, so frames are paced by

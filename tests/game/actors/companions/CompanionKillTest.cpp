@@ -5,6 +5,8 @@
 // the first tick.
 #include <gtest/gtest.h>
 
+#include "tests/game/TrustedTimeSettings.h"
+
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -33,32 +35,8 @@ namespace {
 constexpr std::uint32_t kDroneBattery = 52;
 constexpr std::int64_t kLife = 1'800'000;
 
-std::string ServerTime(std::time_t testStart, int secondsAfterStart) {
-    const std::time_t at = testStart + 10 + secondsAfterStart;
-    std::tm utc{};
-    gmtime_r(&at, &utc);
-    char text[64];
-    std::strftime(text, sizeof text, "\"%Y-%m-%dT%H:%M:%S.0000000Z\"", &utc);
-    return text;
-}
-
-// The shipped service settings with the trusted time from the test's endpoint.
-std::filesystem::path ServiceSettingsFor(const std::filesystem::path& folder, const std::string& url) {
-    std::ifstream in(std::filesystem::path(HF_CONTENT_DIR) / "settings" / "services.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string settings = text.str();
-    const std::string internetOff = "\"IsEnabled\": false,\n      \"ServiceTypeName\": \"Services.Internet.InternetService";
-    if (const std::size_t at = settings.find(internetOff); at != std::string::npos)
-        settings.replace(at, std::string("\"IsEnabled\": false").size(), "\"IsEnabled\": true");
-    const std::string local = "\"Behaviour\": \"Local\"";
-    settings.replace(settings.find(local), local.size(), "\"Behaviour\": \"Standard\"");
-    for (std::size_t at; (at = settings.find("http://localhost:7101/api/datetime")) != std::string::npos;)
-        settings.replace(at, std::string("http://localhost:7101/api/datetime").size(), url);
-    const std::filesystem::path file = folder / "services.trusted-time.json";
-    std::ofstream(file) << settings;
-    return file;
-}
+using gametest::ServerTime;
+using gametest::ServiceSettingsFor;
 
 // Boots home on trusted time with the companion service up. The endpoint
 // answers on its own thread, so frames are paced by the wall clock (up to 20 s).
