@@ -21,10 +21,16 @@ template <class TKey, class TEntity>
 class ConfigTable : public SceneModel, public IConfigData<TKey, TEntity> {
 public:
     const std::map<TKey, TEntity>& Entities() const override { return entities_; }
+    std::vector<TKey> KeysInTableOrder() const override { return order_; }
 
 protected:
     ConfigTable() = default;
+    // Keeps the row under its key; a new key goes to the end of the order.
+    void Put(const TKey& key, TEntity row) {
+        if (entities_.insert_or_assign(key, std::move(row)).second) order_.push_back(key);
+    }
     std::map<TKey, TEntity> entities_;
+    std::vector<TKey> order_;
 };
 
 template <class TKey, class TEntity>
@@ -34,7 +40,7 @@ public:
     void InjectBalance(std::vector<TEntity> rows) override {
         for (TEntity& row : rows) {
             const TKey key = IdOf<TKey>(row);
-            this->entities_.insert_or_assign(key, std::move(row));
+            this->Put(key, std::move(row));
         }
     }
 

@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <map>
+#include <vector>
 
 namespace framework {
 
@@ -35,6 +36,14 @@ class IConfigData {
 public:
     virtual ~IConfigData() = default;
     virtual const std::map<TKey, TEntity>& Entities() const = 0;
+    // The keys in the order their rows came (a replaced row keeps its place);
+    // a source that keeps no order gives them ascending.
+    virtual std::vector<TKey> KeysInTableOrder() const {
+        std::vector<TKey> keys;
+        keys.reserve(Entities().size());
+        for (const auto& entry : Entities()) keys.push_back(entry.first);
+        return keys;
+    }
 };
 
 // A loader of one kind of configuration.

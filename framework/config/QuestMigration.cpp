@@ -15,7 +15,7 @@ void QuestMigrationBalanceInjector::InjectBalance(std::vector<QuestManagerMigrat
         it->second.push_back(std::move(row));
     }
     for (QuestStateVersion version : order)
-        entities_.insert_or_assign(version, QuestMigrationEntity{version, std::move(byVersion[version])});
+        Put(version, QuestMigrationEntity{version, std::move(byVersion[version])});
 }
 
 } // namespace framework

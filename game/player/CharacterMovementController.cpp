@@ -70,11 +70,13 @@ bool CharacterMovementController::MoveTo(NavMeshMover::PositionGetter positionGe
 }
 
 void CharacterMovementController::Stop() {
-    if (NavMeshMover* mover = mover_.Get()) mover->Stop(MoveResult::Failed);
+    // Without an agent nothing moves: a pending move keeps its callback.
     platform::NavMeshAgent* agent = agent_.Get();
-    if (agent && agent->Enabled() && agent->isOnNavMesh()) agent->SetIsStopped(true);
+    if (!agent) return;
+    if (NavMeshMover* mover = mover_.Get()) mover->Stop(MoveResult::Failed);
+    if (agent->Enabled() && agent->isOnNavMesh()) agent->SetIsStopped(true);
     if (platform::NavMeshObstacle* obstacle = obstacle_.Get()) {
-        if (agent) agent->SetEnabled(false);
+        agent->SetEnabled(false);
         obstacle->SetEnabled(true);
     }
 }

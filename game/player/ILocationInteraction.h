@@ -37,6 +37,9 @@ public:
     // One auto-collect use of the object: at once within reach, else a walk
     // there and a use on arrival; none when the object is not usable at all.
     virtual std::optional<AutoUse> UseAutoTarget(PlayerMainCharacterController& player, platform::GameObject& target) = 0;
+    // The player broke off or walked away: the object last used hides its
+    // progress and ends its use.
+    virtual void Interrupt() = 0;
 
 protected:
     ~ILocationInteraction() = default;

@@ -1,5 +1,7 @@
 #include "game/player/PlayerMainCharacterController.h"
 
+#include "game/items/ItemWorld.h"
+
 #include <algorithm>
 
 #include "framework/events/EventManager.h"
@@ -57,6 +59,7 @@ void PlayerMainCharacterController::Awake() {
     instance_ = this;
     platform::DontDestroyOnLoad(GetGameObject());
     BaseCharacterController::Awake();
+    TakeItemDamage(true);
 
     connections_.push_back(platform::LocalizationManager::OnLocalizeEvent.Connect([this] { LoadMessages(); }));
     LoadMessages();
@@ -89,11 +92,19 @@ void PlayerMainCharacterController::OnDestroy() {
     if (pocketAmmunition_) pocketAmmunition_->Dispose();
     weaponAmmunition_.reset();
     pocketAmmunition_.reset();
+    TakeItemDamage(false);
     if (instance_.Get() == this) {
         instance_ = nullptr;
         invisible_ = false;
         controlsLocked_ = false;
     }
+}
+
+void PlayerMainCharacterController::TakeItemDamage(bool take) {
+    ItemWorld* world = ItemWorld::Current();
+    if (!world) return;
+    if (take) world->damageIntake = &itemDamage_;
+    else if (world->damageIntake == &itemDamage_) world->damageIntake = nullptr;
 }
 
 void PlayerMainCharacterController::LoadMessages() {
@@ -416,6 +427,10 @@ std::shared_ptr<IAmmunitionController> PlayerMainCharacterController::GetSkillba
 
 void PlayerMainCharacterController::Interact() {
     if (ILocationInteraction* interaction = ILocationInteraction::Current()) interaction->UseNearest(*this);
+}
+
+void PlayerMainCharacterController::InterruptInteraction() {
+    if (ILocationInteraction* interaction = ILocationInteraction::Current()) interaction->Interrupt();
 }
 
 void PlayerMainCharacterController::HandleSceneArrival(platform::Transform* bunkerEntryPoint) {

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "game/items/kinds/ItemKindServices.h"
 #include "game/items/records/PlayerEventRecords.h"
 #include "game/player/BaseCharacterController.h"
 #include "game/player/CharacterState.h"
@@ -174,7 +175,8 @@ public:
     void ShowAmmoNeeded(const std::string& name, const std::string& icon);
 
     void Interact();
-    void InterruptInteraction() {}
+    // Ends the use of the object last used (the player moved, was hit or backed out).
+    void InterruptInteraction();
     void ResetAttack();
 
     // Auto collect (PlayerCharacterAuto.cpp): the auto button's toggle, the
@@ -223,6 +225,17 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Items that hurt when used (raw meat, bad mushrooms) reach the character through this.
+    class ItemDamageIntake final : public IDamageIntake {
+    public:
+        explicit ItemDamageIntake(PlayerMainCharacterController& owner) : owner_(owner) {}
+        void TakeDamage(const DamageInfo& damage) override { owner_.TakeDamage(damage); }
+
+    private:
+        PlayerMainCharacterController& owner_;
+    };
+    void TakeItemDamage(bool take);
+
     void SubscribeStats();
     platform::Routine AutoRoutine();
     bool AutoStep();
@@ -265,6 +278,7 @@ private:
         platform::Event<const std::shared_ptr<IAmmunitionController>&>& changed);
 
     static platform::WeakRef<PlayerMainCharacterController> instance_;
+    ItemDamageIntake itemDamage_{*this};
     static bool controlsLocked_;
     static bool invisible_;
     static bool arrivingByVehicle_;

@@ -6,6 +6,8 @@ set(HF_TEST_screens_SOURCES
   screens/inventory/ItemCollectionSlotUITest.cpp
   screens/inventory/InventoryUIDragUtilityTest.cpp
   screens/inventory/DialogsTest.cpp
+  screens/inventory/HomeBagRunTest.cpp
+  screens/inventory/ForestBagRunTest.cpp
   screens/inventory/NoticesTest.cpp
   screens/inventory/ValueBarUITest.cpp
   screens/inventory/StatsWindowUITest.cpp

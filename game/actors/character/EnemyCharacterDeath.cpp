@@ -14,6 +14,7 @@
 #include "game/core/events/PlayerActionEvents.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerExperienceController.h"
+#include "game/core/manager/GameManagerMapController.h"
 #include "game/locations/hud/MiniMapMarker.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/player/PlayerBus.h"
@@ -61,7 +62,10 @@ void EnemyCharacter::Die() {
     if (bus) bus->Publish(BattleEndedSignal(EnemyId, BattleEndedSignal::kVictory, DamageAttempted, DamageDealt));
     platform::Log::Info(who + "fight ended (Victory)", this);
     if (IQuestSlots* slots = IQuestSlots::Current()) slots->OnEnemyKilled(EnemyId);
-    const std::string location = platform::SceneManager::GetActiveScene().name;
+    // The location section's name: a location of several scenes is one location.
+    std::string location;
+    if (GameManager* manager = GameManager::Instance(); manager && manager->HasSection(typeid(GameManagerMapController)))
+        location = manager->Map().CurrentLocation();
     if (bus) {
         if (LocationSettings* settings = LocationSettings::Instance(); settings && !settings->HasLiveEnemies()) {
             bus->Publish(LocationClearedEvent(location));

@@ -1,13 +1,17 @@
 #pragma once
-// The least of the shared interaction progress widget: it follows the running
-// timed interaction through InteractionController's static events and can be
-// hidden when the character interrupts a use. One per scene.
+// The shared interaction progress widget: a bar over the object in use. It
+// follows the running timed interaction through InteractionController's static
+// events, and a container's first opening drives it directly. Hidden until a
+// use shows it; one per scene.
 
+#include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
+#include "platform/ui/widgets/Image.h"
 
 namespace game {
 
@@ -16,15 +20,19 @@ class InteractableObject;
 class InteractionProgressUI : public platform::Behaviour {
     HF_TYPE_BODY(InteractionProgressUI)
 public:
+    // Scene parts: what shows while a use runs, and the filled bar.
+    platform::WeakRef<platform::GameObject> body;
+    platform::WeakRef<platform::Image> fill;
+
     static InteractionProgressUI* Instance() { return instance_.Get(); }
 
     bool Shown() const { return shown_; }
     float Progress() const { return progress_; }
-    void Hide() { shown_ = false; }
-    // Driven by a container's own progress bar: shown over a world position.
-    void Show() { shown_ = true; }
-    void SetProgress(float value) { progress_ = value; }
-    void PlaceOver(platform::Vector3 worldPosition) { anchor_ = worldPosition; }
+    void Hide();
+    void Show();
+    void SetProgress(float value);
+    // Places the bar over a world position, through the main camera.
+    void PlaceOver(platform::Vector3 worldPosition);
     platform::Vector3 Anchor() const { return anchor_; }
 
 protected:
@@ -33,7 +41,8 @@ protected:
 
 private:
     void OnTarget(InteractableObject* target);
-    void OnProgress(float value) { progress_ = value; }
+    void OnProgress(float value) { SetProgress(value); }
+    void Refresh();
 
     static platform::WeakRef<InteractionProgressUI> instance_;
     bool shown_ = false;
@@ -41,5 +50,6 @@ private:
     platform::Vector3 anchor_;
 };
 HF_TYPE(InteractionProgressUI, "Survival.Hud.InteractionProgressUI", HF_BASES(platform::Behaviour), .module = "Game")
+HF_RECORD(InteractionProgressUI, body, fill)
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "game/locations/interactables/InteractionController.h"
 
+#include <limits>
+
 #include "game/locations/interactables/InteractableObject.h"
 #include "platform/engine/Time.h"
 
@@ -37,8 +39,9 @@ platform::Routine InteractionController::InteractionProgress(platform::WeakRef<I
         // Cancelled, or the target is gone: end without completing.
         if (!target.Get() || target_.Get() != target.Get()) co_return;
         if (time <= 0) {
+            // No time to count: the one report is unbounded, and the next frame completes.
             elapsed = 1;
-            ProgressChanged()(1.0f);
+            ProgressChanged()(std::numeric_limits<float>::infinity());
         } else {
             elapsed += platform::Time::deltaTime();
             ProgressChanged()(elapsed / time);

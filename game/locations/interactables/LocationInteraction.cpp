@@ -8,7 +8,12 @@
 #include "game/locations/interactables/IToolEffect.h"
 #include "game/core/events/GameEvents.h"
 #include "game/items/InventoryManager.h"
+#include "game/items/InventoryItemBase.h"
 #include "game/items/ItemAmount.h"
+#include "game/items/kinds/EquippableInventoryItem.h"
+#include "game/items/equipment/EquipmentSlotKind.h"
+#include "game/items/records/EquipmentEventRecords.h"
+#include "platform/localization/LocalizationManager.h"
 #include "game/locations/interactables/ApproachPlan.h"
 #include "game/locations/interactables/InteractableObject.h"
 #include "game/locations/root/LocationSettings.h"
@@ -120,8 +125,15 @@ UseResult LocationInteraction::Use(InteractableObject& target) {
             break;
     }
     const platform::WeakRef<InteractableObject> alive(&target);
+    current_ = &target;
     target.Interact();
-    if (strikeTool != ToolKind::None) PlayToolImpact(strikeTool);
+    if (strikeTool != ToolKind::None) {
+        PlayToolImpact(strikeTool);
+        if (alive && WearTools(*alive)) {
+            if (bus) bus->Publish(ItemNoticeEvent(platform::LocalizationManager::GetTranslation(kToolBrokenKey), ""));
+            platform::Log::Info("Use " + name + ": the tool broke", this);
+        }
+    }
     platform::Log::Info("Use " + name + ": count " + std::to_string(alive ? alive->InteractCount() : 0), this);
     return UseResult::Used;
 }
@@ -138,6 +150,44 @@ void LocationInteraction::PlayToolImpact(ToolKind tool) const {
         }
         return;
     }
+}
+
+bool LocationInteraction::WearTools(InteractableObject& target) const {
+    const std::vector<ToolKind>& tools = target.RequiredTools();
+    if (tools.empty() || tools.front() == ToolKind::None) return false;
+    InventoryManager* inventory = InventoryManager::Current();
+    if (!inventory) return true;
+    framework::EventManager* bus = InteractableObject::Bus();
+    const std::int32_t wear = target.ToolWear();
+    for (ToolKind tool : tools)
+        for (const ToolItem& row : toolItems) {
+            if (row.tool != tool) continue;
+            const char* slot = "Inventory";
+            InventoryItemBase* item = inventory->FindInLootCollections(row.itemId);
+            if (!item) {
+                InventoryItemBase* weapon = inventory->GetEquippedItem(EquipmentSlotKind::Weapon);
+                InventoryItemBase* pocket = inventory->GetFirstSkillbarItem();
+                if (weapon && weapon->ID() == row.itemId) {
+                    item = weapon;
+                    slot = "Weapon";
+                } else if (pocket && pocket->ID() == row.itemId) {
+                    item = pocket;
+                    slot = "Skillbar";
+                }
+            }
+            if (!item) continue;
+            // A broken item leaves its collection but lives to the end of the frame.
+            item->ChangeDurability(-wear);
+            if (item->DurabilityPercentage() > 0) return false;
+            if (bus) {
+                EquipmentBrokenEvent broken;
+                broken.SlotID = slot;
+                broken.ItemID = item->ObjectName();
+                bus->Publish(broken);
+            }
+            return true;
+        }
+    return true;
 }
 
 bool LocationInteraction::UseDue() {
@@ -190,6 +240,10 @@ LocationInteraction::Approach LocationInteraction::WalkAndUse(PlayerMainCharacte
         },
         plan.stoppingDistance);
     return Approach::Walking;
+}
+
+void LocationInteraction::Interrupt() {
+    if (InteractableObject* current = current_.Get()) current->HideProgress();
 }
 
 namespace {

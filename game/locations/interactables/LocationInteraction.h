@@ -45,6 +45,7 @@ class LocationInteraction : public platform::Behaviour, public ILocationInteract
 public:
     static constexpr const char* kInventoryFull = "Inventory is full";
     static constexpr const char* kNeedTool = "I need a tool for this";
+    static constexpr const char* kToolBrokenKey = "EventShowMessage/Message_ToolWasBroken";
 
     float selectionRadius = 4.0f;
     float useInterval = 0.5f;
@@ -69,6 +70,9 @@ public:
         platform::Vector3 from, float radius,
         const std::function<bool(const platform::GameObject&)>& skip) const override;
     std::optional<AutoUse> UseAutoTarget(PlayerMainCharacterController& player, platform::GameObject& target) override;
+    void Interrupt() override;
+    // The object of the last use while it lives.
+    InteractableObject* CurrentTarget() const { return current_.Get(); }
 
 protected:
     void Awake() override;
@@ -80,8 +84,13 @@ private:
     Approach WalkAndUse(PlayerMainCharacterController& player, InteractableObject& target);
     // The particles and sound of the tool's strike, when its model has an effect.
     void PlayToolImpact(ToolKind tool) const;
+    // Wears the tool a strike on the target used by the target's ToolWear: the
+    // first holder of a required tool (the bags, the weapon slot, the pocket)
+    // takes it. True when that tool broke, or no required tool has a holder.
+    bool WearTools(InteractableObject& target) const;
 
     static platform::WeakRef<LocationInteraction> instance_;
+    platform::WeakRef<InteractableObject> current_;
     int lastCallFrame_ = -2;
     float nextUseAt_ = 0;
 };

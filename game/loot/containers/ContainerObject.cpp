@@ -5,6 +5,7 @@
 #include "game/locations/hud/InteractionProgressUI.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/loot/BoxTrigger.h"
+#include "game/loot/BoxUI.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/GameObject.h"
@@ -83,7 +84,28 @@ void ContainerObject::Open() {
             if (handler->OnTriggerUsed(user)) break;
         }
     }
+    // A window shown for this use ends it when it closes.
+    if (BoxTrigger* box = box_.Get(); box && box->IsOpen())
+        if (BoxUI* window = box->boxUI(); window && !watchedWindow_.Get()) {
+            watchedWindow_ = window;
+            window->AddOnClosed({this, &ContainerObject::OnWindowClosed});
+        }
     NotifyInteracted();
+}
+
+void ContainerObject::OnWindowClosed() {
+    StopWatchingWindow();
+    HideProgress();
+}
+
+void ContainerObject::StopWatchingWindow() {
+    if (BoxUI* window = watchedWindow_.Get()) window->RemoveOnClosed({this, &ContainerObject::OnWindowClosed});
+    watchedWindow_.Reset();
+}
+
+void ContainerObject::OnDestroy() {
+    StopWatchingWindow();
+    InteractableObject::OnDestroy();
 }
 
 void ContainerObject::PlayerBusy(bool busy) {

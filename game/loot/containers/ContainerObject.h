@@ -3,7 +3,8 @@
 // BoxTrigger and its trigger). The first use of a sealed box runs a progress
 // bar over the box for the interaction time, in steps of `tick`; later uses,
 // and a box that is no longer sealed, open the box's window at once. A use
-// broken off (HideProgress) starts over next time.
+// broken off (HideProgress) starts over next time. Closing the box's window
+// ends the use too, so the same box opens again without a step away.
 
 #include "game/locations/interactables/InteractableObject.h"
 #include "platform/codec/Record.h"
@@ -15,6 +16,7 @@
 namespace game {
 
 class BoxTrigger;
+class BoxUI;
 namespace general {
 class TriggerBase;
 class TriggerRangeHandler;
@@ -48,9 +50,12 @@ protected:
     // Takes the box (and seals it) when it was not found yet.
     void FindBox();
     void PlayerBusy(bool busy);
+    void OnDestroy() override;
 
 private:
     platform::Routine Fill();
+    void OnWindowClosed();
+    void StopWatchingWindow();
 
     platform::WeakRef<BoxTrigger> box_;
     platform::WeakRef<general::TriggerBase> trigger_;
@@ -58,6 +63,7 @@ private:
     bool inUse_ = false;
     int fillSteps_ = 0;
     platform::RoutineHandle fill_;
+    platform::WeakRef<BoxUI> watchedWindow_;
 };
 HF_TYPE(ContainerObject, "Survival.Interactables.ContainerObject", HF_BASES(InteractableObject), .module = "Game")
 HF_RECORD_DERIVED(ContainerObject, InteractableObject, tick, widgetPoint)

@@ -97,6 +97,22 @@ struct LocationsId {
     static constexpr std::string_view CarAccident = "CarAccident";
     static constexpr std::string_view Vendor = "Vendor";
     static constexpr std::string_view MilitaryBunker = "MilitaryBunker";
+    static constexpr std::string_view TheVillagOfOilWorkers = "TheVillagOfOilWorkers";
+    static constexpr std::string_view RadarStationsCenter = "RadarStationsCenter";
+    static constexpr std::string_view Graveyard = "Graveyard";
+    static constexpr std::string_view Suburbs = "Suburbs";
+    static constexpr std::string_view TheLastShelter = "TheLastShelter";
+    static constexpr std::string_view GhostForest = "GhostForest";
+    static constexpr std::string_view Estacada = "Estacada";
+    static constexpr std::string_view OppenstoneCript = "OppenstoneCript";
+    static constexpr std::string_view Pinery = "Pinery";
+    static constexpr std::string_view FarForest = "FarForest";
+    // Its first letter is the Cyrillic capital Es (U+0421), as the map's tables spell it.
+    static constexpr std::string_view CharredForest = "\u0421harredForest";
+    static constexpr std::string_view HighRidge = "HighRidge";
+    static constexpr std::string_view ValleyOfStones = "ValleyOfStones";
+    static constexpr std::string_view Adventurer = "Adventurer";
+    static constexpr std::string_view FarCliffs = "FarCliffs";
 };
 
 } // namespace game

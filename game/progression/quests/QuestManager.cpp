@@ -35,7 +35,11 @@ QuestManager::~QuestManager() {
 
 framework::EventManager* QuestManager::Bus() const { return CoreManager() ? CoreManager()->GameEvent() : nullptr; }
 
-void QuestManager::LoadData() { table_ = GetLoader<QuestDataLoader>().GetData().Entities(); }
+void QuestManager::LoadData() {
+    const auto& data = GetLoader<QuestDataLoader>().GetData();
+    table_ = data.Entities();
+    tableOrder_ = data.KeysInTableOrder();
+}
 
 void QuestManager::CreateNewState() {
     state_ = QuestManagerState{};
@@ -111,7 +115,10 @@ bool QuestManager::CheckTask(const QuestData& row) {
 void QuestManager::BuildQuests() {
     quests_.clear();
     order_.clear();
-    for (const auto& [id, row] : table_) {
+    for (const std::int64_t id : tableOrder_) {
+        const auto listed = table_.find(id);
+        if (listed == table_.end()) continue;
+        const QuestData& row = listed->second;
         auto found = state_.QuestStates.find(id);
         if (found != state_.QuestStates.end() && found->second.Task.Id != row.TaskId()) {
             // The table gave the quest another task: the status stays, the task restarts.

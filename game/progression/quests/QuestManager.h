@@ -97,6 +97,8 @@ private:
     void SaveLocal() { Serialize(false); }
 
     std::map<std::int64_t, QuestData> table_;
+    // The quest ids in the order of the table's rows.
+    std::vector<std::int64_t> tableOrder_;
     TaskFactory* factory_ = nullptr;
     // Entities by id; order_ holds them in table order.
     std::map<std::int64_t, std::unique_ptr<QuestEntity>> quests_;

@@ -30,6 +30,8 @@ namespace platform {
 class Button;
 }
 namespace game {
+class BlueprintEntity;
+class InventoryItemBase;
 class Stat;
 struct StatDefinition;
 namespace windows {
@@ -111,7 +113,10 @@ public:
     ItemCollectionSlot* SelectedSlot() const;
     void UpdateActionBar();
     void UseSelected();
+    // Starts the building mode with the blueprint that places the selected
+    // furniture or building item; nothing when no blueprint makes it.
     void PlaceSelected();
+    static const BlueprintEntity* PlacementBlueprintOf(const InventoryItemBase& item);
     void SplitSelected();
     void DropSelected();
     void OpenShop();

@@ -5,7 +5,12 @@
 #include "game/core/NamedEventRegistry.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerInventoryController.h"
+#include "game/building/assistant/BuildingAssistant.h"
+#include "game/crafting/BlueprintEntity.h"
+#include "game/crafting/CraftingRows.h"
 #include "game/crafting/GameEventRecords.h"
+#include "game/items/IBlueprintCategories.h"
+#include "game/items/ItemAmount.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/ItemTypes.h"
 #include "game/items/ItemWorld.h"
@@ -82,10 +87,36 @@ void InventoryWindow::UseSelected() {
 }
 
 void InventoryWindow::PlaceSelected() {
-    // Placing starts the building mode; this scene has no building manager, so a placeable item stays.
     ItemCollectionSlot* slot = SelectedSlot();
-    if (slot && slot->item() && IsPlaceable(*slot->item()))
-        general::TessaryLogger::LogVerbose("No building mode in this scene", this);
+    InventoryItemBase* item = slot ? slot->item() : nullptr;
+    if (!item || !IsPlaceable(*item)) return;
+    const BlueprintEntity* blueprint = PlacementBlueprintOf(*item);
+    BuildingAssistant* assistant = BuildingAssistant::Instance();
+    if (!blueprint || !assistant) {
+        general::TessaryLogger::LogVerbose(blueprint ? "No building mode in this scene" : "No blueprint places this item",
+                                           this);
+        return;
+    }
+    assistant->StartBuilding(blueprint);
+    // The building mode takes the screen: the open windows make way.
+    if (GameManager* manager = GameManager::Instance(); manager && manager->InventoryController())
+        manager->InventoryController()->HideAllWindows();
+    if (windows::UIWindow* own = window.Get()) own->Hide();
+}
+
+const BlueprintEntity* InventoryWindow::PlacementBlueprintOf(const InventoryItemBase& item) {
+    IBlueprintCategories* catalogue = IBlueprintCategories::Current();
+    if (!catalogue) return nullptr;
+    const bool furniture = item.ItemNameCategory() == ItemNameCategory::Furniture;
+    for (const BlueprintEntity* blueprint : catalogue->CategoryBlueprints(furniture ? "Furniture" : "Building")) {
+        const ConstructionType kind = blueprint->Config().ConstructionType;
+        const bool fits = furniture ? kind == ConstructionType::Furniture || kind == ConstructionType::FurnitureCompleted
+                                    : kind == ConstructionType::Floor || kind == ConstructionType::Construction;
+        if (!fits) continue;
+        for (const ItemAmount& result : blueprint->ResultItems.Items)
+            if (result.ItemId() == item.ID()) return blueprint;
+    }
+    return nullptr;
 }
 
 void InventoryWindow::SplitSelected() {

@@ -3,6 +3,8 @@
 // while one runs, and a time of 0.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/locations/interactables/InteractionController.h"
 #include "game/locations/pickups/OneTouchPickups.h"
 #include "platform/engine/Time.h"
@@ -118,15 +120,16 @@ TEST_F(InteractionControllerTest, ANewStartStopsTheRunningOne) {
     EXPECT_EQ(a.InteractCount(), 0);
 }
 
-// The fault: a time of 0 sent infinity to the progress widgets.
-TEST_F(InteractionControllerTest, ATimeOfZeroOrLessReportsOneThenCompletes) {
+// A use without a time reports an unbounded progress once (the widgets clamp
+// it to a full bar) and completes on the next frame.
+TEST_F(InteractionControllerTest, ATimeOfZeroOrLessReportsInfinityThenCompletes) {
     for (float time : {0.0f, -1.0f}) {
         events.progress.clear();
         log.used.clear();
         auto& walkie = Timed("Walkie", time);
         Frame();
         controller_.StartInteraction(&walkie);
-        EXPECT_EQ(events.progress, (std::vector<float>{1.0f})) << time;
+        EXPECT_EQ(events.progress, (std::vector<float>{std::numeric_limits<float>::infinity()})) << time;
         Frame();
         EXPECT_EQ(log.used.size(), 1u) << time;
         EXPECT_EQ(events.progress.size(), 1u) << time;

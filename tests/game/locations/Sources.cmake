@@ -8,6 +8,7 @@ set(HF_TEST_game_locations_SOURCES
   # The bunker floor's scene behaviours.
   game/locations/scene/BunkerFloorSceneTest.cpp
   game/locations/ForestTriggerTest.cpp
+  game/locations/ForestToolWearTest.cpp
   # Exits and the start scene's choice.
   game/locations/exits/LocationExitTest.cpp
   game/locations/loader/LevelLoaderTest.cpp

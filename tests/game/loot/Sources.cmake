@@ -6,6 +6,7 @@ set(HF_TEST_game_loot_SOURCES
   game/loot/LootGenerationTest.cpp
   game/loot/mail/MailRunTest.cpp
   game/loot/containers/ContainersTest.cpp
+  game/loot/containers/ForestBoxTest.cpp
   game/loot/lootbox/LootboxModelTest.cpp
   game/loot/lootbox/LootboxRunTest.cpp
 )

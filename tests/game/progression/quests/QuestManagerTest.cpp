@@ -23,6 +23,15 @@ TEST_F(QuestManagerTest, AnEmptyTableBuildsNothingAndStillRefreshesOnce) {
     EXPECT_EQ(game::PrefsStore::GetString("quest_manager_state"), R"({"version":3,"QuestStates":{}})");
 }
 
+// The quests come in the order of the table's rows, not of their ids.
+TEST_F(QuestManagerTest, QuestsKeepTheOrderOfTheTablesRows) {
+    for (std::int64_t id : {30, 10, 20}) AddKillQuest(id, "0");
+    Start();
+    std::vector<std::int64_t> order;
+    for (game::QuestEntity* quest : Quests().AllQuests()) order.push_back(quest->Id());
+    EXPECT_EQ(order, (std::vector<std::int64_t>{30, 10, 20}));
+}
+
 // Which quests unlock at start-up: (required ids, statuses of the others) -> status.
 TEST_F(QuestManagerTest, UnlockingFollowsCollectedRequirements) {
     struct Case {
