@@ -19,6 +19,7 @@ set(HF_game_locations_SOURCES
   locations/scene/LocationBounds.cpp
   locations/scene/LocationSceneTypes.cpp
   locations/scene/SpawnZoneTrigger.cpp
+  locations/scene/SpawnPointController.cpp
   locations/harvest/HarvestNode.cpp
   locations/hud/InteractionProgressUI.cpp
   locations/interactables/ApproachPlan.cpp

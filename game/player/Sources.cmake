@@ -16,10 +16,15 @@ set(HF_game_player_SOURCES
   player/PlayerTypes.cpp
   player/WeaponController.cpp
   player/WeaponAnimationTypes.cpp
+  # The orbit camera.
+  player/camera/OrbitCamera.cpp
   # The HUD's floating texts and clock.
+  player/hud/CameraPitchBillboard.cpp
+  player/hud/DateUpdater.cpp
   player/hud/FloatingTextController.cpp
   player/hud/FloatingTextMy.cpp
   player/hud/PlayerHudTypes.cpp
+  player/hud/RadialLayoutGroup.cpp
   player/hud/WorldTimeText.cpp
 )
 # Auto collect, death and reanimation, footsteps, time scale, enemy tracking

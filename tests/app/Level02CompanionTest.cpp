@@ -4,7 +4,9 @@
 // once its time is over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/GameRun.h"
 #include "game/actors/companions/Companion.h"
@@ -15,6 +17,9 @@
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
 #include "game/player/PlayerMainCharacterController.h"
+#include "game/player/hud/FloatingTextController.h"
+#include "game/player/hud/FloatingTextMy.h"
+#include "platform/ui/widgets/Text.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
@@ -33,6 +38,7 @@ TEST(Level02Companion, ADroneBatteryRaisesTheDroneWhichFightsTheHuntersAndLeaves
     options.frames = 900;
     int frame = 0;
     bool used = false, hit = false, ended = false;
+    std::vector<std::string> floated;  // the HUD texts up right after the hit
     std::int64_t end = 0;
     const int code = hollowfield::RunGame(options, data.Path(), [&] {
         if (platform::SceneManager::GetActiveScene().name != "Level02") return;
@@ -53,6 +59,9 @@ TEST(Level02Companion, ADroneBatteryRaisesTheDroneWhichFightsTheHuntersAndLeaves
             blow.source = "Walker";
             body->TakeDamage(blow);
             hit = true;
+            if (auto* texts = game::FloatingTextController::Instance())
+                for (const auto& item : texts->Pool())
+                    if (item.Get() && item->GetGameObject().ActiveSelf()) floated.push_back(item->text.Get()->GetText());
         }
         if (!ended && frame > 850) {
             ended = true;
@@ -67,7 +76,8 @@ TEST(Level02Companion, ADroneBatteryRaisesTheDroneWhichFightsTheHuntersAndLeaves
     EXPECT_TRUE(log.Contains("[CompanionAI] Drone Appear -> Idle"));
     EXPECT_TRUE(log.Contains("-> MoveToEnemy")) << "the walker hunting the player";
     EXPECT_TRUE(log.Contains("Attack -> Attacking"));
-    EXPECT_TRUE(log.Contains("[FloatingText] -2 at Drone"));
+    EXPECT_NE(std::find(floated.begin(), floated.end(), "-2"), floated.end())
+        << "the drone's hit floats over the HUD as the creatures' do";
     EXPECT_TRUE(log.Contains("[CompanionService] companion 52 left"));
     EXPECT_TRUE(log.Contains("-> Dead"));
     for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;

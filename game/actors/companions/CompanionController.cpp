@@ -7,12 +7,12 @@
 #include "game/actors/companions/Companion.h"
 #include "game/actors/companions/CompanionAI.h"
 #include "game/actors/companions/CompanionEvents.h"
-#include "game/actors/companions/FloatingTextLog.h"
 #include "game/actors/companions/NavPathUtils.h"
 #include "game/core/GameCore.h"
 #include "game/items/DamageInfo.h"
 #include "game/player/NavMeshMover.h"
 #include "game/player/PlayerMainCharacterController.h"
+#include "game/player/hud/FloatingTextController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/nav/NavMesh.h"
@@ -121,7 +121,7 @@ void CompanionController::Die() {
 void CompanionController::TakeDamage(const DamageInfo& info) {
     const std::shared_ptr<ICompanion> hit = companion_;
     if (!hit) {
-        FloatingTextLog::Show(GetTransform(), "", false, false);
+        FloatingTextController::Show("", GetTransform(), false, false);
         return;
     }
     const platform::WeakRef<CompanionController> self(this);
@@ -129,7 +129,7 @@ void CompanionController::TakeDamage(const DamageInfo& info) {
     if (hit->IsDead())
         if (framework::EventManager* bus = Bus()) bus->Publish(CompanionKilledEvent(info.source));
     if (self.Get())
-        FloatingTextLog::Show(GetTransform(), "-" + std::to_string(static_cast<long long>(dealt)), false, false);
+        FloatingTextController::Show("-" + std::to_string(static_cast<long long>(dealt)), GetTransform(), false, false);
 }
 
 } // namespace game

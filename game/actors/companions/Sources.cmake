@@ -9,5 +9,4 @@ list(APPEND HF_game_actors_SOURCES
   actors/companions/CompanionStates.cpp
   actors/companions/CompanionTypes.cpp
   actors/companions/CompanionsDataHandler.cpp
-  actors/companions/FloatingTextLog.cpp
   actors/companions/NavPathUtils.cpp)

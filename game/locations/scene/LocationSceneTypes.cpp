@@ -7,6 +7,7 @@
 #include "game/locations/doors/GeneratorObject.h"
 #include "game/locations/scene/DoorTrap.h"
 #include "game/locations/scene/LocationBounds.h"
+#include "game/locations/scene/SpawnPointController.h"
 #include "game/locations/scene/SpawnZoneTrigger.h"
 // Field types the registration copies and reads.
 #include "platform/animation/Animator.h"
@@ -23,7 +24,7 @@ namespace game {
 
 #define HF_LOCATION_SCENE_COMPONENTS                                                                  \
     LocationBounds, DoorTrap, SpawnZoneTrigger, DoorObjectUnableToFix, DoorObjectUnableToFixAfterPassing, \
-        EmergencyExit, GeneratorObject
+        EmergencyExit, GeneratorObject, SpawnPointController
 
 void RegisterLocationSceneTypes(platform::TypeRegistry& registry) {
     RegisterAll<HF_LOCATION_SCENE_COMPONENTS>(registry);

@@ -2,8 +2,12 @@
 
 #include "game/core/RegisterAll.h"
 #include "game/core/logging/RemoteLogger.h"
+#include "game/player/camera/OrbitCamera.h"
+#include "game/player/hud/CameraPitchBillboard.h"
+#include "game/player/hud/DateUpdater.h"
 #include "game/player/hud/FloatingTextController.h"
 #include "game/player/hud/FloatingTextMy.h"
+#include "game/player/hud/RadialLayoutGroup.h"
 #include "game/player/hud/WorldTimeText.h"
 // Field types the registration copies and reads.
 #include "platform/animation/Animator.h"
@@ -16,7 +20,8 @@
 namespace game {
 
 #define HF_PLAYER_HUD_COMPONENTS                                                                               \
-    FloatingTextMy, FloatingTextController, WorldTimeText, RemoteLogger
+    FloatingTextMy, FloatingTextController, WorldTimeText, RemoteLogger, OrbitCamera, DateUpdater,             \
+        CameraPitchBillboard, RadialLayoutGroup
 
 void RegisterPlayerHudTypes(platform::TypeRegistry& registry) {
     RegisterAll<HF_PLAYER_HUD_COMPONENTS>(registry);

@@ -12,6 +12,8 @@ set(HF_TEST_game_player_SOURCES
   game/player/PlayerLifeTest.cpp
   game/player/PlayerMovementTest.cpp
   game/player/WeaponControllerTest.cpp
+  # The orbit camera.
+  game/player/camera/OrbitCameraTest.cpp
   # The HUD's floating texts and clock.
   game/player/hud/HudTextsTest.cpp
 )

@@ -1,11 +1,12 @@
 // The home workbench's production marker as the booted game ships it: the
 // marker of each state, a round's progress on the marker's slider, the marker
-// following the bench, the workbench's own calls, and a scene without the
-// marker host.
+// following the bench, the done marker's ring of sparks, the workbench's own
+// calls, and a scene without the marker host.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/crafting/BlueprintEntity.h"
 #include "game/crafting/CraftingCategoryEntity.h"
@@ -15,11 +16,14 @@
 #include "game/crafting/production/CraftingIndicatorHost.h"
 #include "game/crafting/production/ProductionStateMarker.h"
 #include "game/crafting/production/ProductionStateView.h"
+#include "game/player/hud/RadialLayoutGroup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Errors.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Slider.h"
 #include "tests/game/BootedGame.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
@@ -107,6 +111,54 @@ TEST_F(HomeWorkbench, TheSliderShowsTheRoundsSecondsOfItsLength) {
     EXPECT_FLOAT_EQ(slider->Value(), 30.0f);
     // The view goes before the blueprint and record it was handed.
     view->Init("Workbench", nullptr, nullptr);
+}
+
+TEST_F(HomeWorkbench, TheDoneMarkersSparksLieOnTheirCircle) {
+    ASSERT_TRUE(started);
+    ASSERT_NE(view, nullptr);
+    view->SetState(ProductionState::StateEndCraft);
+    game.Engine().StepFrames(2);
+    game::RadialLayoutGroup* ring = nullptr;
+    platform::Transform& canvas = view->CurrentMarker()->GetTransform();
+    for (int i = 0; i < canvas.ChildCount(); ++i)
+        if (auto* found = canvas.GetChild(i)->GetGameObject().GetComponent<game::RadialLayoutGroup>()) ring = found;
+    ASSERT_NE(ring, nullptr) << "the done marker carries its ring";
+    std::vector<platform::RectTransform*> sparks;
+    for (int i = 0; i < ring->GetTransform().ChildCount(); ++i)
+        sparks.push_back(ring->GetTransform().GetChild(i)->GetGameObject().GetComponent<platform::RectTransform>());
+    ASSERT_EQ(sparks.size(), 4u);
+    // Start at the top, clockwise, 50 from the centre.
+    const platform::Vector2 places[] = {{0, 50}, {50, 0}, {0, -50}, {-50, 0}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_LT((sparks[i]->AnchoredPosition() - places[i]).Magnitude(), 1e-3f) << i;
+        EXPECT_EQ(sparks[i]->anchorMin, platform::Vector2(0.5f, 0.5f)) << i;
+    }
+    struct Case {
+        int shown;
+        bool fill;
+        platform::Vector2 first, second;
+    };
+    // Three share the circle in thirds; one alone sits at the centre.
+    const float r = 50 * 0.8660254f;
+    const Case cases[] = {{3, true, {0, 50}, {r, -25}}, {1, false, {0, 0}, {0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        ring->fillImages = c.fill;
+        for (int i = 0; i < 4; ++i) sparks[static_cast<std::size_t>(i)]->GetGameObject().SetActive(i < c.shown);
+        game.Engine().StepFrames(1);
+        EXPECT_LT((sparks[0]->AnchoredPosition() - c.first).Magnitude(), 1e-3f);
+        if (c.shown > 1) {
+            EXPECT_LT((sparks[1]->AnchoredPosition() - c.second).Magnitude(), 1e-3f);
+        }
+        if (!c.fill) continue;
+        for (int i = 0; i < c.shown; ++i) {
+            auto* image = sparks[static_cast<std::size_t>(i)]->GetGameObject().GetComponent<platform::Image>();
+            EXPECT_EQ(image->type, platform::Image::Type::Filled);
+            EXPECT_EQ(image->fillOrigin, 1);
+            EXPECT_NEAR(image->FillAmount(), 1.0f / 3, 1e-6f);
+        }
+    }
+    gametest::ExpectNoErrors(game.log);
 }
 
 TEST_F(HomeWorkbench, TheWorkbenchsRoundShowsTheCraftingMarker) {

@@ -1,7 +1,7 @@
 // The first bunker floor's scene behaviours as shipped: the exit marker of the
 // location's bounds, the jammed door with its trap, the door that shuts behind
 // the player, the emergency exit and the generator that opens the turret
-// battle, also as a revisit restores them.
+// battle, also as a revisit restores them; the turret zone's spawn point.
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,10 @@
 #include "game/locations/save/LocationSaveManager.h"
 #include "game/locations/scene/DoorTrap.h"
 #include "game/locations/scene/LocationBounds.h"
+#include "game/locations/scene/SpawnPointController.h"
 #include "game/locations/scene/SpawnZoneTrigger.h"
+#include "game/actors/character/EnemyCharacter.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/engine/GameObject.h"
@@ -204,6 +207,30 @@ TEST_F(BunkerFloor, TheGeneratorOpensTheTurretBattleAndARestoreSpawnsNothing) {
     floor.Engine().StepFrames(2);
     EXPECT_FALSE(restored.spawnZone->Active()) << "a restore spawns nothing";
     EXPECT_FLOAT_EQ(restored.lights[0]->intensity, game::GeneratorObject::kLightIntensity);
+    gametest::ExpectNoErrors(floor.Log());
+}
+
+TEST_F(BunkerFloor, TheTurretSpawnPointIsTakenWhileAWalkerStandsOnItAndFreeOnceItLeaves) {
+    ASSERT_TRUE(floor.Started());
+    auto& generator = floor.Door<game::GeneratorObject>("TurretGenerator_1");
+    game::SpawnZoneTrigger* zone = generator.spawnZone.Get();
+    ASSERT_NE(zone, nullptr);
+    auto* point = zone->GetComponent<game::SpawnPointController>();
+    ASSERT_NE(point, nullptr) << "the turret zone carries its spawn point";
+    EXPECT_FALSE(point->IsFree()) << "as the scene sets it";
+    const std::size_t before = platform::FindObjectsOfType<game::EnemyCharacter>().size();
+    zone->StartSpawning();
+    floor.Engine().StepFrames(3);
+    game::EnemyCharacter* walker = nullptr;
+    for (game::EnemyCharacter* enemy : platform::FindObjectsOfType<game::EnemyCharacter>())
+        if ((enemy->GetTransform().Position() - zone->GetTransform().Position()).Magnitude() < 0.5f) walker = enemy;
+    ASSERT_NE(walker, nullptr) << before << " creatures before the zone started";
+    point->isFree = true;
+    floor.Engine().StepFrames(2);
+    EXPECT_FALSE(point->IsFree()) << "a walker stays on it";
+    ASSERT_TRUE(walker->GetComponent<platform::NavMeshAgent>()->Warp({0, 0, 5}));
+    floor.Engine().StepFrames(3);
+    EXPECT_TRUE(point->IsFree()) << "the walker left";
     gametest::ExpectNoErrors(floor.Log());
 }
 

@@ -1,9 +1,12 @@
 // The HUD's floating texts and clock as the booted game ships them: the
 // colours of a text, a full pool taking its oldest item again, a creature's
-// damage number on the bunker floor, and the clock over the time of day.
+// damage number on the bunker floor, the clock over the time of day, and the
+// home HUD's date and time, and a quest marker leaning toward the camera.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -12,15 +15,22 @@
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerTimeController.h"
 #include "game/items/DamageInfo.h"
+#include "game/loot/BoxTrigger.h"
+#include "game/player/hud/CameraPitchBillboard.h"
+#include "game/player/hud/DateUpdater.h"
 #include "game/player/hud/FloatingTextController.h"
 #include "game/player/hud/FloatingTextMy.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "game/player/hud/WorldTimeText.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/ui/widgets/Text.h"
+#include "services/time/TimeService.h"
 #include "tests/game/BootedGame.h"
 #include "tests/game/locations/doors/DoorScene.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
@@ -129,6 +139,72 @@ TEST_F(HomeHud, AFullPoolTakesItsOldestTextAgainAndMakesNothing) {
     game.Engine().StepFrames(40);
     EXPECT_EQ(ShownCount(), 0) << "every text goes back to the pool after its second";
     gametest::ExpectNoErrors(game.log);
+}
+
+TEST(DateText, BothPlaceholdersTakeTheLongInvariantForms) {
+    const platform::DateTime at(2027, 1, 1, 9, 5, 7);
+    struct Case {
+        const char* format;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"{1}  {0}", "Friday, 01 January 2027  09:05:07"},
+        {"{0} / {0}", "09:05:07 / 09:05:07"},
+        {"no placeholders", "no placeholders"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(game::DateUpdater::Fill(c.format, at), c.shown) << c.format;
+}
+
+TEST_F(HomeHud, TheDateTextShowsTheTrustedTimeEachSecondAndKeepsItsTemplate) {
+    ASSERT_TRUE(started);
+    auto* date = platform::FindObjectOfType<game::DateUpdater>();
+    ASSERT_NE(date, nullptr) << "the home HUD carries the date";
+    platform::Text& label = *date->GetComponent<platform::Text>();
+    EXPECT_EQ(date->Template(), "{1}  {0}");
+    const std::string first = label.GetText();
+    EXPECT_EQ(first.find('{'), std::string::npos) << first;
+    // Within a second (and a frame) of real time it shows the next second.
+    ASSERT_TRUE(game.Engine().RunUntil([&] { return label.GetText() != first; }, 70)) << first;
+    EXPECT_EQ(label.GetText(), game::DateUpdater::Fill(date->Template(), services::TimeService::UtcNow()));
+    date->SetEnabled(false);
+    date->SetEnabled(true);
+    EXPECT_EQ(date->Template(), "{1}  {0}") << "enabled again, the template stays";
+    // Gone while its routine waits out its second: nothing reaches it after.
+    platform::Destroy(date->GetGameObject());
+    game.Engine().StepFrames(70);
+    EXPECT_EQ(platform::FindObjectOfType<game::DateUpdater>(), nullptr);
+    gametest::ExpectNoErrors(game.log);
+}
+
+TEST(QuestMarkerBillboard, AQuestMarkerKeepsOnlyTheTiltTowardTheCamera) {
+    doorstest::DoorScene floor("bunker_01_floor1");
+    ASSERT_TRUE(floor.Started());
+    game::BoxTrigger* crate = nullptr;
+    for (game::BoxTrigger* box : platform::FindObjectsOfType<game::BoxTrigger>())
+        if (!crate && box->GetGameObject().Name() == "Crate") crate = box;
+    ASSERT_NE(crate, nullptr);
+    // Turned a little, so a marker that kept its parent's turn would show it.
+    crate->GetTransform().SetEulerAngles({0, 30, 0});
+    crate->SetQuestMarker(true);
+    floor.Engine().StepFrames(1);
+    const platform::Transform* marker = nullptr;
+    for (int i = 0; i < crate->GetTransform().ChildCount(); ++i)
+        if (crate->GetTransform().GetChild(i)->GetGameObject().Name() == "MarkArrows")
+            marker = crate->GetTransform().GetChild(i);
+    ASSERT_NE(marker, nullptr);
+    auto* billboard = marker->GetGameObject().GetComponent<game::CameraPitchBillboard>();
+    ASSERT_NE(billboard, nullptr) << "the quest marker carries its billboard";
+    const platform::Vector3 camera = platform::Camera::main()->GetTransform().Position();
+    EXPECT_EQ(billboard->CameraPosition(), camera);
+    // Looking up at the camera is a negative pitch, read as 360 less its size;
+    // only its negation is kept: a lean of that size, no turn.
+    const platform::Vector3 toCamera = (camera - marker->Position()).Normalized();
+    const float up = std::asin(toCamera.y) * 180.0f / std::numbers::pi_v<float>;
+    const auto expected = platform::Quaternion::Euler(up - 360.0f, 0, 0);
+    EXPECT_LT(platform::Quaternion::Angle(marker->Rotation(), expected), 0.1f)
+        << marker->EulerAngles().x << ", " << marker->EulerAngles().y << ", " << marker->EulerAngles().z;
+    gametest::ExpectNoErrors(floor.Log());
 }
 
 TEST(CreatureDamageNumbers, ACreaturesHitFloatsItsDamageOverTheBunkerHud) {
