@@ -59,7 +59,7 @@ TEST(Level02AutoDeath, TheAutoButtonRunsAutoCollectAndADroneRevivesTheFallenPlay
         }
         if (aliveAfter) dronesAfter = manager->Currency().ReanimatorsCount();
     });
-    ASSERT_EQ(code, 0);
+    EXPECT_EQ(code, 0) << "the script ran to its end";
     EXPECT_TRUE(autoSeen) << "the first press started auto collect";
     EXPECT_TRUE(autoEnded) << "the second press stopped it";
     ASSERT_TRUE(killed);
