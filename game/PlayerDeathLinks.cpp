@@ -1,5 +1,7 @@
 #include "game/PlayerDeathLinks.h"
 
+#include "game/building/assistant/BuildingAssistant.h"
+#include "game/building/messenger/WindowEventBroadcaster.h"
 #include "game/locations/save/LocationSaveManager.h"
 #include "game/monetisation/shop/ShopController.h"
 #include "game/player/death/PlayerDeathController.h"
@@ -11,6 +13,10 @@ void LinkPlayerDeath() {
     PlayerDeathLinks& links = PlayerDeathController::Links();
     links.saveLocation = [] {
         if (LocationSaveManager* location = LocationSaveManager::Instance()) location->SaveLocation("");
+    };
+    links.leaveBuildingMode = [] {
+        BuildingAssistant* assistant = BuildingAssistant::Instance();
+        if (assistant && WindowEventBroadcaster::Instance() && assistant->IsBuildingMode()) assistant->CloseBuildingMode();
     };
     links.openShopAtLot = [](std::int32_t lot) {
         if (ShopController* shop = ShopController::Instance()) shop->OpenShopAtLot(lot);

@@ -34,6 +34,9 @@ list(APPEND HF_screens_SOURCES
   hud/back/SlotClickRelay.cpp
   hud/back/SystemMessageLabel.cpp
   hud/rewards/RewardIconCatalog.cpp
+  hud/player/AutoCollectButton.cpp
+  hud/player/DeathPopupView.cpp
+  hud/player/ReanimationDroneView.cpp
   hud/rewards/RewardIconKinds.cpp
 )
 # The cloud popups and controllers.

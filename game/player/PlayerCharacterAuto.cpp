@@ -21,6 +21,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/localization/LocalizationManager.h"
+#include "platform/runtime/Log.h"
 
 namespace game {
 
@@ -42,6 +43,8 @@ std::string TranslateOr(const char* term, const char* fallback) {
 }
 
 void PublishRecord(const PlayerAutoPlayEvent& record) {
+    platform::Log::Info("PlayerAutoPlayEvent State: " + record.State + " Reason: " + record.Reason +
+                        " Duration: " + record.Duration);
     if (framework::EventManager* bus = PlayerBus()) bus->Publish(record);
 }
 

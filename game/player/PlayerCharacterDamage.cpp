@@ -263,6 +263,8 @@ void PlayerMainCharacterController::CreateCorpse() {
 
 void PlayerMainCharacterController::ReviveInPlace() {
     DyingMark::Set(false);
+    // The body that fell at death stands again under the animator.
+    if (auto* ragdoll = GetComponent<ICharacterRagdoll>()) ragdoll->Freeze();
     PlayerMovementController* movement = movement_.Get();
     if (movement) movement->SetIdle();
     if (platform::Animator* animator = GetAnimator()) animator->SetTrigger(kIdleChangeTrigger);
@@ -273,6 +275,8 @@ void PlayerMainCharacterController::ReviveInPlace() {
 
 void PlayerMainCharacterController::ResetAfterRespawn() {
     DyingMark::Set(false);
+    // The body that fell at death stands again under the animator.
+    if (auto* ragdoll = GetComponent<ICharacterRagdoll>()) ragdoll->Freeze();
     PlayerMovementController* movement = movement_.Get();
     if (movement) movement->SetIdle();
     if (platform::Animator* animator = GetAnimator()) animator->SetTrigger(kIdleChangeTrigger);

@@ -33,6 +33,9 @@
 #include "screens/hud/back/SystemMessageLabel.h"
 #include "screens/hud/back/ApplicationExitEvent.h"
 #include "screens/hud/rewards/RewardIconCatalog.h"
+#include "screens/hud/player/AutoCollectButton.h"
+#include "screens/hud/player/DeathPopupView.h"
+#include "screens/hud/player/ReanimationDroneView.h"
 
 namespace game::hud {
 
@@ -67,6 +70,9 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     registry.Register<ui::HUDEnemyTrackingUIController>();
     registry.Register<ui::LvlUpPopupUIController>();
     registry.Register<ui::HideAfterAnimation>();
+    registry.Register<AutoCollectButton>();
+    registry.Register<DeathPopupView>();
+    registry.Register<ReanimationDroneView>();
 }
 
 void RegisterHudComponents() {
@@ -98,6 +104,9 @@ void RegisterHudComponents() {
     platform::ComponentRegistry::Register<ui::HUDEnemyTrackingUIController>();
     platform::ComponentRegistry::Register<ui::LvlUpPopupUIController>();
     platform::ComponentRegistry::Register<ui::HideAfterAnimation>();
+    platform::ComponentRegistry::Register<AutoCollectButton>();
+    platform::ComponentRegistry::Register<DeathPopupView>();
+    platform::ComponentRegistry::Register<ReanimationDroneView>();
     ui::HideAfterAnimation::RegisterMessages();
     RewardIconCatalog::RegisterAssetType();
 }

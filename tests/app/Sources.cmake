@@ -15,6 +15,7 @@ set(HF_TEST_app_SOURCES
   app/Level02DoorTest.cpp
   app/Level02SpawnTest.cpp
   app/Level02CompanionTest.cpp
+  app/Level02AutoDeathTest.cpp
   app/MainRoadView.cpp
   app/MainRoadTest.cpp
   app/MainRoadKillTest.cpp

@@ -145,6 +145,7 @@ void PlayerDeathController::OnPlayerDied(const PlayerHealthZeroEvent&) {
     else
         PrefsStore::Save();
     if (Links().saveLocation) Links().saveLocation();
+    if (Links().leaveBuildingMode) Links().leaveBuildingMode();
     if (manager && manager->InventoryController()) manager->InventoryController()->HideAllWindows();
 
     const std::int32_t last = model->Data().LastRespawnTime;
@@ -155,7 +156,7 @@ void PlayerDeathController::OnPlayerDied(const PlayerHealthZeroEvent&) {
         survived.SurviveTime = std::to_string(surviveTime_);
         bus->Publish(survived);
     }
-    platform::Log::Info(std::string(kTag) + "Player died after " + std::to_string(surviveTime_) + " s", this);
+    platform::Log::Info("PlayerSurviveTime SurviveTime: " + std::to_string(surviveTime_), this);
 
     if (IReanimatorTutorial* tutorial = IReanimatorTutorial::Current()) {
         const platform::Event<const std::string&>::DelegateType listener(this, &PlayerDeathController::OnTutorialStep);
@@ -250,6 +251,7 @@ void PlayerDeathController::ReanimateUsingDrones() {
         PlayerReviveEvent revived;
         revived.With = PlayerReviveEvent::kUsingDrones;
         bus->Publish(revived);
+        platform::Log::Info(std::string("PlayerReviveEvent With: ") + revived.With, this);
     }
 }
 
@@ -307,6 +309,7 @@ void PlayerDeathController::FinishRespawn(bool needLoadScene) {
         PlayerReviveEvent revived;
         revived.With = PlayerReviveEvent::kWithoutDrones;
         bus->Publish(revived);
+        platform::Log::Info(std::string("PlayerReviveEvent With: ") + revived.With, this);
         const std::int32_t count = GetModel() ? GetModel()->Data().DeathCount : 0;
         bus->Publish(DeathCountConditionEvent(std::to_string(count)));
     }

@@ -32,10 +32,12 @@ struct PlayerHealthZeroEvent;
 class GameManagerCurrencyController;
 
 // What the way back from death asks of the subsystems built after the player:
-// the location's save, the shop and the quest slots. The game's composition
+// the location's save, building mode, the shop and the quest slots. The game's composition
 // root sets them once; an unset one is skipped.
 struct PlayerDeathLinks {
     std::function<void()> saveLocation;
+    // Leaves building mode when it is on (the game windows are hidden after).
+    std::function<void()> leaveBuildingMode;
     std::function<void(std::int32_t lot)> openShopAtLot;
     std::function<void(const std::string& category)> openShopAtCategory;
     // The quest-slot manager is up (a respawn waits for it a bounded time).

@@ -1,0 +1,85 @@
+// The forest run headless from the command line with the shipped script: the
+// HUD's auto button starts and stops auto collect, a lethal blow (the test's,
+// once the run has finished) opens the death popup, and its drone button
+// revives the player where they fell. The log shows the two auto-play records,
+// the time survived and the revival.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "app/GameRun.h"
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerCurrencyController.h"
+#include "game/items/DamageInfo.h"
+#include "game/player/PlayerMainCharacterController.h"
+#include "game/player/PlayerMovementController.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/runtime/Log.h"
+#include "tests/app/Level02Options.h"
+#include "tests/platform/prefs/TemporaryFolder.h"
+
+namespace {
+
+int Count(const std::vector<platform::LogEntry>& entries, std::string_view text) {
+    return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const platform::LogEntry& e) {
+        return e.message.find(text) != std::string::npos;
+    }));
+}
+
+TEST(Level02AutoDeath, TheAutoButtonRunsAutoCollectAndADroneRevivesTheFallenPlayer) {
+    platform::MemoryLogSink log;
+    platform::ScopedLogSink capture(log, true);
+    platform::testing::TemporaryFolder data;
+
+    hollowfield::AppOptions options = apptest::Level02Options();
+    options.play = HF_TEST_DATA_DIR "/player/Level02AutoAndDrone.play";
+    bool autoSeen = false, autoEnded = false, killed = false, deadSeen = false, aliveAfter = false;
+    int dronesAtDeath = -1, dronesAfter = -1;
+    const int code = hollowfield::RunGame(options, data.Path(), [&] {
+        if (platform::SceneManager::GetActiveScene().name != "Level02") return;
+        game::PlayerMainCharacterController* player = game::PlayerMainCharacterController::Instance();
+        game::GameManager* manager = game::GameManager::Instance();
+        if (!player || !manager) return;
+        const bool running = player->IsAutoCollectEnabled();
+        if (running) autoSeen = true;
+        if (autoSeen && !running) autoEnded = true;
+        const bool dead = player->Movement() && player->Movement()->IsDead();
+        if (dead) deadSeen = true;
+        if (killed && !dead && deadSeen) aliveAfter = true;
+        if (autoEnded && !killed) {
+            killed = true;
+            dronesAtDeath = manager->Currency().ReanimatorsCount();
+            game::DamageInfo blow;
+            blow.damage = 1000;
+            blow.type = game::DamageType::Hit;
+            blow.source = "Test";
+            player->TakeDamage(blow);
+        }
+        if (aliveAfter) dronesAfter = manager->Currency().ReanimatorsCount();
+    });
+    EXPECT_EQ(code, 0) << "the script ran to its end";
+    EXPECT_TRUE(autoSeen) << "the first press started auto collect";
+    EXPECT_TRUE(autoEnded) << "the second press stopped it";
+    ASSERT_TRUE(killed);
+    EXPECT_TRUE(deadSeen);
+    EXPECT_TRUE(aliveAfter) << "the drone brought the player back";
+    ASSERT_GE(dronesAtDeath, 1) << "a new game has drones";
+    EXPECT_EQ(dronesAfter, dronesAtDeath - 1) << "the revival spent one";
+
+    const auto entries = log.Entries();
+    EXPECT_EQ(Count(entries, "[Hud] Auto button: start"), 1);
+    EXPECT_EQ(Count(entries, "[Hud] Auto button: stop"), 1);
+    EXPECT_EQ(Count(entries, "PlayerAutoPlayEvent State: Start Reason:  Duration: "), 1);
+    EXPECT_EQ(Count(entries, "PlayerAutoPlayEvent State: FINISH Reason: Player Duration: 0:00:0"), 1)
+        << "about three seconds of auto collect";
+    EXPECT_EQ(Count(entries, "PlayerSurviveTime SurviveTime: "), 1);
+    EXPECT_EQ(Count(entries, "[DeathPopup] Shown after "), 1);
+    EXPECT_EQ(Count(entries, "[ReanimationDrone] Flying to the player"), 1);
+    EXPECT_EQ(Count(entries, "PlayerReviveEvent With: UsingDrones"), 1);
+    EXPECT_EQ(Count(entries, "PlayerReviveEvent With: WithoutDrones"), 0);
+    for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+// The player's HUD pieces on the shipped forest: the auto button, the death
+// popup with its three buttons, the reanimation drone, and the player's own
+// ragdoll falling at death and standing again at a revival.
+
+#include <gtest/gtest.h>
+
+#include "game/actors/character/RagdollDie.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioLog.h"
+#include "platform/engine/ObjectApi.h"
+#include "screens/hud/player/AutoCollectButton.h"
+#include "screens/hud/player/DeathPopupView.h"
+#include "screens/hud/player/ReanimationDroneView.h"
+#include "tests/game/player/ForestRun.h"
+
+namespace playertest {
+namespace {
+
+template <class T>
+T* Only() {
+    const auto found = platform::FindObjectsOfType<T>(true);
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
+class PlayerHud : public ForestRun {
+protected:
+    void SetUp() override {
+        ForestRun::SetUp();
+        ASSERT_TRUE(Game().Engine().RunUntil(
+            [] { return Player().Movement() && Player().Movement()->State() == game::CharacterState::Idle; }, 120));
+        popup = Only<game::hud::DeathPopupView>();
+        drone = Only<game::hud::ReanimationDroneView>();
+        ASSERT_NE(popup, nullptr) << "one death popup on the HUD";
+        ASSERT_NE(drone, nullptr) << "one drone on the HUD";
+    }
+    static void Click(const platform::WeakRef<platform::Button>& button) {
+        ASSERT_NE(button.Get(), nullptr);
+        button.Get()->onClick.Invoke();
+    }
+    bool PopupShown() const { return popup->panel.Get() && popup->panel.Get()->ActiveSelf(); }
+    bool DroneShown() const { return drone->drone.Get() && drone->drone.Get()->GetGameObject().ActiveSelf(); }
+    // Dies and waits out the popup's delay.
+    void DieAndWaitForThePopup() {
+        Kill();
+        ASSERT_TRUE(PlayerDown());
+        StepSeconds(game::PlayerDeathController::kPopupDelaySeconds + 0.2f);
+        ASSERT_TRUE(PopupShown());
+    }
+
+    game::hud::DeathPopupView* popup = nullptr;
+    game::hud::ReanimationDroneView* drone = nullptr;
+};
+
+TEST_F(PlayerHud, TheAutoButtonStartsAutoCollectAndStopsItForThePlayer) {
+    auto* button = Only<game::hud::AutoCollectButton>();
+    ASSERT_NE(button, nullptr);
+    platform::Button* widget = button->GetGameObject().GetComponent<platform::Button>();
+    ASSERT_NE(widget, nullptr);
+    platform::GameObject* mark = button->activeMark.Get();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(mark->ActiveSelf());
+
+    widget->onClick.Invoke();
+    EXPECT_TRUE(Player().IsAutoCollectEnabled());
+    EXPECT_TRUE(mark->ActiveSelf()) << "the button shows the run";
+    Steps(30);
+    EXPECT_TRUE(Player().IsAutoCollectEnabled()) << "the forest has enough to do";
+    widget->onClick.Invoke();
+    EXPECT_FALSE(Player().IsAutoCollectEnabled());
+    EXPECT_FALSE(mark->ActiveSelf());
+    EXPECT_EQ(Trail().Starting("Auto:"), (std::vector<std::string>{"Auto:Start:", "Auto:FINISH:Player"}));
+
+    // A run ended by the game (here a death) also clears the button.
+    widget->onClick.Invoke();
+    ASSERT_TRUE(mark->ActiveSelf());
+    Kill();
+    EXPECT_FALSE(mark->ActiveSelf());
+    EXPECT_EQ(Trail().Starting("Auto:").back(), "Auto:FINISH:Death");
+}
+
+TEST_F(PlayerHud, ThePopupShowsTheTimeSurvivedAndTheReanimators) {
+    SetReanimators(2);
+    Death().SetData(0, false, now - 3725);
+    platform::AudioLog::Clear();
+    Kill();
+    StepSeconds(game::PlayerDeathController::kPopupDelaySeconds - 0.2f);
+    EXPECT_FALSE(PopupShown()) << "the popup waits its delay";
+    StepSeconds(0.4f);
+    ASSERT_TRUE(PopupShown());
+    EXPECT_EQ(popup->surviveTimeLabel.Get()->GetText(), "1h 2m 5s");
+    ASSERT_EQ(popup->reanimatorLabels.size(), 1u);
+    EXPECT_EQ(popup->reanimatorLabels[0].Get()->GetText(), "2");
+    bool played = false;
+    for (const platform::AudioEvent& e : platform::AudioLog::Events())
+        if (e.kind == platform::AudioEventKind::Play && e.sourceId == popup->sound.Get()->GetInstanceID()) played = true;
+    EXPECT_TRUE(played) << "the popup's sound";
+}
+
+TEST_F(PlayerHud, TheDroneFliesInRevivesThePlayerAndFliesAway) {
+    SetReanimators(1);
+    game::RagdollDie* ragdoll = Player().GetGameObject().GetComponent<game::RagdollDie>();
+    ASSERT_NE(ragdoll, nullptr) << "the player's body carries a ragdoll";
+    game::RagdollParts* parts = ragdoll->ragdollParts.Get();
+    ASSERT_NE(parts, nullptr);
+    ASSERT_FALSE(parts->rigidbodies.empty());
+    for (const auto& body : parts->rigidbodies) EXPECT_TRUE(body.Get()->IsKinematic()) << "still while alive";
+
+    DieAndWaitForThePopup();
+    EXPECT_FALSE(Player().GetAnimator()->Enabled()) << "the body fell as a ragdoll";
+    for (const auto& body : parts->rigidbodies) EXPECT_FALSE(body.Get()->IsKinematic());
+
+    Click(popup->reanimateButton);
+    EXPECT_FALSE(PopupShown()) << "the popup hides for the drone";
+    EXPECT_TRUE(DroneShown());
+    Click(popup->reanimateButton);  // a second press while it flies spends nothing more
+    StepSeconds(drone->flyInTime + drone->reanimationTime - 0.2f);
+    EXPECT_TRUE(PlayerDown()) << "not before the reanimation ends";
+    EXPECT_EQ(Currency().ReanimatorsCount(), 1);
+    StepSeconds(0.4f);
+    EXPECT_FALSE(PlayerDown());
+    EXPECT_EQ(Currency().ReanimatorsCount(), 0);
+    EXPECT_EQ(Trail().Starting("Revived:"), (std::vector<std::string>{"Revived:UsingDrones"}));
+    EXPECT_TRUE(Player().GetAnimator()->Enabled()) << "the revived body stands under the animator";
+    for (const auto& body : parts->rigidbodies) EXPECT_TRUE(body.Get()->IsKinematic());
+    EXPECT_TRUE(DroneShown()) << "flying away";
+    StepSeconds(drone->flyOutTime + 0.2f);
+    EXPECT_FALSE(DroneShown());
+    EXPECT_FALSE(PopupShown());
+}
+
+TEST_F(PlayerHud, WithoutReanimatorsTheDroneButtonKeepsThePopupAndGoHomeRespawns) {
+    SetReanimators(0);
+    DieAndWaitForThePopup();
+    Click(popup->reanimateButton);
+    EXPECT_TRUE(PopupShown()) << "the shop opens over the popup";
+    EXPECT_FALSE(DroneShown());
+    Click(popup->buyButton);
+    EXPECT_TRUE(PopupShown());
+    EXPECT_TRUE(Trail().Starting("Revived:").empty());
+
+    Click(popup->respawnButton);
+    EXPECT_FALSE(PopupShown());
+    Steps(5);
+    EXPECT_EQ(Trail().Starting("Load:"), (std::vector<std::string>{"Load:HomeLocation"}));
+    EXPECT_EQ(Trail().Starting("Revived:"), (std::vector<std::string>{"Revived:WithoutDrones"}));
+}
+
+// The flight is the view's own routine: the HUD gone mid-flight takes it
+// along, and the player stays down for the next location to respawn.
+TEST_F(PlayerHud, ADroneDestroyedInFlightRevivesNobody) {
+    SetReanimators(1);
+    DieAndWaitForThePopup();
+    Click(popup->reanimateButton);
+    StepSeconds(1.0f);
+    platform::Destroy(drone->GetGameObject());
+    StepSeconds(5.0f);
+    EXPECT_TRUE(PlayerDown());
+    EXPECT_EQ(Currency().ReanimatorsCount(), 1);
+    EXPECT_TRUE(Death().IsDead());
+    EXPECT_TRUE(Trail().Starting("Revived:").empty());
+}
+
+TEST(DeathPopupText, SurviveTimeFromTheLargestUnitThatIsNotZero) {
+    const struct {
+        std::int32_t seconds;
+        const char* text;
+    } cases[] = {
+        {0, "0s"},          {59, "59s"},        {60, "1m 0s"},       {3725, "1h 2m 5s"},
+        {86400, "1d 0h 0m 0s"}, {90061, "1d 1h 1m 1s"}, {-5, "0s"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(game::hud::DeathPopupView::SurviveTimeText(c.seconds), c.text) << c.seconds;
+}
+
+} // namespace
+} // namespace playertest
