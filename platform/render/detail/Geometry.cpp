@@ -1,6 +1,7 @@
 #include "platform/render/detail/Geometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::detail {
 
@@ -8,6 +9,30 @@ namespace {
 float Cross(SDL_FPoint o, SDL_FPoint a, SDL_FPoint b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
+
+// A plain (untextured) quad whose sides run along the surface's axes, as the
+// pixels whose centres it covers; false for any other shape. Such quads are
+// most of a canvas (panels, dimmers, bars), and a rectangle fill blends them
+// far faster than the triangle filler.
+bool AxisAlignedRect(const std::vector<SDL_FPoint>& polygon, SDL_Rect& out) {
+    if (polygon.size() != 4) return false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const SDL_FPoint a = polygon[i], b = polygon[(i + 1) % 4];
+        if (a.x != b.x && a.y != b.y) return false;
+    }
+    float minX = polygon[0].x, maxX = minX, minY = polygon[0].y, maxY = minY;
+    for (const SDL_FPoint& p : polygon) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    // Pixel x is covered when its centre x + 0.5 lies in [minX, maxX).
+    auto first = [](float v) { return static_cast<int>(std::ceil(v - 0.5f)); };
+    out = SDL_Rect{first(minX), first(minY), first(maxX) - first(minX), first(maxY) - first(minY)};
+    return true;
+}
+
 }  // namespace
 
 std::vector<SDL_FPoint> ConvexHull(std::vector<SDL_FPoint> points) {
@@ -31,6 +56,16 @@ std::vector<SDL_FPoint> ConvexHull(std::vector<SDL_FPoint> points) {
 void FillPolygon(SDL_Renderer* renderer, const std::vector<SDL_FPoint>& polygon, SDL_Color color, SDL_Texture* texture,
                  const SDL_FPoint* uv) {
     if (polygon.size() < 3) return;
+    if (SDL_Rect rect; !(texture && uv) && AxisAlignedRect(polygon, rect)) {
+        if (rect.w <= 0 || rect.h <= 0) return;
+        Uint8 r, g, b, a;
+        SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(renderer, &rect);
+        SDL_SetRenderDrawColor(renderer, r, g, b, a);
+        return;
+    }
     std::vector<SDL_Vertex> vertices(polygon.size());
     for (std::size_t i = 0; i < polygon.size(); ++i)
         vertices[i] = SDL_Vertex{polygon[i], color, uv ? uv[i] : SDL_FPoint{0, 0}};

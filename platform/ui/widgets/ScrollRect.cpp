@@ -142,7 +142,24 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
 void ScrollRect::OnDrag(PointerEventData& eventData) {
     Vector2 local;
     if (!dragging_ || !ScreenToView(eventData, local)) return;
-    SetContentPosition(contentStart_ + (local - pointerStart_), movementType == MovementType::Clamped);
+    Vector2 position = contentStart_ + (local - pointerStart_);
+    if (movementType == MovementType::Elastic) {
+        // Past an edge the pull weakens the further it goes: the content follows
+        // the pointer less and less, never more than half the view beyond.
+        const Vector2 offset = ClampOffset(position);
+        const RectTransform* view = ViewRect();
+        const Vector2 size = view ? view->rect().Size() : Vector2::Zero();
+        for (int axis = 0; axis < 2; ++axis) {
+            if (offset[axis] == 0 || size[axis] <= 0) continue;
+            position[axis] += offset[axis] + ElasticPull(-offset[axis], size[axis]);
+        }
+    }
+    SetContentPosition(position, movementType == MovementType::Clamped);
+}
+
+float ScrollRect::ElasticPull(float overshoot, float viewSize) {
+    const float limit = viewSize * 0.5f;
+    return overshoot * limit / (limit + std::fabs(overshoot));
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) {

@@ -2,11 +2,12 @@
 // A view that moves its content by dragging and by the mouse wheel. Normalised
 // positions run from 0 (bottom or left) to 1 (top or right). Clamped movement
 // keeps the content covering the view; Elastic lets a drag pull it past its
-// edge and springs it back once released (in about `elasticity` seconds);
-// Unrestricted never holds it. With inertia a flick keeps the content moving
-// after release, its speed falling to decelerationRate of itself each second.
-// Scrollbars show the visible share and place of the content, and dragging
-// them moves it. The movement runs on real time, after the frame's updates.
+// edge against a growing resistance and springs it back once released (in
+// about `elasticity` seconds); Unrestricted never holds it. With inertia a
+// flick keeps the content moving after release, its speed falling to
+// decelerationRate of itself each second. Scrollbars show the visible share
+// and place of the content, and dragging them moves it. The movement runs on
+// real time, after the frame's updates.
 
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
@@ -54,6 +55,10 @@ public:
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
     void SetHorizontalNormalizedPosition(float value);
     void SetVerticalNormalizedPosition(float value);
+    // How far past its edge content pulled overshoot units beyond it is shown,
+    // in a view viewSize long along that axis: as far at first, then less and
+    // less, approaching half the view.
+    static float ElasticPull(float overshoot, float viewSize);
     // Stops a drag in progress and any coasting.
     void StopMovement() {
         dragging_ = false;

@@ -2,6 +2,9 @@
 // shows where, sort order, canvas-group alpha, and taps and drags reaching the
 // widgets through the same input queue as the window.
 
+#include <iterator>
+#include <vector>
+
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/widgets/Button.h"
@@ -138,6 +141,52 @@ TEST_F(CanvasDrawing, ADragAcrossTheListScrollsItAndClicksNothing) {
     EXPECT_LT(list->VerticalNormalizedPosition(), before) << "the content moved up: the list scrolled down";
     EXPECT_FALSE(At(1310, 330) == firstItemColour && At(1310, 230) == Color32(125, 58, 58, 255))
         << "the drawn list moved with it";
+}
+
+TEST_F(CanvasDrawing, AVeilCoversThePixelsWhoseCentresItHoldsAndBlendsThemOnce) {
+    Step();
+    std::vector<Color32> before;
+    struct Edge {
+        const char* what;
+        int x, y;
+        bool veiled;
+    };
+    // The veil spans x 380.4..480.6 and y 20.6..70.6: centres x + 0.5 and y + 0.5 inside it.
+    const Edge probes[] = {
+        {"left column", 380, 40, true},   {"left of it", 379, 40, false},  {"right column", 480, 40, true},
+        {"right of it", 481, 40, false},  {"bottom row", 400, 21, true},   {"below it", 400, 20, false},
+        {"top row", 400, 70, true},       {"above it", 400, 71, false},    {"inside", 430, 45, true},
+    };
+    for (const Edge& p : probes) before.push_back(At(p.x, p.y));
+    GameObject& veil = GameObject::Create("Veil");
+    veil.GetTransform().SetParent(&GameObject::Find("WindowCheckCanvas")->GetTransform(), false);
+    auto& rect = veil.AddComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = Vector2(0, 0);
+    rect.anchoredPosition = Vector2(380.4f, 20.6f);
+    rect.sizeDelta = Vector2(100.2f, 50);
+    veil.AddComponent<Image>().color = Color(0, 0, 0, 0.5f);
+    Step();
+    for (std::size_t i = 0; i < std::size(probes); ++i) {
+        const Edge& p = probes[i];
+        const Color32 now = At(p.x, p.y), was = before[i];
+        if (!p.veiled) {
+            EXPECT_EQ(now, was) << p.what << ": " << Describe(now);
+            continue;
+        }
+        // Half black over what was there, blended once.
+        EXPECT_NEAR(now.r, was.r / 2, 1) << p.what << ": " << Describe(now);
+        EXPECT_NEAR(now.g, was.g / 2, 1) << p.what << ": " << Describe(now);
+        EXPECT_NEAR(now.b, was.b / 2, 1) << p.what << ": " << Describe(now);
+    }
+
+    // Turned, it is no longer a rectangle along the axes and still covers its middle.
+    rect.pivot = Vector2(0.5f, 0.5f);
+    rect.anchoredPosition = Vector2(430, 45);
+    veil.GetTransform().SetLocalEulerAngles({0, 0, 45});
+    Step();
+    const Color32 middle = At(430, 45);
+    EXPECT_NEAR(middle.r, before[8].r / 2, 1) << Describe(middle);
+    EXPECT_EQ(At(380, 40), before[0]) << "the turned veil leaves its old corner";
 }
 
 }  // namespace platform::testing

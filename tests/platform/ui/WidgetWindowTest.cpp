@@ -216,13 +216,37 @@ TEST_F(WidgetWindow, AFlickKeepsTheContentMovingAndItSlows) {
 
 TEST_F(WidgetWindow, AnElasticPullPastTheEdgeSpringsBack) {
     list->inertia = false;
-    Gesture({1200, 400}, {{1200, 380}, {1200, 300}}, 0);
+    Gesture({1200, 400}, {{1200, 380}, {1200, 200}}, 0);
     const float pulled = content->anchoredPosition.y;
     EXPECT_LT(pulled, -50) << "the drag pulls the content past its top";
     Step(3);
     EXPECT_GT(content->anchoredPosition.y, pulled) << "on its way back";
     EXPECT_LT(content->anchoredPosition.y, 0);
     Step(60);
+    EXPECT_NEAR(content->anchoredPosition.y, 0, 1e-3f);
+}
+
+TEST_F(WidgetWindow, AnElasticPullFollowsThePointerLessTheFurtherItGoes) {
+    list->inertia = false;
+    // Held, not released: the drag begins at y 380, then the pointer goes d further down.
+    const float distances[] = {50, 100, 200, 300};
+    InputScript script;
+    script.MoveMouse({1200, 400}).Wait(1).MouseDown(0, {1200, 400}).Wait(1).MoveMouse({1200, 380}).Wait(1);
+    for (float d : distances) script.MoveMouse({1200, 380 - d}).Wait(1);
+    script.MouseUp(0, {1200, 380 - distances[3]}).Play();
+    Step(3);
+    EXPECT_NEAR(content->anchoredPosition.y, 0, 1e-3f) << "the drag's start moves nothing";
+    // The list's view is 400 high: the content shows d * 200 / (200 + d) past its top.
+    for (float d : distances) {
+        Step();
+        EXPECT_NEAR(-content->anchoredPosition.y, d * 200 / (200 + d), 0.01f) << "pointer " << d << " past the top";
+    }
+    Step(60);
+    EXPECT_NEAR(content->anchoredPosition.y, 0, 1e-3f) << "released, it springs back";
+
+    // Clamped, the same pull holds the content at its edge.
+    list->movementType = ScrollRect::MovementType::Clamped;
+    Gesture({1200, 400}, {{1200, 380}, {1200, 200}}, 0);
     EXPECT_NEAR(content->anchoredPosition.y, 0, 1e-3f);
 }
 
