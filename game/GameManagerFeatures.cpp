@@ -7,6 +7,7 @@
 #include "game/building/BuildingItemsModel.h"
 #include "game/player/AmmunitionCatalog.h"
 #include "game/crafting/RewardProvider.h"
+#include "game/crafting/effects/CraftingEffectController.h"
 #include "game/items/IPlayerBalance.h"
 #include "game/items/PlayerCurrencyBalance.h"
 #include "game/locations/root/HomeEnemiesWatch.h"
@@ -54,5 +55,7 @@ std::unique_ptr<IGameManagerPart> ConnectCurrencyBalance(GameManagerCurrencyCont
 }
 
 std::unique_ptr<IHomeEnemiesWatch> MakeHomeEnemiesWatch() { return std::make_unique<HomeEnemiesWatch>(); }
+
+void CreateCraftingEffects() { CraftingEffectController::Create(); }
 
 } // namespace game::features

@@ -3,6 +3,7 @@
 #include "game/building/assistant/BuildingAssistant.h"
 #include "game/building/messenger/WindowEventBroadcaster.h"
 #include "game/locations/save/LocationSaveManager.h"
+#include "game/crafting/speedup/CraftingSpeedUpPopup.h"
 #include "game/monetisation/shop/ShopController.h"
 #include "game/player/death/PlayerDeathController.h"
 #include "game/progression/quests/QuestSlotManager.h"
@@ -22,6 +23,10 @@ void LinkPlayerDeath() {
         if (ShopController* shop = ShopController::Instance()) shop->OpenShopAtLot(lot);
     };
     links.openShopAtCategory = [](const std::string& category) {
+        if (ShopController* shop = ShopController::Instance()) shop->OpenShopAtCategory(category);
+    };
+    // The craft speed-up popup sends the player to the gold page the same way.
+    CraftingSpeedUpPopup::ShopOpener() = [](const std::string& category) {
         if (ShopController* shop = ShopController::Instance()) shop->OpenShopAtCategory(category);
     };
     links.questSlotsReady = [] { return QuestSlotManager::Instance() != nullptr; };

@@ -16,6 +16,17 @@
 #include "game/items/grants/StatusStatsProvider.h"
 #include "game/crafting/WorkbenchController.h"
 #include "game/crafting/WorkbenchEvents.h"
+#include "game/crafting/effects/AudioCraftingEffect.h"
+#include "game/crafting/effects/CraftingEffectCarpentryTable.h"
+#include "game/crafting/effects/CraftingEffectController.h"
+#include "game/crafting/effects/CraftingEffectFire.h"
+#include "game/crafting/effects/CraftingEffectGarden.h"
+#include "game/crafting/effects/CraftingEffectMeatDryer.h"
+#include "game/crafting/effects/CraftingEffectMill.h"
+#include "game/crafting/effects/CraftingEffectSkinDryer.h"
+#include "game/crafting/effects/TurningObject.h"
+#include "game/crafting/speedup/CraftingSpeedUpPopup.h"
+#include "game/crafting/speedup/SpeedUpEvent.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -68,6 +79,18 @@ void RegisterCraftingTypes(platform::TypeRegistry& registry) {
     registry.Register<CraftResourcesMissingEvent>();
     registry.Register<ContainerStorage>();
     registry.Register<WorkbenchController>();
+    registry.Register<CraftingEffect>();
+    registry.Register<CraftingEffectCarpentryTable>();
+    registry.Register<CraftingEffectMill>();
+    registry.Register<CraftingEffectFire>();
+    registry.Register<CraftingEffectMeatDryer>();
+    registry.Register<CraftingEffectSkinDryer>();
+    registry.Register<CraftingEffectGarden>();
+    registry.Register<CraftingEffectController>();
+    registry.Register<AudioCraftingEffect>();
+    registry.Register<TurningObject>();
+    registry.Register<CraftingSpeedUpPopup>();
+    registry.Register<SpeedUpEvent>();
 }
 
 void RegisterCraftingComponents() {
@@ -77,6 +100,16 @@ void RegisterCraftingComponents() {
     platform::ComponentRegistry::Register<ItemGrantService>();
     platform::ComponentRegistry::Register<ContainerStorage>();
     platform::ComponentRegistry::Register<WorkbenchController>();
+    platform::ComponentRegistry::Register<CraftingEffectCarpentryTable>();
+    platform::ComponentRegistry::Register<CraftingEffectFire>();
+    // No shipped station has a mill, a dryer or a garden bed yet.
+    platform::ComponentRegistry::Register<CraftingEffectMill>();
+    platform::ComponentRegistry::Register<CraftingEffectMeatDryer>();
+    platform::ComponentRegistry::Register<CraftingEffectSkinDryer>();
+    platform::ComponentRegistry::Register<CraftingEffectGarden>();
+    platform::ComponentRegistry::Register<AudioCraftingEffect>();
+    platform::ComponentRegistry::Register<TurningObject>();
+    platform::ComponentRegistry::Register<CraftingSpeedUpPopup>();
 }
 
 void RegisterCraftingBalanceTypes(framework::BalanceTypes& types) {

@@ -23,4 +23,18 @@ set(HF_game_crafting_SOURCES
   crafting/production/ProductionStateMarkerConfig.cpp
   crafting/production/ProductionStateView.cpp
   crafting/production/ProductionTypes.cpp
+  # The stations' crafting effects.
+  crafting/effects/AudioCraftingEffect.cpp
+  crafting/effects/CraftingEffect.cpp
+  crafting/effects/CraftingEffectCarpentryTable.cpp
+  crafting/effects/CraftingEffectController.cpp
+  crafting/effects/CraftingEffectFire.cpp
+  crafting/effects/CraftingEffectGarden.cpp
+  crafting/effects/CraftingEffectMeatDryer.cpp
+  crafting/effects/CraftingEffectMill.cpp
+  crafting/effects/CraftingEffectSkinDryer.cpp
+  crafting/effects/CraftingEffectState.cpp
+  crafting/effects/TurningObject.cpp
+  # The offer to finish a running round for gold.
+  crafting/speedup/CraftingSpeedUpPopup.cpp
 )

@@ -18,6 +18,7 @@
 #include "game/crafting/ContainerStorage.h"
 #include "game/items/grants/StatusStatsProvider.h"
 #include "game/crafting/WorkbenchEvents.h"
+#include "game/crafting/effects/CraftingEffect.h"
 #include "game/items/IItemBase.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/ItemController.h"
@@ -166,6 +167,7 @@ void WorkbenchController::TakeIngredients() {
         }
     }
     if (containerStorage_) containerStorage_->Save();
+    RefreshEffect();
 }
 
 bool WorkbenchController::ProduceResult() {
@@ -196,6 +198,7 @@ bool WorkbenchController::ProduceResult() {
         added = reward_->AddItems(items, nullptr, true, true, categoryId);
     }
     if (!added) platform::Log::Error("The results of " + blueprint.GetName() + " were not all added", this);
+    RefreshEffect();
 
     const ItemAmount* first = blueprint.ResultItems.Items.empty() ? nullptr : &blueprint.ResultItems.Items.front();
     if (framework::EventManager* target = Bus(); target && first) {
@@ -219,7 +222,8 @@ void WorkbenchController::StartCraft() {
                                             blueprint.Config().CraftingTimeDuration, true));
         const auto& results = blueprint.ResultItems.Items;
         target->Publish(WorkbenchItemEvent(categoryId, blueprint.GetName(), results.empty() ? 0 : results[0].ItemId()));
-    }    RefreshMarker();
+    }
+    RefreshMarker();
 }
 
 void WorkbenchController::FinishRound() {
@@ -384,6 +388,8 @@ void WorkbenchController::Awake() {
     upgrade_->Awake();
     containerStorage_ = GetGameObject().GetComponent<ContainerStorage>();
     marker_ = GetGameObject().GetComponent<ProductionStateView>();
+    craftingEffects_.clear();
+    for (CraftingEffect* effect : GetGameObject().GetComponents<CraftingEffect>()) craftingEffects_.emplace_back(effect);
     if (!productionModifier) {
         // The controllers manager gives the provider to its controllers; the scene's one is found here.
         if (auto* provider = platform::FindObjectOfType<StatusStatsProvider>())
@@ -392,6 +398,9 @@ void WorkbenchController::Awake() {
 }
 
 void WorkbenchController::Start() {
+    // Bound before the start-up waits for the catalogue: the effects show their stored snapshot meanwhile.
+    for (const auto& ref : craftingEffects_)
+        if (CraftingEffect* effect = ref.Get()) effect->SetUniqueId(GetDisplayName());
     startupPending_ = true;
     Update();
 }
@@ -433,6 +442,7 @@ void WorkbenchController::StartUp() {
 }
 
 void WorkbenchController::RefreshMarker() {
+    RefreshEffect();
     ProductionStateView* view = marker_.Get();
     if (!view) return;
     view->Init(categoryId, currentBlueprint_, &saveData_);
@@ -444,6 +454,48 @@ void WorkbenchController::RefreshMarker() {
     } catch (const std::exception&) {
         // The view has logged the missing host; the workbench crafts on without a marker.
     }
+}
+
+void WorkbenchController::RefreshEffect() {
+    effectIngredients_.clear();
+    effectResults_.clear();
+    if (craftingEffects_.empty()) return;
+    auto entry = [](const ItemAmount& row, std::uint32_t count) {
+        std::uint32_t maxStack = 0;
+        try {
+            maxStack = row.item().MaxStackSize();
+        } catch (const std::exception& error) {
+            platform::Log::Exception(error);
+        }
+        return CraftingEffectItem(row.ItemId(), count, maxStack, 1);
+    };
+    if (currentBlueprint_) {
+        for (const ItemAmount& row : currentBlueprint_->ResultItems.Items)
+            effectResults_.push_back(entry(row, row.Amount()));
+        for (const ItemAmount& row : currentBlueprint_->RequiredItems.Items)
+            effectIngredients_.push_back(entry(row, row.Amount()));
+    } else {
+        for (const auto& slot : reward_->Items())
+            if (const InventoryItemBase* item = slot->item())
+                effectResults_.emplace_back(item->ID(), item->CurrentStackSize(), item->MaxStackSize(), 1);
+    }
+    CraftingEffectState state;
+    state.timeStart = saveData_.TimeStartCraft;
+    state.timePerUnit = GetRoundTime();
+    state.itemsForCraft = effectIngredients_;
+    state.rewardsForCraft = effectResults_;
+    for (const auto& ref : craftingEffects_)
+        if (CraftingEffect* effect = ref.Get()) effect->SetState(state);
+}
+
+void WorkbenchController::CopyItemsFromUIToDataCollection() {
+    CraftingLayoutTrigger::CopyItemsFromUIToDataCollection();
+    if (started_) RefreshEffect();
+}
+
+void WorkbenchController::CopyItemsFromDataCollectionToUI() {
+    CraftingLayoutTrigger::CopyItemsFromDataCollectionToUI();
+    if (started_) RefreshEffect();
 }
 
 void WorkbenchController::Update() {

@@ -18,6 +18,10 @@
 // Time is whole seconds since 1970 from the game's trusted clock; while the
 // clock has no reading, no round starts or ends and the catch-up waits. The
 // start-up waits for the blueprint catalogue, and nothing is saved before it.
+//
+// Its crafting effects (CraftingEffect on the same object) are bound to the
+// station name when it starts, before that wait, so they show their stored
+// snapshot at once; every change hands them a new one (RefreshEffect).
 
 #include <cstdint>
 #include <functional>
@@ -26,6 +30,7 @@
 #include <vector>
 
 #include "game/crafting/WorkbenchSaveData.h"
+#include "game/crafting/effects/CraftingEffectState.h"
 #include "platform/codec/Record.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
@@ -39,6 +44,7 @@ namespace game {
 
 class BlueprintEntity;
 class ContainerStorage;
+class CraftingEffect;
 class ICraftingCategory;
 class ItemCollectionBase;
 class PercentModifier;
@@ -87,6 +93,15 @@ public:
     void OnDestroy() override;
 
     bool OnTriggerUsed(platform::GameObject* player) override;
+    // Both copy the items, then refresh the effects.
+    void CopyItemsFromUIToDataCollection() override;
+    void CopyItemsFromDataCollectionToUI() override;
+
+    // The snapshot lists last handed to the effects.
+    const std::vector<CraftingEffectItem>& effectIngredients() const { return effectIngredients_; }
+    const std::vector<CraftingEffectItem>& effectResults() const { return effectResults_; }
+    // Hands every crafting effect on the object the snapshot of what it crafts.
+    void RefreshEffect();
 
 private:
     bool HasTime() const;
@@ -107,12 +122,17 @@ private:
     bool ProduceResult();
     bool ResultsFit(const BlueprintEntity& blueprint);
     const BlueprintEntity* UpgradeOfLevel(std::int32_t level) const;
-    // Hands the station's marker what it crafts and its state: crafting, results waiting, or none.
+    // Hands the station's effects their snapshot and its marker what it crafts and its
+    // state: crafting, results waiting, or none.
     void RefreshMarker();
 
     std::unique_ptr<ItemCollectionBase> upgrade_;
     platform::WeakRef<ContainerStorage> containerStorage_;
     platform::WeakRef<ProductionStateView> marker_;
+    // Every effect on the object (a station may show a spinner and a fire at once).
+    std::vector<platform::WeakRef<CraftingEffect>> craftingEffects_;
+    std::vector<CraftingEffectItem> effectIngredients_;
+    std::vector<CraftingEffectItem> effectResults_;
     WorkbenchSaveData saveData_;
     const BlueprintEntity* currentBlueprint_ = nullptr;
     platform::WeakRef<framework::EventManager> attached_;

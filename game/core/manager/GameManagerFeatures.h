@@ -57,5 +57,8 @@ std::unique_ptr<IGameManagerPart> ConnectCurrencyBalance(GameManagerCurrencyCont
 // The watch over the home location's creatures.
 std::unique_ptr<IHomeEnemiesWatch> MakeHomeEnemiesWatch();
 
+// The refresher of the stations' crafting effects, made once for the rest of the run.
+void CreateCraftingEffects();
+
 } // namespace features
 } // namespace game

@@ -46,6 +46,7 @@ void GameManagerSceneController::OnSceneLoadedEvent(platform::Scene scene, platf
 
 void GameManagerSceneController::OnSceneLoaded(std::string_view name) {
     if (SceneNames::IsHomeLocation(name)) {
+        features::CreateCraftingEffects();
         if (!PlayerFlags::WereHomesEnemiesKilled()) WatchHomeEnemies();
         return;
     }

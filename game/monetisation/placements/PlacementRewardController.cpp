@@ -1,6 +1,7 @@
 #include "game/monetisation/placements/PlacementRewardController.h"
 
 #include "framework/events/EventManager.h"
+#include "game/crafting/speedup/SpeedUpEvent.h"
 #include "game/monetisation/placements/AdDebugger.h"
 #include "platform/runtime/WeakRef.h"
 
@@ -20,6 +21,9 @@ PlacementRewardController::PlacementRewardController() {
             entity.AdsId = kShopLotAd;
             entity.PlacementReward = PlacementRewardType::RewardShopLot;
             entity.Value = shopLot;
+        } else if (entity.TypePlacement == PlacementType::CraftSpeedUp) {
+            entity.AdsId = "RewardCraftSpeedUp";
+            entity.PlacementReward = PlacementRewardType::RewardCraftSpeedUp;
         } else {
             // Not paid here yet; named so that a request still reaches a known ad.
             entity.AdsId = std::string(PlacementTypeName(entity.TypePlacement));
@@ -52,6 +56,9 @@ bool PlacementRewardController::ShowAd(const AdsPlacementEntity& entity) {
 void PlacementRewardController::Pay(const AdsPlacementEntity& entity) {
     if (entity.PlacementReward == PlacementRewardType::RewardShopLot && GetEventManager())
         GetEventManager()->Publish(SuccessShopRewardEvent(entity.Value));
+    // The shown craft speed-up popup completes as if paid.
+    if (entity.PlacementReward == PlacementRewardType::RewardCraftSpeedUp && GetEventManager())
+        GetEventManager()->Publish(SpeedUpEvent());
 }
 
 } // namespace game

@@ -4,8 +4,9 @@
 // placement it was made for, however the answers interleave.
 //
 // Until the placement tables are built in full it holds one placement entity
-// per type, of which only the shop lots pay: ShopLotReserved_n shows the
-// "RewardShopLot" ad and pays SuccessShopRewardEvent(n).
+// per type, of which the shop lots and the craft speed-up pay: ShopLotReserved_n
+// shows the "RewardShopLot" ad and pays SuccessShopRewardEvent(n); CraftSpeedUp
+// shows "RewardCraftSpeedUp" and pays SpeedUpEvent.
 
 #include <string_view>
 #include <vector>

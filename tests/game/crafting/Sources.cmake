@@ -11,4 +11,8 @@ set(HF_TEST_game_crafting_SOURCES
   game/crafting/WorkbenchKillTest.cpp
   # The stations' production markers.
   game/crafting/production/ProductionMarkerTest.cpp
+  # The stations' crafting effects and the speed-up offer.
+  game/crafting/effects/CraftingEffectHomeTest.cpp
+  game/crafting/effects/CraftingEffectTest.cpp
+  game/crafting/speedup/CraftingSpeedUpPopupTest.cpp
 )
