@@ -1,0 +1,29 @@
+#include "game/core/developer/DeveloperTypes.h"
+
+#include "game/core/RegisterAll.h"
+#include "game/core/developer/CheatPanel.h"
+#include "game/core/developer/CrashReportingTestPanel.h"
+#include "game/core/developer/DebugButtons.h"
+#include "game/core/developer/DebugNumberInput.h"
+#include "game/core/developer/DeveloperCanvas.h"
+#include "game/core/developer/ExceptionPopup.h"
+#include "game/core/developer/SeasonalObjectToggle.h"
+#include "game/core/developer/TerrainLayerSwapKey.h"
+
+#define HF_DEVELOPER_COMPONENTS                                                                                  \
+    DeveloperCanvas, CheatPanel, ExceptionPopup, CrashReportingTestPanel, DebugExceptionButton, AdDebuggerButton, \
+        DebugNumberInput, SeasonalObjectToggle, TerrainLayerSwapKey
+
+namespace game {
+
+void RegisterDeveloperTypes(platform::TypeRegistry& registry) { RegisterAll<HF_DEVELOPER_COMPONENTS>(registry); }
+
+void RegisterDeveloperComponents() {
+    RegisterAllComponents<HF_DEVELOPER_COMPONENTS>();
+    CrashReportingTestPanel::RegisterMessages();
+    DebugNumberInput::RegisterMessages();
+}
+
+} // namespace game
+
+#undef HF_DEVELOPER_COMPONENTS
