@@ -8,7 +8,7 @@
 
 namespace game {
 
-std::string DebugNumberInput::Key() const { return kKeyPrefix + GetGameObject().name; }
+std::string DebugNumberInput::Key() const { return kKeyPrefix + GetGameObject().Name(); }
 
 void DebugNumberInput::Awake() {
     if (platform::InputField* field = first.Get()) field->SetText(PrefsStore::GetString(Key()));

@@ -9,6 +9,13 @@
 #include "game/core/developer/ExceptionPopup.h"
 #include "game/core/developer/SeasonalObjectToggle.h"
 #include "game/core/developer/TerrainLayerSwapKey.h"
+#include "platform/animation/Animation.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Terrain.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/InputField.h"
+#include "platform/ui/widgets/Text.h"
 
 #define HF_DEVELOPER_COMPONENTS                                                                                  \
     DeveloperCanvas, CheatPanel, ExceptionPopup, CrashReportingTestPanel, DebugExceptionButton, AdDebuggerButton, \
