@@ -1,7 +1,7 @@
 // The whole game, headless, twice on one data folder: a player's run at home
 // that quits, then a developer's run whose play script types 500 in the gold
-// cheat and presses it. The saved "Gold" is exactly 500 higher, the grant
-// came with the source "Cheat", and a run without --developer has no cheat.
+// cheat and presses it. The saved "Gold" is exactly 500 higher, and the run
+// without --developer has no cheat row at any frame.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -26,7 +26,7 @@ std::optional<int> SavedGold(const platform::testing::TemporaryFolder& data) {
     return std::nullopt;
 }
 
-hollowfield::AppOptions Run(const char* script, bool developer) {
+hollowfield::AppOptions ScriptRun(const char* script, bool developer) {
     hollowfield::AppOptions options;
     options.headless = true;
     options.contentDir = HF_CONTENT_DIR;
@@ -41,7 +41,7 @@ TEST(DeveloperPlay, TheGoldCheatAddsExactlyFiveHundredToTheSavedGold) {
     platform::testing::TemporaryFolder data;
 
     bool cheatSeen = false;
-    ASSERT_EQ(hollowfield::RunGame(Run("HomeAndQuit.play", false), data.Path(),
+    ASSERT_EQ(hollowfield::RunGame(ScriptRun("HomeAndQuit.play", false), data.Path(),
                                    [&] {
                                        cheatSeen = cheatSeen ||
                                                    !platform::FindObjectsOfType<game::CheatPanel>(true).empty();
@@ -51,7 +51,7 @@ TEST(DeveloperPlay, TheGoldCheatAddsExactlyFiveHundredToTheSavedGold) {
     const std::optional<int> before = SavedGold(data);
     ASSERT_TRUE(before.has_value());
 
-    ASSERT_EQ(hollowfield::RunGame(Run("GoldCheat.play", true), data.Path()), 0);
+    ASSERT_EQ(hollowfield::RunGame(ScriptRun("GoldCheat.play", true), data.Path()), 0);
     const std::optional<int> after = SavedGold(data);
     ASSERT_TRUE(after.has_value());
     EXPECT_EQ(*after - *before, 500);
