@@ -13,6 +13,7 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     cli.set_version_flag("--version", std::string("hollowfield ") + HF_VERSION);
 
     cli.add_flag("--headless", options.headless, "Run without a window");
+    cli.add_flag("--developer", options.developer, "Show the developer tools (cheats, crash tests) in the scenes");
     int frames = 0;
     CLI::Option* framesOption = cli.add_option("--frames", frames, "Frames to run, then quit (default: until quit)")
                                     ->check(CLI::Range(0, std::numeric_limits<int>::max()));

@@ -34,6 +34,9 @@ struct AppOptions {
     // settings/services.composite.json, or an absolute path) instead of the boot
     // scene's.
     std::optional<std::string> serviceSettings;
+    // The developer tools in the scenes (cheats that add currencies, crash
+    // tests); without it no cheat is reachable.
+    bool developer = false;
     // The lowest level the console shows.
     platform::LogLevel logLevel = platform::LogLevel::Info;
     // Whether --log-level was given (the console then stays on in release builds).

@@ -12,6 +12,7 @@
 #include "framework/FrameworkTypes.h"
 #include "game/GameTypes.h"
 #include "game/GameBootstrap.h"
+#include "game/core/developer/DeveloperMode.h"
 #include "platform/assets/ContentFolder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
@@ -199,6 +200,8 @@ int RunGame(const AppOptions& options, const std::filesystem::path& dataFolder,
     // settings assets.
     framework::RegisterFrameworkAssetTypes(engine.Assets());
     game::GameBootstrap::SetServiceSettingsOverride(options.serviceSettings);
+    // Before the first scene wakes its developer canvases.
+    game::DeveloperMode::SetEnabled(options.developer);
 
     // The start scene boots the game (bootstrap, game core, inventory, save
     // points); a --scene load is queued behind it and runs once it has loaded.

@@ -3,6 +3,7 @@
 #include "framework/example/ExampleApplication.h"
 
 #include "game/core/CoreStateTypes.h"
+#include "game/core/developer/DeveloperTypes.h"
 #include "game/core/state/CloudModelWriter.h"
 #include "game/actors/effects/EffectTypes.h"
 #include "services/cloud/CloudComponents.h"
@@ -18,6 +19,7 @@
 #include "game/core/manager/CurrencyDataModel.h"
 #include "game/core/prefs/DataPlayerPrefs.h"
 #include "game/GameBootstrap.h"
+#include "game/DeveloperToolLinks.h"
 #include "game/PlayerDeathLinks.h"
 #include "game/core/GameControllersHost.h"
 #include "game/core/GameCore.h"
@@ -63,6 +65,7 @@ void SetScreenRegistration(const ScreenRegistration& screens) { Screens() = scre
 
 void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterCoreStateTypes(registry);
+    RegisterDeveloperTypes(registry);
     registry.Register<DataPlayerPrefs>();
     registry.Register<ITickable>();
     registry.Register<RegisterTickableEvent>();
@@ -121,6 +124,7 @@ void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
 
 void RegisterGameComponents() {
     LinkPlayerDeath();
+    LinkDeveloperTools();
     platform::ComponentRegistry::Register<GameBootstrap>();
     platform::ComponentRegistry::Register<SaveToCloudPrefs>();
     platform::ComponentRegistry::Register<GameControllersHost>();
@@ -129,6 +133,7 @@ void RegisterGameComponents() {
     platform::ComponentRegistry::Register<ApplicationEventHub>();
     RegisterGameManagerComponents();
     RegisterCoreStateComponents();
+    RegisterDeveloperComponents();
     RegisterItemComponents();
     RegisterCraftingComponents();
     general::RegisterUiComponents();

@@ -65,4 +65,17 @@ set(HF_game_core_SOURCES
   core/statistics/UserStatisticsController.cpp
   core/statistics/UserStatisticsModel.cpp
   core/statistics/WorkbenchesController.cpp
+  core/developer/CheatPanel.cpp
+  core/developer/CheatType.cpp
+  core/developer/CrashReportingTestPanel.cpp
+  core/developer/DebugButtons.cpp
+  core/developer/DebugNumberInput.cpp
+  core/developer/DeveloperCanvas.cpp
+  core/developer/DeveloperMode.cpp
+  core/developer/DeveloperTypes.cpp
+  core/developer/ExceptionPopup.cpp
+  core/developer/RectLayout.cpp
+  core/developer/SeasonalObjectToggle.cpp
+  core/developer/TerrainLayerSwapKey.cpp
+  core/developer/TransformText.cpp
 )

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "framework/events/EventManager.h"
+#include "game/core/events/GameEvents.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerStatsController.h"
 #include "game/items/InventoryItemBase.h"
@@ -21,7 +22,6 @@
 #include "game/player/ITargetMark.h"
 #include "game/player/CombatEvents.h"
 #include "game/player/CombatRules.h"
-#include "game/player/FloatingTextEvent.h"
 #include "game/player/IAmmunitionController.h"
 #include "game/player/IWeaponHitFeedback.h"
 #include "game/player/PlayerBus.h"
@@ -458,12 +458,12 @@ void PlayerMainCharacterController::HitMiss() {
 
 void PlayerMainCharacterController::ShowWeaponBroken(const std::string& name, const std::string& icon) {
     if (framework::EventManager* bus = PlayerBus())
-        bus->Publish(FloatingTextEvent(platform::Format(weaponBroken_, name, icon)));
+        bus->Publish(ItemNoticeEvent(platform::Format(weaponBroken_, name, icon), icon));
 }
 
 void PlayerMainCharacterController::ShowAmmoNeeded(const std::string& name, const std::string& icon) {
     if (framework::EventManager* bus = PlayerBus())
-        bus->Publish(FloatingTextEvent(platform::Format(ammunitionNeeded_, name, icon)));
+        bus->Publish(ItemNoticeEvent(platform::Format(ammunitionNeeded_, name, icon), icon));
 }
 
 } // namespace game

@@ -26,7 +26,6 @@
 #include "game/player/CombatEvents.h"
 #include "game/player/CombatRules.h"
 #include "game/player/DyingMark.h"
-#include "game/player/FloatingTextEvent.h"
 #include "game/player/hud/FloatingTextController.h"
 #include "game/player/PlayerBus.h"
 #include "game/player/PlayerMainCharacterController.h"
@@ -138,7 +137,7 @@ void PlayerMainCharacterController::WearArmourPiece(EquipmentSlotKind slot, cons
 
 void PlayerMainCharacterController::ShowArmourBroken(const std::string& name, const std::string& icon) {
     if (framework::EventManager* bus = PlayerBus())
-        bus->Publish(FloatingTextEvent(platform::Format(armourBroken_, name, icon)));
+        bus->Publish(ItemNoticeEvent(platform::Format(armourBroken_, name, icon), icon));
 }
 
 void PlayerMainCharacterController::ApplyHealthStat(float v) {
@@ -150,7 +149,7 @@ void PlayerMainCharacterController::ApplyHealthStat(float v) {
         if (!movement || movement->State() != CharacterState::Dead) {
             const std::int32_t change = h - lastHealthShown_;
             const std::string text = (change >= 1 ? "+ " : "- ") + std::to_string(std::abs(change));
-            if (framework::EventManager* bus = PlayerBus()) bus->Publish(FloatingTextEvent(text));
+            if (framework::EventManager* bus = PlayerBus()) bus->Publish(ItemNoticeEvent(text, ""));
             FloatingTextController::Show(text, GetTransform(), false, true);
         }
         WriteHp(Health);

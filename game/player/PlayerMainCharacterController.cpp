@@ -7,6 +7,7 @@
 #include "framework/events/EventManager.h"
 #include "game/player/ICharacterRagdoll.h"
 #include "game/core/events/ConditionEvents.h"
+#include "game/core/events/GameEvents.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
@@ -18,7 +19,6 @@
 #include "game/items/stats/Stat.h"
 #include "game/player/ILocationInteraction.h"
 #include "game/player/AmmunitionsController.h"
-#include "game/player/FloatingTextEvent.h"
 #include "game/player/PlayerBus.h"
 #include "game/player/PlayerMovementController.h"
 #include "platform/animation/Animator.h"
@@ -124,7 +124,7 @@ void PlayerMainCharacterController::PublishSpottedCount() const {
 }
 
 void PlayerMainCharacterController::PublishSpottedMessage() const {
-    if (framework::EventManager* bus = PlayerBus()) bus->Publish(FloatingTextEvent(spottedMessage_));
+    if (framework::EventManager* bus = PlayerBus()) bus->Publish(ItemNoticeEvent(spottedMessage_, ""));
 }
 
 namespace {

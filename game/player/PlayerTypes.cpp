@@ -4,7 +4,6 @@
 #include "game/player/BaseCharacterController.h"
 #include "game/player/CharacterMovementController.h"
 #include "game/player/CombatEvents.h"
-#include "game/player/FloatingTextEvent.h"
 #include "game/player/InputController.h"
 #include "game/player/NavMeshMover.h"
 #include "game/player/PlayerLifeTypes.h"
@@ -17,7 +16,6 @@
 namespace game {
 
 void RegisterPlayerTypes(platform::TypeRegistry& registry) {
-    registry.Register<FloatingTextEvent>();
     registry.Register<TargetEnemyEvent>();
     registry.Register<PlayerHealthZeroEvent>();
     registry.Register<NavMeshMover>();

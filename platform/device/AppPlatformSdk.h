@@ -58,7 +58,16 @@ public:
     // Crash reports.
     virtual bool CrashCollectionEnabled() const = 0;
     virtual void SetCrashCollectionEnabled(bool enabled) = 0;
+    virtual bool UncaughtExceptionsFatal() const = 0;
     virtual void SetUncaughtExceptionsFatal(bool fatal) = 0;
+    // A line of the crash report's log.
+    virtual void LogCrashMessage(const std::string& message) = 0;
+    // An exception reported without ending the process.
+    virtual void RecordException(const std::string& message) = 0;
+    virtual void SetCrashCustomKey(const std::string& key, const std::string& value) = 0;
+    // Asks for a fatal crash to test the reports. The stand-ins record the
+    // request and go on: no build of ours ends the process on it.
+    virtual void ForceCrash() = 0;
 };
 
 // The id of the calling thread in DependencyCheckThread's terms.

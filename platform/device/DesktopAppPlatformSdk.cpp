@@ -103,7 +103,18 @@ void DesktopAppPlatformSdk::SetCrashCollectionEnabled(bool enabled) {
 }
 
 void DesktopAppPlatformSdk::SetUncaughtExceptionsFatal(bool fatal) {
+    uncaughtFatal_ = fatal;
     log_.Write("SetUncaughtExceptionsFatal", Flag(fatal));
 }
+
+void DesktopAppPlatformSdk::LogCrashMessage(const std::string& message) { log_.Write("CrashLog", message); }
+
+void DesktopAppPlatformSdk::RecordException(const std::string& message) { log_.Write("RecordException", message); }
+
+void DesktopAppPlatformSdk::SetCrashCustomKey(const std::string& key, const std::string& value) {
+    log_.Write("SetCrashCustomKey", key, nlohmann::json{{"value", value}}.dump(-1, ' ', false, kReplace));
+}
+
+void DesktopAppPlatformSdk::ForceCrash() { log_.Write("ForceCrash", ""); }
 
 }  // namespace platform

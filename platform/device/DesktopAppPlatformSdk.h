@@ -31,7 +31,12 @@ public:
     Task<std::int64_t> SessionId() override;
     bool CrashCollectionEnabled() const override { return crashCollection_; }
     void SetCrashCollectionEnabled(bool enabled) override;
+    bool UncaughtExceptionsFatal() const override { return uncaughtFatal_; }
     void SetUncaughtExceptionsFatal(bool fatal) override;
+    void LogCrashMessage(const std::string& message) override;
+    void RecordException(const std::string& message) override;
+    void SetCrashCustomKey(const std::string& key, const std::string& value) override;
+    void ForceCrash() override;
 
     SdkCallLog& CallLog() { return log_; }
 
@@ -39,6 +44,7 @@ private:
     SdkCallLog log_;
     std::atomic<AppPlatformLogLevel> logLevel_{AppPlatformLogLevel::Error};
     std::atomic<bool> crashCollection_{true};
+    std::atomic<bool> uncaughtFatal_{false};
 };
 
 // The parameters as one JSON object (name to text, number or null), in order.

@@ -115,7 +115,18 @@ void ScriptedAppPlatformSdk::SetCrashCollectionEnabled(bool enabled) {
 }
 
 void ScriptedAppPlatformSdk::SetUncaughtExceptionsFatal(bool fatal) {
+    uncaughtFatal_ = fatal;
     Record(std::string("SetUncaughtExceptionsFatal ") + (fatal ? "true" : "false"));
 }
+
+void ScriptedAppPlatformSdk::LogCrashMessage(const std::string& message) { Record("CrashLog " + message); }
+
+void ScriptedAppPlatformSdk::RecordException(const std::string& message) { Record("RecordException " + message); }
+
+void ScriptedAppPlatformSdk::SetCrashCustomKey(const std::string& key, const std::string& value) {
+    Record("SetCrashCustomKey " + key + "=" + value);
+}
+
+void ScriptedAppPlatformSdk::ForceCrash() { Record("ForceCrash"); }
 
 }  // namespace platform

@@ -5,7 +5,8 @@
 // named event can throw, and every call is written to a call log:
 //   "CheckDependencies", "SetLogLevel Error", "SetAnalyticsCollection true",
 //   "SetCrashCollection true", "SetUncaughtExceptionsFatal false",
-//   "LogEvent level_up{level=3}" (texts quoted: {name="x"}), "SetUserProperty key=value".
+//   "LogEvent level_up{level=3}" (texts quoted: {name="x"}), "SetUserProperty key=value",
+//   "CrashLog text", "RecordException text", "SetCrashCustomKey key=value", "ForceCrash".
 
 #include <atomic>
 #include <mutex>
@@ -59,7 +60,12 @@ public:
     Task<std::int64_t> SessionId() override;
     bool CrashCollectionEnabled() const override { return crashCollection_; }
     void SetCrashCollectionEnabled(bool enabled) override;
+    bool UncaughtExceptionsFatal() const override { return uncaughtFatal_; }
     void SetUncaughtExceptionsFatal(bool fatal) override;
+    void LogCrashMessage(const std::string& message) override;
+    void RecordException(const std::string& message) override;
+    void SetCrashCustomKey(const std::string& key, const std::string& value) override;
+    void ForceCrash() override;
 
 private:
     void Record(std::string call);
@@ -69,6 +75,7 @@ private:
     std::atomic<std::int64_t> checkThread_{kNoThread};
     std::atomic<AppPlatformLogLevel> logLevel_{AppPlatformLogLevel::Error};
     std::atomic<bool> crashCollection_{true};
+    std::atomic<bool> uncaughtFatal_{false};
     std::optional<TaskCompletionSource<DependencyStatus>> held_;
     std::thread worker_;
 };

@@ -4,6 +4,7 @@ set(HF_TEST_app_SOURCES
   app/FrontEndModuleTest.cpp
   app/GameRunTest.cpp
   app/MailPlayTest.cpp
+  app/DeveloperPlayTest.cpp
   app/LaunchCountTest.cpp
   app/Level02FightTest.cpp
   app/Level02WalkTest.cpp

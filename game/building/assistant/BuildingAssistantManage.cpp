@@ -9,6 +9,7 @@
 #include "game/building/assistant/BuildingAssistantSends.h"
 #include "game/building/messenger/BuildingWindowEvents.h"
 #include "game/building/objects/BuildingController.h"
+#include "game/core/events/GameEvents.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/crafting/BlueprintEntity.h"
 #include "game/crafting/GameEventRecords.h"
@@ -21,7 +22,7 @@
 #include "game/items/collections/ItemCollectionBase.h"
 #include "game/loot/BoxTrigger.h"
 #include "game/loot/PrefsContainerSaver.h"
-#include "game/player/FloatingTextEvent.h"
+#include "platform/assets/Sprite.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
@@ -238,9 +239,9 @@ void BuildingAssistant::DismantleSelected() {
         }
         if (refunded == 0) continue;
         const IItemBase* definition = items ? items->TryGetItemConfig(required.ItemId()) : nullptr;
-        if (framework::EventManager* events = Bus())
-            events->Publish(FloatingTextEvent((definition ? definition->NameLocalize() : std::string()) + " +" +
-                                              std::to_string(refunded)));
+        const std::string name = definition ? definition->NameLocalize() : std::string();
+        const std::string icon = definition && definition->ItemIcon() ? definition->ItemIcon()->Name() : std::string();
+        if (framework::EventManager* events = Bus()) events->Publish(ItemNoticeEvent(name, icon, refunded));
     }
     if (framework::EventManager* events = Bus()) {
         BuildingDismantledEvent dismantled;

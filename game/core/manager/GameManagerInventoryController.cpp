@@ -20,6 +20,12 @@ void GameManagerInventoryController::SaveAll() {
     PrefsStore::Save();
 }
 
+void GameManagerInventoryController::ShowInventoryWindows() {
+    const auto targets = inventoryWindows;
+    for (const auto& window : targets)
+        if (windows::UIWindow* live = window.Get()) live->Show();
+}
+
 void GameManagerInventoryController::HideAllWindows() {
     // A copy: a window's hide listeners may change the list.
     const auto targets = gameWindows;

@@ -29,6 +29,10 @@ public:
     // Hides the game windows through their Hide, in the order authored; a
     // window that is missing or gone is skipped.
     void HideAllWindows();
+    // Shows the windows of the current player's equipment collection and of
+    // the player's first inventory collection (inventoryWindows, in that
+    // order); a window that is missing or gone is skipped.
+    void ShowInventoryWindows();
     void Init() override {}
     void Load() override {}
 
@@ -36,9 +40,11 @@ public:
     // scavenger, radio, raider trade, raider shop, repair, raider dialog and
     // raider attack windows, in the order they are hidden.
     std::vector<platform::WeakRef<windows::UIWindow>> gameWindows;
+    // The equipment window, then the first inventory collection's window.
+    std::vector<platform::WeakRef<windows::UIWindow>> inventoryWindows;
 };
 HF_TYPE(GameManagerInventoryController, "Survival.CoreLogic.GameManagerInventoryController",
         HF_BASES(platform::Behaviour, ISaveSection), .module = "Game")
-HF_RECORD(GameManagerInventoryController, gameWindows)
+HF_RECORD(GameManagerInventoryController, gameWindows, inventoryWindows)
 
 } // namespace game

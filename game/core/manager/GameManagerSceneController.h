@@ -14,10 +14,12 @@
 
 #include "game/core/manager/IHomeEnemiesWatch.h"
 #include "game/core/manager/ISaveSection.h"
+#include "platform/assets/AssetBundle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/TypeInfo.h"
+#include "platform/runtime/WeakRef.h"
 
 namespace game {
 
@@ -44,6 +46,10 @@ public:
     // Saves every inventory, sets the next scene to the world map, clears the
     // map location and asks for "Locations" in single-scene mode.
     void GoToMap();
+    // The terrain bundle the game manager has loaded; none until one is
+    // (the shipped game loads none yet).
+    platform::AssetBundle* AssetBundleTerrain() const { return assetBundleTerrain_.Get(); }
+    void SetAssetBundleTerrain(platform::AssetBundle* bundle) { assetBundleTerrain_ = bundle; }
 
     GameManagerSceneController();
     ~GameManagerSceneController() override;
@@ -60,6 +66,7 @@ private:
     // Made by the composition root (the watch reads the location).
     std::unique_ptr<IHomeEnemiesWatch> homeEnemies_;
     platform::RoutineHandle homeEnemiesRoutine_;
+    platform::WeakRef<platform::AssetBundle> assetBundleTerrain_;
 };
 HF_TYPE(GameManagerSceneController, "Survival.CoreLogic.GameManagerSceneController",
         HF_BASES(platform::Behaviour, ISaveSection), .module = "Game")

@@ -6,6 +6,8 @@ set(HF_TEST_game_core_SOURCES
   game/core/manager/BlueprintProgressTest.cpp
   game/core/manager/BusTeardownTest.cpp
   game/core/NamedEventRegistryTest.cpp
+  game/core/developer/CheatPanelTest.cpp
+  game/core/developer/DeveloperToolsTest.cpp
   game/core/BootSceneTest.cpp
   game/core/CloudRestoreBootTest.cpp
   game/core/events/ConditionEventsTest.cpp

@@ -14,11 +14,11 @@
 
 #include "framework/events/EventManager.h"
 #include "game/core/events/ConditionEvents.h"
+#include "game/core/events/GameEvents.h"
 #include "game/items/InventoryPlayer.h"
 #include "game/items/records/PlayerEventRecords.h"
 #include "game/items/stats/Stat.h"
 #include "game/items/stats/StatDefinition.h"
-#include "game/player/FloatingTextEvent.h"
 #include "game/player/PlayerBus.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "game/player/PlayerMovementController.h"
@@ -37,7 +37,7 @@ class Published final : public platform::Object {
 public:
     explicit Published(framework::EventManager& bus) {
         bus.Subscribe<game::SpottedCountChangedEvent>(this, &Published::OnSpotted);
-        bus.Subscribe<game::FloatingTextEvent>(this, &Published::OnText);
+        bus.Subscribe<game::ItemNoticeEvent>(this, &Published::OnText);
         bus.Subscribe<game::PlayerStealthEvent>(this, &Published::OnStealth);
     }
     std::vector<std::int32_t> spotted;
@@ -46,7 +46,7 @@ public:
 
 private:
     void OnSpotted(const game::SpottedCountChangedEvent& e) { spotted.push_back(e.Value()); }
-    void OnText(const game::FloatingTextEvent& e) { texts.push_back(e.Text); }
+    void OnText(const game::ItemNoticeEvent& e) { texts.push_back(e.Message); }
     void OnStealth(const game::PlayerStealthEvent& e) { stealth.push_back(e.IsSneaking); }
 };
 

@@ -2,7 +2,7 @@
 
 #include "game/core/prefs/PrefsStore.h"
 #include "game/crafting/GameEventRecords.h"
-#include "game/player/FloatingTextEvent.h"
+#include "game/core/events/GameEvents.h"
 #include "tests/game/building/assistant/AssistantFixture.h"
 
 namespace assistanttest {
@@ -15,7 +15,7 @@ struct Announced : platform::Object {
     explicit Announced(framework::EventManager& bus) {
         bus.Subscribe<game::BuildingDismantledEvent>(this, &Announced::OnDismantled);
         bus.Subscribe<game::BuildingImprovedEvent>(this, &Announced::OnImproved);
-        bus.Subscribe<game::FloatingTextEvent>(this, &Announced::OnText);
+        bus.Subscribe<game::ItemNoticeEvent>(this, &Announced::OnText);
     }
     void OnDismantled(const game::BuildingDismantledEvent& event) {
         events.push_back("dismantled " + event.Name + " " + std::to_string(event.Level));
@@ -23,7 +23,9 @@ struct Announced : platform::Object {
     void OnImproved(const game::BuildingImprovedEvent& event) {
         events.push_back("improved " + event.Name + " " + std::to_string(event.Level));
     }
-    void OnText(const game::FloatingTextEvent& event) { events.push_back("text " + event.Text); }
+    void OnText(const game::ItemNoticeEvent& event) {
+        events.push_back("text " + event.Message + (event.Count ? " +" + std::to_string(*event.Count) : ""));
+    }
     std::vector<std::string> events;
 };
 

@@ -1,0 +1,64 @@
+#pragma once
+// One row of the developer canvas's cheats: a label showing its kind, a text
+// input whose every edit is kept as the row's value text, and a button that
+// runs the kind's cheat (CheatType).
+//
+// Experience, Reanimator and Gold read their text as a 32-bit integer (a text
+// that is not one throws FormatError, one out of range OverflowError, which
+// the UI logs) and add it through the game manager's experience or currency
+// controller, the currencies with the source "Cheat"; what those controllers
+// refuse (zero, negative) changes nothing. LvlUP raises the level by one with
+// its events. None throws ArgumentError, Location NotImplementedError with the
+// value text. The offer and battle-pass kinds only log what they would ask
+// for: this game has no offers or battle-pass controller yet. Mail and the
+// last two battle-pass kinds do nothing.
+
+#include <string>
+
+#include "game/core/developer/CheatType.h"
+#include "platform/codec/Record.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/runtime/TypeInfo.h"
+#include "platform/runtime/WeakRef.h"
+
+namespace platform {
+class Button;
+class InputField;
+class Text;
+}  // namespace platform
+
+namespace game {
+
+class CheatPanel : public platform::Behaviour {
+    HF_TYPE_BODY(CheatPanel)
+public:
+    static constexpr const char* kSource = "Cheat";
+    static constexpr const char* kTag = "[Cheat] ";
+
+    CheatType type = CheatType::None;
+    platform::WeakRef<platform::InputField> input;
+    platform::WeakRef<platform::Button> button;
+    platform::WeakRef<platform::Text> label;
+
+    const std::string& ValueText() const { return valueText_; }
+    // The button's action.
+    void Execute();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnValueChanged(std::string text);
+    std::string InputText() const;
+
+    std::string valueText_;
+};
+HF_TYPE(CheatPanel, "Developer.CheatPanel", HF_BASES(platform::Behaviour), .module = "Game")
+HF_RECORD(CheatPanel, type, input, button, label)
+
+// The text as a 32-bit integer: FormatError for a text that is no whole
+// number, OverflowError for one outside the 32-bit range.
+std::int32_t ParseCheatNumber(const std::string& text);
+
+} // namespace game

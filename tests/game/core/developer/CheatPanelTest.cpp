@@ -1,0 +1,193 @@
+// The developer canvas of the shipped home location: shown only in a
+// developer's run, one row per cheat kind doing what its kind says, and
+// random presses that change the currencies by exactly what was accepted.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "framework/events/EventManager.h"
+#include "game/core/developer/CheatPanel.h"
+#include "game/core/developer/DeveloperCanvas.h"
+#include "game/core/developer/DeveloperMode.h"
+#include "game/core/developer/ExceptionPopup.h"
+#include "game/core/events/ConditionEvents.h"
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerCurrencyController.h"
+#include "game/core/manager/GameManagerExperienceController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/runtime/Errors.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/InputField.h"
+#include "platform/ui/widgets/Text.h"
+#include "tests/game/BootedGame.h"
+#include "tests/platform/prefs/TemporaryFolder.h"
+
+namespace coretest {
+namespace {
+
+using game::CheatType;
+
+// Every currency change heard on the bus: "<name> <change> <source>".
+class Changes : public platform::Object {
+    HF_TYPE_BODY(Changes)
+public:
+    std::vector<std::string> heard;
+    void On(const game::ICurrencyChangeEvent& e) {
+        heard.push_back(e.Name() + " " + std::to_string(e.Change()) + " " + e.Source());
+    }
+};
+HF_TYPE(Changes, "Tests.Game.Developer.Changes", HF_BASES(platform::Object))
+
+struct Progress {
+    std::int32_t gold, reanimators, experience, level;
+    friend bool operator==(const Progress&, const Progress&) = default;
+};
+
+class HomeCheats : public ::testing::Test {
+protected:
+    explicit HomeCheats(bool developer = true) : mode_(developer) {}
+
+    void SetUp() override {
+        game_ = std::make_unique<gametest::BootedGame>(data_.Path());
+        ASSERT_TRUE(game_->StartUp(true));
+        ASSERT_TRUE(game_->Engine().RunUntil(
+            [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 120));
+        game_->Engine().StepFrames(2);
+        for (game::CheatPanel* row : platform::FindObjectsOfType<game::CheatPanel>()) rows_[row->type] = row;
+        Manager().Bus()->Subscribe<game::ICurrencyChangeEvent>(&changes_, &Changes::On);
+    }
+    void TearDown() override {
+        for (const auto& entry : game_->log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
+    }
+
+    static game::GameManager& Manager() { return *game::GameManager::Instance(); }
+    static Progress Now() {
+        auto& m = Manager();
+        return {m.Currency().Gold(), m.Currency().ReanimatorsCount(), m.Experience().Experience(), m.Experience().Level()};
+    }
+    // Types the text into the row's input, then presses its button.
+    void Press(CheatType type, const std::string& text) {
+        game::CheatPanel* row = rows_.at(type);
+        row->input.Get()->SetText(text);
+        row->button.Get()->onClick.Invoke();
+    }
+    bool Logged(const std::string& text) const { return game_->log.Contains(text); }
+
+    game::ScopedDeveloperMode mode_;
+    platform::testing::TemporaryFolder data_;
+    std::unique_ptr<gametest::BootedGame> game_;
+    std::map<CheatType, game::CheatPanel*> rows_;
+    Changes changes_;
+};
+
+TEST_F(HomeCheats, EveryKindHasItsRowAndDoesWhatItSays) {
+    ASSERT_EQ(rows_.size(), 14u) << "a row per kind but None";
+    for (const auto& [type, row] : rows_) EXPECT_EQ(row->label.Get()->GetText(), game::CheatTypeName(type));
+
+    struct Case {
+        CheatType type;
+        const char* text;
+        int gold = 0, reanimators = 0, experience = 0, level = 0;
+        const char* logged = nullptr;
+    };
+    const Case cases[] = {
+        {CheatType::Gold, "500", 500},
+        {CheatType::Reanimator, "3", 0, 3},
+        {CheatType::Experience, "7", 0, 0, 7},
+        {CheatType::LvlUP, "", 0, 0, 0, 1},
+        {CheatType::Mail, "12"},
+        {CheatType::EndCurrentBattlePass, "1"},
+        {CheatType::ResetBattlePassConfigs, "1"},
+        {CheatType::ShowOffer, "offer_7", 0, 0, 0, 0, "[Cheat] ShowOffer \"offer_7\": no offers controller"},
+        {CheatType::ReloadAllOffers, "", 0, 0, 0, 0, "[Cheat] ReloadAllOffers \"\": no offers controller"},
+        {CheatType::ShowAvailableOffer, "", 0, 0, 0, 0, "[Cheat] ShowAvailableOffer \"\": no offers controller"},
+        {CheatType::AddBattlePassLevel, "2", 0, 0, 0, 0, "[Cheat] AddBattlePassLevel 2: no battle-pass controller"},
+        {CheatType::AddBattlePassExperience, "40", 0, 0, 0, 0,
+         "[Cheat] AddBattlePassExperience 40: no battle-pass controller"},
+        {CheatType::AddBattlePassLevel, "many"},
+    };
+    for (const Case& c : cases) {
+        const Progress before = Now();
+        Press(c.type, c.text);
+        const Progress after = Now();
+        EXPECT_EQ(after.gold - before.gold, c.gold) << game::CheatTypeName(c.type);
+        EXPECT_EQ(after.reanimators - before.reanimators, c.reanimators) << game::CheatTypeName(c.type);
+        if (c.type != CheatType::LvlUP) {
+            EXPECT_EQ(after.experience - before.experience, c.experience);
+        }
+        EXPECT_EQ(after.level - before.level, c.level) << game::CheatTypeName(c.type);
+        if (c.logged) {
+            EXPECT_TRUE(Logged(c.logged)) << c.logged;
+        }
+    }
+    EXPECT_FALSE(Logged("[Cheat] AddBattlePassLevel many")) << "a text that is no number asks for nothing";
+
+    // Reloading an offer fails: the error label says so.
+    Press(CheatType::ReloadOffer, "offer_7");
+    ASSERT_NE(game::ExceptionPopup::Instance(), nullptr);
+    EXPECT_EQ(game::ExceptionPopup::Instance()->text.Get()->GetText(), "Offer Not Found");
+
+    const Progress before = Now();
+    EXPECT_THROW(Press(CheatType::Gold, "abc"), platform::FormatError);
+    EXPECT_THROW(Press(CheatType::Location, "Level02"), platform::NotImplementedError);
+    auto& none = platform::GameObject::Create("NoneRow").AddComponent<game::CheatPanel>();
+    EXPECT_THROW(none.Execute(), platform::ArgumentError);
+    EXPECT_EQ(Now(), before);
+}
+
+TEST_F(HomeCheats, RandomPressesChangeTheCurrenciesByExactlyWhatWasAccepted) {
+    std::mt19937 random(66);
+    const std::vector<std::string> refused = {"", "abc", "-5", "0", "99999999999", "12x", " "};
+    std::int64_t gold = 0, reanimators = 0;
+    std::vector<std::string> expected;
+    const Progress start = Now();
+    changes_.heard.clear();
+    for (int press = 0; press < 200; ++press) {
+        const CheatType type = random() % 2 ? CheatType::Gold : CheatType::Reanimator;
+        std::string text;
+        int accepted = 0;
+        if (random() % 3 == 0) {
+            text = refused[random() % refused.size()];
+        } else {
+            accepted = static_cast<int>(random() % 1000) + 1;
+            text = std::to_string(accepted);
+        }
+        try {
+            Press(type, text);
+        } catch (const platform::Error&) {
+            EXPECT_EQ(accepted, 0) << text;
+        }
+        if (accepted == 0) continue;
+        (type == CheatType::Gold ? gold : reanimators) += accepted;
+        expected.push_back(std::string(type == CheatType::Gold ? "Gold " : "Drone ") + std::to_string(accepted) +
+                           " Cheat");
+    }
+    const Progress end = Now();
+    EXPECT_EQ(end.gold - start.gold, gold);
+    EXPECT_EQ(end.reanimators - start.reanimators, reanimators);
+    EXPECT_EQ(end.experience, start.experience);
+    EXPECT_EQ(end.level, start.level);
+    EXPECT_EQ(changes_.heard, expected) << "each accepted press once, with the source \"Cheat\", and nothing else";
+}
+
+class PlayerHome : public HomeCheats {
+protected:
+    PlayerHome() : HomeCheats(false) {}
+};
+
+TEST_F(PlayerHome, APlayersRunHasNoCheatAtAll) {
+    EXPECT_TRUE(rows_.empty());
+    EXPECT_TRUE(platform::FindObjectsOfType<game::CheatPanel>(true).empty());
+    EXPECT_TRUE(platform::FindObjectsOfType<game::DeveloperCanvas>(true).empty());
+    EXPECT_EQ(platform::GameObject::Find("CheatGoldButton"), nullptr);
+}
+
+} // namespace
+} // namespace coretest
