@@ -4,7 +4,9 @@
 #include "game/locations/exits/LocationExit.h"
 #include "game/locations/harvest/HarvestNode.h"
 #include "game/locations/doors/DoorTypes.h"
+#include "game/locations/hud/HudHoldButton.h"
 #include "game/locations/hud/InteractionProgressUI.h"
+#include "game/locations/hud/LocationSceneController.h"
 #include "game/locations/hud/MiniMapMarker.h"
 #include "game/locations/interactables/InteractableObject.h"
 #include "game/locations/interactables/InteractionController.h"
@@ -25,7 +27,7 @@ namespace game {
     LocationSettings, SelectionMarkerController, MiniMapMarker, InteractionProgressUI,             \
         InteractionController, LocationInteraction, PineTreeObject, CuttingObject, MiningObject, BloodLeadObject,  \
         BushObject, PickUpObject, WalkieObject, LetterObject, PineLogPickUpObject, StonePickUpObject, WheatObject, \
-        YuccaObject, LocationExit, ExceptionExtention, LevelLoader
+        YuccaObject, LocationExit, ExceptionExtention, LevelLoader, LocationSceneController, HudHoldButton
 
 void RegisterLocationTypes(platform::TypeRegistry& registry) {
     RegisterAll<IInteractable, InteractableObject, HarvestNode, PickupBase, HintedPickup, SeedPlant>(registry);

@@ -21,6 +21,9 @@ set(HF_game_locations_SOURCES
   locations/scene/SpawnZoneTrigger.cpp
   locations/harvest/HarvestNode.cpp
   locations/hud/InteractionProgressUI.cpp
+  # The location HUD: its buttons, pictures and the pocket.
+  locations/hud/LocationSceneController.cpp
+  locations/hud/PocketUse.cpp
   locations/interactables/ApproachPlan.cpp
   locations/loader/LevelLoader.cpp
   locations/interactables/InteractableObject.cpp

@@ -11,6 +11,8 @@ set(HF_TEST_game_locations_SOURCES
   # Exits and the start scene's choice.
   game/locations/exits/LocationExitTest.cpp
   game/locations/loader/LevelLoaderTest.cpp
+  # The location HUD.
+  game/locations/hud/LocationHudTest.cpp
   game/locations/HarvestNodeTest.cpp
   game/locations/InteractionControllerTest.cpp
   game/locations/LocationRunTest.cpp
