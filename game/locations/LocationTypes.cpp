@@ -17,7 +17,10 @@
 #include "game/locations/root/LocationSettings.h"
 #include "game/locations/root/SelectionMarkerController.h"
 #include "game/locations/save/SaveTypes.h"
+#include "game/locations/scripts/EffectTime.h"
 #include "game/locations/scripts/ExceptionExtention.h"
+#include "game/locations/scripts/PoweredDownMessages.h"
+#include "game/locations/scripts/RotateObj.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -27,10 +30,12 @@ namespace game {
     LocationSettings, SelectionMarkerController, MiniMapMarker, InteractionProgressUI,             \
         InteractionController, LocationInteraction, PineTreeObject, CuttingObject, MiningObject, BloodLeadObject,  \
         BushObject, PickUpObject, WalkieObject, LetterObject, PineLogPickUpObject, StonePickUpObject, WheatObject, \
-        YuccaObject, LocationExit, ExceptionExtention, LevelLoader, LocationSceneController, HudHoldButton
+        YuccaObject, LocationExit, ExceptionExtention, LevelLoader, LocationSceneController, HudHoldButton, \
+        EffectTime, RotateObj, DisabledContent, DisabledDoorMessage
 
 void RegisterLocationTypes(platform::TypeRegistry& registry) {
     RegisterAll<IInteractable, InteractableObject, HarvestNode, PickupBase, HintedPickup, SeedPlant>(registry);
+    RegisterAll<PlayerMessageTrigger>(registry);
     RegisterAll<HF_LOCATION_COMPONENTS>(registry);
     RegisterLocationSaveTypes(registry);
     RegisterDoorTypes(registry);

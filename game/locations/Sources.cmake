@@ -44,5 +44,8 @@ set(HF_game_locations_SOURCES
   locations/save/SaveTypes.cpp
   locations/save/SaverLoaderObjectBase.cpp
   # Scene scripts and error surfacing.
+  locations/scripts/EffectTime.cpp
   locations/scripts/ExceptionExtention.cpp
+  locations/scripts/PoweredDownMessages.cpp
+  locations/scripts/RotateObj.cpp
 )

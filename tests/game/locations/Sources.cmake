@@ -26,4 +26,5 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/save/LocationSaveManagerTest.cpp
   game/locations/save/SaveConservationTest.cpp
   game/locations/scripts/ExceptionExtentionTest.cpp
+  game/locations/scripts/SceneScriptsTest.cpp
 )

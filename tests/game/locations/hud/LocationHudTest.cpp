@@ -164,7 +164,7 @@ TEST(LocationHudRun, WeaponBarsAndAmmunitionFollowTheCharacter) {
     EXPECT_TRUE(hud.NoWeaponAmmoMarker.Get()->ActiveSelf());
     EXPECT_FALSE(hud.WeaponIcon.Get()->Enabled());
     EXPECT_TRUE(hud.WeaponPlaceholder.Get()->Enabled());
-    EXPECT_FLOAT_EQ(hud.WeaponRepairBar.Get()->fillAmount, 0);
+    EXPECT_FLOAT_EQ(hud.WeaponRepairBar.Get()->FillAmount(), 0);
 
     game::PlayerMainCharacterController& player = *game::PlayerMainCharacterController::Instance();
     struct Case {
@@ -180,8 +180,8 @@ TEST(LocationHudRun, WeaponBarsAndAmmunitionFollowTheCharacter) {
     };
     for (const Case& c : cases) {
         player.OnEquipmentDurabilityChanged(c.slot, c.durability, c.repair);
-        EXPECT_FLOAT_EQ(hud.WeaponDurabilityBar.Get()->fillAmount, c.durabilityBar);
-        EXPECT_FLOAT_EQ(hud.WeaponRepairBar.Get()->fillAmount, c.repairBar);
+        EXPECT_FLOAT_EQ(hud.WeaponDurabilityBar.Get()->FillAmount(), c.durabilityBar);
+        EXPECT_FLOAT_EQ(hud.WeaponRepairBar.Get()->FillAmount(), c.repairBar);
     }
 }
 
@@ -206,7 +206,7 @@ TEST(LocationHudRun, ThePocketShowsItsItemAndCountBadge) {
     EXPECT_TRUE(hud.NoWeaponAmmoMarker.Get()->ActiveSelf());
     hud.ShowPocketItem(nullptr, 0);
     EXPECT_FALSE(hud.PocketButton.Get()->GetGameObject().ActiveSelf()) << "an empty pocket hides its button";
-    EXPECT_FLOAT_EQ(hud.PocketRepairBar.Get()->fillAmount, 0);
+    EXPECT_FLOAT_EQ(hud.PocketRepairBar.Get()->FillAmount(), 0);
 }
 
 TEST(PocketUseBags, ABagGoesOnOnlyWhenNoItemWouldBeLeftWithoutASlot) {
