@@ -12,6 +12,7 @@
 #include "game/locations/interactables/InteractionController.h"
 #include "game/locations/interactables/LocationInteraction.h"
 #include "game/locations/loader/LevelLoader.h"
+#include "game/locations/loader/QuestSlotResetWait.h"
 #include "game/locations/pickups/HintedPickups.h"
 #include "game/locations/pickups/OneTouchPickups.h"
 #include "game/locations/root/LocationSettings.h"
@@ -31,7 +32,7 @@ namespace game {
         InteractionController, LocationInteraction, PineTreeObject, CuttingObject, MiningObject, BloodLeadObject,  \
         BushObject, PickUpObject, WalkieObject, LetterObject, PineLogPickUpObject, StonePickUpObject, WheatObject, \
         YuccaObject, LocationExit, ExceptionExtention, LevelLoader, LocationSceneController, HudHoldButton, \
-        EffectTime, RotateObj, DisabledContent, DisabledDoorMessage
+        EffectTime, RotateObj, DisabledContent, DisabledDoorMessage, QuestSlotResetWait
 
 void RegisterLocationTypes(platform::TypeRegistry& registry) {
     RegisterAll<IInteractable, InteractableObject, HarvestNode, PickupBase, HintedPickup, SeedPlant>(registry);

@@ -26,6 +26,7 @@ set(HF_game_locations_SOURCES
   locations/hud/PocketUse.cpp
   locations/interactables/ApproachPlan.cpp
   locations/loader/LevelLoader.cpp
+  locations/loader/QuestSlotResetWait.cpp
   locations/interactables/InteractableObject.cpp
   locations/interactables/InteractionController.cpp
   locations/interactables/ItemYield.cpp
