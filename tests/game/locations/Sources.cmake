@@ -13,6 +13,7 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/loader/LevelLoaderTest.cpp
   # The location HUD.
   game/locations/hud/LocationHudTest.cpp
+  game/locations/hud/PocketConservationTest.cpp
   game/locations/HarvestNodeTest.cpp
   game/locations/InteractionControllerTest.cpp
   game/locations/LocationRunTest.cpp
