@@ -25,13 +25,13 @@
 #include "game/player/PlayerMainCharacterController.h"
 #include "game/player/PlayerMovementController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/localization/LocalizationManager.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "ui/events/UiEventRecords.h"
-#include "ui/general/localization/LocalizationManager.h"
 
 namespace game {
 namespace {
@@ -75,7 +75,7 @@ void ShowCounter(const platform::WeakRef<platform::Text>& counter, std::int64_t 
 }
 
 std::string Localized(const char* key, const char* fallback) {
-    std::string text = general::LocalizationManager::GetString(key, "");
+    std::string text = platform::LocalizationManager::GetTranslation(key);
     return text.empty() ? fallback : text;
 }
 
@@ -127,6 +127,7 @@ void LocationSceneController::BindButtons() {
 }
 
 void LocationSceneController::Bind(PlayerMainCharacterController& player) {
+    playerBound_ = true;
     player.OnSneak.Add({this, &LocationSceneController::OnSneak});
     player.ClearInvulnerability();
     std::shared_ptr<IAmmunitionController> pocket = player.GetSkillbarAmmunition();
@@ -186,6 +187,8 @@ void LocationSceneController::Start() {
     if (!bound_) return;
     GameManager* manager = GameManager::Instance();
     PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
+    // A player made after this controller woke is bound on the first frame.
+    if (player && !playerBound_) Bind(*player);
     InventoryPlayer* inventory = player ? player->GetComponent<InventoryPlayer>() : nullptr;
     if (inventory && manager) {
         GameManagerStatsController& stats = manager->Stats();
@@ -203,7 +206,7 @@ void LocationSceneController::Start() {
     }
     if (IsTimedEventLocation(platform::SceneManager::GetActiveScene().name))
         if (framework::EventManager* bus = Bus())
-            bus->Publish(MessageEvent(general::LocalizationManager::GetString("EventShowMessage/Message_SeeWhatHere", "")));
+            bus->Publish(MessageEvent(platform::LocalizationManager::GetTranslation("EventShowMessage/Message_SeeWhatHere")));
     if (player) {
         connections_.push_back(player->OnEquipmentDurabilityChanged.Connect(
             [this](EquipmentSlotKind slot, std::optional<float> durability, std::optional<float> repair) {

@@ -121,6 +121,7 @@ private:
 
     static platform::WeakRef<LocationSceneController> instance_;
     bool bound_ = false;
+    bool playerBound_ = false;
     bool actedOnce_ = false;
     std::vector<Hold> holds_;
     std::vector<platform::Connection> connections_;

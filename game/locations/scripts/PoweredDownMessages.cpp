@@ -4,9 +4,9 @@
 #include "game/core/events/GameEvents.h"
 #include "game/core/manager/GameManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/localization/LocalizationManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
-#include "ui/general/localization/LocalizationManager.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void PlayerMessageTrigger::OnTriggerEnter(platform::Collider& other) {
     if (!player) return;
     GameManager* manager = GameManager::Instance();
     framework::EventManager* bus = manager ? manager->Bus() : nullptr;
-    if (bus) bus->Publish(MessageEvent(general::LocalizationManager::GetString(MessageKey(), MessageKey())));
+    if (bus) bus->Publish(MessageEvent(platform::LocalizationManager::GetTranslation(MessageKey())));
 }
 
 } // namespace game

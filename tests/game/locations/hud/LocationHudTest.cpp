@@ -5,6 +5,7 @@
 
 #include "framework/events/EventManager.h"
 #include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerStatsController.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/equipment/EquipmentSlotKind.h"
 #include "game/locations/hud/HudHoldButton.h"
@@ -261,6 +262,33 @@ TEST(LocationHudRun, ASecondControllerDestroysItselfAndTheButtonsActOnce) {
     run.Bus().Unsubscribe<game::events::NamedData>(&log, &NamedLog::On);
     EXPECT_EQ(log.names, std::vector<std::string>{"AttackButton"}) << "one click message, from the first controller";
     EXPECT_FALSE(first.AttackHeld());
+}
+
+TEST(LocationHudRun, AHudDestroyedWhileHoldingHearsTheCharacterNoMore) {
+    platform::testing::TemporaryFolder data;
+    HudRun run(data.Path());
+    ASSERT_TRUE(run.Started());
+    ASSERT_TRUE(run.Enter("bunker_01"));
+    LocationSceneController& hud = run.Hud();
+    platform::Button* attack = hud.AttackButton.Get();
+    HudRun::Press(*attack);
+    hud.InteractionButton.Get()->SetInteractable(true);
+    HudRun::Press(*hud.InteractionButton.Get());
+    run.game.Engine().StepFrames(2);
+    platform::Destroy(hud.GetGameObject());
+    run.game.Engine().StepFrames(2);
+    EXPECT_EQ(LocationSceneController::Instance(), nullptr);
+
+    // The character goes on raising what the HUD followed.
+    game::PlayerMainCharacterController& player = *game::PlayerMainCharacterController::Instance();
+    player.OnEquipmentDurabilityChanged(game::EquipmentSlotKind::Weapon, 0.5f, 20.0f);
+    player.OnSneak();
+    player.RefreshPocketItem();
+    game::GameManager::Instance()->Stats().SetFood(10, true);
+    run.game.Engine().StepFrames(3);
+    // A new scene brings its own HUD, bound afresh.
+    ASSERT_TRUE(run.Enter("bunker_01_floor1"));
+    EXPECT_TRUE(run.Hud().Bound());
 }
 
 } // namespace
