@@ -69,8 +69,10 @@ void BM_LocationHudFrame(benchmark::State& state) {
         }
         for (int i = 0; i < 300; ++i) {
             platform::GameObject& go = platform::GameObject::Create("Item");
+            go.SetActive(false);
             go.GetTransform().SetPosition(platform::Vector3(coordinate(random), 0, coordinate(random)));
-            go.AddComponent<game::PickUpObject>();
+            go.AddComponent<game::PickUpObject>().itemId = 5;  // canned beans
+            go.SetActive(true);
         }
         engine.StepFrames(3);
         hud->AttackPressed();
