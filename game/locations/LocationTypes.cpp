@@ -4,18 +4,24 @@
 #include "game/locations/exits/LocationExit.h"
 #include "game/locations/harvest/HarvestNode.h"
 #include "game/locations/doors/DoorTypes.h"
+#include "game/locations/hud/HudHoldButton.h"
 #include "game/locations/hud/InteractionProgressUI.h"
+#include "game/locations/hud/LocationSceneController.h"
 #include "game/locations/hud/MiniMapMarker.h"
 #include "game/locations/interactables/InteractableObject.h"
 #include "game/locations/interactables/InteractionController.h"
 #include "game/locations/interactables/LocationInteraction.h"
 #include "game/locations/loader/LevelLoader.h"
+#include "game/locations/loader/QuestSlotResetWait.h"
 #include "game/locations/pickups/HintedPickups.h"
 #include "game/locations/pickups/OneTouchPickups.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/locations/root/SelectionMarkerController.h"
 #include "game/locations/save/SaveTypes.h"
+#include "game/locations/scripts/EffectTime.h"
 #include "game/locations/scripts/ExceptionExtention.h"
+#include "game/locations/scripts/PoweredDownMessages.h"
+#include "game/locations/scripts/RotateObj.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -25,10 +31,12 @@ namespace game {
     LocationSettings, SelectionMarkerController, MiniMapMarker, InteractionProgressUI,             \
         InteractionController, LocationInteraction, PineTreeObject, CuttingObject, MiningObject, BloodLeadObject,  \
         BushObject, PickUpObject, WalkieObject, LetterObject, PineLogPickUpObject, StonePickUpObject, WheatObject, \
-        YuccaObject, LocationExit, ExceptionExtention, LevelLoader
+        YuccaObject, LocationExit, ExceptionExtention, LevelLoader, LocationSceneController, HudHoldButton, \
+        EffectTime, RotateObj, DisabledContent, DisabledDoorMessage, QuestSlotResetWait
 
 void RegisterLocationTypes(platform::TypeRegistry& registry) {
     RegisterAll<IInteractable, InteractableObject, HarvestNode, PickupBase, HintedPickup, SeedPlant>(registry);
+    RegisterAll<PlayerMessageTrigger>(registry);
     RegisterAll<HF_LOCATION_COMPONENTS>(registry);
     RegisterLocationSaveTypes(registry);
     RegisterDoorTypes(registry);

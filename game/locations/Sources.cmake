@@ -22,8 +22,12 @@ set(HF_game_locations_SOURCES
   locations/scene/SpawnPointController.cpp
   locations/harvest/HarvestNode.cpp
   locations/hud/InteractionProgressUI.cpp
+  # The location HUD: its buttons, pictures and the pocket.
+  locations/hud/LocationSceneController.cpp
+  locations/hud/PocketUse.cpp
   locations/interactables/ApproachPlan.cpp
   locations/loader/LevelLoader.cpp
+  locations/loader/QuestSlotResetWait.cpp
   locations/interactables/InteractableObject.cpp
   locations/interactables/InteractionController.cpp
   locations/interactables/ItemYield.cpp
@@ -42,5 +46,8 @@ set(HF_game_locations_SOURCES
   locations/save/SaveTypes.cpp
   locations/save/SaverLoaderObjectBase.cpp
   # Scene scripts and error surfacing.
+  locations/scripts/EffectTime.cpp
   locations/scripts/ExceptionExtention.cpp
+  locations/scripts/PoweredDownMessages.cpp
+  locations/scripts/RotateObj.cpp
 )

@@ -18,6 +18,7 @@
 #include "game/map/locations/EventLocationController.h"
 #include "game/map/locations/LocationEvents.h"
 #include "game/map/locations/LocationsController.h"
+#include "game/map/travel/LocationLoadingController.h"
 #include "game/map/travel/MapEnterController.h"
 #include "game/map/travel/MapMoveController.h"
 #include "game/map/travel/PathController.h"
@@ -68,6 +69,7 @@ void RegisterMapTypes(platform::TypeRegistry& registry) {
     registry.Register<RaidersController>();
     registry.Register<MapMoveController>();
     registry.Register<MapEnterController>();
+    registry.Register<LocationLoadingController>();
     registry.Register<MapController>();
     registry.Register<NeedEnergySpeedUpEvent>();
     registry.Register<PlayerEnterLocationEvent>();
@@ -112,6 +114,7 @@ void RegisterMapComponents() {
     platform::ComponentRegistry::Register<RaidersController>();
     platform::ComponentRegistry::Register<MapMoveController>();
     platform::ComponentRegistry::Register<MapEnterController>();
+    platform::ComponentRegistry::Register<LocationLoadingController>();
     platform::ComponentRegistry::Register<MapController>();
     LocationsAssetsCollection::RegisterAssetType();
     NeighboursNamesAssetsCollection::RegisterAssetType();

@@ -17,6 +17,7 @@ set(HF_game_map_SOURCES
   map/locations/EventLocationController.cpp
   map/locations/LocationsController.cpp
   map/travel/IShopOpener.cpp
+  map/travel/LocationLoadingController.cpp
   map/travel/MapEnterController.cpp
   map/travel/MapMoveController.cpp
   map/travel/PathController.cpp

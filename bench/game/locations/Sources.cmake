@@ -1,5 +1,6 @@
 set(HF_BENCH_game_locations_SOURCES
   game/locations/DoorRestoreBench.cpp
+  game/locations/LocationHudFrameBench.cpp
   game/locations/LocationSaveBench.cpp
   game/locations/SelectionBench.cpp
 )

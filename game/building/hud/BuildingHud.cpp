@@ -8,6 +8,7 @@
 #include "game/building/messenger/BuildingWindowEvents.h"
 #include "game/building/messenger/EventMessenger.h"
 #include "game/core/GameCore.h"
+#include "game/locations/hud/LocationSceneController.h"
 #include "game/core/events/NotificationSetEvent.h"
 #include "game/core/events/ProgressEvents.h"
 #include "game/items/InventoryManager.h"
@@ -140,6 +141,8 @@ void BuildingHud::CloseWindow(platform::GameObject* window) {
 
 void BuildingHud::OpenBuildingWindow(bool isAutoBuild, std::optional<BuildingInventoryType> buildingInventoryType) {
     if (auto* registry = windows::WindowRegistrar::Instance()) registry->Register(kWindowName);
+    // A held attack lets go when the building window opens.
+    if (LocationSceneController* hud = LocationSceneController::Instance()) hud->ReleaseAttack();
     // What the broadcaster's HideUI sends, also when the scene has no broadcaster.
     EventMessenger::BroadcastWithMode(Events::HIDE_UI, MessengerMode::DONT_REQUIRE_LISTENER);
     BuildingAssistant* building = Assistant();

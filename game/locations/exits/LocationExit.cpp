@@ -1,5 +1,6 @@
 #include "game/locations/exits/LocationExit.h"
 
+#include "game/locations/exits/ExitEvents.h"
 #include "game/locations/exits/IHomeBuildingGate.h"
 
 #include "framework/events/EventManager.h"
@@ -64,16 +65,39 @@ void LocationExit::Awake() {
         }
 }
 
+platform::Event<const std::string&>& LocationExit::ExitRequested() {
+    static platform::Event<const std::string&> requested;
+    return requested;
+}
+
 void LocationExit::Start() {
     // The obstacle keeps the player's auto mode out of the exit; by hand the
-    // player walks through.
-    if (platform::NavMeshObstacle* obstacle = ExitObstacle.Get()) {
-        PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
-        obstacle->SetEnabled(player && player->IsAutoCollectEnabled());
+    // player walks through. The volume is shut while the obstacle is set up
+    // and opens again a frame later.
+    platform::NavMeshObstacle* obstacle = ExitObstacle.Get();
+    if (!obstacle) return;
+    platform::Collider* volume = volume_.Get();
+    if (volume) volume->SetEnabled(false);
+    obstacle->SetEnabled(false);
+    PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
+    if (player) {
+        autoMode_ = player->OnAutoCollectChanged.Connect([this](bool on) { OnAutoModeChanged(on); });
+        OnAutoModeChanged(player->IsAutoCollectEnabled());
     }
+    if (volume) StartRoutine(ReopenVolume());
+}
+
+platform::Routine LocationExit::ReopenVolume() {
+    co_await platform::NextFrame();
+    if (platform::Collider* volume = volume_.Get()) volume->SetEnabled(true);
+}
+
+void LocationExit::OnAutoModeChanged(bool on) {
+    if (platform::NavMeshObstacle* obstacle = ExitObstacle.Get()) obstacle->SetEnabled(on);
 }
 
 void LocationExit::OnDestroy() {
+    autoMode_ = {};
     for (auto& [id, handle] : watches_) StopRoutine(handle);
     watches_.clear();
 }
@@ -100,6 +124,7 @@ void LocationExit::PlayerEntered(platform::Collider& other) {
     playerInside_ = true;
     if (PlayerMainCharacterController::ArrivingByVehicle()) return;
     if (exitArmed_) PublishInFog("1");
+    if (framework::EventManager* bus = Bus()) bus->Publish(LocationExitReachedEvent());
     TryExit(other);
 }
 
@@ -203,6 +228,11 @@ void LocationExit::Transit() {
     else
         PrefsStore::Save();
     platform::Log::Info("[LocationExit] " + from + " -> " + target, this);
+    if (UseMapEntry && ExitRequested().Count() > 0) {
+        ExitRequested()(target);
+        return;
+    }
+    if (UseMapEntry) platform::Log::Info("[LocationExit] no map entry listens; " + target + " loads directly", this);
     if (framework::EventManager* bus = Bus()) bus->Publish(SceneLoadRequest(target, SceneLoadRequest::Mode::Single));
 }
 

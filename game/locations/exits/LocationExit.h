@@ -18,8 +18,12 @@
 // Only one transit happens per scene: any exit arms the class-wide flag when
 // it wakes and the first transit clears it.
 //
+// With UseMapEntry the target goes to the world map's entry through
+// ExitRequested (LocationLoadingController hears it); while nothing hears it
+// the exit loads the target itself, so the player is never left in the exit.
+//
 // Scene fields: "TargetScene", "SetsBunkerEnter", "SetsContinueChimLab",
-// "ExitObstacle", "MinimumLevel" (1).
+// "ExitObstacle", "MinimumLevel" (1), "UseMapEntry".
 
 #include <cstdint>
 #include <map>
@@ -29,6 +33,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/nav/NavMeshObstacle.h"
+#include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
 
@@ -53,6 +58,10 @@ public:
     bool SetsContinueChimLab = false;
     platform::WeakRef<platform::NavMeshObstacle> ExitObstacle;
     std::int32_t MinimumLevel = 1;
+    bool UseMapEntry = false;
+
+    // Raised with the target scene by a transit of an exit with UseMapEntry.
+    static platform::Event<const std::string&>& ExitRequested();
 
     static bool ExitArmed() { return exitArmed_; }
 
@@ -80,14 +89,17 @@ private:
     platform::Routine WaitForMove(platform::WeakRef<platform::Collider> other, platform::Vector3 start);
     void StopWatch(int colliderId);
     bool OnHomeLocation() const;
+    void OnAutoModeChanged(bool on);
+    platform::Routine ReopenVolume();
 
     static bool exitArmed_;
     platform::WeakRef<platform::Collider> volume_;
     std::map<int, platform::RoutineHandle> watches_;
     bool playerInside_ = false;
     bool transitStarted_ = false;
+    platform::Connection autoMode_;
 };
 HF_TYPE(LocationExit, "Survival.Locations.LocationExit", HF_BASES(platform::Behaviour), .module = "Game")
-HF_RECORD(LocationExit, TargetScene, SetsBunkerEnter, SetsContinueChimLab, ExitObstacle, MinimumLevel)
+HF_RECORD(LocationExit, TargetScene, SetsBunkerEnter, SetsContinueChimLab, ExitObstacle, MinimumLevel, UseMapEntry)
 
 } // namespace game

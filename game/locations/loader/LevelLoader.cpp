@@ -9,6 +9,7 @@
 #include "game/core/state/TutorialManager.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/InventoryRoot.h"
+#include "game/locations/loader/QuestSlotResetWait.h"
 #include "game/items/collections/PrefsCollectionSaver.h"
 #include "game/player/DyingMark.h"
 #include "platform/runtime/Log.h"
@@ -74,6 +75,8 @@ void LevelLoader::RecoverFromDeath() {
     stats.SetFood(GameManagerStatsController::kFull, true);
     stats.SetWater(GameManagerStatsController::kFull, true);
     DyingMark::Set(false);
+    // The active quest starts over in the first scene that has quest slots.
+    QuestSlotResetWait::Begin();
 }
 
 } // namespace game

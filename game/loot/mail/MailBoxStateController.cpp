@@ -13,6 +13,7 @@ void MailBoxStateController::Inject() {
 }
 
 void MailBoxStateController::Subscribe() {
+    ILocationMailbox::Serve(this);
     framework::EventManager* bus = GetEventManager();
     if (!bus || subscribed_) return;
     bus->Subscribe<WindowOpenedEvent>(this, &MailBoxStateController::OnWindowOpened);

@@ -6,6 +6,7 @@
 // shows and refreshes, and the Mail badge is published again.
 
 #include "framework/controllers/ModellessController.h"
+#include "game/locations/hud/ILocationMailbox.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
@@ -15,12 +16,13 @@ namespace game {
 class MailController;
 struct WindowOpenedEvent;
 
-class MailBoxStateController : public framework::ModellessSceneController {
+class MailBoxStateController : public framework::ModellessSceneController, public ILocationMailbox {
     HF_TYPE_BODY(MailBoxStateController)
 public:
     static constexpr const char* kStoreWindowId = "store";
 
     void OpenMailBox() { OnMailBoxOpen.Invoke(); }
+    void OpenMailbox() override { OpenMailBox(); }
     void CloseMailBox() { OnMailBoxClose.Invoke(); }
     void RaiseChanged();
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/actors/character/IQuestSlots.h"
+#include "game/locations/loader/IQuestSlotReset.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
@@ -16,7 +17,7 @@
 
 namespace game {
 
-class QuestSlotManager : public platform::Behaviour, public IQuestSlots {
+class QuestSlotManager : public platform::Behaviour, public IQuestSlots, public IQuestSlotReset {
     HF_TYPE_BODY(QuestSlotManager)
 public:
     ~QuestSlotManager() override {
@@ -46,9 +47,13 @@ public:
         ++resets_;
     }
     int Resets() const { return resets_; }
+    // The least slots keep no completion of their own: the start scene's
+    // recovery from an interrupted death starts the active quest over.
+    void ResetActiveQuestIfDone() override { ResetActiveQuest(); }
     void Awake() override {
         platform::Engine::Current().SetInstance<QuestSlotManager>(this);
         IQuestSlots::SetCurrent(this);
+        IQuestSlotReset::Serve(this);
     }
 
 private:

@@ -12,6 +12,9 @@ set(HF_TEST_game_locations_SOURCES
   # Exits and the start scene's choice.
   game/locations/exits/LocationExitTest.cpp
   game/locations/loader/LevelLoaderTest.cpp
+  # The location HUD.
+  game/locations/hud/LocationHudTest.cpp
+  game/locations/hud/PocketConservationTest.cpp
   game/locations/HarvestNodeTest.cpp
   game/locations/InteractionControllerTest.cpp
   game/locations/LocationRunTest.cpp
@@ -25,4 +28,5 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/save/LocationSaveManagerTest.cpp
   game/locations/save/SaveConservationTest.cpp
   game/locations/scripts/ExceptionExtentionTest.cpp
+  game/locations/scripts/SceneScriptsTest.cpp
 )

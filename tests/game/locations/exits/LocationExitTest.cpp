@@ -15,6 +15,8 @@
 #include "game/core/manager/GameManagerStatsController.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/prefs/PrefsX.h"
+#include "game/core/state/TutorialManager.h"
+#include "game/locations/exits/ExitEvents.h"
 #include "game/locations/exits/LocationExit.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/locations/save/LocationSaveManager.h"
@@ -47,6 +49,17 @@ public:
     }
 };
 HF_TYPE(RequestLog, "Tests.Exits.RequestLog", HF_BASES(platform::Object))
+
+class ExitReachedCount : public platform::Object {
+    HF_TYPE_BODY(ExitReachedCount)
+public:
+    explicit ExitReachedCount(int& count) : count_(count) {}
+    void On(const game::LocationExitReachedEvent&) { ++count_; }
+
+private:
+    int& count_;
+};
+HF_TYPE(ExitReachedCount, "Tests.Exits.ExitReachedCount", HF_BASES(platform::Object))
 
 const Vector3 kStairsDown(-12, 0, -12);
 const Vector3 kStairsUp(-10, 0, -10);
@@ -206,6 +219,51 @@ TEST(LocationExitRun, TheHomeLetsOnlyPlayersOfTheMinimumLevelOut) {
     ASSERT_TRUE(run.game.Engine().RunUntil([] { return Active() == "Locations"; }, 300));
     EXPECT_EQ(manager->Map().NameNextScene(), "Locations");
     ASSERT_EQ(run.log.requests.size(), 1u);
+}
+
+TEST(LocationExitRun, TheBareBunkerTutorialLeadsHomeAndEndsTheTutorial) {
+    platform::testing::TemporaryFolder data;
+    ExitRun run(data.Path());
+    ASSERT_TRUE(run.Started());
+    ASSERT_TRUE(run.Enter("bunker_tutorial"));
+    game::PrefsX::SetBool(game::TutorialManager::kBunkerTutorialFlag, true);
+    int reached = 0;
+    ExitReachedCount counter(reached);
+    game::GameManager::Instance()->Bus()->Subscribe<game::LocationExitReachedEvent>(&counter, &ExitReachedCount::On);
+
+    run.Put(kStairsDown, 1);
+    ASSERT_TRUE(run.Arrived("HomeLocation"));
+    EXPECT_EQ(reached, 1) << "the exit-reached event goes out once";
+    ASSERT_EQ(run.log.requests.size(), 1u);
+    EXPECT_EQ(run.log.requests[0], std::vector<std::string>{"HomeLocation"});
+    EXPECT_FALSE(game::PrefsX::GetBool(game::TutorialManager::kBunkerTutorialFlag, true))
+        << "walking out of the tutorial bunker completes it";
+    game::GameManager::Instance()->Bus()->Unsubscribe<game::LocationExitReachedEvent>(&counter, &ExitReachedCount::On);
+}
+
+TEST(LocationExitRun, TheRoadOutHandsItsTargetToTheMapEntryOnlyWhileOneListens) {
+    platform::testing::TemporaryFolder data;
+    ExitRun run(data.Path());
+    ASSERT_TRUE(run.Started());
+    ASSERT_TRUE(run.Enter("Level02"));
+    LocationExit& road = run.Exit("RoadExit");
+    EXPECT_TRUE(road.UseMapEntry);
+    // A listener of the map entry takes the target instead of a load.
+    std::vector<std::string> handed;
+    platform::Connection listening =
+        LocationExit::ExitRequested().Connect([&](const std::string& scene) { handed.push_back(scene); });
+    road.Transit();
+    EXPECT_EQ(handed, std::vector<std::string>{"Locations"});
+    EXPECT_TRUE(run.log.requests.empty());
+    listening = {};
+
+    // Without one (the map is not loaded on a location) the road loads the map itself.
+    ASSERT_TRUE(run.Enter("Level02"));
+    run.log.requests.clear();
+    run.Exit("RoadExit").Transit();
+    ASSERT_EQ(run.log.requests.size(), 1u);
+    EXPECT_EQ(run.log.requests[0], std::vector<std::string>{"Locations"});
+    ASSERT_TRUE(run.game.Engine().RunUntil([] { return Active() == "Locations"; }, 300));
 }
 
 // The flags a transit leaves for the next scene, by the scene it leaves and

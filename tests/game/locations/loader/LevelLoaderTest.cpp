@@ -14,6 +14,8 @@
 #include "game/core/state/TutorialManager.h"
 #include "game/locations/loader/LevelLoader.h"
 #include "game/player/DyingMark.h"
+#include "game/progression/quests/QuestSlotManager.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/game/BootedGame.h"
@@ -160,6 +162,23 @@ TEST(LevelLoaderRun, APlayerWhoQuitWhileDyingComesBackHomeWithFullVitals) {
             EXPECT_EQ(time, c.timeAtHome) << c.name;
         else
             EXPECT_NE(time, "0") << c.name << ": the first home entry is noted";
+        // The home has no quest slots: the wait goes on to the first scene that has them.
+        ASSERT_TRUE(run.game.Engine().RunUntil(
+            [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 600))
+            << c.name;
+        run.game.Engine().StepFrames(3);
+        EXPECT_NE(platform::GameObject::Find("QuestSlotResetWait"), nullptr) << c.name << ": still waiting at home";
+        platform::SceneManager::LoadScene("bunker_01");
+        ASSERT_TRUE(run.game.Engine().RunUntil(
+            [] {
+                return platform::SceneManager::GetActiveScene().name == "bunker_01" &&
+                       game::QuestSlotManager::Instance() && game::QuestSlotManager::Instance()->Resets() > 0;
+            },
+            600))
+            << c.name;
+        run.game.Engine().StepFrames(3);
+        EXPECT_EQ(game::QuestSlotManager::Instance()->Resets(), 1) << c.name << ": once";
+        EXPECT_EQ(platform::GameObject::Find("QuestSlotResetWait"), nullptr) << c.name;
     }
 }
 
