@@ -16,7 +16,20 @@
 #include "game/items/grants/StatusStatsProvider.h"
 #include "game/crafting/WorkbenchController.h"
 #include "game/crafting/WorkbenchEvents.h"
+#include "game/crafting/description/DescriptorTabCatalog.h"
+#include "game/crafting/description/DescriptorTabView.h"
+#include "game/crafting/description/ItemDescriptionBigView.h"
+#include "game/crafting/description/ItemDescriptionController.h"
+#include "game/crafting/description/ItemDescriptionMiniUIController.h"
+#include "game/crafting/description/ItemStatsView.h"
+#include "platform/assets/Sprite.h"
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/engine/Transform.h"
+#include "platform/localization/Localize.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace game {
@@ -68,6 +81,13 @@ void RegisterCraftingTypes(platform::TypeRegistry& registry) {
     registry.Register<CraftResourcesMissingEvent>();
     registry.Register<ContainerStorage>();
     registry.Register<WorkbenchController>();
+    registry.Register<DescriptorTabCatalog>();
+    registry.Register<ItemDescriptionController>();
+    registry.Register<ItemDescriptionMiniUIController>();
+    registry.Register<ItemDescriptionBigView>();
+    registry.Register<DescriptorTabView>();
+    registry.Register<ItemStatsView>();
+    registry.Register<ItemStatCellView>();
 }
 
 void RegisterCraftingComponents() {
@@ -77,6 +97,13 @@ void RegisterCraftingComponents() {
     platform::ComponentRegistry::Register<ItemGrantService>();
     platform::ComponentRegistry::Register<ContainerStorage>();
     platform::ComponentRegistry::Register<WorkbenchController>();
+    platform::ComponentRegistry::Register<ItemDescriptionController>();
+    platform::ComponentRegistry::Register<ItemDescriptionMiniUIController>();
+    platform::ComponentRegistry::Register<ItemDescriptionBigView>();
+    platform::ComponentRegistry::Register<DescriptorTabView>();
+    platform::ComponentRegistry::Register<ItemStatsView>();
+    platform::ComponentRegistry::Register<ItemStatCellView>();
+    DescriptorTabCatalog::RegisterAssetType();
 }
 
 void RegisterCraftingBalanceTypes(framework::BalanceTypes& types) {
