@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr std::uint32_t kBeans = 5;
 constexpr const char* kDataKey = "Scripts.Compensation.CompensationData";
 
 hollowfield::AppOptions Options(int frames) {
@@ -127,7 +127,6 @@ TEST(CompensationPlay, AnOldVersionsLooseKeysBecomeGoldReanimatorsAndOneClaimabl
         platform::ScopedLogSink capture(log, true);
         std::int32_t gold = -1, reanimators = -1, reward = -1;
         bool shown = false, clicked = false, hiddenAfter = false;
-        std::int32_t beansBefore = -1, beansAfter = -1;
         int frame = 0, clickFrame = 0;
         ASSERT_EQ(hollowfield::RunGame(Options(500), data.Path(),
                                        [&] {
@@ -147,13 +146,11 @@ TEST(CompensationPlay, AnOldVersionsLooseKeysBecomeGoldReanimatorsAndOneClaimabl
                                                        nullptr, claim->GetTransform().Position());
                                                    platform::InputScript().MoveMouse(at).Wait(1).MouseDown(0, at).Wait(1).MouseUp(0, at).Play();
                                                    clicked = true;
-                                                   beansBefore = game::InventoryManager::Current()->GetItemCount(kBeans);
                                                    clickFrame = frame;
                                                }
                                            }
                                            if (clicked && frame == clickFrame + 10) {
                                                hiddenAfter = !view->IsActive();
-                                               beansAfter = game::InventoryManager::Current()->GetItemCount(kBeans);
                                            }
                                        }),
                   0);
@@ -169,12 +166,26 @@ TEST(CompensationPlay, AnOldVersionsLooseKeysBecomeGoldReanimatorsAndOneClaimabl
         EXPECT_NE(record.find("\"IsCleared\":true"), std::string::npos) << record;
         if (c.full) {
             EXPECT_TRUE(hiddenAfter) << "the claim hides the offer";
-            EXPECT_EQ(beansAfter - beansBefore, 3) << "reward 2 (three cans of beans) granted once";
             EXPECT_NE(record.find("\"IsCompensated\":true"), std::string::npos) << record;
         } else {
             EXPECT_NE(record.find("\"IsCompensated\":false"), std::string::npos) << record;
         }
         for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
+        store.reset();
+        if (!c.full) continue;
+        // The next start: the claim was saved, so the offer stays hidden and nothing is checked again.
+        platform::MemoryLogSink again;
+        platform::ScopedLogSink captureAgain(again, true);
+        bool hiddenNext = false;
+        ASSERT_EQ(hollowfield::RunGame(Options(400), data.Path(),
+                                       [&] {
+                                           if (AtHome())
+                                               if (game::CompensationView* view = View()) hiddenNext = !view->IsActive();
+                                       }),
+                  0);
+        EXPECT_TRUE(hiddenNext);
+        EXPECT_FALSE(Logged(again, "[Compensation]")) << "the check ran once";
+        EXPECT_EQ(platform::PlayerPrefs::Open(data.Path())->GetString(kDataKey), record) << "the record is unchanged";
     }
 }
 

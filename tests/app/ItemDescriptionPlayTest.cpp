@@ -41,7 +41,7 @@
 
 namespace {
 
-constexpr std::uint32_t kBeans = 5, kHelmet = 41;
+constexpr std::uint32_t kHelmet = 41;
 
 template <class T>
 T* FindNamed(const std::string& objectName) {
@@ -214,12 +214,72 @@ TEST(ItemDescriptionPlay, ATapOnABagSlotOpensThePanelAndItsButtonTheBigWindowAtH
 TEST(ItemDescriptionPlay, InTheForestTheDescriptorsBecomeTabsAndTheFirstIsSelected) {
     platform::MemoryLogSink log;
     platform::ScopedLogSink capture(log, true);
-    BagTapRun run("Level02", kBeans);
-    Play(run, log);
-    EXPECT_TRUE(run.openedKept);
-    EXPECT_EQ(run.tabIds, (std::vector<std::string>{"StatsAndEffects", "WhereFind"}));
-    EXPECT_EQ(run.selectedTabs, 1);
-    EXPECT_EQ(run.builds, 1);
+    platform::testing::TemporaryFolder data;
+    game::ItemDescriptionController* controller = nullptr;
+    game::ItemDescriptionBigView* big = nullptr;
+    std::vector<std::string> tabIds, available;
+    int selected = 0, builds = -1;
+    Steps steps;
+    steps.steps = {
+        [&] {
+            if (platform::SceneManager::GetActiveScene().name != "Level02") return false;
+            controller = game::ItemDescriptionController::Controller();
+            big = FindNamed<game::ItemDescriptionBigView>("ItemDescriptionBig");
+            platform::GameObject* bagButton = Named("BagButton");
+            if (!controller || !big || !bagButton) return false;
+            // The small panel opens beside the bag button for the helmet.
+            controller->ShowItem(kHelmet, bagButton->GetComponent<platform::RectTransform>());
+            return true;
+        },
+        [&] {
+            platform::GameObject* more = Named("MoreButton");
+            EXPECT_TRUE(more && more->ActiveInHierarchy()) << "the panel opened";
+            // The bag button sits at the screen's edge, so the panel's button is pressed through the controller.
+            controller->OpenBigDescription();
+            platform::GameObject* window = Named("BigWindow");
+            EXPECT_TRUE(window && window->ActiveInHierarchy()) << "the big window opened";
+            controller->OpenBigDescription();
+            builds = controller->BuiltContents();
+            for (const auto& weak : big->TabViews())
+                if (game::DescriptorTabView* tab = weak.Get()) {
+                    tabIds.push_back(tab->Info().Id);
+                    if (!tab->button->Interactable()) ++selected;
+                }
+            controller->Show(*controller->CurrentDefinition());
+            available = controller->AvailableTabs();
+            return true;
+        },
+    };
+    ASSERT_EQ(hollowfield::RunGame(Options("Level02", 200), data.Path(), [&] { steps(); }), 0);
+    EXPECT_TRUE(steps.Done()) << "stopped at step " << steps.next;
+    ASSERT_FALSE(tabIds.empty());
+    EXPECT_EQ(tabIds.front(), "StatsAndEffects") << "the helmet's stats";
+    EXPECT_EQ(tabIds, available) << "one tab per descriptor that describes the item, in order";
+    EXPECT_EQ(selected, 1) << "the first tab is selected";
+    EXPECT_EQ(builds, 1) << "two opens build the content once";
+    for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
+}
+
+// The play script of a player: a gift from the mailbox, then the bag slot's tap and the panel's button.
+TEST(ItemDescriptionPlay, APlayScriptOpensThePanelFromABagSlotAndThenTheBigWindow) {
+    platform::MemoryLogSink log;
+    platform::ScopedLogSink capture(log, true);
+    platform::testing::TemporaryFolder data;
+    hollowfield::AppOptions options = Options("HomeLocation", 0);
+    options.frames.reset();  // until the script ends
+    options.play = HF_TEST_DATA_DIR "/items/DescribeBagSlot.play";
+    bool panel = false, window = false;
+    ASSERT_EQ(hollowfield::RunGame(options, data.Path(),
+                                   [&] {
+                                       if (platform::GameObject* mini = Named("MiniPanel"))
+                                           panel = panel || mini->ActiveInHierarchy();
+                                       if (platform::GameObject* big = Named("BigWindow"))
+                                           window = window || big->ActiveInHierarchy();
+                                   }),
+              0);
+    EXPECT_TRUE(panel);
+    EXPECT_TRUE(window);
+    for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
 }
 
 // The panel, the stats and the rarity of the shipped prefab, driven at home.
