@@ -6,7 +6,7 @@
 #include "framework/state/SavedDataType.h"
 #include "game/monetisation/compensation/CompensationController.h"
 #include "game/monetisation/compensation/CompensationModel.h"
-#include "game/monetisation/compensation/CompensationRows.h"
+#include "game/crafting/CompensationRows.h"
 #include "game/monetisation/compensation/CompensationView.h"
 #include "game/monetisation/placements/AdDebugger.h"
 #include "game/monetisation/placements/PlacementRecords.h"

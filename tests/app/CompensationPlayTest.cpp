@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 
 namespace {
 
+constexpr std::uint32_t kBeans = 5;
 constexpr const char* kDataKey = "Scripts.Compensation.CompensationData";
 
 hollowfield::AppOptions Options(int frames) {
@@ -127,6 +129,7 @@ TEST(CompensationPlay, AnOldVersionsLooseKeysBecomeGoldReanimatorsAndOneClaimabl
         platform::ScopedLogSink capture(log, true);
         std::int32_t gold = -1, reanimators = -1, reward = -1;
         bool shown = false, clicked = false, hiddenAfter = false;
+        std::uint32_t beansBefore = 0, beansMost = 0;
         int frame = 0, clickFrame = 0;
         ASSERT_EQ(hollowfield::RunGame(Options(500), data.Path(),
                                        [&] {
@@ -146,9 +149,12 @@ TEST(CompensationPlay, AnOldVersionsLooseKeysBecomeGoldReanimatorsAndOneClaimabl
                                                        nullptr, claim->GetTransform().Position());
                                                    platform::InputScript().MoveMouse(at).Wait(1).MouseDown(0, at).Wait(1).MouseUp(0, at).Play();
                                                    clicked = true;
+                                                   beansBefore = game::InventoryManager::Current()->GetItemCount(kBeans, true);
                                                    clickFrame = frame;
                                                }
                                            }
+                                           if (clicked)
+                                               beansMost = std::max(beansMost, game::InventoryManager::Current()->GetItemCount(kBeans, true));
                                            if (clicked && frame == clickFrame + 10) {
                                                hiddenAfter = !view->IsActive();
                                            }
@@ -166,6 +172,7 @@ TEST(CompensationPlay, AnOldVersionsLooseKeysBecomeGoldReanimatorsAndOneClaimabl
         EXPECT_NE(record.find("\"IsCleared\":true"), std::string::npos) << record;
         if (c.full) {
             EXPECT_TRUE(hiddenAfter) << "the claim hides the offer";
+            EXPECT_EQ(beansMost, beansBefore + 3) << "reward 2 (three cans of beans) is granted once";
             EXPECT_NE(record.find("\"IsCompensated\":true"), std::string::npos) << record;
         } else {
             EXPECT_NE(record.find("\"IsCompensated\":false"), std::string::npos) << record;

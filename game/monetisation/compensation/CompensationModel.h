@@ -19,7 +19,7 @@
 #include "framework/balance/IBalanceHandler.h"
 #include "framework/models/SceneModel.h"
 #include "framework/state/IDataHandler.h"
-#include "game/monetisation/compensation/CompensationRows.h"
+#include "game/crafting/CompensationRows.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"
 
