@@ -5,6 +5,7 @@
 #include "framework/balance/BalanceRowType.h"
 #include "game/player/AmmunitionCatalog.h"
 #include "game/crafting/BlueprintCatalog.h"
+#include "game/crafting/CompensationRows.h"
 #include "game/crafting/ConstantsController.h"
 #include "game/crafting/ContainerStorage.h"
 #include "game/crafting/CraftResourcesMissingEvent.h"
@@ -115,6 +116,7 @@ void RegisterCraftingBalanceTypes(framework::BalanceTypes& types) {
     types.Add<RewardConfig>();
     types.Add<RewardItem>();
     types.Add<ItemValueBalance>();
+    types.Add<CompensationConfig>();
 }
 
 } // namespace game

@@ -74,7 +74,6 @@ void RegisterMonetisationDataTypes(framework::SavedDataTypes& dataTypes) {
 
 void RegisterMonetisationBalanceTypes(framework::BalanceTypes& types) {
     RegisterShopBalanceTypes(types);
-    types.Add<CompensationConfig>();
 }
 
 void RegisterMonetisationComponents() {

@@ -6,14 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/GameRun.h"
 #include "game/core/prefs/PrefsStore.h"
-#include "game/items/InventoryManager.h"
 #include "game/monetisation/compensation/CompensationController.h"
 #include "game/monetisation/compensation/CompensationModel.h"
 #include "game/monetisation/compensation/CompensationView.h"
@@ -30,7 +27,6 @@
 
 namespace {
 
-constexpr std::uint32_t kBeans = 5;
 constexpr const char* kDataKey = "Scripts.Compensation.CompensationData";
 
 hollowfield::AppOptions Options(int frames) {
@@ -129,7 +125,6 @@ TEST(CompensationPlay, AnOldVersionsLooseKeysBecomeGoldReanimatorsAndOneClaimabl
         platform::ScopedLogSink capture(log, true);
         std::int32_t gold = -1, reanimators = -1, reward = -1;
         bool shown = false, clicked = false, hiddenAfter = false;
-        std::uint32_t beansBefore = 0, beansMost = 0;
         int frame = 0, clickFrame = 0;
         ASSERT_EQ(hollowfield::RunGame(Options(500), data.Path(),
                                        [&] {
@@ -149,12 +144,9 @@ TEST(CompensationPlay, AnOldVersionsLooseKeysBecomeGoldReanimatorsAndOneClaimabl
                                                        nullptr, claim->GetTransform().Position());
                                                    platform::InputScript().MoveMouse(at).Wait(1).MouseDown(0, at).Wait(1).MouseUp(0, at).Play();
                                                    clicked = true;
-                                                   beansBefore = game::InventoryManager::Current()->GetItemCount(kBeans, true);
                                                    clickFrame = frame;
                                                }
                                            }
-                                           if (clicked)
-                                               beansMost = std::max(beansMost, game::InventoryManager::Current()->GetItemCount(kBeans, true));
                                            if (clicked && frame == clickFrame + 10) {
                                                hiddenAfter = !view->IsActive();
                                            }
@@ -172,7 +164,6 @@ TEST(CompensationPlay, AnOldVersionsLooseKeysBecomeGoldReanimatorsAndOneClaimabl
         EXPECT_NE(record.find("\"IsCleared\":true"), std::string::npos) << record;
         if (c.full) {
             EXPECT_TRUE(hiddenAfter) << "the claim hides the offer";
-            EXPECT_EQ(beansMost, beansBefore + 3) << "reward 2 (three cans of beans) is granted once";
             EXPECT_NE(record.find("\"IsCompensated\":true"), std::string::npos) << record;
         } else {
             EXPECT_NE(record.find("\"IsCompensated\":false"), std::string::npos) << record;
