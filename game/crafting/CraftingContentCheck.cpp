@@ -17,6 +17,7 @@ constexpr const char* kRequiredTable = "game.CraftingBlueprintRequiredItemsConfi
 constexpr const char* kResultTable = "game.CraftingBlueprintResultItemsConfig.json";
 constexpr const char* kCategoryTable = "game.CraftingCategoryConfig.json";
 constexpr const char* kRewardTable = "game.RewardConfig.json";
+constexpr const char* kCompensationTable = "game.CompensationConfig.json";
 constexpr const char* kRewardItemTable = "game.RewardItem.json";
 constexpr const char* kItemValueTable = "game.ItemValueBalance.json";
 constexpr const char* kItemTable = "game.ItemConfig.json";
@@ -108,6 +109,7 @@ CraftingContent CraftingContent::Load(const std::filesystem::path& balanceFolder
     ReadTable(content, balanceFolder, kItemValueTable, content.itemValues);
     ReadTable(content, balanceFolder, kItemTable, content.items);
     ReadTable(content, balanceFolder, kConstantTable, content.constants);
+    ReadTable(content, balanceFolder, kCompensationTable, content.compensation);
     return content;
 }
 
@@ -133,6 +135,11 @@ std::vector<CraftingContentProblem> CraftingContent::Check() const {
         rewardIds.insert(reward.RewardId);
         if (reward.RewardType == RewardConfigType::LOOTBOX) lootboxIds.insert(reward.RewardId);
     }
+
+    for (std::size_t i = 0; i < compensation.size(); ++i)
+        if (!rewardIds.count(compensation[i].RewardID))
+            problems.push_back({kCompensationTable, i, "RewardID",
+                                "names no reward: " + std::to_string(compensation[i].RewardID)});
 
     auto checkRecipeRows = [&](const auto& rows, const char* table) {
         for (std::size_t i = 0; i < rows.size(); ++i) {

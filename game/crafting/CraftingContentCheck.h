@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/core/manager/ConstantsModel.h"
+#include "game/crafting/CompensationRows.h"
 #include "game/crafting/CraftingRows.h"
 #include "game/items/RewardRows.h"
 #include "game/items/catalogue/ItemRows.h"
@@ -47,6 +48,7 @@ struct CraftingContent {
     std::vector<ItemValueBalance> itemValues;
     std::vector<ItemConfig> items;
     std::vector<ConstantConfig> constants;
+    std::vector<CompensationConfig> compensation;
     // Tables that could not be read.
     std::vector<CraftingContentProblem> readProblems;
 

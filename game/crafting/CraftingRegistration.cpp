@@ -5,6 +5,7 @@
 #include "framework/balance/BalanceRowType.h"
 #include "game/player/AmmunitionCatalog.h"
 #include "game/crafting/BlueprintCatalog.h"
+#include "game/crafting/CompensationRows.h"
 #include "game/crafting/ConstantsController.h"
 #include "game/crafting/ContainerStorage.h"
 #include "game/crafting/CraftResourcesMissingEvent.h"
@@ -27,7 +28,20 @@
 #include "game/crafting/effects/TurningObject.h"
 #include "game/crafting/speedup/CraftingSpeedUpPopup.h"
 #include "game/crafting/speedup/SpeedUpEvent.h"
+#include "game/crafting/description/DescriptorTabCatalog.h"
+#include "game/crafting/description/DescriptorTabView.h"
+#include "game/crafting/description/ItemDescriptionBigView.h"
+#include "game/crafting/description/ItemDescriptionController.h"
+#include "game/crafting/description/ItemDescriptionMiniUIController.h"
+#include "game/crafting/description/ItemStatsView.h"
+#include "platform/assets/Sprite.h"
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/engine/Transform.h"
+#include "platform/localization/Localize.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace game {
@@ -91,6 +105,13 @@ void RegisterCraftingTypes(platform::TypeRegistry& registry) {
     registry.Register<TurningObject>();
     registry.Register<CraftingSpeedUpPopup>();
     registry.Register<SpeedUpEvent>();
+    registry.Register<DescriptorTabCatalog>();
+    registry.Register<ItemDescriptionController>();
+    registry.Register<ItemDescriptionMiniUIController>();
+    registry.Register<ItemDescriptionBigView>();
+    registry.Register<DescriptorTabView>();
+    registry.Register<ItemStatsView>();
+    registry.Register<ItemStatCellView>();
 }
 
 void RegisterCraftingComponents() {
@@ -110,6 +131,13 @@ void RegisterCraftingComponents() {
     platform::ComponentRegistry::Register<AudioCraftingEffect>();
     platform::ComponentRegistry::Register<TurningObject>();
     platform::ComponentRegistry::Register<CraftingSpeedUpPopup>();
+    platform::ComponentRegistry::Register<ItemDescriptionController>();
+    platform::ComponentRegistry::Register<ItemDescriptionMiniUIController>();
+    platform::ComponentRegistry::Register<ItemDescriptionBigView>();
+    platform::ComponentRegistry::Register<DescriptorTabView>();
+    platform::ComponentRegistry::Register<ItemStatsView>();
+    platform::ComponentRegistry::Register<ItemStatCellView>();
+    DescriptorTabCatalog::RegisterAssetType();
 }
 
 void RegisterCraftingBalanceTypes(framework::BalanceTypes& types) {
@@ -121,6 +149,7 @@ void RegisterCraftingBalanceTypes(framework::BalanceTypes& types) {
     types.Add<RewardConfig>();
     types.Add<RewardItem>();
     types.Add<ItemValueBalance>();
+    types.Add<CompensationConfig>();
 }
 
 } // namespace game

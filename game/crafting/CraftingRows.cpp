@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/crafting/CompensationRows.h"
 #include "game/items/RewardRows.h"
 #include "platform/codec/JsonRecord.h"
 
@@ -13,6 +14,7 @@ HF_JSON_INSTANTIATE(std::vector<game::AmmunitionConfig>);
 HF_JSON_INSTANTIATE(std::vector<game::RewardConfig>);
 HF_JSON_INSTANTIATE(std::vector<game::RewardItem>);
 HF_JSON_INSTANTIATE(std::vector<game::ItemValueBalance>);
+HF_JSON_INSTANTIATE(std::vector<game::CompensationConfig>);
 
 namespace game {
 

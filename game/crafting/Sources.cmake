@@ -17,6 +17,13 @@ set(HF_game_crafting_SOURCES
   crafting/RewardProvider.cpp
   crafting/WorkbenchController.cpp
   crafting/WorkbenchSaveData.cpp
+  # The item descriptions: the hub controller, the small panel and the big window.
+  crafting/description/DescriptorTabCatalog.cpp
+  crafting/description/DescriptorTabView.cpp
+  crafting/description/ItemDescriptionBigView.cpp
+  crafting/description/ItemDescriptionController.cpp
+  crafting/description/ItemDescriptionMiniUIController.cpp
+  crafting/description/ItemStatsView.cpp
   # The stations' production markers.
   crafting/production/CraftingIndicatorHost.cpp
   crafting/production/ProductionStateMarker.cpp

@@ -67,7 +67,6 @@ set(HF_game_items_SOURCES
   items/kinds/SkillExampleInventoryItemType.cpp
   items/triggers/AdvancedTrigger.cpp
   items/InventoryManagerSkillbar.cpp
-  items/description/ItemDescriptionController.cpp
   items/description/ItemDescriptorStatsAndEffectsController.cpp
   items/description/ItemDescriptorWhereFindController.cpp
   items/description/LocationsAssetCollection.cpp

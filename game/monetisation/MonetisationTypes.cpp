@@ -4,6 +4,10 @@
 
 #include "framework/balance/BalanceRowType.h"
 #include "framework/state/SavedDataType.h"
+#include "game/monetisation/compensation/CompensationController.h"
+#include "game/monetisation/compensation/CompensationModel.h"
+#include "game/crafting/CompensationRows.h"
+#include "game/monetisation/compensation/CompensationView.h"
 #include "game/monetisation/placements/AdDebugger.h"
 #include "game/monetisation/placements/PlacementRecords.h"
 #include "game/monetisation/placements/PlacementRewardController.h"
@@ -21,6 +25,8 @@
 #include "game/monetisation/shop/ShopController.h"
 #include "game/monetisation/shop/ShopEvents.h"
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/localization/Localize.h"
+#include "platform/ui/widgets/Button.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace game {
@@ -54,11 +60,21 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<RewardsController>();
     registry.Register<AdDebugger>();
     registry.Register<PlacementRewardController>();
+    registry.Register<CompensationConfig>();
+    registry.Register<CompensationData>();
+    registry.Register<CompensationModel>();
+    registry.Register<CompensationController>();
+    registry.Register<CompensationView>();
 }
 
-void RegisterMonetisationDataTypes(framework::SavedDataTypes& dataTypes) { dataTypes.Add<LotsData>(); }
+void RegisterMonetisationDataTypes(framework::SavedDataTypes& dataTypes) {
+    dataTypes.Add<LotsData>();
+    dataTypes.Add<CompensationData>();
+}
 
-void RegisterMonetisationBalanceTypes(framework::BalanceTypes& types) { RegisterShopBalanceTypes(types); }
+void RegisterMonetisationBalanceTypes(framework::BalanceTypes& types) {
+    RegisterShopBalanceTypes(types);
+}
 
 void RegisterMonetisationComponents() {
     platform::ComponentRegistry::Register<PurchaseLotsModel>();
@@ -74,6 +90,9 @@ void RegisterMonetisationComponents() {
     platform::ComponentRegistry::Register<RewardsController>();
     platform::ComponentRegistry::Register<AdDebugger>();
     platform::ComponentRegistry::Register<PlacementRewardController>();
+    platform::ComponentRegistry::Register<CompensationModel>();
+    platform::ComponentRegistry::Register<CompensationController>();
+    platform::ComponentRegistry::Register<CompensationView>();
 }
 
 } // namespace game

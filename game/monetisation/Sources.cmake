@@ -1,5 +1,8 @@
 set(HF_game_monetisation_SOURCES
   monetisation/MonetisationTypes.cpp
+  monetisation/compensation/CompensationController.cpp
+  monetisation/compensation/CompensationModel.cpp
+  monetisation/compensation/CompensationView.cpp
   monetisation/placements/AdDebugger.cpp
   monetisation/placements/PlacementRecords.cpp
   monetisation/placements/PlacementRewardController.cpp

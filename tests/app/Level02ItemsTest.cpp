@@ -18,7 +18,7 @@
 #include "game/items/ItemWorld.h"
 #include "game/items/collections/ICollectionItem.h"
 #include "game/items/collections/ItemCollectionBase.h"
-#include "game/items/description/ItemDescriptionController.h"
+#include "game/crafting/description/ItemDescriptionController.h"
 #include "game/items/triggers/AdvancedTrigger.h"
 #include "game/loot/BoxTrigger.h"
 #include "platform/engine/GameObject.h"

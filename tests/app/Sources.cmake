@@ -25,4 +25,6 @@ set(HF_TEST_app_SOURCES
   app/HudBackRunTest.cpp
   app/LootboxPlayTest.cpp
   app/TutorialPlayTest.cpp
+  app/ItemDescriptionPlayTest.cpp
+  app/CompensationPlayTest.cpp
 )

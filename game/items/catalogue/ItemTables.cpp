@@ -8,7 +8,6 @@
 #include "game/items/triggers/AdvancedTrigger.h"
 #include "game/items/triggers/SelectableObjectInfo.h"
 #include "game/items/description/LocationsAssetCollection.h"
-#include "game/items/description/ItemDescriptionController.h"
 #include "game/items/description/ItemDescriptorStatsAndEffectsController.h"
 #include "game/items/description/ItemDescriptorWhereFindController.h"
 #include "game/items/collections/PlayerSkillbar.h"
@@ -126,7 +125,6 @@ void RegisterItemTypes(platform::TypeRegistry& registry) {
     registry.Register<ItemDescriptorStatsAndEffectsModel>();
     registry.Register<ItemDescriptorStatsAndEffectsController>();
     registry.Register<ItemDescriptorWhereFindController>();
-    registry.Register<ItemDescriptionController>();
     registry.Register<LocationsAssetCollection>();
 }
 
@@ -144,7 +142,6 @@ void RegisterItemComponents() {
     platform::ComponentRegistry::Register<ItemDescriptorStatsAndEffectsModel>();
     platform::ComponentRegistry::Register<ItemDescriptorStatsAndEffectsController>();
     platform::ComponentRegistry::Register<ItemDescriptorWhereFindController>();
-    platform::ComponentRegistry::Register<ItemDescriptionController>();
     LocationsAssetCollection::RegisterAssetType();
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/views/UIPanel.h"
-#include "game/items/description/ItemDescriptionController.h"
+#include "game/crafting/description/ItemDescriptionController.h"
 #include "game/items/description/ItemDescriptorStatsAndEffectsController.h"
 #include "platform/codec/Record.h"
 #include "platform/runtime/Event.h"

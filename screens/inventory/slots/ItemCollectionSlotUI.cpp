@@ -1,5 +1,7 @@
 #include "screens/inventory/slots/ItemCollectionSlotUI.h"
 
+#include "game/crafting/description/ItemDescriptionController.h"
+
 #include "framework/events/EventManager.h"
 #include "game/crafting/GameEventRecords.h"
 #include "game/items/InventoryItemBase.h"
@@ -265,7 +267,14 @@ void ItemCollectionSlotUI::OnPointerExit(platform::PointerEventData&) {
 }
 
 void ItemCollectionSlotUI::OnPointerClick(platform::PointerEventData&) {
-    // The item description panel belongs to the inventory window, which shows it from its own slots.
+    ItemDescriptionController* description = ItemDescriptionController::Controller();
+    if (!description) return;
+    platform::RectTransform* at = GetGameObject().GetComponent<platform::RectTransform>();
+    if (InventoryItemBase* held = item()) {
+        description->ShowItem(held, at);
+    } else if (const IItemBase* shown = GetShownDefinition()) {
+        description->ShowItem(shown, at);
+    }
 }
 
 void ItemCollectionSlotUI::Repaint() {

@@ -68,6 +68,8 @@ TEST(CraftingContent, EachRuleNamesTableRowAndField) {
          "game.RewardItem.json", crate, "ItemName"},
         {"loot box row naming a pack", [crate](auto& c) { c.rewardItems[crate].ItemName = "1"; },
          "game.RewardItem.json", crate, "ItemName"},
+        {"compensation row naming no reward", [](auto& c) { c.compensation[1].RewardID = 9999; },
+         "game.CompensationConfig.json", 1, "RewardID"},
         {"missing constant", [drones](auto& c) { c.constants.erase(c.constants.begin() + static_cast<long>(drones)); },
          "ConstantConfig.json", game::CraftingContentProblem::kNoRow, "Name"},
     };
