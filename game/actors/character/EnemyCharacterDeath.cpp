@@ -62,10 +62,12 @@ void EnemyCharacter::Die() {
     if (bus) bus->Publish(BattleEndedSignal(EnemyId, BattleEndedSignal::kVictory, DamageAttempted, DamageDealt));
     platform::Log::Info(who + "fight ended (Victory)", this);
     if (IQuestSlots* slots = IQuestSlots::Current()) slots->OnEnemyKilled(EnemyId);
-    // The location section's name: a location of several scenes is one location.
+    // The location section's name: a location of several scenes is one
+    // location. A scene started directly has none; its own name stands in.
     std::string location;
     if (GameManager* manager = GameManager::Instance(); manager && manager->HasSection(typeid(GameManagerMapController)))
         location = manager->Map().CurrentLocation();
+    if (location.empty()) location = platform::SceneManager::GetActiveScene().name;
     if (bus) {
         if (LocationSettings* settings = LocationSettings::Instance(); settings && !settings->HasLiveEnemies()) {
             bus->Publish(LocationClearedEvent(location));
