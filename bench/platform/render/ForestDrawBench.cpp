@@ -16,6 +16,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/render/FrameRenderer.h"
+#include "platform/render/WindowFrontEnd.h"
 #include "platform/runtime/Log.h"
 
 namespace platform::bench {
@@ -41,6 +42,55 @@ void ForestDrawOffscreen(benchmark::State& state) {
     Log::SetEnabled(true);
 }
 BENCHMARK(ForestDrawOffscreen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// Frames drawn in the window before the figures start: the surface, fonts and
+// textures are made in the first.
+constexpr int kWindowWarmUpFrames = 5;
+
+void ForestDrawWindow(benchmark::State& state) {
+    if (!WindowFrontEnd::DisplayAvailable()) {
+        state.SkipWithError("no display to open a window on; run under a virtual display (xvfb-run -a)");
+        return;
+    }
+    Log::SetEnabled(false);
+    {
+        EngineOptions options;
+        options.contentDir = HF_CONTENT_DIR;
+        options.dataDir = std::filesystem::temp_directory_path();
+        options.clock = EngineClock::Wall;  // as the window runs the game
+        Engine engine(std::move(options));
+        SceneManager::LoadScene("Level02");
+        engine.StepFrames(5);
+        // Counted now: the end of the run quits the engine, which destroys them.
+        const auto renderers = static_cast<double>(FindObjectsOfType<Renderer>().size());
+
+        WindowOptions window;
+        window.width = 1920;
+        window.height = 1080;
+        // Unpaced: a turn waits for nothing but its own work.
+        window.frameRate = 1'000'000;
+        // Asked once a turn, before the turn's frame: the time between two
+        // questions is one frame stepped, drawn and shown.
+        int turns = 0;
+        bool finished = false;
+        window.keepRunning = [&] {
+            if (++turns <= kWindowWarmUpFrames) return true;
+            finished = !state.KeepRunning();
+            return !finished;
+        };
+        WindowFrontEnd frontEnd(engine, std::move(window));
+        const int code = frontEnd.Run();
+        if (!finished) {
+            state.SkipWithError(code != 0 ? "the window could not be opened or run"
+                                          : "the window closed before the figures were taken");
+            while (state.KeepRunning()) {
+            }
+        }
+        state.counters["renderers"] = renderers;
+    }
+    Log::SetEnabled(true);
+}
+BENCHMARK(ForestDrawWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 
