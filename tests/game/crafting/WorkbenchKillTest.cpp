@@ -31,6 +31,7 @@
 #include "platform/engine/SceneManager.h"
 #include "services/time/TimeService.h"
 #include "tests/game/BootedGame.h"
+#include "tests/game/crafting/HomeWorkbench.h"
 #include "tests/game/KilledChild.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "tests/services/ServicesTestSupport.h"
@@ -49,27 +50,6 @@ constexpr std::uint32_t kPlanksLaid = 15;
 
 using gametest::ServerTime;
 using gametest::ServiceSettingsFor;
-
-// Boots into the home location and waits until its workbench has started up on
-// trusted time. The endpoint answers on its own thread, so frames are paced by
-// the wall clock (up to 20 s).
-game::WorkbenchController* HomeWorkbench(BootedGame& game) {
-    game::WorkbenchController* bench = nullptr;
-    auto ready = [&] {
-        auto* root = game::GameBootstrap::Instance();
-        bench = root && root->StartupDone() && platform::SceneManager::GetActiveScene().name == "HomeLocation"
-                    ? platform::FindObjectOfType<game::WorkbenchController>()
-                    : nullptr;
-        return bench && services::TimeService::HasTime() && !bench->saveData().NameWorkbench.empty();
-    };
-    for (int frame = 0; frame < 4000 && !ready(); ++frame) {
-        game.Engine().StepFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    if (!bench) return nullptr;
-    game.Engine().StepFrames(2);
-    return bench;
-}
 
 std::uint32_t Count(const game::ItemCollectionBase& collection, std::uint32_t id) { return collection.GetItemCount(id); }
 

@@ -6,12 +6,8 @@
 #include "game/core/manager/GameManagerEnergyController.h"
 #include "game/items/InventoryItemBase.h"
 #include "platform/engine/GameObject.h"
-#include "platform/input/InputScript.h"
-#include "platform/input/KeyCode.h"
-#include "platform/ui/RectTransformUtility.h"
+#include "tests/screens/inventory/BagInput.h"
 #include "screens/inventory/InventoryUIManager.h"
-#include "screens/inventory/slots/ItemCollectionSlotUI.h"
-#include "screens/inventory/slots/ItemCollectionView.h"
 #include "tests/game/player/ForestRun.h"
 #include "ui/windows/UIWindow.h"
 
@@ -20,25 +16,12 @@ namespace {
 
 class ForestBagRun : public playertest::ForestRun {
 protected:
-    void Key(platform::KeyCode key) {
-        platform::InputScript().Press(key).Wait(1).Release(key).Wait(1).Play();
-        Steps(4);
+    StepFrames Stepper() {
+        return [this](int frames) { Steps(frames); };
     }
-    void Click(const platform::GameObject& target) {
-        const platform::Vector2 at =
-            platform::RectTransformUtility::WorldToScreenPoint(nullptr, target.GetTransform().Position());
-        platform::InputScript().MoveMouse(at).Wait(1).MouseDown(0, at).Wait(1).MouseUp(0, at).Wait(1).Play();
-        Steps(5);
-    }
-    static platform::GameObject* SlotShowing(std::uint32_t itemId) {
-        auto* found = platform::GameObject::Find("BagSlots");
-        auto* view = found ? found->GetComponent<game::inventory::ItemCollectionView>() : nullptr;
-        for (std::uint32_t i = 0; view && view->ViewOf(i); ++i) {
-            game::inventory::ItemCollectionSlotUI* slot = view->ViewOf(i);
-            if (slot->item() && slot->item()->ID() == itemId) return &slot->GetGameObject();
-        }
-        return nullptr;
-    }
+    void Key(platform::KeyCode key) { PressKey(key, Stepper()); }
+    void Click(const platform::GameObject& target) { Tap(target, Stepper()); }
+    static platform::GameObject* SlotShowing(std::uint32_t itemId) { return BagSlotShowing(itemId); }
 };
 
 TEST_F(ForestBagRun, HarmfulFoodCostsTheHealthItsTableGives) {

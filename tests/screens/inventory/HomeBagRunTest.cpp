@@ -11,12 +11,8 @@
 #include "game/locations/root/LocationSettings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/input/InputScript.h"
-#include "platform/input/KeyCode.h"
-#include "platform/ui/RectTransformUtility.h"
+#include "tests/screens/inventory/BagInput.h"
 #include "screens/inventory/InventoryUIManager.h"
-#include "screens/inventory/slots/ItemCollectionSlotUI.h"
-#include "screens/inventory/slots/ItemCollectionView.h"
 #include "screens/inventory/windows/InventoryWindow.h"
 #include "tests/game/BootedGame.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
@@ -43,27 +39,13 @@ protected:
         Step(10);
     }
     void Step(int frames) { game_->Engine().StepFrames(frames); }
-    void Key(platform::KeyCode key) {
-        platform::InputScript().Press(key).Wait(1).Release(key).Wait(1).Play();
-        Step(4);
+    StepFrames Stepper() {
+        return [this](int frames) { Step(frames); };
     }
-    void Click(const platform::GameObject& target) {
-        const platform::Vector2 at =
-            platform::RectTransformUtility::WorldToScreenPoint(nullptr, target.GetTransform().Position());
-        platform::InputScript().MoveMouse(at).Wait(1).MouseDown(0, at).Wait(1).MouseUp(0, at).Wait(1).Play();
-        Step(5);
-    }
+    void Key(platform::KeyCode key) { PressKey(key, Stepper()); }
+    void Click(const platform::GameObject& target) { Tap(target, Stepper()); }
+    static platform::GameObject* SlotShowing(std::uint32_t itemId) { return BagSlotShowing(itemId); }
     static game::windows::UIWindow& Bag() { return *game::inventory::InventoryUIManager::instance()->inventoryWindow; }
-    // The bag's slot view that shows the item, or null.
-    static platform::GameObject* SlotShowing(std::uint32_t itemId) {
-        auto* found = platform::GameObject::Find("BagSlots");
-        auto* view = found ? found->GetComponent<game::inventory::ItemCollectionView>() : nullptr;
-        for (std::uint32_t i = 0; view && view->ViewOf(i); ++i) {
-            game::inventory::ItemCollectionSlotUI* slot = view->ViewOf(i);
-            if (slot->item() && slot->item()->ID() == itemId) return &slot->GetGameObject();
-        }
-        return nullptr;
-    }
     gametest::BootedGame& Game() { return *game_; }
 
     platform::testing::TemporaryFolder data;

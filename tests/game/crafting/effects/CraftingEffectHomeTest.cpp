@@ -39,6 +39,7 @@
 #include "screens/crafting/CraftingWindowBase.h"
 #include "services/time/TimeService.h"
 #include "tests/game/BootedGame.h"
+#include "tests/game/crafting/HomeWorkbench.h"
 #include "tests/game/KilledChild.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "tests/services/ServicesTestSupport.h"
@@ -48,26 +49,6 @@ namespace {
 
 constexpr std::int32_t kBench = 408;  // 3 planks -> 1 wooden floor and 1 nails
 constexpr std::uint32_t kPlanks = 136;
-
-// Boots into the home location and waits until its workbench has started up on
-// trusted time (the endpoint answers on its own thread: frames are paced).
-game::WorkbenchController* HomeWorkbench(BootedGame& game) {
-    game::WorkbenchController* bench = nullptr;
-    auto ready = [&] {
-        auto* root = game::GameBootstrap::Instance();
-        bench = root && root->StartupDone() && platform::SceneManager::GetActiveScene().name == "HomeLocation"
-                    ? platform::FindObjectOfType<game::WorkbenchController>()
-                    : nullptr;
-        return bench && services::TimeService::HasTime() && !bench->saveData().NameWorkbench.empty();
-    };
-    for (int frame = 0; frame < 4000 && !ready(); ++frame) {
-        game.Engine().StepFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    if (!bench) return nullptr;
-    game.Engine().StepFrames(2);
-    return bench;
-}
 
 void ServeTrustedTime(services::testing::ScriptedEndpoint& endpoint, const std::filesystem::path& folder,
                       std::time_t testStart, int secondsAfterStart) {
