@@ -40,8 +40,10 @@ Tween& Shaped(Transform& transform, bool scale, bool rotation, ShapedTween::Shap
 // Offsets drawn once, one per vibration, so the shake is the same on every
 // update. Each turns roughly back on the previous one: 180 degrees, give or take
 // up to `randomness` degrees, in the XY plane (rotations also wobble about Z).
+// With a strength per axis the direction leaves the plane too, and each axis
+// takes its own share (0 keeps an axis still).
 Tween& Shake(Transform& transform, bool rotation, float duration, float strength, int vibrato, float randomness,
-             bool fadeOut) {
+             bool fadeOut, const Vector3* axisStrength = nullptr) {
     const int steps = std::max(1, static_cast<int>(static_cast<float>(vibrato) * std::max(duration, 0.01f)));
     const float spread = std::clamp(randomness, 0.0f, 180.0f);
     std::vector<Vector3> offsets;
@@ -50,8 +52,10 @@ Tween& Shake(Transform& transform, bool rotation, float duration, float strength
     for (int i = 0; i < steps; ++i) {
         if (i > 0) angle += 180 + Random::Range(-spread, spread);
         const float radians = angle * kPi / 180;
-        Vector3 direction(std::cos(radians), std::sin(radians), rotation ? Random::Range(-1.0f, 1.0f) : 0.0f);
-        offsets.push_back(direction.Normalized() * strength);
+        const bool leavesPlane = rotation || axisStrength;
+        Vector3 direction(std::cos(radians), std::sin(radians), leavesPlane ? Random::Range(-1.0f, 1.0f) : 0.0f);
+        offsets.push_back(axisStrength ? Vector3::Scale(direction.Normalized(), *axisStrength)
+                                       : direction.Normalized() * strength);
     }
     return Shaped(transform, false, rotation,
                   [offsets, fadeOut](Vector3 start, float t) {
@@ -90,6 +94,16 @@ Tween& ShakePosition(Transform& transform, float duration, float strength, int v
 Tween& ShakeRotation(Transform& transform, float duration, float strength, int vibrato, float randomness,
                      bool fadeOut) {
     return Shake(transform, true, duration, strength, vibrato, randomness, fadeOut);
+}
+
+Tween& ShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness,
+                     bool fadeOut) {
+    return Shake(transform, false, duration, 0, vibrato, randomness, fadeOut, &strength);
+}
+
+Tween& ShakeRotation(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness,
+                     bool fadeOut) {
+    return Shake(transform, true, duration, 0, vibrato, randomness, fadeOut, &strength);
 }
 
 Tween& Jump(Transform& transform, Vector3 end, float power, int numJumps, float duration) {

@@ -44,6 +44,11 @@ Tween& ShakePosition(Transform& transform, float duration, float strength = 1, i
                      float randomness = 90, bool fadeOut = true);
 Tween& ShakeRotation(Transform& transform, float duration, float strength = 90, int vibrato = 10,
                      float randomness = 90, bool fadeOut = true);
+// The same with a strength per axis (in units, or degrees about each axis).
+Tween& ShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato = 10, float randomness = 90,
+                     bool fadeOut = true);
+Tween& ShakeRotation(Transform& transform, float duration, Vector3 strength, int vibrato = 10, float randomness = 90,
+                     bool fadeOut = true);
 // Hops to end in numJumps arcs of height power.
 Tween& Jump(Transform& transform, Vector3 end, float power, int numJumps, float duration);
 

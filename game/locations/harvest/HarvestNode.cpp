@@ -60,7 +60,7 @@ void HarvestNode::RemoveModel(bool switchOffObstacle) {
 }
 
 void PineTreeObject::Feedback() {
-    platform::Tweens::ShakeRotation(GetTransform(), 0.3f, 0.5f, 10, 90, true);
+    platform::Tweens::ShakeRotation(GetTransform(), 0.3f, platform::Vector3(0.5f, 0, 0.5f), 10, 90, true);
 }
 
 void PineTreeObject::GiveWay() {
@@ -81,7 +81,7 @@ bool MiningObject::ReadyToStrike() {
 }
 
 void MiningObject::Feedback() {
-    platform::Tweens::ShakePosition(GetTransform(), 0.1f, 0.03f, 10, 90, true);
+    platform::Tweens::ShakePosition(GetTransform(), 0.1f, platform::Vector3(0.03f, 0, 0.03f), 10, 90, true);
 }
 
 void MiningObject::GiveWay() {

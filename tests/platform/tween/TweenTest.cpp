@@ -196,6 +196,29 @@ TEST_F(Tweening, PunchAndShakeEndAtTheStartValue) {
     EXPECT_EQ(t.LocalPosition(), Vector3(1, 2, 3));
 }
 
+// A strength per axis keeps an axis of 0 still: a node shaken on x and z
+// never leaves its height, nor turns about y.
+TEST_F(Tweening, AShakeWithAStrengthPerAxisKeepsAZeroAxisStill) {
+    auto& moved = GameObject::Create("Stone").GetTransform();
+    auto& turned = GameObject::Create("Pine").GetTransform();
+    moved.SetLocalPosition(Vector3(1, 2, 3));
+    Tweens::ShakePosition(moved, 0.5f, Vector3(0.03f, 0, 0.03f));
+    Tweens::ShakeRotation(turned, 0.5f, Vector3(0.5f, 0, 0.5f));
+    bool movedOnTheFloor = false;
+    bool turnedAboutXOrZ = false;
+    for (int frame = 0; frame < 20; ++frame) {
+        engine.StepFrames(1, 0.02f);
+        EXPECT_FLOAT_EQ(moved.LocalPosition().y, 2);
+        EXPECT_NEAR(std::remainder(turned.LocalEulerAngles().y, 360.0f), 0, 1e-3f);
+        movedOnTheFloor = movedOnTheFloor || moved.LocalPosition().x != 1 || moved.LocalPosition().z != 3;
+        turnedAboutXOrZ = turnedAboutXOrZ || turned.LocalEulerAngles() != Vector3::Zero();
+    }
+    EXPECT_TRUE(movedOnTheFloor);
+    EXPECT_TRUE(turnedAboutXOrZ);
+    Run(5);
+    EXPECT_EQ(moved.LocalPosition(), Vector3(1, 2, 3));
+}
+
 TEST_F(Tweening, JumpArcsAndLandsOnTheEnd) {
     auto& t = GameObject::Create("Jumper").GetTransform();
     Tweens::Jump(t, Vector3(4, 0, 0), 2, 1, 1);
