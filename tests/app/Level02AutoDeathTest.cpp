@@ -1,8 +1,8 @@
 // The forest run headless from the command line with the shipped script: the
-// HUD's auto button starts and stops auto collect, a lethal blow (the test's,
-// once the run has finished) opens the death popup, and its drone button
-// revives the player where they fell. The log shows the two auto-play records,
-// the time survived and the revival.
+// HUD's auto button starts and stops auto collect, the player walks off and
+// stands still until the walkers strike it down, the death popup opens, and its
+// drone button revives the player where they fell. The log shows the two
+// auto-play records, the time survived and the revival.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include "app/GameRun.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerCurrencyController.h"
-#include "game/items/DamageInfo.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "game/player/PlayerMovementController.h"
 #include "platform/engine/SceneManager.h"
@@ -35,9 +34,10 @@ TEST(Level02AutoDeath, TheAutoButtonRunsAutoCollectAndADroneRevivesTheFallenPlay
 
     hollowfield::AppOptions options = apptest::Level02Options();
     options.play = HF_TEST_DATA_DIR "/player/Level02AutoAndDrone.play";
-    bool autoSeen = false, autoEnded = false, killed = false, deadSeen = false, aliveAfter = false;
-    int dronesAtDeath = -1, dronesAfter = -1;
+    bool autoSeen = false, autoEnded = false, deadSeen = false, aliveAfter = false;
+    int dronesAtDeath = -1, dronesAfter = -1, frames = 0;
     const int code = hollowfield::RunGame(options, data.Path(), [&] {
+        ++frames;
         if (platform::SceneManager::GetActiveScene().name != "Level02") return;
         game::PlayerMainCharacterController* player = game::PlayerMainCharacterController::Instance();
         game::GameManager* manager = game::GameManager::Instance();
@@ -46,24 +46,18 @@ TEST(Level02AutoDeath, TheAutoButtonRunsAutoCollectAndADroneRevivesTheFallenPlay
         if (running) autoSeen = true;
         if (autoSeen && !running) autoEnded = true;
         const bool dead = player->Movement() && player->Movement()->IsDead();
-        if (dead) deadSeen = true;
-        if (killed && !dead && deadSeen) aliveAfter = true;
-        if (autoEnded && !killed) {
-            killed = true;
+        if (dead && !deadSeen) {
+            deadSeen = true;
             dronesAtDeath = manager->Currency().ReanimatorsCount();
-            game::DamageInfo blow;
-            blow.damage = 1000;
-            blow.type = game::DamageType::Hit;
-            blow.source = "Test";
-            player->TakeDamage(blow);
         }
+        if (deadSeen && !dead) aliveAfter = true;
         if (aliveAfter) dronesAfter = manager->Currency().ReanimatorsCount();
     });
     EXPECT_EQ(code, 0) << "the script ran to its end";
+    EXPECT_LT(frames, 3000) << "the walkers kill the idle player within a short run";
     EXPECT_TRUE(autoSeen) << "the first press started auto collect";
     EXPECT_TRUE(autoEnded) << "the second press stopped it";
-    ASSERT_TRUE(killed);
-    EXPECT_TRUE(deadSeen);
+    ASSERT_TRUE(deadSeen) << "the walkers killed the player";
     EXPECT_TRUE(aliveAfter) << "the drone brought the player back";
     ASSERT_GE(dronesAtDeath, 1) << "a new game has drones";
     EXPECT_EQ(dronesAfter, dronesAtDeath - 1) << "the revival spent one";
@@ -75,6 +69,11 @@ TEST(Level02AutoDeath, TheAutoButtonRunsAutoCollectAndADroneRevivesTheFallenPlay
     EXPECT_EQ(Count(entries, "PlayerAutoPlayEvent State: FINISH Reason: Player Duration: 0:00:0"), 1)
         << "about three seconds of auto collect";
     EXPECT_EQ(Count(entries, "PlayerSurviveTime SurviveTime: "), 1);
+    // The blows that felled the player were the walkers'.
+    const auto death = std::find_if(entries.begin(), entries.end(), [](const platform::LogEntry& e) {
+        return e.message.find("PlayerSurviveTime SurviveTime: ") != std::string::npos;
+    });
+    EXPECT_GE(Count({entries.begin(), death}, "Enemy: Walker strikes the player"), 10);
     EXPECT_EQ(Count(entries, "[DeathPopup] Shown after "), 1);
     EXPECT_EQ(Count(entries, "[ReanimationDrone] Flying to the player"), 1);
     EXPECT_EQ(Count(entries, "PlayerReviveEvent With: UsingDrones"), 1);

@@ -1,0 +1,30 @@
+#!/bin/sh
+# Plays an input script on one scene over a fresh data folder and fails on an
+# exit code other than 0, on an error or exception line, or when a line the
+# run must log is missing.
+#   play-log.sh <game> <scene> <script> <data folder> <fixed text>...
+set -eu
+game="$1" scene="$2" script="$3" data="$4"
+shift 4
+rm -rf "$data" "$data.log"
+mkdir -p "$data"
+status=0
+"$game" --headless --scene "$scene" --play "$script" --log-level log --data-dir "$data" >"$data.log" 2>&1 || status=$?
+if [ "$status" -ne 0 ]; then
+  grep -v '^Log: ' "$data.log" || true
+  echo "The game exited with $status playing '$script'"
+  exit 1
+fi
+failed=0
+if grep -E '^(Error|Exception): ' "$data.log"; then
+  echo "Playing '$script' logged the errors above"
+  failed=1
+fi
+for line in "$@"; do
+  if ! grep -q -F -- "$line" "$data.log"; then
+    echo "Playing '$script' did not log: $line"
+    failed=1
+  fi
+done
+[ "$failed" -eq 0 ] && echo "'$script' logged every line asked for"
+exit "$failed"
