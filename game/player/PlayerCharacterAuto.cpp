@@ -95,6 +95,9 @@ void PlayerMainCharacterController::StartAuto() {
             movement->Stop();
             movingToInteract_ = false;
             movingToAttack_ = false;
+            // The fight auto collect held ends with it: a player who stops it
+            // is not left swinging at the nearest creature.
+            attackHeld_ = false;
         }
         return;
     }

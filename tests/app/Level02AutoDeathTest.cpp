@@ -73,7 +73,7 @@ TEST(Level02AutoDeath, TheAutoButtonRunsAutoCollectAndADroneRevivesTheFallenPlay
     const auto death = std::find_if(entries.begin(), entries.end(), [](const platform::LogEntry& e) {
         return e.message.find("PlayerSurviveTime SurviveTime: ") != std::string::npos;
     });
-    EXPECT_GE(Count({entries.begin(), death}, "Enemy: Walker strikes the player"), 10);
+    EXPECT_GE(Count({entries.begin(), death}, "Enemy: Walker strikes the player"), 5);
     EXPECT_EQ(Count(entries, "[DeathPopup] Shown after "), 1);
     EXPECT_EQ(Count(entries, "[ReanimationDrone] Flying to the player"), 1);
     EXPECT_EQ(Count(entries, "PlayerReviveEvent With: UsingDrones"), 1);

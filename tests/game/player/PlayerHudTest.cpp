@@ -63,10 +63,12 @@ TEST_F(PlayerHud, TheAutoButtonStartsAutoCollectAndStopsItForThePlayer) {
     widget->onClick.Invoke();
     EXPECT_TRUE(Player().IsAutoCollectEnabled());
     EXPECT_TRUE(mark->ActiveSelf()) << "the button shows the run";
-    Steps(30);
+    Steps(90);
     EXPECT_TRUE(Player().IsAutoCollectEnabled()) << "the forest has enough to do";
+    ASSERT_TRUE(Player().AttackHeld()) << "by now the run fights the walkers by the spawn";
     widget->onClick.Invoke();
     EXPECT_FALSE(Player().IsAutoCollectEnabled());
+    EXPECT_FALSE(Player().AttackHeld()) << "stopping the run ends its fight";
     EXPECT_FALSE(mark->ActiveSelf());
     EXPECT_EQ(Trail().Starting("Auto:"), (std::vector<std::string>{"Auto:Start:", "Auto:FINISH:Player"}));
 

@@ -28,10 +28,16 @@
 
 namespace gametest {
 
+// Rows by id, kept in the order they were added, as the balance tables keep them.
 template <class E>
 struct MapTable final : framework::IConfigData<std::int64_t, E> {
     std::map<std::int64_t, E> rows;
+    std::vector<std::int64_t> order;
     const std::map<std::int64_t, E>& Entities() const override { return rows; }
+    std::vector<std::int64_t> KeysInTableOrder() const override { return order; }
+    void Put(const E& row) {
+        if (rows.insert_or_assign(row.Id(), row).second) order.push_back(row.Id());
+    }
 };
 struct QuestTablePart : game::QuestDataLoader {
     MapTable<game::QuestData> quests;
@@ -115,12 +121,12 @@ protected:
     void AddTask(const std::string& json) {
         game::TaskData row;
         platform::Json::ReadInto(json, row);
-        tables.tasks.rows[row.Id()] = row;
+        tables.tasks.Put(row);
     }
     void AddQuest(const std::string& json) {
         game::QuestData row;
         platform::Json::ReadInto(json, row);
-        tables.quests.rows[row.Id()] = row;
+        tables.quests.Put(row);
     }
     // A quest with one kill task of its own (task id = quest id + 100).
     void AddKillQuest(std::int64_t id, const std::string& required, const std::string& extra = "",
