@@ -12,6 +12,7 @@ set(HF_ui_SOURCES
   general/BestTriggerSelector.cpp
   pointer/LongTapUIModule.cpp
   pointer/NoScrollButton.cpp
+  pointer/PointerOverUi.cpp
   pointer/ScrollViewCanvasBinder.cpp
   windows/AnimatorHelper.cpp
   windows/BackPressRegistry.cpp

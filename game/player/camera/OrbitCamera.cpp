@@ -10,26 +10,13 @@
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/input/Input.h"
-#include "platform/ui/events/EventData.h"
-#include "platform/ui/events/EventSystem.h"
+#include "ui/pointer/PointerOverUi.h"
 
 namespace game {
 
 namespace {
 
 constexpr float kNoSpeedLimit = std::numeric_limits<float>::infinity();
-
-bool PointerOverHud() {
-    platform::EventSystem* system = platform::EventSystem::current();
-    if (!system) return false;
-    platform::PointerEventData pointer;
-    const platform::Vector3 mouse = platform::Input::mousePosition();
-    pointer.position = {mouse.x, mouse.y};
-    std::vector<platform::RaycastResult> hits;
-    system->RaycastAll(pointer, hits);
-    return std::any_of(hits.begin(), hits.end(),
-                       [](const platform::RaycastResult& hit) { return hit.source == platform::RaycastSource::Graphic; });
-}
 
 } // namespace
 
@@ -58,7 +45,7 @@ void OrbitCamera::Start() {
 void OrbitCamera::ReadInput() {
     const platform::Vector3 pointer = platform::Input::mousePosition();
     if (platform::Input::GetMouseButtonDown(0)) {
-        dragging_ = !PointerOverHud();
+        dragging_ = !pointer::PointerOverUi();
         lastPointer_ = pointer;
     }
     if (!platform::Input::GetMouseButton(0)) dragging_ = false;

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/TrustedTimeSettings.h"
+#include "tests/game/TrustedTimeGame.h"
 
 #include <chrono>
 #include <cstdio>
@@ -53,15 +53,6 @@ using gametest::ServiceSettingsFor;
 
 std::uint32_t Count(const game::ItemCollectionBase& collection, std::uint32_t id) { return collection.GetItemCount(id); }
 
-// Each process serves its own endpoint, started after the fork: a child forked
-// while the parent's server thread runs may inherit a lock it can never take.
-void ServeTrustedTime(services::testing::ScriptedEndpoint& endpoint, const std::filesystem::path& folder,
-                      std::time_t testStart, int secondsAfterStart) {
-    endpoint.Start();
-    endpoint.Answer(200, ServerTime(testStart, secondsAfterStart));
-    game::GameBootstrap::SetServiceSettingsOverride(ServiceSettingsFor(folder, endpoint.Url()).string());
-}
-
 [[noreturn]] void ChildBody(const std::filesystem::path& dataDir, std::time_t testStart, int reportFd) {
     char report = 'E';
     {
@@ -94,16 +85,7 @@ void ServeTrustedTime(services::testing::ScriptedEndpoint& endpoint, const std::
     }
 }
 
-class WorkbenchKill : public ::testing::Test {
-protected:
-    void TearDown() override {
-        game::GameBootstrap::SetServiceSettingsOverride(std::nullopt);
-        endpoint.Stop();
-    }
-
-    services::testing::ScriptedEndpoint endpoint{"/api/datetime"};
-    platform::testing::TemporaryFolder data;
-};
+using WorkbenchKill = TrustedTimeTest;
 
 TEST_F(WorkbenchKill, TheRestartCatchesUpTheRoundsThatFellDueAndKeepsTheRunningOnesTime) {
     const std::time_t start = std::time(nullptr);

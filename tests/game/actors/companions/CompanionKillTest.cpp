@@ -5,7 +5,7 @@
 // the first tick.
 #include <gtest/gtest.h>
 
-#include "tests/game/TrustedTimeSettings.h"
+#include "tests/game/TrustedTimeGame.h"
 
 #include <chrono>
 #include <ctime>
@@ -36,6 +36,7 @@ constexpr std::uint32_t kDroneBattery = 52;
 constexpr std::int64_t kLife = 1'800'000;
 
 using gametest::ServerTime;
+using gametest::ServeTrustedTime;
 using gametest::ServiceSettingsFor;
 
 // Boots home on trusted time with the companion service up. The endpoint
@@ -53,13 +54,6 @@ game::CompanionService* AtHome(gametest::BootedGame& game) {
     }
     if (!ready()) return nullptr;
     return game::CompanionService::Instance();
-}
-
-void ServeTrustedTime(services::testing::ScriptedEndpoint& endpoint, const std::filesystem::path& folder,
-                      std::time_t testStart, int secondsAfterStart) {
-    endpoint.Start();
-    endpoint.Answer(200, ServerTime(testStart, secondsAfterStart));
-    game::GameBootstrap::SetServiceSettingsOverride(ServiceSettingsFor(folder, endpoint.Url()).string());
 }
 
 [[noreturn]] void ChildBody(const std::filesystem::path& dataDir, std::time_t testStart, int reportFd) {
@@ -84,15 +78,7 @@ void ServeTrustedTime(services::testing::ScriptedEndpoint& endpoint, const std::
     }
 }
 
-class CompanionKill : public ::testing::Test {
-protected:
-    void TearDown() override {
-        game::GameBootstrap::SetServiceSettingsOverride(std::nullopt);
-        endpoint.Stop();
-    }
-    services::testing::ScriptedEndpoint endpoint{"/api/datetime"};
-    platform::testing::TemporaryFolder data;
-};
+using CompanionKill = gametest::TrustedTimeTest;
 
 TEST_F(CompanionKill, TheDroneComesBackWithItsEndTimeAndLeavesOnceThatHasPassed) {
     const std::time_t start = std::time(nullptr);

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/TrustedTimeSettings.h"
+#include "tests/game/TrustedTimeGame.h"
 
 #include <chrono>
 #include <ctime>
@@ -50,13 +50,6 @@ namespace {
 constexpr std::int32_t kBench = 408;  // 3 planks -> 1 wooden floor and 1 nails
 constexpr std::uint32_t kPlanks = 136;
 
-void ServeTrustedTime(services::testing::ScriptedEndpoint& endpoint, const std::filesystem::path& folder,
-                      std::time_t testStart, int secondsAfterStart) {
-    endpoint.Start();
-    endpoint.Answer(200, ServerTime(testStart, secondsAfterStart));
-    game::GameBootstrap::SetServiceSettingsOverride(ServiceSettingsFor(folder, endpoint.Url()).string());
-}
-
 // Lays `planks` on the bench and starts its round through the window; true when it runs.
 bool StartRound(BootedGame& game, game::WorkbenchController& bench, std::uint32_t planks) {
     game::ItemController* items = game::ItemController::Controller();
@@ -79,16 +72,7 @@ void RunPasses(BootedGame& game, int passes) {
     game.Engine().RunUntil([&] { return game::CraftingEffectController::Instance().Passes() >= target; }, 1000);
 }
 
-class HomeCraftingEffects : public ::testing::Test {
-protected:
-    void TearDown() override {
-        game::GameBootstrap::SetServiceSettingsOverride(std::nullopt);
-        endpoint.Stop();
-    }
-
-    services::testing::ScriptedEndpoint endpoint{"/api/datetime"};
-    platform::testing::TemporaryFolder data;
-};
+using HomeCraftingEffects = TrustedTimeTest;
 
 TEST_F(HomeCraftingEffects, ARoundSwitchesTheSawFireAndSoundOnAndTheSpeedUpFinishesIt) {
     ServeTrustedTime(endpoint, data.Path().parent_path(), std::time(nullptr), 0);
