@@ -21,6 +21,7 @@ set(HF_game_player_SOURCES
   # The HUD's floating texts and clock.
   player/hud/CameraPitchBillboard.cpp
   player/hud/DateUpdater.cpp
+  player/hud/FireTabSelect.cpp
   player/hud/FloatingTextController.cpp
   player/hud/FloatingTextMy.cpp
   player/hud/PlayerHudTypes.cpp

@@ -5,6 +5,8 @@
 #include "game/player/camera/OrbitCamera.h"
 #include "game/player/hud/CameraPitchBillboard.h"
 #include "game/player/hud/DateUpdater.h"
+#include "game/player/hud/FireTabSelect.h"
+#include "game/player/hud/ShopTabEvent.h"
 #include "game/player/hud/FloatingTextController.h"
 #include "game/player/hud/FloatingTextMy.h"
 #include "game/player/hud/RadialLayoutGroup.h"
@@ -21,10 +23,11 @@ namespace game {
 
 #define HF_PLAYER_HUD_COMPONENTS                                                                               \
     FloatingTextMy, FloatingTextController, WorldTimeText, RemoteLogger, OrbitCamera, DateUpdater,             \
-        CameraPitchBillboard, RadialLayoutGroup
+        CameraPitchBillboard, RadialLayoutGroup, FireTabSelect
 
 void RegisterPlayerHudTypes(platform::TypeRegistry& registry) {
     RegisterAll<HF_PLAYER_HUD_COMPONENTS>(registry);
+    registry.Register<ShopTabEvent>();
 }
 
 void RegisterPlayerHudComponents() {

@@ -17,4 +17,5 @@ set(HF_TEST_game_player_SOURCES
   game/player/camera/OrbitCameraTest.cpp
   # The HUD's floating texts and clock.
   game/player/hud/HudTextsTest.cpp
+  game/player/hud/FireTabSelectTest.cpp
 )
