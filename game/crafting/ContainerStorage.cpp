@@ -4,12 +4,22 @@
 #include <charconv>
 #include <map>
 
+#include "framework/events/EventManager.h"
+#include "game/core/GameCore.h"
+#include "game/core/events/SaveEvents.h"
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerTimeController.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/ItemController.h"
 #include "game/items/collections/ICollectionItem.h"
+#include "game/items/collections/ContainerStorageGuard.h"
+#include "game/items/collections/IInventoryItemContainer.h"
 #include "game/items/collections/ItemCollectionBase.h"
+#include "game/items/ItemWorld.h"
+#include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Random.h"
 
 namespace game {
 
@@ -34,6 +44,22 @@ bool ParseGroup(std::string_view group, std::map<std::string, std::int64_t, std:
         group.remove_prefix(amp + 1);
     }
     return true;
+}
+
+constexpr const char* kEmptyRecord = "ID=-1&index=0&amount=0&durability=0&repair=0";
+
+std::string RecordOf(const InventoryItemBase& item, std::size_t index) {
+    return "ID=" + std::to_string(item.ID()) + "&index=" + std::to_string(index) +
+           "&amount=" + std::to_string(item.CurrentStackSize()) + "&durability=" + std::to_string(item.CurrentDurability) +
+           "&repair=" + std::to_string(item.CurrentRepair);
+}
+
+// The last word of a name is a whole number: the name was made lasting before.
+bool EndsInNumber(const std::string& name) {
+    const auto space = name.rfind(' ');
+    const std::string_view last = space == std::string::npos ? std::string_view(name) : std::string_view(name).substr(space + 1);
+    std::int64_t value = 0;
+    return !last.empty() && ParseInt(last, value);
 }
 
 } // namespace
@@ -111,10 +137,128 @@ void ContainerStorage::Bind(const std::string& uniqueName, std::vector<Binding> 
 }
 
 void ContainerStorage::Save() {
+    if (!boxKey_.empty()) SaveContainerCells();
     if (!bound_) return;
     for (const Binding& binding : bindings_) {
         if (binding.collection) PrefsStore::SetString(SaveKey(name_, binding.suffix), Write(*binding.collection));
     }
+}
+
+} // namespace game
+
+namespace game {
+
+IInventoryItemContainer* ContainerStorage::Box() {
+    if (auto* own = GetGameObject().GetComponent<IInventoryItemContainer>()) return own;
+    return GetGameObject().GetComponentInChildren<IInventoryItemContainer>(true);
+}
+
+std::string ContainerStorage::saveName() const { return boxKey_; }
+
+void ContainerStorage::FindSaverLoader() {
+    IInventoryItemContainer* box = Box();
+    if (!box) return;
+    std::string name = box->UniqueName();
+    if (GameManager::Instance() && !EndsInNumber(name)) {
+        name += " " + std::to_string(GameManagerTimeController::CurrentDateSeconds()) +
+                std::to_string(platform::Random::Range(0, 1000));
+        box->SetUniqueName(name);
+    }
+    boxKey_ = ContainerStorageGuard::ContainerKey(name);
+}
+
+void ContainerStorage::BindBox(const std::string& uniqueName) {
+    FindSaverLoader();
+    if (!Box()) return;
+    boxKey_ = ContainerStorageGuard::ContainerKey(uniqueName);
+    LoadContainer();
+}
+
+void ContainerStorage::LoadContainer() {
+    IInventoryItemContainer* box = Box();
+    if (!box || boxKey_.empty() || !PrefsStore::HasKey(boxKey_)) return;
+    const std::string text = PrefsStore::GetString(boxKey_);
+    ItemController* controller = ItemController::Controller();
+    if (!controller) {
+        platform::Log::Error("No item catalogue to restore " + boxKey_, this);
+        return;
+    }
+    bool whole = true;
+    ItemCells cells;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const auto semi = rest.find(';');
+        const std::string_view group = rest.substr(0, semi);
+        rest = semi == std::string_view::npos ? std::string_view{} : rest.substr(semi + 1);
+        std::map<std::string, std::int64_t, std::less<>> fields;
+        if (!ParseGroup(group, fields) || !fields.contains("ID")) {
+            platform::Log::Error("Unreadable item record '" + std::string(group) + "' in " + boxKey_, this);
+            whole = false;
+            cells.emplace_back();
+            continue;
+        }
+        if (fields["ID"] < 0) {
+            cells.emplace_back();
+            continue;
+        }
+        try {
+            InventoryItemBase& item = controller->InstantiateItemView(static_cast<std::uint32_t>(fields["ID"]));
+            item.CurrentStackSize(static_cast<std::uint32_t>(std::max<std::int64_t>(fields["amount"], 1)));
+            item.CurrentDurability =
+                static_cast<std::int32_t>(std::clamp<std::int64_t>(fields["durability"], 0, item.MaxDurability()));
+            item.CurrentRepair = static_cast<std::int32_t>(fields["repair"]);
+            cells.emplace_back(&item);
+        } catch (const std::exception& error) {
+            // An id the catalogue does not know leaves its cell empty.
+            platform::Log::Exception(error, this);
+            cells.emplace_back();
+        }
+    }
+    // What could not be read is kept aside before the next save replaces it.
+    if (!whole) PrefsStore::KeepUnreadable(boxKey_, text);
+    const ItemCells before = box->Items();
+    box->SetItems(std::move(cells));
+    if (ItemWorld* world = ItemWorld::Current())
+        for (const auto& old : before)
+            if (InventoryItemBase* item = old.Get(); item && !item->ItemCollection) world->Destroy(item);
+}
+
+void ContainerStorage::SaveContainerCells() {
+    IInventoryItemContainer* box = Box();
+    if (!box) return;
+    std::string text;
+    const ItemCells& cells = box->Items();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) text += ';';
+        const InventoryItemBase* item = cells[i].Get();
+        text += item ? RecordOf(*item, i) : std::string(kEmptyRecord);
+    }
+    PrefsStore::SetString(boxKey_, text);
+}
+
+void ContainerStorage::Start() { Update(); }
+
+void ContainerStorage::Update() {
+    if (bus_) return;
+    const GameCore* core = GameCore::Instance();
+    if (!core || !core->Bus()) return;
+    bus_ = core->Bus();
+    bus_->Subscribe<BeforeSaveEvent>(this, &ContainerStorage::OnBeforeSave);
+}
+
+void ContainerStorage::OnBeforeSave(const BeforeSaveEvent&) {
+    try {
+        Save();
+    } catch (const std::exception& error) {
+        platform::Log::Error("Saving " + name_ + boxKey_ + " failed: " + error.what(), this);
+    }
+}
+
+void ContainerStorage::OnDestroy() {
+    if (framework::EventManager* bus = bus_.Get()) bus->Unsubscribe<BeforeSaveEvent>(this, &ContainerStorage::OnBeforeSave);
+    bus_ = nullptr;
+    bindings_.clear();
+    boxKey_.clear();
 }
 
 } // namespace game

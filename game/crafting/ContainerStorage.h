@@ -6,10 +6,17 @@
 // "ID=<id>&index=<slot>&amount=<stack>&durability=<wear>&repair=<loss>"
 // separated by ";".
 //
+// On a loot box (a chest of the home base) it keeps the box's cells under
+// "Container_" + the box's unique name, one record per cell in cell order, an
+// empty cell as the empty record "ID=-1&index=0&amount=0&durability=0&repair=0".
+// A new box is named once for good: a unique name whose last word is not a
+// number gets a space and the date in seconds and a random number appended.
+//
 // Save points reach it through IContainerStorage (the inventory section's
-// SaveAll). Nothing is written before Bind has loaded, so an early save point
-// cannot replace the saved items by empty slots. A group that does not parse
-// is logged and skipped, and the text is copied aside before it is overwritten.
+// SaveAll) and through BeforeSaveEvent on the game core's bus. Nothing is
+// written before Bind or BindBox has loaded, so an early save point cannot
+// replace the saved items by empty slots. A group that does not parse is
+// logged and skipped, and the text is copied aside before it is overwritten.
 
 #include <string>
 #include <string_view>
@@ -18,9 +25,16 @@
 #include "game/core/manager/GameManagerInventoryController.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/TypeInfo.h"
+#include "platform/runtime/WeakRef.h"
+
+namespace framework {
+class EventManager;
+}
 
 namespace game {
 
+struct BeforeSaveEvent;
+class IInventoryItemContainer;
 class ItemCollectionBase;
 
 class ContainerStorage : public platform::Behaviour, public IContainerStorage {
@@ -37,6 +51,14 @@ public:
 
     // The collections belong to the caller and outlive the binding (the station owns both).
     void Bind(const std::string& uniqueName, std::vector<Binding> collections);
+    // A newly placed box: makes its unique name lasting (see above) and keeps
+    // the box's cells under it from now on. Nothing without a box.
+    void FindSaverLoader();
+    // A box drawn again under its saved unique name: the saved cells replace
+    // the box's. Nothing without a box.
+    void BindBox(const std::string& uniqueName);
+    // The key the box is kept under; empty while no box is bound.
+    std::string saveName() const;
     void Save();
     void SaveContainer() override { Save(); }
     bool IsBound() const { return bound_; }
@@ -48,12 +70,23 @@ public:
     // False when a group was unreadable (it is skipped).
     static bool Read(const std::string& text, ItemCollectionBase& collection);
 
-    void OnDestroy() override { bindings_.clear(); }
+    void Start() override;
+    // Joins the game core's save points once the core exists.
+    void Update() override;
+    void OnDestroy() override;
 
 private:
+    IInventoryItemContainer* Box();
+    void LoadContainer();
+    void SaveContainerCells();
+    void OnBeforeSave(const BeforeSaveEvent&);
+
     std::string name_;
     std::vector<Binding> bindings_;
     bool bound_ = false;
+    // "Container_" + the box's unique name; empty while no box is bound.
+    std::string boxKey_;
+    platform::WeakRef<framework::EventManager> bus_;
 };
 HF_TYPE(ContainerStorage, "Survival.Loot.ContainerStorage", HF_BASES(platform::Behaviour), .module = "Game")
 

@@ -87,16 +87,23 @@ void InventoryRoot::Awake() {
 
 ItemCollectionBase& InventoryRoot::AddPlayerCollection(const std::string& name, std::uint32_t slots, bool asLoot,
                                                        std::int32_t priority, bool loadOnStart, std::int32_t waitFrames) {
-    if (ItemCollectionBase* existing = FindOwned(name)) {
+    auto collection = std::make_unique<InventoryUI>();
+    collection->collectionName = name;
+    collection->InitialCollectionSize(slots);
+    return AdoptPlayerCollection(std::move(collection), asLoot, priority, loadOnStart, waitFrames);
+}
+
+ItemCollectionBase& InventoryRoot::AdoptPlayerCollection(std::unique_ptr<ItemCollectionBase> made, bool asLoot,
+                                                         std::int32_t priority, bool loadOnStart,
+                                                         std::int32_t waitFrames) {
+    if (ItemCollectionBase* existing = FindOwned(made->collectionName)) {
         // Two collections of one name would share one save text.
-        platform::Log::Error("A second player collection named " + name + " is refused", this);
+        platform::Log::Error("A second player collection named " + made->collectionName + " is refused", this);
         return *existing;
     }
     PlayerCollectionEntry entry;
-    entry.collection = std::make_unique<InventoryUI>();
+    entry.collection = std::move(made);
     ItemCollectionBase& collection = *entry.collection;
-    collection.collectionName = name;
-    collection.InitialCollectionSize(slots);
     collection.Awake();
     entry.saver = std::make_unique<PrefsCollectionSaver>(collection, nullptr);
     entry.saver->loadOnStart = loadOnStart;

@@ -53,6 +53,11 @@ public:
     // saved items, after waitFrames frames (0: at once).
     ItemCollectionBase& AddPlayerCollection(const std::string& name, std::uint32_t slots, bool asLoot,
                                             std::int32_t priority, bool loadOnStart = true, std::int32_t waitFrames = 0);
+    // The same for a collection made by the caller with its name and fields
+    // set (a skill bar): the root wakes it, keeps it and saves it.
+    ItemCollectionBase& AdoptPlayerCollection(std::unique_ptr<ItemCollectionBase> collection, bool asLoot,
+                                              std::int32_t priority, bool loadOnStart = true,
+                                              std::int32_t waitFrames = 0);
     // The player's equipment, kept and registered the same way: a CharacterUI
     // whose bags extend the collection named `extends` (made before it). A name
     // already in use is refused with an error and the existing one is kept.

@@ -13,6 +13,7 @@
 #include "game/building/camera/BuildingCameraHooks.h"
 #include "game/building/camera/CellController.h"
 #include "game/building/camera/SelectionFrame.h"
+#include "game/building/hud/BuildingHud.h"
 #include "game/building/objects/BuildingController.h"
 #include "game/building/objects/ObjectBounds.h"
 #include "game/core/GameCore.h"
@@ -21,6 +22,7 @@
 #include "game/core/prefs/PrefsX.h"
 #include "game/core/statistics/StatisticManager.h"
 #include "game/crafting/BlueprintEntity.h"
+#include "game/crafting/ContainerStorage.h"
 #include "game/crafting/WorkbenchController.h"
 #include "game/items/IItemBase.h"
 #include "game/items/ItemController.h"
@@ -33,6 +35,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
 #include "game/locations/scripts/ExceptionExtention.h"
+#include "ui/windows/WindowRegistrar.h"
 
 namespace game {
 namespace {
@@ -117,6 +120,11 @@ void BuildingAssistant::UseOwnParts() {
         hooks.setSelectionFrameSize = [this](platform::Vector3 size) {
             platform::GameObject* cursor = CellCursor.Get();
             if (auto* frame = cursor ? cursor->GetComponent<SelectionFrame>() : nullptr) frame->SetSize(size);
+        };
+    // Leaving building mode takes the building window off the open-window list.
+    if (!hooks.forgetBuildingWindow)
+        hooks.forgetBuildingWindow = [] {
+            if (auto* registry = windows::WindowRegistrar::Instance()) registry->Unregister(BuildingHud::kWindowName);
         };
     // An improved radio raises the plot's radio level the radio messages open at.
     if (!hooks.raiseRadioLevel)
@@ -246,6 +254,8 @@ void BuildingAssistant::DrawBuildingItem(BuildingItem& item) {
         const std::string name = item.UniqueName.value_or("");
         if (auto* box = object->GetComponentInChildren<BoxTrigger>(true)) {
             box->uniqueName = name;
+            // A chest's storage brings back what it held under this name.
+            if (auto* storage = object->GetComponentInChildren<ContainerStorage>(true)) storage->BindBox(name);
         } else if (auto* station = object->GetComponentInChildren<WorkbenchController>(true)) {
             station->uniqueName = name;
             // A station names its storage; a blank name falls back to the station's own.
@@ -341,6 +351,7 @@ BuildingItemObject* BuildingAssistant::RegisterPlacedItem(platform::GameObject& 
     const IItemBase* result = FirstResultItem(blueprint);
     std::string uniqueName = result ? result->ItemName() : blueprint.GetName();
     // A box or a station keeps its contents under its own name; an unnamed one keeps the item's.
+    if (auto* storage = object.GetComponentInChildren<ContainerStorage>(true)) storage->FindSaverLoader();
     if (auto* box = object.GetComponentInChildren<BoxTrigger>(true)) {
         if (!box->uniqueName.empty()) uniqueName = box->uniqueName;
     } else if (auto* station = object.GetComponentInChildren<WorkbenchController>(true)) {

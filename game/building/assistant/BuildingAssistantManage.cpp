@@ -12,12 +12,14 @@
 #include "game/core/events/GameEvents.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/crafting/BlueprintEntity.h"
+#include "game/crafting/ContainerStorage.h"
 #include "game/crafting/GameEventRecords.h"
 #include "game/crafting/WorkbenchController.h"
 #include "game/items/IItemBase.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemAmount.h"
 #include "game/items/ItemController.h"
+#include "game/items/collections/ContainerStorageGuard.h"
 #include "game/items/collections/ICollectionItem.h"
 #include "game/items/collections/ItemCollectionBase.h"
 #include "game/loot/BoxTrigger.h"
@@ -51,10 +53,17 @@ struct BoxRecord {
 
 BoxRecord TakeBoxRecord(platform::GameObject& object) {
     auto* box = object.GetComponentInChildren<BoxTrigger>(true);
-    auto* saver = object.GetComponentInChildren<PrefsContainerSaver>(true);
-    if (!box || !saver) return {};
-    if (saver->Loaded()) saver->Save();
-    const std::string key = saver->saveName();
+    if (!box) return {};
+    std::string key;
+    if (auto* storage = object.GetComponentInChildren<ContainerStorage>(true); storage && !storage->saveName().empty()) {
+        storage->Save();
+        key = storage->saveName();
+    } else if (auto* saver = object.GetComponentInChildren<PrefsContainerSaver>(true)) {
+        if (saver->Loaded()) saver->Save();
+        key = saver->saveName();
+    } else {
+        return {};
+    }
     BoxRecord record;
     record.found = true;
     if (PrefsStore::HasKey(key)) {
@@ -66,9 +75,15 @@ BoxRecord TakeBoxRecord(platform::GameObject& object) {
 
 void GiveBoxRecord(platform::GameObject& object, const std::string& uniqueName, const BoxRecord& record) {
     auto* box = object.GetComponentInChildren<BoxTrigger>(true);
-    auto* saver = object.GetComponentInChildren<PrefsContainerSaver>(true);
-    if (!box || !saver) return;
+    if (!box) return;
     box->uniqueName = uniqueName;
+    if (auto* storage = object.GetComponentInChildren<ContainerStorage>(true)) {
+        if (!record.text.empty()) PrefsStore::SetString(ContainerStorageGuard::ContainerKey(uniqueName), record.text);
+        storage->BindBox(uniqueName);
+        return;
+    }
+    auto* saver = object.GetComponentInChildren<PrefsContainerSaver>(true);
+    if (!saver) return;
     if (!record.text.empty()) PrefsStore::SetString(saver->saveName(), record.text);
     // A saver that has not started loads by itself when it starts.
     if (saver->Loaded() || !saver->loadOnStart) saver->Load();

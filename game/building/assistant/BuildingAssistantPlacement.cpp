@@ -23,6 +23,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
 #include "game/items/storage/HomeStorageInventory.h"
+#include "ui/audio/VolumeController.h"
 
 namespace game {
 namespace {
@@ -327,7 +328,9 @@ void BuildingAssistant::PlayBuildEffect(platform::GameObject& object) {
                                                            platform::Quaternion::Euler(270.0f, 0.0f, 0.0f));
         platform::Destroy(copy, kEffectLifetime);
     }
-    if (BuildSound) platform::AudioSource::PlayClipAtPoint(*BuildSound, at, 1.0f);
+    // At the sound volume the player set.
+    if (BuildSound)
+        platform::AudioSource::PlayClipAtPoint(*BuildSound, at, audio::VolumeController::CurrentSoundVolume());
 }
 
 void BuildingAssistant::ConfirmPlacement() {

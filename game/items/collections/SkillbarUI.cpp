@@ -12,6 +12,8 @@ namespace game {
 
 SkillbarUI::SkillbarUI() {
     useReferences = true;
+    // A bar that holds its own items (the pocket) uses them on its keys too.
+    canUseItems = true;
     collectionName = "Skillbar";
 }
 

@@ -9,6 +9,7 @@ set(HF_TEST_game_building_SOURCES
   game/building/BuildingUIRaycastHelperTest.cpp
   game/building/EventMessengerTest.cpp
   game/building/HomeBaseWavesRunTest.cpp
+  game/building/HomeChestRunTest.cpp
   game/building/HomeGridLayoutTest.cpp
   game/building/PlacedObjectsTest.cpp
   game/building/RuinedItemsRepairTest.cpp

@@ -61,6 +61,12 @@ TEST(InventoryBoot, GrantedItemsAreFoundAgainSlotForSlotAfterARestart) {
         game::ItemCollectionBase* main = game::ItemCollectionBase::FindByName("Inventory");
         ASSERT_NE(main, nullptr);
         ASSERT_TRUE(main->SwapSlots(0, *main, 7));
+        // And one into the skill bar, which keeps its own items as the pocket.
+        game::ItemCollectionBase* bar = game::ItemCollectionBase::FindByName("Skillbar");
+        ASSERT_NE(bar, nullptr);
+        game::InventoryItemBase* knife = manager->FindInLootCollections(kKnifeId);
+        ASSERT_NE(knife, nullptr);
+        ASSERT_TRUE(main->SwapSlots(knife->ItemIndex, *bar, 0));
         EXPECT_EQ(manager->GetItemCount(kWoodId, false), 75u);
         inventory = Slots("Inventory");
         skillbar = Slots("Skillbar");
@@ -71,6 +77,8 @@ TEST(InventoryBoot, GrantedItemsAreFoundAgainSlotForSlotAfterARestart) {
     ASSERT_TRUE(again.StartUp());
     EXPECT_EQ(Slots("Inventory"), inventory);
     EXPECT_EQ(Slots("Skillbar"), skillbar);
+    ASSERT_FALSE(skillbar.empty());
+    EXPECT_EQ(skillbar.front(), std::make_pair(std::uint32_t{kKnifeId}, std::uint32_t{1}));
     ASSERT_NE(game::InventoryManager::Current(), nullptr);
     EXPECT_EQ(game::InventoryManager::Current()->GetItemCount(kWoodId, false), 75u);
     gametest::ExpectNoErrors(again.log);

@@ -129,7 +129,11 @@ TEST_F(BuildingHudTest, OpeningTheBuildingWindowEntersBuildingMode) {
         }
         // Building mode itself is the assistant's to end.
         EXPECT_TRUE(assistant->IsBuildingMode());
+        OpenBuilding(false, std::nullopt);
         assistant->CloseBuildingMode();
+        if (registry) {
+            EXPECT_FALSE(registry->IsRegistered("building_window")) << "ending building mode forgets the window";
+        }
         platform::DestroyImmediate(registryObject);
     }
 }
