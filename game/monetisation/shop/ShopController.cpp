@@ -23,7 +23,7 @@ void ShopController::SetInstance(ShopController* controller) {
 void ShopController::Inject() {
     framework::ModellessSceneController::Inject();
     if (framework::ControllersManager* controllers = GetControllersManager())
-        death_ = controllers->Get<PlayerDeathController>();
+        death_ = dynamic_cast<PlayerDeathController*>(controllers->Find(platform::TypeOf<PlayerDeathController>()));
 }
 
 PlayerDeathController* ShopController::DeathController() const {

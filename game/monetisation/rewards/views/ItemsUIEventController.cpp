@@ -13,6 +13,14 @@
 
 namespace game {
 
+namespace {
+// A missing controller is reported by the caller, naming what it wanted to show.
+template <class T>
+T* Find(framework::ControllersManager* controllers) {
+    return controllers ? dynamic_cast<T*>(controllers->Find(platform::TypeOf<T>())) : nullptr;
+}
+}  // namespace
+
 void ItemsUIEventController::ShowItemDescription(const std::string& itemName, platform::Transform* itemTransform) {
     lastShown_ = itemName;
     platform::RectTransform* rect =
@@ -40,8 +48,7 @@ bool ItemsUIEventController::Append(Entries& entries, const std::string& name, s
 
 void ItemsUIEventController::ShowRewardItems(std::int32_t rewardId) {
     if (ItemsShown.Count() == 0) return;
-    framework::ControllersManager* controllers = GetControllersManager();
-    RewardsController* rewards = controllers ? controllers->Get<RewardsController>() : nullptr;
+    RewardsController* rewards = Find<RewardsController>(GetControllersManager());
     if (!rewards || !rewards->GetModel() || !rewards->HasReward(rewardId)) {
         platform::Log::Error(std::string(kTag) + " No reward " + std::to_string(rewardId) + " to show", this);
         return;
@@ -55,8 +62,7 @@ void ItemsUIEventController::ShowRewardItems(std::int32_t rewardId) {
 
 void ItemsUIEventController::ShowLootboxItems(std::int32_t lootboxId) {
     if (ItemsShown.Count() == 0) return;
-    framework::ControllersManager* controllers = GetControllersManager();
-    LootboxController* boxes = controllers ? controllers->Get<LootboxController>() : nullptr;
+    LootboxController* boxes = Find<LootboxController>(GetControllersManager());
     const ILootboxModel* model = boxes ? boxes->GetLootboxModel() : nullptr;
     if (!model || !model->HasLootboxConfig(lootboxId)) {
         platform::Log::Error(std::string(kTag) + " No loot box " + std::to_string(lootboxId) + " to show", this);

@@ -279,9 +279,9 @@ TEST_F(ShopHome, LotViewsAndOptionSpritesComeFromTheStartScenesAssets) {
     assets->ReleaseLotView("LotCell_Best", *second);
     platform::Destroy(second->GetGameObject());
     run->Engine().StepFrames(1);
-    framework::UIContainer* third = assets->GetLotView("LotCell_Best");
-    ASSERT_NE(third, nullptr);
-    EXPECT_NE(third, second);
+    const std::size_t beforeThird = assets->CreatedViews();
+    ASSERT_NE(assets->GetLotView("LotCell_Best"), nullptr);
+    EXPECT_EQ(assets->CreatedViews(), beforeThird + 1) << "the dead pooled view was passed over";
 
     EXPECT_EQ(assets->GetLotView("LotCell_Nowhere"), nullptr);
     EXPECT_TRUE(Logged(run->log, "No lot view template \"LotCell_Nowhere\""));
@@ -324,7 +324,7 @@ TEST_F(ShopHome, ACoinShortfallAndTheBagsShopButtonOpenCoinsAndARespawnClosesThe
     EXPECT_EQ(window.Take(), (std::vector<std::string>{"category Coins"}));
     EXPECT_EQ(store.opened, 2);
 
-    auto* bag = platform::FindObjectsOfType<game::inventory::InventoryWindow>(true);
+    auto bag = platform::FindObjectsOfType<game::inventory::InventoryWindow>(true);
     ASSERT_FALSE(bag.empty());
     ASSERT_TRUE(bag.front()->shopButton);
     bag.front()->shopButton->onClick.Invoke();
