@@ -192,6 +192,26 @@ TEST_F(ShopHome, ATapOnACellOpensTheItemsDescriptionAtTheCellAndARarityWithoutSt
     EXPECT_EQ(events->LastTarget(), nullptr);
 }
 
+TEST_F(ShopHome, ACellOrThePanelDestroyedIsNeverReachedAgain) {
+    panel->grid->constraintCount = 4;
+    const std::vector<game::AdditionalItem> two = {Entry("wood", 3, RewardRarity::Green),
+                                                   Entry("stone", 1, RewardRarity::Red)};
+    events->ShowItems(two);
+    ASSERT_EQ(panel->Shown().size(), 4u);
+    platform::Destroy(panel->Shown().front()->GetGameObject());
+    run->Engine().StepFrames(1);
+    events->ShowItems(two);  // the dead cell is passed over in the pool
+    const auto cells = panel->Shown();
+    ASSERT_EQ(cells.size(), 4u);
+    EXPECT_EQ(cells[0]->description->GetText(), "3");
+    EXPECT_EQ(panel->CreatedCells(), 5u);
+    platform::Destroy(panel->GetGameObject());
+    run->Engine().StepFrames(1);
+    EXPECT_TRUE(platform::FindObjectsOfType<game::AdditionalItemsUIController>(true).empty());
+    events->ShowItems(two);
+    EXPECT_EQ(events->ItemsShown.Count(), 0u) << "the panel's listener went with it";
+}
+
 TEST_F(ShopHome, RewardAndLootboxListsGiveOneEntryPerItemAndLeaveOutWhatIsUnknown) {
     std::vector<std::vector<std::string>> raised;
     platform::Connection heard = events->ItemsShown.Connect([&](const game::ItemsUIEventController::Entries& list) {
