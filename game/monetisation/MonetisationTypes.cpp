@@ -34,6 +34,11 @@
 #include "game/monetisation/shop/RealBehaviour.h"
 #include "game/monetisation/shop/ShopController.h"
 #include "game/monetisation/shop/ShopEvents.h"
+#include "game/monetisation/shop/CategoryAssetsCollection.h"
+#include "game/monetisation/shop/PurchaseAssetsController.h"
+#include "game/monetisation/shop/ui/AdditionalItemsUIController.h"
+#include "platform/engine/Prefab.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/localization/Localize.h"
 #include "platform/assets/Sprite.h"
@@ -71,6 +76,9 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<HardValueBehaviour>();
     registry.Register<HardValuePurchaseController>();
     registry.Register<ShopController>();
+    registry.Register<PurchaseAssetsController>();
+    registry.Register<AdditionalItemsUIController>();
+    registry.Register<CategoryAssetsCollection>();
     registry.Register<RewardsController>();
     registry.Register<AdDebugger>();
     registry.Register<PlacementRewardController>();
@@ -112,6 +120,9 @@ void RegisterMonetisationComponents() {
     platform::ComponentRegistry::Register<HardValueBehaviour>();
     platform::ComponentRegistry::Register<HardValuePurchaseController>();
     platform::ComponentRegistry::Register<ShopController>();
+    platform::ComponentRegistry::Register<PurchaseAssetsController>();
+    platform::ComponentRegistry::Register<AdditionalItemsUIController>();
+    CategoryAssetsCollection::RegisterAssetType();
     platform::ComponentRegistry::Register<RewardsController>();
     platform::ComponentRegistry::Register<AdDebugger>();
     platform::ComponentRegistry::Register<PlacementRewardController>();

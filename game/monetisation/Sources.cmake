@@ -33,6 +33,9 @@ set(HF_game_monetisation_SOURCES
   monetisation/shop/PurchaseLotsModel.cpp
   monetisation/shop/RealBehaviour.cpp
   monetisation/shop/ShopController.cpp
+  monetisation/shop/PurchaseAssetsController.cpp
+  monetisation/shop/CategoryAssetsCollection.cpp
+  monetisation/shop/ui/AdditionalItemsUIController.cpp
   monetisation/shop/ShopRecords.cpp
   monetisation/shop/ShopStore.cpp
 )

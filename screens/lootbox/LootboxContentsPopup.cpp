@@ -60,7 +60,7 @@ void LootboxContentsPopup::Show(std::int32_t rewardId, int /*viewLimit*/) {
                 button->onClick.AddListener(std::function<void()>([self, at, name = item.ItemName()] {
                     if (LootboxContentsPopup* popup = self.Get())
                         if (auto* details = popup->framework::IControllerHandler<ItemsUIEventController>::GetController())
-                            details->ShowItem(name, at.Get());
+                            details->ShowItemDescription(name, at.Get());
                 }));
             }
         }

@@ -25,12 +25,21 @@ void LootboxRewardsView::Initialize(const LootboxConfig& config) {
     items.clear();
     if (const ILootboxModel* model = LootboxModel()) model->ReadLootboxItems(config.LootboxId, items);
     Show(items);
+    shownBox_ = config.LootboxId;
 }
 
 void LootboxRewardsView::Initialize(const std::vector<LootboxItem>& items, std::int32_t /*lootboxId*/) {
     std::vector<LootboxItem>& scratch = Scratch();
     scratch.assign(items.begin(), items.end());
     Show(scratch);
+    shownBox_ = -1;
+}
+
+void LootboxRewardsView::ShowAll() {
+    showAll.Invoke();
+    if (shownBox_ < 0) return;
+    if (ItemsUIEventController* items = framework::IControllerHandler<ItemsUIEventController>::GetController())
+        items->ShowLootboxItems(shownBox_);
 }
 
 void LootboxRewardsView::Place(LootboxItemView& cell) {
@@ -70,7 +79,7 @@ void LootboxRewardsView::Show(std::vector<LootboxItem>& items) {
                 button->onClick.AddListener(std::function<void()>([self, at, name = item.ItemName()] {
                     if (LootboxRewardsView* view = self.Get())
                         if (auto* details = view->framework::IControllerHandler<ItemsUIEventController>::GetController())
-                            details->ShowItem(name, at.Get());
+                            details->ShowItemDescription(name, at.Get());
                 }));
             }
             cells_.emplace_back(cell);

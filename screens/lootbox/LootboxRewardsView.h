@@ -3,7 +3,8 @@
 // sorted by rarity, as cells under the content: at most `maximum` places
 // (0: no limit), the last place a "+N" cell that fires showAll when
 // `showMore` is set and more items are left, and empty cells up to the maximum
-// when `fillEmpty` is set. A click on an item cell asks for the item's details.
+// when `fillEmpty` is set. A click on an item cell asks for the item's details;
+// a click on a box's "+N" cell also shows all the box's items in the item list.
 
 #include <string>
 #include <vector>
@@ -45,10 +46,13 @@ protected:
 private:
     void Show(std::vector<LootboxItem>& items);
     void Place(LootboxItemView& cell);
-    void ShowAll() { showAll.Invoke(); }
+    // Fires showAll; a box's "+N" also asks the item-list panel for the whole box.
+    void ShowAll();
 
     std::vector<platform::WeakRef<LootboxItemView>> cells_;
     platform::WeakRef<LootboxItemView> more_;
+    // The box whose items show; -1 for a given list.
+    std::int32_t shownBox_ = -1;
     static std::vector<LootboxItem>& Scratch();
 };
 HF_TYPE(LootboxRewardsView, "Scripts.Lootbox.View.LootboxRewardsView", HF_BASES(LootboxPanel), .module = "Game")

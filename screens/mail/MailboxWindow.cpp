@@ -106,7 +106,7 @@ void MailboxWindow::InitializeRow(MailItemView& row, const MailEntityPtr& entity
             MailboxWindow* window = self.Get();
             auto* items = window ? window->framework::IControllerHandler<lootbox::ItemsUIEventController>::GetController()
                                  : nullptr;
-            if (items && e->ResultItem()) items->ShowItem(e->ResultItem()->ItemName(), at);
+            if (items && e->ResultItem()) items->ShowItemDescription(e->ResultItem()->ItemName(), at);
         });
 }
 

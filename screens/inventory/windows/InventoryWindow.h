@@ -52,6 +52,8 @@ public:
     static constexpr const char* kStatNotFound = "Stat not found";
     static constexpr const char* kRadiationSlider = "SliderRadiation";
     static constexpr std::uint32_t kRepairKits[] = {352, 353};
+    // The shop page the bag's shop shortcut opens.
+    static constexpr const char* kShopCategory = "Coins";
 
     InventoryWindow();
     ~InventoryWindow() override;

@@ -17,6 +17,7 @@
 #include "game/items/collections/ICollectionItem.h"
 #include "game/items/collections/ItemCollectionBase.h"
 #include "game/locations/save/LocationSaveManager.h"
+#include "game/monetisation/shop/ShopController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/widgets/Button.h"
@@ -174,8 +175,16 @@ void InventoryWindow::DropSelected() {
 }
 
 void InventoryWindow::OpenShop() {
-    // The shop window comes with the shop; without one the shortcut does nothing.
-    general::TessaryLogger::LogVerbose("No shop in this scene", this);
+    // Gated like the button until the bunker tutorial's flag stands.
+    if (!shopEnabled) return;
+    ShopController* shop = ShopController::Instance();
+    if (!shop) {
+        general::TessaryLogger::LogVerbose("No shop in this scene", this);
+        return;
+    }
+    shop->OpenShopAtCategory(kShopCategory);
+    if (GameManager* manager = GameManager::Instance(); manager && manager->InventoryController())
+        manager->InventoryController()->HideAllWindows();
 }
 
 void InventoryWindow::BindButtons() {

@@ -24,6 +24,7 @@
 #include "game/map/waves/WaveEvents.h"
 #include "game/map/world/MapController.h"
 #include "game/monetisation/shop/ShopController.h"
+#include "tests/game/monetisation/RecordingShopView.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
@@ -213,10 +214,11 @@ TEST_F(MapViewsRunTest, TheBarShowsGoldEnergyAndFuelAndItsGoldOpensTheCoinsShop)
     EXPECT_FLOAT_EQ(energy->fill->FillAmount(), 0) << "a bar of no maximum shows no fill";
     manager->Currency().AddGold(12, "Test");
     EXPECT_EQ(bar->coinsView->text->GetText(), "12");
+    ASSERT_NE(game::ShopController::Instance(), nullptr);
+    shoptest::BoundShopView window;
     bar->coinsView->button->onClick.Invoke();
-    auto* shop = game::ShopController::Instance();
-    ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(shop->OpenRequests().back(), "category Coins");
+    ASSERT_FALSE(window.calls.empty());
+    EXPECT_EQ(window.calls.back(), "category Coins");
     ExpectNoErrors(game->log);
 }
 

@@ -106,7 +106,7 @@ TEST_F(Purchases, CoinsOneShortOpenTheCoinsTabAndGrantNothing) {
     recorder.Take();
     SetGold(99);
     purchases->Purchase(2, 2);
-    EXPECT_EQ(shop->OpenRequests(), Heard{"category Coins"});
+    EXPECT_EQ(shopView.calls, Heard{"category Coins"});
     EXPECT_TRUE(recorder.Take().empty());
     EXPECT_EQ(Count(2), 0);
     EXPECT_EQ(manager->Currency().Gold(), 99);
@@ -114,7 +114,7 @@ TEST_F(Purchases, CoinsOneShortOpenTheCoinsTabAndGrantNothing) {
     purchases->Purchase(2, 2);
     EXPECT_EQ(manager->Currency().Gold(), 0);
     EXPECT_EQ(Count(2), 1);
-    EXPECT_EQ(shop->OpenRequests().size(), 1u);
+    EXPECT_EQ(shopView.calls.size(), 1u);
 }
 
 TEST_F(Purchases, OneAdAtATimeAndAFailedAdFreesTheNext) {
@@ -302,7 +302,7 @@ TEST_F(Purchases, APromotionSellsAnotherProductButACoinLotKeepsItsPrice) {
 TEST_F(Purchases, TheCoinCounterOpensTheGoldShopWhileTheShopLives) {
     StartShop();
     manager->Currency().OpenGoldShop();
-    EXPECT_EQ(shop->OpenRequests(), Heard{"lot 155"});
+    EXPECT_EQ(shopView.calls, Heard{"lot 155"});
     platform::Destroy(*shopObject);
     Step();
     EXPECT_EQ(manager->Currency().GoldShop(), nullptr);

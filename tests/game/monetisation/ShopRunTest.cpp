@@ -20,6 +20,7 @@
 #include "game/monetisation/shop/CooldownController.h"
 #include "game/monetisation/shop/PurchaseController.h"
 #include "game/monetisation/shop/ShopController.h"
+#include "tests/game/monetisation/RecordingShopView.h"
 #include "platform/engine/ObjectApi.h"
 #include "tests/game/BootedGame.h"
 #include "tests/game/KilledChild.h"
@@ -99,12 +100,13 @@ TEST(ShopRun, ACoinAStoreAndAnAdLotBoughtInOneRunAreSoldOutInTheNext) {
         ExpectShippedTables(*lots, *rewards);
 
         // The coin counter's shop button reaches the shop.
-        game::GameManager::Instance()->Currency().OpenGoldShop();
         ASSERT_NE(game::ShopController::Instance(), nullptr);
-        EXPECT_EQ(game::ShopController::Instance()->OpenRequests().back(), "lot 155");
+        shoptest::BoundShopView window;
+        game::GameManager::Instance()->Currency().OpenGoldShop();
+        EXPECT_EQ(window.calls.back(), "lot 155");
         // So does the world map, when fuel or gold for a trip is short.
         game::OpenShopAtCategory(controllers, "Energy", "ShopRun");
-        EXPECT_EQ(game::ShopController::Instance()->OpenRequests().back(), "category Energy");
+        EXPECT_EQ(window.calls.back(), "category Energy");
 
         auto& currency = game::GameManager::Instance()->Currency();
         currency.AddGold(100 - currency.Gold(), "Test");

@@ -36,6 +36,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Task.h"
 #include "tests/game/GameWorld.h"
+#include "tests/game/monetisation/RecordingShopView.h"
 
 namespace shoptest {
 
@@ -196,6 +197,7 @@ protected:
         });
         go.SetActive(true);
         Step();
+        shop->SetView(shopView);
         shopObject = &go;
         counted = lots->LotPurchased.Connect([this](std::int32_t lot) {
             recorder.heard.push_back("count " + std::to_string(lot) + " " + std::to_string(Count(lot)));
@@ -215,6 +217,7 @@ protected:
     ScriptedStore store;
     ScriptedAds scriptedAds;
     ShopRecorder recorder;
+    RecordingShopView shopView;
     game::PurchaseLotsModel* lots = nullptr;
     game::PromoModel* promoModel = nullptr;
     game::AdDebugger* ads = nullptr;

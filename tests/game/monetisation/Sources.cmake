@@ -10,4 +10,6 @@ set(HF_TEST_game_monetisation_SOURCES
   game/monetisation/rewards/RewardListViewTest.cpp
   game/monetisation/StoreDeliveryTest.cpp
   game/monetisation/placements/AdDebuggerTest.cpp
+  game/monetisation/shop/ShopControllerTest.cpp
+  game/monetisation/shop/ShopHomeTest.cpp
 )

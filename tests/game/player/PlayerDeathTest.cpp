@@ -3,6 +3,8 @@
 // real spend, the respawn at home without the carried items, the unset death
 // record, and the dying mark surviving a kill of the process.
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -15,6 +17,7 @@
 #include "game/items/equipment/EquipmentSlotKind.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/monetisation/shop/ShopController.h"
+#include "tests/game/monetisation/RecordingShopView.h"
 #include "game/player/death/IReanimatorTutorial.h"
 #include "game/progression/quests/QuestSlotManager.h"
 #include "platform/engine/ObjectApi.h"
@@ -37,10 +40,6 @@ std::size_t Carried() {
     return inventory ? inventory->GetAllLootItems().size() : 0;
 }
 
-bool ShopOpenedAtReanimators() {
-    const game::ShopController* shop = game::ShopController::Instance();
-    return shop && !shop->OpenRequests().empty() && shop->OpenRequests().back() == "lot 101";
-}
 
 class PlayerDeath : public ForestRun {
 protected:
@@ -51,7 +50,14 @@ protected:
         hidden_ = Death().HideRequested.Connect([this] { ++hides; });
         started_ = Death().ReanimationStarted.Connect([this](platform::Transform* at) { reanimatedAt.push_back(at); });
         respawned_ = Death().Respawned.Connect([this] { ++respawns; });
+        shopView = std::make_unique<shoptest::BoundShopView>();
     }
+
+    bool ShopOpenedAtReanimators() const {
+        return !shopView->calls.empty() && shopView->calls.back() == "lot 101";
+    }
+
+    std::unique_ptr<shoptest::BoundShopView> shopView;
 
     std::vector<std::int32_t> shown, counts;
     std::vector<platform::Transform*> reanimatedAt;
@@ -97,9 +103,9 @@ TEST_F(PlayerDeath, TheReanimateButtonByReanimatorCount) {
         SetReanimators(c.reanimators);
         hides = 0;
         reanimatedAt.clear();
-        const std::size_t opened = game::ShopController::Instance()->OpenRequests().size();
+        const std::size_t opened = shopView->calls.size();
         Death().ReanimateClicked();
-        EXPECT_EQ(game::ShopController::Instance()->OpenRequests().size() > opened, c.shop);
+        EXPECT_EQ(shopView->calls.size() > opened, c.shop);
         if (c.shop) {
             EXPECT_TRUE(ShopOpenedAtReanimators());
         }

@@ -16,6 +16,9 @@
 #include "game/loot/lootbox/LootboxController.h"
 #include "game/loot/lootbox/LootboxItemView.h"
 #include "game/monetisation/rewards/RewardGrantEvents.h"
+#include "game/monetisation/rewards/views/RewardItemView.h"
+#include "game/monetisation/shop/ui/AdditionalItemsUIController.h"
+#include "platform/ui/widgets/Button.h"
 #include "platform/assets/Sprite.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
@@ -156,6 +159,16 @@ TEST_F(LootboxScreenTest, TheWindowShowsTheBoxWithItsContentsByRarityAndItsChanc
     EXPECT_EQ(TextOf(cells.back()->count), "+4");
     EXPECT_EQ(RareOf(*cells.front()), "Red") << "descending: Red first";
     EXPECT_EQ(TextOf(cells[0]->count), "") << "the grenade launcher, one of it";
+    // "+4" shows all ten items of the box in the home HUD's item list, its last row filled.
+    const auto lists = platform::FindObjectsOfType<game::AdditionalItemsUIController>(true);
+    ASSERT_EQ(lists.size(), 1u);
+    ASSERT_NE(rewards->MoreCell()->GetButton(), nullptr);
+    rewards->MoreCell()->GetButton()->onClick.Invoke();
+    EXPECT_TRUE(lists.front()->targetObject->ActiveInHierarchy());
+    std::size_t listed = 0;
+    for (game::RewardItemView* cell : lists.front()->Shown()) listed += cell->HasTapAction() ? 1 : 0;
+    EXPECT_EQ(listed, 10u);
+    EXPECT_EQ(lists.front()->Shown().size(), 12u);
 
     // The same box under a maximum of 12 with fill-empty: 10 items and 2 empty cells, ascending.
     const game::LootboxConfig metal = lootboxes->GetModel()->ReadLootbox(102);

@@ -116,7 +116,7 @@ void RewardListView::Build(const std::vector<RewardItem>& items) {
                              if (!view || !tapped) return;
                              if (ItemsUIEventController* events =
                                      view->IControllerHandler<ItemsUIEventController>::GetController())
-                                 events->ShowItem(name, &tapped->GetGameObject().GetTransform());
+                                 events->ShowItemDescription(name, &tapped->GetGameObject().GetTransform());
                          },
                          definition ? definition->ItemIcon() : nullptr, rewards->GetRewardSprite(item));
         const RarityStyle* style = rewards->GetRarityStyle(item);

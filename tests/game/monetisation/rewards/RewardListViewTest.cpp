@@ -19,6 +19,7 @@
 #include "game/monetisation/rewards/views/RewardActionButton.h"
 #include "game/monetisation/rewards/views/RewardItemView.h"
 #include "game/monetisation/rewards/views/RewardListView.h"
+#include "game/monetisation/shop/ui/AdditionalItemsUIController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
@@ -156,7 +157,13 @@ TEST_F(HomeRewardRow, CellsMoreButtonParentsAndCountsFollowTheRewardsItems) {
     list->InitializeReward(900, -1);
     ASSERT_NE(More(), nullptr);
     More()->button->onClick.Invoke();
-    EXPECT_EQ(events->LastRewardItems(), 900);
+    // ... which the home HUD's item-list panel shows, every item with its count.
+    const auto panels = platform::FindObjectsOfType<game::AdditionalItemsUIController>(true);
+    ASSERT_EQ(panels.size(), 1u);
+    std::size_t counted = 0;
+    for (game::RewardItemView* cell : panels.front()->Shown()) counted += Text(cell->description) == "2" ? 1 : 0;
+    EXPECT_EQ(counted, 10u);
+    EXPECT_TRUE(panels.front()->targetObject->ActiveInHierarchy());
     // The old cells leave the scene with the next frame.
     run->Engine().StepFrames(1);
     EXPECT_EQ(list->container->GetTransform().ChildCount(), 8);
