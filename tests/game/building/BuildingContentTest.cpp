@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "game/building/BuildingItem.h"
 #include "game/building/BuildingItemsModel.h"
+#include "game/building/CellEdge.h"
+#include "game/building/objects/BuildingItemObject.h"
 #include "game/building/HomeGridLayout.h"
 #include "game/building/assistant/BuildingAssistant.h"
 #include "game/building/objects/BuildingController.h"
@@ -141,6 +144,31 @@ TEST_F(BuildingContentTest, TheHomeGroundLaysOutTheGridUnderTheStartItems) {
     for (const platform::Transform* child : HomeObject("ItemsRoot")->GetTransform().Children())
         EXPECT_NE(child->GetGameObject().Name(), "Missing building");
     gametest::ExpectNoErrors(game.log);
+}
+
+// A wall of the start base lies along the cell edge it stands on: its long
+// side runs along z on a left or right edge and along x on a top or bottom one.
+TEST_F(BuildingContentTest, TheStartWallsLieAlongTheirEdges) {
+    const game::BuildingAssistant* assistant = game::BuildingAssistant::Instance();
+    ASSERT_NE(assistant, nullptr);
+    int walls = 0;
+    for (const auto& record : assistant->DrawnItems()) {
+        const game::BuildingItem* item = record->buildingItem;
+        const platform::GameObject* object = record->buildingItemGO.Get();
+        if (!item || !object || !item->GetBlueprint() ||
+            item->GetBlueprint()->Config().ConstructionType != game::ConstructionType::Construction)
+            continue;
+        ++walls;
+        SCOPED_TRACE(item->Key());
+        const auto box = MeshBounds(*object);
+        ASSERT_TRUE(box);
+        const bool sideEdge = item->Position == game::CellEdge::Left || item->Position == game::CellEdge::Right;
+        if (sideEdge)
+            EXPECT_GT(box->Size().z, box->Size().x) << "a wall on a side edge runs along z";
+        else
+            EXPECT_GT(box->Size().x, box->Size().z) << "a wall on a top or bottom edge runs along x";
+    }
+    EXPECT_EQ(walls, 2) << "the start base has two walls";
 }
 
 TEST_F(BuildingContentTest, EveryPlacedBlueprintHasATemplateToDrawTurnAndSelect) {

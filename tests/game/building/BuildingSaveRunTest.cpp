@@ -108,7 +108,7 @@ TEST(BuildingSaveRun, AFreshHomeGetsItsStartItemsOnce) {
         ASSERT_NE(settings, nullptr);
         ASSERT_EQ(settings->Items.size(), 7u);
         EXPECT_EQ(settings->Items[4].Position, game::CellEdge::Left);
-        EXPECT_EQ(settings->Items[4].RotateAngle, 90.0f);
+        EXPECT_EQ(settings->Items[4].RotateAngle, 0.0f) << "the wall's edge already turns it";
         ASSERT_TRUE(Model()->TakeFreshBase()) << "nothing saved anywhere yet";
         EXPECT_FALSE(Model()->TakeFreshBase()) << "only once";
         EXPECT_EQ(settings->PlaceStartItems(*Model()), 7);
