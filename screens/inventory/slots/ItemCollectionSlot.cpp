@@ -13,6 +13,7 @@
 #include "platform/ui/widgets/Text.h"
 #include "platform/ui/widgets/Toggle.h"
 #include "platform/ui/widgets/ToggleGroup.h"
+#include "screens/inventory/InventorySettingsManager.h"
 #include "screens/inventory/slots/GameSlotUse.h"
 #include "screens/inventory/slots/GameWindows.h"
 #include "screens/inventory/windows/InventoryWindow.h"
@@ -116,6 +117,38 @@ void ItemCollectionSlot::TriggerUse() {
         GameSlotUse::TriggerUse(GameWindows::Current(), *collection, index(), [this] { OwnUse(); });
     if (outcome.slotEmptied) Deselect();
     if (outcome.repaint) Repaint();
+}
+
+bool ItemCollectionSlot::CheckMobileInput(MobileUIAction tap, EventType eventUsed,
+                                          const platform::PointerEventData& eventData) {
+    const InventorySettingsDatabase& settings = InventorySettingsManager::Current();
+    if (settings.unstackInput.Matches(tap, eventUsed, &eventData)) return true;
+    if (settings.useInput.Matches(tap, eventUsed, &eventData)) {
+        const InventoryItemBase* held = item();
+        if (held && CollectionName() == "Skillbar" && held->TypeLogic() != ItemTypeLogic::Consumable) return false;
+        TriggerUse();
+        return true;
+    }
+    if (settings.contextMenuInput.Matches(tap, eventUsed, &eventData) && settings.useContextMenu) {
+        TriggerContextMenu();
+        return true;
+    }
+    return false;
+}
+
+void ItemCollectionSlot::RepaintCooldown() {
+    if (IsSelected()) {
+        if (const InventoryItemBase* held = item()) {
+            switch (held->ItemNameCategory()) {
+                case ItemNameCategory::Food:
+                case ItemNameCategory::CookedFood:
+                case ItemNameCategory::CollectiveFood:
+                case ItemNameCategory::Heal: return;
+                default: break;
+            }
+        }
+    }
+    ItemCollectionSlotUI::RepaintCooldown();
 }
 
 void ItemCollectionSlot::UseFromWindow() {

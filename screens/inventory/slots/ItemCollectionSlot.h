@@ -7,6 +7,11 @@
 // routing of a drop by the open window (SlotDropRouter). An empty slot shows
 // its own empty sprite; a held item's rarity picks the slot's background from
 // the slot's background sprites by name.
+//
+// A tap that matches the unstack input is swallowed (the game splits stacks
+// through its dialog); a use tap on a skill-bar item that is no consumable is
+// refused. While the slot is selected, food and medicine keep the cooldown
+// they show; anything else repaints it as every slot does.
 
 #include <cstdint>
 #include <string>
@@ -57,6 +62,8 @@ public:
     // The bag window's use button.
     void UseFromWindow();
     void OnBeginDrag(platform::PointerEventData& eventData) override;
+    bool CheckMobileInput(MobileUIAction tap, EventType eventUsed, const platform::PointerEventData& eventData) override;
+    void RepaintCooldown() override;
 
     // The toggle group of the scene's "Inventory" object, or null.
     static platform::ToggleGroup* InventoryGroup();

@@ -8,8 +8,11 @@
 
 #include "game/items/InventoryItemBase.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/ui/events/EventData.h"
 #include "platform/ui/widgets/Text.h"
 #include "tests/screens/inventory/GameSlotRoutingFixture.h"
+#include "screens/inventory/InventorySettingsManager.h"
 #include "screens/inventory/slots/GameSlotUse.h"
 #include "screens/inventory/slots/ItemCollectionSlot.h"
 #include "screens/inventory/slots/SlotDropRouter.h"
@@ -231,6 +234,49 @@ TEST_F(GameSlotRoutingTest, AnAmountShowsForEveryStackButOne) {
             EXPECT_EQ(slot.amountText.Get()->GetText(), c.text);
         }
         slot.item(nullptr);
+    }
+}
+
+// The game's slot swallows the unstack gesture (the bag's Split button splits)
+// and refuses a use gesture on a skill-bar item that is no consumable.
+TEST_F(GameSlotRoutingTest, TheUnstackGestureIsSwallowedAndTheSkillBarUsesOnlyConsumables) {
+    game::inventory::InventorySettingsDatabase settings;
+    settings.useInput.mobileAction = game::inventory::MobileUIAction::SingleTap;
+    settings.useInput.mobileActionOnAllPlatforms = true;
+    settings.unstackInput.mobileAction = game::inventory::MobileUIAction::DoubleTap;
+    settings.unstackInput.mobileActionOnAllPlatforms = true;
+    platform::GameObject::Create("Settings").AddComponent<game::inventory::InventorySettingsManager>().settings = &settings;
+    auto skillbar = itemstest::ItemCatalogueParts::MakeCollection(2, "Skillbar");
+    struct Case {
+        const char* name;
+        game::ItemCollectionBase* collection;
+        bool doubleTap;
+        bool handled;
+    };
+    const Case cases[] = {
+        {"use in the bag", bag.get(), false, true},
+        {"use of wood on the skill bar", skillbar.get(), false, false},
+        {"unstack in the bag", bag.get(), true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::GameObject& object = platform::GameObject::Create("Slot");
+        auto& slot = object.AddComponent<game::inventory::ItemCollectionSlot>();
+        slot.useCustomUpdate = false;
+        game::InventoryItemBase& wood = parts.Make(itemstest::kWood, 6);
+        ASSERT_TRUE(c.collection->SetItem(0, &wood));
+        slot.itemCollection(c.collection);
+        slot.index(0);
+        slot.item(&wood);
+        platform::PointerEventData tap;
+        const bool handled = c.doubleTap ? slot.OnDoubleTap(tap, game::inventory::EventType::All)
+                                         : slot.OnTap(tap, game::inventory::EventType::All);
+        EXPECT_EQ(handled, c.handled);
+        EXPECT_EQ(c.collection->Item(0u).item(), &wood);
+        EXPECT_EQ(wood.CurrentStackSize(), 6u) << "nothing was split off";
+        EXPECT_EQ(c.collection->Item(1u).item(), nullptr);
+        c.collection->SetItem(0, nullptr);
+        platform::DestroyImmediate(object);
     }
 }
 

@@ -235,8 +235,10 @@ TEST_F(InventoryHudContentTest, ThePlayerSplitsMovesAndDropsInTheBagWindow) {
     game::inventory::ItemCollectionSlotUI* first = bagView->ViewOf(0);
     EXPECT_EQ(first->amountText.Get()->GetText(), "8") << "the slot shows its stack";
 
-    // A long press splits: the amount dialog asks, half the stack offered.
-    Press(ScreenOf(first->GetGameObject()), 15);
+    // The selected slot's Split asks for the amount, half the stack offered
+    // (the slot itself swallows the unstack gesture).
+    Press(ScreenOf(first->GetGameObject()), 1);
+    ClickObject("SplitButton");
     auto* amount = manager->unstackDialog.Get();
     ASSERT_TRUE(amount->IsVisible());
     EXPECT_EQ(amount->titleText.Get()->GetText(), "Split the stack");
@@ -338,8 +340,9 @@ TEST_F(InventoryHudContentTest, TheSplitAndDropQuestionsCloseWithTheBagWindow) {
     Step(2);
     auto* bagView = GameObject::Find("BagSlots")->GetComponent<game::inventory::ItemCollectionView>();
     const Vector2 first = ScreenOf(bagView->ViewOf(0)->GetGameObject());
-    Press(first, 15);
-    ASSERT_TRUE(amount->IsVisible()) << "the long press asks how many to split";
+    Press(first, 1);
+    ClickObject("SplitButton");
+    ASSERT_TRUE(amount->IsVisible()) << "Split asks how many to split";
     EXPECT_EQ(amount->DialogCaller(), &window->GetTransform()) << "the bag window asked";
     window->Hide();
     EXPECT_FALSE(amount->IsVisible()) << "the question goes with the window";
