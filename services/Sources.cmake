@@ -77,6 +77,16 @@ set(HF_SERVICES_SOURCES
   time/TimeServiceBehaviours.cpp
   time/TimeServiceSettings.cpp
   analytics/AnalyticsParam.cpp
+  analytics/AnalyticsRegistration.cpp
+  analytics/controllers/AnalyticsEventsModel.cpp
+  analytics/controllers/AnalyticsSystemController.cpp
+  analytics/controllers/EventAggregationController.cpp
+  analytics/controllers/PauseAnalyticsController.cpp
+  analytics/controllers/ProgressAnalyticsController.cpp
+  analytics/logging/ApplicationLoggerService.cpp
+  analytics/logging/CrashReporters.cpp
+  ads/controllers/MediationAdsExtraParametersController.cpp
+  bridges/BillingSceneController.cpp
   analytics/AnalyticsService.cpp
   analytics/AnalyticsSettings.cpp
   analytics/AppPlatformAnalyticsBehaviour.cpp

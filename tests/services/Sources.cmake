@@ -19,6 +19,10 @@ set(HF_TEST_SERVICES_SOURCES
   services/ads/controller/AdsPreloadedControllerTest.cpp
   services/ads/controller/AdsPreloaderTest.cpp
   services/ads/mediation/MediationAdsBehaviourTest.cpp
+  services/ads/mediation/MediationAdsExtraParametersTest.cpp
+  services/analytics/AnalyticsControllersTest.cpp
+  services/analytics/ApplicationLoggerServiceTest.cpp
+  services/bridges/BillingSceneControllerTest.cpp
   services/ads/mediation/MediationAdsInitializerTest.cpp
   services/ads/mediation/MediationAdsLoadingTest.cpp
   services/ads/mediation/MediationAdsProfileTest.cpp
