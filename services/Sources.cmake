@@ -87,6 +87,8 @@ set(HF_SERVICES_SOURCES
   analytics/logging/CrashReporters.cpp
   ads/controllers/MediationAdsExtraParametersController.cpp
   bridges/BillingSceneController.cpp
+  delivery/AddressablesSceneController.cpp
+  delivery/AssetDeliveryService.cpp
   analytics/AnalyticsService.cpp
   analytics/AnalyticsSettings.cpp
   analytics/AppPlatformAnalyticsBehaviour.cpp

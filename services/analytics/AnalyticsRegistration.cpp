@@ -15,6 +15,8 @@
 #include "services/analytics/logging/ApplicationLoggerService.h"
 #include "services/bridges/BillingSceneController.h"
 #include "services/bridges/PurchaseBusEvents.h"
+#include "services/delivery/AddressablesSceneController.h"
+#include "services/delivery/AssetDeliveryService.h"
 
 namespace services {
 
@@ -47,11 +49,16 @@ void RegisterAnalyticsTypes(platform::TypeRegistry& registry) {
     registry.Register<AdvertisementServiceController>();
     registry.Register<MediationAdsExtraParametersController>();
     registry.Register<BillingSceneController>();
+    registry.Register<AssetDeliveryService>();
+    registry.Register<AddressablesSceneController>();
     RegisterAnalyticsEventDescriptors(AnalyticsEventDescriptors::Shared());
 }
 
 void RegisterAnalyticsBalanceTypes(framework::BalanceTypes& types) { types.Add<EventAggregateConfig>(); }
 
-void RegisterAnalyticsComponents() { platform::ComponentRegistry::Register<BillingSceneController>(); }
+void RegisterAnalyticsComponents() {
+    platform::ComponentRegistry::Register<BillingSceneController>();
+    platform::ComponentRegistry::Register<AddressablesSceneController>();
+}
 
 }  // namespace services

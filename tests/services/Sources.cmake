@@ -23,6 +23,7 @@ set(HF_TEST_SERVICES_SOURCES
   services/analytics/AnalyticsControllersTest.cpp
   services/analytics/ApplicationLoggerServiceTest.cpp
   services/bridges/BillingSceneControllerTest.cpp
+  services/delivery/AssetDeliveryServiceTest.cpp
   services/ads/mediation/MediationAdsInitializerTest.cpp
   services/ads/mediation/MediationAdsLoadingTest.cpp
   services/ads/mediation/MediationAdsProfileTest.cpp
