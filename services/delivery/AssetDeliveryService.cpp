@@ -47,7 +47,7 @@ void AssetDeliveryService::Inject(ServicesManager& servicesManager) {
     settings_ = entry ? entry->GetBehaviour<AssetDeliverySettings>() : nullptr;
     internet_ = servicesManager.Get<InternetService>();
     system_ = platform::ContentSystems::Current();
-    if (!system_ && settings_) {
+    if (!system_ && settings_ && platform::Engine::CurrentOrNull()) {
         const auto& options = platform::Engine::Current().Options();
         system_ = std::make_shared<platform::DesktopContentSystem>(
             options.contentDir / settings_->Catalogue, options.contentDir / settings_->SourceFolder,
