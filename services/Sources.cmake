@@ -85,6 +85,7 @@ set(HF_SERVICES_SOURCES
   analytics/controllers/ProgressAnalyticsController.cpp
   analytics/logging/ApplicationLoggerService.cpp
   analytics/logging/CrashReporters.cpp
+  ads/AdRequestButtons.cpp
   ads/controllers/MediationAdsExtraParametersController.cpp
   bridges/BillingSceneController.cpp
   delivery/AddressablesSceneController.cpp

@@ -2,6 +2,9 @@
 
 #include "framework/balance/BalanceRowType.h"
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/widgets/Button.h"
+#include "services/ads/AdRequestButtons.h"
 #include "services/ads/controllers/AdvertisementServiceController.h"
 #include "services/ads/controllers/MediationAdsExtraParametersController.h"
 #include "services/analytics/controllers/AnalyticsEventsModel.h"
@@ -50,6 +53,7 @@ void RegisterAnalyticsTypes(platform::TypeRegistry& registry) {
     registry.Register<MediationAdsExtraParametersController>();
     registry.Register<BillingSceneController>();
     registry.Register<AssetDeliveryService>();
+    registry.Register<AdRequestButtons>();
     registry.Register<AddressablesSceneController>();
     RegisterAnalyticsEventDescriptors(AnalyticsEventDescriptors::Shared());
 }
@@ -59,6 +63,7 @@ void RegisterAnalyticsBalanceTypes(framework::BalanceTypes& types) { types.Add<E
 void RegisterAnalyticsComponents() {
     platform::ComponentRegistry::Register<BillingSceneController>();
     platform::ComponentRegistry::Register<AddressablesSceneController>();
+    platform::ComponentRegistry::Register<AdRequestButtons>();
 }
 
 }  // namespace services

@@ -9,6 +9,7 @@ set(HF_TEST_SERVICES_SOURCES
   services/billing/EngineBillingBehaviourTest.cpp
   services/billing/EngineProductConverterTest.cpp
   services/billing/EngineStoreClientTest.cpp
+  services/ads/AdRequestButtonsTest.cpp
   services/ads/AdsBehavioursTest.cpp
   services/ads/AdsRequestPairingPropertyTest.cpp
   services/ads/AdsSettingsTest.cpp
