@@ -16,6 +16,7 @@
 #include "services/analytics/events/AnalyticsEventDescriptors.h"
 #include "services/analytics/events/SystemAnalyticsEvents.h"
 #include "services/analytics/logging/ApplicationLoggerService.h"
+#include "services/bridges/AdRequestSceneController.h"
 #include "services/bridges/BillingSceneController.h"
 #include "services/bridges/PurchaseBusEvents.h"
 #include "services/delivery/AddressablesSceneController.h"
@@ -54,6 +55,8 @@ void RegisterAnalyticsTypes(platform::TypeRegistry& registry) {
     registry.Register<BillingSceneController>();
     registry.Register<AssetDeliveryService>();
     registry.Register<AdRequestButtons>();
+    registry.Register<AdPlacementRequest>();
+    registry.Register<AdRequestSceneController>();
     registry.Register<AddressablesSceneController>();
     RegisterAnalyticsEventDescriptors(AnalyticsEventDescriptors::Shared());
 }

@@ -23,6 +23,7 @@ set(HF_TEST_SERVICES_SOURCES
   services/ads/mediation/MediationAdsExtraParametersTest.cpp
   services/analytics/AnalyticsControllersTest.cpp
   services/analytics/ApplicationLoggerServiceTest.cpp
+  services/bridges/AdRequestSceneControllerTest.cpp
   services/bridges/BillingSceneControllerTest.cpp
   services/delivery/AssetDeliveryServiceTest.cpp
   services/ads/mediation/MediationAdsInitializerTest.cpp
