@@ -37,7 +37,7 @@ const AggregateEventModel* AnalyticsEventsModel::Find(std::string_view name) con
     return found == aggregates_.end() ? nullptr : found->second.get();
 }
 
-const EventModel* AnalyticsEventsModel::GetModel(const std::string& id, std::size_t row) {
+const EventModel* AnalyticsEventsModel::GetModel(const std::string& id) {
     if (auto found = events_.find(id); found != events_.end()) return found->second.get();
     const platform::TypeInfo* type = nullptr;
     if (!names_ || !names_->TryGetType(id, type)) return nullptr;
@@ -46,7 +46,6 @@ const EventModel* AnalyticsEventsModel::GetModel(const std::string& id, std::siz
     model->Type = type;
     if (const auto* descriptor = AnalyticsEventDescriptors::Shared().Find(*type))
         model->ParameterNames = descriptor->parameterNames;
-    (void)row;
     return events_.emplace(id, std::move(model)).first->second.get();
 }
 
@@ -66,7 +65,7 @@ void AnalyticsEventsModel::Initialize() {
         std::vector<const EventModel*> list;
         bool valid = true;
         auto resolve = [&](const std::string& id, std::string_view field) -> const EventModel* {
-            const EventModel* model = GetModel(id, row);
+            const EventModel* model = GetModel(id);
             if (!model) {
                 RowError(row, field, "no event is named \"" + id + "\"");
                 valid = false;

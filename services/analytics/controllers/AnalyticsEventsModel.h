@@ -49,8 +49,8 @@ public:
     const AggregateEventModel* Find(std::string_view name) const;
 
 private:
-    // Null (logged) when the id names no class.
-    const EventModel* GetModel(const std::string& id, std::size_t row);
+    // Null when the id names no class.
+    const EventModel* GetModel(const std::string& id);
 
     std::vector<EventAggregateConfig> configs_;
     const OutsideClassNameLibrary* names_ = nullptr;
