@@ -31,6 +31,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/runtime/Log.h"
 #include "services/ServicesTypes.h"
+#include "services/analytics/AnalyticsRegistration.h"
 #include "services/controllers/ServiceControllersInjector.h"
 #include "services/core/ServiceSettingsReader.h"
 #include "services/core/SmartPath.h"
@@ -138,6 +139,7 @@ void GameBootstrap::InitializeProviders() {
     RegisterMonetisationBalanceTypes(*balanceTypes_);
     RegisterSpawningBalanceTypes(*balanceTypes_);
     RegisterPlayerLifeBalanceTypes(*balanceTypes_);
+    services::RegisterAnalyticsBalanceTypes(*balanceTypes_);
     // The framework's example table ships in the same folder: a model that takes
     // a table makes the provider resolve every file, and an unknown one logs.
     balanceTypes_->Add<framework::ExampleConfig>();

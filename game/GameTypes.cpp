@@ -6,6 +6,7 @@
 #include "game/core/developer/DeveloperTypes.h"
 #include "game/core/state/CloudModelWriter.h"
 #include "game/actors/effects/EffectTypes.h"
+#include "services/analytics/AnalyticsRegistration.h"
 #include "services/cloud/CloudComponents.h"
 
 #include "framework/views/ViewComponents.h"
@@ -164,6 +165,7 @@ void RegisterGameComponents() {
     RegisterSpawningComponents();
     RegisterBuildingComponents();
     services::RegisterCloudComponents();
+    services::RegisterAnalyticsComponents();
     platform::ComponentRegistry::Register<CloudModelWriter>();
     if (Screens().startupComponents) Screens().startupComponents();
 }

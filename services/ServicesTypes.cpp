@@ -2,6 +2,7 @@
 
 #include "platform/runtime/TypeInfo.h"
 #include "services/ads/AdvertisementManager.h"
+#include "services/analytics/AnalyticsRegistration.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/analytics/AppPlatformService.h"
 #include "services/billing/BillingService.h"
@@ -47,6 +48,7 @@ void RegisterServicesTypes(platform::TypeRegistry& registry) {
     // Analytics and its SDK's start-up.
     registry.Register<AppPlatformService>();
     registry.Register<AnalyticsService>();
+    RegisterAnalyticsTypes(registry);
 }
 
 } // namespace services

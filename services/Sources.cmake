@@ -77,6 +77,19 @@ set(HF_SERVICES_SOURCES
   time/TimeServiceBehaviours.cpp
   time/TimeServiceSettings.cpp
   analytics/AnalyticsParam.cpp
+  analytics/AnalyticsRegistration.cpp
+  analytics/controllers/AnalyticsEventsModel.cpp
+  analytics/controllers/AnalyticsSystemController.cpp
+  analytics/controllers/EventAggregationController.cpp
+  analytics/controllers/PauseAnalyticsController.cpp
+  analytics/controllers/ProgressAnalyticsController.cpp
+  analytics/logging/ApplicationLoggerService.cpp
+  analytics/logging/CrashReporters.cpp
+  ads/AdRequestButtons.cpp
+  ads/controllers/MediationAdsExtraParametersController.cpp
+  bridges/BillingSceneController.cpp
+  delivery/AddressablesSceneController.cpp
+  delivery/AssetDeliveryService.cpp
   analytics/AnalyticsService.cpp
   analytics/AnalyticsSettings.cpp
   analytics/AppPlatformAnalyticsBehaviour.cpp

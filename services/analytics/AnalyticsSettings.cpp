@@ -1,4 +1,5 @@
 #include "services/analytics/AnalyticsSettings.h"
+#include "services/analytics/logging/CrashReporters.h"
 
 #include <array>
 
@@ -94,6 +95,7 @@ void RegisterAnalyticsSettingsTypes(ConcreteSettingsTypes& types) {
     types.Register(std::string(AppPlatformServiceSettings::kTypeName), &AppPlatformServiceSettings::Read);
     types.Register(std::string(ProductAnalyticsSettings::kTypeName), &ProductAnalyticsSettings::Read);
     types.Register(std::string(TrackerAnalyticsSettings::kTypeName), &TrackerAnalyticsSettings::Read);
+    types.Register(std::string(AppPlatformCrashReporterSettings::kTypeName), &AppPlatformCrashReporterSettings::Read);
 }
 
 }  // namespace services

@@ -15,6 +15,7 @@
 #include "services/cloud/CloudServiceSettings.h"
 #include "services/cloud/GameServicesSettings.h"
 #include "services/device/AuthenticationServiceSettings.h"
+#include "services/delivery/AssetDeliverySettings.h"
 #include "services/internet/InternetServiceSettings.h"
 #include "services/time/TimeServiceSettings.h"
 
@@ -33,6 +34,7 @@ ConcreteSettingsTypes ConcreteSettingsTypes::Builtin() {
     types.Register(std::string(AuthenticationServiceSettings::kTypeName), &AuthenticationServiceSettings::Read);
     types.Register(std::string(CloudServiceSettings::kTypeName), &CloudServiceSettings::Read);
     RegisterAnalyticsSettingsTypes(types);
+    types.Register(std::string(AssetDeliverySettings::kTypeName), &AssetDeliverySettings::Read);
     types.Register(std::string(EngineBillingSettings::kTypeName), &EngineBillingSettings::Read);
     return types;
 }

@@ -9,6 +9,7 @@ set(HF_TEST_SERVICES_SOURCES
   services/billing/EngineBillingBehaviourTest.cpp
   services/billing/EngineProductConverterTest.cpp
   services/billing/EngineStoreClientTest.cpp
+  services/ads/AdRequestButtonsTest.cpp
   services/ads/AdsBehavioursTest.cpp
   services/ads/AdsRequestPairingPropertyTest.cpp
   services/ads/AdsSettingsTest.cpp
@@ -19,6 +20,12 @@ set(HF_TEST_SERVICES_SOURCES
   services/ads/controller/AdsPreloadedControllerTest.cpp
   services/ads/controller/AdsPreloaderTest.cpp
   services/ads/mediation/MediationAdsBehaviourTest.cpp
+  services/ads/mediation/MediationAdsExtraParametersTest.cpp
+  services/analytics/AnalyticsControllersTest.cpp
+  services/analytics/ApplicationLoggerServiceTest.cpp
+  services/bridges/AdRequestSceneControllerTest.cpp
+  services/bridges/BillingSceneControllerTest.cpp
+  services/delivery/AssetDeliveryServiceTest.cpp
   services/ads/mediation/MediationAdsInitializerTest.cpp
   services/ads/mediation/MediationAdsLoadingTest.cpp
   services/ads/mediation/MediationAdsProfileTest.cpp

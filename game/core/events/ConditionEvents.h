@@ -13,6 +13,7 @@
 #include "framework/events/IEvent.h"
 #include "game/core/events/ConditionType.h"
 #include "platform/runtime/TypeInfo.h"
+#include "services/analytics/events/AccrualEvents.h"
 #include "ui/events/ITriggerEvent.h"
 
 namespace game {
@@ -25,20 +26,9 @@ public:
 HF_TYPE(IConditionEventData, "Survival.Conditions.IConditionEventData", HF_BASES(framework::IEvent),
         .module = "Game")
 
-enum class CurrencyChangeType : std::int32_t { None = -1, Earned = 0, Bought = 1, Spent = 2 };
-
-// What the analytics read of a currency change.
-class ICurrencyChangeEvent : public virtual framework::IEvent {
-public:
-    virtual bool Ignore() const = 0;
-    virtual std::string Name() const = 0;
-    virtual std::int64_t Change() const = 0;
-    virtual CurrencyChangeType ChangeType() const = 0;
-    virtual const std::string& Source() const = 0;
-    virtual std::int64_t Total() const = 0;
-};
-HF_TYPE(ICurrencyChangeEvent, "Survival.Analytics.ICurrencyChangeEvent", HF_BASES(framework::IEvent),
-        .module = "Game")
+// The accrual record and its kinds of change live with the analytics.
+using CurrencyChangeType = services::CurrencyChangeType;
+using ICurrencyChangeEvent = services::IAccrualEvent;
 
 // The shared body of the records: a code fixed by the record class and the value.
 template <ConditionType Code>

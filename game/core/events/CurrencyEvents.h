@@ -35,6 +35,7 @@ public:
     CurrencyChangeType ChangeType() const override { return FlowType; }
     const std::string& Source() const override { return SourceTag; }
     std::int64_t Total() const override { return Balance + Value; }
+    std::int64_t BalanceBefore() const override { return Balance; }
 
 private:
     std::string CurrencyName;
@@ -45,7 +46,7 @@ private:
 };
 HF_RECORD(CurrencyChangedEvent, CurrencyName, Balance, Value, SourceTag, FlowType)
 HF_TYPE(CurrencyChangedEvent, "Survival.Analytics.CurrencyChangedEvent", HF_BASES(ICurrencyChangeEvent),
-        .module = "Game")
+        .module = "Game", .stableName = "Currency Changed")
 
 // A change of the reanimator (drone) count, published before the new count is
 // stored: the count before, new minus old, the kind of change (None for no
@@ -65,6 +66,7 @@ struct PlayerDronesEvent : ICurrencyChangeEvent {
     CurrencyChangeType ChangeType() const override { return Kind; }
     const std::string& Source() const override { return source_; }
     std::int64_t Total() const override { return Balance; }
+    std::int64_t BalanceBefore() const override { return Balance; }
 
     std::int32_t Balance;
     std::int32_t Value;

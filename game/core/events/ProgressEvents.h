@@ -5,7 +5,9 @@
 #include <cstdint>
 
 #include "framework/events/IEvent.h"
+#include "platform/codec/Record.h"
 #include "platform/runtime/TypeInfo.h"
+#include "services/analytics/events/AccrualEvents.h"
 
 namespace game {
 
@@ -21,12 +23,15 @@ struct ExperienceBoostChangedEvent : framework::IEvent {
 HF_TYPE(ExperienceBoostChangedEvent, "Survival.Events.ExperienceBoostChangedEvent", HF_BASES(framework::IEvent),
         .module = "Game")
 
-struct LevelReachedEvent : framework::IEvent {
+struct LevelReachedEvent : services::ILevelEvent {
     HF_EVENT_BODY(LevelReachedEvent)
     explicit LevelReachedEvent(std::int32_t level = 0) : Level(level) {}
+    std::int32_t GetLevel() const override { return Level; }
     std::int32_t Level;
 };
-HF_TYPE(LevelReachedEvent, "Survival.Events.LevelReachedEvent", HF_BASES(framework::IEvent), .module = "Game")
+HF_RECORD(LevelReachedEvent, Level)
+HF_TYPE(LevelReachedEvent, "Survival.Events.LevelReachedEvent", HF_BASES(services::ILevelEvent), .module = "Game",
+        .stableName = "Level Reached")
 
 struct UnlearnedBlueprintsCountEvent : framework::IEvent {
     HF_EVENT_BODY(UnlearnedBlueprintsCountEvent)

@@ -4,7 +4,9 @@
 #include "game/core/events/ConditionEvents.h"
 #include "game/core/manager/ConstantsModel.h"
 #include "game/core/EnemyTemplateRegistry.h"
+#include "game/core/events/CurrencyEvents.h"
 #include "game/core/events/GameEvents.h"
+#include "game/core/events/ProgressEvents.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerInventoryController.h"
 #include "game/core/manager/ProvisionsCounterView.h"
@@ -16,13 +18,18 @@
 #include "game/core/NotificationSchedulerStub.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
+#include "services/analytics/events/AnalyticsEventDescriptors.h"
 
 namespace game {
 
 void RegisterGameManagerTypes(platform::TypeRegistry& registry) {
     registry.Register<IConditionEventData>();
     registry.Register<ITriggerEvent>();
-    registry.Register<ICurrencyChangeEvent>();
+    // Events that analytics aggregates name by their outside names.
+    registry.Register<LevelReachedEvent>();
+    registry.Register<CurrencyChangedEvent>();
+    services::AnalyticsEventDescriptors::Shared().Add<LevelReachedEvent>();
+    services::AnalyticsEventDescriptors::Shared().Add<CurrencyChangedEvent>();
     registry.Register<ISaveSection>();
     registry.Register<GameManager>();
     registry.Register<NamedEventRegistry>();

@@ -76,8 +76,11 @@ public:
     static std::optional<AdRevenueData> RevenueRecord(const platform::MediationAdInfo& info);
     static std::optional<AdFormat> FormatOf(std::string_view label);
 
-private:
+    // The running platform's settings; throws ArgumentError when it has none.
     const MediationPlatformSettings& PlatformSettings() const;
+    platform::IMediationSdk& Sdk() const { return *sdk_; }
+
+private:
     const MediationUnitSettings* FindUnit(const AdPlacement& placement) const;
     // A unit of a known format that is loaded or loading: a preload of it would be refused.
     bool IsKnownUnitBusy(const MediationUnitSettings& unit);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/Engine.h"
 #include "services/ServicesTypes.h"
 #include "services/core/ServiceSettingsReader.h"
 #include "services/core/ServicesManager.h"
@@ -7,6 +8,7 @@
 #include "services/internet/InternetServiceSettings.h"
 #include "services/time/TimeService.h"
 #include "services/time/TimeServiceSettings.h"
+#include "tests/platform/prefs/TemporaryFolder.h"
 #include "tests/services/ServicesTestSupport.h"
 
 namespace services::testing {
@@ -138,6 +140,12 @@ TEST_F(ServiceSettingsTest, EntriesResolveTheirClassAndCacheIt) {
 // The shipped collection: every entry resolves, and the game starts on the
 // device clock without any network.
 TEST_F(ServiceSettingsTest, ShippedSettingsStartTheServicesWithTheLocalClock) {
+    // The content delivery finds its catalogue in the running engine's content folder.
+    platform::testing::TemporaryFolder data;
+    platform::EngineOptions options;
+    options.contentDir = HF_CONTENT_DIR;
+    options.dataDir = data.Path();
+    platform::Engine engine(std::move(options));
     auto collection =
         ServiceSettingsReader(types, settingsTypes).ReadFile(std::string(HF_CONTENT_DIR) + "/settings/services.json");
     ASSERT_FALSE(collection.ServiceSettingsList().empty());
