@@ -146,6 +146,25 @@ TEST_F(WorkbenchWindowTest, StartRunsOnlyWithEveryIngredientAndOncePerPressAfter
     EXPECT_EQ(Count(bench->craftingItemsCollection(), kPlanks), 0u) << "one round's ingredients taken";
 }
 
+TEST_F(WorkbenchWindowTest, NoStartIsOfferedWhoseResultsTheBenchHasNoRoomFor) {
+    MakeBenchCatalog();
+    ExpectError("lists 10 recipes for 9 tabs");
+    OpenWindow();
+    // Another recipe's nails wait in the only result slot: wood would fit by stack room, not by id.
+    Put(bench->rewardItemsCollection(), 0, kNails, 2);
+    Put(Ingredients(), 0, kPlanks, 10);
+    Put(Ingredients(), 1, kNails, 2);
+    Step();
+    ASSERT_EQ(Count(Results(), kNails), 2u);
+    SelectRecipe(1);
+    EXPECT_TRUE(list->HasAllIngredients(*list->selectedBlueprint()));
+    EXPECT_FALSE(list->CanStart(list->selectedBlueprint()));
+    EXPECT_FALSE(Shown(list->startButton.Get()));
+    list->StartPressed();
+    EXPECT_FALSE(bench->IsCrafting());
+    EXPECT_EQ(Count(Ingredients(), kPlanks), 10u) << "a refused start takes nothing";
+}
+
 TEST_F(WorkbenchWindowTest, TheReadyMarkerShowsWaitingResultsOnlyWhileIdle) {
     MakeBenchCatalog();
     ExpectError("lists 10 recipes for 9 tabs");
