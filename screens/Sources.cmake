@@ -107,6 +107,14 @@ list(APPEND HF_screens_SOURCES
   crafting/CraftingWindowBase.cpp
   crafting/CraftingWindowLayoutUI.cpp
   crafting/InventoryCraftHints.cpp
+  # The workbench window: its recipe list and upgrade panel.
+  crafting/workbench/WorkbenchCraftingWindow.cpp
+  crafting/workbench/WorkbenchRecipeList.cpp
+  crafting/workbench/WorkbenchRecipeTab.cpp
+  crafting/workbench/WorkbenchTimeText.cpp
+  crafting/workbench/WorkbenchUpgradeLevelTab.cpp
+  crafting/workbench/WorkbenchUpgradePanel.cpp
+  crafting/workbench/WorkbenchWindowTypes.cpp
 )
 # The loot box window, list and contents popup.
 list(APPEND HF_screens_SOURCES

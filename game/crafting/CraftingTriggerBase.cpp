@@ -26,19 +26,18 @@ std::unique_ptr<ItemCollectionBase> MakeCollection() {
     return collection;
 }
 
-// Slot i of `to` refers to the item of slot i of `from`, as far as both reach.
-void CopySlots(const ItemCollectionBase& from, ItemCollectionBase& to) {
+} // namespace
+
+void CraftingTriggerBase::CopySlots(const ItemCollectionBase& from, ItemCollectionBase& to) {
     const std::uint32_t n = std::min(from.CollectionSize(), to.CollectionSize());
     for (std::uint32_t i = 0; i < n; ++i) to.Item(i).item(from.Item(i).item());
     to.counterDirty = true;
 }
 
-void EmptySlots(ItemCollectionBase& collection) {
+void CraftingTriggerBase::EmptySlots(ItemCollectionBase& collection) {
     for (const auto& slot : collection.Items()) slot->item(nullptr);
     collection.counterDirty = true;
 }
-
-} // namespace
 
 CraftingTriggerBase::CraftingTriggerBase()
     : crafting_(MakeCollection()), reward_(MakeCollection()),

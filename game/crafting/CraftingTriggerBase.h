@@ -91,6 +91,9 @@ protected:
     void SetWindow(ICraftingStationWindow* window);
     // Empties the window's layout and reward slots without events (the items stay here).
     void DetachWindowSlots();
+    // Slot i of `to` refers to the item of slot i of `from`, as far as both reach.
+    static void CopySlots(const ItemCollectionBase& from, ItemCollectionBase& to);
+    static void EmptySlots(ItemCollectionBase& collection);
 
     std::unique_ptr<ItemCollectionBase> crafting_;
     std::unique_ptr<ItemCollectionBase> reward_;

@@ -27,6 +27,7 @@
 #include "game/items/collections/ItemCollectionBase.h"
 #include "game/crafting/CraftingEventStandIns.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
 #include "platform/runtime/Log.h"
 
 namespace game {
@@ -112,11 +113,12 @@ bool WorkbenchController::ResultsFit(const BlueprintEntity& blueprint) {
     return reward_->CanAddItems(blueprint.ResultItems.Items);
 }
 
-bool WorkbenchController::CanCraft() {
-    if (!currentBlueprint_) return false;
+bool WorkbenchController::CanCraft() { return currentBlueprint_ && CanCraft(*currentBlueprint_); }
+
+bool WorkbenchController::CanCraft(const BlueprintEntity& blueprint) {
     // Every result row must fit by id and stack limits, not only slot 0's stack.
-    if (!ResultsFit(*currentBlueprint_)) return false;
-    const auto& rows = currentBlueprint_->RequiredItems.Items;
+    if (!ResultsFit(blueprint)) return false;
+    const auto& rows = blueprint.RequiredItems.Items;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i >= crafting_->CollectionSize()) {
             platform::Log::Error("Collection Too Small", this);
@@ -245,6 +247,7 @@ void WorkbenchController::FinishRound() {
         signal.WorkbenchID = categoryId;
         target->Publish(signal);
     }
+    RefreshWindow();
 }
 
 void WorkbenchController::ProduceElapsedRounds() {
@@ -291,6 +294,7 @@ void WorkbenchController::StartCraftFromWindow(const BlueprintEntity* blueprint,
         StartCraft();
     else
         currentBlueprint_ = nullptr;
+    RefreshWindow();
 }
 
 void WorkbenchController::Upgrade(const std::string& nameWindow) {
@@ -298,7 +302,11 @@ void WorkbenchController::Upgrade(const std::string& nameWindow) {
     saveData_.WorkbenchLevel += 1;
     if (const BlueprintEntity* upgrade = UpgradeOfLevel(saveData_.WorkbenchLevel))
         saveData_.WorkbenchSpeedFactor = upgrade->Config().WorkbenchSpeedFactor;
+    // The price is already paid: the level reaches the disk with it, not at the next save point.
+    WriteSaveData(&saveData_);
     if (containerStorage_) containerStorage_->Save();
+    // The window keeps its panel: it only gets the raised record.
+    if (WindowShowsThis()) BenchWindow()->SetData(MakeWindowData());
 }
 
 void WorkbenchController::SaveAll() {
@@ -489,11 +497,20 @@ void WorkbenchController::RefreshEffect() {
 }
 
 void WorkbenchController::CopyItemsFromUIToDataCollection() {
+    if (BenchWindow()) {
+        // The window shows another workbench: its items are not this one's.
+        if (!WindowShowsThis()) return;
+        CopySlots(BenchWindow()->UpgradeCollection(), *upgrade_);
+    }
     CraftingLayoutTrigger::CopyItemsFromUIToDataCollection();
     if (started_) RefreshEffect();
 }
 
 void WorkbenchController::CopyItemsFromDataCollectionToUI() {
+    if (BenchWindow()) {
+        if (!WindowShowsThis()) return;
+        CopySlots(*upgrade_, BenchWindow()->UpgradeCollection());
+    }
     CraftingLayoutTrigger::CopyItemsFromDataCollectionToUI();
     if (started_) RefreshEffect();
 }
@@ -529,13 +546,88 @@ void WorkbenchController::OnDestroy() {
     Attach(nullptr);
 }
 
+void WorkbenchController::SetWindow() {
+    benchWindow_ = platform::FindObjectOfType<IWorkbenchStationWindow>(true);
+    if (!benchWindow_) {
+        CraftingLayoutTrigger::SetWindow();
+        return;
+    }
+    CraftingTriggerBase::SetWindow(&benchWindow_->StationWindow());
+}
+
+IWorkbenchStationWindow* WorkbenchController::BenchWindow() const { return window() ? benchWindow_ : nullptr; }
+
+bool WorkbenchController::WindowShowsThis() const {
+    IWorkbenchStationWindow* bench = BenchWindow();
+    return bench && bench->NameWorkbench() == GetDisplayName();
+}
+
+CraftingWindowData WorkbenchController::MakeWindowData() {
+    CraftingWindowData data;
+    data.saveData = saveData_;
+    data.category = GetCategory();
+    data.nameWorkbench = GetDisplayName();
+    data.controller = this;
+    // The window may outlive this workbench: every callback checks it still lives.
+    platform::WeakRef<WorkbenchController> self(this);
+    data.callbacks.onStartCraft = [self](const BlueprintEntity* blueprint, const std::string& name) {
+        if (WorkbenchController* bench = self.Get()) bench->StartCraftFromWindow(blueprint, name);
+    };
+    data.callbacks.onUpgrade = [self](const std::string& name) {
+        if (WorkbenchController* bench = self.Get()) bench->Upgrade(name);
+    };
+    data.callbacks.onFinishNow = [self] {
+        if (WorkbenchController* bench = self.Get()) bench->FinishRound();
+    };
+    data.callbacks.onSave = [self] {
+        WorkbenchController* bench = self.Get();
+        if (!bench) return;
+        if (bench->IsWindowBound()) bench->CopyItemsFromUIToDataCollection();
+        bench->SaveAll();
+    };
+    data.callbacks.canCraft = [self](const BlueprintEntity& blueprint) {
+        WorkbenchController* bench = self.Get();
+        return bench && bench->CanCraft(blueprint);
+    };
+    return data;
+}
+
 bool WorkbenchController::OnTriggerUsed(platform::GameObject* player) {
+    if (IWorkbenchStationWindow* bench = BenchWindow()) {
+        // Nothing another workbench left in the upgrade slots comes along.
+        EmptySlots(bench->UpgradeCollection());
+        bench->SetData(MakeWindowData());
+        CraftingLayoutTrigger::OnTriggerUsed(player);
+        return false;
+    }
     CraftingLayoutTrigger::OnTriggerUsed(player);
-    // The window's craft button starts this workbench's round; the window forgets it when it closes.
+    // The layout window's craft button starts this workbench's round; the window forgets it when it closes.
     if (ICraftingStationWindow* shown = window(); shown && IsWindowBound())
         shown->SetStationCraft(
             [this](const BlueprintEntity* blueprint) { StartCraftFromWindow(blueprint, GetDisplayName()); });
     return false;
+}
+
+bool WorkbenchController::OnTriggerUnUsed(platform::GameObject* player) {
+    const bool shown = WindowShowsThis();
+    CraftingLayoutTrigger::OnTriggerUnUsed(player);
+    if (IWorkbenchStationWindow* bench = BenchWindow(); bench && shown) {
+        EmptySlots(bench->UpgradeCollection());
+        CopySlots(*upgrade_, *upgrade_);
+        bench->SetData(CraftingWindowData{});
+    }
+    return false;
+}
+
+void WorkbenchController::RefreshWindow() {
+    if (!started_ || !WindowShowsThis() || !IsWindowBound()) return;
+    IWorkbenchStationWindow* bench = BenchWindow();
+    DetachWindowSlots();
+    EmptySlots(bench->UpgradeCollection());
+    // The window holds a copy of the record: it gets the changed one.
+    bench->SetData(MakeWindowData());
+    CopyItemsFromDataCollectionToUI();
+    window()->ShowForStation(GetCategory(), &ProgressContainer(), this, crafting_.get(), reward_.get());
 }
 
 } // namespace game

@@ -5,9 +5,12 @@
 // result collection, catches up at start the rounds that fell due while the
 // game was closed, and has a level that sets the speed factor of its rounds.
 //
-// Used by the player it opens the scene's layout crafting window on its
-// collections (the crafting trigger base); the window's craft button starts
-// the workbench's own round, as StartCraftFromWindow.
+// Used by the player it opens the scene's workbench window on its collections
+// (the crafting trigger base) and hands it a CraftingWindowData record whose
+// callbacks start, finish and upgrade this workbench; every change it makes
+// while the window shows it is shown again (RefreshWindow). A scene without a
+// workbench window opens the layout crafting window, whose craft button starts
+// the workbench's own round.
 //
 // Its record (WorkbenchSaveData) lives under "NewWorkbenchData_" + the station
 // name; its three data collections are kept by the ContainerStorage on the same
@@ -29,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "game/crafting/IWorkbenchStationWindow.h"
 #include "game/crafting/WorkbenchSaveData.h"
 #include "game/crafting/effects/CraftingEffectState.h"
 #include "platform/codec/Record.h"
@@ -72,6 +76,8 @@ public:
 
     bool IsCrafting() const { return currentBlueprint_ != nullptr; }
     bool CanCraft();
+    // The start test for a recipe: every result row fits, every ingredient row is held.
+    bool CanCraft(const BlueprintEntity& blueprint);
     // Seconds; 0 while idle.
     float GetRoundTime() const;
 
@@ -93,6 +99,11 @@ public:
     void OnDestroy() override;
 
     bool OnTriggerUsed(platform::GameObject* player) override;
+    bool OnTriggerUnUsed(platform::GameObject* player) override;
+    // The workbench window while it is the window of this workbench, else null.
+    IWorkbenchStationWindow* BenchWindow() const;
+    // Shows the window again with this workbench's record and items, when it shows this workbench.
+    void RefreshWindow();
     // Both copy the items, then refresh the effects.
     void CopyItemsFromUIToDataCollection() override;
     void CopyItemsFromDataCollectionToUI() override;
@@ -103,7 +114,12 @@ public:
     // Hands every crafting effect on the object the snapshot of what it crafts.
     void RefreshEffect();
 
+protected:
+    void SetWindow() override;
+
 private:
+    CraftingWindowData MakeWindowData();
+    bool WindowShowsThis() const;
     bool HasTime() const;
     std::int32_t Now() const;
     framework::EventManager* Bus() const;
@@ -127,6 +143,8 @@ private:
     void RefreshMarker();
 
     std::unique_ptr<ItemCollectionBase> upgrade_;
+    // Valid while window() is: the base's weak reference says whether the window lives.
+    IWorkbenchStationWindow* benchWindow_ = nullptr;
     platform::WeakRef<ContainerStorage> containerStorage_;
     platform::WeakRef<ProductionStateView> marker_;
     // Every effect on the object (a station may show a spinner and a fire at once).

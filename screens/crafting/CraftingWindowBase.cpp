@@ -147,11 +147,14 @@ void CraftingWindowBase::UseFreshOwnContainer() {
     own_ = std::move(fresh);
 }
 
+std::string CraftingWindowBase::LayoutCollectionName() { return GetGameObject().Name() + " Layout"; }
+std::string CraftingWindowBase::RewardCollectionName() { return GetGameObject().Name() + " Rewards"; }
+
 void CraftingWindowBase::Awake() {
-    layout_->collectionName = GetGameObject().Name() + " Layout";
+    layout_->collectionName = LayoutCollectionName();
     layout_->InitialCollectionSize(layoutSlots);
     layout_->Awake();
-    reward_->collectionName = GetGameObject().Name() + " Rewards";
+    reward_->collectionName = RewardCollectionName();
     reward_->InitialCollectionSize(rewardSlots);
     reward_->Awake();
 

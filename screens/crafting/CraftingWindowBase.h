@@ -133,6 +133,9 @@ public:
     void GiveCraftResult(CraftInfo& craftInfo) override;
 
 protected:
+    // The names the window's two collections are found by.
+    virtual std::string LayoutCollectionName();
+    virtual std::string RewardCollectionName();
     virtual void OnCraftSucceeded(CraftInfo& craftInfo);
     virtual void OnCraftStarted(CraftInfo& craftInfo);
     virtual void OnCraftFailed(CraftInfo& craftInfo);

@@ -52,6 +52,7 @@
 #include "screens/crafting/CraftingWindowBase.h"
 #include "game/crafting/CraftingLayoutTrigger.h"
 #include "screens/crafting/CraftingWindowLayoutUI.h"
+#include "screens/crafting/workbench/WorkbenchWindowTypes.h"
 
 namespace game::inventory {
 
@@ -105,6 +106,7 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<CraftingWindowLayoutUI>();
     registry.Register<CraftingTriggerBase>();
     registry.Register<CraftingLayoutTrigger>();
+    RegisterWorkbenchWindowTypes(registry);
 }
 
 void RegisterInventoryUiComponents() {
@@ -135,6 +137,7 @@ void RegisterInventoryUiComponents() {
         platform::ComponentRegistry::RegisterMessage<CraftingWindowLayoutUI>("CloseClicked",
                                                                              &CraftingWindowLayoutUI::CloseClicked);
     platform::ComponentRegistry::Register<CraftingLayoutTrigger>();
+    RegisterWorkbenchWindowComponents();
     platform::ComponentRegistry::Register<ConfirmationDialog>();
     platform::ComponentRegistry::Register<IntValDialog>();
     platform::ComponentRegistry::Register<ItemIntValDialog>();

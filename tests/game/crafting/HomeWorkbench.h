@@ -7,7 +7,10 @@
 #include <thread>
 
 #include "game/GameBootstrap.h"
+#include "game/crafting/BlueprintEntity.h"
 #include "game/crafting/WorkbenchController.h"
+#include "screens/crafting/workbench/WorkbenchCraftingWindow.h"
+#include "screens/crafting/workbench/WorkbenchRecipeList.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "services/time/TimeService.h"
@@ -33,6 +36,20 @@ inline game::WorkbenchController* HomeWorkbench(BootedGame& game) {
     if (!bench) return nullptr;
     game.Engine().StepFrames(2);
     return bench;
+}
+
+// The player uses the workbench, picks the recipe's tab and presses start;
+// false when the window did not show the recipe.
+inline bool StartAtWindow(game::WorkbenchController& bench, std::int32_t blueprintId) {
+    bench.OnTriggerUsed(nullptr);
+    auto* window = dynamic_cast<game::WorkbenchCraftingWindow*>(bench.BenchWindow());
+    game::WorkbenchRecipeList* list = window && window->IsShown() ? window->recipeList.Get() : nullptr;
+    if (!list) return false;
+    for (const auto& tab : list->tabs)
+        if (tab && tab->CurrentBlueprint() && tab->CurrentBlueprint()->BlueprintId == blueprintId) tab->Press();
+    if (!list->selectedBlueprint() || list->selectedBlueprint()->BlueprintId != blueprintId) return false;
+    list->StartPressed();
+    return true;
 }
 
 } // namespace gametest

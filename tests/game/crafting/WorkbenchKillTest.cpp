@@ -67,12 +67,8 @@ std::uint32_t Count(const game::ItemCollectionBase& collection, std::uint32_t id
             planks.CurrentStackSize(kPlanksLaid);
             bench->craftingItemsCollection().SetItem(0, &planks);
             // The player uses the workbench: its window shows the planks and starts the round.
-            bench->OnTriggerUsed(nullptr);
-            auto* window = dynamic_cast<game::CraftingWindowBase*>(bench->window());
-            if (window && window->IsShown() && window->CurrentBlueprint() &&
-                window->CurrentBlueprint()->BlueprintId == kBench) {
+            if (StartAtWindow(*bench, kBench)) {
                 report = 'C';
-                window->CraftClicked();
                 game.Engine().StepFrames(2);
                 if (bench->IsCrafting() && Count(bench->craftingItemsCollection(), kPlanks) == kPlanksLaid - 3) {
                     game.Engine().SetFocus(false);  // going to the background: a save point

@@ -94,7 +94,7 @@ TEST_F(HudContentTest, EscapeLeavesBuildingThenClosesTheBagThenAsksAndExitSavesA
     ExitHeard heard;
     game::GameCore::Instance()->Bus()->Subscribe<game::hud::ApplicationExitEvent>(&heard, &ExitHeard::On);
     EXPECT_EQ(Named("InventoryWindow")->GetComponent<game::hud::ClosablePopup>()->priority, 1);
-    EXPECT_EQ(Named("CraftingLayoutWindow")->GetComponent<game::hud::ClosablePopup>()->priority, 2);
+    EXPECT_EQ(Named("WorkbenchCraftingWindow")->GetComponent<game::hud::ClosablePopup>()->priority, 2);
     auto* exitPopup = platform::FindObjectOfType<game::hud::ExitConfirmPopup>();
     ASSERT_NE(exitPopup, nullptr);
 

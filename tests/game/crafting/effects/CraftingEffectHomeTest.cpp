@@ -57,11 +57,7 @@ bool StartRound(BootedGame& game, game::WorkbenchController& bench, std::uint32_
     game::InventoryItemBase& laid = items->InstantiateItemView(kPlanks);
     laid.CurrentStackSize(planks);
     bench.craftingItemsCollection().SetItem(0, &laid);
-    bench.OnTriggerUsed(nullptr);
-    auto* window = dynamic_cast<game::CraftingWindowBase*>(bench.window());
-    if (!window || !window->IsShown() || !window->CurrentBlueprint() || window->CurrentBlueprint()->BlueprintId != kBench)
-        return false;
-    window->CraftClicked();
+    if (!StartAtWindow(bench, kBench)) return false;
     game.Engine().StepFrames(2);
     return bench.IsCrafting();
 }
