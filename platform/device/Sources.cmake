@@ -12,4 +12,6 @@ set(HF_device_SOURCES
   device/AnalyticsSdks.cpp
   device/StoreBillingStandIn.cpp
   device/LocalNotificationCentre.cpp
+  device/FreeSpaceProbe.cpp
+  device/PromptAvailability.cpp
 )

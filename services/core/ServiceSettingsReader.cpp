@@ -15,8 +15,12 @@
 #include "services/cloud/CloudServiceSettings.h"
 #include "services/cloud/GameServicesSettings.h"
 #include "services/device/AuthenticationServiceSettings.h"
+#include "services/device/AuthenticationSettings.h"
+#include "services/device/CheckSpaceServiceSettings.h"
+#include "services/device/UserAgreementSettings.h"
 #include "services/internet/InternetServiceSettings.h"
 #include "services/time/TimeServiceSettings.h"
+#include "services/version/CheckVersionServiceSettings.h"
 
 namespace services {
 
@@ -34,6 +38,11 @@ ConcreteSettingsTypes ConcreteSettingsTypes::Builtin() {
     types.Register(std::string(CloudServiceSettings::kTypeName), &CloudServiceSettings::Read);
     RegisterAnalyticsSettingsTypes(types);
     types.Register(std::string(EngineBillingSettings::kTypeName), &EngineBillingSettings::Read);
+    // The start-up gates.
+    types.Register(std::string(UserAgreementSettings::kTypeName), &UserAgreementSettings::Read);
+    types.Register(std::string(CheckSpaceServiceSettings::kTypeName), &CheckSpaceServiceSettings::Read);
+    types.Register(std::string(AuthenticationSettings::kTypeName), &AuthenticationSettings::Read);
+    types.Register(std::string(CheckVersionServiceSettings::kTypeName), &CheckVersionServiceSettings::Read);
     return types;
 }
 
