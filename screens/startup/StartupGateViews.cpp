@@ -4,6 +4,7 @@
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
 #include "services/core/ServiceLoadingPanel.h"
 #include "services/core/ServicesErrorPanel.h"
 
