@@ -93,6 +93,12 @@ void CheckVersionService::Inject(ServicesManager& servicesManager) {
 
 platform::Task<bool> CheckVersionService::Initialize() {
     auto alive = LivenessToken();
+    // Nothing to ask: pass in this frame, so that the services after this one
+    // (the time service among them) start as early as without the check.
+    if (State() == ServiceState::Null && url_.empty()) {
+        SetState(ServiceState::Success);
+        co_return true;
+    }
     co_await platform::Yield();
     if (!alive->load()) co_return false;
     if (State() != ServiceState::Null) co_return State() == ServiceState::Success;

@@ -5,7 +5,7 @@
 // build may run (also for an empty address, a document without the key or a
 // document that cannot be read, which is logged); Null means no answer came,
 // so a later initialisation asks again. It never passes through
-// Initialization.
+// Initialization. Without an address it passes at once, in the same frame.
 //
 // Versions compare part by part as numbers; a missing part counts as 0, so
 // "2.1" is not below "2.0.1" (texts with different numbers of parts still log

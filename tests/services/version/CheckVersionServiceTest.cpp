@@ -113,7 +113,9 @@ TEST_F(CheckVersionServiceTest, TheAnswerOfTheDocument) {
 
 TEST_F(CheckVersionServiceTest, NoAddressAndNoServer) {
     StartWith("");
-    EXPECT_TRUE(Check());
+    auto now = Get<CheckVersionService>().Initialize();
+    ASSERT_TRUE(now.IsCompleted()) << "nothing to ask: the next services start in the same frame";
+    EXPECT_TRUE(now.Result());
     EXPECT_EQ(Get<CheckVersionService>().State(), ServiceState::Success);
 
     // An address where nothing answers: Null, and the next initialisation asks again.
