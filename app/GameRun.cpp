@@ -14,6 +14,7 @@
 #include "game/GameBootstrap.h"
 #include "game/core/developer/DeveloperMode.h"
 #include "platform/assets/ContentFolder.h"
+#include "platform/device/PromptAvailability.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/InputScript.h"
@@ -183,6 +184,9 @@ int RunGame(const AppOptions& options, const std::filesystem::path& dataFolder,
     // A headless run is the same run however fast the machine: its dates
     // (below) and its delays follow the frames, not the wall clock.
     HeadlessDelays delays(options.headless);
+    // Only a window can ask the player the start-up's questions (the terms,
+    // the sign-in choice); a run without one takes their settings' answers.
+    platform::ScopedPromptAvailability prompts(!options.headless);
     // A run in a process that ran the game before draws what a new process would.
     Random::InitState(0);
     auto prefs = SqlitePreferences::OpenInFolder(dataFolder);

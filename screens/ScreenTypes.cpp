@@ -7,6 +7,7 @@
 #include "screens/lootbox/LootboxScreenTypes.h"
 #include "screens/mail/MailScreenTypes.h"
 #include "screens/startup/CloudInitialSceneLoader.h"
+#include "screens/startup/StartupGateViews.h"
 #include "screens/worldmap/WorldMapTypes.h"
 
 namespace game::screens {
@@ -18,6 +19,7 @@ void RegisterTypes(platform::TypeRegistry& registry) {
     lootbox::RegisterLootboxScreenTypes(registry);
     mail::RegisterMailScreenTypes(registry);
     worldmap::RegisterWorldMapTypes(registry);
+    ::ui::RegisterStartupGateTypes(registry);
 }
 
 void RegisterComponents() {
@@ -31,6 +33,7 @@ void RegisterComponents() {
 void RegisterStartupComponents() {
     ::ui::RegisterStartupComponents();
     ::ui::RegisterCloudViewComponents();
+    ::ui::RegisterStartupGateComponents();
 }
 
 }  // namespace

@@ -53,6 +53,9 @@ list(APPEND HF_screens_SOURCES
 list(APPEND HF_screens_SOURCES
   startup/CloudInitialSceneLoader.cpp
   startup/InitialSceneLoader.cpp
+  startup/StartupGateControllers.cpp
+  startup/StartupGateView.cpp
+  startup/StartupGateViews.cpp
 )
 # The inventory screens.
 list(APPEND HF_screens_SOURCES

@@ -13,7 +13,10 @@
 #include "services/core/FinallyInitializedService.h"
 #include "services/core/GameEngineEventListener.h"
 #include "services/core/ServiceStatusInfo.h"
+#include "services/device/AuthenticationManagerService.h"
 #include "services/device/AuthenticationService.h"
+#include "services/device/CheckSpaceService.h"
+#include "services/device/UserAgreementService.h"
 #include "services/internet/InternetService.h"
 #include "services/notifications/NotificationService.h"
 #include "services/startup/LeaderboardsProviderService.h"
@@ -21,6 +24,7 @@
 #include "services/startup/PermissionService.h"
 #include "services/startup/StartupSignalService.h"
 #include "services/time/TimeService.h"
+#include "services/version/CheckVersionService.h"
 
 namespace services {
 
@@ -32,6 +36,11 @@ void RegisterServicesTypes(platform::TypeRegistry& registry) {
     registry.Register<DestroyOnWake>();
     registry.Register<ServiceStatusInfo>();
     registry.Register<InternetService>();
+    // The start-up gates.
+    registry.Register<UserAgreementService>();
+    registry.Register<CheckSpaceService>();
+    registry.Register<AuthenticationManagerService>();
+    registry.Register<CheckVersionService>();
     registry.Register<TimeService>();
     registry.Register<OnlineServicesCoreService>();
     registry.Register<PermissionService>();

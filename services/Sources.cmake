@@ -54,6 +54,21 @@ set(HF_SERVICES_SOURCES
   core/GameEngineEventListener.cpp
   core/OutsideClassNameLibrary.cpp
   core/Service.cpp
+  core/ServicesErrorPanel.cpp
+  device/AuthenticationBehaviourTypes.cpp
+  device/AuthenticationManagerService.cpp
+  device/AuthenticationSettings.cpp
+  device/CheckSpaceService.cpp
+  device/CheckSpaceServiceSettings.cpp
+  device/DummyAuthenticationBehaviour.cpp
+  device/PlayerAnswerWait.cpp
+  device/ProviderAuthenticationBehaviours.cpp
+  device/StoredDeviceRecord.cpp
+  device/UserAgreementService.cpp
+  device/UserAgreementSettings.cpp
+  version/CheckVersionService.cpp
+  version/CheckVersionServiceSettings.cpp
+  version/JsonDictionary.cpp
   notifications/NotificationService.cpp
   startup/StartupSignalService.cpp
   core/ResultTasks.cpp

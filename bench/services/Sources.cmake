@@ -4,4 +4,5 @@ set(HF_BENCH_services_SOURCES
   services/ads/MediationRequestBench.cpp
   services/cloud/CloudStartupSyncBench.cpp
   services/analytics/AnalyticsPushBench.cpp
+  services/device/StartupGatesBench.cpp
 )

@@ -14,4 +14,6 @@ set(HF_device_SOURCES
   device/LocalNotificationCentre.cpp
   device/DesktopContentSystem.cpp
   device/ScriptedContentSystem.cpp
+  device/FreeSpaceProbe.cpp
+  device/PromptAvailability.cpp
 )

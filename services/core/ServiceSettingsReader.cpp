@@ -16,8 +16,12 @@
 #include "services/cloud/GameServicesSettings.h"
 #include "services/device/AuthenticationServiceSettings.h"
 #include "services/delivery/AssetDeliverySettings.h"
+#include "services/device/AuthenticationSettings.h"
+#include "services/device/CheckSpaceServiceSettings.h"
+#include "services/device/UserAgreementSettings.h"
 #include "services/internet/InternetServiceSettings.h"
 #include "services/time/TimeServiceSettings.h"
+#include "services/version/CheckVersionServiceSettings.h"
 
 namespace services {
 
@@ -36,6 +40,11 @@ ConcreteSettingsTypes ConcreteSettingsTypes::Builtin() {
     RegisterAnalyticsSettingsTypes(types);
     types.Register(std::string(AssetDeliverySettings::kTypeName), &AssetDeliverySettings::Read);
     types.Register(std::string(EngineBillingSettings::kTypeName), &EngineBillingSettings::Read);
+    // The start-up gates.
+    types.Register(std::string(UserAgreementSettings::kTypeName), &UserAgreementSettings::Read);
+    types.Register(std::string(CheckSpaceServiceSettings::kTypeName), &CheckSpaceServiceSettings::Read);
+    types.Register(std::string(AuthenticationSettings::kTypeName), &AuthenticationSettings::Read);
+    types.Register(std::string(CheckVersionServiceSettings::kTypeName), &CheckVersionServiceSettings::Read);
     return types;
 }
 

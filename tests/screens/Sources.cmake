@@ -3,6 +3,7 @@ set(HF_TEST_screens_SOURCES
   screens/cloud/CloudViewsTest.cpp
   screens/startup/CloudStartSceneTest.cpp
   screens/startup/StartSceneLoadersTest.cpp
+  screens/startup/StartupGatesSceneTest.cpp
   screens/inventory/ItemCollectionSlotUITest.cpp
   screens/inventory/InventoryUIDragUtilityTest.cpp
   screens/inventory/DialogsTest.cpp

@@ -52,6 +52,11 @@ set(HF_TEST_SERVICES_SOURCES
   services/core/ServicesManagerTest.cpp
   services/core/SmartPathTest.cpp
   services/device/AuthenticationServiceTest.cpp
+  services/device/AuthenticationManagerServiceTest.cpp
+  services/device/CheckSpaceServiceTest.cpp
+  services/device/StartupGatesPropertyTest.cpp
+  services/device/UserAgreementServiceTest.cpp
+  services/version/CheckVersionServiceTest.cpp
   services/internet/InternetServiceTest.cpp
   services/StartupTest.cpp
   services/time/TimeServiceTest.cpp
