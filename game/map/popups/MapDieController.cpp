@@ -41,7 +41,8 @@ void MapDieController::Unsubscribe() {
 void MapDieController::RememberDeath(const LocationsId& currentLocation) {
     if (!GetModel()) return;
     GetModel()->SetDeathLocation(currentLocation);
-    DeathLocationChanged.Invoke(std::optional<LocationsId>(currentLocation));
+    // The marker rule holds from the start: only timed locations carry it.
+    DeathLocationChanged.Invoke(DeathLocation());
     Moved.Invoke(LocationsId(kHome), MoveType::Stay);
 }
 

@@ -7,6 +7,9 @@
 // The map controller drives it: RememberDeath after a respawn at home,
 // OnLocationEntered and OnLocationExpired from its own hooks. A reanimation
 // (PlayerRestoredEvent) returns the map position to the death location.
+// DeathLocationChanged carries the marked location (DeathLocation), so a
+// place without a lifetime is saved but never marked, also right after the
+// death.
 //
 // The respawn happens in a location scene, while the map is not loaded, so
 // the map also catches up when it opens: TakeUnseenRespawn compares the death

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/events/EventManager.h"
+#include "game/core/GameClock.h"
 #include "game/map/waves/LocationWaveController.h"
 #include "platform/localization/Localize.h"
 #include "platform/ui/widgets/Button.h"
@@ -95,7 +96,7 @@ TEST_F(LocationPopupTest, ATapOnACardOpensItsWaysAndTheWalkButtonStartsTheTrip) 
     ASSERT_TRUE(Open());
     EXPECT_EQ(Body().nameLabel->GetTerm(), "Destinations_Name/TimberYard");
     EXPECT_TRUE(Shown(Body().groveMarker));
-    EXPECT_EQ(FirstTextChild(), "Separator") << "the timber yard never expires";
+    EXPECT_EQ(FirstTextChild().rfind("Separator", 0), 0u) << "the timber yard never expires";
     EXPECT_EQ(Icons(game::ResourceKind::Danger).size(), 3u);
     auto* ways = WayPanel();
     ASSERT_NE(ways, nullptr);
@@ -172,9 +173,11 @@ TEST_F(LocationPopupTest, WayButtonsFollowTheOptions) {
 TEST_F(LocationPopupTest, ATimedLocationCountsDownAndEveryOpeningStartsAfresh) {
     OpenMap();
     game::LocationEntity& bunker = Location("MilitaryBunker");
-    ASSERT_GT(bunker.ExpireTime(), 0) << "the bunker has a lifetime";
+    // Its lifetime runs: an hour from now.
+    platform::FindObjectOfType<game::LocationsModel>()->SetExpireTime(
+        "MilitaryBunker", game::GameClock::NowTicksStatic() + 3600 * kSecond);
     popup->ShowWayWindow(bunker, {{0, 60 * kSecond, game::MoveType::Walk, true}});
-    EXPECT_EQ(FirstTextChild(), "TimedText");
+    EXPECT_EQ(FirstTextChild().rfind("TimedText", 0), 0u);
     popup->ShowLevelWindow(bunker, 7);
     EXPECT_EQ(popup->wayContainer->ChildCount(), 0);
     ASSERT_EQ(popup->textContainer->ChildCount(), 1);

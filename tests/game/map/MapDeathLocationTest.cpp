@@ -40,6 +40,14 @@ HF_TYPE(AppearLog, "Tests.Game.Map.AppearLog", HF_BASES(platform::Object))
 class MapDeathLocationTest : public LocationViewsWorld {
 protected:
     game::MapDieModel* Model() { return platform::FindObjectOfType<game::MapDieModel>(); }
+    // A location with a lifetime that the map shows.
+    std::string TimedWithViews() {
+        for (const auto& location : locations->Locations())
+            if (location->Config().MinTimeDestroy != 0 && ui->ModelView(location->LocationId()))
+                return location->LocationId();
+        ADD_FAILURE() << "the shipped map shows no timed location";
+        return "MilitaryBunker";
+    }
     std::string Current() { return map->CurrentLocation().LocationsId.Id; }
 };
 
@@ -48,12 +56,13 @@ TEST_F(MapDeathLocationTest, ADeathIsSavedAndMarkedOnlyAtTimedLocations) {
         const char* died;
         std::optional<std::string> marker;
     };
+    OpenMap();
+    const std::string timed = TimedWithViews();
     const Row rows[] = {
-        {"MilitaryBunker", "MilitaryBunker"},  // a lifetime of two hours
-        {"TimberYard", std::nullopt},           // no lifetime: saved, not marked
+        {timed.c_str(), timed},        // a lifetime: saved and marked
+        {"TimberYard", std::nullopt},  // no lifetime: saved, not marked
         {"HomeLocation", std::nullopt},
     };
-    OpenMap();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.died);
         die->RememberDeath(row.died);
@@ -124,7 +133,8 @@ TEST_F(MapDeathLocationTest, AnUnknownDeathLocationShowsNoMarker) {
 // puts the player at home and marks the place of death; it survives a restart.
 TEST_F(MapDeathLocationTest, ARespawnWhileTheMapWasClosedIsCaughtUpWhenItOpens) {
     OpenMap();
-    map->MoveTo("MilitaryBunker", game::MoveType::Stay);
+    const std::string timed = TimedWithViews();
+    map->MoveTo(timed, game::MoveType::Stay);
     game::PlayerDeathController* death = game::PlayerDeathController::Instance();
     ASSERT_NE(death, nullptr);
     ASSERT_NE(death->Data(), nullptr);
@@ -139,7 +149,7 @@ TEST_F(MapDeathLocationTest, ARespawnWhileTheMapWasClosedIsCaughtUpWhenItOpens) 
     ShowMap();
     EXPECT_EQ(Current(), "HomeLocation");
     ASSERT_TRUE(map->DeathLocation().has_value());
-    EXPECT_EQ(map->DeathLocation()->Id, "MilitaryBunker");
+    EXPECT_EQ(map->DeathLocation()->Id, timed);
     EXPECT_NE(ui->DeathMarker(), -1);
     game::PrefsStore::Save();
     Frames(2);
