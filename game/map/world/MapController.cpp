@@ -78,12 +78,15 @@ void MapController::Initialize() {
     });
     const bool travelling = waves->FindWave(kPlayerMove) != nullptr;
     locations->SetUp();
-    if (travelling) return;
-    MapDieController* die = die_.Get();
-    if (die && die->TakeUnseenRespawn())
-        die->RememberDeath(GetModel()->CurrentLocation());
-    else
-        MoveTo(GetModel()->CurrentLocation(), MoveType::Stay);
+    if (!travelling) {
+        MapDieController* die = die_.Get();
+        if (die && die->TakeUnseenRespawn())
+            die->RememberDeath(GetModel()->CurrentLocation());
+        else
+            MoveTo(GetModel()->CurrentLocation(), MoveType::Stay);
+    }
+    started_ = true;
+    Started.Invoke();
 }
 
 void MapController::OnPlayerRevived() {

@@ -60,6 +60,10 @@ public:
     platform::Event<std::optional<platform::Vector2>> FocusRequested;
     // The map's death location was set or cleared (forwarded from the death controller).
     platform::Event<const std::optional<LocationsId>&> DeathLocationChanged;
+    // Raised once the map has set up its locations and placed the player
+    // (views initialised before that build on it).
+    platform::Event<> Started;
+    bool IsStarted() const { return started_; }
 
     // The location that carries the death marker (none without a death controller).
     std::optional<LocationsId> DeathLocation() const;
@@ -82,6 +86,7 @@ private:
     platform::WeakRef<MapDieController> die_;
     platform::WeakRef<PlayerDeathController> playerDeath_;
     bool subscribed_ = false;
+    bool started_ = false;
 };
 HF_TYPE(MapController, "Scripts.Map.MVC.Controller.MapController", HF_BASES(framework::SceneController<MapModel>),
         .module = "Game")

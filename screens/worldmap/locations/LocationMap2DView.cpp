@@ -10,6 +10,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/localization/Localize.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
@@ -177,7 +178,18 @@ void LocationMap2DView::Place() {
     const platform::Vector3 world = model->GetTransform().Position();
     platform::Vector3 screen = camera->WorldToScreenPoint(world);
     screen.z = 0;
-    GetTransform().SetPosition(screen);
+    platform::Transform& own = GetTransform();
+    platform::RectTransform* rect = GetGameObject().GetComponent<platform::RectTransform>();
+    if (rect && own.Parent()) {
+        // The rectangle drives the local position: move its anchored position by what is missing.
+        rect->Sync();
+        const platform::Vector3 wanted = own.Parent()->InverseTransformPoint(screen);
+        const platform::Vector3 now = own.LocalPosition();
+        rect->SetAnchoredPosition(rect->AnchoredPosition() + platform::Vector2{wanted.x - now.x, wanted.y - now.y});
+        rect->Sync();
+    } else {
+        own.SetPosition(screen);
+    }
     const float scale = ScaleAt((world - referencePoint).Magnitude());
     GetTransform().SetLocalScale({scale, scale, scale});
 }

@@ -42,8 +42,20 @@ void LocationsUIController::Initialize() {
     if (framework::UIContainer* container = Parent())
         indicatorController_ =
             game::views::ControllerTree::GetRoot(*container).FindPanelRecursive<LocationIndicatorUIController>();
+    MapController* map = Map();
+    if (map && !map->IsStarted()) {
+        if (!waitingForMap_) map->Started.Add({this, &LocationsUIController::Build});
+        waitingForMap_ = true;
+        return;
+    }
+    Build();
+}
+
+void LocationsUIController::Build() {
+    // The Started listener stays (the event is raised once; the delegate is weak).
     LocationsController* locations = Locations();
-    if (!locations) return;
+    if (built_ || !locations) return;
+    built_ = true;
     locations->AnnounceEnterableLocation();
     for (const auto& location : locations->Locations()) OnLocationChanged(*location);
     for (const auto& location : locations->Locations()) RefreshLocation(*location);
@@ -80,7 +92,8 @@ void LocationsUIController::Unsubscribe() {
 }
 
 void LocationsUIController::OnLocationChanged(LocationEntity& location) {
-    if (location.GetLocationType() == LocationType::FloorLocation) return;
+    // Before the first build the map is still setting up; the build reads the outcome.
+    if (!built_ || location.GetLocationType() == LocationType::FloorLocation) return;
     const std::string& id = location.LocationId();
     if (location.State() == LocationState::IsNotActive) {
         if (const auto found = indicators_.find(id); found != indicators_.end()) {
@@ -212,6 +225,7 @@ void LocationsUIController::RemoveMarker(std::int32_t& marker) {
 }
 
 void LocationsUIController::OnCurrentLocationChanged(const CurrentLocationEntity& current) {
+    if (!built_) return;
     LocationMap3DView* model = ModelView(current.LocationsId.Id);
     if (!model) return;
     RemoveMarker(stayMarker_);
@@ -221,6 +235,7 @@ void LocationsUIController::OnCurrentLocationChanged(const CurrentLocationEntity
 }
 
 void LocationsUIController::OnDeathLocationChanged(const std::optional<LocationsId>& id) {
+    if (!built_) return;
     LocationMap3DView* model = id ? ModelView(id->Id) : nullptr;
     RemoveMarker(deathMarker_);
     if (!model) return;

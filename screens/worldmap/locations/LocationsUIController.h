@@ -8,6 +8,9 @@
 // location where the player stands and the death marker on the location
 // where the player died (indicators of the map's indicator panel), and turns
 // the card buttons into calls on the map controller.
+//
+// The panel may be initialised before the map controller has set up its
+// locations; it then builds when the map reports it has started.
 
 #include <cstdint>
 #include <map>
@@ -71,6 +74,8 @@ protected:
 private:
     LocationsController* Locations() const { return IControllerHandler<LocationsController>::GetController(); }
     MapController* Map() const { return IControllerHandler<MapController>::GetController(); }
+    // The first build, once the map has set up its locations.
+    void Build();
     platform::GameObject* CreateLocationViews(LocationEntity& location);
     void AddLocationIndicator(LocationEntity& location, platform::GameObject& model);
     void RemoveMarker(std::int32_t& marker);
@@ -82,6 +87,8 @@ private:
     std::int32_t deathMarker_ = -1;
     platform::WeakRef<LocationIndicatorUIController> indicatorController_;
     bool subscribed_ = false;
+    bool built_ = false;
+    bool waitingForMap_ = false;
 };
 HF_TYPE(LocationsUIController, "Scripts.Map.MVC.View.LocationsUIController", HF_BASES(framework::UIPanel),
         .module = "Game")

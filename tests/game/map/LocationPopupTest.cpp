@@ -10,12 +10,19 @@
 
 #include "framework/events/EventManager.h"
 #include "game/core/GameClock.h"
+#include "platform/engine/Camera.h"
 #include "game/map/waves/LocationWaveController.h"
+#include "platform/input/InputEvent.h"
+#include "platform/input/InputScriptPlayer.h"
+#include "platform/input/InputSystem.h"
 #include "platform/localization/Localize.h"
+#include "platform/ui/events/EventData.h"
+#include "platform/ui/events/EventSystem.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/worldmap/locations/LocationMap2DView.h"
+#include "screens/worldmap/locations/LocationMap3DView.h"
 #include "screens/worldmap/popup/InfoIconPopupView.h"
 #include "screens/worldmap/popup/LocationWindowPopupView.h"
 #include "screens/worldmap/popup/LocationWindowSpawnView.h"
@@ -65,6 +72,33 @@ protected:
         platform::Transform* ways = popup->wayContainer.Get();
         if (!ways || ways->ChildCount() == 0) return nullptr;
         return ways->GetChild(0)->GetGameObject().GetComponent<game::worldmap::WayPanelButtonsView>();
+    }
+    // A press and release at the object's place on the screen, as the window sends them.
+    void Tap(const std::string& name) {
+        const auto at = platform::LocateOnScreen(name);
+        ASSERT_TRUE(at.has_value()) << name;
+        for (bool down : {true, false}) {
+            platform::InputEvent e;
+            e.kind = platform::InputEvent::Kind::MouseButton;
+            e.button = 0;
+            e.down = down;
+            e.position = *at;
+            platform::InputSystem::Current().Queue(e);
+            Frames(1);
+        }
+    }
+    std::string HitAt(const std::string& name) {
+        const auto at = platform::LocateOnScreen(name);
+        platform::EventSystem* events = platform::EventSystem::current();
+        if (!at || !events) return "none";
+        platform::PointerEventData pointer;
+        pointer.position = *at;
+        std::vector<platform::RaycastResult> hits;
+        events->RaycastAll(pointer, hits);
+        if (hits.empty() || !hits.front().gameObject) return "nothing";
+        const platform::GameObject& hit = *hits.front().gameObject;
+        const platform::Transform* parent = hit.GetTransform().Parent();
+        return (parent ? parent->GetGameObject().Name() + "/" : std::string()) + hit.Name();
     }
     std::string FirstTextChild() {
         platform::Transform* texts = popup->textContainer.Get();
@@ -119,6 +153,26 @@ TEST_F(LocationPopupTest, ATapOnACardOpensItsWaysAndTheWalkButtonStartsTheTrip) 
     EXPECT_NE(waves->FindWave(game::MapController::kPlayerMove), nullptr);
     Frames(2);
     EXPECT_EQ(ui->StayMarker(), -1) << "the stay marker leaves with the trip";
+}
+
+TEST_F(LocationPopupTest, TapsOnTheScreenOpenThePopupAndStartTheWalk) {
+    OpenMap();
+    // A walkable location whose card is the one under its own tap point.
+    std::string id;
+    for (const auto& location : locations->Locations()) {
+        const std::string name = location->LocationId() + "_new/ViewButton#0";
+        if (location->IsCanWalk() && !location->IsCanEnter() && platform::LocateOnScreen(name) && HitAt(name) == location->LocationId() + "_new/ViewButton") {
+            id = location->LocationId();
+            break;
+        }
+    }
+    ASSERT_FALSE(id.empty()) << "no card of the opening view can be tapped";
+    Tap(id + "_new/ViewButton#0");
+    ASSERT_TRUE(Open());
+    Tap("WalkButton");
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(map->CurrentLocation().MoveType, game::MoveType::Walk);
+    EXPECT_TRUE(game->log.Contains("[LocationPopup] Walk to " + id));
 }
 
 TEST_F(LocationPopupTest, ResourceRowsFillToTheirLengthOrBeyond) {
