@@ -31,7 +31,8 @@ void MapController::Inject() {
     path_ = controllers->Get<PathController>();
     move_ = controllers->Get<MapMoveController>();
     enter_ = controllers->Get<MapEnterController>();
-    die_ = controllers->Get<MapDieController>();
+    // The death controller is optional: a map without it marks no death location.
+    die_ = dynamic_cast<MapDieController*>(controllers->Find(platform::TypeOf<MapDieController>()));
     playerDeath_ = PlayerDeathController::Instance();
 }
 

@@ -56,7 +56,6 @@ void LocationsUIController::Build() {
     LocationsController* locations = Locations();
     if (built_ || !locations) return;
     built_ = true;
-    locations->AnnounceEnterableLocation();
     for (const auto& location : locations->Locations()) OnLocationChanged(*location);
     for (const auto& location : locations->Locations()) RefreshLocation(*location);
     if (MapController* map = Map()) {

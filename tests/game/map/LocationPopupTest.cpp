@@ -157,6 +157,7 @@ TEST_F(LocationPopupTest, ATapOnACardOpensItsWaysAndTheWalkButtonStartsTheTrip) 
 
 TEST_F(LocationPopupTest, TapsOnTheScreenOpenThePopupAndStartTheWalk) {
     OpenMap();
+    Frames(100);  // the indicators on the models hide after three seconds
     // A walkable location whose card is the one under its own tap point.
     std::string id;
     for (const auto& location : locations->Locations()) {
