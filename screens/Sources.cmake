@@ -159,4 +159,17 @@ list(APPEND HF_screens_SOURCES
   worldmap/LocationsIndicatorView.cpp
   worldmap/NeighborAttackUIController.cpp
   worldmap/WorldMapTypes.cpp
+  worldmap/locations/LocationMap2DView.cpp
+  worldmap/locations/LocationMap3DView.cpp
+  worldmap/locations/LocationsUIController.cpp
+  worldmap/popup/InfoIconPopupView.cpp
+  worldmap/popup/LocationWindowPopupUIController.cpp
+  worldmap/popup/LocationWindowPopupView.cpp
+  worldmap/popup/LocationWindowSpawnView.cpp
+  worldmap/popup/RadioLocationPopupView.cpp
+  worldmap/popup/RadioLocationView.cpp
+  worldmap/popup/VehiclePanelView.cpp
+  worldmap/popup/WayButtonView.cpp
+  worldmap/popup/WayPanelButtonsView.cpp
+  worldmap/popup/WindowTypeTextPanelView.cpp
 )

@@ -43,6 +43,8 @@
 #include "game/map/popups/BuyEnergyEvents.h"
 #include "game/map/popups/GlobalMapInterfaceController.h"
 #include "game/map/popups/NeighborAttackController.h"
+#include "game/map/popups/LocationAnalyticsController.h"
+#include "game/map/popups/MapDieController.h"
 #include "game/map/popups/SupportWindowController.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/GameObject.h"
@@ -121,6 +123,12 @@ void RegisterMapTypes(platform::TypeRegistry& registry) {
     registry.Register<ThreatAttackPayOff>();
     registry.Register<SupportWindowController>();
     registry.Register<GlobalMapInterfaceController>();
+    // The death location and the appearance report.
+    registry.Register<MapDieData>();
+    registry.Register<MapDieModel>();
+    registry.Register<MapDieController>();
+    registry.Register<LocationAnalyticsController>();
+    registry.Register<LocationAppear>();
 }
 
 void RegisterMapDataTypes(framework::SavedDataTypes& dataTypes) {
@@ -131,6 +139,7 @@ void RegisterMapDataTypes(framework::SavedDataTypes& dataTypes) {
     dataTypes.Add<MapData>();
     dataTypes.Add<BuyEnergyData>();
     dataTypes.Add<NeighborAttackData>();
+    dataTypes.Add<MapDieData>();
 }
 
 void RegisterMapBalanceTypes(framework::BalanceTypes& types) {
@@ -175,6 +184,9 @@ void RegisterMapComponents() {
     platform::ComponentRegistry::Register<NeighborAttackController>();
     platform::ComponentRegistry::Register<SupportWindowController>();
     platform::ComponentRegistry::Register<GlobalMapInterfaceController>();
+    platform::ComponentRegistry::Register<MapDieModel>();
+    platform::ComponentRegistry::Register<MapDieController>();
+    platform::ComponentRegistry::Register<LocationAnalyticsController>();
     LocationsAssetsCollection::RegisterAssetType();
     NeighboursNamesAssetsCollection::RegisterAssetType();
 }

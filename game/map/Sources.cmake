@@ -44,4 +44,7 @@ set(HF_game_map_SOURCES
   map/popups/NeighborAttackController.cpp
   map/popups/NeighborAttackModel.cpp
   map/popups/PopupRecords.cpp
+  map/popups/MapDieModel.cpp
+  map/popups/MapDieController.cpp
+  map/popups/LocationAnalyticsController.cpp
 )

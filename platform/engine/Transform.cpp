@@ -77,7 +77,8 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::SetAsLastSibling() {
-    SetSiblingIndex(parent_ ? ChildCount() : 1 << 30);
+    // The last index among the parent's children (or the scene's roots).
+    SetSiblingIndex(parent_ ? parent_->ChildCount() - 1 : 1 << 30);
 }
 
 Transform* Transform::Find(std::string_view path) const {

@@ -1,6 +1,10 @@
 #include "screens/worldmap/WorldMapTypes.h"
 
 #include "platform/animation/Animation.h"
+#include "platform/animation/Animator.h"
+#include "platform/assets/Sprite.h"
+#include "platform/engine/Material.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/GameObject.h"
@@ -28,6 +32,19 @@
 #include "screens/worldmap/OpenBuyEnergyUIController.h"
 #include "screens/worldmap/SupportButtonUIController.h"
 #include "screens/worldmap/SupportWindowUIController.h"
+#include "screens/worldmap/locations/LocationMap2DView.h"
+#include "screens/worldmap/locations/LocationMap3DView.h"
+#include "screens/worldmap/locations/LocationsUIController.h"
+#include "screens/worldmap/popup/InfoIconPopupView.h"
+#include "screens/worldmap/popup/LocationWindowPopupUIController.h"
+#include "screens/worldmap/popup/LocationWindowPopupView.h"
+#include "screens/worldmap/popup/LocationWindowSpawnView.h"
+#include "screens/worldmap/popup/RadioLocationPopupView.h"
+#include "screens/worldmap/popup/RadioLocationView.h"
+#include "screens/worldmap/popup/VehiclePanelView.h"
+#include "screens/worldmap/popup/WayButtonView.h"
+#include "screens/worldmap/popup/WayPanelButtonsView.h"
+#include "screens/worldmap/popup/WindowTypeTextPanelView.h"
 
 namespace game::worldmap {
 
@@ -45,7 +62,10 @@ void RegisterAllComponents() {
     LocationsIndicatorView, LocationIndicatorUIController, LocationWaveView, LocationWaveUIController,          \
         CurrentLocationView, CurrentLocationUIController, FuelView, CoinsView, InterfaceUIController,          \
         BuyEnergyUIController, OpenBuyEnergyUIController, EventPopupView, LocationsEventPopupUIController,     \
-        NeighborAttackUIController, SupportButtonUIController, SupportWindowUIController
+        NeighborAttackUIController, SupportButtonUIController, SupportWindowUIController, LocationMap2DView,     \
+        LocationMap3DView, LocationsUIController, InfoIconPopupView, LocationWindowSpawnView,                  \
+        LocationWindowPopupView, WayButtonView, WayPanelButtonsView, VehiclePanelView, WindowTypeTextPanelView, \
+        LocationWindowPopupUIController, RadioLocationPopupView, RadioLocationView
 
 void RegisterWorldMapTypes(platform::TypeRegistry& registry) { RegisterAll<HF_WORLD_MAP_VIEWS>(registry); }
 

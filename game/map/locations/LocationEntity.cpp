@@ -63,4 +63,10 @@ TransportType LocationEntity::RequiredVehicle() const {
 
 std::int32_t LocationEntity::RequiredValue() const { return std::any_cast<std::int32_t>(windowParameter_); }
 
+const std::vector<WayPanelParameters>& LocationEntity::TravelOptions() const {
+    static const std::vector<WayPanelParameters> none;
+    const auto* options = std::any_cast<std::vector<WayPanelParameters>>(&windowParameter_);
+    return options ? *options : none;
+}
+
 } // namespace game

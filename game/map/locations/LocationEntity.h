@@ -17,6 +17,7 @@
 #include "game/map/locations/LocationRows.h"
 #include "game/map/locations/LocationSaveData.h"
 #include "game/map/locations/LocationTypes.h"
+#include "game/map/travel/PathRows.h"
 #include "platform/engine/math/Vector2.h"
 
 namespace game {
@@ -89,6 +90,8 @@ public:
     // The parameter read as the asked type; another type throws std::bad_any_cast.
     TransportType RequiredVehicle() const;
     std::int32_t RequiredValue() const;
+    // The way options of a Way window (empty when the parameter holds none).
+    const std::vector<WayPanelParameters>& TravelOptions() const;
 
     const LocationSaveData& Record() const { return *record_; }
     LocationSaveData& Record() { return *record_; }

@@ -53,6 +53,26 @@ const std::string* LocationsAssetsCollection::GetWaveModel(std::string_view wave
     return found;
 }
 
+const std::string* LocationsAssetsCollection::GetHeadSprite(int number) const {
+    if (number >= 1 && number <= static_cast<int>(headSprites.size())) return &headSprites[number - 1];
+    platform::Log::Error("Head sprite not Found " + std::to_string(number));
+    return nullptr;
+}
+
+const std::string* LocationsAssetsCollection::GetResourceIcon(ResourceKind kind) const {
+    const char* name = "Wood";
+    switch (kind) {
+    case ResourceKind::Danger: name = "Danger"; break;
+    case ResourceKind::Stone: name = "Stone"; break;
+    case ResourceKind::Metal: name = "Metal"; break;
+    case ResourceKind::Loot: name = "Loot"; break;
+    default: break;
+    }
+    const std::string* found = FindOne(resourceIcons, std::string(name) + "Icon");
+    if (!found) platform::Log::Error("ResourceIcon not Found " + std::string(name));
+    return found;
+}
+
 void LocationsAssetsCollection::RegisterAssetType() {
     platform::ResourceLoaders::RegisterDataType<LocationsAssetsCollection>(
         std::string(platform::TypeOf<LocationsAssetsCollection>().fullName),
@@ -67,6 +87,19 @@ void LocationsAssetsCollection::RegisterAssetType() {
             read("loadingScreens", asset.loadingScreens);
             read("indicators", asset.indicators);
             read("waveModels", asset.waveModels);
+            read("headSprites", asset.headSprites);
+            read("resourceIcons", asset.resourceIcons);
+            const auto text = [&fields](const char* key, std::string& into) {
+                const auto it = fields.find(key);
+                if (it != fields.end() && it->is_string()) into = it->get<std::string>();
+            };
+            text("locationModelTemplate", asset.locationModelTemplate);
+            text("locationCardTemplate", asset.locationCardTemplate);
+            text("textPanel", asset.textPanel);
+            text("timedTextPanel", asset.timedTextPanel);
+            text("vehiclePanel", asset.vehiclePanel);
+            text("wayPanel", asset.wayPanel);
+            text("separator", asset.separator);
         });
 }
 

@@ -5,11 +5,13 @@
 #include "game/core/GameClock.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/map/locations/LocationsController.h"
+#include "game/map/popups/MapDieController.h"
 #include "game/map/travel/MapEnterController.h"
 #include "game/map/travel/MapMoveController.h"
 #include "game/map/travel/PathController.h"
 #include "game/map/waves/LocationWaveController.h"
 #include "game/map/world/MapEvents.h"
+#include "game/player/death/PlayerDeathController.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "ui/windows/ToggleWindowEvent.h"
@@ -29,6 +31,9 @@ void MapController::Inject() {
     path_ = controllers->Get<PathController>();
     move_ = controllers->Get<MapMoveController>();
     enter_ = controllers->Get<MapEnterController>();
+    // The death controller is optional: a map without it marks no death location.
+    die_ = dynamic_cast<MapDieController*>(controllers->Find(platform::TypeOf<MapDieController>()));
+    playerDeath_ = PlayerDeathController::Instance();
 }
 
 void MapController::Subscribe() {
@@ -37,6 +42,13 @@ void MapController::Subscribe() {
         locations->AddLocationExpired({this, &MapController::OnLocationExpired});
     if (LocationWaveController* waves = waves_.Get()) waves->WaveFinished.Add({this, &MapController::OnWaveFinished});
     if (MapMoveController* move = move_.Get()) move->Moved.Add({this, &MapController::MoveTo});
+    if (MapEnterController* enter = enter_.Get())
+        enter->LocationEntered.Add({this, &MapController::OnLocationEntered});
+    if (MapDieController* die = die_.Get()) {
+        die->Moved.Add({this, &MapController::MoveTo});
+        die->DeathLocationChanged.Add({this, &MapController::OnDeathLocationChanged});
+    }
+    if (PlayerDeathController* death = playerDeath_.Get()) death->AddRevived({this, &MapController::OnPlayerRevived});
     subscribed_ = true;
 }
 
@@ -47,6 +59,14 @@ void MapController::Unsubscribe() {
         locations->RemoveLocationExpired({this, &MapController::OnLocationExpired});
     if (LocationWaveController* waves = waves_.Get()) waves->WaveFinished.Remove({this, &MapController::OnWaveFinished});
     if (MapMoveController* move = move_.Get()) move->Moved.Remove({this, &MapController::MoveTo});
+    if (MapEnterController* enter = enter_.Get())
+        enter->LocationEntered.Remove({this, &MapController::OnLocationEntered});
+    if (MapDieController* die = die_.Get()) {
+        die->Moved.Remove({this, &MapController::MoveTo});
+        die->DeathLocationChanged.Remove({this, &MapController::OnDeathLocationChanged});
+    }
+    if (PlayerDeathController* death = playerDeath_.Get())
+        death->RemoveRevived({this, &MapController::OnPlayerRevived});
 }
 
 void MapController::Initialize() {
@@ -59,7 +79,31 @@ void MapController::Initialize() {
     });
     const bool travelling = waves->FindWave(kPlayerMove) != nullptr;
     locations->SetUp();
-    if (!travelling) MoveTo(GetModel()->CurrentLocation(), MoveType::Stay);
+    if (!travelling) {
+        MapDieController* die = die_.Get();
+        if (die && die->TakeUnseenRespawn())
+            die->RememberDeath(GetModel()->CurrentLocation());
+        else
+            MoveTo(GetModel()->CurrentLocation(), MoveType::Stay);
+    }
+    started_ = true;
+    Started.Invoke();
+}
+
+void MapController::OnPlayerRevived() {
+    MapDieController* die = die_.Get();
+    if (!die) return;
+    die->MarkRespawnsSeen();
+    die->RememberDeath(GetModel()->CurrentLocation());
+}
+
+void MapController::OnLocationEntered(const LocationsId& id) {
+    if (MapDieController* die = die_.Get()) die->OnLocationEntered(id);
+}
+
+std::optional<LocationsId> MapController::DeathLocation() const {
+    MapDieController* die = die_.Get();
+    return die ? die->DeathLocation() : std::nullopt;
 }
 
 void MapController::Update() {
@@ -139,6 +183,11 @@ void MapController::OpenVehicleCrafting(int) {
         bus->Publish(windows::ToggleWindowEvent("CraftingStandardWindow", -1));
 }
 
+LocationEntity* MapController::FindLocation(const LocationsId& id) const {
+    LocationsController* locations = locations_.Get();
+    return locations ? locations->GetLocationEntity(id) : nullptr;
+}
+
 CurrentLocationEntity MapController::CurrentLocation() const {
     return {GetModel()->CurrentLocation(), GetModel()->MoveType()};
 }
@@ -154,6 +203,7 @@ void MapController::OnLocationExpired(LocationEntity& location) {
     LocationsController* locations = locations_.Get();
     LocationWaveController* waves = waves_.Get();
     if (!locations || !waves) return;
+    if (MapDieController* die = die_.Get()) die->OnLocationExpired(location);
     locations->GetModel()->SetNotified(location, false);
     if (const auto trip = waves->FindWave(kPlayerMove)) {
         if (location.LocationId() == trip->LocationStart() || location.LocationId() == trip->LocationEnd())

@@ -6,7 +6,9 @@
 // and decides what happens to a location whose time has run out.
 //
 // Starting the map resumes a trip saved as the wave "PlayerMove"; without one
-// the player stands at the saved location.
+// the player stands at the saved location, or at home when the player has
+// been brought back there after a death since the map last ran (the death
+// controller then remembers where the player died).
 
 #include <optional>
 #include <string>
@@ -27,6 +29,8 @@ class LocationsController;
 class PathController;
 class MapMoveController;
 class MapEnterController;
+class MapDieController;
+class PlayerDeathController;
 
 class MapController : public framework::SceneController<MapModel> {
     HF_TYPE_BODY(MapController)
@@ -47,11 +51,22 @@ public:
     void FocusOnLocation(const LocationsId& id);
     void OpenVehicleCrafting(int vehicleKind);
     CurrentLocationEntity CurrentLocation() const;
+    // The entity of a location id (null without the locations controller or for an unknown id).
+    LocationEntity* FindLocation(const LocationsId& id) const;
     platform::Vector2 CurrentPosition() const;
 
     platform::Event<const CurrentLocationEntity&> CurrentLocationChanged;
     platform::Event<LocationEntity&> LocationClicked;
     platform::Event<std::optional<platform::Vector2>> FocusRequested;
+    // The map's death location was set or cleared (forwarded from the death controller).
+    platform::Event<const std::optional<LocationsId>&> DeathLocationChanged;
+    // Raised once the map has set up its locations and placed the player
+    // (views initialised before that build on it).
+    platform::Event<> Started;
+    bool IsStarted() const { return started_; }
+
+    // The location that carries the death marker (none without a death controller).
+    std::optional<LocationsId> DeathLocation() const;
 
     // Makes the location the current one with the move type (also the arrival).
     void MoveTo(const LocationsId& id, MoveType type);
@@ -59,13 +74,19 @@ public:
 private:
     void OnLocationExpired(LocationEntity& location);
     void OnWaveFinished(const std::string& waveId);
+    void OnLocationEntered(const LocationsId& id);
+    void OnDeathLocationChanged(const std::optional<LocationsId>& id) { DeathLocationChanged.Invoke(id); }
+    void OnPlayerRevived();
 
     platform::WeakRef<LocationWaveController> waves_;
     platform::WeakRef<LocationsController> locations_;
     platform::WeakRef<PathController> path_;
     platform::WeakRef<MapMoveController> move_;
     platform::WeakRef<MapEnterController> enter_;
+    platform::WeakRef<MapDieController> die_;
+    platform::WeakRef<PlayerDeathController> playerDeath_;
     bool subscribed_ = false;
+    bool started_ = false;
 };
 HF_TYPE(MapController, "Scripts.Map.MVC.Controller.MapController", HF_BASES(framework::SceneController<MapModel>),
         .module = "Game")

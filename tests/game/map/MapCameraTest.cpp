@@ -31,6 +31,8 @@ protected:
         // A first visit opens on the new event site's announcement; the player closes it.
         for (auto* popup : platform::FindObjectsOfType<game::worldmap::EventPopupView>())
             if (popup->IsOpen() && popup->closeButton.Get()) popup->closeButton.Get()->onClick.Invoke();
+        // The drags start on the bare map: the location cards step aside.
+        if (platform::GameObject* cards = platform::GameObject::Find("LocationCardsCanvas")) cards->SetActive(false);
         map.Step(2);
         rig = gametest::MapView::Rig();
         ASSERT_NE(rig, nullptr);

@@ -17,4 +17,7 @@ set(HF_TEST_game_map_SOURCES
   game/map/NeighborAttackTest.cpp
   game/map/MapViewsRunTest.cpp
   game/map/MapPopupsRunTest.cpp
+  game/map/MapDeathLocationTest.cpp
+  game/map/LocationCardsTest.cpp
+  game/map/LocationPopupTest.cpp
 )

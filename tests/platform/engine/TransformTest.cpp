@@ -90,6 +90,10 @@ TEST_F(Hierarchy, SiblingOrderAndPathFind) {
     b.SetAsFirstSibling();
     EXPECT_EQ(root.GetChild(0), &b);
     EXPECT_EQ(a.GetSiblingIndex(), 1);
+    // Last among the parent's children, whatever the moved one holds itself.
+    a.SetAsFirstSibling();
+    a.SetAsLastSibling();
+    EXPECT_EQ(root.GetChild(1), &a);
     EXPECT_EQ(root.Find("B/Deep"), &deep);
     EXPECT_EQ(root.Find("A/Deep"), nullptr);
     deep.GetGameObject().SetActive(false);
