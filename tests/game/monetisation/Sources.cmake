@@ -10,4 +10,9 @@ set(HF_TEST_game_monetisation_SOURCES
   game/monetisation/rewards/RewardListViewTest.cpp
   game/monetisation/StoreDeliveryTest.cpp
   game/monetisation/placements/AdDebuggerTest.cpp
+  game/monetisation/offers/OfferConditionTest.cpp
+  game/monetisation/offers/OffersControllerTest.cpp
+  game/monetisation/offers/OffersModelTest.cpp
+  game/monetisation/offers/OffersPropertyTest.cpp
+  game/monetisation/offers/OffersRunTest.cpp
 )
