@@ -267,7 +267,10 @@ void OffersModel::OnShown(std::int32_t offerId, const std::vector<std::int32_t>&
     OfferSaveData* record = Record(offerId);
     if (!offer || !record) return;
     const platform::DateTime now = LocalNow();
-    if (!offer->availableUntil_) offer->availableUntil_ = record->AvailableUntil = now + offer->Lifetime();
+    // A view queued before the offer sold out may still appear: it must not put
+    // the offer back on sale past its purchase limit.
+    if (!offer->availableUntil_ && offer->IsInStock())
+        offer->availableUntil_ = record->AvailableUntil = now + offer->Lifetime();
     const auto& repush = offer->RepushPlacementIds();
     const bool atRepush = std::any_of(placements.begin(), placements.end(), [&](std::int32_t placement) {
         return std::find(repush.begin(), repush.end(), static_cast<OfferPlacementId>(placement)) != repush.end();

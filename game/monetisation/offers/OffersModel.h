@@ -95,7 +95,7 @@ public:
     bool IsGroupActive(const OfferGroup& group) const;
 
     // A view of the offer appeared at the placements: starts the availability on
-    // the first display, sets the repush cooldown at a repush placement, records
+    // the first display (not for a sold-out offer), sets the repush cooldown at a repush placement, records
     // the display; saves. Each state change does nothing for an offer that is not running.
     void OnShown(std::int32_t offerId, const std::vector<std::int32_t>& placements);
     // Books a purchase and starts the rest; saves.

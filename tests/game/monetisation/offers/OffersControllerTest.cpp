@@ -118,8 +118,7 @@ TEST_F(OffersControllerTest, AShowLimitOfZeroLetsTheOfferStartOnce) {
 }
 
 TEST_F(OffersControllerTest, APurchaseBooksOnceEndsTheExcludedAndTriggersWhatFollowsIt) {
-    platform::MemoryLogSink log;
-    platform::ScopedLogSink capture(log, true);
+    ExpectError("[Offers] ");
     OfferTables rows;
     rows.conditions = {Condition("level", "1", ">=", ConditionType::Level),
                        Condition("level_9", "9", ">=", ConditionType::Level),
@@ -182,10 +181,15 @@ TEST_F(OffersControllerTest, AnActiveOfferIsRepushedOncePerCooldownWhileItsCondi
     StartOffers(rows);
     Publish<game::LevelCondition>(1);
     Publish<game::SpottedCountChangedEvent>(0);
+    // Its first push went to the repush placement too, which started the cooldown.
+    EXPECT_EQ(Entity(1).RepushCooldown(), now + TimeSpan::FromSeconds(600));
     Take();
     Step();
     EXPECT_EQ(Take(), Heard{}) << "the push condition has no value yet; a non-triggering one never pushes";
     Publish<game::LocationCondition>("HomeLocation");
+    Step();
+    EXPECT_EQ(Take(), Heard{}) << "the cooldown runs";
+    Advance(TimeSpan::FromSeconds(601));
     Step();
     EXPECT_EQ(Take(), Heard{"repushed 1"});
     EXPECT_EQ(Entity(1).RepushCooldown(), now + TimeSpan::FromSeconds(600));

@@ -84,6 +84,7 @@ TEST_F(OffersModelTest, DisplaysStartTheAvailabilityOnceAndCountTowardsTheShowLi
 TEST_F(OffersModelTest, EndsAndPurchasesStartTheRestAndAreSavedAtOnce) {
     OfferTables rows = Basic();
     rows.groups = {{1, "", "2", 2, 7200}};
+    rows.offers[1].PurchaseLimit = 1;
     StartOffers(rows);
     // Never shown: the end still starts the cooldown.
     model->Deactivate(1);
@@ -95,11 +96,13 @@ TEST_F(OffersModelTest, EndsAndPurchasesStartTheRestAndAreSavedAtOnce) {
     EXPECT_FALSE(Entity(2).AvailableUntil());
     EXPECT_TRUE(Entity(2).ActivatedPlacements().empty());
     EXPECT_EQ(Entity(2).NextAvailableAt(), now + TimeSpan::FromSeconds(7200)) << "the group's cooldown";
+    model->OnShown(2, {5});
+    EXPECT_FALSE(Entity(2).AvailableUntil()) << "a late view of a sold-out offer does not put it back on sale";
     // Both reached the saved state without a display after them.
     Restart(rows);
     EXPECT_EQ(Entity(1).NextAvailableAt(), now + TimeSpan::FromSeconds(600));
     EXPECT_EQ(Entity(2).PurchaseCount(), 1);
-    EXPECT_EQ(Entity(2).ShowHistory().size(), 1u);
+    EXPECT_EQ(Entity(2).ShowHistory().size(), 2u);
 }
 
 TEST_F(OffersModelTest, EntitiesFollowTheRowsAndTheConditionOrder) {
@@ -154,8 +157,7 @@ TEST_F(OffersModelTest, ActiveOffersAreOrderedByTheirEnd) {
 }
 
 TEST_F(OffersModelTest, RowsThatCannotWorkAreLeftOutAndTheRestLoads) {
-    platform::MemoryLogSink log;
-    platform::ScopedLogSink capture(log, true);
+    ExpectError("[Offers] ");
     OfferTables rows;
     rows.conditions = {Condition("ok", "1", "==", ConditionType::Level),
                        Condition("bad", "1", "~", ConditionType::Level),
@@ -168,10 +170,10 @@ TEST_F(OffersModelTest, RowsThatCannotWorkAreLeftOutAndTheRestLoads) {
     rows.groups = {{1, "ok", "6,x", 6, 60}, {2, "ok", "6,7", 40, 60}, {3, "ok", "6,7", 7, 60}, {4, "", "", 6, 60}};
     game::OffersData saved;
     for (std::int32_t count : {2, 5}) {
-        game::OfferSaveData record;
-        record.OfferId = 6;
-        record.PurchaseCount = count;
-        saved.Offers.push_back(record);
+        game::OfferSaveData entry;
+        entry.OfferId = 6;
+        entry.PurchaseCount = count;
+        saved.Offers.push_back(entry);
     }
     auto& go = platform::GameObject::Create("Shop");
     model = &go.AddComponent<game::OffersModel>();

@@ -152,7 +152,7 @@ TEST(OffersData, TheSavedFormMatchesTheGoldenFile) {
     rested.NextAvailableAt = DateTime(2026, 3, 2, 0, 0, 0, platform::DateTimeKind::Unspecified);
     rested.PurchaseCount = 1;
     data.Offers = {shown, rested};
-    const std::string golden = ReadFile(platform::testing::TestWorld::DataPath("offers/OffersData.json"));
+    const std::string golden = ReadFile(std::string(HF_TEST_DATA_DIR) + "/offers/OffersData.json");
     EXPECT_EQ(platform::Json::Write(data, platform::JsonStyle::Framework, true) + "\n", golden);
     game::OffersData read;
     platform::Json::ReadInto(golden, read);

@@ -13,6 +13,7 @@
 #include "framework/models/ModelManager.h"
 #include "game/GameBootstrap.h"
 #include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerExperienceController.h"
 #include "game/crafting/RewardProvider.h"
 #include "game/monetisation/offers/OffersController.h"
 #include "game/monetisation/offers/OffersModel.h"
@@ -22,6 +23,10 @@
 
 namespace offerstest {
 namespace {
+
+using game::OfferPlacementId;
+using platform::DateTime;
+using platform::TimeSpan;
 
 constexpr std::int32_t kStarterPack = 1;
 
@@ -48,8 +53,9 @@ void ExpectShippedTables(const game::OffersModel& model, const game::RewardProvi
         EXPECT_FALSE(rewards.GetRewardItems(offer->RewardId()).empty()) << "the offer's reward has items";
         EXPECT_FALSE(offer->Conditions().empty());
         EXPECT_FALSE(offer->PlacementIds().empty());
-        for (OfferPlacementId placement : offer->PlacementIds())
+        for (OfferPlacementId placement : offer->PlacementIds()) {
             EXPECT_GT(model.GetPlacementConfig(placement).Positions, 0) << "a placement with a row";
+        }
         EXPECT_GE(offer->Lifetime(), TimeSpan::FromSeconds(3600));
         EXPECT_LE(offer->Lifetime(), TimeSpan::FromSeconds(2 * 86400));
         purchaseLimits.insert(offer->PurchaseLimit());
@@ -79,7 +85,8 @@ TEST(OffersRun, LevelThreePushesTheStarterPackAndTheNextRunKeepsItsEndAndHistory
         ASSERT_NE(model, nullptr);
         ASSERT_NE(rewards, nullptr);
         ExpectShippedTables(*model, *rewards);
-        ASSERT_TRUE(offers->IsStoreConnected()) << "the development store";
+        ASSERT_TRUE(run.Engine().RunUntil([offers] { return offers->IsStoreConnected(); }, 300))
+            << "the development store connects";
 
         // A placement that displays what it is handed at its first spot.
         std::vector<std::int32_t> shown;
