@@ -308,13 +308,17 @@ void OffersModel::Deactivate(std::int32_t offerId) {
 }
 
 void OffersModel::SetRepushCooldown(std::int32_t offerId, std::optional<platform::DateTime> moment) {
-    if (OfferSaveData* record = Record(offerId)) record->RepushCooldown = moment;
+    OfferSaveData* record = Record(offerId);
+    if (record) record->RepushCooldown = moment;
     if (OfferEntity* offer = FindOffer(offerId)) offer->repushCooldown_ = moment;
+    if (record) Save();
 }
 
 void OffersModel::ResetShownCount(std::int32_t offerId) {
-    if (OfferSaveData* record = Record(offerId)) record->ShownCount = 0;
+    OfferSaveData* record = Record(offerId);
+    if (record) record->ShownCount = 0;
     if (OfferEntity* offer = FindOffer(offerId)) offer->shownCount_ = 0;
+    if (record) Save();
 }
 
 void OffersModel::Save() {
@@ -323,7 +327,9 @@ void OffersModel::Save() {
 }
 
 void OffersModel::OnDestroyed() {
-    if (initialized_) Save();
+    // Every change was saved when it was made; a write here would come after the
+    // game's last save at quit and be left unsaved.
+    if (initialized_) OnStateChanged.Invoke(*this);
     framework::SceneModel::OnDestroyed();
 }
 

@@ -16,9 +16,10 @@
 // data untouched.
 //
 // Availability and cooldowns read the device's local clock, the repush
-// cooldown the time service's clock; tests set both. A display, a purchase and
-// an end are saved at once (a purchase must never be lost to a crash: the
-// purchase limit depends on it). Main thread only.
+// cooldown the time service's clock; tests set both. Every state change is
+// saved at once (a purchase must never be lost to a crash: the purchase limit
+// depends on it), so nothing is left to save when the object goes; the records
+// of new offers reach the disk with the game's next save point. Main thread only.
 
 #include <cstdint>
 #include <functional>
