@@ -10,7 +10,10 @@
 #include "game/monetisation/compensation/CompensationView.h"
 #include "game/monetisation/placements/AdDebugger.h"
 #include "game/monetisation/placements/PlacementRecords.h"
+#include "game/monetisation/offers/OfferRecords.h"
+#include "game/monetisation/offers/OfferRows.h"
 #include "game/monetisation/offers/OffersController.h"
+#include "game/monetisation/offers/OffersModel.h"
 #include "game/monetisation/placements/PlacementRewardController.h"
 #include "game/monetisation/promo/PromoModel.h"
 #include "game/monetisation/promo/PromotionController.h"
@@ -83,6 +86,16 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<AdDebugger>();
     registry.Register<PlacementRewardController>();
     registry.Register<OffersController>();
+    registry.Register<OffersModel>();
+    registry.Register<OffersConfig>();
+    registry.Register<ConditionsConfig>();
+    registry.Register<PlacementsConfig>();
+    registry.Register<OfferGroupConfig>();
+    registry.Register<OffersData>();
+    registry.Register<OfferPurchaseRequest>();
+    registry.Register<OfferRewardClaimRecord>();
+    registry.Register<OfferPlacementStateRecord>();
+    registry.Register<OfferIdRecord>();
     registry.Register<CompensationConfig>();
     registry.Register<CompensationData>();
     registry.Register<CompensationModel>();
@@ -103,10 +116,12 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
 void RegisterMonetisationDataTypes(framework::SavedDataTypes& dataTypes) {
     dataTypes.Add<LotsData>();
     dataTypes.Add<CompensationData>();
+    dataTypes.Add<OffersData>();
 }
 
 void RegisterMonetisationBalanceTypes(framework::BalanceTypes& types) {
     RegisterShopBalanceTypes(types);
+    RegisterOfferBalanceTypes(types);
 }
 
 void RegisterMonetisationComponents() {
@@ -127,6 +142,7 @@ void RegisterMonetisationComponents() {
     platform::ComponentRegistry::Register<AdDebugger>();
     platform::ComponentRegistry::Register<PlacementRewardController>();
     platform::ComponentRegistry::Register<OffersController>();
+    platform::ComponentRegistry::Register<OffersModel>();
     platform::ComponentRegistry::Register<CompensationModel>();
     platform::ComponentRegistry::Register<CompensationController>();
     platform::ComponentRegistry::Register<CompensationView>();

@@ -3,7 +3,11 @@ set(HF_game_monetisation_SOURCES
   monetisation/compensation/CompensationController.cpp
   monetisation/compensation/CompensationModel.cpp
   monetisation/compensation/CompensationView.cpp
+  monetisation/offers/OfferCondition.cpp
+  monetisation/offers/OfferEntity.cpp
+  monetisation/offers/OfferRows.cpp
   monetisation/offers/OffersController.cpp
+  monetisation/offers/OffersModel.cpp
   monetisation/placements/AdDebugger.cpp
   monetisation/placements/PlacementRecords.cpp
   monetisation/placements/PlacementRewardController.cpp

@@ -1,54 +1,104 @@
 #pragma once
-// What the game asks of its offers: whether an offer is showing on a
-// placement. A location exit refuses to leave while one covers the screen
-// (the single overlay placement). This game shows no offers of its own yet:
-// nothing is showing until ShowOffer marks a placement, and HideOffer ends it.
+// Decides when an offer starts, ends and is shown again, and books its
+// purchase. Condition events from the bus update the model's conditions; a
+// triggering condition re-evaluates the offers that name it (and the groups).
+// Every frame, offers that ran out end and active offers whose repush
+// conditions hold are re-shown once per repush cooldown. The placements learn
+// through OfferShown and OfferRepushed what to show where and report displays
+// back through MarkShownAtPlacement, which is what makes an offer active.
 //
-// One per scene, on the HUD: it enters itself where scene objects find the UI
-// controllers when it wakes and leaves when it goes.
+// Offers only start, end or show on a condition event while the store is
+// connected; the per-frame pass runs regardless. A location exit asks it
+// whether an offer was pushed to the single overlay placement since the last
+// pass. One per game, with the offers model, on the kept shop object.
 
 #include <cstdint>
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "game/core/events/ConditionEvents.h"
 #include "game/locations/exits/IExitGuards.h"
-#include "platform/codec/EnumNames.h"
-#include "platform/engine/Behaviour.h"
+#include "game/monetisation/offers/OfferPlacementId.h"
+#include "game/monetisation/offers/OfferRecords.h"
+#include "game/monetisation/offers/OffersModel.h"
+#include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"
+#include "services/billing/BillingService.h"
+#include "services/controllers/SceneServiceController.h"
+#include "services/core/Result.h"
 
 namespace game {
 
-// The fixed UI spots that can show offers.
-enum class OfferPlacementId : std::int32_t {
-    None = 0,
-    ShopPlacement = 1,
-    InventoryPlacement = 2,
-    BuilderPlacement = 3,
-    Overlay_MultiView_Placement = 4,
-    Overlay_Single_Placement = 5,
-    CraftPlacement = 6,
-    HUDPlacement = 7,
-};
-HF_ENUM(OfferPlacementId, None, ShopPlacement, InventoryPlacement, BuilderPlacement, Overlay_MultiView_Placement,
-        Overlay_Single_Placement, CraftPlacement, HUDPlacement)
-
-class OffersController : public platform::Behaviour, public IExitOffers {
+class OffersController : public services::SceneServiceController<services::BillingService, OffersModel>,
+                         public IExitOffers {
     HF_TYPE_BODY(OffersController)
 public:
-    // The scene's controller, or null.
+    // The game's controller, or null.
     static OffersController* Current();
 
-    bool HasOfferForPlacement(OfferPlacementId placement) const { return shown_.count(placement) > 0; }
-    void ShowOffer(OfferPlacementId placement) { shown_.insert(placement); }
-    void HideOffer(OfferPlacementId placement) { shown_.erase(placement); }
+    void Subscribe() override;
+    void Unsubscribe() override;
+    // The per-frame pass.
+    void Update() override;
+
+    // Whether the store is connected; by default the billing service's answer. Tests set it.
+    void SetConnectedCheck(std::function<bool()> check) { connected_ = std::move(check); }
+    bool IsStoreConnected() const;
+
+    void RefreshPlacement(OfferPlacementId placement);
+    void MarkShownAtPlacement(std::int32_t offerId, std::int32_t placement);
+    void RequestPurchase(const OfferEntity& offer, const std::string& placement = {});
+    void SetPlacementState(OfferPlacementId placement, bool shown);
+    // Only offers pushed since the last per-frame pass count.
+    bool HasOfferForPlacement(OfferPlacementId placement) const;
+    bool IsShownAtPlacement(OfferPlacementId placement) const;
     bool IsOverlayOfferShown() const override { return HasOfferForPlacement(OfferPlacementId::Overlay_Single_Placement); }
+    const std::set<OfferPlacementId>& OfferPlacementIds() const { return activePlacements_; }
+
+    bool IsExpired(const OfferEntity& offer) const;
+    bool IsActive(const OfferEntity& offer) const;
+    bool IsAvailable(const OfferEntity& offer) const;
+    bool ConditionsMet(const OfferEntity& offer) const;
+    bool ForcedConditionsAllow(const OfferEntity& offer) const;
+    bool CanActivate(const OfferEntity& offer) const;
+
+    void OnConditionEvent(const IConditionEventData& event);
+    void OnOfferPurchased(const OfferRewardClaimRecord& record);
+    void ProcessOffers(const std::vector<OfferEntity*>& offers);
+    void ProcessGroups();
+
+    // Developer hooks: show an offer, end an offer (each true when found),
+    // process every offer; resetting the offers is not supported.
+    bool DebugActivateOffer(std::int32_t offerId);
+    bool DebugDeactivateOffer(std::int32_t offerId);
+    services::Result DebugResetOffers();
+    bool DebugRefresh();
+
+    platform::Event<OfferPlacementId, bool> PlacementStateChanged{platform::EventErrorPolicy::LogAndContinue};
+    platform::Event<OfferEntity&> OfferShown{platform::EventErrorPolicy::LogAndContinue};
+    platform::Event<OfferEntity&> OfferRepushed{platform::EventErrorPolicy::LogAndContinue};
+    platform::Event<std::int32_t> OfferPurchased{platform::EventErrorPolicy::LogAndContinue};
+    platform::Event<std::int32_t> OfferDeactivated{platform::EventErrorPolicy::LogAndContinue};
 
 protected:
-    void Awake() override;
+    void OnCreated() override;
     void OnDestroy() override;
 
 private:
-    std::set<OfferPlacementId> shown_;
+    void Deactivate(std::int32_t offerId);
+    void Show(OfferEntity& offer);
+    std::vector<OfferEntity*> AllOffers() const;
+
+    std::function<bool()> connected_;
+    std::set<OfferPlacementId> activePlacements_;
+    std::vector<OfferEntity*> shownThisFrame_;
+    std::vector<OfferEntity*> repushedThisFrame_;
+    std::vector<OfferEntity*> triggered_;
+    bool subscribed_ = false;
 };
-HF_TYPE(OffersController, "Survival.Offers.OffersController", HF_BASES(platform::Behaviour), .module = "Game")
+HF_TYPE(OffersController, "Survival.Offers.OffersController",
+        HF_BASES(services::SceneServiceController<services::BillingService, OffersModel>), .module = "Game")
 
 } // namespace game

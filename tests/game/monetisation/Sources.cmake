@@ -12,4 +12,9 @@ set(HF_TEST_game_monetisation_SOURCES
   game/monetisation/placements/AdDebuggerTest.cpp
   game/monetisation/shop/ShopControllerTest.cpp
   game/monetisation/shop/ShopHomeTest.cpp
+  game/monetisation/offers/OfferConditionTest.cpp
+  game/monetisation/offers/OffersControllerTest.cpp
+  game/monetisation/offers/OffersModelTest.cpp
+  game/monetisation/offers/OffersPropertyTest.cpp
+  game/monetisation/offers/OffersRunTest.cpp
 )

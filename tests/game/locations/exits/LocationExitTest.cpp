@@ -21,7 +21,6 @@
 #include "game/locations/exits/LocationExit.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/locations/save/LocationSaveManager.h"
-#include "game/monetisation/offers/OffersController.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "game/progression/rewards/ActionRelayController.h"
 #include "platform/engine/GameObject.h"
@@ -157,17 +156,11 @@ TEST(LocationExitRun, ABlockedExitWaitsUntilThePlayerComesBackFree) {
         {"no health", [&] { stats()->SetHPValue(0); }, [&] { stats()->SetHPValue(100); }},
         {"auto mode", [&] { player()->SetAutoCollectEnabled(true); },
          [&] { player()->SetAutoCollectEnabled(false); }},
-        {"an offer over the screen",
-         [] { game::OffersController::Current()->ShowOffer(game::OfferPlacementId::Overlay_Single_Placement); },
-         [] { game::OffersController::Current()->HideOffer(game::OfferPlacementId::Overlay_Single_Placement); }},
     };
     for (const Case& c : cases) {
         platform::testing::TemporaryFolder data;
         ExitRun run(data.Path());
         ASSERT_TRUE(run.Started() && run.Enter("bunker_01")) << c.name;
-        ASSERT_NE(game::OffersController::Current(), nullptr) << c.name << ": the HUD carries the offers";
-        // An offer on another placement does not keep the player in.
-        game::OffersController::Current()->ShowOffer(game::OfferPlacementId::HUDPlacement);
         game::ActionRelayController* relay = game::ActionRelayController::Current();
         ASSERT_NE(relay, nullptr) << c.name;
         int relayed = 0;
