@@ -78,7 +78,9 @@ TEST_F(Ambush, TheLastRowOfTheDifficultyWhoseLevelsHoldThePlayersLevelChoosesThe
         ASSERT_NE(ambush, nullptr);
         EXPECT_FLOAT_EQ(ambush->spawnChance, 0.7f);
         EXPECT_EQ(ambush->ChosenRow(), c.row);
-        if (c.row >= 0) EXPECT_NEAR(ambush->Countdown(), c.countdown, 0.5f);
+        if (c.row >= 0) {
+            EXPECT_NEAR(ambush->Countdown(), c.countdown, 0.5f);
+        }
     }
     // A later row of the same difficulty and levels wins.
     game::BotAmbushSpawner* ambush = Visit(Difficulty::Easy, 3);

@@ -116,6 +116,11 @@ TEST_F(Fillers, TheScattererPutsAtMostOneLetterOnASpot) {
         platform::Random::InitState(11);
         auto& copy = spawntest::CopyBeforeWake<game::LetterScatterer>(*shipped, {-12, 0, -8}, "Scatterer",
                                                                       [&](game::LetterScatterer& s) {
+                                                                          // The copy's spots hold the shipped letters.
+                                                                          for (const auto& spot : s.spots)
+                                                                              for (auto* letter :
+                                                                                   spot->GetComponentsInChildren<game::LetterObject>(true))
+                                                                                  platform::DestroyImmediate(letter->GetGameObject());
                                                                           s.spots.resize(c.spots);
                                                                           s.count = c.count;
                                                                       });

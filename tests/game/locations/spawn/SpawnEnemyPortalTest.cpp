@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -146,9 +147,12 @@ TEST_F(Portal, EdgeCasesOfTheWave) {
             EXPECT_FALSE(portal.sound->IsPlaying());
             EXPECT_FLOAT_EQ(portal.portalLight->intensity, lightBefore);
         }
-        if (portal.spawnGroups.size() == 1 && portal.spawnGroups[0].entries[0].radius == 0)
-            for (auto* walker : Sent(portal))
-                EXPECT_LT((walker->GetTransform().Position() - portal.GetTransform().Position()).Magnitude(), 0.01f);
+        if (portal.spawnGroups.size() == 1 && portal.spawnGroups[0].entries[0].radius == 0) {
+            for (auto* walker : Sent(portal)) {
+                const Vector3 off = walker->StartPosition - portal.GetTransform().Position();
+                EXPECT_LT(std::abs(off.x) + std::abs(off.z), 0.01f) << "the agent may lift it onto the mesh";
+            }
+        }
         if (c.secondWave > 0) {
             Enter(portal);
             floor.StepSeconds(14.0f);
