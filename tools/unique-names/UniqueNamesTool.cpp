@@ -34,6 +34,9 @@ using Json = nlohmann::ordered_json;
 constexpr const char* kNameField = "uniqueName";
 
 struct Pass {
+    Pass(const platform::TypeRegistry& registry, const platform::TypeInfo& of, std::string namePrefix)
+        : types(registry), kind(of), prefix(std::move(namePrefix)) {}
+
     const platform::TypeRegistry& types;
     const platform::TypeInfo& kind;
     std::string prefix;
