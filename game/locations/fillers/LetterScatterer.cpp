@@ -8,6 +8,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/runtime/Random.h"
 
 namespace game {
@@ -26,8 +27,15 @@ void LetterScatterer::Start() {
         platform::Log::Error(std::string("[LetterScatterer] No letter template at ") + kLetterPath, this);
         return;
     }
+    // A generator of its own, seeded by the location and the scatterer: the
+    // letters take no draws from the shared source, so the rest of the visit
+    // plays the same whatever the number of letters.
+    std::uint32_t seed = 2166136261u;
+    for (const char c : GetGameObject().GetScene().name + "/" + GetGameObject().Name())
+        seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
+    platform::SystemRandom draws(static_cast<std::int32_t>(seed & 0x7fffffffu));
     for (std::int32_t i = 0; i < letters; ++i) {
-        const auto pick = static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(free.size())));
+        const auto pick = static_cast<std::size_t>(draws.Next(static_cast<std::int32_t>(free.size())));
         platform::Instantiate(*letter_, free[pick]);
         free.erase(free.begin() + static_cast<std::ptrdiff_t>(pick));
     }

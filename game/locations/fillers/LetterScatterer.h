@@ -2,8 +2,9 @@
 // Scatters letters over a set of spots when the location is entered fresh
 // (or has no save manager): on its first frame, `count` letters (at most one
 // per spot, at most as many as there are spots) each under a random spot of
-// those left. The letter template is the resource "Resource\Letter", loaded
-// when it wakes.
+// those left. The draws come from a generator of its own seeded by the scene
+// and its name, so they leave the shared random stream alone. The letter
+// template is the resource "Resource\Letter", loaded when it wakes.
 
 #include <cstdint>
 #include <vector>
