@@ -29,11 +29,7 @@ set(HF_game_locations_SOURCES
   locations/spawn/SpawnTemplate.cpp
   locations/ambush/BotAmbushSpawner.cpp
   locations/fillers/LetterScatterer.cpp
-  locations/fillers/PresetContainerFiller.cpp
-  locations/fillers/PresetContainerListFiller.cpp
-  locations/fillers/PresetItems.cpp
   locations/scene/FollowTarget.cpp
-  locations/scene/SporePlantController.cpp
   locations/scene/VehicleController.cpp
   locations/scripts/EnumUtil.cpp
   locations/harvest/HarvestNode.cpp

@@ -3,10 +3,7 @@
 #include "game/core/RegisterAll.h"
 #include "game/locations/ambush/BotAmbushSpawner.h"
 #include "game/locations/fillers/LetterScatterer.h"
-#include "game/locations/fillers/PresetContainerFiller.h"
-#include "game/locations/fillers/PresetContainerListFiller.h"
 #include "game/locations/scene/FollowTarget.h"
-#include "game/locations/scene/SporePlantController.h"
 #include "game/locations/scene/VehicleController.h"
 #include "game/locations/spawn/SpawnEnemyPortal.h"
 // Field types the registration copies and reads.
@@ -23,8 +20,7 @@
 namespace game {
 
 #define HF_LOCATION_CONTENT_COMPONENTS                                                                          \
-    SpawnEnemyPortal, BotAmbushSpawner, PresetContainerFiller, PresetContainerListFiller, LetterScatterer, \
-        FollowTarget, VehicleController, SporePlantController
+    SpawnEnemyPortal, BotAmbushSpawner, LetterScatterer, FollowTarget, VehicleController
 
 void RegisterLocationContentTypes(platform::TypeRegistry& registry) {
     RegisterAll<HF_LOCATION_CONTENT_COMPONENTS>(registry);

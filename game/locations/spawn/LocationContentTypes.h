@@ -1,7 +1,6 @@
 #pragma once
 // Registration of the location content components: the enemy portal, the
-// bot ambush, the content fillers, the camera follow, the arrival vehicle and
-// the spore plant.
+// bot ambush, the letter scatterer, the camera follow and the arrival vehicle.
 
 namespace platform {
 class TypeRegistry;

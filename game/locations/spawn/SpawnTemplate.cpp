@@ -2,7 +2,6 @@
 
 #include "game/core/EnemyTemplateRegistry.h"
 #include "game/locations/save/LocationSaveManager.h"
-#include "game/loot/BoxTrigger.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
@@ -29,11 +28,14 @@ platform::GameObject* InstantiateSpawnTemplate(platform::Object& original, const
 }
 
 void NameSpawnedContainer(platform::GameObject& spawned) {
-    BoxTrigger* box = spawned.GetComponentInChildren<BoxTrigger>(true);
-    if (!box) return;
-    box->SpawnedAtRuntime = true;
-    if (LocationSaveManager* saves = LocationSaveManager::Instance())
-        box->uniqueName = "BoxDyn" + std::to_string(saves->NextBoxNumber());
+    LocationSaveManager* saves = LocationSaveManager::Instance();
+    if (!saves) return;
+    for (platform::Transform* part : spawned.GetComponentsInChildren<platform::Transform>(true))
+        if (auto container = saves->Access().Container(part->GetGameObject())) {
+            container->SetDynamic(true);
+            container->SetUniqueName("BoxDyn" + std::to_string(saves->NextBoxNumber()));
+            return;
+        }
 }
 
 } // namespace game

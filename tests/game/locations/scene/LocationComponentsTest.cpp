@@ -12,7 +12,7 @@
 #include "game/core/NamedEventRegistry.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/locations/scene/FollowTarget.h"
-#include "game/locations/scene/SporePlantController.h"
+#include "game/actors/character/SporePlantController.h"
 #include "game/locations/scene/VehicleController.h"
 #include "game/locations/scripts/EnumUtil.h"
 #include "game/player/PlayerBus.h"

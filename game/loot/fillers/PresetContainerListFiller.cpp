@@ -1,4 +1,4 @@
-#include "game/locations/fillers/PresetContainerListFiller.h"
+#include "game/loot/fillers/PresetContainerListFiller.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"

@@ -1,4 +1,4 @@
-#include "game/locations/fillers/PresetContainerFiller.h"
+#include "game/loot/fillers/PresetContainerFiller.h"
 
 #include <algorithm>
 

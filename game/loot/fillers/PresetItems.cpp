@@ -1,4 +1,4 @@
-#include "game/locations/fillers/PresetItems.h"
+#include "game/loot/fillers/PresetItems.h"
 
 #include <algorithm>
 #include <exception>

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "game/locations/fillers/PresetItems.h"
+#include "game/loot/fillers/PresetItems.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/TypeInfo.h"

@@ -1,4 +1,4 @@
-#include "game/locations/scene/SporePlantController.h"
+#include "game/actors/character/SporePlantController.h"
 
 #include "framework/events/EventManager.h"
 #include "game/actors/base/BattleEndedSignal.h"
