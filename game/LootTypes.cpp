@@ -27,12 +27,15 @@
 #include "ui/general/TutorialTargetMarker.h"
 #include "ui/general/UiPressReporter.h"
 #include "game/loot/LootWindow.h"
+#include "game/loot/fillers/PresetContainerFiller.h"
+#include "game/loot/fillers/PresetContainerListFiller.h"
 
 namespace game {
 
 #define HF_LOOT_CONTAINERS                                                                                       \
     ContainerObject, BreakableContainerObject, DestructibleContainerObject, ExplosiveContainer, FrankieContainerObject, \
-        MonsterLootObject, TieredLootGenerator, LootTableRegistry, LootGeneratorRegistry
+        MonsterLootObject, TieredLootGenerator, LootTableRegistry, LootGeneratorRegistry, PresetContainerFiller,         \
+        PresetContainerListFiller
 
 void RegisterLootTypes(platform::TypeRegistry& registry) {
     RegisterAll<HF_LOOT_CONTAINERS>(registry);

@@ -18,6 +18,7 @@
 #include "game/locations/root/LocationSettings.h"
 #include "game/locations/root/SelectionMarkerController.h"
 #include "game/locations/save/SaveTypes.h"
+#include "game/locations/spawn/LocationContentTypes.h"
 #include "game/locations/scripts/DebugActivate.h"
 #include "game/locations/scripts/EffectTime.h"
 #include "game/locations/scripts/ExceptionExtention.h"
@@ -51,12 +52,14 @@ void RegisterLocationTypes(platform::TypeRegistry& registry) {
     RegisterAll<HF_LOCATION_COMPONENTS>(registry);
     RegisterLocationSaveTypes(registry);
     RegisterDoorTypes(registry);
+    RegisterLocationContentTypes(registry);
 }
 
 void RegisterLocationComponents() {
     RegisterAllComponents<HF_LOCATION_COMPONENTS>();
     RegisterLocationSaveComponents();
     RegisterDoorComponents();
+    RegisterLocationContentComponents();
 }
 
 #undef HF_LOCATION_COMPONENTS

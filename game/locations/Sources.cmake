@@ -21,6 +21,17 @@ set(HF_game_locations_SOURCES
   locations/scene/LocationSceneTypes.cpp
   locations/scene/SpawnZoneTrigger.cpp
   locations/scene/SpawnPointController.cpp
+  # Location content: the enemy portal and its free-spot test, the bot ambush,
+  # the fillers, the camera follow, the arrival vehicle and the spore plant.
+  locations/spawn/LocationContentTypes.cpp
+  locations/spawn/SpawnEnemyPortal.cpp
+  locations/spawn/SpawnSpot.cpp
+  locations/spawn/SpawnTemplate.cpp
+  locations/ambush/BotAmbushSpawner.cpp
+  locations/fillers/LetterScatterer.cpp
+  locations/scene/FollowTarget.cpp
+  locations/scene/VehicleController.cpp
+  locations/scripts/EnumUtil.cpp
   locations/harvest/HarvestNode.cpp
   locations/hud/InteractionProgressUI.cpp
   # The location HUD: its buttons, pictures and the pocket.

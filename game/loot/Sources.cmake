@@ -1,5 +1,9 @@
 set(HF_game_loot_SOURCES
   loot/BoxTrigger.cpp
+  # Fixed content of fresh locations: preset-filled containers.
+  loot/fillers/PresetContainerFiller.cpp
+  loot/fillers/PresetContainerListFiller.cpp
+  loot/fillers/PresetItems.cpp
   loot/BoxUI.cpp
   loot/ContainerSerialization.cpp
   loot/HackLootContainerView.cpp

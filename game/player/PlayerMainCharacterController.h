@@ -161,6 +161,10 @@ public:
     // vehicle's to place. The location root places the player otherwise.
     static bool ArrivingByVehicle() { return arrivingByVehicle_; }
     static void SetArrivingByVehicle(bool value) { arrivingByVehicle_ = value; }
+    // The pushed vehicle has come to a stop: the arrival is over.
+    void ArrivalStop() { arrivingByVehicle_ = false; }
+    // While set, the location camera does not follow the player.
+    bool FollowOff = false;
     bool JustEnteredBunker() const { return enteredBunker_; }
     void HandleSceneArrival(platform::Transform* bunkerEntryPoint);
 

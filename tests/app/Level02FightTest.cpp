@@ -68,7 +68,9 @@ TEST(Level02Fight, HoldingAttackKillsTheEnemiesInReachWithTheKnifesWaterAndWear)
         // The six placed creatures; the spawner's stay far off and are checked by the spawn test.
         const auto* spawner = platform::FindObjectOfType<game::MobSpawner>(true);
         for (auto* enemy : platform::FindObjectsOfType<game::EnemyCharacter>(true))
-            if (!spawner || !enemy->GetGameObject().GetTransform().IsChildOf(spawner->GetGameObject().GetTransform()))
+            // The bot ambush's template waits inactive; it is no creature of the forest.
+            if (enemy->GetGameObject().ActiveInHierarchy() &&
+                (!spawner || !enemy->GetGameObject().GetTransform().IsChildOf(spawner->GetGameObject().GetTransform())))
                 health.push_back(enemy->Health);
         if (auto* manager = game::GameManager::Instance()) water = manager->Stats().Water();
         if (auto* knife = inventory->GetEquippedItem(game::EquipmentSlotKind::Weapon)) wear = knife->CurrentDurability;

@@ -11,6 +11,11 @@
 #include "game/actors/character/NpcCharacterBase.h"
 #include "game/actors/character/RagdollDie.h"
 #include "game/actors/character/RagdollParts.h"
+#include "game/actors/character/SporePlantController.h"
+// Field types the spore plant's registration copies and reads.
+#include "platform/animation/ParticleSystem.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -20,6 +25,7 @@ void RegisterActorTypes(platform::TypeRegistry& registry) {
     registry.Register<BattleEndedSignal>();
     registry.Register<NpcCharacterBase>();
     registry.Register<EnemyCharacter>();
+    registry.Register<SporePlantController>();
     registry.Register<MeleeEnemyAI>();
     registry.Register<SpecialAttack>();
     registry.Register<ZombieAlertRegistry>();
@@ -33,6 +39,7 @@ void RegisterActorTypes(platform::TypeRegistry& registry) {
 void RegisterActorComponents() {
     using platform::ComponentRegistry;
     ComponentRegistry::Register<EnemyCharacter>();
+    ComponentRegistry::Register<SporePlantController>();
     ComponentRegistry::Register<MeleeEnemyAI>();
     ComponentRegistry::Register<ZombieAlertRegistry>();
     ComponentRegistry::Register<RagdollDie>();

@@ -1,5 +1,6 @@
 list(APPEND HF_game_actors_SOURCES
   actors/character/EnemyCharacter.cpp
+  actors/character/SporePlantController.cpp
   actors/character/EnemyCharacterDeath.cpp
   actors/character/EnemyCharacterEffects.cpp
   actors/character/NpcCharacterBase.cpp

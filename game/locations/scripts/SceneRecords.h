@@ -81,17 +81,19 @@ struct SceneOptions {
 };
 HF_RECORD(SceneOptions, name, loadFromBundle)
 
-// A bot the ambush spawner may place, for a difficulty.
+// A bot the ambush spawner may bring, for a difficulty and a range of player
+// levels (both ends included), after a delay in seconds.
 struct BotPrefab {
     Difficulty difficulty = Difficulty::Easy;
     platform::WeakRef<platform::GameObject> prefab;
-    std::int32_t minCount = 0;
-    std::int32_t maxCount = 0;
-    float chance = 0;
+    std::int32_t minLevel = 0;
+    std::int32_t maxLevel = 0;
+    float delay = 0;
 };
-HF_RECORD(BotPrefab, difficulty, prefab, minCount, maxCount, chance)
+HF_RECORD(BotPrefab, difficulty, prefab, minLevel, maxLevel, delay)
 
-// A point with a radius around it.
+// A point with a radius around it; the ambush keeps a candidate's distance
+// to the player in the radius.
 struct PosPoint {
     platform::Vector3 position;
     float radius = 0;

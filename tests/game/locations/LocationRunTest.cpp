@@ -58,11 +58,11 @@ TEST(LocationRun, TheForestPlacesThePlayerAndRegistersItsObjects) {
     ASSERT_TRUE(EnterForest(game));
     game.Engine().StepFrames(30);
     ASSERT_NE(game::LocationSettings::Instance(), nullptr);
-    EXPECT_EQ(game::LocationSettings::Instance()->Interactables().size(), 41u)
-        << "25, the forest's 14 containers and the tool shed's two doors";
+    EXPECT_EQ(game::LocationSettings::Instance()->Interactables().size(), 46u)
+        << "25, three scattered letters, the forest's 16 containers and the tool shed's two doors";
     EXPECT_TRUE(game::LocationSettings::Instance()->HasLiveEnemies());
-    EXPECT_EQ(game::LocationSettings::Instance()->Enemies().size(), 13u)
-        << "the forest's six placed creatures and the seven its spawner adds";
+    EXPECT_EQ(game::LocationSettings::Instance()->Enemies().size(), 14u)
+        << "the forest's six placed creatures, its spore plant and the seven its spawner adds";
     ASSERT_NE(FirstLog(), nullptr);
     gametest::ExpectNoErrors(game.log);
 }

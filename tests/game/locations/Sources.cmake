@@ -7,6 +7,12 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/doors/DoorStatesTest.cpp
   # The bunker floor's scene behaviours.
   game/locations/scene/BunkerFloorSceneTest.cpp
+  # Location content: the enemy portal, the fillers, the bot ambush, the
+  # vehicle, the camera follow, the spore plant.
+  game/locations/spawn/SpawnEnemyPortalTest.cpp
+  game/locations/fillers/SceneFillersTest.cpp
+  game/locations/ambush/BotAmbushSpawnerTest.cpp
+  game/locations/scene/LocationComponentsTest.cpp
   game/locations/ForestTriggerTest.cpp
   game/locations/ForestToolWearTest.cpp
   # Exits and the start scene's choice.

@@ -186,6 +186,8 @@ TEST_F(HomeHud, TheDateTextShowsTheTrustedTimeEachSecondAndKeepsItsTemplate) {
 TEST(QuestMarkerBillboard, AQuestMarkerKeepsOnlyTheTiltTowardTheCamera) {
     doorstest::DoorScene floor("bunker_01_floor1");
     ASSERT_TRUE(floor.Started());
+    // The camera that follows the player settles over the player first.
+    floor.Engine().StepFrames(60);
     game::BoxTrigger* crate = nullptr;
     for (game::BoxTrigger* box : platform::FindObjectsOfType<game::BoxTrigger>())
         if (!crate && box->GetGameObject().Name() == "Crate") crate = box;

@@ -1,0 +1,62 @@
+#include "game/locations/scene/VehicleController.h"
+
+#include <algorithm>
+
+#include "game/player/PlayerMainCharacterController.h"
+#include "platform/animation/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/nav/NavMeshObstacle.h"
+#include "platform/runtime/Log.h"
+
+namespace game {
+
+void VehicleController::TakeOwnParts() {
+    if (!animator.Get()) animator = GetComponent<platform::Animator>();
+    if (!obstacle.Get()) obstacle = GetComponent<platform::NavMeshObstacle>();
+}
+
+void VehicleController::Start() { TakeOwnParts(); }
+
+void VehicleController::MoveTo(const platform::Vector3& startPosition, const platform::Vector3& endPosition,
+                               float arriveTime, bool driving) {
+    TakeOwnParts();
+    drive = driving;
+    if (platform::Animator* anim = animator.Get()) anim->SetTrigger(drive ? "Drive" : "Push");
+    if (moving_) StopRoutine(move_);
+    arrived_ = false;
+    platform::Log::Info("[VehicleController] " + GetGameObject().Name() + (drive ? " drives in" : " is pushed in"),
+                        this);
+    move_ = StartRoutine(Move(startPosition, endPosition, arriveTime));
+}
+
+platform::Routine VehicleController::Move(platform::Vector3 start, platform::Vector3 end, float arriveTime) {
+    const platform::WeakRef<VehicleController> self(this);
+    moving_ = true;
+    float elapsed = 0;
+    while ((GetTransform().Position() - end).Magnitude() > kArrivedDistance) {
+        elapsed += platform::Time::deltaTime();
+        const float t = arriveTime > 0 ? std::clamp(elapsed / arriveTime, 0.0f, 1.0f) : 1.0f;
+        GetTransform().SetPosition(start + (end - start) * t);
+        co_await platform::NextFrame();
+        if (!self.Get()) co_return;
+    }
+    moving_ = false;
+    Arrive();
+}
+
+void VehicleController::Arrive() {
+    arrived_ = true;
+    EnableObstacle();
+    platform::Log::Info("[VehicleController] " + GetGameObject().Name() + " arrived", this);
+    if (drive) return;
+    if (platform::Animator* anim = animator.Get()) anim->SetBool("PushCompleted", true);
+    if (PlayerMainCharacterController* player = PlayerMainCharacterController::Instance()) player->ArrivalStop();
+}
+
+void VehicleController::EnableObstacle() {
+    if (platform::NavMeshObstacle* own = obstacle.Get()) own->SetEnabled(true);
+}
+
+} // namespace game
