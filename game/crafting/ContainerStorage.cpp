@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <map>
 
 #include "framework/events/EventManager.h"
@@ -160,8 +161,11 @@ void ContainerStorage::FindSaverLoader() {
     if (!box) return;
     std::string name = box->UniqueName();
     if (GameManager::Instance() && !EndsInNumber(name)) {
-        name += " " + std::to_string(GameManagerTimeController::CurrentDateSeconds()) +
-                std::to_string(platform::Random::Range(0, 1000));
+        // A generator of its own, so naming a box moves none of the game's other random draws.
+        const std::int32_t seconds = GameManagerTimeController::CurrentDateSeconds();
+        platform::RandomSource draw(static_cast<std::uint32_t>(std::hash<std::string>{}(name)) ^
+                                    static_cast<std::uint32_t>(seconds));
+        name += " " + std::to_string(seconds) + std::to_string(draw.Range(0, 1000));
         box->SetUniqueName(name);
     }
     boxKey_ = ContainerStorageGuard::ContainerKey(name);
