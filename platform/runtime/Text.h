@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -48,6 +49,10 @@ bool TryParseFloat(std::string_view text, float& out);
 bool TryParseDouble(std::string_view text, double& out);
 // "True" or "False" in any case, white space around allowed.
 bool TryParseBool(std::string_view text, bool& out);
+
+// The parts of a text between its separators, empty parts kept: "a,,b" gives
+// "a", "", "b"; an empty text gives one empty part.
+std::vector<std::string> SplitOn(std::string_view text, char separator);
 
 // "True" / "False".
 std::string_view BoolToString(bool value);

@@ -35,17 +35,6 @@ bool Apply(OfferCondition::Op op, const T& actual, const T& expected) {
     return false;
 }
 
-std::vector<std::string> SplitParams(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = text.find(',', start);
-        parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) return parts;
-        start = comma + 1;
-    }
-}
-
 } // namespace
 
 std::unique_ptr<OfferCondition> OfferCondition::Create(const ConditionsConfig& row, std::string& error) {
@@ -65,7 +54,7 @@ std::unique_ptr<OfferCondition> OfferCondition::Create(const ConditionsConfig& r
     }
     std::unique_ptr<OfferCondition> condition(new OfferCondition());
     condition->comparer_ = row.Comparer;
-    condition->params_ = SplitParams(*row.Param);
+    condition->params_ = platform::SplitOn(*row.Param, ',');
     condition->id_ = *row.Id;
     condition->type_ = row.Type;
     condition->triggering_ = row.IsTriggeringOffers;

@@ -23,17 +23,6 @@ std::optional<std::string> NonInteger(const std::vector<std::string>& parts) {
     return std::nullopt;
 }
 
-std::vector<std::string> SplitOnComma(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = text.find(',', start);
-        parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) return parts;
-        start = comma + 1;
-    }
-}
-
 } // namespace
 
 OffersModel::OffersModel()
@@ -160,7 +149,7 @@ void OffersModel::BuildGroups() {
         if (IsBlank(row.OffersId)) {
             platform::Log::Error(std::string(kTag) + " OfferGroupConfig row " + std::to_string(i) + ": OffersId is Empty");
         } else {
-            const std::vector<std::string> parts = SplitOnComma(*row.OffersId);
+            const std::vector<std::string> parts = platform::SplitOn(*row.OffersId, ',');
             if (auto part = NonInteger(parts)) {
                 LoadError("OfferGroupConfig", i, name + "OffersId: '" + *part + "' is not a number");
                 continue;

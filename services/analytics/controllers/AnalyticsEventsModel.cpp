@@ -4,6 +4,7 @@
 
 #include "platform/codec/JsonRecord.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Text.h"
 #include "services/analytics/events/AnalyticsEventDescriptors.h"
 #include "services/core/ServiceSettingsCollection.h"
 #include "services/core/ServicesManager.h"
@@ -13,17 +14,6 @@ HF_JSON_INSTANTIATE(std::vector<services::EventAggregateConfig>);
 namespace services {
 
 namespace {
-
-std::vector<std::string> SplitIds(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = text.find(',', start);
-        parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) return parts;
-        start = comma + 1;
-    }
-}
 
 void RowError(std::size_t row, std::string_view field, const std::string& what) {
     platform::Log::Error("[AnalyticsEventsModel] " + std::string(AnalyticsEventsModel::kTable) + " row " +
@@ -72,12 +62,12 @@ void AnalyticsEventsModel::Initialize() {
             }
             return model;
         };
-        for (const std::string& id : SplitIds(config.TriggerIds))
+        for (const std::string& id : platform::SplitOn(config.TriggerIds, ','))
             if (const EventModel* model = resolve(id, "TriggerIds")) list.push_back(model);
         auto aggregate = std::make_unique<AggregateEventModel>();
         aggregate->TriggerModels = list;
         if (!config.DataIds.empty())
-            for (const std::string& id : SplitIds(config.DataIds))
+            for (const std::string& id : platform::SplitOn(config.DataIds, ','))
                 if (const EventModel* model = resolve(id, "DataIds"))
                     if (std::find(list.begin(), list.end(), model) == list.end()) list.push_back(model);
         if (!valid) continue;  // the aggregate is dropped, the next rows still build

@@ -226,3 +226,15 @@ TEST(TextTest, BoolsTable) {
 }
 
 }  // namespace
+
+TEST(SplitOn, KeepsEmptyPartsBetweenAndAroundTheSeparators) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> parts;
+    };
+    const Case cases[] = {{"", {""}}, {"a", {"a"}}, {"a,b", {"a", "b"}}, {"a,,b", {"a", "", "b"}}, {",a,", {"", "a", ""}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(platform::SplitOn(c.text, ','), c.parts);
+    }
+}
