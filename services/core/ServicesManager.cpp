@@ -29,6 +29,9 @@ ServicesManager::ServicesManager(ServiceSettingsCollection* serviceSettings, IUp
 ServicesManager::~ServicesManager() {
     *alive_ = false;
     if (CurrentInstance() == this) CurrentInstance() = nullptr;
+    // The waiters resume, see the manager gone and end.
+    std::vector<platform::TaskCompletionSource<void>> pending = std::move(pendingFrames_);
+    for (auto& tick : pending) tick.TrySetResult();
 }
 
 ServicesManager* ServicesManager::Instance() { return CurrentInstance(); }
@@ -127,6 +130,8 @@ platform::Task<void> ServicesManager::NextFrame() {
         co_return;
     }
     platform::TaskCompletionSource<void> tick;
+    std::erase_if(pendingFrames_, [](const platform::TaskCompletionSource<void>& each) { return each.GetTask().IsCompleted(); });
+    pendingFrames_.push_back(tick);
     platform::Connection connection = frames->OnUpdate().Connect([tick]() mutable { tick.TrySetResult(); });
     co_await tick.GetTask();
 }

@@ -122,6 +122,9 @@ private:
     // Cleared when the manager goes, so that a start-up still awaiting a service
     // stops there instead of touching a destroyed manager.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Frame waits not yet ended: the manager ends them when it goes, so no
+    // waiting routine outlives it unresumed.
+    std::vector<platform::TaskCompletionSource<void>> pendingFrames_;
     ServiceInitializationData data_;
     platform::Event<const ServiceInitializationData&> onUpdateData_{platform::EventErrorPolicy::LogAndContinue};
 };

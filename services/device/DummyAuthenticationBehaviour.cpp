@@ -9,6 +9,7 @@ DummyAuthenticationBehaviour::DummyAuthenticationBehaviour() = default;
 DummyAuthenticationBehaviour::~DummyAuthenticationBehaviour() {
     *alive_ = false;
     CancelPending();
+    stop_.Cancel();
 }
 
 void DummyAuthenticationBehaviour::CancelPending() {
@@ -47,7 +48,11 @@ platform::Task<void> DummyAuthenticationBehaviour::Loop() {
     std::shared_ptr<bool> alive = alive_;
     while (*alive) {
         if (!IsConnecting()) {
-            co_await platform::Delay(kPollMilliseconds);
+            try {
+                co_await platform::Delay(kPollMilliseconds, stop_.Token());
+            } catch (const platform::OperationCanceledError&) {
+                co_return;
+            }
             continue;
         }
         SetIsAuthorized(false);

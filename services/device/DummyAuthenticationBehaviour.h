@@ -35,6 +35,8 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::optional<platform::CancellationTokenSource> pending_;
     platform::Task<void> loop_;
+    // Ends the loop's poll wait when the behaviour goes.
+    platform::CancellationTokenSource stop_;
 };
 
 } // namespace services
