@@ -9,6 +9,9 @@ void LinkDeveloperTools() {
     TheDeveloperLinks().openAdDebugger = [] {
         if (AdDebugger* ads = AdDebugger::Instance()) ads->ShowAdvertisementDebugger();
     };
+    TheDeveloperLinks().requestAd = [](const std::string& placementId) {
+        if (AdDebugger* ads = AdDebugger::Instance()) ads->ShowPlacementAd(placementId, {}, "developer");
+    };
 }
 
 } // namespace game

@@ -31,6 +31,7 @@ set(HF_ui_SOURCES
   windows/UIWindowUtility.cpp
   windows/WindowRegistrar.cpp
   general/CursorIcon.cpp
+  general/DurationText.cpp
   general/EngineState.cpp
   general/GeneralSettingsManager.cpp
   general/InputManager.cpp

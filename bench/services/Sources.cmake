@@ -3,6 +3,8 @@ set(HF_BENCH_services_SOURCES
   services/ads/AdvertisementManagerBench.cpp
   services/ads/MediationRequestBench.cpp
   services/cloud/CloudStartupSyncBench.cpp
+  services/analytics/AnalyticsControllersBench.cpp
   services/analytics/AnalyticsPushBench.cpp
+  services/delivery/ContentProgressBench.cpp
   services/device/StartupGatesBench.cpp
 )

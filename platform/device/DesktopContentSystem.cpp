@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/runtime/Log.h"
+#include "platform/runtime/MainThreadDispatcher.h"
 #include "platform/runtime/TaskUtilities.h"
 
 namespace platform {
@@ -81,10 +82,27 @@ void DesktopContentSystem::Fail(const ContentHandle& handle, ContentErrorKind ki
     handle->Finish(false);
 }
 
+DesktopContentSystem::~DesktopContentSystem() {
+    *alive_ = false;
+    while (!waiting_->empty()) {
+        void* next = *waiting_->begin();
+        waiting_->erase(waiting_->begin());
+        std::coroutine_handle<>::from_address(next).resume();
+    }
+}
+
+void DesktopContentSystem::NextFrame::await_suspend(std::coroutine_handle<> h) const {
+    waiting->insert(h.address());
+    MainThreadDispatcher::Enqueue([waiting = waiting, h] {
+        if (waiting->erase(h.address()) != 0) h.resume();
+    });
+}
+
 Task<void> DesktopContentSystem::FailLater(ContentHandle handle, ContentErrorKind kind, std::string message) {
     const std::shared_ptr<bool> alive = alive_;
-    co_await Yield();
+    co_await Frame();
     if (*alive) Fail(handle, kind, message);
+    else handle->Finish(false);
 }
 
 ContentHandle DesktopContentSystem::InitializeAsync() {
@@ -129,7 +147,9 @@ Task<void> DesktopContentSystem::Download(ContentHandle handle, std::vector<std:
     const std::shared_ptr<bool> alive = alive_;
     std::int64_t done = 0;
     for (const std::string& name : files) {
-        co_await Yield();
+        co_await Frame();
+        // A system that went fails what it had not finished, so no waiter hangs.
+        if (!*alive) handle->Finish(false);
         if (!*alive || !handle->IsValid()) co_return;
         std::error_code code;
         const auto target = bundles_ / name;
@@ -169,7 +189,8 @@ ContentHandle DesktopContentSystem::LoadSceneAsync(const std::string& key, LoadS
 
 Task<void> DesktopContentSystem::LoadScene(ContentHandle handle, std::string scene, LoadSceneMode mode) {
     const std::shared_ptr<bool> alive = alive_;
-    co_await Yield();
+    co_await Frame();
+    if (!*alive) handle->Finish(false);
     if (!*alive || !handle->IsValid()) co_return;
     SceneManager::LoadScene(scene, mode);
     handle->Finish(true);

@@ -11,9 +11,12 @@
 //    "scenes": {"intro": "Level01"}}
 // A catalogue that cannot be read fails the start with an error naming the
 // file and the field.
+#include <coroutine>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/device/ContentSystem.h"
@@ -45,6 +48,18 @@ private:
     Task<void> Download(ContentHandle handle, std::vector<std::string> files);
     Task<void> LoadScene(ContentHandle handle, std::string scene, LoadSceneMode mode);
 
+    using Waiting = std::unordered_set<void*>;  // frame addresses
+    // The next frame, or sooner: when the system goes, its destructor resumes
+    // every operation still waiting so each fails its handle and ends, and no
+    // frame is left behind in the dispatcher's queue.
+    struct NextFrame {
+        std::shared_ptr<Waiting> waiting;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> h) const;
+        void await_resume() const noexcept {}
+    };
+    NextFrame Frame() const { return {waiting_}; }
+
     std::filesystem::path catalogue_, source_, bundles_;
     bool initialized_ = false;
     std::map<std::string, std::vector<std::string>> labels_;
@@ -52,9 +67,10 @@ private:
     ExceptionHandler handler_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<Task<void>> running_;
+    std::shared_ptr<Waiting> waiting_ = std::make_shared<Waiting>();
 
 public:
-    ~DesktopContentSystem() override { *alive_ = false; }
+    ~DesktopContentSystem() override;
 };
 
 }  // namespace platform

@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "game/core/developer/DeveloperLinks.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/runtime/Log.h"
 #include "platform/ui/widgets/Button.h"
 
 namespace game {
@@ -33,6 +35,20 @@ void AdDebuggerButton::OnDisable() {
 
 void AdDebuggerButton::OpenDebugger() {
     if (const auto& open = TheDeveloperLinks().openAdDebugger) open();
+}
+
+void AdDebuggerButton::RequestAd(const platform::MessageArg& placement) {
+    const auto* id = std::get_if<std::string>(&placement);
+    if (id == nullptr || id->empty()) {
+        platform::Log::Error("[AdDebuggerButton] RequestAd needs a placement id as its text argument");
+        return;
+    }
+    if (const auto& request = TheDeveloperLinks().requestAd) request(*id);
+}
+
+void AdDebuggerButton::RegisterMessages() {
+    if (platform::ComponentRegistry::Receivers(platform::TypeOf<AdDebuggerButton>(), "RequestAd").empty())
+        platform::ComponentRegistry::RegisterMessage<AdDebuggerButton>("RequestAd", &AdDebuggerButton::RequestAd);
 }
 
 } // namespace game

@@ -2,10 +2,12 @@
 // Two buttons of the developer canvas. DebugExceptionButton's click throws
 // "Debug Exception" (the UI logs it). AdDebuggerButton's click, while it is
 // enabled, asks the ad show controller, when there is one, to open the ads
-// service's debugger.
+// service's debugger; its "RequestAd" message, which the canvas's ad request
+// row calls with a placement id, asks that controller to show the placement.
 
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/MessageArg.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
 
@@ -35,6 +37,9 @@ class AdDebuggerButton : public platform::Behaviour {
 public:
     platform::WeakRef<platform::Button> button;
     void OpenDebugger();
+    // The placement id is the call's text argument; any other argument is refused with an error.
+    void RequestAd(const platform::MessageArg& placement);
+    static void RegisterMessages();
 
 protected:
     void Awake() override;

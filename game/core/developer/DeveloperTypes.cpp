@@ -29,6 +29,7 @@ void RegisterDeveloperComponents() {
     RegisterAllComponents<HF_DEVELOPER_COMPONENTS>();
     CrashReportingTestPanel::RegisterMessages();
     DebugNumberInput::RegisterMessages();
+    AdDebuggerButton::RegisterMessages();
 }
 
 } // namespace game

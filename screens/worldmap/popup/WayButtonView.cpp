@@ -1,44 +1,27 @@
 #include "screens/worldmap/popup/WayButtonView.h"
 
 #include <cstdint>
-#include <cstdio>
 
 #include "platform/engine/GameObject.h"
-#include "platform/localization/LocalizationManager.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
+#include "ui/general/DurationText.h"
 #include "ui/general/TutorialPressReporter.h"
 #include "ui/general/TutorialTargetMarker.h"
 
 namespace game::worldmap {
-namespace {
-
-std::string Letter(const char* term, const char* fallback) {
-    std::string text;
-    if (platform::LocalizationManager::TryGetTranslation(term, text) && !text.empty()) return text;
-    return fallback;
-}
-
-std::string TwoDigits(std::int64_t value) {
-    char buffer[24];
-    std::snprintf(buffer, sizeof buffer, "%02lld", static_cast<long long>(value));
-    return buffer;
-}
-
-} // namespace
-
 std::string WayButtonView::FormatTime(platform::TimeSpan duration) {
     const std::int64_t ticks = duration.Ticks();
     const std::int64_t hours = ticks / platform::TimeSpan::TicksPerHour;
     const std::int64_t minutes = duration.Minutes();
     const std::int64_t seconds = duration.Seconds();
     if (hours >= 1)
-        return std::to_string(hours) + " " + Letter(kHourTerm, "h") + " " + TwoDigits(minutes) + " " +
-               Letter(kMinuteTerm, "m") + " ";
+        return std::to_string(hours) + " " + ::general::UnitLetter(kHourTerm, "h") + " " + ::general::TwoDigits(minutes) + " " +
+               ::general::UnitLetter(kMinuteTerm, "m") + " ";
     if (minutes >= 1)
-        return std::to_string(minutes) + " " + Letter(kMinuteTerm, "m") + " " + TwoDigits(seconds) + " " +
-               Letter(kSecondTerm, "s");
-    return std::to_string(seconds) + " " + Letter(kSecondTerm, "s");
+        return std::to_string(minutes) + " " + ::general::UnitLetter(kMinuteTerm, "m") + " " + ::general::TwoDigits(seconds) + " " +
+               ::general::UnitLetter(kSecondTerm, "s");
+    return std::to_string(seconds) + " " + ::general::UnitLetter(kSecondTerm, "s");
 }
 
 void WayButtonView::Initialize(const WayPanelParameters& parameter, std::function<void()> closePopup,

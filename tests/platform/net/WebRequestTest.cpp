@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "platform/net/LocalHttpServer.h"
@@ -10,8 +11,37 @@
 #include <chrono>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace platform {
 namespace {
+
+// A loopback port bound but never listening: connecting is refused, and no
+// other server of a parallel run can take the port while this holds it.
+class RefusingPort {
+public:
+    RefusingPort() : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("no loopback port to hold");
+        port_ = ntohs(address.sin_port);
+    }
+    ~RefusingPort() { ::close(fd_); }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+private:
+    int fd_;
+    int port_ = 0;
+};
 
 // Each test serves its own routes on a fresh port, allowed for plain http.
 class WebRequestTest : public ::testing::Test {
@@ -91,11 +121,9 @@ TEST_F(WebRequestTest, DoneFlipsOnlyInsideADispatcherPump) {
 }
 
 TEST_F(WebRequestTest, ConnectionFailuresAreConnectionErrors) {
-    LocalHttpServer closed;
-    closed.Start();
-    std::string closedUrl = closed.Url("/ok");
+    const RefusingPort closed;
+    const std::string closedUrl = closed.Url("/ok");
     WebRequest::AllowPlainHttp(closedUrl);
-    closed.Stop();
 
     struct Case {
         std::string url;

@@ -1,6 +1,7 @@
 // The developer canvas of the shipped home location: shown only in a
 // developer's run, one row per cheat kind doing what its kind says, and
-// random presses that change the currencies by exactly what was accepted.
+// random presses that change the currencies by exactly what was accepted,
+// and an ad request row that reaches the ad show controller.
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,14 @@ TEST_F(HomeCheats, EveryKindHasItsRowAndDoesWhatItSays) {
     auto& none = platform::GameObject::Create("NoneRow").AddComponent<game::CheatPanel>();
     EXPECT_THROW(none.Execute(), platform::ArgumentError);
     EXPECT_EQ(Now(), before);
+}
+
+TEST_F(HomeCheats, TheAdRequestRowShowsACoinsAdThroughTheAdShowController) {
+    platform::GameObject* row = platform::GameObject::Find("AdRequestButton");
+    ASSERT_NE(row, nullptr);
+    row->GetComponent<platform::Button>()->onClick.Invoke();
+    EXPECT_TRUE(game_->Engine().RunUntil(
+        [this] { return Logged("[AdDebugger] Ad 'RewardCoins' (source 'developer'): "); }, 600));
 }
 
 TEST_F(HomeCheats, RandomPressesChangeTheCurrenciesByExactlyWhatWasAccepted) {
