@@ -21,7 +21,7 @@ NamedEventRegistry* NamedEventRegistry::Shared() {
     if (!shared_) {
         shared_ = Find();
         if (!shared_)
-            platform::Log::Warning("[NamedEventRegistry] There needs to be one active NamedEventRegistry script on a "
+            platform::Log::Error("[NamedEventRegistry] There needs to be one active NamedEventRegistry script on a "
                                  "GameObject in your scene.");
     }
     return shared_.Get();

@@ -15,6 +15,7 @@
 #include "framework/state/PreferencesJsonSerializer.h"
 #include "framework/state/SavedDataType.h"
 #include "framework/state/StateManager.h"
+#include "game/core/NamedEventRegistry.h"
 #include "game/GameTypes.h"
 #include "game/core/ApplicationEventHub.h"
 #include "game/core/GameControllersHost.h"
@@ -64,6 +65,8 @@ protected:
         go.SetActive(false);
         go.AddComponent<game::GameControllersHost>();
         go.AddComponent<game::GameManager>();
+        // The shipped game manager carries the named-event registry, as here.
+        go.AddComponent<game::NamedEventRegistry>();
         go.AddComponent<game::ApplicationEventHub>();
         go.SetActive(true);
         Step();

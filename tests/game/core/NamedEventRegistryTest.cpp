@@ -15,6 +15,7 @@
 namespace coretest {
 namespace {
 
+// The fixture's game manager carries the registry, as the shipped one does.
 class NamedEventRegistryTest : public playertest::PlayerItemsFixture {
 protected:
     platform::GameObject& Listener(const std::string& name) { return platform::GameObject::Create(name); }
@@ -22,7 +23,6 @@ protected:
 };
 
 TEST_F(NamedEventRegistryTest, ListenersAreCalledInOrderOncePerEntry) {
-    gameManager->GetGameObject().AddComponent<game::NamedEventRegistry>();
     platform::GameObject& window = Listener("Window");
     platform::GameObject& panel = Listener("Panel");
     game::NamedEventRegistry::TriggerEvent("PlayerDamageTaken");  // no listener: nothing
@@ -44,19 +44,23 @@ TEST_F(NamedEventRegistryTest, ListenersAreCalledInOrderOncePerEntry) {
     EXPECT_EQ(calls, (std::vector<std::string>{"window"})) << "a listener that is gone is not called";
 }
 
-TEST_F(NamedEventRegistryTest, WithoutARegistryNothingHappensButAWarning) {
+TEST_F(NamedEventRegistryTest, WithoutARegistryNothingHappensButAnError) {
+    platform::DestroyImmediate(*gameManager->GetComponent<game::NamedEventRegistry>());
+    ExpectError("[NamedEventRegistry] There needs to be one active NamedEventRegistry script");
     platform::GameObject& window = Listener("Window");
     game::NamedEventRegistry::StartListening("SetBlueprint", window, [&] { calls.push_back("window"); });
     game::NamedEventRegistry::TriggerEvent("SetBlueprint");
     EXPECT_TRUE(calls.empty());
     const auto entries = log.Entries();
     EXPECT_GE(std::count_if(entries.begin(), entries.end(),
-                            [](const auto& e) { return e.message.find("[NamedEventRegistry]") != std::string::npos; }),
+                            [](const auto& e) {
+                                return e.level == platform::LogLevel::Error &&
+                                       e.message.find("[NamedEventRegistry]") != std::string::npos;
+                            }),
               2);
 }
 
 TEST_F(NamedEventRegistryTest, ALevelChangeSignalsTheUnlearnedBlueprints) {
-    gameManager->GetGameObject().AddComponent<game::NamedEventRegistry>();
     platform::GameObject& bar = Listener("BlueprintBadge");
     game::NamedEventRegistry::StartListening("ChangeCountBlueprintsNotLearning", bar, [&] { calls.push_back("bar"); });
     gameManager->Experience().SetLevel(gameManager->Experience().Level() + 1, true);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "framework/events/EventManager.h"
+#include "game/core/NamedEventRegistry.h"
 #include "game/core/ApplicationEventHub.h"
 #include "game/core/GameControllersHost.h"
 #include "game/core/manager/GameManager.h"
@@ -263,6 +264,7 @@ public:
         go.SetActive(false);
         go.AddComponent<game::GameControllersHost>();
         gameManager = &go.AddComponent<game::GameManager>();
+        go.AddComponent<game::NamedEventRegistry>();  // as on the shipped game manager
         go.AddComponent<game::GameManagerInventoryController>();
         go.AddComponent<game::GameManagerSceneController>();
         go.AddComponent<game::GameManagerTimeController>();

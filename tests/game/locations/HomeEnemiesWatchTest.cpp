@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/NamedEventRegistry.h"
 #include "game/core/manager/GameManagerSceneController.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/core/prefs/PlayerFlags.h"
@@ -50,6 +51,7 @@ protected:
         go.SetActive(false);
         go.AddComponent<game::GameControllersHost>();
         go.AddComponent<game::GameManager>();
+        go.AddComponent<game::NamedEventRegistry>();  // as on the shipped game manager
         go.AddComponent<game::GameManagerSceneController>();
         go.SetActive(true);
         Step();

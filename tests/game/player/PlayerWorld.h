@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/events/EventManager.h"
+#include "game/core/NamedEventRegistry.h"
 #include "game/core/events/ConditionEvents.h"
 #include "game/core/events/GameEvents.h"
 #include "game/items/InventoryPlayer.h"
@@ -73,6 +74,8 @@ protected:
     static constexpr float kWalkingSpeed = 4.0f;
 
     explicit PlayerWorld(bool wall = false) : PlayerNavWorld(wall) {
+        // The player's damage is signalled by name, as in every shipped scene.
+        platform::GameObject::Create("Events").AddComponent<game::NamedEventRegistry>();
         platform::GameObject& camera = platform::GameObject::Create("Main Camera");
         camera.SetTag("MainCamera");
         camera.AddComponent<platform::Camera>();

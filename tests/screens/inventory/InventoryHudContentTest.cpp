@@ -20,6 +20,7 @@
 #include "game/items/catalogue/ItemRows.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Sprite.h"
+#include "platform/engine/ObjectApi.h"
 #include "platform/engine/Prefab.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/KeyCode.h"
@@ -57,6 +58,7 @@
 #include "screens/inventory/tips/TipHoldHandler.h"
 #include "screens/inventory/tips/TipPlacementUIController.h"
 #include "screens/inventory/tips/TipView.h"
+#include "game/core/NamedEventRegistry.h"
 #include "screens/inventory/stats/StatsWindowUI.h"
 #include "ui/windows/UIWindow.h"
 
@@ -78,9 +80,12 @@ protected:
     }
     using World::Step;
 
-    // The shipped HUD, played: the start scene's managers first (the pools' roots hang under the general settings).
+    // The shipped HUD, played: the start scene's managers first (the pools' roots hang under the general settings;
+    // the window signals through the named-event registry every shipped scene carries).
     game::inventory::InventoryUIManager* StartHud() {
-        GameObject::Create("Managers").AddComponent<game::general::GeneralSettingsManager>();
+        GameObject& managers = GameObject::Create("Managers");
+        managers.AddComponent<game::general::GeneralSettingsManager>();
+        if (!platform::FindObjectOfType<game::NamedEventRegistry>()) managers.AddComponent<game::NamedEventRegistry>();
         auto* prefab = platform::Resources::Load<platform::Prefab>("InventoryHud");
         EXPECT_NE(prefab, nullptr);
         if (!prefab || !platform::Instantiate(*prefab)) return nullptr;
@@ -369,6 +374,7 @@ protected:
         go.SetActive(false);
         go.AddComponent<game::GameControllersHost>();
         go.AddComponent<game::GameManager>();
+        go.AddComponent<game::NamedEventRegistry>();  // as on the shipped game manager
         go.AddComponent<game::GameManagerInventoryController>();
         go.AddComponent<game::GameManagerSceneController>();
         go.AddComponent<game::GameManagerTimeController>();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/NamedEventRegistry.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerStatsController.h"
 #include "game/core/manager/TimedBuff.h"
@@ -67,6 +68,8 @@ protected:
         manager.AddLootCollection(*bag);
         itemSide.clock = [this] { return now; };
         StartGameManager();
+        // Every shipped scene carries the named-event registry the window signals through.
+        platform::GameObject::Create("Events").AddComponent<game::NamedEventRegistry>();
         platform::GameObject& object = platform::GameObject::Create("Bag window");
         window = &object.AddComponent<game::inventory::InventoryWindow>();
         Step();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/events/EventManager.h"
+#include "game/core/NamedEventRegistry.h"
 #include "game/core/manager/GameManagerCraftController.h"
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/core/manager/GameManagerExperienceController.h"
@@ -59,6 +60,8 @@ const std::vector<std::vector<Recipe>> kCatalogue = {
 class BlueprintProgressTest : public PrefsWorld {
 protected:
     BlueprintProgressTest() {
+        // A level change signals the unlearned blueprints by name, as in every shipped scene.
+        platform::GameObject::Create("Events").AddComponent<game::NamedEventRegistry>();
         game::PrefsStore::SetFloat("LVL", 3.0f);
         bus.Subscribe<game::NotificationSetEvent>(&recorder, &BadgeRecorder::OnBadge);
         craft.OnBlueprintChanged.Add({&recorder, &BadgeRecorder::OnChanged});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/events/EventManager.h"
+#include "game/core/NamedEventRegistry.h"
 #include "game/core/events/ConditionEvents.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/manager/GameManagerCurrencyController.h"
@@ -18,6 +19,7 @@
 #include "game/core/prefs/PrefsX.h"
 #include "game/core/events/ProgressEvents.h"
 #include "game/core/manager/ProgressViews.h"
+#include "platform/engine/GameObject.h"
 #include "tests/game/GameWorld.h"
 
 namespace gametest {
@@ -62,6 +64,8 @@ constexpr std::int32_t kNow = 1'800'000'000;  // 2027-01-15 08:00:00 UTC
 class ExperienceTest : public PrefsWorld {
 protected:
     ExperienceTest() {
+        // A level change signals the unlearned blueprints by name, as in every shipped scene.
+        platform::GameObject::Create("Events").AddComponent<game::NamedEventRegistry>();
         bus.Subscribe<game::LevelReachedEvent>(&recorder, &LevelRecorder::OnReached);
         bus.Subscribe<game::LevelCondition>(&recorder, &LevelRecorder::OnLevelCondition);
         bus.Subscribe<game::UnlearnedBlueprintsCountEvent>(&recorder, &LevelRecorder::OnCount);

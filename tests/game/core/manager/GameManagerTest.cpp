@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/events/EventManager.h"
+#include "game/core/NamedEventRegistry.h"
 #include "game/core/ApplicationEventHub.h"
 #include "game/core/events/ConditionEvents.h"
 #include "game/core/GameControllersHost.h"
@@ -79,6 +80,7 @@ protected:
         go.SetActive(false);
         go.AddComponent<game::GameControllersHost>();
         auto& manager = go.AddComponent<game::GameManager>();
+        go.AddComponent<game::NamedEventRegistry>();  // as on the shipped game manager
         go.AddComponent<game::GameManagerInventoryController>();
         go.AddComponent<game::GameManagerSceneController>();
         if (withTime) go.AddComponent<game::GameManagerTimeController>();
