@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 
 #include "platform/device/DesktopContentSystem.h"
@@ -21,6 +22,7 @@
 #include "services/delivery/AssetDeliveryService.h"
 #include "services/delivery/AssetDeliverySettings.h"
 #include "services/internet/InternetServiceSettings.h"
+#include "tests/platform/prefs/TemporaryFolder.h"
 #include "tests/services/ServicesTestSupport.h"
 
 namespace services::testing {
@@ -251,6 +253,26 @@ TEST_F(AssetDeliveryServiceTest, TheSceneControllerFollowsEachOperationFromProgr
     Frames(1);
     controller.Update();
     EXPECT_EQ(controller.OperationsCount(), 0u);
+}
+
+TEST_F(AssetDeliveryServiceTest, AServiceGoneMidDownloadEndsEveryWaitOfItsDesktopDownload) {
+    platform::testing::TemporaryFolder folder;
+    const auto source = folder.Path() / "source";
+    std::filesystem::create_directories(source);
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) std::ofstream(source / name) << name;
+    std::ofstream(folder.Path() / "catalogue.json") << R"({"labels": {"starter": ["a.txt", "b.txt", "c.txt"]}})";
+    platform::ContentSystems::Set(std::make_shared<platform::DesktopContentSystem>(
+        folder.Path() / "catalogue.json", source, folder.Path() / "bundles"));
+    content.reset();
+    AssetDeliveryService& service = Build({"starter"});
+    platform::ContentSystems::Set(nullptr);  // the service holds the only reference now
+    platform::Task<bool> started = service.Initialize();
+    Frames(1);
+    ASSERT_FALSE(started.IsCompleted()) << "the download copies a file a frame";
+    manager.reset();
+    ASSERT_TRUE(started.IsCompleted()) << "the start still waits on a download whose system is gone";
+    EXPECT_FALSE(started.Result());
+    Frames(3);  // the frames the download had asked for find it ended
 }
 
 TEST(DesktopContentCatalogue, AMalformedCatalogueNamesTheFileAndTheField) {
