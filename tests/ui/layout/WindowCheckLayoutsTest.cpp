@@ -29,7 +29,7 @@ using platform::Vector2;
 
 class WindowCheckLayouts : public viewstest::CompanionsRun {
 protected:
-    void SetUp() override { ASSERT_TRUE(Enter("WindowCheck", "LayoutCheckCanvas")); }
+    void SetUp() override { ASSERT_TRUE(Enter("WindowCheck", "LayoutCheck")); }
 
     static RectTransform& Rect(const std::string& name) {
         GameObject* go = GameObject::Find(name);
