@@ -3,6 +3,18 @@
 # of the game. Paths are relative to this folder.
 set(HF_ui_SOURCES
   audio/AudioClipInfo.cpp
+  layout/AdvancedGridLayout.cpp
+  layout/ExpandLayoutGroup.cpp
+  layout/GridAspectRatio.cpp
+  layout/HorizontalStackLayout.cpp
+  layout/LayoutTypes.cpp
+  layout/TripletUIGridController.cpp
+  roulette/RouletteStrip.cpp
+  roulette/RouletteStripFiller.cpp
+  utility/HierarchyExtensions.cpp
+  utility/IdListParser.cpp
+  utility/IndexAllocator.cpp
+  utility/PriceRounding.cpp
   audio/AudioManager.cpp
   audio/AudioSettingsBehaviour.cpp
   audio/BackgroundMusic.cpp
@@ -57,6 +69,7 @@ set(HF_ui_SOURCES
   general/localization/LocalizationDatabase.cpp
   general/localization/LocalizationManager.cpp
   general/pools/ObjectPools.cpp
+  general/serialization/DirectConverters.cpp
   general/serialization/JsonSerializer.cpp
   general/timers/TimerHelper.cpp
   general/utility/CoroutineUtility.cpp

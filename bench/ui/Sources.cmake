@@ -4,6 +4,7 @@ set(HF_BENCH_ui_SOURCES
   ui/general/ManagerBaseBench.cpp
   ui/general/TriggerPromptFollowBench.cpp
   ui/general/TriggerSelectionBench.cpp
+  ui/layout/LayoutBench.cpp
   ui/markers/ScreenMarkerLayerBench.cpp
   ui/windows/WindowShowHideBench.cpp
 )

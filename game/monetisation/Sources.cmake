@@ -29,10 +29,8 @@ set(HF_game_monetisation_SOURCES
   monetisation/shop/CooldownController.cpp
   monetisation/shop/HardValueBehaviour.cpp
   monetisation/shop/HardValuePurchaseController.cpp
-  monetisation/shop/IdListParser.cpp
   monetisation/shop/LootboxPurchaseController.cpp
   monetisation/shop/LotEntity.cpp
-  monetisation/shop/PriceRounding.cpp
   monetisation/shop/PurchaseController.cpp
   monetisation/shop/PurchaseLotsModel.cpp
   monetisation/shop/RealBehaviour.cpp

@@ -1,6 +1,10 @@
 # Test sources of the UI foundation (paths relative to tests/).
 set(HF_TEST_ui_SOURCES
   ui/audio/AudioManagerTest.cpp
+  ui/layout/LayoutGroupsTest.cpp
+  ui/layout/RouletteStripTest.cpp
+  ui/layout/WindowCheckLayoutsTest.cpp
+  ui/utility/UtilitiesTest.cpp
   ui/audio/BackgroundMusicTest.cpp
   ui/audio/SoundOnClickTest.cpp
   ui/audio/BootedAudioTest.cpp
@@ -21,6 +25,7 @@ set(HF_TEST_ui_SOURCES
   ui/general/ReflectionUtilityTest.cpp
   ui/general/localization/LocalizationTest.cpp
   ui/general/pools/ObjectPoolTest.cpp
+  ui/general/serialization/DirectConvertersTest.cpp
   ui/general/serialization/JsonSerializerTest.cpp
   ui/general/timers/TimerHelperTest.cpp
   ui/general/utility/UtilityTest.cpp

@@ -45,6 +45,7 @@
 #include "ui/general/TutorialPressReporter.h"
 #include "ui/general/utility/LifetimeComponents.h"
 #include "ui/general/utility/ObjectRelevancy.h"
+#include "ui/layout/LayoutTypes.h"
 #include "ui/views/CompanionTypes.h"
 
 namespace game::general {
@@ -110,6 +111,7 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
     registry.Register<pointer::NoScrollButton>();
     registry.Register<pointer::ScrollViewCanvasBinder>();
     views::RegisterCompanionTypes(registry);
+    layout::RegisterLayoutTypes(registry);
     settings::RegisterSettingsTypes(registry);
 }
 
@@ -160,6 +162,7 @@ void RegisterUiComponents() {
     platform::ComponentRegistry::Register<pointer::NoScrollButton>();
     platform::ComponentRegistry::Register<pointer::ScrollViewCanvasBinder>();
     views::RegisterCompanionComponents();
+    layout::RegisterLayoutComponents();
     settings::RegisterSettingsComponents();
     GeneralSettings::RegisterAssetType();
     LocalizationDatabase::RegisterAssetType();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/core/UtcTimeUtils.h"
-#include "game/monetisation/shop/IdListParser.h"
+#include "ui/utility/IdListParser.h"
 #include "platform/runtime/Errors.h"
 
 namespace game {
@@ -24,7 +24,7 @@ void PromoModel::InjectBalance(std::vector<PromoBalance> rows) {
                                             row.HardPrice, row.StartTime,   row.ExpiredTime,
                                             row.Period,    UtcTimeUtils::ToUnixMilliseconds(row.StartTime),
                                             UtcTimeUtils::ToUnixMilliseconds(row.ExpiredTime)};
-        for (std::int32_t lotId : IdListParser::ParseInts(row.Ids)) lists_[lotId].push_back(row.PromoId);
+        for (std::int32_t lotId : utility::IdListParser::ParseInts(row.Ids)) lists_[lotId].push_back(row.PromoId);
     }
 }
 

@@ -8,7 +8,6 @@
 #include "game/items/IItemBase.h"
 #include "game/items/ItemController.h"
 #include "game/monetisation/promo/PromotionController.h"
-#include "game/monetisation/shop/PriceRounding.h"
 #include "game/monetisation/shop/ShopEvents.h"
 #include "platform/assets/Sprite.h"
 #include "platform/engine/GameObject.h"
@@ -16,6 +15,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"
 #include "services/time/TimeService.h"
+#include "ui/utility/PriceRounding.h"
 
 namespace game {
 namespace {
@@ -205,14 +205,13 @@ float PurchaseController::GetPrice(const PurchaseOptionConfig& row, CurrencyType
     if (!product) return 0.0f;
     const platform::Decimal price = product->Price;
     if (discountDiv == 1.0f) return static_cast<float>(price.ToDouble());
-    platform::Decimal divided = price;
     try {
-        divided = price / platform::Decimal::FromFloat(discountDiv);
-        return static_cast<float>(PriceRounding::Round(divided).ToDouble());
-    } catch (const std::exception&) {
+        return static_cast<float>(
+            utility::PriceRounding::DiscountPrice(price, platform::Decimal::FromFloat(discountDiv)).ToDouble());
+    } catch (const utility::RoundException& error) {
         // A price that cannot be divided or rounded is shown as the store gives it.
         platform::Log::Exception(platform::InvalidOperationError(platform::Format(
-            "Cant round {0} for purchaseOptionConfig.Id == {1}", divided.ToString(), row.Id)));
+            "Cant round {0} for purchaseOptionConfig.Id == {1}", error.RoundValue.ToString(), row.Id)));
         return static_cast<float>(price.ToDouble());
     }
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "game/monetisation/shop/IdListParser.h"
+#include "ui/utility/IdListParser.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 
@@ -71,7 +71,7 @@ void PurchaseLotsModel::Initialize() {
     for (const auto& [lotId, row] : lots_) {
         const std::size_t index = lotRowIndex[lotId];
         std::vector<std::int32_t>& options = optionIds_[lotId];
-        for (std::int32_t id : IdListParser::ParseInts(row.PurchaseOptions)) {
+        for (std::int32_t id : utility::IdListParser::ParseInts(row.PurchaseOptions)) {
             if (optionIndex_.contains(id))
                 options.push_back(id);
             else
@@ -79,7 +79,7 @@ void PurchaseLotsModel::Initialize() {
                                      " names the option " + std::to_string(id) + ", which no row has; it is left out");
         }
         std::vector<std::int32_t>& locks = lockIds_[lotId];
-        for (std::int32_t id : IdListParser::ParseInts(row.LockOnIDs)) {
+        for (std::int32_t id : utility::IdListParser::ParseInts(row.LockOnIDs)) {
             if (lots_.contains(id) && id != lotId)
                 locks.push_back(id);
             else

@@ -231,14 +231,19 @@ TEST_F(Purchases, PricesOfEachCurrencyWithDiscountsAndAFailedRounding) {
     shopTables.options.push_back(Option(20, "half", 0, 1, 0, "", 0.5f));
     shopTables.options.push_back(Option(21, "seventy", 0, 1, 0, "", 0.3f));
     shopTables.options.push_back(Option(22, "free", 0, 1, 0, "", 0.5f));
+    // A whole discount divides by zero: the price cannot be rounded and stays undiscounted.
+    shopTables.options.push_back(Option(23, "whole", 0, 1, 0, "", 1.0f));
     shopTables.lots.push_back(Lot(20, CurrencyType::Real, "20"));
     shopTables.lots.push_back(Lot(21, CurrencyType::Real, "21"));
     shopTables.lots.push_back(Lot(22, CurrencyType::Real, "22"));
+    shopTables.lots.push_back(Lot(23, CurrencyType::Real, "23"));
     ExpectError("Cant round 0 for purchaseOptionConfig.Id == 22");
+    ExpectError("Cant round 2.49 for purchaseOptionConfig.Id == 23");
     StartShop(shopTables);
     store.Price("half", "1.99");
     store.Price("seventy", "10");
     store.Price("free", "0");
+    store.Price("whole", "2.49");
     store.Price("bundle1", "4.99", "EUR");
     struct Case {
         std::int32_t lot;
@@ -251,6 +256,7 @@ TEST_F(Purchases, PricesOfEachCurrencyWithDiscountsAndAFailedRounding) {
         {20, 3.98f, 1.99f, 0.5f, "USD"},
         {21, 14.2f, 10.0f, 0.3f, "USD"},
         {22, 0.0f, 0.0f, 0.5f, "USD"},
+        {23, 2.49f, 2.49f, 1.0f, "USD"},
         {1, 4.99f, 0.0f, std::nullopt, "EUR"},
         {2, 100.0f, 0.0f, std::nullopt, game::PurchaseController::kCoinSprite},
         {3, -1.0f, 0.0f, std::nullopt, ""},
@@ -264,6 +270,7 @@ TEST_F(Purchases, PricesOfEachCurrencyWithDiscountsAndAFailedRounding) {
         EXPECT_EQ(info->Currency, c.currency) << c.lot;
     }
     EXPECT_TRUE(log.Contains("Cant round 0 for purchaseOptionConfig.Id == 22", platform::LogLevel::Exception));
+    EXPECT_TRUE(log.Contains("Cant round 2.49 for purchaseOptionConfig.Id == 23", platform::LogLevel::Exception));
     EXPECT_FLOAT_EQ(purchases->GetPriceInfo(4)->Price, -1.0f) << "a Free lot has no price";
     EXPECT_FALSE(purchases->GetPriceInfo(99));
 }

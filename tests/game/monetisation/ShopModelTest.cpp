@@ -1,52 +1,16 @@
-// The shop's tables and lots: id lists, price rounding, the time-span text of
-// a cooldown, the checks of the tables, a fresh game, lock chains and the day
-// cooldown.
+// The shop's tables and lots: the time-span text of a cooldown, the checks
+// of the tables, a fresh game, lock chains and the day cooldown.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "game/monetisation/shop/IdListParser.h"
-#include "game/monetisation/shop/PriceRounding.h"
 #include "platform/codec/Json.h"
 #include "tests/game/monetisation/ShopWorld.h"
 
 namespace shoptest {
 namespace {
-
-TEST(IdListParser, TakesTheIntegersInOrderAndSkipsTheRest) {
-    struct Case {
-        const char* text;
-        std::vector<std::int32_t> ids;
-    };
-    const Case cases[] = {{"3,x, 4", {3, 4}},      {"", {}},          {"  ", {}},
-                          {"7", {7}},              {"1,,2,", {1, 2}}, {"-5, 2147483648, 12a", {-5}},
-                          {" 10 ,\t11", {10, 11}}};
-    for (const Case& c : cases) EXPECT_EQ(game::IdListParser::ParseInts(c.text), c.ids) << "'" << c.text << "'";
-}
-
-TEST(PriceRounding, KeepsThreeSignificantDigitsNeverFinerThanACent) {
-    struct Case {
-        const char* value;
-        const char* rounded;
-    };
-    const Case cases[] = {{"3.98", "3.98"},   {"12.345", "12.3"}, {"1234.5", "1230"},
-                          {"0.015", "0.01"},  {"0.5", "0.5"},     {"99.99", "99.9"},
-                          {"100", "100"},     {"2.985", "2.98"}};
-    for (const Case& c : cases) {
-        const platform::Decimal rounded = game::PriceRounding::Round(platform::Decimal::Parse(c.value));
-        EXPECT_EQ(rounded, platform::Decimal::Parse(c.rounded)) << c.value << " gave " << rounded.ToString();
-    }
-    for (const char* bad : {"0", "-1.5"}) {
-        try {
-            game::PriceRounding::Round(platform::Decimal::Parse(bad));
-            ADD_FAILURE() << bad << " rounded";
-        } catch (const game::PriceRoundingError& error) {
-            EXPECT_EQ(std::string(error.what()), std::string("Cant round ") + bad);
-        }
-    }
-}
 
 TEST(ShopRows, ACooldownReadsAsTimeSpanTextAndBadTextNamesTheField) {
     std::vector<game::LotConfig> rows;

@@ -1,0 +1,48 @@
+#include "ui/layout/LayoutTypes.h"
+
+#include "platform/engine/ComponentRegistration.h"
+#include "platform/engine/GameObject.h"
+#include "platform/runtime/TypeInfo.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
+#include "ui/layout/AdvancedGridLayout.h"
+#include "ui/layout/ExpandLayoutGroup.h"
+#include "ui/layout/GridAspectRatio.h"
+#include "ui/layout/HorizontalStackLayout.h"
+#include "ui/layout/TripletUIGridController.h"
+#include "ui/roulette/RouletteStrip.h"
+#include "ui/roulette/RouletteStripFiller.h"
+#include "ui/utility/AssetCollections.h"
+
+namespace game::layout {
+
+void RegisterLayoutTypes(platform::TypeRegistry& registry) {
+    registry.Register<AdvancedGridLayout>();
+    registry.Register<ExpandLayoutGroup>();
+    registry.Register<HorizontalStackLayout>();
+    registry.Register<TripletUIGridController>();
+    registry.Register<GridAspectRatio>();
+    registry.Register<roulette::RouletteStrip>();
+    registry.Register<roulette::RouletteStripFiller>();
+    registry.Register<utility::ObjectAssetsCollection>();
+    registry.Register<utility::SpriteAssetCollection>();
+    registry.Register<utility::UIControllerParentAssetsCollection>();
+}
+
+void RegisterLayoutComponents() {
+    using platform::ComponentRegistry;
+    ComponentRegistry::Register<AdvancedGridLayout>();
+    ComponentRegistry::Register<ExpandLayoutGroup>();
+    ComponentRegistry::Register<HorizontalStackLayout>();
+    ComponentRegistry::Register<TripletUIGridController>();
+    ComponentRegistry::Register<GridAspectRatio>();
+    ComponentRegistry::Register<roulette::RouletteStrip>();
+    ComponentRegistry::Register<roulette::RouletteStripFiller>();
+    // What scene-set buttons call.
+    if (ComponentRegistry::Receivers(platform::TypeOf<roulette::RouletteStripFiller>(), "Spin").empty())
+        ComponentRegistry::RegisterMessage<roulette::RouletteStripFiller>("Spin", &roulette::RouletteStripFiller::Spin);
+    if (ComponentRegistry::Receivers(platform::TypeOf<GridAspectRatio>(), "UpdateCellSize").empty())
+        ComponentRegistry::RegisterMessage<GridAspectRatio>("UpdateCellSize", &GridAspectRatio::UpdateCellSize);
+}
+
+}  // namespace game::layout

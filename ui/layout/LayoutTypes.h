@@ -1,0 +1,14 @@
+#pragma once
+// Registration of the game's layout groups, the roulette strip and the typed
+// asset lists. Called by the UI foundation's registration (ui/general/UiTypes.cpp).
+
+namespace platform {
+class TypeRegistry;
+}
+
+namespace game::layout {
+
+void RegisterLayoutTypes(platform::TypeRegistry& registry);
+void RegisterLayoutComponents();
+
+}  // namespace game::layout
