@@ -161,6 +161,7 @@ list(APPEND HF_screens_SOURCES
   worldmap/WorldMapTypes.cpp
   worldmap/locations/LocationMap2DView.cpp
   worldmap/locations/LocationMap3DView.cpp
+  worldmap/locations/LocationScrollUIController.cpp
   worldmap/locations/LocationsUIController.cpp
   worldmap/popup/InfoIconPopupView.cpp
   worldmap/popup/LocationWindowPopupUIController.cpp

@@ -5,4 +5,5 @@ set(HF_BENCH_screens_SOURCES
   screens/inventory/DragDropBench.cpp
   screens/inventory/HomeStorageBench.cpp
   screens/mail/MailboxFrameBench.cpp
+  screens/worldmap/LocationViewsBench.cpp
 )

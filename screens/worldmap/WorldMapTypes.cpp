@@ -34,6 +34,7 @@
 #include "screens/worldmap/SupportWindowUIController.h"
 #include "screens/worldmap/locations/LocationMap2DView.h"
 #include "screens/worldmap/locations/LocationMap3DView.h"
+#include "screens/worldmap/locations/LocationScrollUIController.h"
 #include "screens/worldmap/locations/LocationsUIController.h"
 #include "screens/worldmap/popup/InfoIconPopupView.h"
 #include "screens/worldmap/popup/LocationWindowPopupUIController.h"
@@ -65,7 +66,8 @@ void RegisterAllComponents() {
         NeighborAttackUIController, SupportButtonUIController, SupportWindowUIController, LocationMap2DView,     \
         LocationMap3DView, LocationsUIController, InfoIconPopupView, LocationWindowSpawnView,                  \
         LocationWindowPopupView, WayButtonView, WayPanelButtonsView, VehiclePanelView, WindowTypeTextPanelView, \
-        LocationWindowPopupUIController, RadioLocationPopupView, RadioLocationView
+        LocationWindowPopupUIController, RadioLocationPopupView, RadioLocationView,           \
+        LocationScrollUIController
 
 void RegisterWorldMapTypes(platform::TypeRegistry& registry) { RegisterAll<HF_WORLD_MAP_VIEWS>(registry); }
 

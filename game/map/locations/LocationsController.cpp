@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
 
 #include "framework/controllers/ControllersManager.h"
 #include "framework/events/EventManager.h"
@@ -87,10 +88,14 @@ std::int64_t LocationsController::RollExpireTime(const LocationEntity& location)
         found = &row;
     }
     if (!found) throw platform::InvalidOperationError("Sequence contains no matching element");
-    const std::int32_t seconds = found->MaxTimeDestroy == 0
-                                     ? found->MinTimeDestroy
-                                     : platform::Random::Range(found->MinTimeDestroy, found->MaxTimeDestroy);
-    return GameClock::NowTicksStatic() + static_cast<std::int64_t>(seconds) * kTicksPerSecond;
+    const std::int64_t now = GameClock::NowTicksStatic();
+    // A generator of its own, so a lifetime moves none of the game's other random draws
+    // (loot rolls and fights stay as they were whenever the map opens).
+    platform::RandomSource draw(static_cast<std::uint32_t>(std::hash<std::string>{}(location.LocationId())) ^
+                                static_cast<std::uint32_t>(now / kTicksPerSecond));
+    const std::int32_t seconds = found->MaxTimeDestroy == 0 ? found->MinTimeDestroy
+                                                            : draw.Range(found->MinTimeDestroy, found->MaxTimeDestroy);
+    return now + static_cast<std::int64_t>(seconds) * kTicksPerSecond;
 }
 
 void LocationsController::EnsureExpireTime(LocationEntity& location) {

@@ -16,10 +16,13 @@
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "platform/ui/widgets/ScrollRect.h"
 #include "screens/worldmap/LocationIndicatorUIController.h"
 #include "screens/worldmap/locations/LocationMap2DView.h"
 #include "screens/worldmap/locations/LocationMap3DView.h"
+#include "screens/worldmap/locations/LocationScrollUIController.h"
 #include "screens/worldmap/locations/ViewParameters.h"
+#include "ui/pointer/ScrollViewCanvasBinder.h"
 #include "ui/views/ControllerTree.h"
 
 namespace game::worldmap {
@@ -39,9 +42,11 @@ int HeadNumber(const LocationEntity& location) {
 
 void LocationsUIController::Initialize() {
     framework::UIPanel::Initialize();
-    if (framework::UIContainer* container = Parent())
+    if (framework::UIContainer* container = Parent()) {
         indicatorController_ =
             game::views::ControllerTree::GetRoot(*container).FindPanelRecursive<LocationIndicatorUIController>();
+        scrollController_ = container->FindPanel<LocationScrollUIController>();
+    }
     MapController* map = Map();
     if (map && !map->IsStarted()) {
         if (!waitingForMap_) map->Started.Add({this, &LocationsUIController::Build});
@@ -55,6 +60,8 @@ void LocationsUIController::Build() {
     // The Started listener stays (the event is raised once; the delegate is weak).
     LocationsController* locations = Locations();
     if (built_ || !locations) return;
+    // The story activation may start a site; the loop below gives it its views.
+    locations->AnnounceEnterableLocation();
     built_ = true;
     for (const auto& location : locations->Locations()) OnLocationChanged(*location);
     for (const auto& location : locations->Locations()) RefreshLocation(*location);
@@ -212,6 +219,9 @@ platform::GameObject* LocationsUIController::CreateLocationViews(LocationEntity&
 
     model->Initialize(parameters);
     card->Initialize(parameters, model, mapCamera.Get() ? mapCamera.Get() : platform::Camera::main(), id);
+    // Drags that start on a card move the map.
+    if (platform::ScrollRect* scroll = ScrollView())
+        cardObject->AddComponent<pointer::ScrollViewCanvasBinder>().Initialize(*scroll);
     models_[id] = model;
     cards_[id] = card;
     return modelObject;
@@ -240,6 +250,11 @@ void LocationsUIController::OnDeathLocationChanged(const std::optional<Locations
     if (!model) return;
     if (LocationIndicatorUIController* indicators = indicatorController_.Get())
         deathMarker_ = indicators->AddIndicator(model->GetGameObject(), IndicatorType::Die);
+}
+
+platform::ScrollRect* LocationsUIController::ScrollView() const {
+    LocationScrollUIController* scroll = scrollController_.Get();
+    return scroll ? scroll->ScrollView() : nullptr;
 }
 
 LocationMap2DView* LocationsUIController::Card(const std::string& id) const {

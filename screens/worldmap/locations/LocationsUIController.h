@@ -27,6 +27,7 @@
 namespace platform {
 class Camera;
 class GameObject;
+class ScrollRect;
 class Transform;
 }  // namespace platform
 
@@ -35,6 +36,7 @@ namespace game::worldmap {
 class LocationIndicatorUIController;
 class LocationMap2DView;
 class LocationMap3DView;
+class LocationScrollUIController;
 
 class LocationsUIController : public framework::UIPanel,
                               public framework::IControllerHandler<LocationsController>,
@@ -65,6 +67,8 @@ public:
     std::int32_t StayMarker() const { return stayMarker_; }
     std::int32_t DeathMarker() const { return deathMarker_; }
     std::int32_t IndicatorOf(const std::string& id) const;
+    // The map's scroll view (none without the scroll panel beside this one).
+    platform::ScrollRect* ScrollView() const;
 
 protected:
     void Initialize() override;
@@ -86,6 +90,7 @@ private:
     std::int32_t stayMarker_ = -1;
     std::int32_t deathMarker_ = -1;
     platform::WeakRef<LocationIndicatorUIController> indicatorController_;
+    platform::WeakRef<LocationScrollUIController> scrollController_;
     bool subscribed_ = false;
     bool built_ = false;
     bool waitingForMap_ = false;

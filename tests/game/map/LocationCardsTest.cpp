@@ -153,7 +153,8 @@ TEST_F(LocationCardsTest, TheMapBuildsCardsOverModelsWithTheHomeOnTopAndOneStayM
     EXPECT_EQ(ui->Card("BunkerUpperFloor"), nullptr) << "floors get no views";
     EXPECT_TRUE(Shown(home->enterButton));
     EXPECT_FALSE(home->viewButton->Interactable());
-    EXPECT_EQ(home->GetTransform().GetSiblingIndex(), home->GetTransform().Parent()->ChildCount() - 1);
+    // Above the timber yard's card, which shares its cell (a site spawned later may draw above both).
+    EXPECT_GT(home->GetTransform().GetSiblingIndex(), yard->GetTransform().GetSiblingIndex());
     EXPECT_TRUE(Shown(home->homeMarker));
     EXPECT_TRUE(Shown(yard->groveMarker));
     EXPECT_FALSE(Shown(yard->countdownObject)) << "the timber yard never expires";

@@ -19,5 +19,6 @@ set(HF_TEST_game_map_SOURCES
   game/map/MapPopupsRunTest.cpp
   game/map/MapDeathLocationTest.cpp
   game/map/LocationCardsTest.cpp
+  game/map/LocationScrollTest.cpp
   game/map/LocationPopupTest.cpp
 )
