@@ -1,6 +1,6 @@
 #include "game/actors/boss/BossTypes.h"
 
-#include "game/actors/boss/Kill.h"
+#include "game/actors/character/Kill.h"
 #include "game/actors/boss/TempoAnimationEventResiver.h"
 #include "game/actors/boss/TurretBossCharacterController.h"
 #include "game/actors/boss/TurretBossEventTransfer.h"

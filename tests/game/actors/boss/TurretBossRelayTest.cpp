@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/actors/boss/Kill.h"
+#include "game/actors/character/Kill.h"
 #include "game/actors/boss/TempoAnimationEventResiver.h"
 #include "game/actors/boss/TurretBossCharacterController.h"
 #include "game/actors/boss/TurretBossEventTransfer.h"

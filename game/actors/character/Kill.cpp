@@ -1,4 +1,4 @@
-#include "game/actors/boss/Kill.h"
+#include "game/actors/character/Kill.h"
 
 #include "game/actors/character/EnemyCharacter.h"
 #include "game/items/DamageInfo.h"

@@ -34,12 +34,12 @@ T* Shipped(const std::string& objectName) {
     return nullptr;
 }
 
-class SceneUtilities : public ::testing::Test {
+class ForestUtilities : public ::testing::Test {
 protected:
     doorstest::DoorScene forest{"Level02"};
 };
 
-TEST_F(SceneUtilities, TheForestWidensTheShadowsWhileItIsLoadedAndPutsThemBackWhenLeft) {
+TEST_F(ForestUtilities, TheForestWidensTheShadowsWhileItIsLoadedAndPutsThemBackWhenLeft) {
     ASSERT_TRUE(forest.Started());
     auto* shadows = Shipped<game::ShadowDistanceOverride>("ShadowDistance");
     ASSERT_NE(shadows, nullptr);
@@ -53,7 +53,7 @@ TEST_F(SceneUtilities, TheForestWidensTheShadowsWhileItIsLoadedAndPutsThemBackWh
     EXPECT_FLOAT_EQ(platform::QualitySettings::shadowDistance(), before);
 }
 
-TEST_F(SceneUtilities, TheDeveloperButtonHidesAtOnceAndLeavesNoListenerWhenItsControllerGoes) {
+TEST_F(ForestUtilities, TheDeveloperButtonHidesAtOnceAndLeavesNoListenerWhenItsControllerGoes) {
     ASSERT_TRUE(forest.Started());
     auto* controller = Shipped<game::DebugButtonController>("DebugHud");
     ASSERT_NE(controller, nullptr);
@@ -69,7 +69,7 @@ TEST_F(SceneUtilities, TheDeveloperButtonHidesAtOnceAndLeavesNoListenerWhenItsCo
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(SceneUtilities, TheHideSwitchHidesItsObjectsOnlyWhenSwitchedOn) {
+TEST_F(ForestUtilities, TheHideSwitchHidesItsObjectsOnlyWhenSwitchedOn) {
     ASSERT_TRUE(forest.Started());
     auto* hide = Shipped<game::HideCheat>("HideCheat");
     ASSERT_NE(hide, nullptr);
@@ -88,7 +88,7 @@ TEST_F(SceneUtilities, TheHideSwitchHidesItsObjectsOnlyWhenSwitchedOn) {
     for (const auto& each : hide->objects) EXPECT_FALSE(each->ActiveSelf()) << each->Name();
 }
 
-TEST_F(SceneUtilities, TheEnemyTrackingRowsReachTheLocationsSettingsAndAnUnloadedOneHasNone) {
+TEST_F(ForestUtilities, TheEnemyTrackingRowsReachTheLocationsSettingsAndAnUnloadedOneHasNone) {
     ASSERT_TRUE(forest.Started());
     auto* settings = Shipped<game::EnemyTrackingSettings>("EnemyTrackingSettings");
     auto* model = platform::FindObjectOfType<game::EnemyTrackingModel>();
@@ -103,7 +103,7 @@ TEST_F(SceneUtilities, TheEnemyTrackingRowsReachTheLocationsSettingsAndAnUnloade
     EXPECT_TRUE(loose.Rows().empty());
 }
 
-TEST_F(SceneUtilities, TheLootModelSwapPutsAModelUnderEveryAnchorWhereItStands) {
+TEST_F(ForestUtilities, TheLootModelSwapPutsAModelUnderEveryAnchorWhereItStands) {
     ASSERT_TRUE(forest.Started());
     platform::GameObject& root = platform::GameObject::Create("LootModels");
     root.GetTransform().SetPosition({10, 0, 10});
