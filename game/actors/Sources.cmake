@@ -1,6 +1,6 @@
 # Creatures, their behaviour and their spawning. Each concern keeps its own
 # list in <concern>/Sources.cmake, appending paths relative to game/.
 set(HF_game_actors_SOURCES)
-foreach(concern IN ITEMS base ai character effects spawning companions)
+foreach(concern IN ITEMS base ai character effects spawning companions boss)
   include(${CMAKE_CURRENT_LIST_DIR}/${concern}/Sources.cmake OPTIONAL)
 endforeach()

@@ -29,6 +29,7 @@
 #include "game/locations/scripts/PlaceholderEffects.h"
 #include "game/locations/scripts/PoweredDownMessages.h"
 #include "game/locations/scripts/RotateObj.h"
+#include "game/locations/scripts/SceneUtilityTypes.h"
 #include "game/locations/scripts/WoodHoleLitEffect.h"
 #include "game/locations/utilities/MaterialRemover.h"
 #include "game/locations/utilities/RectOffsets.h"
@@ -53,6 +54,7 @@ void RegisterLocationTypes(platform::TypeRegistry& registry) {
     RegisterLocationSaveTypes(registry);
     RegisterDoorTypes(registry);
     RegisterLocationContentTypes(registry);
+    RegisterSceneUtilityTypes(registry);
 }
 
 void RegisterLocationComponents() {
@@ -60,6 +62,7 @@ void RegisterLocationComponents() {
     RegisterLocationSaveComponents();
     RegisterDoorComponents();
     RegisterLocationContentComponents();
+    RegisterSceneUtilityComponents();
 }
 
 #undef HF_LOCATION_COMPONENTS

@@ -67,7 +67,13 @@ set(HF_game_locations_SOURCES
   locations/scripts/PoweredDownMessages.cpp
   locations/scripts/RotateObj.cpp
   locations/scripts/WoodHoleLitEffect.cpp
+  # The shadow distance override, the developer button and hide switches.
+  locations/scripts/DebugButtonController.cpp
+  locations/scripts/HideCheat.cpp
+  locations/scripts/SceneUtilityTypes.cpp
+  locations/scripts/ShadowDistanceOverride.cpp
   # Small scene utilities.
   locations/utilities/MaterialRemover.cpp
+  locations/utilities/ModelLootSwaper.cpp
   locations/utilities/RectOffsets.cpp
 )

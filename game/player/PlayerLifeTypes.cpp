@@ -10,6 +10,7 @@
 #include "game/player/levelup/LvlUpPopupController.h"
 #include "game/player/time/TimeScaleController.h"
 #include "game/player/tracking/EnemyTrackingController.h"
+#include "game/player/tracking/EnemyTrackingSettings.h"
 #include "platform/codec/JsonRecord.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
@@ -29,6 +30,7 @@ void RegisterPlayerLifeTypes(platform::TypeRegistry& registry) {
     registry.Register<EnemyTrackingConfig>();
     registry.Register<EnemyTrackingModel>();
     registry.Register<EnemyTrackingController>();
+    registry.Register<EnemyTrackingSettings>();
 }
 
 void RegisterPlayerLifeComponents() {
@@ -40,6 +42,7 @@ void RegisterPlayerLifeComponents() {
     ComponentRegistry::Register<PlayerAudioController>();
     ComponentRegistry::Register<EnemyTrackingModel>();
     ComponentRegistry::Register<EnemyTrackingController>();
+    ComponentRegistry::Register<EnemyTrackingSettings>();
     PlayerAudioController::RegisterMessages();
 }
 

@@ -3,4 +3,5 @@ set(HF_BENCH_game_locations_SOURCES
   game/locations/LocationHudFrameBench.cpp
   game/locations/LocationSaveBench.cpp
   game/locations/SelectionBench.cpp
+  game/locations/SpawnSpotBench.cpp
 )

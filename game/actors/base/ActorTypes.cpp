@@ -4,6 +4,7 @@
 #include "game/actors/ai/SpecialAttack.h"
 #include "game/actors/ai/ZombieAlertRegistry.h"
 #include "game/actors/base/BattleEndedSignal.h"
+#include "game/actors/boss/BossTypes.h"
 #include "game/actors/base/CharacterMeshBinder.h"
 #include "game/actors/base/CorpseSinker.h"
 #include "game/actors/base/LootMarkerToggle.h"
@@ -34,6 +35,7 @@ void RegisterActorTypes(platform::TypeRegistry& registry) {
     registry.Register<CorpseSinker>();
     registry.Register<LootMarkerToggle>();
     registry.Register<CharacterMeshBinder>();
+    RegisterBossTypes(registry);
 }
 
 void RegisterActorComponents() {
@@ -52,6 +54,7 @@ void RegisterActorComponents() {
     ComponentRegistry::RegisterMessage<EnemyCharacter>("IdleCompleted", &EnemyCharacter::IdleCompleted);
     ComponentRegistry::RegisterMessage<MeleeEnemyAI>("AttackCompleted", &MeleeEnemyAI::AttackCompleted);
     ComponentRegistry::RegisterMessage<SpecialAttack>("SpecialCompleted", &SpecialAttack::SpecialCompleted);
+    RegisterBossComponents();
 }
 
 } // namespace game

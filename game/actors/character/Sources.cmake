@@ -4,4 +4,5 @@ list(APPEND HF_game_actors_SOURCES
   actors/character/EnemyCharacterDeath.cpp
   actors/character/EnemyCharacterEffects.cpp
   actors/character/NpcCharacterBase.cpp
-  actors/character/RagdollDie.cpp)
+  actors/character/RagdollDie.cpp
+  actors/character/Kill.cpp)

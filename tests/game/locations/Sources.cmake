@@ -35,4 +35,5 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/save/SaveConservationTest.cpp
   game/locations/scripts/ExceptionExtentionTest.cpp
   game/locations/scripts/SceneScriptsTest.cpp
+  game/locations/scripts/ForestUtilitiesTest.cpp
 )
