@@ -422,7 +422,7 @@ bool WorkbenchRecipeList::CanFillFromStorage() const {
     if (!selected_ || !ingredients_) return false;
     if (withItems_ && withItems_->BlueprintId != selected_->BlueprintId) return false;
     if (saveData_.WorkbenchLevel < selected_->Config().WorkbenchLevel) return false;
-    auto* storage = inventory::HomeStorageInventory::Existing();
+    auto* storage = inventory::HomeStorageInventory::Instance();
     if (!storage) return false;
     for (const ItemAmount& row : selected_->RequiredItems.Items)
         if (ingredients_->GetItemCount(row.ItemId()) < MaxStackOf(row) && storage->HasItems(row.ItemId(), 1, false))
@@ -511,7 +511,7 @@ void WorkbenchRecipeList::SpeedUpPressed() {
 
 void WorkbenchRecipeList::FillFromStorage() {
     if (!selected_ || !ingredients_ || !CanFillFromStorage()) return;
-    auto* storage = inventory::HomeStorageInventory::Existing();
+    auto* storage = inventory::HomeStorageInventory::Instance();
     InventoryManager* manager = InventoryManager::Current();
     for (const ItemAmount& row : selected_->RequiredItems.Items) {
         const std::uint32_t available = storage->GetItemCount(row.ItemId());
