@@ -2,7 +2,7 @@
 // category's nine tabs, four ingredient slots):
 // - a slot change: slot 0's stack grows or shrinks by one, then the recipe is
 //   repainted (sort, slots, overlay, timer, result, tab marks, buttons);
-// - the timer's frame refresh while a planks round runs.
+// - the timer's frame refresh while a planks round runs (slider and remaining time).
 // The game boots over a temporary data folder; the workbench waits for the
 // trusted clock, which answers on its own thread, so the untimed start-up is
 // paced by the wall clock.
@@ -104,7 +104,7 @@ void BM_WorkbenchTimerFrameRefresh(benchmark::State& state) {
         return;
     }
     home.list->StartPressed();
-    if (!home.Bench().IsCrafting()) {
+    if (!home.Bench().IsCrafting() || !home.list->saveData() || home.list->saveData()->BlueprintId != 404) {
         state.SkipWithError("the planks round did not start");
         return;
     }
