@@ -97,6 +97,9 @@ std::int32_t WorkbenchRecipeList::Now() const {
 }
 
 void WorkbenchRecipeList::Awake() {
+    // The fill buttons of both panels draw on the home storage: it exists from here on, not only
+    // once something else asked for it.
+    inventory::HomeStorageInventory::Instance();
     // The popup is its own prefab in the scene: found there unless set.
     if (!speedUpPopup) speedUpPopup = platform::FindObjectOfType<CraftingSpeedUpPopup>(true);
     if (!productionModifier)
@@ -422,7 +425,7 @@ bool WorkbenchRecipeList::CanFillFromStorage() const {
     if (!selected_ || !ingredients_) return false;
     if (withItems_ && withItems_->BlueprintId != selected_->BlueprintId) return false;
     if (saveData_.WorkbenchLevel < selected_->Config().WorkbenchLevel) return false;
-    auto* storage = inventory::HomeStorageInventory::Instance();
+    auto* storage = inventory::HomeStorageInventory::Existing();
     if (!storage) return false;
     for (const ItemAmount& row : selected_->RequiredItems.Items)
         if (ingredients_->GetItemCount(row.ItemId()) < MaxStackOf(row) && storage->HasItems(row.ItemId(), 1, false))
@@ -511,7 +514,7 @@ void WorkbenchRecipeList::SpeedUpPressed() {
 
 void WorkbenchRecipeList::FillFromStorage() {
     if (!selected_ || !ingredients_ || !CanFillFromStorage()) return;
-    auto* storage = inventory::HomeStorageInventory::Instance();
+    auto* storage = inventory::HomeStorageInventory::Existing();
     InventoryManager* manager = InventoryManager::Current();
     for (const ItemAmount& row : selected_->RequiredItems.Items) {
         const std::uint32_t available = storage->GetItemCount(row.ItemId());

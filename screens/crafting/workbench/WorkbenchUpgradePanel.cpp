@@ -217,7 +217,7 @@ bool WorkbenchUpgradePanel::IsComplete() const {
 
 bool WorkbenchUpgradePanel::CanFillFromStorage() const {
     if (!upgrade_ || !slots_) return false;
-    auto* storage = inventory::HomeStorageInventory::Instance();
+    auto* storage = inventory::HomeStorageInventory::Existing();
     if (!storage) return false;
     for (const ItemAmount& row : upgrade_->RequiredItems.Items)
         if (slots_->GetItemCount(row.ItemId()) < row.Amount() && storage->HasItems(row.ItemId(), 1, false)) return true;
@@ -314,7 +314,7 @@ void WorkbenchUpgradePanel::ClearHighlights() {
 
 void WorkbenchUpgradePanel::FillFromStorage() {
     if (!upgrade_ || !slots_) return;
-    auto* storage = inventory::HomeStorageInventory::Instance();
+    auto* storage = inventory::HomeStorageInventory::Existing();
     if (!storage) return;
     const auto& rows = upgrade_->RequiredItems.Items;
     for (std::size_t i = 0; i < rows.size() && i < slots_->CollectionSize(); ++i) {
