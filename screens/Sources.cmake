@@ -112,8 +112,10 @@ list(APPEND HF_screens_SOURCES
   crafting/InventoryCraftHints.cpp
   # The workbench window: its recipe list and upgrade panel.
   crafting/workbench/WorkbenchCraftingWindow.cpp
+  crafting/workbench/WorkbenchIngredientSlot.cpp
   crafting/workbench/WorkbenchRecipeList.cpp
   crafting/workbench/WorkbenchRecipeTab.cpp
+  crafting/workbench/WorkbenchResultSlot.cpp
   crafting/workbench/WorkbenchTimeText.cpp
   crafting/workbench/WorkbenchUpgradeLevelTab.cpp
   crafting/workbench/WorkbenchUpgradePanel.cpp

@@ -1,6 +1,7 @@
 # Benchmarks of the screens (paths relative to bench/).
 set(HF_BENCH_screens_SOURCES
   screens/cloud/CloudRestoreCheckBench.cpp
+  screens/crafting/WorkbenchWindowBench.cpp
   screens/hud/TimerTextBench.cpp
   screens/inventory/DragDropBench.cpp
   screens/inventory/HomeStorageBench.cpp

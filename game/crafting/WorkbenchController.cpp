@@ -465,6 +465,8 @@ void WorkbenchController::RefreshMarker() {
 }
 
 void WorkbenchController::RefreshEffect() {
+    // On the way out nothing is shown any more, and a round's rows would reach freed item definitions.
+    if (tearingDown_) return;
     effectIngredients_.clear();
     effectResults_.clear();
     if (craftingEffects_.empty()) return;
@@ -542,6 +544,7 @@ void WorkbenchController::OnDisable() {
 }
 
 void WorkbenchController::OnDestroy() {
+    tearingDown_ = true;
     CraftingLayoutTrigger::OnDestroy();
     Attach(nullptr);
 }

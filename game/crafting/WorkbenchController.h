@@ -156,6 +156,8 @@ private:
     platform::WeakRef<framework::EventManager> attached_;
     bool startupPending_ = false;
     bool started_ = false;
+    // Set while the workbench goes: its effects and the item catalogue may be gone already.
+    bool tearingDown_ = false;
     bool catchUpPending_ = false;
     std::int32_t roundsCaughtUp_ = 0;
     bool reportedNoRoom_ = false;

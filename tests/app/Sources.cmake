@@ -5,6 +5,7 @@ set(HF_TEST_app_SOURCES
   app/GameRunTest.cpp
   app/MailPlayTest.cpp
   app/DeveloperPlayTest.cpp
+  app/WorkbenchPlayTest.cpp
   app/LaunchCountTest.cpp
   app/Level02FightTest.cpp
   app/Level02WalkTest.cpp

@@ -19,7 +19,10 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/Log.h"
+#include "screens/crafting/workbench/WorkbenchIngredientSlot.h"
+#include "screens/crafting/workbench/WorkbenchResultSlot.h"
 #include "screens/crafting/workbench/WorkbenchTimeText.h"
+#include "screens/inventory/slots/ItemCollectionView.h"
 #include "screens/inventory/slots/SlotStackMerge.h"
 
 namespace game {
@@ -56,6 +59,15 @@ std::uint32_t MaxStackOf(const ItemAmount& row) {
     }
 }
 
+const IItemBase* DefinitionOf(const ItemAmount& row) {
+    try {
+        return &row.item();
+    } catch (const std::exception& error) {
+        platform::Log::Exception(error);
+        return nullptr;
+    }
+}
+
 std::string LocalizedNameOf(const ItemAmount& row) {
     try {
         return row.item().NameLocalize();
@@ -73,6 +85,10 @@ void WorkbenchRecipeList::Bind(ItemCollectionBase* ingredients, ItemCollectionBa
     if (listening) OnDisable();
     ingredients_ = ingredients;
     results_ = results;
+    // Bound now rather than when the views start: the first showing already paints slot views.
+    if (auto* view = ingredientView.Get(); view && ingredients && view->Collection() != ingredients)
+        view->Bind(*ingredients);
+    if (auto* view = resultView.Get(); view && results && view->Collection() != results) view->Bind(*results);
     if (listening) OnEnable();
 }
 
@@ -81,6 +97,9 @@ std::int32_t WorkbenchRecipeList::Now() const {
 }
 
 void WorkbenchRecipeList::Awake() {
+    // The fill buttons of both panels draw on the home storage: it exists from here on, not only
+    // once something else asked for it.
+    inventory::HomeStorageInventory::Instance();
     // The popup is its own prefab in the scene: found there unless set.
     if (!speedUpPopup) speedUpPopup = platform::FindObjectOfType<CraftingSpeedUpPopup>(true);
     if (!productionModifier)
@@ -260,22 +279,39 @@ void WorkbenchRecipeList::RepaintRecipe() {
     UpdateButtons();
 }
 
+WorkbenchIngredientSlot* WorkbenchRecipeList::IngredientSlot(std::size_t i) const {
+    inventory::ItemCollectionView* view = ingredientView.Get();
+    if (!view || !ingredients_ || view->Collection() != ingredients_) return nullptr;
+    return dynamic_cast<WorkbenchIngredientSlot*>(view->ViewOf(static_cast<std::uint32_t>(i)));
+}
+
+WorkbenchResultSlot* WorkbenchRecipeList::ResultSlot() const {
+    inventory::ItemCollectionView* view = resultView.Get();
+    if (!view || !results_ || view->Collection() != results_) return nullptr;
+    return dynamic_cast<WorkbenchResultSlot*>(view->ViewOf(0));
+}
+
 void WorkbenchRecipeList::RefreshIngredients() {
-    const auto* rows = selected_ ? &selected_->RequiredItems.Items : nullptr;
-    for (std::size_t i = 0; i < ingredientTexts.size(); ++i) {
-        platform::Text* text = ingredientTexts[i].Get();
-        if (!text) continue;
-        if (!rows || i >= rows->size()) {
-            text->GetGameObject().SetActive(false);
-            continue;
+    if (!ingredients_) return;
+    for (std::size_t i = 0; i < ingredients_->CollectionSize(); ++i)
+        if (WorkbenchIngredientSlot* view = IngredientSlot(i)) {
+            // A slot past the rows keeps no ghost of an earlier recipe.
+            view->DefaultItem = nullptr;
+            view->needCount = 0;
+            view->SetActive(false);
         }
-        const ItemAmount& row = (*rows)[i];
-        const InventoryItemBase* item = ItemIn(ingredients_, i);
-        const std::uint32_t held = item && item->ID() == row.ItemId() ? item->CurrentStackSize() : 0;
-        text->GetGameObject().SetActive(true);
-        text->SetText(std::to_string(held) + "/" + std::to_string(row.Amount()));
-        text->SetColor(held < row.Amount() ? platform::Color{1.0f, 0.35f, 0.3f, 1.0f}
-                                           : platform::Color{0.55f, 1.0f, 0.45f, 1.0f});
+    if (!selected_) return;
+    // Workable: the level suffices and the slots hold only this recipe's items. Otherwise the
+    // rows show as ghosts that a tap does not describe.
+    const bool interactive = saveData_.WorkbenchLevel >= selected_->Config().WorkbenchLevel &&
+                             BlueprintItemMatcher::HasRequiredItems(selected_->RequiredItems, *ingredients_);
+    const auto& rows = selected_->RequiredItems.Items;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        WorkbenchIngredientSlot* view = IngredientSlot(i);
+        if (!view) continue;
+        view->SetActive(true);
+        view->SetDefault(DefinitionOf(rows[i]), rows[i].Amount());
+        view->SetDescribable(interactive);
     }
 }
 
@@ -339,10 +375,24 @@ void WorkbenchRecipeList::RefreshResult() {
                                  this);
         return;
     }
+    WorkbenchResultSlot* view = ResultSlot();
+    if (!view) {
+        platform::Log::Exception(std::runtime_error("RepaintResultItems slot == null " + id), this);
+        return;
+    }
     const ItemAmount& first = selected_->ResultItems.Items.front();
-    const InventoryItemBase* held = ItemIn(results_, 0);
-    SetText(resultText, std::to_string(held ? held->CurrentStackSize() : first.Amount()));
-    SetShown(readyMarker, held && Idle());
+    const IItemBase* definition = DefinitionOf(first);
+    view->SetDefault(definition, first.Amount());
+    if (!ItemIn(results_, 0)) {
+        if (!definition) {
+            platform::Log::Exception(std::runtime_error("resultItem.item == null  " + id), this);
+            return;
+        }
+        SetShown(readyMarker, false);
+    } else {
+        SetShown(readyMarker, Idle());
+    }
+    view->SetDescribable(true);
 }
 
 bool WorkbenchRecipeList::HasRoom(const BlueprintEntity& blueprint) const {
@@ -429,12 +479,14 @@ bool WorkbenchRecipeList::AcceptsRecipeItem(std::uint32_t index, const Inventory
 void WorkbenchRecipeList::HighlightTargetSlots(const InventoryItemBase& item) {
     if (!selected_) return;
     const auto& rows = selected_->RequiredItems.Items;
-    for (std::size_t i = 0; i < ingredientHighlights.size(); ++i)
-        SetShown(ingredientHighlights[i], i < rows.size() && rows[i].ItemId() == item.ID());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (WorkbenchIngredientSlot* view = IngredientSlot(i)) view->SetHighlight(rows[i].ItemId() == item.ID());
 }
 
 void WorkbenchRecipeList::ClearHighlights() {
-    for (const auto& mark : ingredientHighlights) SetShown(mark, false);
+    if (!ingredients_) return;
+    for (std::size_t i = 0; i < ingredients_->CollectionSize(); ++i)
+        if (WorkbenchIngredientSlot* view = IngredientSlot(i)) view->SetHighlight(false);
 }
 
 void WorkbenchRecipeList::StartPressed() {

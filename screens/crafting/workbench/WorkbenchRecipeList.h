@@ -19,6 +19,7 @@
 
 #include "game/crafting/WorkbenchSaveData.h"
 #include "platform/codec/Record.h"
+#include "screens/inventory/slots/ItemCollectionView.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Event.h"
@@ -38,6 +39,8 @@ class ICraftingCategory;
 class InventoryItemBase;
 class ItemCollectionBase;
 class PercentModifier;
+class WorkbenchIngredientSlot;
+class WorkbenchResultSlot;
 
 class WorkbenchRecipeList : public platform::Behaviour {
     HF_TYPE_BODY(WorkbenchRecipeList)
@@ -56,10 +59,10 @@ public:
     platform::WeakRef<platform::Button> takeButton;
     std::vector<platform::WeakRef<WorkbenchRecipeTab>> tabs;
     platform::WeakRef<platform::Text> titleText;
-    // Per ingredient slot: "held/needed", and the mark shown while a dragged item fits it.
-    std::vector<platform::WeakRef<platform::Text>> ingredientTexts;
-    std::vector<platform::WeakRef<platform::GameObject>> ingredientHighlights;
-    platform::WeakRef<platform::Text> resultText;
+    // The views of the window's ingredient and result collections (their slots are the
+    // workbench's slot views).
+    platform::WeakRef<inventory::ItemCollectionView> ingredientView;
+    platform::WeakRef<inventory::ItemCollectionView> resultView;
     platform::WeakRef<platform::GameObject> readyMarker;
     platform::WeakRef<platform::GameObject> errorPanel;
     platform::WeakRef<platform::Text> errorTopLabel;
@@ -83,7 +86,7 @@ public:
     platform::Event<> OnNeedReSave;
     platform::Event<> OnClickOpenUpgrade;
 
-    // The window's two collections (it calls this when it wakes).
+    // The window's two collections (it calls this when it wakes); the views show them at once.
     void Bind(ItemCollectionBase* ingredients, ItemCollectionBase* results);
     // Another workbench, or none, starts from its own state; the same one keeps the selection.
     void SetData(const ICraftingCategory* category, const WorkbenchSaveData* saveData);
@@ -119,6 +122,9 @@ public:
     const BlueprintEntity* selectedBlueprint() const { return selected_; }
     const BlueprintEntity* blueprintWithItems() const { return withItems_; }
     const WorkbenchSaveData* saveData() const { return hasRecord_ ? &saveData_ : nullptr; }
+    // The view of ingredient slot i, or of result slot 0 (null without one).
+    WorkbenchIngredientSlot* IngredientSlot(std::size_t i) const;
+    WorkbenchResultSlot* ResultSlot() const;
 
     void Awake() override;
     void OnEnable() override;
@@ -156,7 +162,7 @@ private:
 };
 HF_TYPE(WorkbenchRecipeList, "Survival.Crafting.WorkbenchRecipeList", HF_BASES(platform::Behaviour), .module = "Game")
 HF_RECORD(WorkbenchRecipeList, panelRoot, startButton, upgradeButton, speedUpButton, fillButton, takeButton, tabs,
-          titleText, ingredientTexts, ingredientHighlights, resultText, readyMarker, errorPanel, errorTopLabel,
+          titleText, ingredientView, resultView, readyMarker, errorPanel, errorTopLabel,
           errorDownLabel, contentGroup, progressSlider, timeText, speedUpPopup)
 
 } // namespace game

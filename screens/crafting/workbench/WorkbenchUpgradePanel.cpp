@@ -11,6 +11,7 @@
 #include "game/crafting/BlueprintEntity.h"
 #include "game/crafting/CraftingCategoryEntity.h"
 #include "game/crafting/WorkbenchUpgradedEvent.h"
+#include "game/items/IItemBase.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemController.h"
@@ -22,7 +23,9 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
+#include "screens/crafting/workbench/WorkbenchIngredientSlot.h"
 #include "screens/crafting/workbench/WorkbenchTimeText.h"
+#include "screens/inventory/slots/ItemCollectionView.h"
 #include "ui/events/UiEventRecords.h"
 
 namespace game {
@@ -65,6 +68,8 @@ void WorkbenchUpgradePanel::Bind(ItemCollectionBase* upgradeSlots) {
     const bool listening = listening_;
     if (listening) OnDisable();
     slots_ = upgradeSlots;
+    if (auto* view = slotsView.Get(); view && upgradeSlots && view->Collection() != upgradeSlots)
+        view->Bind(*upgradeSlots);
     if (listening) OnEnable();
 }
 
@@ -146,21 +151,34 @@ void WorkbenchUpgradePanel::FillLevels() {
     }
 }
 
+WorkbenchIngredientSlot* WorkbenchUpgradePanel::SlotView(std::size_t i) const {
+    inventory::ItemCollectionView* view = slotsView.Get();
+    if (!view || !slots_ || view->Collection() != slots_) return nullptr;
+    return dynamic_cast<WorkbenchIngredientSlot*>(view->ViewOf(static_cast<std::uint32_t>(i)));
+}
+
 void WorkbenchUpgradePanel::ShowSlots() {
-    const auto* rows = upgrade_ ? &upgrade_->RequiredItems.Items : nullptr;
-    for (std::size_t i = 0; i < slotTexts.size(); ++i) {
-        platform::Text* text = slotTexts[i].Get();
-        if (!text) continue;
-        const bool shown = rows && i < rows->size();
-        text->GetGameObject().SetActive(shown);
-        if (!shown) continue;
-        const ItemAmount& row = (*rows)[i];
-        const InventoryItemBase* item =
-            slots_ && i < slots_->CollectionSize() ? slots_->Item(static_cast<std::uint32_t>(i)).item() : nullptr;
-        const std::uint32_t held = item && item->ID() == row.ItemId() ? item->CurrentStackSize() : 0;
-        text->SetText(std::to_string(held) + "/" + std::to_string(row.Amount()));
-        text->SetColor(held < row.Amount() ? platform::Color{1.0f, 0.35f, 0.3f, 1.0f}
-                                           : platform::Color{0.55f, 1.0f, 0.45f, 1.0f});
+    if (!slots_) return;
+    for (std::size_t i = 0; i < slots_->CollectionSize(); ++i)
+        if (WorkbenchIngredientSlot* view = SlotView(i)) {
+            view->DefaultItem = nullptr;
+            view->needCount = 0;
+            view->SetActive(false);
+        }
+    if (!upgrade_) return;
+    const auto& rows = upgrade_->RequiredItems.Items;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        WorkbenchIngredientSlot* view = SlotView(i);
+        if (!view) continue;
+        const IItemBase* definition = nullptr;
+        try {
+            definition = &rows[i].item();
+        } catch (const std::exception& error) {
+            platform::Log::Exception(error);
+        }
+        view->SetActive(true);
+        view->SetDefault(definition, rows[i].Amount());
+        view->SetDescribable(true);
     }
 }
 
@@ -284,14 +302,14 @@ void WorkbenchUpgradePanel::SetUpgradeItem(std::uint32_t itemIndex, InventoryIte
 void WorkbenchUpgradePanel::HighlightTargetSlots(const InventoryItemBase& item) {
     if (!upgrade_) return;
     const auto& rows = upgrade_->RequiredItems.Items;
-    for (std::size_t i = 0; i < slotHighlights.size(); ++i)
-        if (platform::GameObject* mark = slotHighlights[i].Get())
-            mark->SetActive(i < rows.size() && rows[i].ItemId() == item.ID());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (WorkbenchIngredientSlot* view = SlotView(i)) view->SetHighlight(rows[i].ItemId() == item.ID());
 }
 
 void WorkbenchUpgradePanel::ClearHighlights() {
-    for (const auto& ref : slotHighlights)
-        if (platform::GameObject* mark = ref.Get()) mark->SetActive(false);
+    if (!slots_) return;
+    for (std::size_t i = 0; i < slots_->CollectionSize(); ++i)
+        if (WorkbenchIngredientSlot* view = SlotView(i)) view->SetHighlight(false);
 }
 
 void WorkbenchUpgradePanel::FillFromStorage() {

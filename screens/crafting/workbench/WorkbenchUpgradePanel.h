@@ -17,6 +17,7 @@
 
 #include "game/crafting/WorkbenchSaveData.h"
 #include "platform/codec/Record.h"
+#include "screens/inventory/slots/ItemCollectionView.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
@@ -38,6 +39,7 @@ class GameManagerCurrencyController;
 class ICraftingCategory;
 class InventoryItemBase;
 class ItemCollectionBase;
+class WorkbenchIngredientSlot;
 
 class WorkbenchUpgradePanel : public platform::Behaviour {
     HF_TYPE_BODY(WorkbenchUpgradePanel)
@@ -51,9 +53,8 @@ public:
     platform::WeakRef<platform::GameObject> panelRoot;
     platform::WeakRef<platform::RectTransform> levelContainer;
     platform::WeakRef<WorkbenchUpgradeLevelTab> levelTabTemplate;
-    // Per upgrade slot: "held/needed", and the mark shown while a dragged item fits it.
-    std::vector<platform::WeakRef<platform::Text>> slotTexts;
-    std::vector<platform::WeakRef<platform::GameObject>> slotHighlights;
+    // The view of the window's upgrade collection.
+    platform::WeakRef<inventory::ItemCollectionView> slotsView;
     platform::WeakRef<platform::Button> backButton;
     platform::WeakRef<platform::Button> resourceButton;
     platform::WeakRef<platform::Button> goldButton;
@@ -90,6 +91,8 @@ public:
     bool IsComplete() const;
     bool CanFillFromStorage() const;
     const BlueprintEntity* currentUpgrade() const { return upgrade_; }
+    // The view of upgrade slot i, or null.
+    WorkbenchIngredientSlot* SlotView(std::size_t i) const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -116,7 +119,7 @@ private:
 };
 HF_TYPE(WorkbenchUpgradePanel, "Survival.Crafting.WorkbenchUpgradePanel", HF_BASES(platform::Behaviour),
         .module = "Game")
-HF_RECORD(WorkbenchUpgradePanel, panelRoot, levelContainer, levelTabTemplate, slotTexts, slotHighlights, backButton,
+HF_RECORD(WorkbenchUpgradePanel, panelRoot, levelContainer, levelTabTemplate, slotsView, backButton,
           resourceButton, goldButton, fillButton, priceText)
 
 } // namespace game

@@ -3,10 +3,18 @@
 #include "game/crafting/speedup/CraftingSpeedUpPopup.h"
 #include "screens/inventory/slots/ItemCollectionSlotUIBase.h"
 
+#include "platform/assets/Sprite.h"
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Slider.h"
+#include "platform/ui/widgets/Text.h"
+#include "platform/ui/widgets/Toggle.h"
 #include "screens/crafting/workbench/WorkbenchCraftingWindow.h"
+#include "screens/crafting/workbench/WorkbenchIngredientSlot.h"
 #include "screens/crafting/workbench/WorkbenchRecipeList.h"
 #include "screens/crafting/workbench/WorkbenchRecipeTab.h"
+#include "screens/crafting/workbench/WorkbenchResultSlot.h"
 #include "screens/crafting/workbench/WorkbenchUpgradeLevelTab.h"
 #include "screens/crafting/workbench/WorkbenchUpgradePanel.h"
 
@@ -18,6 +26,8 @@ void RegisterWorkbenchWindowTypes(platform::TypeRegistry& registry) {
     registry.Register<WorkbenchRecipeTab>();
     registry.Register<WorkbenchUpgradePanel>();
     registry.Register<WorkbenchUpgradeLevelTab>();
+    registry.Register<WorkbenchIngredientSlot>();
+    registry.Register<WorkbenchResultSlot>();
 }
 
 void RegisterWorkbenchWindowComponents() {
@@ -27,6 +37,8 @@ void RegisterWorkbenchWindowComponents() {
     platform::ComponentRegistry::Register<WorkbenchRecipeTab>();
     platform::ComponentRegistry::Register<WorkbenchUpgradePanel>();
     platform::ComponentRegistry::Register<WorkbenchUpgradeLevelTab>();
+    platform::ComponentRegistry::Register<WorkbenchIngredientSlot>();
+    platform::ComponentRegistry::Register<WorkbenchResultSlot>();
 }
 
 } // namespace game

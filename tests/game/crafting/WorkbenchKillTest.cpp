@@ -113,30 +113,42 @@ TEST_F(WorkbenchKill, TheRestartCatchesUpTheRoundsThatFellDueAndKeepsTheRunningO
     ExpectNoErrors(game.log);
 }
 
-// Quitting while the workbench's window shows its planks: the item layer goes
-// before the home's scene objects, and neither the window nor the workbench may
-// reach a freed item on the way out. The next run finds the planks.
+// Quitting while the workbench's window shows its planks, idle or with a round
+// running: the item layer goes before the home's scene objects, and neither the
+// window nor the workbench may reach a freed item on the way out. The next run
+// finds the planks (less the running round's) and the round.
 TEST_F(WorkbenchKill, QuittingWithTheWindowOpenTearsDownCleanlyAndKeepsTheItems) {
     ServeTrustedTime(endpoint, data.Path().parent_path(), std::time(nullptr), 0);
-    {
-        BootedGame game(data.Path());
-        game::WorkbenchController* bench = HomeWorkbench(game);
-        game::ItemController* items = game::ItemController::Controller();
+    for (const bool crafting : {false, true}) {
+        SCOPED_TRACE(crafting ? "a round running" : "idle");
+        {
+            BootedGame game(data.Path());
+            game::WorkbenchController* bench = HomeWorkbench(game);
+            game::ItemController* items = game::ItemController::Controller();
+            ASSERT_NE(bench, nullptr);
+            ASSERT_NE(items, nullptr);
+            bench->craftingItemsCollection().Clear(true);
+            game::InventoryItemBase& planks = items->InstantiateItemView(kPlanks);
+            planks.CurrentStackSize(kPlanksLaid);
+            bench->craftingItemsCollection().SetItem(0, &planks);
+            if (crafting) {
+                ASSERT_TRUE(StartAtWindow(*bench, kBench));
+                game.Engine().StepFrames(2);
+                ASSERT_TRUE(bench->IsCrafting());
+            } else {
+                bench->OnTriggerUsed(nullptr);
+            }
+            auto* window = dynamic_cast<game::CraftingWindowBase*>(bench->window());
+            ASSERT_TRUE(window && window->IsShown());
+            ExpectNoErrors(game.log);
+        }
+        BootedGame again(data.Path());
+        game::WorkbenchController* bench = HomeWorkbench(again);
         ASSERT_NE(bench, nullptr);
-        ASSERT_NE(items, nullptr);
-        game::InventoryItemBase& planks = items->InstantiateItemView(kPlanks);
-        planks.CurrentStackSize(kPlanksLaid);
-        bench->craftingItemsCollection().SetItem(0, &planks);
-        bench->OnTriggerUsed(nullptr);
-        auto* window = dynamic_cast<game::CraftingWindowBase*>(bench->window());
-        ASSERT_TRUE(window && window->IsShown());
-        ExpectNoErrors(game.log);
+        EXPECT_EQ(Count(bench->craftingItemsCollection(), kPlanks), kPlanksLaid - (crafting ? 3 : 0));
+        EXPECT_EQ(bench->IsCrafting(), crafting);
+        ExpectNoErrors(again.log);
     }
-    BootedGame again(data.Path());
-    game::WorkbenchController* bench = HomeWorkbench(again);
-    ASSERT_NE(bench, nullptr);
-    EXPECT_EQ(Count(bench->craftingItemsCollection(), kPlanks), kPlanksLaid);
-    ExpectNoErrors(again.log);
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "screens/ScreenTypes.h"
 #include "ui/general/GeneralSettingsManager.h"
 #include "screens/crafting/workbench/WorkbenchCraftingWindow.h"
+#include "screens/crafting/workbench/WorkbenchIngredientSlot.h"
+#include "screens/crafting/workbench/WorkbenchResultSlot.h"
 #include "screens/crafting/workbench/WorkbenchRecipeList.h"
 #include "screens/crafting/workbench/WorkbenchUpgradePanel.h"
 #include "tests/game/crafting/WorkbenchFixture.h"
@@ -119,6 +121,11 @@ public:
     static bool Shown(const platform::Behaviour* b) { return b && b->GetGameObject().ActiveInHierarchy(); }
     static bool Shown(const platform::GameObject* o) { return o && o->ActiveInHierarchy(); }
     static std::string TextOf(const platform::WeakRef<platform::Text>& t) { return t ? t->GetText() : "<none>"; }
+    // The "held/needed" of ingredient slot i's view.
+    std::string CountText(std::size_t i) {
+        game::WorkbenchIngredientSlot* view = list->IngredientSlot(i);
+        return view ? TextOf(view->countText) : "<no slot view>";
+    }
     game::WorkbenchRecipeTab& Tab(std::size_t i) { return *list->tabs.at(i).Get(); }
     void SelectRecipe(std::int32_t id) {
         for (const auto& tab : list->tabs)

@@ -13,6 +13,7 @@
 #include "game/items/ItemWorld.h"
 #include "screens/crafting/workbench/WorkbenchTimeText.h"
 #include "screens/crafting/workbench/WorkbenchUpgradeLevelTab.h"
+#include "screens/hud/back/SlotClickRelay.h"
 #include "tests/game/crafting/WorkbenchWindowFixture.h"
 
 namespace craftingtest {
@@ -50,9 +51,9 @@ TEST_F(WorkbenchWindowTest, TheBenchOpensTheShippedWindowOnItsOwnCollections) {
     for (const auto& entry : log.Entries()) told += entry.message.find("lists 10 recipes for 9 tabs") != std::string::npos;
     EXPECT_EQ(told, 1u);
     EXPECT_EQ(list->selectedBlueprint()->BlueprintId, 1);
-    EXPECT_EQ(TextOf(list->ingredientTexts[0]), "0/10");
-    EXPECT_EQ(TextOf(list->ingredientTexts[1]), "0/2");
-    EXPECT_FALSE(Shown(list->ingredientTexts[2].Get()));
+    EXPECT_EQ(CountText(0), "0/10");
+    EXPECT_EQ(CountText(1), "0/2");
+    EXPECT_FALSE(Shown(list->IngredientSlot(2)->countText.Get()));
 }
 
 TEST_F(WorkbenchWindowTest, TheOverlayNamesTheRecipeTheSlotsHoldAndTheLevelARecipeNeeds) {
@@ -64,6 +65,8 @@ TEST_F(WorkbenchWindowTest, TheOverlayNamesTheRecipeTheSlotsHoldAndTheLevelAReci
     EXPECT_EQ(Count(Ingredients(), kPlanks), 5u);
     EXPECT_FALSE(Shown(list->errorPanel.Get())) << "planks belong to the selected recipe";
 
+    // Slot 0 shows its row's item as a ghost ("0/needed", faded, no description on a tap)
+    // unless the recipe is workable; then it shows the planks it holds.
     struct Case {
         std::int32_t recipe;
         bool overlay;
@@ -71,13 +74,15 @@ TEST_F(WorkbenchWindowTest, TheOverlayNamesTheRecipeTheSlotsHoldAndTheLevelAReci
         std::string down;
         bool lock;
         bool fill;
+        std::uint32_t slotShows;
+        std::string count;
     };
     const std::string planksName = BlueprintOf(1).GetNameLocalize();
     for (const Case& c : {Case{2, true, game::WorkbenchRecipeList::kRemoveItemsTop,
-                               std::string("The slots hold the items of ") + planksName, false, false},
+                               std::string("The slots hold the items of ") + planksName, false, false, kStone, "0/3"},
                           Case{3, true, game::WorkbenchRecipeList::kNeedLevelTop, "Upgrade the workbench to level 3",
-                               true, false},
-                          Case{1, false, "", "", false, true}}) {
+                               true, false, kNails, "0/1"},
+                          Case{1, false, "", "", false, true, kPlanks, "5/10"}}) {
         SCOPED_TRACE(c.recipe);
         SelectRecipe(c.recipe);
         EXPECT_EQ(list->selectedBlueprint()->BlueprintId, c.recipe);
@@ -92,7 +97,47 @@ TEST_F(WorkbenchWindowTest, TheOverlayNamesTheRecipeTheSlotsHoldAndTheLevelAReci
         }
         EXPECT_EQ(Shown(Tab(static_cast<std::size_t>(c.recipe - 1)).lockMark.Get()), c.lock);
         EXPECT_EQ(list->fillButton->Interactable(), c.fill && list->CanFillFromStorage());
+        game::WorkbenchIngredientSlot& slot = *list->IngredientSlot(0);
+        EXPECT_EQ(slot.ShowsDefault(), c.overlay);
+        EXPECT_EQ(slot.GetShownDefinition()->ID(), c.slotShows);
+        EXPECT_EQ(slot.icon->sprite, slot.GetShownDefinition()->ItemIcon());
+        EXPECT_FLOAT_EQ(slot.icon->GetColor().a, c.overlay ? slot.defaultIconColor.a : slot.itemIconColor.a);
+        EXPECT_EQ(CountText(0), c.count);
+        EXPECT_EQ(slot.countText->GetColor().g, slot.missingColor.g) << "short of its amount";
+        EXPECT_EQ(slot.IsDescribable(), !c.overlay) << "a ghost has no tap action";
+        EXPECT_NE(slot.GetGameObject().GetComponent<game::hud::SlotClickRelay>(), nullptr);
     }
+    // A dragged plank marks the slot that takes it; the end of the drag clears the mark.
+    SelectRecipe(1);
+    window->RemoveItem(*Ingredients().Item(0).item());
+    EXPECT_TRUE(Shown(list->IngredientSlot(0)->highlightMark.Get()));
+    EXPECT_FALSE(Shown(list->IngredientSlot(1)->highlightMark.Get()));
+    window->ClearResults();
+    EXPECT_FALSE(Shown(list->IngredientSlot(0)->highlightMark.Get()));
+}
+
+TEST_F(WorkbenchWindowTest, ARecipeWithoutResultRowsIsToldAndTheRestStillShows) {
+    MakeBenchCatalog();
+    ExpectError("lists 10 recipes for 9 tabs");
+    OpenWindow();
+    const std::size_t before = log.Entries().size();
+    SelectRecipe(4);
+    ASSERT_EQ(list->selectedBlueprint()->BlueprintId, 4);
+    std::size_t told = 0;
+    for (std::size_t i = before; i < log.Entries().size(); ++i)
+        told += log.Entries()[i].message.find("RepaintResultItems current.ResultItemsEntityEntity.Items == null || "
+                                               "current.ResultItemsEntityEntity.Items.Length <= 0 4") !=
+                std::string::npos;
+    EXPECT_GE(told, 1u);
+    // The ingredients, the tabs, the timer and the buttons are painted all the same.
+    EXPECT_EQ(CountText(0), "0/1");
+    EXPECT_EQ(list->IngredientSlot(0)->GetShownDefinition()->ID(), kStone);
+    EXPECT_TRUE(Shown(&Tab(3)));
+    EXPECT_FALSE(Shown(Tab(3).unselectedLook.Get()));
+    EXPECT_EQ(TextOf(list->timeText), game::FormatWorkbenchTime(list->RoundTime(BlueprintOf(4))));
+    EXPECT_TRUE(Shown(list->fillButton.Get()));
+    EXPECT_FALSE(Shown(list->startButton.Get()));
+    EXPECT_FALSE(Shown(list->errorPanel.Get()));
 }
 
 TEST_F(WorkbenchWindowTest, FillTopsThePlanksUpToOneStackAndLosesNothing) {
@@ -110,7 +155,7 @@ TEST_F(WorkbenchWindowTest, FillTopsThePlanksUpToOneStackAndLosesNothing) {
     EXPECT_EQ(Count(Ingredients(), kPlanks), 20u) << "13 taken";
     EXPECT_EQ(Count(*bag, kPlanks), 37u);
     EXPECT_EQ(Everywhere(kPlanks), before);
-    EXPECT_EQ(TextOf(list->ingredientTexts[0]), "20/10");
+    EXPECT_EQ(CountText(0), "20/10");
 }
 
 TEST_F(WorkbenchWindowTest, StartRunsOnlyWithEveryIngredientAndOncePerPressAfterEnableCycles) {
@@ -172,6 +217,13 @@ TEST_F(WorkbenchWindowTest, TheReadyMarkerShowsWaitingResultsOnlyWhileIdle) {
     Put(Ingredients(), 0, kPlanks, 20);
     Put(Ingredients(), 1, kNails, 4);
     Step();
+    // Before the first round the result slot shows one wood, faded, as a ghost.
+    game::WorkbenchResultSlot& result = *list->ResultSlot();
+    EXPECT_TRUE(result.ShowsDefault());
+    EXPECT_EQ(result.GetShownDefinition()->ID(), kWood);
+    EXPECT_EQ(TextOf(result.countText), "1");
+    EXPECT_FLOAT_EQ(result.icon->GetColor().a, 0.7f);
+    EXPECT_EQ(result.tintGraphic->GetColor().r, result.defaultColor.r);
     list->startButton->onClick.Invoke();
     ASSERT_TRUE(bench->IsCrafting());
     now += 31;
@@ -185,6 +237,10 @@ TEST_F(WorkbenchWindowTest, TheReadyMarkerShowsWaitingResultsOnlyWhileIdle) {
     ASSERT_FALSE(bench->IsCrafting());
     EXPECT_EQ(Count(Results(), kWood), 2u);
     EXPECT_TRUE(Shown(list->readyMarker.Get())) << "idle with results";
+    EXPECT_FALSE(result.ShowsDefault());
+    EXPECT_EQ(TextOf(result.countText), "2");
+    EXPECT_FLOAT_EQ(result.icon->GetColor().a, 1.0f);
+    EXPECT_EQ(result.tintGraphic->GetColor().r, result.itemColor.r);
     EXPECT_TRUE(Shown(Tab(0).readyMarker.Get()));
     // The take moves the results to the bag.
     ASSERT_TRUE(Shown(list->takeButton.Get()));
@@ -238,6 +294,10 @@ TEST_F(WorkbenchWindowTest, UpgradeTapsAndDropsTopUpToTheRowAmountAndNoFurther) 
             window->AddItem(*bag->Item(0).item());
         world.FlushDestroyed();
         EXPECT_EQ(Count(UpgradeSlots(), kPlanks), c.slotAfter);
+        EXPECT_EQ(TextOf(panel->SlotView(0)->countText), std::to_string(c.slotAfter) + "/10");
+        EXPECT_EQ(TextOf(panel->SlotView(1)->countText), "0/5") << "the nails' ghost";
+        EXPECT_TRUE(panel->SlotView(1)->ShowsDefault());
+        EXPECT_TRUE(panel->SlotView(1)->IsDescribable()) << "upgrade rows are always described";
         EXPECT_EQ(Count(*bag, kPlanks), c.bagAfter);
         EXPECT_EQ(Everywhere(kPlanks), before);
         EXPECT_EQ(Count(Ingredients(), kPlanks), 0u) << "never into the recipe slots";
