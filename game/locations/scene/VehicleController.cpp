@@ -5,7 +5,7 @@
 
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerTransportController.h"
-#include "game/crafting/ContainerStorage.h"
+#include "game/core/manager/GameManagerInventoryController.h"
 #include "game/locations/scene/TransportTrigger.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "platform/animation/Animator.h"
@@ -35,7 +35,7 @@ void VehicleController::NameTransport() {
     trigger->overrideName = name;
     // The trunk is kept under the travel transport's name; an unnamed one stays as the scene has it.
     if (name.empty()) return;
-    if (auto* trunk = trigger->GetGameObject().GetComponentInChildren<ContainerStorage>(true)) trunk->BindBox(name);
+    if (auto* trunk = trigger->GetGameObject().GetComponentInChildren<IContainerStorage>(true)) trunk->BindBox(name);
 }
 
 void VehicleController::Carry(PlayerMainCharacterController& rider) {
