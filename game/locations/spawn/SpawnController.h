@@ -12,6 +12,7 @@
 // spawner's name, so spawning takes nothing from the game's shared source.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
