@@ -14,6 +14,8 @@ list(APPEND HF_screens_SOURCES
   hud/NotificationView.cpp
   hud/MovementJoystick.cpp
   hud/DragStick.cpp
+  hud/enemy/EnemyHealthBarView.cpp
+  hud/enemy/EnemyTargetUIController.cpp
   hud/OnScreenStickControl.cpp
   hud/ShopLotButton.cpp
   hud/StickDirectionArrow.cpp

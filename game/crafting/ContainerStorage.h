@@ -56,7 +56,7 @@ public:
     void FindSaverLoader();
     // A box drawn again under its saved unique name: the saved cells replace
     // the box's. Nothing without a box.
-    void BindBox(const std::string& uniqueName);
+    void BindBox(const std::string& uniqueName) override;
     // The key the box is kept under; empty while no box is bound.
     std::string saveName() const;
     void Save();

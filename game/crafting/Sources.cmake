@@ -26,7 +26,7 @@ set(HF_game_crafting_SOURCES
   crafting/description/ItemDescriptionMiniUIController.cpp
   crafting/description/ItemStatsView.cpp
   # The stations' production markers.
-  crafting/production/CraftingIndicatorHost.cpp
+  crafting/production/WorkbenchNotificationsController.cpp
   crafting/production/ProductionStateMarker.cpp
   crafting/production/ProductionStateMarkerConfig.cpp
   crafting/production/ProductionStateView.cpp

@@ -24,12 +24,15 @@ set(HF_game_locations_SOURCES
   # Location content: the enemy portal and its free-spot test, the bot ambush,
   # the fillers, the camera follow, the arrival vehicle and the spore plant.
   locations/spawn/LocationContentTypes.cpp
+  locations/spawn/SpawnController.cpp
   locations/spawn/SpawnEnemyPortal.cpp
+  locations/spawn/ZombieSpawnPortal.cpp
   locations/spawn/SpawnSpot.cpp
   locations/spawn/SpawnTemplate.cpp
   locations/ambush/BotAmbushSpawner.cpp
   locations/fillers/LetterScatterer.cpp
   locations/scene/FollowTarget.cpp
+  locations/scene/VehicleArrival.cpp
   locations/scene/VehicleController.cpp
   locations/scripts/EnumUtil.cpp
   locations/harvest/HarvestNode.cpp
@@ -76,4 +79,6 @@ set(HF_game_locations_SOURCES
   locations/utilities/MaterialRemover.cpp
   locations/utilities/ModelLootSwaper.cpp
   locations/utilities/RectOffsets.cpp
+  locations/utilities/SetZeroPosition.cpp
+  locations/utilities/TerrainDetailsReset.cpp
 )

@@ -29,6 +29,9 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/localization/LocalizationManager.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/runtime/Log.h"
 
 namespace game {
 
@@ -440,6 +443,19 @@ void PlayerMainCharacterController::HandleSceneArrival(platform::Transform* bunk
     if (!bunkerEntryPoint) return;
     GetTransform().SetPosition(bunkerEntryPoint->Position());
     enteredBunker_ = true;
+}
+
+void PlayerMainCharacterController::ArrivalCompleted() {
+    arrivingByVehicle_ = false;
+    SetControlsLocked(false);
+    platform::NavMeshHit hit;
+    if (platform::NavMesh::SamplePosition(GetTransform().Position(), hit, 2.0f, platform::NavMesh::AllAreas))
+        GetTransform().SetPosition(hit.position);
+    if (auto* agent = GetComponent<platform::NavMeshAgent>()) {
+        agent->SetEnabled(true);
+        agent->Warp(GetTransform().Position());
+    }
+    platform::Log::Info("[PlayerMainCharacterController] arrival completed", this);
 }
 
 void PlayerMainCharacterController::ResetAttack() {

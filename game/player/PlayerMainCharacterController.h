@@ -163,6 +163,9 @@ public:
     static void SetArrivingByVehicle(bool value) { arrivingByVehicle_ = value; }
     // The pushed vehicle has come to a stop: the arrival is over.
     void ArrivalStop() { arrivingByVehicle_ = false; }
+    // The ride is over: the character steps onto the nearest walkable point
+    // within 2, its agent and controls come back on.
+    void ArrivalCompleted();
     // While set, the location camera does not follow the player.
     bool FollowOff = false;
     bool JustEnteredBunker() const { return enteredBunker_; }

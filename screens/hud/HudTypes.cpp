@@ -28,6 +28,8 @@
 #include "screens/hud/back/ClosablePopup.h"
 #include "screens/hud/back/BackPressCloser.h"
 #include "screens/hud/DragStick.h"
+#include "screens/hud/enemy/EnemyHealthBarView.h"
+#include "screens/hud/enemy/EnemyTargetUIController.h"
 #include "screens/hud/back/ExitConfirmPopup.h"
 #include "screens/hud/back/NestedCanvasOrder.h"
 #include "screens/hud/back/SlotClickRelay.h"
@@ -75,6 +77,8 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     registry.Register<AutoCollectButton>();
     registry.Register<DeathPopupView>();
     registry.Register<ReanimationDroneView>();
+    registry.Register<EnemyHealthBarView>();
+    registry.Register<EnemyTargetUIController>();
 }
 
 void RegisterHudComponents() {
@@ -110,6 +114,8 @@ void RegisterHudComponents() {
     platform::ComponentRegistry::Register<AutoCollectButton>();
     platform::ComponentRegistry::Register<DeathPopupView>();
     platform::ComponentRegistry::Register<ReanimationDroneView>();
+    platform::ComponentRegistry::Register<EnemyHealthBarView>();
+    platform::ComponentRegistry::Register<EnemyTargetUIController>();
     ui::HideAfterAnimation::RegisterMessages();
     RewardIconCatalog::RegisterAssetType();
 }

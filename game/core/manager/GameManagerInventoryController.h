@@ -3,6 +3,7 @@
 // its container, then the whole PrefsStore snapshot is written and flushed.
 // Hides every game window on request. Wired as a save section of the game
 // manager (on its object); its Init and Load do nothing.
+#include <string>
 #include <vector>
 
 #include "game/core/manager/ISaveSection.h"
@@ -19,6 +20,10 @@ class IContainerStorage {
 public:
     virtual ~IContainerStorage() = default;
     virtual void SaveContainer() = 0;
+    // Keeps the container under a lasting unique name from now on, loading
+    // what was saved under it (a vehicle's trunk follows the vehicle). A
+    // storage without lasting names ignores it.
+    virtual void BindBox(const std::string& /*uniqueName*/) {}
 };
 
 class GameManagerInventoryController : public platform::Behaviour, public ISaveSection {

@@ -25,6 +25,9 @@ class GameManagerTransportController : public SaveSection {
 public:
     static constexpr const char* kTravelTransportKey = "TravelTransport";
     static constexpr const char* kTravelTransportNameKey = "TravelTransportName";
+    // Set by the last trip of the world map: it was driven (the vehicle drives
+    // onto the location) or made on foot (the player pushes the vehicle in).
+    static constexpr const char* kWeDriveKey = "WeDrive";
 
     using SaveSection::SaveSection;
 

@@ -4,7 +4,7 @@
 #include "game/crafting/BlueprintEntity.h"
 #include "game/crafting/WorkbenchSaveData.h"
 #include "game/items/grants/StatusStatsProvider.h"
-#include "game/crafting/production/CraftingIndicatorHost.h"
+#include "game/crafting/production/WorkbenchNotificationsController.h"
 #include "game/crafting/production/ProductionStateMarker.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
@@ -36,12 +36,12 @@ void ProductionStateView::SetState(ProductionState state) {
         platform::Destroy(*old);
     }
     marker_.Reset();
-    CraftingIndicatorHost* host = CraftingIndicatorHost::Instance();
+    WorkbenchNotificationsController* host = WorkbenchNotificationsController::Instance();
     if (!host) {
         platform::Log::Error(kNoControllerError, this);
         throw platform::NullReferenceError("Controller");
     }
-    const platform::Prefab* original = host->GetMarker(state, uniqueName_);
+    const platform::Prefab* original = host->GetIndicator(state, uniqueName_);
     if (!original) return;
     platform::GameObject* made = platform::Instantiate(*original, &GetTransform());
     if (!made) return;

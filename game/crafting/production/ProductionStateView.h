@@ -5,7 +5,7 @@
 // runs, fills the marker's slider: the maximum is the round's length under the
 // player's "Production" bonus, the value the seconds since the round started.
 //
-// SetState without the scene's CraftingIndicatorHost logs "Controller is
+// SetState without the scene's WorkbenchNotificationsController logs "Controller is
 // null" and throws NullReferenceError, after the old marker is gone.
 
 #include <cstdint>

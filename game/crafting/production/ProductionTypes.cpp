@@ -1,7 +1,7 @@
 #include "game/crafting/production/ProductionTypes.h"
 
 #include "game/core/RegisterAll.h"
-#include "game/crafting/production/CraftingIndicatorHost.h"
+#include "game/crafting/production/WorkbenchNotificationsController.h"
 #include "game/crafting/production/ProductionStateMarker.h"
 #include "game/crafting/production/ProductionStateMarkerConfig.h"
 #include "game/crafting/production/ProductionStateView.h"
@@ -12,7 +12,7 @@
 namespace game {
 
 #define HF_PRODUCTION_COMPONENTS \
-    ProductionStateMarkerModel, CraftingIndicatorHost, ProductionStateMarker, ProductionStateView
+    ProductionStateMarkerModel, WorkbenchNotificationsController, ProductionStateMarker, ProductionStateView
 
 void RegisterProductionTypes(platform::TypeRegistry& registry) {
     registry.Register<ProductionStateMarkerConfig>();

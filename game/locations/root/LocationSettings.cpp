@@ -5,6 +5,7 @@
 
 #include "framework/events/EventManager.h"
 #include "game/locations/interactables/InteractableObject.h"
+#include "game/locations/scene/VehicleArrival.h"
 #include "game/core/events/GameEvents.h"
 #include "game/player/CharacterMovementController.h"
 #include "game/player/PlayerMainCharacterController.h"
@@ -46,6 +47,8 @@ void LocationSettings::PlacePlayer() {
     platform::NavMeshAgent* agent = player->GetComponent<platform::NavMeshAgent>();
     if (agent) agent->SetEnabled(false);
     player->HandleSceneArrival(BunkerEntryPoint.Get());
+    // The ride keeps the agent off until the player steps off the vehicle.
+    if (VehicleArrival::Begin(*this, *player)) return;
     // The arrival code owns the placement after a vehicle ride or a bunker door.
     if (!PlayerMainCharacterController::ArrivingByVehicle() && !player->JustEnteredBunker()) {
         platform::NavMeshHit hit;

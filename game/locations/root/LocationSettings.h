@@ -30,13 +30,17 @@ class InteractableObject;
 enum class VehicleType : std::int32_t { Moto = 0, CrossCountryVehicle = 1, HangGlider = 2, None = 3 };
 HF_ENUM(VehicleType, Moto, CrossCountryVehicle, HangGlider, None)
 
-// One arrival spot per vehicle type (read by the player's arrival code).
+// One arrival spot per vehicle type (read by the vehicle arrival): the vehicle
+// comes from DirectionPoint to ArrivalPoint, in DriveTime seconds when it
+// drives, WalkTime when the player pushes it.
 struct TransportSettings {
     VehicleType Vehicle = VehicleType::None;
     platform::WeakRef<platform::Transform> DirectionPoint;
     platform::WeakRef<platform::Transform> ArrivalPoint;
+    float DriveTime = 3.0f;
+    float WalkTime = 6.0f;
 };
-HF_RECORD(TransportSettings, Vehicle, DirectionPoint, ArrivalPoint)
+HF_RECORD(TransportSettings, Vehicle, DirectionPoint, ArrivalPoint, DriveTime, WalkTime)
 
 class LocationSettings : public platform::Behaviour, public ILocationRoster {
     HF_TYPE_BODY(LocationSettings)

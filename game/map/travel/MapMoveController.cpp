@@ -5,6 +5,7 @@
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerEnergyController.h"
 #include "game/core/manager/GameManagerTransportController.h"
+#include "game/core/prefs/PrefsX.h"
 #include "game/map/locations/LocationsController.h"
 #include "game/map/travel/IShopOpener.h"
 #include "game/map/travel/PathController.h"
@@ -45,6 +46,7 @@ void MapMoveController::Move(LocationEntity& destination, MoveType type, const L
     GameManager* manager = GameManager::Instance();
     switch (type) {
     case MoveType::Walk: {
+        PrefsX::SetBool(GameManagerTransportController::kWeDriveKey, false);
         waves->StartWave(kPlayerMove, *start, destination, price, WaveKind::PlayerWalk, 0);
         Moved.Invoke(destinationId, MoveType::Walk);
         const PathParameters run = path->Calculate(MoveType::Run, price.Distance, 0);
@@ -57,6 +59,7 @@ void MapMoveController::Move(LocationEntity& destination, MoveType type, const L
             return;
         }
         manager->Energy().SpendEnergy(static_cast<float>(price.Value), true, destinationId.Id);
+        PrefsX::SetBool(GameManagerTransportController::kWeDriveKey, false);
         waves->StartWave(kPlayerMove, *start, destination, price, WaveKind::PlayerRun, progress);
         Moved.Invoke(destinationId, MoveType::Run);
         locations->SetRunValue(destination, 0);
@@ -69,6 +72,7 @@ void MapMoveController::Move(LocationEntity& destination, MoveType type, const L
             return;
         }
         manager->Transport().AddFuel(vehicle, -static_cast<float>(price.Value));
+        PrefsX::SetBool(GameManagerTransportController::kWeDriveKey, true);
         waves->StartWave(kPlayerMove, *start, destination, price, WaveKind::PlayerCar, 0);
         Moved.Invoke(destinationId, MoveType::Drive);
         locations->SetRunValue(destination, 0);

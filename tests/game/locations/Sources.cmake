@@ -13,6 +13,7 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/fillers/SceneFillersTest.cpp
   game/locations/ambush/BotAmbushSpawnerTest.cpp
   game/locations/scene/LocationComponentsTest.cpp
+  game/locations/scene/SmallComponentsTest.cpp
   game/locations/ForestTriggerTest.cpp
   game/locations/ForestToolWearTest.cpp
   # Exits and the start scene's choice.

@@ -4,6 +4,7 @@
 // runs out of time during a trip.
 #include <gtest/gtest.h>
 
+#include "game/core/prefs/PrefsX.h"
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/core/manager/GameManagerEnergyController.h"
 #include "game/core/manager/GameManagerTransportController.h"
@@ -80,11 +81,14 @@ TEST_F(MapTravelTest, ARefusedMoveChangesNothing) {
     EXPECT_EQ(mapModel->MoveType(), MoveType::Stay);
     EXPECT_TRUE(bus.Has("NeedEnergy:HomeLocation>OldMill"));
     EXPECT_EQ(shop->opened, std::vector<std::string>{"Energy"});
+    EXPECT_FALSE(game::PrefsX::GetBool(game::GameManagerTransportController::kWeDriveKey, false));
 
     manager->Transport().AddFuel(game::TransportType::Moto, 1);
     map->Move(Location("OldMill"), MoveType::Drive);
     EXPECT_EQ(manager->Transport().GetFuel(game::TransportType::Moto), 0) << "exactly enough fuel";
     EXPECT_EQ(mapModel->MoveType(), MoveType::Drive);
+    EXPECT_TRUE(game::PrefsX::GetBool(game::GameManagerTransportController::kWeDriveKey, false))
+        << "the vehicle drives onto the location";
 }
 
 TEST_F(MapTravelTest, EnergyFuelAndGoldFallByExactlyTheCostsChargedOverASeededSeries) {

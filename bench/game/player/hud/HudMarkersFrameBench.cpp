@@ -14,7 +14,7 @@
 #include "game/crafting/BlueprintEntity.h"
 #include "game/crafting/CraftingRows.h"
 #include "game/crafting/WorkbenchSaveData.h"
-#include "game/crafting/production/CraftingIndicatorHost.h"
+#include "game/crafting/production/WorkbenchNotificationsController.h"
 #include "game/crafting/production/ProductionStateMarker.h"
 #include "game/crafting/production/ProductionStateMarkerConfig.h"
 #include "game/crafting/production/ProductionStateView.h"
@@ -96,11 +96,11 @@ struct HudWorld {
             hits.push_back(&at.GetTransform());
         }
 
-        GameObject& host = GameObject::Create("CraftingIndicatorHost");
+        GameObject& host = GameObject::Create("WorkbenchNotificationsController");
         host.SetActive(false);
         host.AddComponent<game::ProductionStateMarkerModel>().config =
             platform::Resources::Load<game::ProductionStateMarkerConfig>(game::ProductionStateMarkerConfig::kResourceName);
-        host.AddComponent<game::CraftingIndicatorHost>();
+        host.AddComponent<game::WorkbenchNotificationsController>();
         host.SetActive(true);
 
         row.BlueprintId = 9001;

@@ -13,7 +13,7 @@
 #include "game/crafting/CraftingRows.h"
 #include "game/crafting/WorkbenchController.h"
 #include "game/crafting/WorkbenchSaveData.h"
-#include "game/crafting/production/CraftingIndicatorHost.h"
+#include "game/crafting/production/WorkbenchNotificationsController.h"
 #include "game/crafting/production/ProductionStateMarker.h"
 #include "game/crafting/production/ProductionStateView.h"
 #include "game/player/hud/RadialLayoutGroup.h"
@@ -56,7 +56,7 @@ protected:
 TEST_F(HomeWorkbench, EachStateShowsItsMarkerAndNoneShowsNothing) {
     ASSERT_TRUE(started);
     ASSERT_NE(view, nullptr) << "the home workbench carries its marker view";
-    ASSERT_NE(game::CraftingIndicatorHost::Instance(), nullptr);
+    ASSERT_NE(game::WorkbenchNotificationsController::Instance(), nullptr);
     EXPECT_EQ(view->CurrentMarker(), nullptr) << "an idle bench with empty result slots shows nothing";
     struct Case {
         ProductionState state;
@@ -180,9 +180,9 @@ TEST_F(HomeWorkbench, WithoutItsHostAStateChangeFailsAfterTheOldMarkerIsGone) {
     ASSERT_NE(view, nullptr);
     view->SetState(ProductionState::StateEndCraft);
     platform::GameObject* old = &view->CurrentMarker()->GetGameObject();
-    platform::Destroy(game::CraftingIndicatorHost::Instance()->GetGameObject());
+    platform::Destroy(game::WorkbenchNotificationsController::Instance()->GetGameObject());
     game.Engine().StepFrames(1);
-    ASSERT_EQ(game::CraftingIndicatorHost::Instance(), nullptr);
+    ASSERT_EQ(game::WorkbenchNotificationsController::Instance(), nullptr);
     EXPECT_THROW(view->SetState(ProductionState::StateCrafting), platform::NullReferenceError);
     EXPECT_TRUE(old->IsDestroyFlagged());
     EXPECT_EQ(view->CurrentMarker(), nullptr);

@@ -13,7 +13,14 @@
 #include "game/locations/root/LocationSettings.h"
 #include "game/locations/scene/FollowTarget.h"
 #include "game/actors/character/SporePlantController.h"
+#include "game/locations/scene/TransportTrigger.h"
+#include "game/locations/scene/VehicleArrival.h"
 #include "game/locations/scene/VehicleController.h"
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerTransportController.h"
+#include "game/core/prefs/PrefsStore.h"
+#include "game/core/prefs/PrefsX.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "game/locations/scripts/EnumUtil.h"
 #include "game/player/PlayerBus.h"
 #include "game/player/PlayerMainCharacterController.h"
@@ -97,6 +104,71 @@ TEST_F(Components, TheVehicleReachesItsEndAndAVehicleWithNoTimeArrivesOnTheNextF
     forest.StepSeconds(1.2f);
     EXPECT_TRUE(vehicle->Arrived());
     game::PlayerMainCharacterController::SetArrivingByVehicle(false);
+    gametest::ExpectNoErrors(forest.Log());
+}
+
+// Arriving from the map with the motorbike as travel transport: the forest's
+// vehicle brings the player in from its direction point to its arrival point,
+// driving in the drive time or pushed in the walk time, and lets go at the end.
+TEST_F(Components, ArrivingByMotorbikeTheForestsVehicleBringsThePlayerInAndLetsGoWhereItStops) {
+    ASSERT_TRUE(forest.Started());
+    game::GameManager& manager = *game::GameManager::Instance();
+    manager.Transport().SelectTravelTransport(game::TransportType::Moto, "Red bike");
+    struct Case {
+        bool weDrive;
+        float time;
+        const char* line;
+    };
+    for (const Case c : {Case{true, 3, "drives in"}, Case{false, 6, "is pushed in"}}) {
+        SCOPED_TRACE(c.line);
+        game::PrefsX::SetBool(game::VehicleArrival::kWeDriveKey, c.weDrive);
+        ASSERT_TRUE(forest.Enter());
+        auto* vehicle = Shipped<game::VehicleController>("ArrivalVehicle");
+        ASSERT_NE(vehicle, nullptr);
+        const auto& point = game::LocationSettings::Instance()->TransportPoints.at(0);
+        const Vector3 start = point.DirectionPoint->Position();
+        const Vector3 end = point.ArrivalPoint->Position();
+        EXPECT_EQ(vehicle->GetComponent<game::TransportTrigger>()->UniqueName(), "Red bike");
+        EXPECT_TRUE(game::PlayerMainCharacterController::ArrivingByVehicle());
+        EXPECT_TRUE(game::PlayerMainCharacterController::ControlsLocked());
+        EXPECT_TRUE(vehicle->Moving());
+        EXPECT_TRUE(forest.Log().Contains(std::string("[VehicleController] ArrivalVehicle ") + c.line));
+        // Half way the player still rides on the seat.
+        forest.StepSeconds(c.time / 2);
+        const Vector3 halfWay = vehicle->GetTransform().Position();
+        EXPECT_NEAR((halfWay - start).Magnitude(), (end - start).Magnitude() / 2, 0.5f);
+        EXPECT_LT((Player().GetTransform().Position() - vehicle->seat->Position()).Magnitude(), 1e-3f);
+        EXPECT_FALSE(Player().GetComponent<platform::NavMeshAgent>()->Enabled());
+        EXPECT_TRUE(game::PlayerMainCharacterController::ControlsLocked());
+        forest.StepSeconds(c.time / 2 + 0.5f);
+        EXPECT_TRUE(vehicle->Arrived());
+        EXPECT_LT((vehicle->GetTransform().Position() - end).Magnitude(), game::VehicleController::kArrivedDistance);
+        EXPECT_FALSE(game::PlayerMainCharacterController::ArrivingByVehicle());
+        EXPECT_FALSE(game::PlayerMainCharacterController::ControlsLocked());
+        EXPECT_TRUE(Player().GetComponent<platform::NavMeshAgent>()->Enabled());
+        EXPECT_LT((Player().GetTransform().Position() - end).Magnitude(), 3.0f) << "steps off beside the vehicle";
+        EXPECT_TRUE(vehicle->GetComponent<platform::NavMeshObstacle>()->Enabled());
+        // The player moves on, the vehicle stays.
+        Player().GetTransform().SetPosition({0, 0, 0});
+        forest.StepSeconds(1);
+        EXPECT_LT((vehicle->GetTransform().Position() - end).Magnitude(), game::VehicleController::kArrivedDistance);
+    }
+
+    // The vehicle gone during the ride (the scene closing) lets the player off.
+    game::PrefsX::SetBool(game::VehicleArrival::kWeDriveKey, true);
+    ASSERT_TRUE(forest.Enter());
+    EXPECT_TRUE(game::PlayerMainCharacterController::ControlsLocked());
+    platform::Destroy(Shipped<game::VehicleController>("ArrivalVehicle")->GetGameObject());
+    forest.StepSeconds(1);
+    EXPECT_FALSE(game::PlayerMainCharacterController::ArrivingByVehicle());
+    EXPECT_FALSE(game::PlayerMainCharacterController::ControlsLocked());
+
+    // On foot the vehicle stands where the scene put it and the player is placed at the spawn point.
+    manager.Transport().SelectTravelTransport(game::TransportType::None, "");
+    ASSERT_TRUE(forest.Enter());
+    EXPECT_FALSE(game::PlayerMainCharacterController::ArrivingByVehicle());
+    EXPECT_FALSE(game::PlayerMainCharacterController::ControlsLocked());
+    EXPECT_FALSE(Shipped<game::VehicleController>("ArrivalVehicle")->Moving());
     gametest::ExpectNoErrors(forest.Log());
 }
 

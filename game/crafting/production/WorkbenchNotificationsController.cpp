@@ -1,4 +1,4 @@
-#include "game/crafting/production/CraftingIndicatorHost.h"
+#include "game/crafting/production/WorkbenchNotificationsController.h"
 
 #include "game/crafting/production/ProductionStateMarkerConfig.h"
 #include "platform/engine/GameObject.h"
@@ -6,7 +6,7 @@
 
 namespace game {
 
-platform::WeakRef<CraftingIndicatorHost> CraftingIndicatorHost::instance_;
+platform::WeakRef<WorkbenchNotificationsController> WorkbenchNotificationsController::instance_;
 
 const platform::Prefab* ProductionStateMarkerModel::GetMarker(ProductionState state,
                                                               std::string_view stationName) const {
@@ -14,20 +14,20 @@ const platform::Prefab* ProductionStateMarkerModel::GetMarker(ProductionState st
     return asset ? asset->GetMarker(state, stationName) : nullptr;
 }
 
-void CraftingIndicatorHost::Awake() {
+void WorkbenchNotificationsController::Awake() {
     instance_ = this;
     model_ = GetComponent<ProductionStateMarkerModel>();
     if (!model_.Get() || !model_->config.Get())
-        platform::Log::Error("[CraftingIndicatorHost] " + GetGameObject().Name() +
+        platform::Log::Error("[WorkbenchNotificationsController] " + GetGameObject().Name() +
                                  " has no marker model with a config: stations show no marker",
                              this);
 }
 
-void CraftingIndicatorHost::OnDestroy() {
+void WorkbenchNotificationsController::OnDestroy() {
     if (instance_.Get() == this) instance_.Reset();
 }
 
-const platform::Prefab* CraftingIndicatorHost::GetMarker(ProductionState state, std::string_view stationName) const {
+const platform::Prefab* WorkbenchNotificationsController::GetIndicator(ProductionState state, std::string_view stationName) const {
     const ProductionStateMarkerModel* model = model_.Get();
     return model ? model->GetMarker(state, stationName) : nullptr;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The home scene's keeper of the production markers: its model holds the
-// marker config, and the host is the one instance the stations' views ask for
-// a marker template. Instance is set when it wakes and cleared when it goes.
+// The home scene's keeper of the workbench notifications (the production
+// markers): its model holds the marker config, and the controller is the one
+// instance the stations' views ask for a marker template. Instance is set when
+// it wakes and cleared when it goes.
 
 #include <string_view>
 
@@ -18,7 +19,7 @@ class Prefab;
 
 namespace game {
 
-// The marker config a host forwards to.
+// The marker config the controller forwards to.
 class ProductionStateMarkerModel : public platform::Behaviour {
     HF_TYPE_BODY(ProductionStateMarkerModel)
 public:
@@ -31,22 +32,22 @@ HF_TYPE(ProductionStateMarkerModel, "Survival.Crafting.ProductionStateMarkerMode
         .module = "Game")
 HF_RECORD(ProductionStateMarkerModel, config)
 
-class CraftingIndicatorHost : public platform::Behaviour {
-    HF_TYPE_BODY(CraftingIndicatorHost)
+class WorkbenchNotificationsController : public platform::Behaviour {
+    HF_TYPE_BODY(WorkbenchNotificationsController)
 public:
-    static CraftingIndicatorHost* Instance() { return instance_.Get(); }
+    static WorkbenchNotificationsController* Instance() { return instance_.Get(); }
 
     // The model on its own object answers; none without one.
-    const platform::Prefab* GetMarker(ProductionState state, std::string_view stationName) const;
+    const platform::Prefab* GetIndicator(ProductionState state, std::string_view stationName) const;
 
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    static platform::WeakRef<CraftingIndicatorHost> instance_;
+    static platform::WeakRef<WorkbenchNotificationsController> instance_;
     platform::WeakRef<ProductionStateMarkerModel> model_;
 };
-HF_TYPE(CraftingIndicatorHost, "Survival.Crafting.CraftingIndicatorHost", HF_BASES(platform::Behaviour),
-        .module = "Game")
+HF_TYPE(WorkbenchNotificationsController, "Survival.Crafting.WorkbenchNotificationsController",
+        HF_BASES(platform::Behaviour), .module = "Game")
 
 } // namespace game
