@@ -70,6 +70,12 @@ set(HF_SERVICES_SOURCES
   version/CheckVersionServiceSettings.cpp
   version/JsonDictionary.cpp
   notifications/NotificationService.cpp
+  notifications/NotificationServiceSettings.cpp
+  notifications/NotificationChannelConfig.cpp
+  notifications/DummyNotificationService.cpp
+  notifications/AndroidNotificationsBehaviour.cpp
+  notifications/PushMessageLoader.cpp
+  notifications/LocalPushCreator.cpp
   startup/StartupSignalService.cpp
   core/ResultTasks.cpp
   core/ServiceSettings.cpp

@@ -20,6 +20,7 @@
 #include "services/device/CheckSpaceServiceSettings.h"
 #include "services/device/UserAgreementSettings.h"
 #include "services/internet/InternetServiceSettings.h"
+#include "services/notifications/NotificationServiceSettings.h"
 #include "services/time/TimeServiceSettings.h"
 #include "services/version/CheckVersionServiceSettings.h"
 
@@ -45,6 +46,8 @@ ConcreteSettingsTypes ConcreteSettingsTypes::Builtin() {
     types.Register(std::string(CheckSpaceServiceSettings::kTypeName), &CheckSpaceServiceSettings::Read);
     types.Register(std::string(AuthenticationSettings::kTypeName), &AuthenticationSettings::Read);
     types.Register(std::string(CheckVersionServiceSettings::kTypeName), &CheckVersionServiceSettings::Read);
+    // Local notifications.
+    types.Register(std::string(NotificationServiceSettings::kTypeName), &NotificationServiceSettings::Read);
     return types;
 }
 
