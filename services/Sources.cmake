@@ -66,6 +66,11 @@ set(HF_SERVICES_SOURCES
   device/StoredDeviceRecord.cpp
   device/UserAgreementService.cpp
   device/UserAgreementSettings.cpp
+  device/ReviewSettings.cpp
+  device/ReviewBehaviours.cpp
+  device/ReviewService.cpp
+  device/AppUpdateSettings.cpp
+  device/AppUpdateService.cpp
   version/CheckVersionService.cpp
   version/CheckVersionServiceSettings.cpp
   version/JsonDictionary.cpp

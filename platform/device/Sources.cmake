@@ -13,6 +13,7 @@ set(HF_device_SOURCES
   device/StoreBillingStandIn.cpp
   device/LocalNotificationCentre.cpp
   device/NotificationStateFile.cpp
+  device/AppUpdateManager.cpp
   device/DesktopContentSystem.cpp
   device/ScriptedContentSystem.cpp
   device/FreeSpaceProbe.cpp

@@ -57,6 +57,8 @@ set(HF_TEST_SERVICES_SOURCES
   services/notifications/PushMessagesTest.cpp
   services/device/AuthenticationManagerServiceTest.cpp
   services/device/CheckSpaceServiceTest.cpp
+  services/device/ReviewServiceTest.cpp
+  services/device/AppUpdateServiceTest.cpp
   services/device/StartupGatesPropertyTest.cpp
   services/device/UserAgreementServiceTest.cpp
   services/version/CheckVersionServiceTest.cpp
