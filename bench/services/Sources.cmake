@@ -5,4 +5,5 @@ set(HF_BENCH_services_SOURCES
   services/cloud/CloudStartupSyncBench.cpp
   services/analytics/AnalyticsPushBench.cpp
   services/device/StartupGatesBench.cpp
+  services/notifications/NotificationCentreBench.cpp
 )

@@ -12,25 +12,39 @@ namespace services {
 
 AndroidNotificationsBehaviour::AndroidNotificationsBehaviour() = default;
 
-platform::INotificationCentre& AndroidNotificationsBehaviour::Centre() {
-    if (!centre_)
+platform::INotificationCentre& AndroidNotificationsBehaviour::Centre() { return Device(); }
+
+platform::INotificationCentre& AndroidNotificationsBehaviour::Device() const {
+    if (!centre_) {
         centre_ = std::make_unique<platform::LocalNotificationCentre>(platform::Application::persistentDataPath() /
                                                                       kStateFileName);
+        LoadChannels();
+    }
     return *centre_;
+}
+
+void AndroidNotificationsBehaviour::LoadChannels() const {
+    channels_.clear();
+    for (auto& [id, channel] : centre_->Channels()) channels_.insert_or_assign(id, channel);
+}
+
+bool AndroidNotificationsBehaviour::HasChannel(const std::string& channelId) const {
+    Device();
+    return channels_.contains(channelId);
 }
 
 AndroidNotificationsBehaviour::AndroidNotificationsBehaviour(std::unique_ptr<platform::INotificationCentre> centre)
     : centre_(std::move(centre)) {
     if (!centre_) throw platform::ArgumentError("AndroidNotificationsBehaviour needs a notification centre");
+    LoadChannels();
 }
 
 AndroidNotificationsBehaviour::~AndroidNotificationsBehaviour() = default;
 
 platform::Task<void> AndroidNotificationsBehaviour::Initialize() {
-    platform::INotificationCentre& centre = Centre();
+    platform::INotificationCentre& centre = Device();
     if (!centre.HasPostPermission()) centre.RequestPostPermission();
-    channels_.clear();
-    for (auto& [id, channel] : centre.Channels()) channels_.insert_or_assign(id, channel);
+    LoadChannels();
     centre.CancelAllDisplayed();
     // Without a running engine there are no frames to show on.
     if (platform::Engine::CurrentOrNull())
@@ -47,6 +61,7 @@ bool AndroidNotificationsBehaviour::SameChannel(const NotificationChannelParams&
 }
 
 void AndroidNotificationsBehaviour::Create(const std::string& channelId, const NotificationChannelParams& channel) {
+    Device();
     auto it = channels_.find(channelId);
     if (it != channels_.end()) {
         if (SameChannel(it->second, channel)) return;
@@ -59,6 +74,7 @@ void AndroidNotificationsBehaviour::Create(const std::string& channelId, const N
 }
 
 void AndroidNotificationsBehaviour::DeleteChannel(const std::string& channelId) {
+    Device();
     if (channels_.erase(channelId) == 0) return;
     Centre().DeleteChannel(channelId);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The device back end of the notification service, over the device's
-// notification system. It keeps a table of the channels it knows (filled at
-// start from those the device still holds, so channels survive a restart),
+// notification system. It keeps a table of the channels it knows (filled from
+// those the device still holds as soon as the device is first reached, which
+// may be before Initialize, so channels survive a restart),
 // registers a channel again only when it changed (the sound is not compared),
 // asks for the permission to post at start and dismisses what is displayed,
 // and shows due notifications every frame while the engine runs.
@@ -28,7 +29,7 @@ public:
     ~AndroidNotificationsBehaviour() override;
 
     platform::Task<void> Initialize() override;
-    bool HasChannel(const std::string& channelId) const override { return channels_.contains(channelId); }
+    bool HasChannel(const std::string& channelId) const override;
     std::int32_t ScheduleWithId(std::int32_t id, const std::string& channelId, NotificationParams params) override;
     std::int32_t Schedule(const std::string& channelId, NotificationParams params) override;
     std::int32_t Reschedule(std::int32_t id, const std::string& channelId, NotificationParams params) override;
@@ -46,9 +47,12 @@ public:
 
 private:
     void RequireChannel(const std::string& channelId) const;
+    // The centre, made on first use, with the channel table read from it.
+    platform::INotificationCentre& Device() const;
+    void LoadChannels() const;
 
-    std::unique_ptr<platform::INotificationCentre> centre_;
-    std::map<std::string, NotificationChannelParams, std::less<>> channels_;
+    mutable std::unique_ptr<platform::INotificationCentre> centre_;
+    mutable std::map<std::string, NotificationChannelParams, std::less<>> channels_;
     platform::Connection update_;  // ends with the back end
 };
 

@@ -55,6 +55,7 @@ set(HF_TEST_SERVICES_SOURCES
   services/device/AuthenticationServiceTest.cpp
   services/notifications/NotificationServiceTest.cpp
   services/notifications/PushMessagesTest.cpp
+  services/notifications/NotificationCentrePropertyTest.cpp
   services/device/AuthenticationManagerServiceTest.cpp
   services/device/CheckSpaceServiceTest.cpp
   services/device/ReviewServiceTest.cpp
