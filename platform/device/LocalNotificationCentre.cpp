@@ -42,8 +42,11 @@ void LocalNotificationCentre::Load() {
     }
 }
 
-void LocalNotificationCentre::Save() const {
-    if (stateFile_.empty()) return;
+LocalNotificationCentre::~LocalNotificationCentre() { Flush(); }
+
+void LocalNotificationCentre::Flush() {
+    if (!dirty_ || stateFile_.empty()) return;
+    dirty_ = false;
     NotificationState state{channels_, pending_, shown_, lastNumber_};
     std::error_code ec;
     std::filesystem::create_directories(stateFile_.parent_path(), ec);
@@ -161,6 +164,12 @@ void LocalNotificationCentre::CancelAll() {
 }
 
 int LocalNotificationCentre::Deliver(DateTime now) {
+    const int shown = Show(now);
+    Flush();
+    return shown;
+}
+
+int LocalNotificationCentre::Show(DateTime now) {
     std::vector<Scheduled> due;
     std::erase_if(pending_, [&](Scheduled& entry) {
         if (entry.notification.fireTime > now) return false;

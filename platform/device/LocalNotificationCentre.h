@@ -4,8 +4,9 @@
 // (records and logs it) on the first Deliver once the device clock reaches its
 // fire time. Numbers count up from 1 and are never given twice, also across a
 // restart. With a state file, channels, pending and shown notifications and the
-// last number are written there after every change and read back on start, so
-// the game finds its channels again; an unreadable file is moved aside to
+// last number are written there once a frame after a change (on the next
+// Deliver, by Flush, or when the centre goes) and read back on start, so the
+// game finds its channels again; an unreadable file is moved aside to
 // "<file>.unreadable" and the centre starts empty. Main thread only.
 //
 // Log lines: "[NotificationCentre] Channel created: <id>",
@@ -33,6 +34,12 @@ public:
     LocalNotificationCentre() = default;
     // Reads the state file when it exists.
     explicit LocalNotificationCentre(std::filesystem::path stateFile);
+    ~LocalNotificationCentre() override;
+    LocalNotificationCentre(const LocalNotificationCentre&) = delete;
+    LocalNotificationCentre& operator=(const LocalNotificationCentre&) = delete;
+
+    // Writes the state file when something changed since the last write.
+    void Flush();
 
     // A later channel under the same id replaces the earlier one.
     void CreateChannel(const std::string& id, NotificationChannelDescription channel);
@@ -71,7 +78,8 @@ public:
 
 private:
     void Load();
-    void Save() const;
+    int Show(DateTime now);
+    void Save() { dirty_ = true; }
     void Log(const std::string& line) const;
 
     std::filesystem::path stateFile_;
@@ -81,6 +89,7 @@ private:
     std::int32_t lastNumber_ = 0;
     bool permission_ = true;
     int permissionRequests_ = 0;
+    bool dirty_ = false;
 };
 
 }  // namespace platform

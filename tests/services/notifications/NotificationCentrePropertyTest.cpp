@@ -58,7 +58,7 @@ TEST_F(NotificationCentreProperty, EveryNumberEndsInExactlyOneStateAndNothingSho
         p.fireTime = DateTime::Now() + TimeSpan(0, static_cast<int>(random() % 120), 0);
         return p;
     };
-    for (int step = 0; step < 800; ++step) {
+    for (int step = 0; step < 1000; ++step) {
         switch (random() % 8) {
         case 0:
         case 1: {

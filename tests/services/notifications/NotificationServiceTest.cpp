@@ -284,6 +284,8 @@ TEST_F(DeviceBackEnd, AnUnreadableStateFileIsKeptAsideAndTheCentreStartsEmpty) {
     EXPECT_TRUE(std::filesystem::exists(folder_.Path() / "notifications.json.unreadable"));
     backEnd->Create("reminders", NotificationChannelConfig("Reminders").ToParams());
     EXPECT_EQ(backEnd->Schedule("reminders", At(DateTime::Now())), 1);
+    EXPECT_FALSE(std::filesystem::exists(file)) << "written once a frame, not on every change";
+    centre_->Deliver(DateTime::Now() - TimeSpan(1, 0, 0));
     EXPECT_TRUE(std::filesystem::exists(file)) << "a fresh state is written";
 }
 
