@@ -6,6 +6,7 @@
 #include "screens/inventory/InventoryUiTypes.h"
 #include "screens/lootbox/LootboxScreenTypes.h"
 #include "screens/mail/MailScreenTypes.h"
+#include "screens/startup/AppUpdateViews.h"
 #include "screens/startup/CloudInitialSceneLoader.h"
 #include "screens/startup/StartupGateViews.h"
 #include "screens/worldmap/WorldMapTypes.h"
@@ -20,6 +21,7 @@ void RegisterTypes(platform::TypeRegistry& registry) {
     mail::RegisterMailScreenTypes(registry);
     worldmap::RegisterWorldMapTypes(registry);
     ::ui::RegisterStartupGateTypes(registry);
+    ::ui::RegisterAppUpdateTypes(registry);
 }
 
 void RegisterComponents() {
@@ -34,6 +36,7 @@ void RegisterStartupComponents() {
     ::ui::RegisterStartupComponents();
     ::ui::RegisterCloudViewComponents();
     ::ui::RegisterStartupGateComponents();
+    ::ui::RegisterAppUpdateComponents();
 }
 
 }  // namespace

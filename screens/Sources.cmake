@@ -53,6 +53,7 @@ list(APPEND HF_screens_SOURCES
 )
 # The start scene's loaders.
 list(APPEND HF_screens_SOURCES
+  startup/AppUpdateViews.cpp
   startup/CloudInitialSceneLoader.cpp
   startup/InitialSceneLoader.cpp
   startup/StartupGateControllers.cpp

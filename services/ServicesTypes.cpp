@@ -19,6 +19,8 @@
 #include "services/device/UserAgreementService.h"
 #include "services/internet/InternetService.h"
 #include "services/notifications/NotificationService.h"
+#include "services/device/ReviewService.h"
+#include "services/device/AppUpdateService.h"
 #include "services/startup/LeaderboardsProviderService.h"
 #include "services/startup/OnlineServicesCoreService.h"
 #include "services/startup/PermissionService.h"
@@ -45,6 +47,8 @@ void RegisterServicesTypes(platform::TypeRegistry& registry) {
     registry.Register<OnlineServicesCoreService>();
     registry.Register<PermissionService>();
     registry.Register<NotificationService>();
+    registry.Register<ReviewService>();
+    registry.Register<AppUpdateService>();
     registry.Register<StartupSignalService>();
     registry.Register<LeaderboardsProviderService>();
     registry.Register<BillingService>();

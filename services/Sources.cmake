@@ -66,10 +66,21 @@ set(HF_SERVICES_SOURCES
   device/StoredDeviceRecord.cpp
   device/UserAgreementService.cpp
   device/UserAgreementSettings.cpp
+  device/ReviewSettings.cpp
+  device/ReviewBehaviours.cpp
+  device/ReviewService.cpp
+  device/AppUpdateSettings.cpp
+  device/AppUpdateService.cpp
   version/CheckVersionService.cpp
   version/CheckVersionServiceSettings.cpp
   version/JsonDictionary.cpp
   notifications/NotificationService.cpp
+  notifications/NotificationServiceSettings.cpp
+  notifications/NotificationChannelConfig.cpp
+  notifications/DummyNotificationService.cpp
+  notifications/AndroidNotificationsBehaviour.cpp
+  notifications/PushMessageLoader.cpp
+  notifications/LocalPushCreator.cpp
   startup/StartupSignalService.cpp
   core/ResultTasks.cpp
   core/ServiceSettings.cpp

@@ -7,4 +7,5 @@ set(HF_BENCH_services_SOURCES
   services/analytics/AnalyticsPushBench.cpp
   services/delivery/ContentProgressBench.cpp
   services/device/StartupGatesBench.cpp
+  services/notifications/NotificationCentreBench.cpp
 )

@@ -52,7 +52,6 @@ set(HF_game_core_SOURCES
   core/manager/TimeServiceStateSource.cpp
   core/manager/GameManagerTransportController.cpp
   core/state/LookupTables.cpp
-  core/NotificationSchedulerStub.cpp
   core/prefs/PrefsStore.cpp
   core/prefs/PrefsTables.cpp
   core/prefs/PrefsX.cpp

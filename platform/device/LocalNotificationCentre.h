@@ -1,73 +1,45 @@
 #pragma once
-// Stands where the device's local notifications would be: it keeps the
-// channels it was asked to create and the notifications scheduled on them,
-// and "shows" a notification (records and logs it) once the device clock
-// reaches its fire time, on the first Deliver call after that. Numbers count
-// up from 1 within one centre. Main thread only.
+// The desktop's local-notification system: it keeps the channels it was asked
+// to register and the notifications sent on them, and shows a notification
+// (records and logs it) on the first Deliver once the device clock reaches its
+// fire time. Numbers count up from 1 and are never given twice, also across a
+// restart. With a state file, channels, pending and shown notifications and the
+// last number are written there once a frame after a change (on the next
+// Deliver, by Flush, or when the centre goes) and read back on start, so the
+// game finds its channels again; an unreadable file is moved aside to
+// "<file>.unreadable" and the centre starts empty. Main thread only.
 //
 // Log lines: "[NotificationCentre] Channel created: <id>",
 // "[NotificationCentre] Scheduled <number> on <channel> for <time>",
 // "[NotificationCentre] Shown <number> on <channel>: <title>".
 
 #include <cstdint>
-#include <optional>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "platform/engine/math/Color.h"
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/TimeSpan.h"
+#include "platform/device/INotificationCentre.h"
+#include "platform/device/NotificationStateFile.h"
+#include "platform/device/NotificationValues.h"
 
 namespace platform {
 
-enum class NotificationImportance : std::int32_t { None = 0, Low = 2, Default = 3, High = 4 };
-enum class NotificationLockScreenVisibility : std::int32_t { Secret = -1, Private = 0, Public = 1 };
-enum class NotificationStyle : std::int32_t { None = 0, BigTextStyle = 2 };
-enum class NotificationGroupAlert : std::int32_t { GroupAlertAll = 0, GroupAlertSummary = 1, GroupAlertChildren = 2 };
-
-struct NotificationChannelDescription {
-    std::string name;
-    std::string description;
-    bool canBypassDoNotDisturb = false;
-    bool canShowBadge = false;
-    bool lightEnabled = false;
-    std::int32_t lightOnMilliseconds = 0;
-    std::int32_t lightOffMilliseconds = 0;
-    Color lightColor;
-    std::vector<std::int32_t> vibrationPattern;
-    NotificationImportance importance = NotificationImportance::Default;
-    NotificationLockScreenVisibility lockScreenVisibility = NotificationLockScreenVisibility::Private;
-    std::string sound;
-};
-
-struct DeviceNotification {
-    std::optional<Color> color;
-    std::string title;
-    std::string text;
-    DateTime fireTime;
-    std::optional<TimeSpan> repeatInterval;
-    NotificationStyle style = NotificationStyle::None;
-    std::string smallIcon;
-    std::string largeIcon;
-    std::string group;
-    bool groupSummary = false;
-    NotificationGroupAlert groupAlertBehaviour = NotificationGroupAlert::GroupAlertAll;
-    std::string sortKey;
-    bool shouldAutoCancel = false;
-    bool showInForeground = false;
-    bool usesStopwatch = false;
-    std::int32_t number = 0;
-    bool showTimestamp = false;
-    std::optional<DateTime> customTimestamp;
-};
-
-class LocalNotificationCentre {
+class LocalNotificationCentre : public INotificationCentre {
 public:
-    struct Scheduled {
-        std::int32_t number = 0;
-        std::string channelId;
-        DeviceNotification notification;
-    };
+    using Scheduled = NotificationState::Entry;
+    using Channel = std::pair<std::string, NotificationChannelDescription>;
+
+    // In memory only.
+    LocalNotificationCentre() = default;
+    // Reads the state file when it exists.
+    explicit LocalNotificationCentre(std::filesystem::path stateFile);
+    ~LocalNotificationCentre() override;
+    LocalNotificationCentre(const LocalNotificationCentre&) = delete;
+    LocalNotificationCentre& operator=(const LocalNotificationCentre&) = delete;
+
+    // Writes the state file when something changed since the last write.
+    void Flush();
 
     // A later channel under the same id replaces the earlier one.
     void CreateChannel(const std::string& id, NotificationChannelDescription channel);
@@ -80,18 +52,44 @@ public:
     void Remove(std::int32_t number);
     void Cancel(std::int32_t number);
 
-    // Shows every pending notification whose fire time is not after `now`, in
-    // fire-time order; returns how many.
-    int Deliver(DateTime now);
-
     const std::vector<Scheduled>& Pending() const { return pending_; }
     const std::vector<Scheduled>& Shown() const { return shown_; }
+    const std::filesystem::path& StateFile() const { return stateFile_; }
+
+    // The desktop grants posting; a test may take it back.
+    void SetPostPermission(bool granted) { permission_ = granted; }
+    int PermissionRequests() const { return permissionRequests_; }
+
+    bool HasPostPermission() const override { return permission_; }
+    void RequestPostPermission() override;
+    std::vector<Channel> Channels() const override { return channels_; }
+    void RegisterChannel(const std::string& id, const NotificationChannelDescription& channel) override;
+    void DeleteChannel(const std::string& id) override;
+    std::int32_t Send(const std::string& channelId, DeviceNotification notification) override;
+    void SendWithId(std::int32_t number, const std::string& channelId, DeviceNotification notification) override;
+    NotificationStatus Status(std::int32_t number) const override;
+    void CancelScheduled(std::int32_t number) override { Remove(number); }
+    void CancelDisplayed(std::int32_t number) override;
+    void CancelAllDisplayed() override;
+    void CancelAll() override;
+    // Shows every pending notification whose fire time is not after `now`, in
+    // fire-time order; returns how many.
+    int Deliver(DateTime now) override;
 
 private:
-    std::vector<std::pair<std::string, NotificationChannelDescription>> channels_;
+    void Load();
+    int Show(DateTime now);
+    void Save() { dirty_ = true; }
+    void Log(const std::string& line) const;
+
+    std::filesystem::path stateFile_;
+    std::vector<Channel> channels_;
     std::vector<Scheduled> pending_;
     std::vector<Scheduled> shown_;
     std::int32_t lastNumber_ = 0;
+    bool permission_ = true;
+    int permissionRequests_ = 0;
+    bool dirty_ = false;
 };
 
 }  // namespace platform

@@ -12,6 +12,8 @@ set(HF_device_SOURCES
   device/AnalyticsSdks.cpp
   device/StoreBillingStandIn.cpp
   device/LocalNotificationCentre.cpp
+  device/NotificationStateFile.cpp
+  device/AppUpdateManager.cpp
   device/DesktopContentSystem.cpp
   device/ScriptedContentSystem.cpp
   device/FreeSpaceProbe.cpp

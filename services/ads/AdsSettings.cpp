@@ -175,6 +175,7 @@ std::unique_ptr<IConcreteSettings> AdsRequestIntervalSettings::Read(const nlohma
         if (!ReadSeconds(item, "Seconds", seconds, error, where)) return nullptr;
         settings->Intervals.Add(std::move(keys), seconds);
     }
+    settings->Intervals.RebuildViews();
     return settings;
 }
 

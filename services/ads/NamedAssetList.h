@@ -1,7 +1,8 @@
 #pragma once
 // A list of named settings items (placements, per-platform settings), owned by
 // the list, found by name. The items keep their addresses for the list's
-// lifetime, so services may key their own tables on them.
+// lifetime, so services may key their own tables on them. Every begin() starts
+// a fresh walk, so a list can be enumerated any number of times.
 
 #include <memory>
 #include <string_view>
@@ -27,6 +28,10 @@ public:
             if (item->Name == name) return item.get();
         return nullptr;
     }
+
+    // TryFind under the name the settings code uses: the earlier of two items
+    // with one name answers.
+    const T* TryGet(std::string_view name) const { return TryFind(name); }
 
     std::size_t Size() const { return items_.size(); }
     bool Empty() const { return items_.empty(); }

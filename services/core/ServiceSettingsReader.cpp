@@ -18,8 +18,11 @@
 #include "services/delivery/AssetDeliverySettings.h"
 #include "services/device/AuthenticationSettings.h"
 #include "services/device/CheckSpaceServiceSettings.h"
+#include "services/device/AppUpdateSettings.h"
+#include "services/device/ReviewSettings.h"
 #include "services/device/UserAgreementSettings.h"
 #include "services/internet/InternetServiceSettings.h"
+#include "services/notifications/NotificationServiceSettings.h"
 #include "services/time/TimeServiceSettings.h"
 #include "services/version/CheckVersionServiceSettings.h"
 
@@ -45,6 +48,10 @@ ConcreteSettingsTypes ConcreteSettingsTypes::Builtin() {
     types.Register(std::string(CheckSpaceServiceSettings::kTypeName), &CheckSpaceServiceSettings::Read);
     types.Register(std::string(AuthenticationSettings::kTypeName), &AuthenticationSettings::Read);
     types.Register(std::string(CheckVersionServiceSettings::kTypeName), &CheckVersionServiceSettings::Read);
+    types.Register(std::string(ReviewSettings::kTypeName), &ReviewSettings::Read);
+    types.Register(std::string(AppUpdateSettings::kTypeName), &AppUpdateSettings::Read);
+    // Local notifications.
+    types.Register(std::string(NotificationServiceSettings::kTypeName), &NotificationServiceSettings::Read);
     return types;
 }
 

@@ -1,39 +1,58 @@
 #pragma once
-// The device's local notifications: channels, and notifications scheduled on
-// them. Over the device's notification centre (a stand-in on the desktop),
-// which it asks every frame, once initialised, to show what has come due on
-// the device clock. Not necessary: a game without it schedules nothing.
+// The game's way to local notifications: channels, and notifications
+// scheduled, replaced, removed and dismissed on them. Every call goes to the
+// back end the settings name (NotificationServiceSettings); the service keeps
+// no list of its own. Not necessary: a game without it schedules nothing.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/device/LocalNotificationCentre.h"
-#include "platform/runtime/Event.h"
 #include "services/core/Service.h"
+#include "services/notifications/AbstractNotificationService.h"
 
 namespace services {
 
 class NotificationService : public Service {
     HF_TYPE_BODY(NotificationService)
 public:
-    void Create(const std::string& channelId, platform::NotificationChannelDescription channel);
-    // The number of the scheduled notification. Throws ArgumentError for a
-    // channel never created.
-    std::int32_t Schedule(const std::string& channelId, platform::DeviceNotification notification);
-    void Remove(std::int32_t number);
-    void Cancel(std::int32_t number);
+    static constexpr const char* kBehaviourId = "NotificationService";
 
-    // Starts the per-frame delivery, then Success.
+    NotificationService();
+    ~NotificationService() override;
+
+    // Takes the back end of the settings, unless one was set.
+    void Inject(ServicesManager& servicesManager) override;
+    // Failed without a back end or when its start throws (logged); else Success.
     platform::Task<bool> Initialize() override;
 
-    platform::LocalNotificationCentre& Centre() { return centre_; }
+    bool HasChannel(const std::string& channelId) const;
+    // Throws ArgumentError for an importance that is no level (1).
+    void Create(const std::string& channelId, const NotificationChannelParams& channel);
+    void DeleteChannel(const std::string& channelId);
+    // -1 without a back end.
+    std::int32_t Schedule(const std::string& channelId, NotificationParams notification);
+    std::int32_t ScheduleWithId(std::int32_t id, const std::string& channelId, NotificationParams notification);
+    std::int32_t Reschedule(std::int32_t id, const std::string& channelId, NotificationParams notification);
+    void Remove(std::int32_t id);
+    void Cancel(std::int32_t id);
+    void CancelAll();
+
+    AbstractNotificationService* Platform() const { return platform_.get(); }
+    void SetPlatform(std::unique_ptr<AbstractNotificationService> platform);
+    // The desktop centre behind the device back end; throws InvalidOperationError
+    // with another back end.
+    platform::LocalNotificationCentre& Centre();
 
 protected:
     bool IsNecessaryByDefault() const override { return false; }
+    bool IsEnoughSettingsHandler(const ServiceSettings& serviceSettings, std::vector<SettingsError>& errors) override;
 
 private:
-    platform::LocalNotificationCentre centre_;
-    platform::Connection update_;  // ends with the service
+    AbstractNotificationService& RequirePlatform() const;
+
+    std::unique_ptr<AbstractNotificationService> platform_;
 };
 
 HF_TYPE(NotificationService, "Services.Notifications.NotificationService", HF_BASES(Service), .module = "Services")

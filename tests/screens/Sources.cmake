@@ -4,6 +4,7 @@ set(HF_TEST_screens_SOURCES
   screens/startup/CloudStartSceneTest.cpp
   screens/startup/StartSceneLoadersTest.cpp
   screens/startup/StartupGatesSceneTest.cpp
+  screens/startup/AppUpdateSceneTest.cpp
   screens/inventory/ItemCollectionSlotUITest.cpp
   screens/inventory/InventoryUIDragUtilityTest.cpp
   screens/inventory/DialogsTest.cpp

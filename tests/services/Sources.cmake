@@ -15,6 +15,7 @@ set(HF_TEST_SERVICES_SOURCES
   services/ads/AdsSettingsTest.cpp
   services/ads/AdvertisementManagerTest.cpp
   services/ads/AdvertisementsHelperTest.cpp
+  services/ads/IdLookupsTest.cpp
   services/ads/controller/AdUnitNeverStuckPropertyTest.cpp
   services/ads/controller/AdsControllerTest.cpp
   services/ads/controller/AdsPreloadedControllerTest.cpp
@@ -52,8 +53,13 @@ set(HF_TEST_SERVICES_SOURCES
   services/core/ServicesManagerTest.cpp
   services/core/SmartPathTest.cpp
   services/device/AuthenticationServiceTest.cpp
+  services/notifications/NotificationServiceTest.cpp
+  services/notifications/PushMessagesTest.cpp
+  services/notifications/NotificationCentrePropertyTest.cpp
   services/device/AuthenticationManagerServiceTest.cpp
   services/device/CheckSpaceServiceTest.cpp
+  services/device/ReviewServiceTest.cpp
+  services/device/AppUpdateServiceTest.cpp
   services/device/StartupGatesPropertyTest.cpp
   services/device/UserAgreementServiceTest.cpp
   services/version/CheckVersionServiceTest.cpp

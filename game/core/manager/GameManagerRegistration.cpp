@@ -15,7 +15,6 @@
 #include "game/core/manager/GameManagerMapController.h"
 #include "game/core/manager/GameManagerSceneController.h"
 #include "game/core/manager/GameManagerTimeController.h"
-#include "game/core/NotificationSchedulerStub.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 #include "services/analytics/events/AnalyticsEventDescriptors.h"
@@ -40,7 +39,6 @@ void RegisterGameManagerTypes(platform::TypeRegistry& registry) {
     registry.Register<GameManagerInventoryController>();
     registry.Register<GameManagerMapController>();
     registry.Register<ProvisionsCounterView>();
-    registry.Register<NotificationSchedulerStub>();
     registry.Register<EnemyTemplateRegistry>();
     registry.Register<SessionOpenedEvent>();
     registry.Register<SessionClosedEvent>();
@@ -55,7 +53,6 @@ void RegisterGameManagerComponents() {
     platform::ComponentRegistry::Register<GameManagerTimeController>();
     platform::ComponentRegistry::Register<GameManagerSceneController>();
     platform::ComponentRegistry::Register<GameManagerInventoryController>();
-    platform::ComponentRegistry::Register<NotificationSchedulerStub>();
     platform::ComponentRegistry::Register<ProvisionsCounterView>();
     platform::ComponentRegistry::Register<EnemyTemplateRegistry>();
 }

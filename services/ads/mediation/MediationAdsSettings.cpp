@@ -161,6 +161,7 @@ std::unique_ptr<IConcreteSettings> MediationAdsSettings::Read(const nlohmann::js
                 platformSettings->Placements.Add(std::move(keys), std::move(unit));
             }
         }
+        platformSettings->Placements.RebuildViews();
         settings->Platforms.Add(std::move(platformSettings));
     }
     return settings;

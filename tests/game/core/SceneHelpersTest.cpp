@@ -1,5 +1,5 @@
 // The small helpers beside the game manager: marker objects found by name, an
-// array as JSON text and back, and the notification stand-in's single place.
+// array as JSON text and back, and the enemy templates cached by name.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,6 @@
 #include "game/core/EnemyTemplateRegistry.h"
 #include "game/core/manager/GameManagerSceneController.h"
 #include "game/core/JsonArrayUtility.h"
-#include "game/core/NotificationSchedulerStub.h"
 #include "platform/codec/JsonRecord.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/GameObject.h"
@@ -70,16 +69,6 @@ TEST(JsonArrayUtility, ArraysRoundTripInsideTheirWrapper) {
         EXPECT_TRUE(back[1].Open);
     }
     EXPECT_THROW(game::JsonArrayUtility::FromJson<SavedObjectRow>("[1,"), platform::FormatError);
-}
-
-TEST_F(SceneHelpersTest, FirstNotificationStubKeepsItsPlace) {
-    auto& first = platform::GameObject::Create("Notifications").AddComponent<game::NotificationSchedulerStub>();
-    platform::GameObject::Create("MoreNotifications").AddComponent<game::NotificationSchedulerStub>();
-    Step();
-    EXPECT_EQ(game::NotificationSchedulerStub::Instance(), &first);
-    EXPECT_EQ(platform::GameObject::Find("MoreNotifications"), nullptr);
-    first.Schedule(1, 60, "title", "message", false);
-    first.CancelAll();
 }
 
 TEST_F(SceneHelpersTest, EnemyTemplatesAreCachedByNameMissesToo) {

@@ -243,6 +243,39 @@ TEST_F(ShippedNotifications, AFirstGameWithNoNameEndsWithAnEmptyNameAndTheTutori
     EXPECT_TRUE(game::PrefsX::GetBool("FlagTutorial", false));
 }
 
+// The channels live in the desktop centre's state file: the next start finds
+// them and registers nothing again; a notification due while the game was
+// away is shown on the first frame of the next run.
+TEST(ShippedNotificationChannels, AreRegisteredOnceAndSurviveARestart) {
+    platform::testing::TemporaryFolder data;
+    platform::ScopedDeviceClock clock(TimeSpan::Zero(), DateTime(2027, 3, 1, 9, 0, 0, platform::DateTimeKind::Utc));
+    auto boot = [&](gametest::BootedGame& game) {
+        ASSERT_TRUE(game.StartUp(true));
+        ASSERT_TRUE(game.Engine().RunUntil(
+            [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 120));
+        game.Engine().StepFrames(2);
+    };
+    auto controller = [] {
+        return framework::ArchitectureCore::Instance()->GetControllersManager()->Get<game::LocalNotificationsController>();
+    };
+    {
+        gametest::BootedGame first(data.Path());
+        boot(first);
+        EXPECT_TRUE(first.log.Contains("[NotificationCentre] Channel created: reminders"));
+        ASSERT_TRUE(controller()->Schedule("raid_warning", DateTime::Now() + TimeSpan(0, 30, 0)).has_value());
+    }
+    platform::DeviceClock::Advance(TimeSpan(1, 0, 0));
+    gametest::BootedGame second(data.Path());
+    boot(second);
+    EXPECT_FALSE(second.log.Contains("[NotificationCentre] Channel created"));
+    auto* service = services::ServicesManager::Instance()->Get<services::NotificationService>();
+    ASSERT_NE(service, nullptr);
+    for (const char* id : {"reminders", "events", "raids"}) EXPECT_TRUE(service->HasChannel(id)) << id;
+    EXPECT_TRUE(second.log.Contains("[NotificationCentre] Shown 1 on raids"));
+    EXPECT_TRUE(service->Centre().Pending().empty());
+    gametest::ExpectNoErrors(second.log);
+}
+
 TEST(FirstGameFlags, ASecondStartKeepsTheTutorialFlagTheFirstStored) {
     platform::testing::TemporaryFolder data;
     {
