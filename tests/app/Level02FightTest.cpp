@@ -24,6 +24,8 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
+#include "screens/hud/enemy/EnemyHealthBarView.h"
+#include "platform/ui/widgets/Text.h"
 #include "tests/app/Level02Options.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
@@ -107,7 +109,15 @@ TEST(Level02Fight, LeftAloneTheNearestWalkerNoticesChasesAndStrikesThePlayer) {
     platform::testing::TemporaryFolder data;
     hollowfield::AppOptions options = apptest::Level02Options();
     options.frames = 600;
-    ASSERT_EQ(hollowfield::RunGame(options, data.Path(), [] {}), 0);
+    std::string barShown;  // the enemy bar's name while the walker is the player's target
+    ASSERT_EQ(hollowfield::RunGame(options, data.Path(),
+                                   [&] {
+                                       auto* bar = platform::FindObjectOfType<game::hud::EnemyHealthBarView>();
+                                       if (barShown.empty() && bar && bar->Shown() && bar->nameLabel)
+                                           barShown = bar->nameLabel.Get()->GetText();
+                                   }),
+              0);
+    EXPECT_EQ(barShown, "Walker") << "the HUD's enemy bar shows the walker the player targets";
     std::vector<std::string> walker;
     for (const auto& entry : log.Entries())
         if (entry.message.rfind("Enemy: Walker ", 0) == 0) walker.push_back(entry.message);

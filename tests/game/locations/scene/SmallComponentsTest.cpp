@@ -70,14 +70,15 @@ TEST_F(SmallComponents, TheEnemyBarShowsThePlayersTargetAndADeadTargetHidesTheBa
     game::hud::EnemyHealthBarView* bar = controller->healthBar.Get();
     ASSERT_NE(bar, nullptr);
     platform::GameObject& shown = bar->GetGameObject();
-    EXPECT_FALSE(shown.ActiveSelf()) << "hidden until the player targets an enemy";
+    framework::EventManager& bus = *game::PlayerBus();
+    bus.Publish(game::TargetEnemyEvent(nullptr));
+    EXPECT_FALSE(shown.ActiveSelf()) << "hidden while the player targets no enemy";
 
     // A walker shows its name, health, type and maximum. The bus delivers at
     // once; the bar is read before the player's own targeting publishes again.
     const std::vector<game::BaseCharacterController*> walkers = Enemies("Walker");
     ASSERT_GE(walkers.size(), 2u);
     game::BaseCharacterController& walker = *walkers[0];
-    framework::EventManager& bus = *game::PlayerBus();
     auto target = [&](game::BaseCharacterController* enemy) { bus.Publish(game::TargetEnemyEvent(enemy)); };
     target(&walker);
     EXPECT_TRUE(shown.ActiveSelf());
@@ -212,12 +213,15 @@ TEST_F(SmallComponents, TheSpawnerScattersEachEntryAtFreeSpotsOrMakesNothingWher
 
 TEST_F(SmallComponents, TheEnemyBarSitsAtItsAnchorForItsFirstThreeFramesThenStaysWhereItIsPut) {
     ASSERT_TRUE(forest.Started());
-    auto* zero = Shipped<game::SetZeroPosition>("EnemyBar");
-    ASSERT_NE(zero, nullptr);
+    auto* shipped = Shipped<game::SetZeroPosition>("EnemyBar");
+    ASSERT_NE(shipped, nullptr);
+    // The player's targeting shows and hides the bar each frame.
+    platform::DestroyImmediate(*Shipped<game::hud::EnemyTargetUIController>("EnemyTargetHud"));
+    // The shipped bar has had its first frames once a walker stood near at the start: a copy of it starts afresh.
+    shipped->GetGameObject().SetActive(false);
+    auto* zero = &platform::Instantiate(*shipped, shipped->GetTransform().Parent());
     auto* rect = zero->GetComponent<platform::RectTransform>();
     ASSERT_NE(rect, nullptr);
-    // The player's targeting would hide the bar each frame.
-    platform::DestroyImmediate(*Shipped<game::hud::EnemyTargetUIController>("EnemyTargetHud"));
     rect->SetAnchoredPosition({40, -25});
     zero->GetGameObject().SetActive(true);
     forest.Engine().StepFrames(1);
