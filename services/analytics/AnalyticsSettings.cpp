@@ -10,16 +10,7 @@ namespace services {
 
 namespace {
 
-bool ReadFlag(const nlohmann::json& fields, const char* name, bool& value, std::string& error) {
-    auto it = fields.find(name);
-    if (it == fields.end() || it->is_null()) return true;
-    if (!it->is_boolean()) {
-        error = std::string("\"") + name + "\" must be true or false";
-        return false;
-    }
-    value = it->get<bool>();
-    return true;
-}
+using detail::ReadFlag;
 
 // A member naming one of `names`; stores its index.
 template <std::size_t N>

@@ -2,19 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "services/core/detail/SettingsFields.h"
+
 namespace services {
 
 namespace {
-bool ReadFlag(const nlohmann::json& fields, const char* name, bool& value, std::string& error) {
-    auto it = fields.find(name);
-    if (it == fields.end() || it->is_null()) return true;
-    if (!it->is_boolean()) {
-        error = std::string("\"") + name + "\" must be true or false";
-        return false;
-    }
-    value = it->get<bool>();
-    return true;
-}
+using detail::ReadFlag;
 }  // namespace
 
 std::unique_ptr<IConcreteSettings> AppUpdateSettings::Read(const nlohmann::json& fields, std::string& error) {

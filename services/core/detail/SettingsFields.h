@@ -20,6 +20,17 @@ inline bool ReadText(const nlohmann::json& fields, const char* name, std::string
     return true;
 }
 
+inline bool ReadFlag(const nlohmann::json& fields, const char* name, bool& value, std::string& error) {
+    auto it = fields.find(name);
+    if (it == fields.end() || it->is_null()) return true;
+    if (!it->is_boolean()) {
+        error = std::string("\"") + name + "\" must be true or false";
+        return false;
+    }
+    value = it->get<bool>();
+    return true;
+}
+
 inline bool ReadInt(const nlohmann::json& fields, const char* name, int& value, int minimum, std::string& error) {
     auto it = fields.find(name);
     if (it == fields.end() || it->is_null()) return true;

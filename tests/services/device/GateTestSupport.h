@@ -8,10 +8,7 @@
 
 #include "platform/device/PromptAvailability.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "services/ServicesTypes.h"
-#include "services/core/ServiceSettingsReader.h"
-#include "services/core/ServicesManager.h"
-#include "tests/services/ServicesTestSupport.h"
+#include "tests/services/ManagedServicesTest.h"
 
 namespace services::testing {
 
@@ -30,39 +27,17 @@ inline std::string AuthenticationEntry(const std::string& provider, const std::s
            R"(", "ChoiceWithoutWindow": ")" + withoutWindow + "\"}]}";
 }
 
-class GateTest : public ServicesTest {
+class GateTest : public ManagedServicesTest {
 protected:
-    GateTest() : store_(platform::PlayerPrefs::OpenInMemory()), binding_(*store_) { RegisterServicesTypes(types_); }
+    GateTest() : store_(platform::PlayerPrefs::OpenInMemory()), binding_(*store_) {}
     ~GateTest() override { manager_.reset(); }
 
-    // A new start over the given entries (the earlier manager goes first).
-    ServicesManager& Start(const std::string& entries) {
-        manager_.reset();
-        collection_ = std::make_unique<ServiceSettingsCollection>(
-            ServiceSettingsReader(types_, settingsTypes_).Read("{\"ServiceSettingsList\": [" + entries + "]}"));
-        manager_ = std::make_unique<ServicesManager>(collection_.get(), &frames);
-        manager_->BuildServices();
-        return *manager_;
-    }
-    template <class T>
-    T& Get() {
-        T* service = manager_->Get<T>();
-        EXPECT_NE(service, nullptr);
-        return *service;
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) Frame();
-    }
     std::string Stored(std::string_view key) { return platform::PlayerPrefs::GetString(key, "<none>"); }
 
     // Most cases play a run with a window, where the player answers.
     platform::ScopedPromptAvailability window_{true};
     std::unique_ptr<platform::PreferencesStore> store_;
     platform::PlayerPrefs::ScopedBinding binding_;
-    platform::TypeRegistry types_;
-    ConcreteSettingsTypes settingsTypes_ = ConcreteSettingsTypes::Builtin();
-    std::unique_ptr<ServiceSettingsCollection> collection_;
-    std::unique_ptr<ServicesManager> manager_;
 };
 
 } // namespace services::testing

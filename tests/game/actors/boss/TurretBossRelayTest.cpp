@@ -24,12 +24,7 @@
 namespace bosstest {
 namespace {
 
-template <class T>
-T* Shipped(const std::string& objectName) {
-    for (T* each : platform::FindObjectsOfType<T>(true))
-        if (each->GetGameObject().Name() == objectName && !each->GetGameObject().IsDestroyFlagged()) return each;
-    return nullptr;
-}
+using doorstest::Shipped;
 
 class TurretBoss : public ::testing::Test {
 protected:

@@ -71,6 +71,14 @@ inline DoorLooks LooksOf(const game::DoorObject& door) {
 inline const DoorLooks kClosed{false, "Resource", "DoorClosed", true, true, true};
 inline const DoorLooks kOpen{true, "DoorOpen", "DoorOpen", false, false, false};
 
+// The live object of type T in the loaded scene whose object has that name.
+template <class T>
+T* Shipped(const std::string& objectName) {
+    for (T* each : platform::FindObjectsOfType<T>(true))
+        if (each->GetGameObject().Name() == objectName && !each->GetGameObject().IsDestroyFlagged()) return each;
+    return nullptr;
+}
+
 class DoorScene {
 public:
     explicit DoorScene(std::string scene) : scene_(std::move(scene)), game_(data_.Path()) {

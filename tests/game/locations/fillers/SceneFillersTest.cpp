@@ -41,12 +41,7 @@ std::vector<Cell> Cells(const game::BoxTrigger& box) {
     return cells;
 }
 
-template <class T>
-T* Shipped(const std::string& name) {
-    for (T* each : platform::FindObjectsOfType<T>(true))
-        if (each->GetGameObject().Name() == name && !each->GetGameObject().IsDestroyFlagged()) return each;
-    return nullptr;
-}
+using doorstest::Shipped;
 
 std::size_t Letters() {
     std::size_t n = 0;

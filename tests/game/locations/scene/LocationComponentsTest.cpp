@@ -50,12 +50,7 @@ public:
 };
 HF_TYPE(DeathLog, "Tests.Components.DeathLog", HF_BASES(platform::Object))
 
-template <class T>
-T* Shipped(const std::string& name) {
-    for (T* each : platform::FindObjectsOfType<T>(true))
-        if (each->GetGameObject().Name() == name && !each->GetGameObject().IsDestroyFlagged()) return each;
-    return nullptr;
-}
+using doorstest::Shipped;
 
 game::PlayerMainCharacterController& Player() { return *game::PlayerMainCharacterController::Instance(); }
 

@@ -33,12 +33,7 @@ namespace {
 
 using platform::Vector3;
 
-template <class T>
-T* Shipped(const std::string& name) {
-    for (T* each : platform::FindObjectsOfType<T>(true))
-        if (each->GetGameObject().Name() == name && !each->GetGameObject().IsDestroyFlagged()) return each;
-    return nullptr;
-}
+using doorstest::Shipped;
 
 game::PlayerMainCharacterController& Player() { return *game::PlayerMainCharacterController::Instance(); }
 

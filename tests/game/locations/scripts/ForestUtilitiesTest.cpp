@@ -27,12 +27,7 @@ namespace {
 
 using platform::Vector3;
 
-template <class T>
-T* Shipped(const std::string& objectName) {
-    for (T* each : platform::FindObjectsOfType<T>(true))
-        if (each->GetGameObject().Name() == objectName && !each->GetGameObject().IsDestroyFlagged()) return each;
-    return nullptr;
-}
+using doorstest::Shipped;
 
 class ForestUtilities : public ::testing::Test {
 protected:
