@@ -74,7 +74,7 @@ BillingService::BillingService()
     : connectTimeout_(std::chrono::seconds(BillingServiceSettings::kDefaultConnectTimeoutSeconds)),
       fallbackAllowed_(kBillingDevelopmentBehaviours) {}
 
-BillingService::~BillingService() = default;
+BillingService::~BillingService() { living_->store(false); }
 
 platform::Event<const std::string&>& BillingService::OnProductPurchased() {
     return behaviour_ ? behaviour_->OnProductPurchased() : noProductPurchased_;
@@ -137,7 +137,7 @@ void BillingService::Inject(ServicesManager& servicesManager) {
 
 platform::Task<bool> BillingService::Initialize() {
     SetState(ServiceState::Initialization);
-    auto alive = LivenessToken();
+    auto alive = living_;
     bool connected = co_await Initialize(main_.get());
     if (!alive->load()) co_return false;
     behaviour_ = main_.get();
@@ -170,7 +170,7 @@ void BillingService::ReportConnected() {
 platform::Task<void> BillingService::CollectUnconfirmed() {
     BillingBehaviourBase* behaviour = behaviour_;
     if (!behaviour) co_return;
-    auto alive = LivenessToken();
+    auto alive = living_;
     const std::vector<std::string> known = delivered_.Ids();
     const ValueResult<std::vector<PurchaseData>> found = co_await behaviour->FetchUnconfirmed();
     if (!alive->load() || behaviour_ != behaviour) co_return;
@@ -225,7 +225,7 @@ platform::Task<bool> BillingService::Initialize(BillingBehaviourBase* behaviour)
         platform::Log::Error(Tagged(" behaviour: is null"));
         co_return false;
     }
-    auto alive = LivenessToken();
+    auto alive = living_;
     const std::string name = DisplayName(*behaviour);
     platform::Log::Info(Tagged(" " + name + " Initialize"));
     const bool initialized = co_await behaviour->Initialize();
@@ -284,7 +284,7 @@ std::pair<float, std::string> BillingService::PriceOf(const std::string& product
 
 platform::Task<bool> BillingService::EnsureConnected(BillingBehaviourBase& behaviour) {
     if (behaviour.IsConnected()) co_return true;
-    auto alive = LivenessToken();
+    auto alive = living_;
     const ValueResult<bool> connect = co_await ConnectWithin(behaviour, connectTimeout_);
     if (!alive->load()) co_return false;
     if (connect.IsFailed() || !connect.Data || !behaviour.IsConnected()) co_return false;
@@ -301,7 +301,7 @@ platform::Task<ValueResult<PurchaseData>> BillingService::Purchase(std::string p
 platform::Task<BillingPurchaseResult> BillingService::PurchaseWithPayload(std::string productId,
                                                                           std::optional<std::string> payload) {
     platform::Log::Info(Tagged(" Purchase " + productId + (payload ? " payload " + *payload : std::string())));
-    auto alive = LivenessToken();
+    auto alive = living_;
     BillingBehaviourBase* behaviour = behaviour_;
     BillingPurchaseResult result;
     if (behaviour && co_await EnsureConnected(*behaviour)) {
@@ -361,7 +361,7 @@ void BillingService::Restore() {
 
 platform::Task<ValueResult<PurchaseSequence>> BillingService::AsyncRestore() {
     if (!behaviour_) co_return Result::Failed.With(std::string("Billing not found"), PurchaseSequence());
-    auto alive = LivenessToken();
+    auto alive = living_;
     ValueResult<PurchaseSequence> restored = co_await behaviour_->AsyncRestore();
     if (alive->load() && restored.IsSuccess) platform::FireAndForget(CollectUnconfirmed(), "BillingService");
     co_return restored;

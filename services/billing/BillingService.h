@@ -32,6 +32,7 @@
 
 #include <chrono>
 #include <functional>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -166,6 +167,9 @@ private:
     platform::Event<bool> noInitializedChanged_;
     platform::Event<const InAppEntityPtr&> noProductUpdated_;
 
+    // False from the start of the destructor: a behaviour ended while it goes
+    // resumes this service's waits, which must find it gone before its members are.
+    std::shared_ptr<std::atomic<bool>> living_ = std::make_shared<std::atomic<bool>>(true);
     std::optional<BillingSettings> settings_;
     std::unique_ptr<BillingBehaviourBase> main_;
     std::unique_ptr<BillingBehaviourBase> fallback_;

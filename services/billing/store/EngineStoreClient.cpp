@@ -95,10 +95,33 @@ platform::Task<Result> EngineStoreClient::Connect() {
     }));
     std::shared_ptr<platform::IStoreBilling> store = store_;
     std::string thrown;
+    bool answered = true;
     try {
-        co_await store->Connect();
+        // The store's connect or the client's end, whichever comes first: a client disposed while the store has
+        // not answered (the game quitting) leaves no frame waiting on an answer that will never come.
+        platform::Task<void> connecting = store->Connect();
+        platform::TaskCompletionSource<bool> reached;
+        std::weak_ptr<platform::detail::TaskState<void>> connectState = connecting.SharedState();
+        connecting.SharedState()->OnCompleted([reached, connectState]() mutable {
+            auto done = connectState.lock();
+            if (!done) return;
+            try {
+                platform::Task<void>(done).Result();
+                reached.TrySetResult(true);
+            } catch (...) {
+                reached.TrySetException(std::current_exception());
+            }
+        });
+        platform::CancellationRegistration ended =
+            cancellation_->Token().Register([reached]() mutable { reached.TrySetResult(false); });
+        answered = co_await reached.GetTask();
+        ended.Unregister();
     } catch (const std::exception& error) {
         thrown = error.what();
+    }
+    if (!answered) {
+        for (platform::Connection& connection : wait->connections) connection.Disconnect();
+        co_return Result::Failed.WithError(kDisposed);
     }
     if (!thrown.empty() || wait->done) {
         for (platform::Connection& connection : wait->connections) connection.Disconnect();
