@@ -44,6 +44,21 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     CLI::Option* levelOption = cli.add_option("--log-level", level, "Lowest level shown on the console (default: log)")
         ->check(CLI::IsMember({"log", "warning", "error"}));
 
+    std::string startTime;
+    CLI::Option* startTimeOption =
+        cli.add_option("--start-time", startTime,
+                       "UTC time a headless run's clock starts from, e.g. 2026-06-01T08:00:00Z (default: now)")
+            ->check(
+                [](const std::string& text) -> std::string {
+                    platform::DateTime parsed;
+                    return platform::DateTime::TryParseRoundTrip(text, parsed, true) &&
+                                   parsed.Kind() == platform::DateTimeKind::Utc
+                               ? std::string()
+                               : "'" + text + "' is not a UTC time such as 2026-06-01T08:00:00Z";
+                },
+                "UTC TIME")
+            ->needs(cli.get_option("--headless"));
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -57,6 +72,11 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     if (playOption->count() > 0) options.play = play;
     if (screenshotOption->count() > 0) options.screenshot = screenshot;
     if (screenshotFrameOption->count() > 0) options.screenshotFrame = screenshotFrame;
+    if (startTimeOption->count() > 0) {
+        platform::DateTime parsed;
+        platform::DateTime::TryParseRoundTrip(startTime, parsed, true);
+        options.startTime = parsed;
+    }
     options.logLevel = levels.at(level);
     options.logLevelGiven = levelOption->count() > 0;
     return std::nullopt;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Log.h"
 
 namespace hollowfield {
@@ -41,6 +42,10 @@ struct AppOptions {
     platform::LogLevel logLevel = platform::LogLevel::Info;
     // Whether --log-level was given (the console then stays on in release builds).
     bool logLevelGiven = false;
+    // The UTC time a headless run's clock starts from; none means the wall
+    // clock at the start. A fixed start makes a scripted run draw the same
+    // dated events (story sites, daily rewards) on any day.
+    std::optional<platform::DateTime> startTime;
 };
 
 // Fills `options` from the command line. Returns the exit code when the program

@@ -228,10 +228,13 @@ int RunGame(const AppOptions& options, const std::filesystem::path& dataFolder,
     // A headless frame is 1/30 s of game time however fast it runs, so the
     // device clock (the source of the game's dates: trips, cooldowns, energy)
     // is frozen at the run's start and moved on with the frames, up to and
-    // through the quit; a caller that froze it already chose the start.
-    const DateTime start = DeviceClock::UtcNow();
+    // through the quit; a caller that froze it already chose the start, and
+    // --start-time chooses it in UTC (the local offset then is zero too, so
+    // the run is the same in any time zone).
+    const DateTime start = options.startTime.value_or(DeviceClock::UtcNow());
     std::optional<ScopedDeviceClock> frameClock;
-    if (options.headless) frameClock.emplace(DeviceClock::LocalOffset(), start);
+    if (options.headless)
+        frameClock.emplace(options.startTime ? TimeSpan() : DeviceClock::LocalOffset(), start);
 
     int code = options.headless ? RunHeadless(engine, options, afterFrame, start) : RunWindow(engine, options);
     if (load->failed || (sceneLoad && sceneLoad->failed)) code = 1;

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Plays an input script on one scene over a fresh data folder and fails on an
 # exit code other than 0, on an error or exception line, or when a line the
-# run must log is missing.
+# run must log is missing. The clock starts at a fixed date, so that the dated
+# draws (story sites, daily rewards) are the same on every day the test runs.
 #   play-log.sh <game> <scene> <script> <data folder> <fixed text>...
 set -eu
 game="$1" scene="$2" script="$3" data="$4"
@@ -9,7 +10,7 @@ shift 4
 rm -rf "$data" "$data.log"
 mkdir -p "$data"
 status=0
-"$game" --headless --scene "$scene" --play "$script" --log-level log --data-dir "$data" >"$data.log" 2>&1 || status=$?
+"$game" --headless --start-time 2026-03-01T12:00:00Z --scene "$scene" --play "$script" --log-level log --data-dir "$data" >"$data.log" 2>&1 || status=$?
 if [ "$status" -ne 0 ]; then
   grep -v '^Log: ' "$data.log" || true
   echo "The game exited with $status playing '$script'"
