@@ -23,6 +23,7 @@ set(HF_TEST_app_SOURCES
   app/MainRoadTest.cpp
   app/MainRoadKillTest.cpp
   app/SliceLocationsTest.cpp
+  app/NeighbourAndLowerFloorTest.cpp
   app/AnalyticsRunTest.cpp
   app/HudBackRunTest.cpp
   app/LootboxPlayTest.cpp
