@@ -24,6 +24,7 @@ set(HF_TEST_app_SOURCES
   app/MainRoadKillTest.cpp
   app/SliceLocationsTest.cpp
   app/NeighbourAndLowerFloorTest.cpp
+  app/Level01TripTest.cpp
   app/AnalyticsRunTest.cpp
   app/HudBackRunTest.cpp
   app/LootboxPlayTest.cpp

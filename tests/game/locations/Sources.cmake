@@ -7,6 +7,8 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/doors/DoorStatesTest.cpp
   # The bunker floor's scene behaviours.
   game/locations/scene/BunkerFloorSceneTest.cpp
+  # The forest and the ruined town as shipped.
+  game/locations/scene/ForestAndRuinScenesTest.cpp
   # Location content: the enemy portal, the fillers, the bot ambush, the
   # vehicle, the camera follow, the spore plant.
   game/locations/spawn/SpawnEnemyPortalTest.cpp

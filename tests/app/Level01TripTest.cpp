@@ -1,0 +1,98 @@
+// The old mill's trip as tests/data/locations/Level01Trip.play plays it from
+// the world map: the run there spends its energy, the crate up the road ends
+// up in the bag and empty, and the road out leads back to the map.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "app/GameRun.h"
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerEnergyController.h"
+#include "game/items/InventoryItemBase.h"
+#include "game/items/InventoryManager.h"
+#include "game/loot/BoxTrigger.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/runtime/Log.h"
+#include "tests/platform/prefs/TemporaryFolder.h"
+
+namespace {
+
+using Counts = std::map<std::uint32_t, std::uint32_t>;
+
+game::BoxTrigger* TrailCrate() {
+    for (game::BoxTrigger* box : platform::FindObjectsOfType<game::BoxTrigger>(true))
+        if (box->uniqueName == "L01_TrailCrate" && !box->GetGameObject().IsDestroyFlagged()) return box;
+    return nullptr;
+}
+
+Counts Held(const game::BoxTrigger& box) {
+    Counts counts;
+    for (const auto& cell : box.Items())
+        if (cell) counts[cell->ID()] += cell->CurrentStackSize();
+    return counts;
+}
+
+Counts Bag(const Counts& ids) {
+    Counts counts;
+    if (const game::InventoryManager* inventory = game::InventoryManager::Current())
+        for (const auto& [id, _] : ids) counts[id] = inventory->GetItemCount(id, false);
+    return counts;
+}
+
+TEST(Level01Trip, TheRunSpendsEnergyTheCrateEndsInTheBagAndTheRoadLeadsBackToTheMap) {
+    platform::MemoryLogSink log;
+    platform::ScopedLogSink capture(log, true);
+    platform::testing::TemporaryFolder data;
+    hollowfield::AppOptions options;
+    options.headless = true;
+    options.contentDir = HF_CONTENT_DIR;
+    options.scene = "Locations";
+    options.play = std::filesystem::path(HF_TEST_DATA_DIR) / "locations" / "Level01Trip.play";
+
+    // The run's price leaves the energy in one frame; it grows back slowly during the run.
+    float energyOnTheMap = -1, energyBefore = -1, biggestDrop = 0, energyInTheForest = -1;
+    Counts rolled, bagBefore, bagAfter, crateAfter;
+    bool inForest = false, backOnTheMap = false;
+    const int code = hollowfield::RunGame(options, data.Path(), [&] {
+        const std::string scene = platform::SceneManager::GetActiveScene().name;
+        game::GameManager* manager = game::GameManager::Instance();
+        if (!manager) return;
+        const float energy = manager->Energy().Energy();
+        if (scene == "Locations" && !inForest) {
+            if (energyOnTheMap < 0) energyOnTheMap = energy;
+            if (energyBefore >= 0) biggestDrop = std::max(biggestDrop, energyBefore - energy);
+            energyBefore = energy;
+        }
+        if (scene == "Level01") {
+            game::BoxTrigger* crate = TrailCrate();
+            if (!crate) return;
+            if (!inForest) {
+                if (Held(*crate).empty()) return;  // not rolled yet
+                inForest = true;
+                energyInTheForest = energy;
+                rolled = Held(*crate);
+                bagBefore = Bag(rolled);
+            }
+            crateAfter = Held(*crate);
+            bagAfter = Bag(rolled);
+        }
+        if (scene == "Locations" && inForest) backOnTheMap = true;
+    });
+    ASSERT_EQ(code, 0);
+    ASSERT_TRUE(inForest) << "the trip never reached the forest";
+    EXPECT_TRUE(backOnTheMap);
+    // 901 map units from home to the old mill at 0.02 energy a unit.
+    EXPECT_NEAR(biggestDrop, 18.0f, 0.05f);
+    EXPECT_LT(energyInTheForest, energyOnTheMap);
+    EXPECT_TRUE(crateAfter.empty()) << "take all left something in the crate";
+    for (const auto& [id, amount] : rolled) EXPECT_EQ(bagAfter[id], bagBefore[id] + amount) << "item " << id;
+    for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
+}
+
+}  // namespace
