@@ -22,6 +22,7 @@ set(HF_TEST_app_SOURCES
   app/MainRoadTest.cpp
   app/MainRoadKillTest.cpp
   app/SliceLocationsTest.cpp
+  app/CampAndLaboratoryScenesTest.cpp
   app/AnalyticsRunTest.cpp
   app/HudBackRunTest.cpp
   app/LootboxPlayTest.cpp
