@@ -1,7 +1,8 @@
 // The raiders' tent camp (tier 3) and the abandoned laboratory (tier 4), each
 // run headless from the command line after the start scene: a fresh visit
 // logs no error and no warning but the fresh profile's empty bag, every
-// container rolls from a loot table of the location's tier, every spawner
+// container rolls from a loot table of the tier the location table gives the
+// rows that lead there, every spawner
 // entry finds its creature at each tier the player's level can give it, and
 // the arrival point reaches every container and the road out on foot.
 // A scripted trip takes the first crate into the bag on the way home, and the
@@ -10,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +31,8 @@
 #include "game/loot/BoxTrigger.h"
 #include "game/loot/InventoryLootGenerator.h"
 #include "game/loot/LootTable.h"
+#include "game/map/locations/LocationRows.h"
+#include "platform/codec/Json.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
@@ -41,8 +47,22 @@ constexpr int kHighestCreatureTier = 5;
 
 struct Case {
     const char* scene;
-    const char* tierSuffix; // every container's table ends with it
+    std::string tierSuffix; // every container's table ends with it
 };
+
+// The tiers of the location table's rows that lead to the scene.
+std::set<std::int32_t> TiersLeadingTo(const std::string& scene) {
+    std::ifstream in(std::string(HF_CONTENT_DIR) + "/balance/Scripts.Map.MVC.Model.Location.LocationsConfig.json",
+                     std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::vector<game::LocationsConfig> rows;
+    platform::Json::ReadInto(text.str(), rows);
+    std::set<std::int32_t> tiers;
+    for (const auto& row : rows)
+        if (row.LocationScene == scene) tiers.insert(row.LocationTier);
+    return tiers;
+}
 
 // What the loaded scene showed, gathered once on its first settled frame.
 struct Findings {
@@ -122,9 +142,11 @@ void Inspect(const Case& c, Findings& out) {
 }
 
 TEST(CampAndLaboratoryScenes, FreshVisitLoadsCleanWithTierTablesAndWalkableWays) {
-    const Case cases[] = {{"TentTown", "_T3"}, {"AbandonedLaboratory", "_T4"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.scene);
+    for (const char* scene : {"TentTown", "AbandonedLaboratory"}) {
+        SCOPED_TRACE(scene);
+        const std::set<std::int32_t> tiers = TiersLeadingTo(scene);
+        ASSERT_EQ(tiers.size(), 1u) << "the rows that lead there agree on one tier";
+        const Case c{scene, "_T" + std::to_string(*tiers.begin())};
         platform::MemoryLogSink log;
         platform::ScopedLogSink capture(log, true);
         platform::testing::TemporaryFolder data;
