@@ -25,6 +25,7 @@ set(HF_TEST_app_SOURCES
   app/SliceLocationsTest.cpp
   app/NeighbourAndLowerFloorTest.cpp
   app/Level01TripTest.cpp
+  app/CampAndLaboratoryScenesTest.cpp
   app/AnalyticsRunTest.cpp
   app/HudBackRunTest.cpp
   app/LootboxPlayTest.cpp
