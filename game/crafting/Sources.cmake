@@ -1,6 +1,7 @@
 set(HF_game_crafting_SOURCES
   crafting/CraftEventRecords.cpp
   crafting/BlueprintCatalog.cpp
+  crafting/ConstantsController.cpp
   crafting/BlueprintEntity.cpp
   crafting/BlueprintItemMatcher.cpp
   crafting/BlueprintModel.cpp

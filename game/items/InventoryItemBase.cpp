@@ -79,6 +79,11 @@ std::int32_t InventoryItemBase::MaxDurability() const {
     return stat ? platform::RoundToInt(stat->floatValue()) : 100;
 }
 
+std::int32_t InventoryItemBase::DurabilityStatValue() const {
+    const StatDecorator* stat = FindDurabilityStat();
+    return stat ? platform::RoundToInt(stat->floatValue()) : 0;
+}
+
 float InventoryItemBase::DurabilityPercentage() const {
     const std::int32_t max = MaxDurability();
     return static_cast<float>(max - CurrentDurability) / static_cast<float>(max);

@@ -46,6 +46,8 @@ public:
     std::int32_t CurrentDurability = 0;
     // Repair loss in percent, raised by repairs.
     std::int32_t CurrentRepair = 0;
+    // Condition in percent (0-100) for the slot's condition bar; 0 shows none.
+    std::int32_t CurrentCondition = 0;
 
     virtual std::uint32_t CurrentStackSize() const { return currentStackSize_; }
     virtual void CurrentStackSize(std::uint32_t value) { currentStackSize_ = value; }
@@ -81,6 +83,8 @@ public:
 
     // The durability stat rounded half to even; 100 without one or without an inventory window.
     std::int32_t MaxDurability() const;
+    // The durability stat rounded half to even, 0 for an item without one.
+    std::int32_t DurabilityStatValue() const;
     // (MaxDurability - wear) / MaxDurability: 1 new, 0 worn out.
     float DurabilityPercentage() const;
     // Wear is a negative delta; wear never goes below 0, and reaching the maximum

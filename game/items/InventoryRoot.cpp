@@ -152,6 +152,20 @@ ItemCollectionBase* InventoryRoot::FindOwned(const std::string& name) {
     return nullptr;
 }
 
+void InventoryRoot::OnApplicationFocus(bool focused) {
+    for (PlayerCollectionEntry& entry : collections_)
+        if (entry.saver) entry.saver->HandleFocus(focused);
+}
+
+void InventoryRoot::ConfigureSaver(const ItemCollectionBase& collection, bool loadOnSceneLoaded, bool saveOnFocusLost,
+                                   bool loadOnFocusGained) {
+    PrefsCollectionSaver* saver = SaverOf(collection);
+    if (!saver) return;
+    saver->loadOnSceneLoaded = loadOnSceneLoaded;
+    saver->saveOnFocusLost = saveOnFocusLost;
+    saver->loadOnFocusGained = loadOnFocusGained;
+}
+
 PrefsCollectionSaver* InventoryRoot::SaverOf(const ItemCollectionBase& collection) {
     for (PlayerCollectionEntry& entry : collections_)
         if (entry.collection.get() == &collection) return entry.saver.get();

@@ -71,6 +71,11 @@ public:
     void RemovePlayerCollection(const ItemCollectionBase& collection);
     // Joins the savers to the game's save points once the game core's bus exists.
     void Update() override;
+    // The application's focus reaches every player collection's saver.
+    void OnApplicationFocus(bool focused) override;
+    // The scene's saver settings of a kept collection (nothing for another).
+    void ConfigureSaver(const ItemCollectionBase& collection, bool loadOnSceneLoaded, bool saveOnFocusLost,
+                        bool loadOnFocusGained);
 
 private:
     struct PlayerCollectionEntry {

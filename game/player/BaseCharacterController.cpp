@@ -10,6 +10,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/runtime/Log.h"
 
 namespace game {
 
@@ -18,6 +19,9 @@ namespace {
 constexpr int kWalkableMask = 1;
 constexpr float kSlowWait = 0.25f;
 constexpr float kDistancePerSecond = 25.0f;
+// A character that stands still looks less often for a player far away.
+constexpr float kStationaryFarDistance = 25.0f;
+constexpr float kStationaryFarWait = 0.75f;
 } // namespace
 
 void BaseCharacterController::Awake() {
@@ -126,6 +130,27 @@ platform::Routine BaseCharacterController::CalculateDistanceToPlayer() {
             co_await platform::NextFrame();
         else
             co_await platform::WaitSeconds(wait);
+    }
+}
+
+platform::Routine BaseCharacterController::StationaryCalculateDistanceToPlayer() {
+    platform::Log::Info("StationaryCalculateDistanceToPlayer");
+    keepsDistance_ = true;
+    distanceToPlayer_ = kUnreachable;
+    pathToPlayer_ = platform::NavMeshPath();
+    if (platform::NavMeshAgent* agent = agent_.Get())
+        agent->obstacleAvoidanceType = platform::ObstacleAvoidanceType::NoObstacleAvoidance;
+    while (!IsDead()) {
+        // Without a player the last distance stands for this pass.
+        if (const PlayerMainCharacterController* player = PlayerMainCharacterController::Instance()) {
+            pathToPlayer_.ClearCorners();
+            const bool found = platform::NavMesh::CalculatePath(GetTransform().Position(), player->GetTransform().Position(),
+                                                                kWalkableMask, pathToPlayer_);
+            distanceToPlayer_ = found && pathToPlayer_.status == platform::NavMeshPathStatus::PathComplete
+                                    ? PathLength(pathToPlayer_)
+                                    : kUnreachable;
+        }
+        co_await platform::WaitSeconds(distanceToPlayer_ > kStationaryFarDistance ? kStationaryFarWait : kSlowWait);
     }
 }
 

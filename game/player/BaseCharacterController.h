@@ -118,6 +118,9 @@ protected:
     bool IsRegistrable() const;
     // Keeps DistanceToPlayer and PathToPlayer until the character is dead.
     platform::Routine CalculateDistanceToPlayer();
+    // The same for characters that stand still: the path to the player every
+    // 0.25 s, every 0.75 s while the player is more than 25 away by path.
+    platform::Routine StationaryCalculateDistanceToPlayer();
     // One pass of that routine; returns the wait before the next.
     float RefreshDistanceToPlayer();
 

@@ -13,6 +13,8 @@
 #include "game/progression/rewards/ActionRelayController.h"
 #include "game/progression/tutorial/GlobalMapTriggerBridge.h"
 #include "game/progression/tutorial/QuestsTriggerBridge.h"
+#include "game/progression/quests/QuestLookup.h"
+#include "game/progression/quests/TaskLookup.h"
 #include "game/progression/tutorial/TriggerModel.h"
 #include "game/progression/tutorial/TutorialController.h"
 #include "game/progression/tutorial/TutorialModel.h"
@@ -61,6 +63,8 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<tutorial::TutorialTriggerController>();
     registry.Register<tutorial::TutorialController>();
     registry.Register<tutorial::QuestsTriggerBridge>();
+    registry.Register<QuestLookup>();
+    registry.Register<TaskLookup>();
     registry.Register<tutorial::GlobalMapTriggerBridge>();
     registry.Register<tutorial::TutorialView>();
     registry.Register<tutorial::TutorialUIController>();
@@ -75,6 +79,8 @@ void RegisterProgressionComponents() {
     platform::ComponentRegistry::Register<tutorial::TutorialTriggerController>();
     platform::ComponentRegistry::Register<tutorial::TutorialController>();
     platform::ComponentRegistry::Register<tutorial::QuestsTriggerBridge>();
+    platform::ComponentRegistry::Register<QuestLookup>();
+    platform::ComponentRegistry::Register<TaskLookup>();
     platform::ComponentRegistry::Register<tutorial::GlobalMapTriggerBridge>();
     platform::ComponentRegistry::Register<tutorial::TutorialView>();
     platform::ComponentRegistry::Register<tutorial::TutorialUIController>();

@@ -1,6 +1,8 @@
 set(HF_game_progression_SOURCES
   progression/ProgressionTypes.cpp
   progression/quests/CountingTasks.cpp
+  progression/quests/QuestLookup.cpp
+  progression/quests/TaskLookup.cpp
   progression/quests/CraftTasks.cpp
   progression/quests/GameTaskStatistics.cpp
   progression/quests/ItemInInventoryTask.cpp

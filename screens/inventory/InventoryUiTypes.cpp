@@ -138,6 +138,10 @@ void RegisterInventoryUiComponents() {
                                                                              &CraftingWindowLayoutUI::CloseClicked);
     platform::ComponentRegistry::Register<CraftingLayoutTrigger>();
     RegisterWorkbenchWindowComponents();
+    // A dialog's confirm key answers as its yes button does.
+    if (platform::ComponentRegistry::Receivers(platform::TypeOf<InventoryUIDialogBase>(), "OnYesButtonClicked").empty())
+        platform::ComponentRegistry::RegisterMessage<InventoryUIDialogBase>("OnYesButtonClicked",
+                                                                            &InventoryUIDialogBase::OnYesButtonClicked);
     platform::ComponentRegistry::Register<ConfirmationDialog>();
     platform::ComponentRegistry::Register<IntValDialog>();
     platform::ComponentRegistry::Register<ItemIntValDialog>();

@@ -1,6 +1,7 @@
 #include "ui/windows/UIWindowUtility.h"
 
 #include "platform/engine/Transform.h"
+#include "ui/general/utility/MotionInfo.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/widgets/InputField.h"
@@ -42,10 +43,7 @@ bool UIUtility::IsOverCanvas(const platform::Canvas& canvas, platform::Vector2 s
 }
 
 void UIUtility::ResetTransform(platform::Transform& transform) {
-    transform.SetLocalPosition({0, 0, 0});
-    transform.SetLocalRotation(platform::Quaternion::Identity());
-    transform.SetLocalScale({1, 1, 1});
-    if (auto* rect = transform.GetGameObject().GetComponent<platform::RectTransform>()) rect->anchoredPosition = {0, 0};
+    general::TransformExtensionMethods::ResetRectTransform(transform);
 }
 
 void UIUtility::StretchToParent(platform::Transform& transform) {

@@ -45,7 +45,7 @@ void SporePlantController::OnStarted() {
         registered_ = true;
     }
     if (platform::NavMeshObstacle* own = Obstacle()) own->SetEnabled(true);
-    StartRoutine(CalculateDistanceToPlayer());
+    StartRoutine(StationaryCalculateDistanceToPlayer());
 }
 
 void SporePlantController::Update() {

@@ -69,8 +69,18 @@ void ConstantsModel::InjectBalance(std::vector<ConstantConfig> rows) {
     for (const ConstantConfig& row : rows_) values_.insert_or_assign(row.Name, row.Value);
 }
 
+void ConstantsModel::SetDefaults(std::vector<std::pair<std::string, std::string>> defaults) {
+    defaults_ = std::move(defaults);
+    if (initialized_) AddDefaults();
+}
+
 void ConstantsModel::Initialize() {
     framework::Model::Initialize();
+    initialized_ = true;
+    AddDefaults();
+}
+
+void ConstantsModel::AddDefaults() {
     // A default only fills a gap; the table always wins.
     for (const auto& [name, value] : defaults_) values_.try_emplace(name, value);
 }

@@ -87,8 +87,9 @@ class ConstantsModel : public framework::Model,
                        public IBalanceConstants {
     HF_TYPE_BODY(ConstantsModel)
 public:
-    // Pairs that stand in for keys the table lacks; set before Initialize.
-    void SetDefaults(std::vector<std::pair<std::string, std::string>> defaults) { defaults_ = std::move(defaults); }
+    // Pairs that stand in for keys the table lacks. Reads see them from
+    // Initialize on; given after it, they count at once.
+    void SetDefaults(std::vector<std::pair<std::string, std::string>> defaults);
 
     void InjectBalance(std::vector<ConstantConfig> rows) override;
     void Initialize() override;
@@ -102,7 +103,10 @@ protected:
     const std::string* FindText(std::string_view key) const override;
 
 private:
+    void AddDefaults();
+
     std::vector<std::pair<std::string, std::string>> defaults_;
+    bool initialized_ = false;
     std::vector<ConstantConfig> rows_;
     std::map<std::string, std::string, std::less<>> values_;
 };

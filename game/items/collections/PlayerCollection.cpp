@@ -27,6 +27,7 @@ void PlayerCollection::Awake() {
         size = static_cast<std::uint32_t>(kMaxCollectionSlots);
     }
     collection_ = &root->AddPlayerCollection(collectionName, size, registerAsLoot, priority, loadOnStart, waitFrames);
+    root->ConfigureSaver(*collection_, loadOnSceneLoaded, saveOnFocusLost, loadOnFocusGained);
 }
 
 void PlayerCollection::OnDestroy() {

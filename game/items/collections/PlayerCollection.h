@@ -6,7 +6,8 @@
 // Scene fields: "collectionName" (default "Inventory"), "slots" (20),
 // "registerAsLoot" (true), "priority" (50), and its saver's "loadOnStart"
 // (true) and "waitFrames" (0; a reference collection such as a skill bar loads
-// after the collections its slots point into). A slot count beyond
+// after the collections its slots point into), "loadOnSceneLoaded",
+// "saveOnFocusLost" and "loadOnFocusGained" (false). A slot count beyond
 // kMaxCollectionSlots is refused with an error and that maximum is used.
 
 #include <cstdint>
@@ -37,12 +38,16 @@ public:
     std::int32_t priority = 50;
     bool loadOnStart = true;
     std::int32_t waitFrames = 0;
+    bool loadOnSceneLoaded = false;
+    bool saveOnFocusLost = false;
+    bool loadOnFocusGained = false;
 
 private:
     ItemCollectionBase* collection_ = nullptr;
 };
 
 HF_TYPE(PlayerCollection, "game.PlayerCollection", HF_BASES(platform::Behaviour), .module = "Game")
-HF_RECORD(PlayerCollection, collectionName, slots, registerAsLoot, priority, loadOnStart, waitFrames)
+HF_RECORD(PlayerCollection, collectionName, slots, registerAsLoot, priority, loadOnStart, waitFrames,
+          loadOnSceneLoaded, saveOnFocusLost, loadOnFocusGained)
 
 }  // namespace game

@@ -20,6 +20,7 @@ void PlayerSkillbar::Awake() {
     collection_ = bar.get();
     if (root) {
         root->AdoptPlayerCollection(std::move(bar), registerAsLoot, priority, loadOnStart, waitFrames);
+        root->ConfigureSaver(*collection_, loadOnSceneLoaded, saveOnFocusLost, loadOnFocusGained);
         return;
     }
     owned_ = std::move(bar);

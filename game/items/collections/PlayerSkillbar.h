@@ -10,7 +10,8 @@
 // leaves its slot unbound), "clearWhenEmpty" (false), "useReferences" (true:
 // slots point at items held elsewhere; false: the bar holds its items, as the
 // player's pocket does), "registerAsLoot" (false), "priority" (50), and its
-// saver's "loadOnStart" (true) and "waitFrames" (0).
+// saver's "loadOnStart" (true), "waitFrames" (0), "loadOnSceneLoaded",
+// "saveOnFocusLost" and "loadOnFocusGained" (false).
 
 #include <cstdint>
 #include <memory>
@@ -38,6 +39,9 @@ public:
     std::int32_t priority = 50;
     bool loadOnStart = true;
     std::int32_t waitFrames = 0;
+    bool loadOnSceneLoaded = false;
+    bool saveOnFocusLost = false;
+    bool loadOnFocusGained = false;
 
 protected:
     void Awake() override;
@@ -52,6 +56,6 @@ private:
 
 HF_TYPE(PlayerSkillbar, "game.PlayerSkillbar", HF_BASES(platform::Behaviour), .module = "Game")
 HF_RECORD(PlayerSkillbar, collectionName, keys, clearWhenEmpty, useReferences, registerAsLoot, priority, loadOnStart,
-          waitFrames)
+          waitFrames, loadOnSceneLoaded, saveOnFocusLost, loadOnFocusGained)
 
 }  // namespace game

@@ -18,6 +18,7 @@ void PlayerEquipment::Awake() {
         return;
     }
     collection_ = &root->AddEquipmentCollection(collectionName, slots, extends, priority, loadOnStart, waitFrames);
+    root->ConfigureSaver(*collection_, loadOnSceneLoaded, saveOnFocusLost, loadOnFocusGained);
 }
 
 void PlayerEquipment::OnDestroy() {

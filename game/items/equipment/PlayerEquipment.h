@@ -6,7 +6,8 @@
 //
 // Scene fields: "collectionName" ("Equipment"), "slots" (EquippableSlot rows),
 // "extends" ("Inventory", which must wake first), "priority" (50), and its
-// saver's "loadOnStart" (true) and "waitFrames" (0).
+// saver's "loadOnStart" (true), "waitFrames" (0), "loadOnSceneLoaded",
+// "saveOnFocusLost" and "loadOnFocusGained" (false).
 
 #include <cstdint>
 #include <string>
@@ -36,12 +37,16 @@ public:
     std::int32_t priority = 50;
     bool loadOnStart = true;
     std::int32_t waitFrames = 0;
+    bool loadOnSceneLoaded = false;
+    bool saveOnFocusLost = false;
+    bool loadOnFocusGained = false;
 
 private:
     CharacterUI* collection_ = nullptr;
 };
 
 HF_TYPE(PlayerEquipment, "game.PlayerEquipment", HF_BASES(platform::Behaviour), .module = "Game")
-HF_RECORD(PlayerEquipment, collectionName, slots, extends, priority, loadOnStart, waitFrames)
+HF_RECORD(PlayerEquipment, collectionName, slots, extends, priority, loadOnStart, waitFrames, loadOnSceneLoaded,
+          saveOnFocusLost, loadOnFocusGained)
 
 }  // namespace game

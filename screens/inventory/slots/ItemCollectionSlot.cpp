@@ -81,17 +81,35 @@ void ItemCollectionSlot::Repaint() {
         SetActive(image, !hideIconWhenEmpty && emptySprite);
     }
     if (platform::Slider* bar = durabilityBar.Get()) {
-        const std::int32_t max = held ? std::max(held->MaxDurability(), 0) : 0;
+        // An item without a durability stat has no maximum to show (not the
+        // 100 its wear is counted against).
+        const std::int32_t max = held ? std::max(held->DurabilityStatValue(), 0) : 0;
         bar->minValue = 0;
         bar->maxValue = static_cast<float>(max);
-        bar->SetValueWithoutNotify(static_cast<float>(std::max(max - held->CurrentDurability, 0)));
+        const std::int32_t wear = held ? held->CurrentDurability : 0;
+        bar->SetValueWithoutNotify(static_cast<float>(std::max(max - wear, 0)));
         SetActive(bar, held && (max != 0 || !hideDurabilityWhenZero));
+    }
+    if (platform::Slider* bar = conditionBar.Get()) {
+        const std::int32_t condition = held ? std::clamp(held->CurrentCondition, 0, 100) : 0;
+        bar->minValue = 0;
+        bar->maxValue = 100;
+        bar->SetValueWithoutNotify(static_cast<float>(condition));
+        SetActive(bar, condition != 0);
     }
     if (platform::GameObject* mark = emptyMark.Get()) mark->SetActive(!held || !icon);
     if (platform::Toggle* own = toggle.Get()) {
         if (held) own->SetInteractable(true);
         if (own->IsOn())
             if (InventoryWindow* window = InventoryWindow::Instance()) window->UpdateActionBar();
+    }
+}
+
+void ItemCollectionSlot::Repaint(const IItemBase* definition, std::uint32_t count) {
+    ItemCollectionSlotUI::Repaint(definition, count);
+    if (conditionBar) {
+        SetActive(conditionBar.Get(), false);
+        SetActive(durabilityBar.Get(), false);
     }
 }
 
@@ -171,17 +189,21 @@ void ItemCollectionSlot::OnBeginDrag(platform::PointerEventData& eventData) {
     // background, amount and bar, and with the icon a little see-through.
     platform::Image* background = backgroundImage.Get();
     platform::Slider* bar = durabilityBar.Get();
+    platform::Slider* condition = conditionBar.Get();
     platform::Text* amount = amountText.Get();
     const bool backgroundOn = background && background->Enabled();
     const bool barShown = bar && bar->GetGameObject().ActiveSelf();
+    const bool conditionShown = condition && condition->GetGameObject().ActiveSelf();
     const bool amountShown = amount && amount->GetGameObject().ActiveSelf();
     if (background) background->SetEnabled(false);
     SetActive(bar, false);
+    SetActive(condition, false);
     SetActive(amount, false);
     if (platform::Image* image = icon.Get()) image->SetColor({1, 1, 1, 0.9f});
     ItemCollectionSlotUI::OnBeginDrag(eventData);
     if (background) background->SetEnabled(backgroundOn);
     SetActive(bar, barShown);
+    SetActive(condition, conditionShown);
     SetActive(amount, amountShown);
 }
 

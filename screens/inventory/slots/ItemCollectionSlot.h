@@ -2,7 +2,7 @@
 // The game's slot view. Over the interactive slot it adds a selection toggle
 // in the toggle group of the scene's "Inventory" object (the bag window's
 // action bar works on the selected slot), a use that depends on the open game
-// window (GameSlotUse), a durability bar, the amount shown for every stack but
+// window (GameSlotUse), durability and condition bars, the amount shown for every stack but
 // one of exactly 1, partial merges onto a stack below its maximum, and the
 // routing of a drop by the open window (SlotDropRouter). An empty slot shows
 // its own empty sprite; a held item's rarity picks the slot's background from
@@ -39,6 +39,8 @@ public:
 
     platform::WeakRef<platform::Toggle> toggle;
     platform::WeakRef<platform::Slider> durabilityBar;
+    // 0-100: the held item's condition, shown only while it is not 0.
+    platform::WeakRef<platform::Slider> conditionBar;
     // Hide the durability bar of an item without durability.
     bool hideDurabilityWhenZero = true;
     // Shown only while the slot shows no item.
@@ -57,7 +59,8 @@ public:
     void OnDestroy() override;
 
     void Repaint() override;
-    using ItemCollectionSlotUI::Repaint;
+    // A shown definition (a ghost or a preview) carries no wear of its own.
+    void Repaint(const IItemBase* definition, std::uint32_t count) override;
     void TriggerUse() override;
     // The bag window's use button.
     void UseFromWindow();
@@ -80,7 +83,7 @@ private:
     void ShowRarityBackground(const InventoryItemBase& held);
 };
 HF_TYPE(ItemCollectionSlot, "Survival.Inventory.UI.ItemCollectionSlot", HF_BASES(ItemCollectionSlotUI), .module = "Game")
-HF_RECORD_DERIVED(ItemCollectionSlot, ItemCollectionSlotUI, toggle, durabilityBar, hideDurabilityWhenZero, emptyMark,
+HF_RECORD_DERIVED(ItemCollectionSlot, ItemCollectionSlotUI, toggle, durabilityBar, conditionBar, hideDurabilityWhenZero, emptyMark,
                   emptySprite, rarityBackgroundCatalog)
 
 }  // namespace game::inventory

@@ -48,5 +48,19 @@ TEST_F(ConstantsControllerTest, AMissingKeyReadsAsTheDefaultAndOnlyTheReadLogs) 
     EXPECT_EQ(log.Errors().size(), 2u);
 }
 
+// The scene's defaults reach the model the controller is bound to, and still
+// only fill the table's gaps.
+TEST_F(ConstantsControllerTest, TheScenesDefaultsReachItsModelWhenItIsBound) {
+    game::ConstantsModel bound;
+    bound.InjectBalance({{"Both", "10"}});
+    bound.Initialize();
+    game::ConstantsController& other = platform::GameObject::Create("Other").AddComponent<game::ConstantsController>();
+    other.defaults = {{"Both", "1"}, {"SceneOnly", "5"}};
+    other.SetModel(&bound);
+    other.Inject();
+    EXPECT_EQ(other.ReadConstantsModel()->ReadConfigValue<std::int32_t>("SceneOnly"), 5);
+    EXPECT_EQ(other.ReadConstantsModel()->ReadConfigValue<std::int32_t>("Both"), 10);
+}
+
 } // namespace
 } // namespace craftingtest

@@ -1,6 +1,8 @@
 // The bag as a player meets it at home in the shipped game: placing a chest
-// from the bag starts the building mode with the chest's blueprint, and the
-// back key closes the window on top, then asks whether to quit.
+// from the bag starts the building mode with the chest's blueprint, the back
+// key closes the window on top, then asks whether to quit, the window shows
+// the player's health and each slot a tool's wear, and the application's
+// focus reaches the bag's saver.
 
 #include <gtest/gtest.h>
 
@@ -8,12 +10,19 @@
 #include "game/crafting/BlueprintEntity.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
+#include "game/items/InventoryRoot.h"
+#include "game/items/collections/ItemCollectionBase.h"
 #include "game/locations/root/LocationSettings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/ui/widgets/Slider.h"
+#include "platform/ui/widgets/Text.h"
 #include "tests/screens/inventory/BagInput.h"
 #include "screens/inventory/InventoryUIManager.h"
 #include "screens/inventory/windows/InventoryWindow.h"
+#include "screens/inventory/slots/ItemCollectionSlot.h"
+#include "screens/inventory/slots/ItemCollectionView.h"
+#include "screens/inventory/stats/PlayerStatBarUI.h"
 #include "tests/game/BootedGame.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "ui/windows/UIWindow.h"
@@ -23,6 +32,8 @@ namespace {
 
 constexpr std::uint32_t kChest = 127;
 constexpr std::int32_t kChestBlueprint = 530;
+constexpr std::uint32_t kAxe = 2;  // a durability of 90
+constexpr std::uint32_t kApple = 8;
 
 class HomeBagRun : public ::testing::Test {
 protected:
@@ -86,6 +97,80 @@ TEST_F(HomeBagRun, TheBackKeyClosesTheBagThenAsksToQuit) {
     Key(platform::KeyCode::Escape);
     EXPECT_EQ(platform::GameObject::Find("ExitDialog"), nullptr) << "and back again closes the question";
     EXPECT_FALSE(Game().Engine().HasQuit());
+}
+
+// The bag's health bar follows the player's health; a slot's durability bar
+// counts the tool's wear down from its durability, food and an empty slot have
+// none, and the condition bar shows only while the item has a condition.
+TEST_F(HomeBagRun, TheBagShowsThePlayersHealthAndEachToolsWear) {
+    using game::inventory::ItemCollectionSlot;
+    ASSERT_TRUE(game::InventoryManager::Current()->AddItem(kAxe, "Test", 1));
+    ASSERT_TRUE(game::InventoryManager::Current()->AddItem(kApple, "Test", 3));
+    Key(platform::KeyCode::I);
+    ASSERT_TRUE(Bag().IsVisible());
+
+    platform::GameObject* healthObject = platform::GameObject::Find("HealthBar");
+    ASSERT_NE(healthObject, nullptr) << "the bag window has a health bar";
+    auto* health = healthObject->GetComponent<game::inventory::PlayerStatBarUI>();
+    ASSERT_NE(health, nullptr);
+    ASSERT_NE(health->CurrentStat(), nullptr) << "bound to the home player's health";
+    game::inventory::InventoryWindow::Instance()->SetHp(60, true);
+    Step(2);
+    EXPECT_EQ(health->valueBar.text.Get()->GetText(), "60/100");
+    EXPECT_FLOAT_EQ(health->valueBar.slider.Get()->Value(), 60);
+
+    ASSERT_NE(SlotShowing(kAxe), nullptr);
+    ASSERT_NE(SlotShowing(kApple), nullptr);
+    auto& axe = *SlotShowing(kAxe)->GetComponent<ItemCollectionSlot>();
+    auto& apple = *SlotShowing(kApple)->GetComponent<ItemCollectionSlot>();
+    auto shown = [](const platform::Slider* bar) { return bar && bar->GetGameObject().ActiveSelf(); };
+    ASSERT_NE(axe.durabilityBar.Get(), nullptr) << "the shipped slot has a durability bar";
+    ASSERT_NE(axe.conditionBar.Get(), nullptr) << "and a condition bar";
+    EXPECT_TRUE(shown(axe.durabilityBar.Get()));
+    EXPECT_FLOAT_EQ(axe.durabilityBar.Get()->maxValue, 90);
+    EXPECT_FLOAT_EQ(axe.durabilityBar.Get()->Value(), 90) << "a new axe";
+    axe.item()->ChangeDurability(-30);
+    axe.Repaint();
+    EXPECT_FLOAT_EQ(axe.durabilityBar.Get()->Value(), 60);
+    EXPECT_FALSE(shown(axe.conditionBar.Get())) << "no condition set";
+    axe.item()->CurrentCondition = 40;
+    axe.Repaint();
+    EXPECT_TRUE(shown(axe.conditionBar.Get()));
+    EXPECT_FLOAT_EQ(axe.conditionBar.Get()->Value(), 40);
+    EXPECT_FALSE(shown(apple.durabilityBar.Get())) << "food has no durability";
+    EXPECT_FALSE(shown(apple.conditionBar.Get()));
+
+    auto* bagView = platform::GameObject::Find("BagSlots")->GetComponent<game::inventory::ItemCollectionView>();
+    ItemCollectionSlot* empty = nullptr;
+    for (std::uint32_t i = 0; !empty && bagView->ViewOf(i); ++i)
+        if (!bagView->ViewOf(i)->item()) empty = dynamic_cast<ItemCollectionSlot*>(bagView->ViewOf(i));
+    ASSERT_NE(empty, nullptr);
+    empty->Repaint();
+    EXPECT_FALSE(shown(empty->durabilityBar.Get()));
+    EXPECT_FALSE(shown(empty->conditionBar.Get()));
+    gametest::ExpectNoErrors(Game().log);
+}
+
+// The application's focus reaches the savers of the player's collections: a
+// bag whose saver reloads on focus gets back, when the player returns, what
+// the save point of leaving wrote.
+TEST_F(HomeBagRun, ABagThatReloadsOnFocusGetsBackWhatLeavingSaved) {
+    game::InventoryManager& inventory = *game::InventoryManager::Current();
+    game::InventoryRoot* root = game::InventoryRoot::Instance();
+    ASSERT_NE(root, nullptr);
+    game::ItemCollectionBase* bag = game::ItemCollectionBase::FindByName("Inventory");
+    ASSERT_NE(bag, nullptr);
+    root->ConfigureSaver(*bag, false, false, true);
+    const std::int32_t apples = inventory.GetItemCount(kApple);
+    ASSERT_TRUE(inventory.AddItem(kApple, "Test", 2));
+    Game().Engine().SetFocus(false);
+    Step(2);
+    ASSERT_EQ(inventory.RemoveItem(kApple, 2, false), 2u);
+    ASSERT_EQ(inventory.GetItemCount(kApple), apples);
+    Game().Engine().SetFocus(true);
+    Step(2);
+    EXPECT_EQ(inventory.GetItemCount(kApple), apples + 2) << "the bag reloaded the text saved on leaving";
+    gametest::ExpectNoErrors(Game().log);
 }
 
 }  // namespace

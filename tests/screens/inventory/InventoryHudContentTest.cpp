@@ -27,6 +27,7 @@
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/InputField.h"
+#include "platform/ui/widgets/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/localization/LocalizationDatabase.h"
 #include "platform/localization/LocalizationManager.h"
@@ -364,6 +365,82 @@ TEST_F(InventoryHudContentTest, TheSplitAndDropQuestionsCloseWithTheBagWindow) {
     EXPECT_FALSE(confirm->IsVisible()) << "the bag button closes the window and its question";
     Step(2);
     EXPECT_EQ(inventory->GetItemCount(itemstest::kApple), 8u) << "nothing was dropped";
+}
+
+// The confirm key answers the bag's questions as their yes buttons do, and
+// does nothing while no question is open.
+TEST_F(InventoryHudContentTest, TheConfirmKeyAnswersTheSplitAndDropQuestions) {
+    AppleBag bag;
+    auto& inventory = bag.inventory;
+    auto* manager = StartHud();
+    ASSERT_NE(manager, nullptr);
+    auto* amount = manager->unstackDialog.Get();
+    auto* confirm = manager->confirmationDialog.Get();
+    auto confirmKey = [this] {
+        platform::InputScript().Press(platform::KeyCode::Return).Wait(1).Release(platform::KeyCode::Return).Play();
+        Step(3);
+    };
+    ClickObject("BagButton");
+    Step(2);
+    auto* bagView = GameObject::Find("BagSlots")->GetComponent<game::inventory::ItemCollectionView>();
+    auto* first = dynamic_cast<game::inventory::ItemCollectionSlot*>(bagView->ViewOf(0));
+    ASSERT_NE(first, nullptr);
+    Press(ScreenOf(first->GetGameObject()), 1);
+    ASSERT_TRUE(first->IsSelected());
+    confirmKey();
+    EXPECT_EQ(inventory->Item(0u).item()->CurrentStackSize(), 8u) << "no question, nothing answered";
+
+    // The key also submits the selected toggle, as any selected control.
+    if (!first->IsSelected()) Press(ScreenOf(first->GetGameObject()), 1);
+    ASSERT_TRUE(first->IsSelected());
+    ClickObject("SplitButton");
+    ASSERT_TRUE(amount->IsVisible());
+    confirmKey();
+    EXPECT_FALSE(amount->IsVisible());
+    EXPECT_EQ(inventory->Item(0u).item()->CurrentStackSize(), 4u) << "the offered half is split off";
+    ASSERT_NE(inventory->Item(1u).item(), nullptr);
+    EXPECT_EQ(inventory->Item(1u).item()->CurrentStackSize(), 4u);
+
+    if (!first->IsSelected()) Press(ScreenOf(first->GetGameObject()), 1);
+    ASSERT_TRUE(first->IsSelected());
+    ClickObject("DropButton");
+    ASSERT_TRUE(confirm->IsVisible());
+    confirmKey();
+    Step(2);
+    EXPECT_FALSE(confirm->IsVisible());
+    EXPECT_EQ(inventory->Item(0u).item(), nullptr) << "the selected stack is dropped";
+    EXPECT_EQ(inventory->GetItemCount(itemstest::kApple), 4u);
+}
+
+// While an item is dragged the bag's slots light their outlines, the slot it
+// came from included; the drop puts every outline out.
+TEST_F(InventoryHudContentTest, ADraggedItemLightsTheOutlinesOfTheBagsSlots) {
+    AppleBag bag;
+    auto* manager = StartHud();
+    ASSERT_NE(manager, nullptr);
+    ClickObject("BagButton");
+    Step(2);
+    auto* bagView = GameObject::Find("BagSlots")->GetComponent<game::inventory::ItemCollectionView>();
+    auto lit = [&](std::uint32_t index) {
+        const auto* outline = bagView->ViewOf(index)->GetGameObject().GetComponent<platform::Outline>();
+        return outline && outline->Enabled();
+    };
+    ASSERT_NE(bagView->ViewOf(5)->GetGameObject().GetComponent<platform::Outline>(), nullptr) << "the shipped slot has an outline";
+    EXPECT_FALSE(lit(0));
+    EXPECT_FALSE(lit(5));
+
+    const Vector2 from = ScreenOf(bagView->ViewOf(0)->GetGameObject());
+    platform::InputScript().MoveMouse(from).Wait(1).MouseDown(0, from).Wait(1).MoveMouse(from + Vector2(30, 30)).Wait(1).Play();
+    Step(4);
+    ASSERT_TRUE(game::inventory::InventoryUIDragUtility::IsDragging());
+    EXPECT_TRUE(lit(0));
+    EXPECT_TRUE(lit(5));
+    EXPECT_TRUE(lit(19));
+    platform::InputScript().MouseUp(0, from + Vector2(30, 30)).Wait(1).Play();
+    Step(3);
+    EXPECT_FALSE(game::inventory::InventoryUIDragUtility::IsDragging());
+    EXPECT_FALSE(lit(0));
+    EXPECT_FALSE(lit(5));
 }
 
 // The HUD over a running game core, whose vitals the stats window shows.

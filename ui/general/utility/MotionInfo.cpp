@@ -2,7 +2,9 @@
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/RectTransform.h"
 
 namespace game::general {
 
@@ -21,6 +23,11 @@ void TransformExtensionMethods::ResetTransform(platform::Transform& transform) {
     transform.SetLocalPosition(platform::Vector3{});
     transform.SetLocalRotation(platform::Quaternion::Identity());
     transform.SetLocalScale(platform::Vector3::One());
+}
+
+void TransformExtensionMethods::ResetRectTransform(platform::Transform& transform) {
+    ResetTransform(transform);
+    if (auto* rect = transform.GetGameObject().GetComponent<platform::RectTransform>()) rect->anchoredPosition = {0, 0};
 }
 
 }  // namespace game::general

@@ -29,6 +29,8 @@ struct AnimatorExtensionMethods {
 struct TransformExtensionMethods {
     // Local position zero, rotation identity, scale one.
     static void ResetTransform(platform::Transform& transform);
+    // The same, and on an interface rectangle also its anchored position zero.
+    static void ResetRectTransform(platform::Transform& transform);
 };
 
 }  // namespace game::general

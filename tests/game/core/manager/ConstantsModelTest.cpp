@@ -13,6 +13,8 @@
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/crafting/BlueprintCatalog.h"
+#include "game/crafting/ConstantsController.h"
+#include "platform/engine/ObjectApi.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "tests/game/BootedGame.h"
@@ -150,6 +152,34 @@ TEST(ShippedBalance, FreshInstallStartsWithTheTablesReanimatorsAndBlueprints) {
         ExpectNoErrors(run.log);
     }
     EXPECT_EQ(game::BlueprintCatalog::Instance(), nullptr) << "the catalogue leaves with its engine";
+}
+
+// The start scene's constants controller carries a default for every row of
+// the shipped table, and the defaults reach its model: a table that lacks a
+// row reads the shipped value, not 0.
+TEST(ShippedBalance, TheStartSceneDefaultsEveryConstantOfTheTable) {
+    platform::testing::TemporaryFolder data;
+    BootedGame run(data.Path());
+    ASSERT_TRUE(run.StartUp(true));
+    auto* controller = platform::FindObjectOfType<game::ConstantsController>();
+    ASSERT_NE(controller, nullptr);
+    const game::ConstantsModel* shipped = controller->GetModel();
+    ASSERT_NE(shipped, nullptr);
+    ASSERT_FALSE(shipped->Rows().empty());
+
+    // The shipped defaults alone, given to a model without a table after it initialised.
+    game::ConstantsModel bare;
+    bare.Initialize();
+    std::vector<std::pair<std::string, std::string>> defaults;
+    for (const game::ConstantConfig& row : controller->defaults) defaults.emplace_back(row.Name, row.Value);
+    bare.SetDefaults(std::move(defaults));
+    for (const game::ConstantConfig& row : shipped->Rows()) {
+        std::string value;
+        EXPECT_TRUE(bare.TryReadConfigValue(row.Name, value)) << row.Name;
+        EXPECT_EQ(value, row.Value) << row.Name;
+    }
+    run.Engine().Quit();
+    ExpectNoErrors(run.log);
 }
 
 } // namespace

@@ -258,6 +258,30 @@ TEST_F(Components, TheSporePlantSpitsAtThePlayerInRangeAndDiesOnce) {
     gametest::ExpectNoErrors(forest.Log());
 }
 
+// The plant stands still: it measures the path to the player every quarter
+// second, but after it found the player more than 25 away it waits 0.75 s
+// before it looks again.
+TEST_F(Components, TheSporePlantLooksForAFarPlayerLessOften) {
+    ASSERT_TRUE(forest.Started());
+    auto* plant = Shipped<game::SporePlantController>("SporePlant");
+    ASSERT_NE(plant, nullptr);
+    const Vector3 near = plant->GetTransform().Position() + Vector3(0, 0, -3);
+    Player().GetTransform().SetPosition(near);
+    forest.StepSeconds(0.5f);
+    EXPECT_LT(plant->DistanceToPlayer(), 5) << "the path goes round the plant's own obstacle";
+
+    // Out of the plant's reach by path: as good as far away.
+    Player().GetTransform().SetPosition(plant->GetTransform().Position() + Vector3(20, 0, 0));
+    for (int step = 0; step < 40 && plant->DistanceToPlayer() < 25; ++step) forest.StepSeconds(0.05f);
+    ASSERT_GT(plant->DistanceToPlayer(), 25) << "the far player is found within a pass";
+    Player().GetTransform().SetPosition(near);
+    forest.StepSeconds(0.5f);
+    EXPECT_GT(plant->DistanceToPlayer(), 25) << "a quarter-second look would have found the player back";
+    forest.StepSeconds(0.4f);
+    EXPECT_LT(plant->DistanceToPlayer(), 5);
+    gametest::ExpectNoErrors(forest.Log());
+}
+
 TEST_F(Components, PackIdsParseIgnoringCaseAndABadTextIsReported) {
     ASSERT_TRUE(forest.Started());
     struct Case {

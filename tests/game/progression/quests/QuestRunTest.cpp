@@ -25,7 +25,11 @@
 #include "game/crafting/CraftingEventStandIns.h"
 #include "game/monetisation/placements/PlacementRecords.h"
 #include "game/progression/quests/FeatureEventStandIns.h"
+#include "game/progression/quests/QuestLookup.h"
 #include "game/progression/quests/QuestManager.h"
+#include "game/progression/quests/TaskData.h"
+#include "game/progression/quests/TaskLookup.h"
+#include "platform/engine/ObjectApi.h"
 #include "game/progression/quests/TaskStateStore.h"
 #include "tests/game/BootedGame.h"
 #include "tests/game/KilledChild.h"
@@ -223,6 +227,27 @@ TEST(QuestRun, TheShippedQuestsBuildAndTheFirstOneIsCollectedAtTheFirstStart) {
         mail[record.Id] += record.Count;
     EXPECT_EQ(mail, (std::map<std::int32_t, std::int32_t>{{2, 1}, {5, 3}, {12, 2}, {16, 3}}));
     ExpectNoErrors(again.log);
+}
+
+// The start scene's quest and task lookups give the core's quest manager and
+// task store, a quest's and a task's data by id, and nothing for an unknown id.
+TEST(QuestRun, TheStartScenesLookupsGiveTheCoresQuestsAndTasks) {
+    platform::testing::TemporaryFolder data;
+    BootedGame game(data.Path());
+    ASSERT_TRUE(game.StartUp(true));
+    const auto* quests = platform::FindObjectOfType<game::QuestLookup>();
+    const auto* tasks = platform::FindObjectOfType<game::TaskLookup>();
+    ASSERT_NE(quests, nullptr) << "the start scene places the quest lookup";
+    ASSERT_NE(tasks, nullptr) << "and the task lookup";
+    EXPECT_EQ(quests->GetQuestManager(), &Quests());
+    EXPECT_EQ(tasks->Target(), game::GameCore::Instance()->FindManager<game::TaskStateStore>());
+    ASSERT_NE(quests->GetQuestData(2), nullptr);
+    EXPECT_EQ(quests->GetQuestData(2)->id, 2);
+    EXPECT_EQ(quests->GetQuestData(999999), nullptr);
+    ASSERT_NE(tasks->GetTaskData(1002), nullptr);
+    EXPECT_EQ(tasks->GetTaskData(1002)->Type(), game::TaskType::RecieveItem);
+    EXPECT_EQ(tasks->GetTaskData(999999), nullptr);
+    ExpectNoErrors(game.log);
 }
 
 // In the child: start, complete quest 2 (ten wood), report, wait for the kill.

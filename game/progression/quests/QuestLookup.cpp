@@ -1,0 +1,18 @@
+#include "game/progression/quests/QuestLookup.h"
+
+#include "game/core/GameCore.h"
+#include "game/progression/quests/QuestManager.h"
+
+namespace game {
+
+QuestManager* QuestLookup::GetQuestManager() const {
+    GameCore* core = GameCore::Instance();
+    return core ? core->FindManager<QuestManager>() : nullptr;
+}
+
+const QuestData* QuestLookup::GetQuestData(std::int64_t questId) const {
+    const QuestManager* quests = GetQuestManager();
+    return quests ? quests->GetQuestData(questId) : nullptr;
+}
+
+} // namespace game

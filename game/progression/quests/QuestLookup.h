@@ -1,0 +1,26 @@
+#pragma once
+// Gives scene code the story quests without holding them: the game core's
+// quest manager, or none while the core's registry does not exist, and a
+// quest's data by id.
+
+#include <cstdint>
+
+#include "framework/controllers/ModellessController.h"
+#include "platform/runtime/TypeInfo.h"
+
+namespace game {
+
+class QuestManager;
+struct QuestData;
+
+class QuestLookup : public framework::ModellessSceneController {
+    HF_TYPE_BODY(QuestLookup)
+public:
+    QuestManager* GetQuestManager() const;
+    // Null without a manager or without such a quest.
+    const QuestData* GetQuestData(std::int64_t questId) const;
+};
+HF_TYPE(QuestLookup, "Survival.CoreLogic.Quests.QuestLookup", HF_BASES(framework::ModellessSceneController),
+        .module = "Game")
+
+} // namespace game
