@@ -10,6 +10,8 @@
 
 namespace game::inventory {
 
+ItemCollectionBase* LootWindow::HeldCollection() const { return box_.get(); }
+
 LootWindow::LootWindow() : box_(std::make_unique<BoxUI>()), hack_(std::make_unique<HackLootContainerView>()) {}
 
 LootWindow::~LootWindow() = default;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/items/collections/ICollectionHolder.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/TypeInfo.h"
@@ -29,7 +30,7 @@ class UIWindow;
 
 namespace game::inventory {
 
-class LootWindow : public platform::Behaviour {
+class LootWindow : public platform::Behaviour, public ICollectionHolder {
     HF_TYPE_BODY(LootWindow)
 public:
     // Runs before ordinary components, so that the scene's boxes find it at start.
@@ -51,6 +52,10 @@ public:
 
     BoxUI& Collection() { return *box_; }
     HackLootContainerView& HackView() { return *hack_; }
+    // The window's slot grid shows this collection: it is renamed after each
+    // opened container, so a grid that first starts while one is open cannot
+    // find it by its closed name.
+    ItemCollectionBase* HeldCollection() const override;
 
     void Awake() override;
     void Start() override;

@@ -1,5 +1,6 @@
 // The forest location run headless from the command line: each of its five
-// loot boxes logs its roll once, holds what it rolled, and finds the loot window.
+// loot boxes logs its roll once, holds what it rolled, and finds the loot window,
+// whose slot grid shows what an opened box holds.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,12 @@
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
 #include "game/loot/BoxTrigger.h"
+#include "game/loot/BoxUI.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
+#include "screens/inventory/slots/ItemCollectionSlotUI.h"
+#include "screens/inventory/slots/ItemCollectionView.h"
 #include "tests/app/Level02Options.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
@@ -50,6 +54,49 @@ TEST(Level02Loot, EveryBoxRollsOnceAndFindsTheWindow) {
         EXPECT_GT(held[name], 0u);
     }
     for (const auto& entry : entries) EXPECT_NE(entry.level, platform::LogLevel::Error) << entry.message;
+}
+
+// The window is renamed after the opened box before its grid first starts, so
+// the grid must reach it through the window rather than by the closed name.
+TEST(Level02Loot, TheOpenedBoxsItemsShowInTheWindowsSlotGrid) {
+    platform::MemoryLogSink log;
+    platform::ScopedLogSink capture(log, true);
+    platform::testing::TemporaryFolder data;
+
+    hollowfield::AppOptions options = apptest::Level02Options();
+    options.frames = 60;
+    int level02Frames = 0;
+    std::size_t boxItems = 0;
+    std::size_t shownItems = 0;
+    bool boundToWindow = false;
+    const int code = hollowfield::RunGame(options, data.Path(), [&] {
+        if (platform::SceneManager::GetActiveScene().name != "Level02") return;
+        ++level02Frames;
+        if (level02Frames == 10) {
+            for (game::BoxTrigger* box : platform::FindObjectsOfType<game::BoxTrigger>(false)) {
+                if (box->uniqueName != "Crate_1") continue;
+                for (const auto& cell : box->Items()) boxItems += cell ? 1 : 0;
+                box->OnTriggerUsed(nullptr);
+                ASSERT_TRUE(box->IsOpen());
+            }
+        }
+        if (level02Frames != 15) return;
+        for (game::inventory::ItemCollectionView* view :
+             platform::FindObjectsOfType<game::inventory::ItemCollectionView>(false)) {
+            if (view->GetGameObject().Name() != "LootSlots") continue;
+            game::ItemCollectionBase* shown = view->Collection();
+            game::InventoryManager* manager = game::InventoryManager::Current();
+            boundToWindow = shown && manager && shown == manager->lootWindow;
+            for (std::uint32_t i = 0; shown && i < shown->CollectionSize(); ++i)
+                if (const auto* slot = view->ViewOf(i); slot && !slot->isEmpty()) ++shownItems;
+        }
+    });
+    ASSERT_EQ(code, 0);
+    ASSERT_GT(boxItems, 0u);
+    EXPECT_TRUE(boundToWindow);
+    EXPECT_EQ(shownItems, boxItems);
+    for (const auto& entry : log.Entries())
+        EXPECT_EQ(entry.message.find("[ItemCollectionView]"), std::string::npos) << entry.message;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "screens/inventory/slots/ItemCollectionView.h"
 
+#include "game/items/collections/ICollectionHolder.h"
 #include "game/items/collections/ItemCollectionBase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"
@@ -67,7 +68,19 @@ ItemCollectionView::~ItemCollectionView() = default;
 
 void ItemCollectionView::Start() {
     if (collection_) return;
-    ItemCollectionBase* found = ItemCollectionBase::FindByName(collectionName);
+    ItemCollectionBase* found = nullptr;
+    if (platform::Behaviour* owner = holder.Get()) {
+        const auto* carrier = dynamic_cast<const ICollectionHolder*>(owner);
+        found = carrier ? carrier->HeldCollection() : nullptr;
+        if (!found) {
+            platform::Log::Warning("[ItemCollectionView] Its holder " + owner->GetGameObject().Name() +
+                                       " carries no collection",
+                                   this);
+            return;
+        }
+    } else {
+        found = ItemCollectionBase::FindByName(collectionName);
+    }
     if (!found) {
         platform::Log::Warning("[ItemCollectionView] No collection named " + collectionName, this);
         return;

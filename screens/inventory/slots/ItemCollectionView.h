@@ -1,6 +1,6 @@
 #pragma once
 // Shows one of the player's collections as slot views: when it starts it finds
-// the collection by name and puts a pooled slot view (a copy of slotTemplate,
+// the collection (the one its holder carries, else the one of its name) and puts a pooled slot view (a copy of slotTemplate,
 // under container) in place of each of its slots; slots the collection adds
 // later get views too. When it goes, the collection gets plain slots back
 // holding the same items, so the collection never points at a dead view.
@@ -33,6 +33,9 @@ public:
     ~ItemCollectionView() override;
 
     std::string collectionName = "Inventory";
+    // A component carrying the collection (an ICollectionHolder, such as the
+    // loot window): wins over the name, for collections whose name changes.
+    platform::WeakRef<platform::Behaviour> holder;
     platform::WeakRef<ItemCollectionSlotUI> slotTemplate;
     platform::WeakRef<platform::RectTransform> container;
     // Lets the player drop the shown collection's items (its canDropItems, set when bound).
@@ -59,6 +62,6 @@ private:
     std::unique_ptr<general::ComponentPool<ItemCollectionSlotUI>> pool_;
 };
 HF_TYPE(ItemCollectionView, "Tessary.Inventory.UI.ItemCollectionView", HF_BASES(platform::Behaviour))
-HF_RECORD(ItemCollectionView, collectionName, slotTemplate, container, canDropItems)
+HF_RECORD(ItemCollectionView, collectionName, holder, slotTemplate, container, canDropItems)
 
 }  // namespace game::inventory
