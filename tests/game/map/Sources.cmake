@@ -3,6 +3,7 @@ set(HF_TEST_game_map_SOURCES
   game/map/LocationRecordsTest.cpp
   game/map/LocationsModelTest.cpp
   game/map/LocationsRunTest.cpp
+  game/map/LocationScenesContentTest.cpp
   game/map/SceneLoadingTest.cpp
   game/map/EventLocationsTest.cpp
   game/map/LocationsLifeCycleTest.cpp
