@@ -4,6 +4,7 @@ set(HF_TEST_game_map_SOURCES
   game/map/LocationsModelTest.cpp
   game/map/LocationsRunTest.cpp
   game/map/SceneLoadingTest.cpp
+  game/map/RateUsTest.cpp
   game/map/EventLocationsTest.cpp
   game/map/LocationsLifeCycleTest.cpp
   game/map/MapEnterTest.cpp
