@@ -11,11 +11,15 @@ PushController::PushController()
 PushController::~PushController() = default;
 
 platform::Event<const std::vector<PushMessage>&>& PushController::OnMessagesReceived() {
-    static platform::Event<const std::vector<PushMessage>&> event(platform::EventErrorPolicy::LogAndContinue);
-    return event;
+    // Never destroyed: a receiver that goes during the program's exit still finds it.
+    static auto* event =
+        new platform::Event<const std::vector<PushMessage>&>(platform::EventErrorPolicy::LogAndContinue);
+    return *event;
 }
 
-void PushController::Start() { InvokeRepeating(&PushController::Poll, 0.0f, kPollSeconds); }
+void PushController::Start() {
+    InvokeRepeating(&PushController::Poll, 0.0f, kPollSeconds);
+}
 
 void PushController::Poll() {
     if (loader_) loader_->LoadMessage();

@@ -82,7 +82,9 @@ void RateUsController::Open() {
     }
 }
 
-bool RateUsController::IsRated() const { return GetModel() && GetModel()->RateGame(); }
+bool RateUsController::IsRated() const {
+    return GetModel() && GetModel()->RateGame();
+}
 
 void RateUsController::ClickRate(std::int32_t stars) {
     if (auto* bus = GetEventManager()) {

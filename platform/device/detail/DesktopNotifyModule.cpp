@@ -13,7 +13,9 @@ constexpr const char* kWhat = "the desktop notification module";
 const desktop_notify::Table* linkedTable = nullptr;
 }  // namespace
 
-void DesktopNotifyModule::Link(const desktop_notify::Table* table) { linkedTable = table; }
+void DesktopNotifyModule::Link(const desktop_notify::Table* table) {
+    linkedTable = table;
+}
 
 const desktop_notify::Table* DesktopNotifyModule::Get(std::string& error) {
     if (linkedTable) return linkedTable;

@@ -80,9 +80,8 @@ desktop_notify::Sent Notify(Connection* connection, const std::string& appName, 
     const std::uint32_t replacesId = 0;
     const std::int32_t expireTimeout = -1;  // the desktop's default
     bool ok = Append(args, appName, "application name", error) &&
-              dbus_message_iter_append_basic(&args, DBUS_TYPE_UINT32, &replacesId) &&
-              Append(args, "", "icon", error) && Append(args, title, "title", error) &&
-              Append(args, body, "text", error);
+              dbus_message_iter_append_basic(&args, DBUS_TYPE_UINT32, &replacesId) && Append(args, "", "icon", error) &&
+              Append(args, title, "title", error) && Append(args, body, "text", error);
     if (ok) {
         DBusMessageIter actions, hints;
         ok = dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, DBUS_TYPE_STRING_AS_STRING, &actions) &&

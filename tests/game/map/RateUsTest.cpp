@@ -120,8 +120,8 @@ TEST_F(ShippedRateUs, TheAutomaticPopupNeedsLevelSevenAHomeVisitAndNoRatingAndOp
         EXPECT_EQ(model_->NumberImpressions(), c.opens ? 1 : 0);
         EXPECT_EQ(model_->ShownCount(), c.shown + (c.opens ? 1 : 0));
         const bool atLocation = std::string(c.location) != "HomeLocation";
-        EXPECT_EQ(model_->LastLocationShow(), c.opens && atLocation ? GameManagerTimeController::CurrentDateTime().Ticks() + day
-                                                                    : c.lastShow);
+        EXPECT_EQ(model_->LastLocationShow(),
+                  c.opens && atLocation ? GameManagerTimeController::CurrentDateTime().Ticks() + day : c.lastShow);
         if (c.opens) {
             controller_->CheckAutomaticPopup(id, c.isEvent);
             EXPECT_EQ(openings_, 1) << "at most once a run";

@@ -100,7 +100,7 @@ NotificationListener::~NotificationListener() {
 }
 
 std::vector<NotificationListener::Shown> NotificationListener::Receive(std::size_t count,
-                                                                      std::chrono::milliseconds timeout) {
+                                                                       std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (bus_ && shown_.size() < count && std::chrono::steady_clock::now() < deadline) {
         dbus_connection_read_write(bus_, 20);
