@@ -34,6 +34,15 @@ else()
   set(HF_HAVE_SDL OFF)
 endif()
 
+# The desktop notifications over the session bus are optional too: without
+# libdbus-1 the notification centre records what is due and shows nothing.
+pkg_check_modules(DBUS QUIET IMPORTED_TARGET dbus-1)
+if(DBUS_FOUND)
+  set(HF_HAVE_DBUS ON)
+else()
+  set(HF_HAVE_DBUS OFF)
+endif()
+
 if(HF_BUILD_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)

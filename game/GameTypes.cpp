@@ -8,6 +8,7 @@
 #include "game/actors/effects/EffectTypes.h"
 #include "services/analytics/AnalyticsRegistration.h"
 #include "services/cloud/CloudComponents.h"
+#include "services/notifications/PushComponents.h"
 
 #include "framework/views/ViewComponents.h"
 
@@ -165,6 +166,7 @@ void RegisterGameComponents() {
     RegisterSpawningComponents();
     RegisterBuildingComponents();
     services::RegisterCloudComponents();
+    services::RegisterPushComponents();
     services::RegisterAnalyticsComponents();
     platform::ComponentRegistry::Register<CloudModelWriter>();
     if (Screens().startupComponents) Screens().startupComponents();

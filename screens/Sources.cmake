@@ -153,6 +153,7 @@ list(APPEND HF_screens_SOURCES
 # interface bar and the map popups.
 list(APPEND HF_screens_SOURCES
   worldmap/BuyEnergyUIController.cpp
+  worldmap/RatePopupUIController.cpp
   worldmap/CurrentLocationUIController.cpp
   worldmap/EventPopupView.cpp
   worldmap/FuelView.cpp

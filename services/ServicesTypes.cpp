@@ -19,6 +19,8 @@
 #include "services/device/UserAgreementService.h"
 #include "services/internet/InternetService.h"
 #include "services/notifications/NotificationService.h"
+#include "services/notifications/PushController.h"
+#include "services/notifications/PushMessageReceiver.h"
 #include "services/device/ReviewService.h"
 #include "services/device/AppUpdateService.h"
 #include "services/startup/LeaderboardsProviderService.h"
@@ -36,6 +38,8 @@ void RegisterServicesTypes(platform::TypeRegistry& registry) {
     registry.Register<FinallyInitializedService>();
     registry.Register<GameEngineEventListener>();
     registry.Register<DestroyOnWake>();
+    registry.Register<PushController>();
+    registry.Register<PushMessageReceiver>();
     registry.Register<ServiceStatusInfo>();
     registry.Register<InternetService>();
     // The start-up gates.

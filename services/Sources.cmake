@@ -81,6 +81,9 @@ set(HF_SERVICES_SOURCES
   notifications/AndroidNotificationsBehaviour.cpp
   notifications/PushMessageLoader.cpp
   notifications/LocalPushCreator.cpp
+  notifications/PushComponents.cpp
+  notifications/PushController.cpp
+  notifications/PushMessageReceiver.cpp
   startup/StartupSignalService.cpp
   core/ResultTasks.cpp
   core/ServiceSettings.cpp

@@ -46,6 +46,8 @@
 #include "game/map/popups/LocationAnalyticsController.h"
 #include "game/map/popups/MapDieController.h"
 #include "game/map/popups/SupportWindowController.h"
+#include "game/map/popups/RateUsController.h"
+#include "game/map/popups/RateUsEvents.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -129,6 +131,12 @@ void RegisterMapTypes(platform::TypeRegistry& registry) {
     registry.Register<MapDieController>();
     registry.Register<LocationAnalyticsController>();
     registry.Register<LocationAppear>();
+    // The rate-the-game popup.
+    registry.Register<RatePopupData>();
+    registry.Register<RatePopupModel>();
+    registry.Register<RateUsController>();
+    registry.Register<RateUsClickEvent>();
+    registry.Register<RateUsClickSendInfoEvent>();
 }
 
 void RegisterMapDataTypes(framework::SavedDataTypes& dataTypes) {
@@ -140,6 +148,7 @@ void RegisterMapDataTypes(framework::SavedDataTypes& dataTypes) {
     dataTypes.Add<BuyEnergyData>();
     dataTypes.Add<NeighborAttackData>();
     dataTypes.Add<MapDieData>();
+    dataTypes.Add<RatePopupData>();
 }
 
 void RegisterMapBalanceTypes(framework::BalanceTypes& types) {
@@ -187,6 +196,8 @@ void RegisterMapComponents() {
     platform::ComponentRegistry::Register<MapDieModel>();
     platform::ComponentRegistry::Register<MapDieController>();
     platform::ComponentRegistry::Register<LocationAnalyticsController>();
+    platform::ComponentRegistry::Register<RatePopupModel>();
+    platform::ComponentRegistry::Register<RateUsController>();
     LocationsAssetsCollection::RegisterAssetType();
     NeighboursNamesAssetsCollection::RegisterAssetType();
 }

@@ -47,4 +47,5 @@ set(HF_game_map_SOURCES
   map/popups/MapDieModel.cpp
   map/popups/MapDieController.cpp
   map/popups/LocationAnalyticsController.cpp
+  map/popups/RateUsController.cpp
 )

@@ -14,7 +14,9 @@ namespace {
 constexpr const char* kTag = "[NotificationCentre] ";
 }
 
-LocalNotificationCentre::LocalNotificationCentre(std::filesystem::path stateFile) : stateFile_(std::move(stateFile)) {
+LocalNotificationCentre::LocalNotificationCentre(std::filesystem::path stateFile, Desktop desktop)
+    : stateFile_(std::move(stateFile)) {
+    if (desktop == Desktop::Show) desktop_ = std::make_unique<DesktopNotifier>();
     Load();
 }
 
@@ -182,6 +184,7 @@ int LocalNotificationCentre::Show(DateTime now) {
     });
     for (Scheduled& entry : due) {
         Log("Shown " + std::to_string(entry.number) + " on " + entry.channelId + ": " + entry.notification.title);
+        if (desktop_) desktop_->Show(entry.notification.title, entry.notification.text);
         shown_.push_back(std::move(entry));
     }
     Save();

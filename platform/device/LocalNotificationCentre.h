@@ -7,7 +7,10 @@
 // last number are written there once a frame after a change (on the next
 // Deliver, by Flush, or when the centre goes) and read back on start, so the
 // game finds its channels again; an unreadable file is moved aside to
-// "<file>.unreadable" and the centre starts empty. Main thread only.
+// "<file>.unreadable" and the centre starts empty. A centre made to show on
+// the desktop also hands each one it shows to the desktop's notification
+// service (DesktopNotifier); it records it as shown whether or not the desktop
+// took it. Main thread only.
 //
 // Log lines: "[NotificationCentre] Channel created: <id>",
 // "[NotificationCentre] Scheduled <number> on <channel> for <time>",
@@ -15,10 +18,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/device/DesktopNotifier.h"
 #include "platform/device/INotificationCentre.h"
 #include "platform/device/NotificationStateFile.h"
 #include "platform/device/NotificationValues.h"
@@ -32,8 +37,9 @@ public:
 
     // In memory only.
     LocalNotificationCentre() = default;
+    enum class Desktop { Off, Show };
     // Reads the state file when it exists.
-    explicit LocalNotificationCentre(std::filesystem::path stateFile);
+    explicit LocalNotificationCentre(std::filesystem::path stateFile, Desktop desktop = Desktop::Off);
     ~LocalNotificationCentre() override;
     LocalNotificationCentre(const LocalNotificationCentre&) = delete;
     LocalNotificationCentre& operator=(const LocalNotificationCentre&) = delete;
@@ -90,6 +96,7 @@ private:
     bool permission_ = true;
     int permissionRequests_ = 0;
     bool dirty_ = false;
+    std::unique_ptr<DesktopNotifier> desktop_;
 };
 
 }  // namespace platform

@@ -13,6 +13,8 @@ set(HF_device_SOURCES
   device/StoreBillingStandIn.cpp
   device/LocalNotificationCentre.cpp
   device/NotificationStateFile.cpp
+  device/DesktopNotifier.cpp
+  device/detail/DesktopNotifyModule.cpp
   device/AppUpdateManager.cpp
   device/DesktopContentSystem.cpp
   device/ScriptedContentSystem.cpp

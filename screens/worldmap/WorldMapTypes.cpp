@@ -30,6 +30,9 @@
 #include "screens/worldmap/LocationsIndicatorView.h"
 #include "screens/worldmap/NeighborAttackUIController.h"
 #include "screens/worldmap/OpenBuyEnergyUIController.h"
+#include "screens/worldmap/ButtonOpenRateUIController.h"
+#include "screens/worldmap/RatePopupUIController.h"
+#include "screens/worldmap/StarRateView.h"
 #include "screens/worldmap/SupportButtonUIController.h"
 #include "screens/worldmap/SupportWindowUIController.h"
 #include "screens/worldmap/locations/LocationMap2DView.h"
@@ -67,7 +70,7 @@ void RegisterAllComponents() {
         LocationMap3DView, LocationsUIController, InfoIconPopupView, LocationWindowSpawnView,                  \
         LocationWindowPopupView, WayButtonView, WayPanelButtonsView, VehiclePanelView, WindowTypeTextPanelView, \
         LocationWindowPopupUIController, RadioLocationPopupView, RadioLocationView,           \
-        LocationScrollUIController
+        LocationScrollUIController, StarRateView, ButtonOpenRateUIController, RatePopupUIController
 
 void RegisterWorldMapTypes(platform::TypeRegistry& registry) { RegisterAll<HF_WORLD_MAP_VIEWS>(registry); }
 

@@ -16,8 +16,9 @@ platform::INotificationCentre& AndroidNotificationsBehaviour::Centre() { return 
 
 platform::INotificationCentre& AndroidNotificationsBehaviour::Device() const {
     if (!centre_) {
-        centre_ = std::make_unique<platform::LocalNotificationCentre>(platform::Application::persistentDataPath() /
-                                                                      kStateFileName);
+        centre_ = std::make_unique<platform::LocalNotificationCentre>(
+            platform::Application::persistentDataPath() / kStateFileName,
+            platform::LocalNotificationCentre::Desktop::Show);
         LoadChannels();
     }
     return *centre_;

@@ -35,3 +35,7 @@ set(HF_TEST_app_SOURCES
   app/CompensationKillTest.cpp
   app/StarterGiftsKillTest.cpp
 )
+# The session-bus module of the desktop notifications, where libdbus-1 is found.
+if(HF_HAVE_DBUS)
+  list(APPEND HF_TEST_app_SOURCES app/DesktopNotifyModuleTest.cpp)
+endif()

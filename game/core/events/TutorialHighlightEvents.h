@@ -17,7 +17,7 @@ class RectTransform;
 
 namespace game {
 
-// Tutorial step codes the loot window uses.
+// Tutorial step codes the loot window and the rate popup use.
 enum class TutorialStep : std::int32_t {
     Undefined = 0,
     TipTakeAllFirstInteractionStart = 10,
@@ -30,6 +30,7 @@ enum class TutorialStep : std::int32_t {
     TipTakeAllLockerStart = 37,
     TipTakeAllLockerEnd = 38,
     LootingLockerFinished = 40,
+    RatingWindowInteraction = 86,
 };
 
 struct HighlightArgs {

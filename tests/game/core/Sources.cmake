@@ -1,5 +1,6 @@
 set(HF_TEST_game_core_SOURCES
   game/core/notifications/LocalNotificationsTest.cpp
+  game/core/notifications/ShippedPushMessagesTest.cpp
   game/core/screen/OrientationAndSafeAreaTest.cpp
   game/core/version/VersionResetAndLabelTest.cpp
   game/core/web/StringCipherTest.cpp
@@ -47,3 +48,10 @@ set(HF_TEST_game_core_SOURCES
   game/core/statistics/ItemStatisticsTest.cpp
   game/core/statistics/UserStatisticsTest.cpp
 )
+# The shipped game's notifications on a private session bus, where libdbus-1 is found.
+if(HF_HAVE_DBUS)
+  list(APPEND HF_TEST_game_core_SOURCES
+    game/core/notifications/ShippedDesktopNotificationsTest.cpp
+    platform/device/PrivateSessionBus.cpp
+  )
+endif()

@@ -5,6 +5,8 @@ set(HF_TEST_game_map_SOURCES
   game/map/LocationsRunTest.cpp
   game/map/LocationScenesContentTest.cpp
   game/map/SceneLoadingTest.cpp
+  game/map/RateUsTest.cpp
+  game/map/RatePopupViewTest.cpp
   game/map/EventLocationsTest.cpp
   game/map/LocationsLifeCycleTest.cpp
   game/map/MapEnterTest.cpp

@@ -5,3 +5,10 @@ set(HF_TEST_device_SOURCES
   platform/device/SdkCallLogTest.cpp
   platform/device/StoreBillingStandInTest.cpp
 )
+# The desktop notifications on a private session bus, where libdbus-1 is found.
+if(HF_HAVE_DBUS)
+  list(APPEND HF_TEST_device_SOURCES
+    platform/device/DesktopNotificationsTest.cpp
+    platform/device/PrivateSessionBus.cpp
+  )
+endif()

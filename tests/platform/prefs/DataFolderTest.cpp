@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/platform/ScopedVariable.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace platform {
 namespace {
+
+using testing::ScopedVariable;
 
 using Env = DataFolder::Environment;
 
@@ -87,28 +90,6 @@ TEST(DataFolderTest, AFolderThatCannotBeCreatedIsNamed) {
         }
     }
 }
-
-// Restores one environment variable when the test ends.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedVariable() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(DataFolderTest, ReadsTheProcessEnvironment) {
     {
