@@ -12,11 +12,11 @@
 
 #include "game/locations/interactables/InteractableObject.h"
 #include "game/locations/interactables/ItemYield.h"
+#include "platform/assets/Sprite.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
-#include "platform/assets/Sprite.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
 
