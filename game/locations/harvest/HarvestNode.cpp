@@ -4,10 +4,12 @@
 
 #include "game/core/manager/GameManagerExperienceController.h"
 #include "game/items/grants/ItemGrantService.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/nav/NavMeshObstacle.h"
 #include "platform/runtime/Log.h"
 #include "platform/tween/Tweens.h"
+#include "ui/audio/VolumeController.h"
 
 namespace game {
 
@@ -34,7 +36,10 @@ void HarvestNode::Strike() {
     Feedback();
     const bool last = HitCount-- <= 1;
     if (HitCount < 0) HitCount = 0;
-    if (last) PayYield();
+    if (last)
+        PayYield();
+    else
+        PlaySound(hitSound);
 }
 
 void HarvestNode::PayYield() {
@@ -51,6 +56,11 @@ void HarvestNode::GiveWay() {
     NotifyInteracted();
 }
 
+void HarvestNode::PlaySound(const platform::WeakRef<platform::AudioClip>& clip) {
+    if (platform::AudioClip* played = clip.Get())
+        platform::AudioSource::PlayClipAtPoint(*played, GetTransform().Position(), audio::VolumeController::CurrentSoundVolume());
+}
+
 void HarvestNode::RemoveModel(bool switchOffObstacle) {
     platform::GameObject* model = removableModel.Get();
     if (!model) return;
@@ -64,11 +74,14 @@ void PineTreeObject::Feedback() {
 }
 
 void PineTreeObject::GiveWay() {
+    PlaySound(hitSound);
+    PlaySound(finalSound);
     HarvestNode::GiveWay();
     RemoveModel(true);
 }
 
 void CuttingObject::GiveWay() {
+    PlaySound(finalSound);
     MarkSpent(false);
     NotifyInteracted();
     RemoveModel(false);
@@ -86,6 +99,10 @@ void MiningObject::Feedback() {
 
 void MiningObject::GiveWay() {
     usable = false;
+    PlaySound(finalSound);
+    if (platform::Prefab* replacement = replacementTemplate.Get())
+        platform::Instantiate(*replacement, GetTransform().Position(), GetTransform().Rotation(),
+                              GetTransform().Parent());
     NotifyInteracted();
     platform::Destroy(GetGameObject());
 }

@@ -12,8 +12,11 @@
 
 #include "game/locations/interactables/InteractableObject.h"
 #include "game/locations/interactables/ItemYield.h"
+#include "platform/assets/Sprite.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Prefab.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
 
@@ -29,6 +32,12 @@ public:
     // The tree or plant model removed after the last strike (trees and plants).
     platform::WeakRef<platform::GameObject> removableModel;
     float removalDelay = 0;
+    // Played where the node stands: the hit sound on every strike but the
+    // last, the final sound (fall or break) when the node gives way.
+    platform::WeakRef<platform::AudioClip> hitSound;
+    platform::WeakRef<platform::AudioClip> finalSound;
+    // The node's own icon (trees and stones); none leaves the default one.
+    platform::WeakRef<platform::Sprite> icon;
 
     // Room for one unit of this node's own item.
     bool IsAvailable() override;
@@ -50,19 +59,22 @@ protected:
     // The yield, or what is still owed of it; spends the node once all has arrived.
     void PayYield();
     void RemoveModel(bool switchOffObstacle);
+    void PlaySound(const platform::WeakRef<platform::AudioClip>& clip);
 
 private:
     ItemYield yield_;
     bool spent_ = false;
 };
 HF_TYPE(HarvestNode, "Survival.Interactables.HarvestNode", HF_BASES(InteractableObject), .module = "Game")
-HF_RECORD_DERIVED(HarvestNode, InteractableObject, itemId, itemCount, HitCount, Exp, removableModel, removalDelay)
+HF_RECORD_DERIVED(HarvestNode, InteractableObject, itemId, itemCount, HitCount, Exp, removableModel, removalDelay,
+                  hitSound, finalSound, icon)
 
 // A tree: "Chop", a rotation shake per strike; the model is removed after the delay.
 class PineTreeObject : public HarvestNode {
     HF_TYPE_BODY(PineTreeObject)
 public:
     PineTreeObject() { interactionType = InteractionKind::Felling; }
+    platform::Sprite* Icon() override { return icon.Get(); }
 
 protected:
     const char* Source() const override { return "Chop"; }
@@ -87,7 +99,8 @@ HF_TYPE(CuttingObject, "Survival.Interactables.CuttingObject", HF_BASES(HarvestN
 HF_RECORD_DERIVED(CuttingObject, HarvestNode)
 
 // A stone: "Mining", 2 units by default, a position shake; the whole node goes
-// at once. Without the game core's experience it logs "Init Went Wrong".
+// at once, leaving its replacement (rubble) where it stood. Without the game
+// core's experience it logs "Init Went Wrong".
 class MiningObject : public HarvestNode {
     HF_TYPE_BODY(MiningObject)
 public:
@@ -95,6 +108,10 @@ public:
         itemCount = 2;
         interactionType = InteractionKind::Mining;
     }
+    platform::Sprite* Icon() override { return icon.Get(); }
+
+    // Made at the stone's position and rotation when it gives way (optional).
+    platform::WeakRef<platform::Prefab> replacementTemplate;
 
 protected:
     const char* Source() const override { return "Mining"; }
@@ -103,6 +120,6 @@ protected:
     void GiveWay() override;
 };
 HF_TYPE(MiningObject, "Survival.Interactables.MiningObject", HF_BASES(HarvestNode), .module = "Game")
-HF_RECORD_DERIVED(MiningObject, HarvestNode)
+HF_RECORD_DERIVED(MiningObject, HarvestNode, replacementTemplate)
 
 } // namespace game

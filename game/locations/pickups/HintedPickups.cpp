@@ -46,6 +46,7 @@ void PineLogPickUpObject::Interact() {
     InteractableObject::Interact();
     if (!usable || !IsAvailable()) return;
     GiveHint();
+    PlayPickupSoundOnce();
     if (!Take("Pickup", true)) return;
     NotifyInteracted();
     Remove(1.0f);
@@ -92,6 +93,7 @@ void YuccaObject::Interact() {
     if (!usable || !IsAvailable()) return;
     const bool done = TakeWithSeed(false);
     GiveHint();
+    PlayPickupSoundOnce();
     if (!done) return;
     NotifyInteracted();
     Remove(1.0f);

@@ -23,7 +23,9 @@ void BushObject::Awake() {
 void BushObject::Interact() {
     InteractableObject::Interact();
     if (!usable || !IsAvailable()) return;
-    if (!Take("Pickup", false)) return;
+    const bool done = Take("Pickup", false);
+    if (Yield().Started()) PlayPickupSoundOnce();
+    if (!done) return;
     if (platform::GameObject* unpicked = unpickedModel.Get()) unpicked->SetActive(false);
     if (platform::GameObject* picked = pickedModel.Get()) picked->SetActive(true);
     MarkSpent();

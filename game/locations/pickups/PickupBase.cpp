@@ -2,8 +2,10 @@
 
 #include "game/core/manager/GameManagerExperienceController.h"
 #include "game/items/grants/ItemGrantService.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
+#include "ui/audio/VolumeController.h"
 
 namespace game {
 
@@ -16,6 +18,13 @@ void PickupBase::AddExperienceOnce() {
     if (experiencePaid_) return;
     experiencePaid_ = true;
     if (GameManagerExperienceController* controller = Experience()) controller->AddExperience(experience);
+}
+
+void PickupBase::PlayPickupSoundOnce() {
+    if (soundPlayed_) return;
+    soundPlayed_ = true;
+    if (platform::AudioClip* clip = pickupSound.Get())
+        platform::AudioSource::PlayClipAtPoint(*clip, GetTransform().Position(), audio::VolumeController::CurrentSoundVolume());
 }
 
 bool PickupBase::Take(const std::string& source, bool experienceFirst) {

@@ -10,8 +10,10 @@
 
 #include "game/locations/interactables/InteractableObject.h"
 #include "game/locations/interactables/ItemYield.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/codec/Record.h"
 #include "platform/runtime/TypeInfo.h"
+#include "platform/runtime/WeakRef.h"
 
 namespace game {
 
@@ -21,6 +23,8 @@ public:
     std::int32_t experience = 10;
     std::uint32_t itemCount = 2;
     std::uint32_t itemId = 0;
+    // Played once, at the first use, where the pickup lies (kinds that have one).
+    platform::WeakRef<platform::AudioClip> pickupSound;
 
     bool IsAvailable() override;
     const ItemYield& Yield() const { return yield_; }
@@ -30,6 +34,8 @@ protected:
     // Experience (once) and the items; true once nothing is owed.
     bool Take(const std::string& source, bool experienceFirst);
     void AddExperienceOnce();
+    // The pickup sound at the sound-effects volume, once per pickup.
+    void PlayPickupSoundOnce();
     // Unusable; removed after the delay (game time).
     void Remove(float delay);
     void SetTaken() { taken_ = true; }
@@ -37,9 +43,10 @@ protected:
 private:
     ItemYield yield_;
     bool experiencePaid_ = false;
+    bool soundPlayed_ = false;
     bool taken_ = false;
 };
 HF_TYPE(PickupBase, "Survival.Interactables.PickupBase", HF_BASES(InteractableObject), .module = "Game")
-HF_RECORD_DERIVED(PickupBase, InteractableObject, experience, itemCount, itemId)
+HF_RECORD_DERIVED(PickupBase, InteractableObject, experience, itemCount, itemId, pickupSound)
 
 } // namespace game

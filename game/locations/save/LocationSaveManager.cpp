@@ -216,7 +216,11 @@ std::optional<SaveObject> LocationSaveManager::BuildRecord(platform::GameObject&
 
     if (std::optional<std::int32_t> tier = access_->Tier(object)) record.Tier = *tier;
 
-    if (container && access_->HasContainerInteractable(object)) {
+    // A living creature's loot waits, hidden and empty, until it dies: it is
+    // not the creature's container (an empty one would drop the creature's
+    // record, and the loot's corpse name would make the creature a corpse).
+    const bool livingCreature = record.Type == SaveObjectType::Enemy && character;
+    if (container && !livingCreature && access_->HasContainerInteractable(object)) {
         record.UniqueId = container->UniqueName();
         record.HackPrice = container->HackPrice();
         record.IsDynamic = container->IsDynamic();
@@ -275,7 +279,10 @@ void LocationSaveManager::CollectSceneObjects() {
     for (const std::string_view tag : GameManagerSceneController::kSaveTags)
         for (platform::GameObject* object : platform::GameObject::FindGameObjectsWithTag(tag)) {
             if (object->IsDestroyFlagged()) continue;
-            if (std::shared_ptr<ISavedContainer> container = access_->Container(*object);
+            // A living creature goes (its record makes it again), whatever its
+            // hidden loot holds.
+            const bool livingCreature = tag == "Enemy" && access_->Character(*object);
+            if (std::shared_ptr<ISavedContainer> container = livingCreature ? nullptr : access_->Container(*object);
                 container && !container->IsDynamic()) {
                 container->RestoreItems(container->CellCount(), {});
                 sceneContainers_.push_back({object, std::move(container)});
@@ -376,7 +383,9 @@ void LocationSaveManager::RestoreObject(const SaveObject& record) {
     const bool lootWithNpc = IsLootWithNpc(record, character);
     platform::GameObject* containerHolder = object;
     if (lootWithNpc && character->LootObject()) containerHolder = character->LootObject();
-    if (std::shared_ptr<ISavedContainer> container = access_->Container(*containerHolder))
+    // A living creature keeps the loot its template gives it (see BuildRecord).
+    const bool livingCreature = record.Type == SaveObjectType::Enemy && character;
+    if (std::shared_ptr<ISavedContainer> container = livingCreature ? nullptr : access_->Container(*containerHolder))
         ReadContainer(record, *container);
 
     if (record.Tier != -1) access_->ApplyTier(*object, record.Tier);

@@ -18,6 +18,7 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/scene/SmallComponentsTest.cpp
   game/locations/ForestTriggerTest.cpp
   game/locations/ForestToolWearTest.cpp
+  game/locations/ForestHarvestFeedbackTest.cpp
   # Exits and the start scene's choice.
   game/locations/exits/LocationExitTest.cpp
   game/locations/loader/LevelLoaderTest.cpp
@@ -33,6 +34,7 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/ToolStrikeTest.cpp
   # Saving and restoring a location.
   game/locations/save/LocationKillTest.cpp
+  game/locations/save/ForestLootTest.cpp
   game/locations/save/LocationRecordTest.cpp
   game/locations/save/LocationSaveManagerTest.cpp
   game/locations/save/SaveConservationTest.cpp

@@ -14,11 +14,13 @@
 #include "game/items/InventoryManager.h"
 #include "game/items/records/PlayerEventRecords.h"
 #include "game/locations/root/LocationSettings.h"
+#include "game/locations/save/LocationSaveManager.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/player/death/PlayerDeathController.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Object.h"
+#include "platform/runtime/WeakRef.h"
 #include "tests/game/BootedGame.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
@@ -36,6 +38,23 @@ inline bool EnterForest(gametest::BootedGame& game) {
                    game::PlayerMainCharacterController::Instance() && game::PlayerDeathController::Instance();
         },
         120);
+}
+
+// Saves the forest, loads it again and waits for the new visit's restore.
+inline bool RevisitForest(gametest::BootedGame& game) {
+    game::LocationSaveManager* before = game::LocationSaveManager::Instance();
+    if (!before) return false;
+    before->SaveLocation("");
+    const platform::WeakRef<game::LocationSaveManager> old(before);
+    platform::SceneManager::LoadScene("Level02");
+    const bool loaded = game.Engine().RunUntil(
+        [&old] {
+            auto* saves = game::LocationSaveManager::Instance();
+            return !old.Get() && saves && saves->IsLoaded() && game::LocationSettings::Instance();
+        },
+        120);
+    game.Engine().StepFrames(2);
+    return loaded;
 }
 
 // The bus records, in order, as "Kind:value" texts.
