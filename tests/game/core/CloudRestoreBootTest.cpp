@@ -27,6 +27,7 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/prefs/SqlitePreferences.h"
+#include "platform/runtime/DeviceClock.h"
 #include "services/cloud/CloudController.h"
 #include "tests/game/BootedGame.h"
 #include "tests/game/KilledChild.h"
@@ -93,6 +94,9 @@ std::optional<int> StoredProbe(const std::filesystem::path& dataDir) {
 }
 
 TEST(CloudRestoreBoot, ARestoredSnapshotIsTheLiveStateAndSurvivesAKillAfterTheSavePoint) {
+    // The devices' dates are set, not waited for.
+    platform::ScopedDeviceClock clock(platform::TimeSpan(0),
+                                      platform::DateTime(2026, 3, 1, 12, 0, 0, platform::DateTimeKind::Utc));
     // Side by side, the two data folders share one saved-games folder.
     platform::testing::TemporaryFolder folder;
     const auto deviceA = folder.Path() / "a";
@@ -112,9 +116,10 @@ TEST(CloudRestoreBoot, ARestoredSnapshotIsTheLiveStateAndSurvivesAKillAfterTheSa
         run.Engine().Step();
         run.Engine().Quit();
     }
-    // A's change time is kept to the whole second, rounded up: B's snapshot
-    // comes at least a second later, as it would between two devices.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    // A's change time is kept to the whole second, rounded up, and a run's
+    // trusted time moves on with its frames, ahead of the wall clock: B's
+    // snapshot comes an hour later, as it would between two devices.
+    platform::DeviceClock::Advance(platform::TimeSpan::FromHours(1));
     {  // B restores A's snapshot on request, changes the probe and saves to the cloud.
         BootedGame run(deviceB);
         ASSERT_TRUE(ReachHome(run));
@@ -132,7 +137,7 @@ TEST(CloudRestoreBoot, ARestoredSnapshotIsTheLiveStateAndSurvivesAKillAfterTheSa
     }
     // A again a while later, connected and older than the cloud: the start-up
     // sync restores 7. The state A's start rewrites unchanged is no change of A's.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    platform::DeviceClock::Advance(platform::TimeSpan::FromHours(1));
     const KilledChild child = RunChildAndKill([&](int reportFd) { RestoreAndSave(deviceA, reportFd); });
     ASSERT_TRUE(child.killed);
     EXPECT_EQ(child.report, '7') << "the start scene's live state after the restore";

@@ -75,7 +75,11 @@ TEST_F(Cipher, BadInputRaisesAClearError) {
     EXPECT_THROW(StringCipher::DecryptRijndael("@@@@", key_, iv_), platform::FormatError);
     EXPECT_THROW(StringCipher::EncryptRijndael("x", shortKey, iv_), platform::CryptographicError);
     EXPECT_THROW(StringCipher::DecryptRijndael(sealed, key_, shortKey), platform::CryptographicError);
-    EXPECT_THROW(StringCipher::DecryptRijndael(platform::Base64::Encode(std::vector<std::byte>(32)), key_, iv_),
+    // A whole block that decrypts to no padding. Under a fixed key: under a random
+    // one, one block in about 256 decrypts to a valid padding by chance.
+    const std::string fixedKey = platform::Base64::Encode(std::vector<std::byte>(32, std::byte{0x11}));
+    const std::string fixedIv = platform::Base64::Encode(std::vector<std::byte>(32, std::byte{0x22}));
+    EXPECT_THROW(StringCipher::DecryptRijndael(platform::Base64::Encode(std::vector<std::byte>(32)), fixedKey, fixedIv),
                  platform::CryptographicError);
 
     game::WebServerSettings unset;  // the shipped settings hold no key piece
