@@ -40,6 +40,7 @@
 #include "platform/nav/NavMesh.h"
 #include "platform/runtime/Log.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/app/Level02Options.h"
 
 namespace {
 
@@ -150,10 +151,7 @@ TEST(CampAndLaboratoryScenes, FreshVisitLoadsCleanWithTierTablesAndWalkableWays)
         platform::MemoryLogSink log;
         platform::ScopedLogSink capture(log, true);
         platform::testing::TemporaryFolder data;
-        hollowfield::AppOptions options;
-        options.headless = true;
-        options.contentDir = HF_CONTENT_DIR;
-        options.scene = c.scene;
+        hollowfield::AppOptions options = apptest::SceneOptions(c.scene);
         options.frames = 60;
         Findings found;
         ASSERT_EQ(hollowfield::RunGame(options, data.Path(), [&] {
@@ -206,10 +204,7 @@ TEST(CampAndLaboratoryScenes, TheTripsLootReachesHomeAndARevisitFindsTheCrateSpe
     for (const TripCase& c : cases) {
         SCOPED_TRACE(c.scene);
         platform::testing::TemporaryFolder data;
-        hollowfield::AppOptions options;
-        options.headless = true;
-        options.contentDir = HF_CONTENT_DIR;
-        options.scene = c.scene;
+        hollowfield::AppOptions options = apptest::SceneOptions(c.scene);
         options.play = std::filesystem::path(HF_TEST_DATA_DIR) / "locations" / (std::string(c.scene) + "Trip.play");
 
         Counts rolled, untouched, before, home;

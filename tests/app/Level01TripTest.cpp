@@ -20,6 +20,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/app/Level02Options.h"
 
 namespace {
 
@@ -49,10 +50,7 @@ TEST(Level01Trip, TheRunSpendsEnergyTheCrateEndsInTheBagAndTheRoadLeadsBackToThe
     platform::MemoryLogSink log;
     platform::ScopedLogSink capture(log, true);
     platform::testing::TemporaryFolder data;
-    hollowfield::AppOptions options;
-    options.headless = true;
-    options.contentDir = HF_CONTENT_DIR;
-    options.scene = "Locations";
+    hollowfield::AppOptions options = apptest::SceneOptions("Locations");
     options.play = std::filesystem::path(HF_TEST_DATA_DIR) / "locations" / "Level01Trip.play";
 
     // The run's price leaves the energy in one frame; it grows back slowly during the run.

@@ -16,6 +16,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/app/Level02Options.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ TEST(Level02Spawn, EveryEntrySpawnsOnceAtThePlayersTier) {
     platform::ScopedLogSink capture(log, true);
     platform::testing::TemporaryFolder data;
 
-    hollowfield::AppOptions options;
-    options.headless = true;
-    options.contentDir = HF_CONTENT_DIR;
-    options.scene = "Level02";
+    hollowfield::AppOptions options = apptest::SceneOptions("Level02");
     options.frames = 60;
     std::vector<std::string> tieredStats;
     const int code = hollowfield::RunGame(options, data.Path(), [&] {

@@ -32,6 +32,7 @@
 #include "platform/runtime/Log.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "ui/general/UiControllersLocator.h"
+#include "tests/app/Level02Options.h"
 
 namespace {
 
@@ -130,10 +131,7 @@ TEST(NeighbourAndLowerFloor, EachLoadsCleanWithItsTiersAndWalkableWays) {
         platform::MemoryLogSink log;
         platform::ScopedLogSink capture(log, true);
         platform::testing::TemporaryFolder data;
-        hollowfield::AppOptions options;
-        options.headless = true;
-        options.contentDir = HF_CONTENT_DIR;
-        options.scene = c.scene;
+        hollowfield::AppOptions options = apptest::SceneOptions(c.scene);
         options.frames = 60;
         std::optional<Seen> seen;
         ASSERT_EQ(hollowfield::RunGame(options, data.Path(), [&] {
@@ -168,10 +166,7 @@ TEST(NeighbourAndLowerFloor, ARevisitFindsTheEmptiedContainerEmpty) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
         platform::testing::TemporaryFolder data;
-        hollowfield::AppOptions options;
-        options.headless = true;
-        options.contentDir = HF_CONTENT_DIR;
-        options.scene = c.scene;
+        hollowfield::AppOptions options = apptest::SceneOptions(c.scene);
         options.frames = 40;
         auto find = [&]() -> game::BoxTrigger* {
             for (game::BoxTrigger* box : platform::FindObjectsOfType<game::BoxTrigger>(true))

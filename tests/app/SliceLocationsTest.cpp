@@ -21,6 +21,7 @@
 #include "platform/runtime/Log.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "screens/hud/MapExitButton.h"
+#include "tests/app/Level02Options.h"
 
 namespace {
 
@@ -37,10 +38,7 @@ TEST(SliceLocations, EachLocationLoadsWithItsCratesCreaturesNodesAndWayOut) {
         platform::MemoryLogSink log;
         platform::ScopedLogSink capture(log, true);
         platform::testing::TemporaryFolder data;
-        hollowfield::AppOptions options;
-        options.headless = true;
-        options.contentDir = HF_CONTENT_DIR;
-        options.scene = c.scene;
+        hollowfield::AppOptions options = apptest::SceneOptions(c.scene);
         options.frames = 90;
         std::size_t filledBoxes = 0, creatures = 0, nodes = 0, exits = 0;
         bool loaded = false;
