@@ -22,6 +22,7 @@
 #include "platform/runtime/Object.h"
 #include "platform/runtime/WeakRef.h"
 #include "tests/game/BootedGame.h"
+#include "tests/game/locations/EnterLocation.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace playertest {
@@ -45,16 +46,7 @@ inline bool RevisitForest(gametest::BootedGame& game) {
     game::LocationSaveManager* before = game::LocationSaveManager::Instance();
     if (!before) return false;
     before->SaveLocation("");
-    const platform::WeakRef<game::LocationSaveManager> old(before);
-    platform::SceneManager::LoadScene("Level02");
-    const bool loaded = game.Engine().RunUntil(
-        [&old] {
-            auto* saves = game::LocationSaveManager::Instance();
-            return !old.Get() && saves && saves->IsLoaded() && game::LocationSettings::Instance();
-        },
-        120);
-    game.Engine().StepFrames(2);
-    return loaded;
+    return gametest::EnterLocation(game, "Level02", 2);
 }
 
 // The bus records, in order, as "Kind:value" texts.

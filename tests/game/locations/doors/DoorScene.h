@@ -26,6 +26,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/nav/NavMeshObstacle.h"
 #include "tests/game/BootedGame.h"
+#include "tests/game/locations/EnterLocation.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace doorstest {
@@ -96,17 +97,7 @@ public:
     // Loads the scene again: a fresh visit, or a revisit once the location was saved.
     bool Enter() {
         Unsubscribe();
-        // The visit before goes first: its root and saver still answer until it unloads.
-        const platform::WeakRef<game::LocationSettings> before(game::LocationSettings::Instance());
-        platform::SceneManager::LoadScene(scene_);
-        const bool loaded = game_.Engine().RunUntil(
-            [this, before] {
-                auto* saves = game::LocationSaveManager::Instance();
-                return !before.Get() && platform::SceneManager::GetActiveScene().name == scene_ &&
-                       game::LocationSettings::Instance() && saves && saves->IsLoaded();
-            },
-            120);
-        game_.Engine().StepFrames(3);
+        const bool loaded = gametest::EnterLocation(game_, scene_);
         if (framework::EventManager* bus = game::InteractableObject::Bus()) {
             bus->Subscribe<game::TriggerUsedEvent>(&uses, &UsedLog::OnUsed);
             subscribed_ = bus;

@@ -26,6 +26,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/nav/NavMesh.h"
 #include "tests/game/BootedGame.h"
+#include "tests/game/locations/EnterLocation.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {
@@ -65,19 +66,7 @@ public:
     bool Started() const { return started_; }
     platform::Engine& Engine() { return game_.Engine(); }
 
-    bool Enter() {
-        const platform::WeakRef<game::LocationSettings> before(game::LocationSettings::Instance());
-        platform::SceneManager::LoadScene(scene_);
-        const bool loaded = game_.Engine().RunUntil(
-            [this, before] {
-                auto* saves = game::LocationSaveManager::Instance();
-                return !before.Get() && platform::SceneManager::GetActiveScene().name == scene_ &&
-                       game::LocationSettings::Instance() && saves && saves->IsLoaded();
-            },
-            120);
-        game_.Engine().StepFrames(3);
-        return loaded;
-    }
+    bool Enter() { return gametest::EnterLocation(game_, scene_); }
 
     // Writes the location as leaving it does, then enters again.
     bool Revisit() {
