@@ -39,8 +39,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/runtime/Log.h"
+#include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
-#include "tests/app/Level02Options.h"
 
 namespace {
 

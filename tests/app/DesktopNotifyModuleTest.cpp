@@ -12,6 +12,7 @@
 #include "platform/device/detail/DesktopNotifyModule.h"
 #include "platform/runtime/Log.h"
 #include "tests/app/LoadedLibraries.h"
+#include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {
@@ -27,9 +28,7 @@ enum ChildStatus { kPassed = 0, kLoadedBefore = 2, kHeadlessFailed, kHeadlessLoa
 int RunsInChild() {
     if (DbusLoaded()) return kLoadedBefore;
     TemporaryFolder data;
-    hollowfield::AppOptions options;
-    options.headless = true;
-    options.contentDir = HF_CONTENT_DIR;
+    hollowfield::AppOptions options = apptest::StartOptions();
     options.frames = 1;
     if (hollowfield::RunGame(options, data.Path()) != 0) return kHeadlessFailed;
     if (DbusLoaded() || NotifyModuleLoaded()) return kHeadlessLoaded;

@@ -18,9 +18,10 @@
 
 #include "app/GameRun.h"
 #include "platform/render/RenderModule.h"
-#include "platform/runtime/ProgramModule.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/ProgramModule.h"
 #include "tests/app/LoadedLibraries.h"
+#include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "tests/platform/runtime/UnusableModuleFiles.h"
 
@@ -38,9 +39,7 @@ enum ChildStatus { kPassed = 0, kLoadedBefore = 2, kHeadlessFailed, kHeadlessLoa
 int RunsInChild() {
     if (WindowLibrariesLoaded()) return kLoadedBefore;
     TemporaryFolder data;
-    hollowfield::AppOptions options;
-    options.headless = true;
-    options.contentDir = HF_CONTENT_DIR;
+    hollowfield::AppOptions options = apptest::StartOptions();
     options.frames = 2;
     if (hollowfield::RunGame(options, data.Path()) != 0) return kHeadlessFailed;
     if (WindowLibrariesLoaded()) return kHeadlessLoaded;

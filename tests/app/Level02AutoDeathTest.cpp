@@ -14,11 +14,11 @@
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/locations/hud/LocationSceneController.h"
 #include "game/player/PlayerMainCharacterController.h"
-#include "platform/audio/AudioSource.h"
 #include "game/player/PlayerMovementController.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
-#include "tests/app/Level02Options.h"
+#include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {

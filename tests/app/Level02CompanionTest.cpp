@@ -19,11 +19,11 @@
 #include "game/player/PlayerMainCharacterController.h"
 #include "game/player/hud/FloatingTextController.h"
 #include "game/player/hud/FloatingTextMy.h"
-#include "platform/ui/widgets/Text.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
-#include "tests/app/Level02Options.h"
+#include "platform/ui/widgets/Text.h"
+#include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {

@@ -11,22 +11,22 @@
 #include <vector>
 
 #include "app/GameRun.h"
+#include "game/actors/character/EnemyCharacter.h"
+#include "game/actors/spawning/MobSpawner.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerStatsController.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/equipment/EquipmentSlotKind.h"
 #include "game/items/kinds/EquippableInventoryItem.h"
-#include "game/actors/character/EnemyCharacter.h"
-#include "game/actors/spawning/MobSpawner.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "platform/audio/AudioLog.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
-#include "screens/hud/enemy/EnemyHealthBarView.h"
 #include "platform/ui/widgets/Text.h"
-#include "tests/app/Level02Options.h"
+#include "screens/hud/enemy/EnemyHealthBarView.h"
+#include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {

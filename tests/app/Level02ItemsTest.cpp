@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "app/GameRun.h"
+#include "game/crafting/description/ItemDescriptionController.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemController.h"
 #include "game/items/ItemWorld.h"
 #include "game/items/collections/ICollectionItem.h"
 #include "game/items/collections/ItemCollectionBase.h"
-#include "game/crafting/description/ItemDescriptionController.h"
 #include "game/items/triggers/AdvancedTrigger.h"
 #include "game/loot/BoxTrigger.h"
 #include "platform/engine/GameObject.h"
@@ -27,14 +27,14 @@
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 #include "screens/inventory/description/EffectDescriptorView.h"
 #include "screens/inventory/description/ItemDescriptorStatsAndEffectsUIController.h"
 #include "screens/inventory/description/ItemDescriptorWhereFindUIController.h"
 #include "screens/inventory/description/StatsBigDescriptorView.h"
 #include "screens/inventory/description/WhereToFindView.h"
-#include "platform/ui/widgets/Image.h"
-#include "platform/ui/widgets/Text.h"
-#include "tests/app/Level02Options.h"
+#include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/runtime/Log.h"
 #include "screens/inventory/slots/ItemCollectionSlotUI.h"
 #include "screens/inventory/slots/ItemCollectionView.h"
-#include "tests/app/Level02Options.h"
+#include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
+#include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
-#include "tests/app/Level02Options.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
-#include "tests/app/Level02Options.h"
 #include "screens/hud/MovementJoystick.h"
+#include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include "platform/physics/PhysicsRegistration.h"
 #include "platform/runtime/Log.h"
 #include "tests/app/LoadedLibraries.h"
+#include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "tests/platform/runtime/UnusableModuleFiles.h"
 
@@ -38,9 +39,7 @@ enum ChildStatus { kPassed = 0, kLoadedBefore = 2, kHeadlessFailed, kHeadlessLoa
 int RunsInChild() {
     if (DetourLoaded()) return kLoadedBefore;
     TemporaryFolder data;
-    hollowfield::AppOptions options;
-    options.headless = true;
-    options.contentDir = HF_CONTENT_DIR;
+    hollowfield::AppOptions options = apptest::StartOptions();
     options.frames = 1;
     if (hollowfield::RunGame(options, data.Path()) != 0) return kHeadlessFailed;
     if (DetourLoaded()) return kHeadlessLoaded;

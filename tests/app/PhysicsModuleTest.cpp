@@ -25,6 +25,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/ProgramModule.h"
 #include "tests/app/LoadedLibraries.h"
+#include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "tests/platform/runtime/UnusableModuleFiles.h"
 
@@ -42,9 +43,7 @@ enum ChildStatus { kPassed = 0, kLoadedBefore = 2, kHeadlessFailed, kHeadlessLoa
 int RunsInChild() {
     if (BulletLoaded()) return kLoadedBefore;
     TemporaryFolder data;
-    hollowfield::AppOptions options;
-    options.headless = true;
-    options.contentDir = HF_CONTENT_DIR;
+    hollowfield::AppOptions options = apptest::StartOptions();
     options.frames = 1;
     if (hollowfield::RunGame(options, data.Path()) != 0) return kHeadlessFailed;
     if (BulletLoaded()) return kHeadlessLoaded;

@@ -19,9 +19,9 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
-#include "tests/platform/prefs/TemporaryFolder.h"
 #include "screens/hud/MapExitButton.h"
-#include "tests/app/Level02Options.h"
+#include "tests/app/RunOptions.h"
+#include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {
 

@@ -1,0 +1,28 @@
+#pragma once
+// Headless runs of the shipped game from the shipped content: of the start
+// scene alone, of a scene after it, or of the forest location; each test adds
+// its frames or its play script.
+
+#include <string>
+
+#include "app/GameRun.h"
+
+namespace apptest {
+
+// The start scene alone.
+inline hollowfield::AppOptions StartOptions() {
+    hollowfield::AppOptions options;
+    options.headless = true;
+    options.contentDir = HF_CONTENT_DIR;
+    return options;
+}
+
+inline hollowfield::AppOptions SceneOptions(std::string scene) {
+    hollowfield::AppOptions options = StartOptions();
+    options.scene = std::move(scene);
+    return options;
+}
+
+inline hollowfield::AppOptions Level02Options() { return SceneOptions("Level02"); }
+
+} // namespace apptest
