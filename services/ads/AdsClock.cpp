@@ -37,6 +37,7 @@ public:
             double due;
             platform::TaskCompletionSource<void> source;
             platform::Connection frame;
+            platform::Connection end;
             platform::CancellationRegistration cancel;
         };
         auto wait = std::make_shared<Wait>();
@@ -47,14 +48,26 @@ public:
             if (RealtimeSinceStartup() + 1e-9 < wait->due) return;
             wait->cancel.Unregister();
             wait->frame.Disconnect();
+            wait->end.Disconnect();
             wait->source.TrySetResult();
         });
         std::weak_ptr<Wait> weak = wait;
+        // No frame comes once the game ends: the wait is canceled then, so its
+        // awaiter ends instead of staying suspended for ever.
+        wait->end = GameEngineEventListener::SharedOnEnd().Connect([weak] {
+            auto held = weak.lock();
+            if (!held) return;
+            held->cancel.Unregister();
+            held->frame.Disconnect();
+            held->end.Disconnect();
+            held->source.TrySetCanceled();
+        });
         wait->cancel = token.Register([weak] {
             GameEngineEventListener::RunOnMainThread([weak] {
                 auto held = weak.lock();
                 if (!held) return;
                 held->frame.Disconnect();
+                held->end.Disconnect();
                 held->source.TrySetCanceled();
             });
         });

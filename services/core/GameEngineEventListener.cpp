@@ -49,6 +49,11 @@ platform::Event<bool>& GameEngineEventListener::SharedOnPause() {
     return event;
 }
 
+platform::Event<>& GameEngineEventListener::SharedOnEnd() {
+    static platform::Event<> event{platform::EventErrorPolicy::LogAndContinue};
+    return event;
+}
+
 bool GameEngineEventListener::IsTheInstance() const {
     auto* engine = platform::Engine::CurrentOrNull();
     return engine && engine->Instance<GameEngineEventListener>() == this;
@@ -63,7 +68,9 @@ void GameEngineEventListener::OnApplicationPause(bool paused) {
 }
 
 void GameEngineEventListener::OnDestroy() {
-    if (IsTheInstance()) platform::Engine::Current().SetInstance<GameEngineEventListener>(nullptr);
+    if (!IsTheInstance()) return;
+    platform::Engine::Current().SetInstance<GameEngineEventListener>(nullptr);
+    SharedOnEnd().Invoke();
 }
 
 } // namespace services

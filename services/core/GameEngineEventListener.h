@@ -49,6 +49,9 @@ public:
     // The same events without a listener at hand.
     static platform::Event<>& SharedOnUpdate();
     static platform::Event<bool>& SharedOnPause();
+    // Raised when the engine's listener goes (the game ends): no frame comes
+    // after it, so what waits for frames ends here.
+    static platform::Event<>& SharedOnEnd();
 
     void Update() override;
     void OnApplicationPause(bool paused) override;

@@ -33,6 +33,8 @@ platform::Task<void> RequestFromService(services::AdvertisementManager* ads, std
     try {
         const services::AdRequestOutcome outcome = co_await ads->Request(placementId);
         result = outcome.Data.Result;
+    } catch (const platform::OperationCanceledError&) {
+        // The game ended while the ad showed: no fault of the request.
     } catch (const std::exception& error) {
         platform::Log::Error(tag + "The ad request of '" + placementId + "' failed: " + error.what());
     }

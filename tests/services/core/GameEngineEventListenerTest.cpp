@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "services/ads/AdsClock.h"
 #include "services/core/GameEngineEventListener.h"
 #include "platform/engine/ObjectApi.h"
 #include "tests/platform/engine/TestWorld.h"
@@ -87,6 +88,33 @@ TEST_F(GameEngineEventListenerTest, TicksEveryFrameAndSurvivesAFaultyListener) {
     EXPECT_EQ(ticks, ticksWithout + 2);
     engine.SetPaused(false);
     EXPECT_FALSE(paused);
+}
+
+// No frame comes once the listener goes with the game: a wait on the engine's
+// ads clock ends canceled then, so its awaiter is not left suspended (and
+// leaked) at exit. A wait that came due earlier stays a success.
+TEST_F(GameEngineEventListenerTest, TheGamesEndCancelsTheEngineClocksPendingWaits) {
+    GameEngineEventListener& listener = GameEngineEventListener::Instance();
+    platform::Task<void> due = AdsClock::Engine().Delay(0.01);
+    platform::Task<void> pending = AdsClock::Engine().Delay(3600);
+    int ended = 0;
+    auto awaiter = [](platform::Task<void> wait, int& count) -> platform::Task<void> {
+        try {
+            co_await wait;
+        } catch (const platform::OperationCanceledError&) {
+            ++count;
+        }
+    };
+    platform::Task<void> awaiting = awaiter(pending, ended);
+    Step(3);
+    EXPECT_TRUE(due.IsCompletedSuccessfully());
+    EXPECT_FALSE(pending.IsCompleted());
+
+    platform::DestroyImmediate(listener.GetGameObject());
+    EXPECT_TRUE(pending.IsCanceled());
+    EXPECT_TRUE(awaiting.IsCompletedSuccessfully());
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(due.IsCompletedSuccessfully());
 }
 
 } // namespace
