@@ -83,6 +83,16 @@ private:
     platform::Engine engine_;
 };
 
+// Starts the run and steps until the home location, the first scene of a new
+// game, runs; false when either takes too long.
+inline bool ReachHome(BootedGame& game) {
+    if (!game.StartUp(true)) return false;
+    if (!game.Engine().RunUntil([] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 120))
+        return false;
+    game.Engine().StepFrames(2);
+    return true;
+}
+
 // Fails the test for every error the run logged.
 inline void ExpectNoErrors(const platform::MemoryLogSink& log) {
     for (const auto& entry : log.Errors()) ADD_FAILURE() << "unexpected error: " << entry.message;

@@ -41,7 +41,7 @@ constexpr const char* kProbe = "CloudRestoreProbe";
 
 // The home is running once the start-up has ended, the cloud's start-up sync
 // with it, and the home location has said it is ready.
-bool ReachHome(BootedGame& run) {
+bool ReachSyncedHome(BootedGame& run) {
     const auto ready = [&run] {
         for (const auto& entry : run.log.Entries())
             if (entry.message == "Location: LocationSceneReadyEvent published") return true;
@@ -81,7 +81,7 @@ std::optional<int> StoredProbe(const std::filesystem::path& dataDir) {
 [[noreturn]] void RestoreAndSave(const std::filesystem::path& dataDir, int reportFd) {
     char report = 'E';
     BootedGame run(dataDir);  // never closed: the kill ends it
-    if (ReachHome(run)) {
+    if (ReachSyncedHome(run)) {
         auto* cloud = platform::FindObjectOfType<services::CloudController>();
         // Restored, not uploaded: the sync loaded the newest snapshot, which is B's.
         if (cloud && cloud->LoadedSnapshot && !cloud->AppSnapshots.empty() &&
@@ -106,7 +106,7 @@ TEST(CloudRestoreBoot, ARestoredSnapshotIsTheLiveStateAndSurvivesAKillAfterTheSa
 
     {  // A's first run uploads its state and connects; then it changes the probe.
         BootedGame run(deviceA);
-        ASSERT_TRUE(ReachHome(run));
+        ASSERT_TRUE(ReachSyncedHome(run));
         auto* cloud = platform::FindObjectOfType<services::CloudController>();
         ASSERT_NE(cloud, nullptr);
         game::PrefsStore::SetInt(kProbe, 3);
@@ -122,7 +122,7 @@ TEST(CloudRestoreBoot, ARestoredSnapshotIsTheLiveStateAndSurvivesAKillAfterTheSa
     platform::DeviceClock::Advance(platform::TimeSpan::FromHours(1));
     {  // B restores A's snapshot on request, changes the probe and saves to the cloud.
         BootedGame run(deviceB);
-        ASSERT_TRUE(ReachHome(run));
+        ASSERT_TRUE(ReachSyncedHome(run));
         auto* cloud = platform::FindObjectOfType<services::CloudController>();
         ASSERT_NE(cloud, nullptr);
         const game::StateManagersRegistry* managersBefore = game::GameCore::Instance()->CoreManager();
@@ -144,7 +144,7 @@ TEST(CloudRestoreBoot, ARestoredSnapshotIsTheLiveStateAndSurvivesAKillAfterTheSa
     EXPECT_EQ(StoredProbe(deviceA), 7) << "the save point wrote the restored state";
     {  // And the next run of A keeps it.
         BootedGame run(deviceA);
-        ASSERT_TRUE(ReachHome(run));
+        ASSERT_TRUE(ReachSyncedHome(run));
         EXPECT_EQ(game::PrefsStore::GetInt(kProbe), 7);
         run.Engine().Quit();
     }

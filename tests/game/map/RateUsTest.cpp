@@ -21,7 +21,7 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/game/BootedGame.h"
-#include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/game/ShippedHome.h"
 
 namespace game {
 
@@ -42,14 +42,11 @@ namespace {
 constexpr const char* kReviewLink = "https://hollowfield.example.org/review";
 
 // The shipped game booted to the home location.
-class ShippedRateUs : public ::testing::Test {
+class ShippedRateUs : public gametest::ShippedHome {
 protected:
     void SetUp() override {
-        game_ = std::make_unique<gametest::BootedGame>(data_.Path());
-        ASSERT_TRUE(game_->StartUp(true));
-        ASSERT_TRUE(game_->Engine().RunUntil(
-            [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 120));
-        game_->Engine().StepFrames(2);
+        ShippedHome::SetUp();
+        if (HasFatalFailure()) return;
         controller_ = framework::ArchitectureCore::Instance()->GetControllersManager()->Get<RateUsController>();
         ASSERT_NE(controller_, nullptr) << "the start scene places the rate controller";
         model_ = controller_->GetModel();
@@ -62,15 +59,12 @@ protected:
         opened_ = controller_->Opened.Connect([this] { ++openings_; });
         urlsBefore_ = platform::Application::OpenedURLs().size();
     }
-    void TearDown() override { gametest::ExpectNoErrors(game_->log); }
 
     std::vector<std::string> NewUrls() const {
         const auto& all = platform::Application::OpenedURLs();
         return {all.begin() + static_cast<std::ptrdiff_t>(urlsBefore_), all.end()};
     }
 
-    platform::testing::TemporaryFolder data_;
-    std::unique_ptr<gametest::BootedGame> game_;
     RateUsController* controller_ = nullptr;
     RatePopupModel* model_ = nullptr;
     RateUsRecorder* recorder_ = nullptr;

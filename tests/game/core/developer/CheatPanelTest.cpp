@@ -28,7 +28,7 @@
 #include "platform/ui/widgets/InputField.h"
 #include "platform/ui/widgets/Text.h"
 #include "tests/game/BootedGame.h"
-#include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/game/ShippedHome.h"
 
 namespace coretest {
 namespace {
@@ -51,21 +51,15 @@ struct Progress {
     friend bool operator==(const Progress&, const Progress&) = default;
 };
 
-class HomeCheats : public ::testing::Test {
+class HomeCheats : public gametest::ShippedHome {
 protected:
     explicit HomeCheats(bool developer = true) : mode_(developer) {}
 
     void SetUp() override {
-        game_ = std::make_unique<gametest::BootedGame>(data_.Path());
-        ASSERT_TRUE(game_->StartUp(true));
-        ASSERT_TRUE(game_->Engine().RunUntil(
-            [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 120));
-        game_->Engine().StepFrames(2);
+        ShippedHome::SetUp();
+        if (HasFatalFailure()) return;
         for (game::CheatPanel* row : platform::FindObjectsOfType<game::CheatPanel>()) rows_[row->type] = row;
         Manager().Bus()->Subscribe<game::ICurrencyChangeEvent>(&changes_, &Changes::On);
-    }
-    void TearDown() override {
-        for (const auto& entry : game_->log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
     }
 
     static game::GameManager& Manager() { return *game::GameManager::Instance(); }
@@ -82,8 +76,6 @@ protected:
     bool Logged(const std::string& text) const { return game_->log.Contains(text); }
 
     game::ScopedDeveloperMode mode_;
-    platform::testing::TemporaryFolder data_;
-    std::unique_ptr<gametest::BootedGame> game_;
     std::map<CheatType, game::CheatPanel*> rows_;
     Changes changes_;
 };

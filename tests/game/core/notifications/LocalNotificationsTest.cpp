@@ -26,6 +26,7 @@
 #include "services/core/ServicesManager.h"
 #include "services/notifications/NotificationService.h"
 #include "tests/game/BootedGame.h"
+#include "tests/game/ShippedHome.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace coretest {
@@ -38,24 +39,18 @@ DateTime At(int day, int hour, int minute = 0) { return DateTime(2027, 3, day, h
 
 // The shipped game, booted to the home location (where the developer canvas
 // is), with the device clock frozen on a Monday morning.
-class ShippedNotifications : public ::testing::Test {
+class ShippedNotifications : public gametest::ShippedHome {
 protected:
     explicit ShippedNotifications(bool developer = false) : mode_(developer) {}
     void SetUp() override {
-        game_ = std::make_unique<gametest::BootedGame>(data_.Path());
-        ASSERT_TRUE(game_->StartUp(true));
-        ASSERT_TRUE(game_->Engine().RunUntil(
-            [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 120));
-        game_->Engine().StepFrames(2);
+        ShippedHome::SetUp();
+        if (HasFatalFailure()) return;
         controller_ = framework::ArchitectureCore::Instance()->GetControllersManager()->Get<game::LocalNotificationsController>();
         service_ = services::ServicesManager::Instance()->Get<services::NotificationService>();
     }
-    void TearDown() override { gametest::ExpectNoErrors(game_->log); }
 
     game::ScopedDeveloperMode mode_;
     platform::ScopedDeviceClock clock_{TimeSpan::Zero(), DateTime(2027, 3, 1, 9, 0, 0, platform::DateTimeKind::Utc)};
-    platform::testing::TemporaryFolder data_;
-    std::unique_ptr<gametest::BootedGame> game_;
     game::LocalNotificationsController* controller_ = nullptr;
     services::NotificationService* service_ = nullptr;
 };
@@ -249,12 +244,7 @@ TEST_F(ShippedNotifications, AFirstGameWithNoNameEndsWithAnEmptyNameAndTheTutori
 TEST(ShippedNotificationChannels, AreRegisteredOnceAndSurviveARestart) {
     platform::testing::TemporaryFolder data;
     platform::ScopedDeviceClock clock(TimeSpan::Zero(), DateTime(2027, 3, 1, 9, 0, 0, platform::DateTimeKind::Utc));
-    auto boot = [&](gametest::BootedGame& game) {
-        ASSERT_TRUE(game.StartUp(true));
-        ASSERT_TRUE(game.Engine().RunUntil(
-            [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 120));
-        game.Engine().StepFrames(2);
-    };
+    auto boot = [&](gametest::BootedGame& game) { ASSERT_TRUE(gametest::ReachHome(game)); };
     auto controller = [] {
         return framework::ArchitectureCore::Instance()->GetControllersManager()->Get<game::LocalNotificationsController>();
     };

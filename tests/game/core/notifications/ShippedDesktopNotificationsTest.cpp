@@ -34,9 +34,7 @@ TEST(ShippedDesktopNotifications, ADueNotificationShowsOnTheSessionBus) {
 
     platform::testing::TemporaryFolder data;
     gametest::BootedGame game(data.Path());
-    ASSERT_TRUE(game.StartUp(true));
-    ASSERT_TRUE(
-        game.Engine().RunUntil([] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 120));
+    ASSERT_TRUE(gametest::ReachHome(game));
     auto* controller =
         framework::ArchitectureCore::Instance()->GetControllersManager()->Get<game::LocalNotificationsController>();
     ASSERT_NE(controller, nullptr);

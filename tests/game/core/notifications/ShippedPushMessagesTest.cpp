@@ -18,7 +18,7 @@
 #include "services/notifications/PushController.h"
 #include "services/notifications/PushMessageReceiver.h"
 #include "tests/game/BootedGame.h"
-#include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/game/ShippedHome.h"
 
 namespace coretest {
 namespace {
@@ -40,25 +40,19 @@ private:
 
 // The shipped game booted to the home location, on a device clock three hours
 // ahead of UTC, frozen on a Monday at 20:00 local time.
-class ShippedPushMessages : public ::testing::Test {
+class ShippedPushMessages : public gametest::ShippedHome {
 protected:
     void SetUp() override {
-        game_ = std::make_unique<gametest::BootedGame>(data_.Path());
-        ASSERT_TRUE(game_->StartUp(true));
-        ASSERT_TRUE(game_->Engine().RunUntil(
-            [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 120));
-        game_->Engine().StepFrames(2);
+        ShippedHome::SetUp();
+        if (HasFatalFailure()) return;
         const auto controllers = platform::FindObjectsOfType<PushController>();
         ASSERT_EQ(controllers.size(), 1u) << "the start scene places one controller, kept across scenes";
         controller_ = controllers.front();
         receiver_ = platform::FindObjectOfType<services::PushMessageReceiver>();
         ASSERT_NE(receiver_, nullptr);
     }
-    void TearDown() override { gametest::ExpectNoErrors(game_->log); }
 
     platform::ScopedDeviceClock clock_{TimeSpan(3, 0, 0), DateTime(2027, 3, 1, 17, 0, 0, DateTimeKind::Utc)};
-    platform::testing::TemporaryFolder data_;
-    std::unique_ptr<gametest::BootedGame> game_;
     PushController* controller_ = nullptr;
     services::PushMessageReceiver* receiver_ = nullptr;
 };

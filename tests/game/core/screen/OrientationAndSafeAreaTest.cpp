@@ -13,7 +13,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "tests/game/BootedGame.h"
-#include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/game/ShippedHome.h"
 
 namespace coretest {
 namespace {
@@ -22,14 +22,11 @@ using game::ScreenOrientationKind;
 using platform::DeviceOrientation;
 using platform::Screen;
 
-class ShippedScreen : public ::testing::Test {
+class ShippedScreen : public gametest::ShippedHome {
 protected:
     void SetUp() override {
-        game_ = std::make_unique<gametest::BootedGame>(data_.Path());
-        ASSERT_TRUE(game_->StartUp(true));
-        ASSERT_TRUE(game_->Engine().RunUntil(
-            [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 120));
-        game_->Engine().StepFrames(2);
+        ShippedHome::SetUp();
+        if (HasFatalFailure()) return;
         tracker_ = game::OrientationTracker::Instance();
         ASSERT_NE(tracker_, nullptr);
         changes_ = tracker_->OnChangeOrientation().Connect([this] { ++heard_; });
@@ -37,15 +34,12 @@ protected:
                          &Screen::SetAutorotateToLandscapeLeft, &Screen::SetAutorotateToLandscapeRight})
             set(true);
     }
-    void TearDown() override { gametest::ExpectNoErrors(game_->log); }
 
     void Turn(DeviceOrientation device) {
         Screen::SetDeviceOrientation(device);
         game_->Engine().StepFrames(2);
     }
 
-    platform::testing::TemporaryFolder data_;
-    std::unique_ptr<gametest::BootedGame> game_;
     game::OrientationTracker* tracker_ = nullptr;
     platform::Connection changes_;
     int heard_ = 0;

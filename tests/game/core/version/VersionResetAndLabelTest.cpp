@@ -14,24 +14,13 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/widgets/Text.h"
 #include "tests/game/BootedGame.h"
-#include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/game/ShippedHome.h"
 
 namespace coretest {
 namespace {
 
-class ShippedVersion : public ::testing::Test {
-protected:
-    void SetUp() override {
-        game_ = std::make_unique<gametest::BootedGame>(data_.Path());
-        ASSERT_TRUE(game_->StartUp(true));
-        ASSERT_TRUE(game_->Engine().RunUntil(
-            [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 120));
-        game_->Engine().StepFrames(2);
-    }
-    void TearDown() override { gametest::ExpectNoErrors(game_->log); }
+class ShippedVersion : public gametest::ShippedHome {
 
-    platform::testing::TemporaryFolder data_;
-    std::unique_ptr<gametest::BootedGame> game_;
 };
 
 TEST_F(ShippedVersion, TheHudShowsTheVersionAndItsCode) {
