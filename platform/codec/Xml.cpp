@@ -46,7 +46,13 @@ XmlElement& XmlElement::AddChild(std::string childName) {
 
 namespace {
 
-void Convert(const pugi::xml_node& node, XmlElement& element) {
+// Records nest a few levels; a deeper document is refused before the
+// recursion below (and the tree's destructor) could run out of stack.
+constexpr int kMaxDepth = 256;
+
+void Convert(const pugi::xml_node& node, XmlElement& element, int depth) {
+    if (depth > kMaxDepth)
+        throw FormatError("Invalid XML: elements nested deeper than " + std::to_string(kMaxDepth) + " levels");
     element.name = node.name();
     for (const pugi::xml_attribute& attribute : node.attributes()) {
         element.attributes.emplace_back(attribute.name(), attribute.value());
@@ -54,7 +60,7 @@ void Convert(const pugi::xml_node& node, XmlElement& element) {
     for (const pugi::xml_node& child : node.children()) {
         switch (child.type()) {
             case pugi::node_element:
-                Convert(child, element.AddChild({}));
+                Convert(child, element.AddChild({}), depth + 1);
                 break;
             case pugi::node_pcdata:
             case pugi::node_cdata:
@@ -144,7 +150,7 @@ XmlDocument Parse(std::string_view text) {
     const pugi::xml_node root = document.document_element();
     if (!root) throw FormatError("Invalid XML: the document has no root element");
     XmlDocument parsed;
-    Convert(root, parsed.root);
+    Convert(root, parsed.root, 1);
     return parsed;
 }
 

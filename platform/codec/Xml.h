@@ -49,7 +49,7 @@ inline constexpr std::string_view kXsdNamespace = "http://www.w3.org/2001/XMLSch
 
 // Parses UTF-8 text. Text made only of white space is kept when it is an element's only content
 // (a string field of spaces), dropped between elements (indentation). Malformed XML throws FormatError with the byte
-// offset and pugixml's reason.
+// offset and pugixml's reason; so do elements nested deeper than 256 levels.
 XmlDocument Parse(std::string_view text);
 
 // Writes root in the stored form above: the declaration line, then the element tree. Elements

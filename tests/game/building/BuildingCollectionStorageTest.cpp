@@ -193,6 +193,12 @@ TEST_F(BuildingCollectionStorageTest, StoredTextsUnderTheKey) {
     EXPECT_FALSE(std::filesystem::exists(Main())) << "the files are not read while the key exists";
 }
 
+std::string Repeated(const std::string& part, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += part;
+    return out;
+}
+
 TEST_F(BuildingCollectionStorageTest, AnUnreadableLayoutIsKeptAsideBeforeAnySave) {
     const std::string plain = Golden("one_of_each.xml");
     const std::string cases[] = {
@@ -203,6 +209,9 @@ TEST_F(BuildingCollectionStorageTest, AnUnreadableLayoutIsKeptAsideBeforeAnySave
         BuildingCollectionStorage::Compress(plain.substr(0, plain.size() / 2)),
         BuildingCollectionStorage::Compress("<BuildingCollection><BuildingItems><BuildingItem><cellI>x</cellI>"
                                             "</BuildingItem></BuildingItems></BuildingCollection>"),
+        // Nested far past any record: once a stack overflow at every start.
+        BuildingCollectionStorage::Compress("<BuildingCollection>" + Repeated("<a>", 60000) +
+                                            Repeated("</a>", 60000) + "</BuildingCollection>"),
     };
     ExpectError("[BuildingCollectionStorage]");
     for (const std::string& damaged : cases) {

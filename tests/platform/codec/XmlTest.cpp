@@ -249,4 +249,28 @@ TEST(XmlTest, ParseErrorsThrowWithTheOffset) {
     }
 }
 
+// A saved record nested tens of thousands deep once overflowed the stack on
+// every start; the limit sits far above any record and is refused by name.
+TEST(XmlTest, NestingPastTheLimitThrowsAndTheLimitItselfParses) {
+    const auto nested = [](int depth) {
+        std::string xml;
+        for (int i = 0; i < depth; ++i) xml += "<a>";
+        xml += "x";
+        for (int i = 0; i < depth; ++i) xml += "</a>";
+        return xml;
+    };
+    const platform::XmlDocument deepest = Xml::Parse(nested(256));
+    const platform::XmlElement* leaf = &deepest.root;
+    for (int i = 1; i < 256; ++i) leaf = &leaf->children.at(0);
+    EXPECT_EQ(leaf->text, "x");
+    for (int depth : {257, 60000}) {
+        try {
+            (void)Xml::Parse(nested(depth));
+            ADD_FAILURE() << "no error at depth " << depth;
+        } catch (const FormatError& error) {
+            EXPECT_EQ(std::string(error.what()), "Invalid XML: elements nested deeper than 256 levels");
+        }
+    }
+}
+
 }  // namespace
