@@ -1,5 +1,6 @@
 #include "platform/input/InputScript.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -121,6 +122,7 @@ void InputScript::Play() const {
 namespace {
 
 constexpr int kDefaultWaitTimeout = 900;  // 30 s of headless frames
+constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
 
 class LineReader {
 public:
@@ -305,11 +307,22 @@ InputScript InputScript::FromJson(std::string_view text, std::string source) {
 }
 
 InputScript InputScript::FromFile(const std::string& path) {
+    // A folder opens as a stream that reads nothing, and a device such as
+    // /dev/zero never ends: only a regular file of a bounded size is read.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        throw FormatError("Input script '" + path + "' is not a file");
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) throw FormatError("Input script '" + path + "' cannot be opened");
+    if (size > kMaxFileBytes) throw FormatError("Input script '" + path + "' is larger than 4 MiB");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw FormatError("Input script '" + path + "' cannot be opened");
-    std::stringstream text;
-    text << in.rdbuf();
-    return FromJson(text.str(), path);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    InputScript script = FromJson(text, path);
+    if (script.steps_.empty()) throw FormatError("Input script '" + path + "' has no steps");
+    return script;
 }
 
 }  // namespace platform

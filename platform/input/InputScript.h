@@ -82,7 +82,8 @@ public:
 
     // Reads the file form; `source` names the file in errors.
     static InputScript FromJson(std::string_view text, std::string source = "script");
-    // Reads a file (FormatError naming it when it cannot be opened).
+    // Reads a file: FormatError naming it when it cannot be opened, is not a
+    // regular file, is larger than 4 MiB or holds no step.
     static InputScript FromFile(const std::string& path);
 
     // Starts the script on the running engine's input (InvalidOperationError

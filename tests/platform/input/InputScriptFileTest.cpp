@@ -1,6 +1,7 @@
 // Input scripts read from their file form and played: what each step does
 // frame by frame, and how bad lines and failed steps are reported.
 
+#include <fstream>
 #include <tuple>
 
 #include "platform/engine/Camera.h"
@@ -11,6 +12,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/runtime/Errors.h"
 #include "tests/platform/engine/TestWorld.h"
+#include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace platform::testing {
 
@@ -84,6 +86,39 @@ TEST_F(ScriptFile, BadLinesAreErrorsNamingTheLine) {
             ADD_FAILURE() << "no error for " << c.text;
         } catch (const FormatError& error) {
             EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << error.what();
+        }
+    }
+}
+
+// A script given on the command line is read only when it is a regular file
+// of at most 4 MiB holding a step: a folder read as nothing, and /dev/zero
+// was read until memory ran out.
+TEST(ScriptFileOnDisk, OnlyABoundedFileWithAStepIsRead) {
+    TemporaryFolder folder;
+    const auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(folder.Path() / name, std::ios::binary) << text;
+        return (folder.Path() / name).string();
+    };
+    const std::string steps = write("steps.play", "// walk\n{\"wait\": 2}\n");
+    EXPECT_EQ(InputScript::FromFile(steps).Steps().size(), 1u);
+
+    const struct {
+        std::string path;
+        std::string error;
+    } cases[] = {
+        {folder.Path().string(), "is not a file"},
+        {"/dev/zero", "is not a file"},
+        {(folder.Path() / "absent.play").string(), "is not a file"},
+        {write("large.play", std::string((4u << 20) + 1, ' ')), "is larger than 4 MiB"},
+        {write("empty.play", ""), "has no steps"},
+        {write("comments.play", "// nothing yet\n\n"), "has no steps"},
+    };
+    for (const auto& c : cases) {
+        try {
+            (void)InputScript::FromFile(c.path);
+            ADD_FAILURE() << "no error for " << c.path;
+        } catch (const FormatError& error) {
+            EXPECT_EQ(std::string(error.what()), "Input script '" + c.path + "' " + c.error);
         }
     }
 }
