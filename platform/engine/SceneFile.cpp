@@ -319,6 +319,13 @@ private:
             Log::Error("[Scene] Prefab '" + path + "' contains itself (object '" + IdOf(node) + "' in '" + label + "')");
             return nullptr;
         }
+        // A prefab whose root is another prefab adds no object level, so the
+        // chain of prefabs being built is bounded on its own.
+        if (prefabChain_.size() >= static_cast<std::size_t>(SceneFile::kMaxObjectDepth)) {
+            row_.clear();
+            throw Malformed{"", "", "prefabs nest deeper than " + std::to_string(SceneFile::kMaxObjectDepth) +
+                                        " levels (prefab '" + path + "')"};
+        }
         const JsonTree* document = LoadPrefab(path);
         if (!document) return nullptr;
         prefabChain_.push_back(path);

@@ -30,6 +30,17 @@ std::string NestedScene(int levels) {
     return text + "]}";
 }
 
+// Prefabs P0 to P`length - 1`, each one's root the next prefab.
+std::vector<std::pair<std::string, std::string>> PrefabChain(int length) {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (int i = 0; i < length; ++i) {
+        const std::string next = i + 1 < length ? R"("prefab":"P)" + std::to_string(i + 1) + "\"" : R"("name":"end")";
+        files.emplace_back("resources/P" + std::to_string(i) + ".prefab.json", R"({"id":"r",)" + next + "}");
+    }
+    files.emplace_back("scenes/ExampleScene.json", R"({"objects":[{"id":"start","prefab":"P0"}]})");
+    return files;
+}
+
 std::string ManyNumbers(int count) {
     std::string text = R"({"objects":[)";
     for (int i = 0; i < count; ++i) text += i == 0 ? "1" : ",1";
@@ -100,6 +111,8 @@ std::vector<HostileFile> Cases() {
          {{"resources/Loop.prefab.json", R"({"id":"r","children":[{"id":"again","prefab":"Loop"}]})"},
           {scene, R"({"objects":[{"id":"start","prefab":"Loop"}]})"}},
          {"Prefab 'Loop' contains itself (object 'again' in 'Loop')"}},
+        {"PrefabRootChainTooLong", Loader::Scene, PrefabChain(200),
+         {"'ExampleScene.json' has a malformed object", "prefabs nest deeper than 128 levels (prefab 'P128')"}},
         {"PrefabNumberTooLarge", Loader::Scene,
          {{"resources/Bad.prefab.json", R"({"id":"r","layer":-1e999})"},
           {scene, R"({"objects":[{"id":"start","prefab":"Bad"}]})"}},
