@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
+#include <limits>
 #include <map>
 
 #include "framework/events/EventManager.h"
@@ -45,6 +46,20 @@ bool ParseGroup(std::string_view group, std::map<std::string, std::int64_t, std:
         group.remove_prefix(amp + 1);
     }
     return true;
+}
+
+// Each stored number fits the field it is read into: an id or an amount past
+// 32 bits once wrapped round to another item or another count.
+bool FitsItemFields(const std::map<std::string, std::int64_t, std::less<>>& fields) {
+    constexpr std::int64_t kUnsigned = std::numeric_limits<std::uint32_t>::max();
+    constexpr std::int64_t kLeast = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
+    const auto within = [&](const char* name, std::int64_t least, std::int64_t most) {
+        const auto found = fields.find(name);
+        return found == fields.end() || (found->second >= least && found->second <= most);
+    };
+    return within("ID", -1, kUnsigned) && within("amount", kLeast, kUnsigned) && within("durability", kLeast, kMost) &&
+           within("repair", kLeast, kMost);
 }
 
 constexpr const char* kEmptyRecord = "ID=-1&index=0&amount=0&durability=0&repair=0";
@@ -96,8 +111,8 @@ bool ContainerStorage::Read(const std::string& text, ItemCollectionBase& collect
         if (group.empty()) continue;
         std::map<std::string, std::int64_t, std::less<>> fields;
         const bool parsed = ParseGroup(group, fields);
-        if (!parsed || !fields.contains("ID") || !fields.contains("index") || !fields.contains("amount") ||
-            fields["ID"] < 0 || fields["index"] < 0 || fields["index"] > 1000 || fields["amount"] <= 0) {
+        if (!parsed || !FitsItemFields(fields) || !fields.contains("ID") || !fields.contains("index") ||
+            !fields.contains("amount") || fields["ID"] < 0 || fields["index"] < 0 || fields["index"] > 1000 || fields["amount"] <= 0) {
             platform::Log::Error("Unreadable item record '" + std::string(group) + "' in " + collection.collectionName);
             whole = false;
             continue;
@@ -195,7 +210,7 @@ void ContainerStorage::LoadContainer() {
         const std::string_view group = rest.substr(0, semi);
         rest = semi == std::string_view::npos ? std::string_view{} : rest.substr(semi + 1);
         std::map<std::string, std::int64_t, std::less<>> fields;
-        if (!ParseGroup(group, fields) || !fields.contains("ID")) {
+        if (!ParseGroup(group, fields) || !FitsItemFields(fields) || !fields.contains("ID")) {
             platform::Log::Error("Unreadable item record '" + std::string(group) + "' in " + boxKey_, this);
             whole = false;
             cells.emplace_back();

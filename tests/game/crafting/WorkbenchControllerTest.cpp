@@ -165,6 +165,23 @@ TEST_F(WorkbenchControllerTest, TheRecordAndTheItemsSurviveARestart) {
               "ID=3&index=0&amount=4&durability=0&repair=0");
 }
 
+// A number past its field once wrapped round to 32 bits: 99,999,999,999 stones
+// loaded as 1,215,752,191 and id 4294967299 as item 3.
+TEST_F(WorkbenchControllerTest, ItemRecordsPastTheirFieldsAreKeptAsideNotWrapped) {
+    OneRowRecipe(*this, 40.0f);
+    const std::string stored =
+        "ID=3&index=0&amount=4&durability=0&repair=0;"
+        "ID=3&index=1&amount=99999999999&durability=0&repair=0;"
+        "ID=4294967299&index=2&amount=1&durability=0&repair=0;"
+        "ID=3&index=3&amount=1&durability=2147483648&repair=0;"
+        "ID=3&index=4&amount=1&durability=0&repair=-2147483649";
+    game::PrefsStore::SetString("Bench_1_ItemsCollection", stored);
+    ExpectError("Unreadable item record");
+    game::WorkbenchController& wb = Open();
+    EXPECT_EQ(Count(wb.craftingItemsCollection(), kStoneW), 4u) << "only the first record fits its fields";
+    EXPECT_EQ(game::PrefsStore::GetString("Bench_1_ItemsCollection_Unreadable"), stored);
+}
+
 TEST_F(WorkbenchControllerTest, AnUnreadableRecordIsKeptAsideAndTheBenchStartsNew) {
     OneRowRecipe(*this, 40.0f);
     game::PrefsStore::SetString("NewWorkbenchData_Bench 1", "{not json");
