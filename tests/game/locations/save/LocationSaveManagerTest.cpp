@@ -293,9 +293,13 @@ TEST_F(LocationSaveTest, CellsOutsideTheContainerRangeAreSkippedAndLogged) {
     }
 }
 
-TEST_F(LocationSaveTest, AnUnreadableRecordIsKeptAsideAndTheSceneStays) {
+// A type or a tier that no object has once dropped the record without a word
+// and the location rolled afresh.
+class UnreadableLocationRecord : public LocationSaveTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnreadableLocationRecord, IsKeptAsideAndTheSceneStays) {
     Manager().Map().SetIsNewSave(false);
-    const std::string broken = R"({"Records":[{"Name":"Chest","Type":"two"}]})";
+    const std::string broken = GetParam();
     game::PrefsStore::SetString(Key(), broken);
     FakeBox& box = Box("Box_1", {{21, 1, 0, 0, 0}});
     Object("Zombie", "Enemy");
@@ -311,6 +315,13 @@ TEST_F(LocationSaveTest, AnUnreadableRecordIsKeptAsideAndTheSceneStays) {
     EXPECT_NE(Stored(), broken);
     EXPECT_EQ(game::PrefsStore::GetString(Key() + "_Unreadable"), broken);
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, UnreadableLocationRecord,
+                         ::testing::Values(R"({"Records":[{"Name":"Chest","Type":"two"}]})",
+                                           R"({"Records":[{"Name":"Chest","Type":2},{"Name":"Chest","Type":9}]})",
+                                           R"({"Records":[{"Name":"Chest","Type":-1}]})",
+                                           R"({"Records":[{"Name":"Zombie","Type":1,"Tier":0}]})",
+                                           R"({"Records":[{"Name":"Zombie","Type":1,"Tier":-7}]})"));
 
 TEST_F(LocationSaveTest, CorpsesLastThirtyMinutesAndSettlingAlwaysRestartsTime) {
     Manager().Map().SetIsNewSave(false);
