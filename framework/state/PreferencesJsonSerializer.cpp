@@ -18,6 +18,7 @@ std::shared_ptr<void> PreferencesJsonSerializer::Deserialize(const SavedDataType
     const std::string text = platform::PlayerPrefs::GetString(key);
     if (!text.empty()) {
         try {
+            if (type.IsRecord() && IsEmptyRecordText(text)) throw std::runtime_error("an empty record");
             return type.Read(text);
         } catch (const std::exception& error) {
             // The copy and the removal reach the disk together, with the next

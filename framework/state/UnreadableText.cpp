@@ -24,4 +24,11 @@ std::string KeepUnreadableText(std::string_view key, std::string_view text) {
     return KeepUnreadableText(store, key, text);
 }
 
+bool IsEmptyRecordText(std::string_view text) {
+    std::string bare;
+    for (const char c : text)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') bare += c;
+    return bare == "{}" || bare == "null";
+}
+
 } // namespace framework

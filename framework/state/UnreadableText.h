@@ -25,4 +25,9 @@ std::string KeepUnreadableText(const UnreadableTextStore& store, std::string_vie
 // with the next flush).
 std::string KeepUnreadableText(std::string_view key, std::string_view text);
 
+// A stored record is never written as `{}` or `null`, so such a text is a
+// damaged one (read as-is it would quietly start a fresh state); white space
+// around or inside is ignored.
+bool IsEmptyRecordText(std::string_view text);
+
 } // namespace framework

@@ -6,12 +6,14 @@
 // (MigrateOldSystemState) and otherwise creates a fresh state; then Migrate and
 // OnStateReady run. A stored text that cannot be read is logged, kept under a
 // side key of SaveKey() (UnreadableText.h) so the next save does not destroy
-// it, and the manager starts from a fresh state. A manager that wants its fresh or migrated
+// it, and the manager starts from a fresh state; so is `{}` or `null`, which no
+// save writes. A manager that wants its fresh or migrated
 // state on disk saves it itself (Serialize), typically in InternalInit.
 //
 // TState needs a field list (HF_RECORD) with its JSON code instantiated.
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "framework/state/UnreadableText.h"
@@ -57,6 +59,7 @@ private:
         std::string text;
         if (!stateProvider_->TryGetStateText(SaveKey(), text)) return false;
         try {
+            if (framework::IsEmptyRecordText(text)) throw std::runtime_error("an empty record");
             TState loaded{};
             platform::Json::ReadInto(text, loaded);
             state_ = std::move(loaded);

@@ -78,7 +78,7 @@ TEST_F(SerializerTest, StoredTextKeepsDefaultsForMissingMembersAndIgnoresUnknown
 TEST_F(SerializerTest, AnUnreadableStoredTextLoadsTheDefaultAndIsKeptAside) {
     const std::string key = "Tests.Framework.Saved.WalletData";
     ExpectError("' cannot be read");
-    for (const char* text : {R"({"coins":)", "garbage", R"({"coins":"many"})", "1e300", "[1,2]"}) {
+    for (const char* text : {R"({"coins":)", "garbage", R"({"coins":"many"})", "1e300", "[1,2]", "{ }", "null"}) {
         SCOPED_TRACE(text);
         Prefs::SetString(key, text);
         std::shared_ptr<WalletData> wallet;
@@ -90,10 +90,13 @@ TEST_F(SerializerTest, AnUnreadableStoredTextLoadsTheDefaultAndIsKeptAside) {
     EXPECT_EQ(Prefs::GetString(key + "_Unreadable"), R"({"coins":)");
     EXPECT_EQ(Prefs::GetString(key + "_Unreadable2"), "garbage");
     EXPECT_EQ(Prefs::GetString(key + "_Unreadable5"), "[1,2]");
+    // No save writes an empty record: it is a damaged one, not a fresh start.
+    EXPECT_EQ(Prefs::GetString(key + "_Unreadable6"), "{ }");
+    EXPECT_EQ(Prefs::GetString(key + "_Unreadable7"), "null");
     // The same text met again (a start that ended before any save) is not copied twice.
     Prefs::SetString(key, "garbage");
     json.Deserialize<WalletData>();
-    EXPECT_FALSE(Prefs::HasKey(key + "_Unreadable6"));
+    EXPECT_FALSE(Prefs::HasKey(key + "_Unreadable8"));
     auto backpack = (Prefs::SetString("Tests.Framework.Saved.Backpack", "{\"not\":\"a list\"}"),
                      json.Deserialize<Backpack>());
     ASSERT_NE(backpack, nullptr);

@@ -162,13 +162,20 @@ TEST_F(StateManagersRegistryTest, StateLoadsFromTheStoreOrStartsFresh) {
 }
 
 TEST_F(StateManagersRegistryTest, UnreadableStateIsKeptAsideAndTheManagerStartsFresh) {
-    game::PrefsStore::SetString("counter_state", "{not json");
-    ExpectError("The state under 'counter_state' cannot be read");
-    auto registry = Make({&platform::TypeOf<CounterManager>()});
-    registry->Initialize();
-    EXPECT_EQ(registry->GetManager<CounterManager>().State().note, "fresh");
-    EXPECT_EQ(game::PrefsStore::GetString("counter_state_Unreadable"), "{not json");
-    EXPECT_EQ(steps, (std::vector<std::string>{"ready:counter", "init:counter"}));
+    // `{}` and `null` are written by no save: once they read as a fresh state
+    // with nothing said (a finished quest went back to started).
+    for (const char* damaged : {"{not json", "{}", "null"}) {
+        SCOPED_TRACE(damaged);
+        game::PrefsStore::Clear();
+        steps.clear();
+        game::PrefsStore::SetString("counter_state", damaged);
+        ExpectError("The state under 'counter_state' cannot be read");
+        auto registry = Make({&platform::TypeOf<CounterManager>()});
+        registry->Initialize();
+        EXPECT_EQ(registry->GetManager<CounterManager>().State().note, "fresh");
+        EXPECT_EQ(game::PrefsStore::GetString("counter_state_Unreadable"), damaged);
+        EXPECT_EQ(steps, (std::vector<std::string>{"ready:counter", "init:counter"}));
+    }
 }
 
 TEST_F(StateManagersRegistryTest, FailingManagerIsLoggedAndTheOthersStart) {
