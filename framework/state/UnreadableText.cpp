@@ -1,10 +1,38 @@
 #include "framework/state/UnreadableText.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace framework {
 
+namespace {
+
+// The tally of one engine run. A new engine's instance slots are empty, so the
+// first count of a run finds the slot unset and starts again from zero.
+struct UnreadableTally {
+    int count = 0;
+};
+UnreadableTally gTally;
+
+void CountUnreadable() {
+    platform::Engine* engine = platform::Engine::CurrentOrNull();
+    if (!engine) return;
+    if (engine->Instance<UnreadableTally>() != &gTally) {
+        gTally.count = 0;
+        engine->SetInstance(&gTally);
+    }
+    ++gTally.count;
+}
+
+} // namespace
+
+int UnreadableTextsThisRun() {
+    const platform::Engine* engine = platform::Engine::CurrentOrNull();
+    return engine && engine->Instance<UnreadableTally>() == &gTally ? gTally.count : 0;
+}
+
 std::string KeepUnreadableText(const UnreadableTextStore& store, std::string_view key, std::string_view text) {
+    CountUnreadable();
     const std::string first = std::string(key) + "_Unreadable";
     for (unsigned counter = 1;; ++counter) {
         std::string side = counter == 1 ? first : first + std::to_string(counter);

@@ -25,6 +25,12 @@ std::string KeepUnreadableText(const UnreadableTextStore& store, std::string_vie
 // with the next flush).
 std::string KeepUnreadableText(std::string_view key, std::string_view text);
 
+// How many stored texts this run of the engine has found unreadable: every call
+// of KeepUnreadableText counts, whether it copied the text or found it kept
+// already. 0 in a new engine. A start that counts any has put defaults in place
+// of what it could not read, and must not offer them as the player's state.
+int UnreadableTextsThisRun();
+
 // A stored record is never written as `{}` or `null`, so such a text is a
 // damaged one (read as-is it would quietly start a fresh state); white space
 // around or inside is ignored.

@@ -65,6 +65,9 @@ public:
 };
 HF_TYPE(LootTable, "Survival.Loot.LootTable", HF_BASES(platform::DataAsset), .module = "Game")
 
+// The largest amount one loot entry may give.
+inline constexpr std::uint32_t kMaxLootAmount = 1u << 24;
+
 // Problems of a table's content, each naming the table, the entry and the field.
 // `knownItem` tells whether an item id is in the catalogue.
 template <class KnownItem>
@@ -79,6 +82,11 @@ std::vector<std::string> LootTableProblems(const LootTable& table, KnownItem&& k
             problems.push_back(where + ", field MinAmount: " + std::to_string(entry.MinAmount) + " is above MaxAmount " +
                                std::to_string(entry.MaxAmount));
         if (entry.Weight < 0.0f) problems.push_back(where + ", field Weight: a weight below 0");
+        // The amount is drawn as a float, which holds whole numbers exactly only
+        // up to 2^24; past it 2^31 - 1 became a stack of 2^31.
+        if (entry.MaxAmount > kMaxLootAmount)
+            problems.push_back(where + ", field MaxAmount: " + std::to_string(entry.MaxAmount) + " is above " +
+                               std::to_string(kMaxLootAmount));
     }
     return problems;
 }

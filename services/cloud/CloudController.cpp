@@ -9,6 +9,7 @@
 #include "framework/core/ArchitectureCore.h"
 #include "framework/events/EventManager.h"
 #include "framework/state/StateManager.h"
+#include "framework/state/UnreadableText.h"
 #include "platform/engine/Time.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/TaskUtilities.h"
@@ -230,6 +231,15 @@ platform::Task<void> CloudController::RunStartupSync() {
         const bool connected = model->State() == CloudConnectionState::Connected;
         if (fetched.IsFailed()) {
             if (connected) model->SetState(CloudConnectionState::NotConnected);
+            co_return;
+        }
+        // Defaults stand where this start could not read a saved value: uploaded
+        // they would push the player's last snapshot out, and the change time
+        // that decides a restore may be the value that did not read.
+        if (framework::UnreadableTextsThisRun() > 0) {
+            platform::Log::Warning(Tagged("This start kept unreadable saved data aside; the start-up sync neither "
+                                          "uploads nor restores"),
+                                   this);
             co_return;
         }
         if (!connected) {

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/state/UnreadableText.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/runtime/Log.h"
 
 namespace services {
 
@@ -46,8 +48,14 @@ void CloudModel::Inject() {
                                                                          : CloudConnectionState::NotConnected);
     const std::string text = platform::PlayerPrefs::GetString(kTimeKey, TimeText(platform::DateTime::MinValue()));
     platform::DateTime time;
-    // An unreadable text counts as no change ever, so the cloud wins a conflict.
-    if (!platform::DateTime::TryParseExact(text, "G", time)) time = platform::DateTime::MinValue();
+    if (!platform::DateTime::TryParseExact(text, "G", time)) {
+        // Counted as no change ever; kept aside and counted as unreadable, so
+        // the start-up sync lets no snapshot replace the state on that word.
+        const std::string side = framework::KeepUnreadableText(kTimeKey, text);
+        platform::Log::Error("[CloudModel] The change time under \"" + std::string(kTimeKey) + "\" does not read ('" +
+                             text + "'); kept under \"" + side + "\"");
+        time = platform::DateTime::MinValue();
+    }
     lastChangeTime_ = platform::DateTime::SpecifyKind(time, platform::DateTimeKind::Utc);
     Changed.Invoke();
 }

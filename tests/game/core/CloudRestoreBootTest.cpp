@@ -248,5 +248,78 @@ TEST(CloudRestoreBoot, ASavePointAfterTheStartUpUploadSurvivesAKillAndALaterStar
     EXPECT_EQ(StoredProbe(data.Path()), 5);
 }
 
+// Writes a text into a data folder's store while no run has it open: under a
+// key of the game's preference tables, or of the store itself.
+void Damage(const std::filesystem::path& dataDir, const std::string& key, const std::string& text, bool inTables) {
+    auto store = platform::SqlitePreferences::OpenInFolder(dataDir);
+    if (inTables) {
+        game::DataPlayerPrefs saved;
+        platform::Json::ReadInto(store->GetString(game::SaveToCloudPrefs::StorageKey()), saved);
+        bool found = false;
+        for (auto& entry : saved.listSting) {
+            if (entry.Key != key) continue;
+            entry.Value = text;
+            found = true;
+        }
+        ASSERT_TRUE(found) << key;
+        store->SetString(game::SaveToCloudPrefs::StorageKey(), platform::Json::Write(saved));
+    } else {
+        store->SetString(key, text);
+    }
+    ASSERT_TRUE(store->Save());
+}
+
+// A start that could not read a saved value runs on defaults in its place. Its
+// start-up sync once uploaded them (pushing the last good snapshot towards
+// deletion), and a change time that did not read let an older snapshot replace
+// the local state. Such a start now leaves the cloud and the local state as
+// they are, and says so.
+TEST(CloudRestoreBoot, AStartThatKeptUnreadableDataAsideNeitherUploadsNorRestores) {
+    platform::ScopedDeviceClock clock(platform::TimeSpan(0),
+                                      platform::DateTime(2026, 3, 1, 12, 0, 0, platform::DateTimeKind::Utc));
+    const struct {
+        const char* name;
+        const char* key;
+        const char* damaged;
+        bool inTables;
+    } cases[] = {
+        {"an empty quest state", "quest_manager_state", "{}", true},
+        {"a change time that is no time", "TimeCloudConnect", "yesterday", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::testing::TemporaryFolder data;  // its own saved-games folder too
+        {  // Uploads with the probe at 3 and connects; then 5 is saved locally only.
+            BootedGame run(data.Path());
+            ASSERT_TRUE(ReachSyncedHome(run));
+            auto* cloud = platform::FindObjectOfType<services::CloudController>();
+            ASSERT_NE(cloud, nullptr);
+            game::PrefsStore::SetInt(kProbe, 3);
+            game::PrefsStore::Save();
+            ASSERT_TRUE(Await(run, cloud->SaveAsync(true)));
+            platform::DeviceClock::Advance(platform::TimeSpan::FromMinutes(1));
+            game::PrefsStore::SetInt(kProbe, 5);
+            game::PrefsStore::Save();
+            run.Engine().SetPaused(true);
+            run.Engine().Step();
+            run.Engine().Quit();
+        }
+        Damage(data.Path(), c.key, c.damaged, c.inTables);
+        platform::DeviceClock::Advance(platform::TimeSpan::FromHours(1));
+        {
+            BootedGame run(data.Path());
+            ASSERT_TRUE(ReachSyncedHome(run));
+            auto* cloud = platform::FindObjectOfType<services::CloudController>();
+            ASSERT_NE(cloud, nullptr);
+            EXPECT_TRUE(run.log.Contains("the start-up sync neither uploads nor restores"));
+            EXPECT_EQ(cloud->AppSnapshots.size(), 1u) << "nothing uploaded";
+            EXPECT_FALSE(cloud->LoadedSnapshot.has_value()) << "nothing restored";
+            EXPECT_EQ(game::PrefsStore::GetInt(kProbe), 5);
+            EXPECT_TRUE(run.log.Contains(std::string(c.key) + "_Unreadable"));
+            run.Engine().Quit();
+        }
+    }
+}
+
 } // namespace
 } // namespace gametest

@@ -73,9 +73,10 @@ TEST_F(TierTest, TablesThatCannotServeAreRefusedNamingTableRowAndField) {
     ExpectError("Loot table Locker_T1 is refused");
     game::LootTable unknown;
     unknown.SetName("Locker_T1");
-    unknown.Entries = {{kApple, 1, 1, 1.0f, 0, 0}, {999, 1, 1, 1.0f, 0, 0}};
+    unknown.Entries = {{kApple, 1, 1, 1.0f, 0, 0}, {999, 1, 1, 1.0f, 0, 0}, {kApple, 2147483647, 2147483647, 1.0f, 0, 0}};
     EXPECT_FALSE(lootTables->Accept(unknown));
     EXPECT_TRUE(log.Contains("loot table Locker_T1 entry 1, field Id: item 999 is not in the item catalogue"));
+    EXPECT_TRUE(log.Contains("loot table Locker_T1 entry 2, field MaxAmount: 2147483647 is above 16777216"));
     ExpectError("no object template named");  // the registry's own miss report
     ExpectError("Locker_T1");
     EXPECT_EQ(lootTables->GetObject("Locker_T1"), nullptr);
