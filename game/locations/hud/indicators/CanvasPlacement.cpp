@@ -1,7 +1,9 @@
 #include "game/locations/hud/indicators/CanvasPlacement.h"
 
 #include <array>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -32,22 +34,21 @@ CanvasPlacement PlaceOnCanvas(platform::Vector3 p, bool behind, int width, int h
     CanvasPlacement placed;
     const bool outside = p.x < margin || p.x > w - margin || p.y > h - margin || p.y < margin;
     if (outside || behind) {
-        const float a = std::atan2(dy, dx);
-        float ex = dx > 0 ? halfW - margin : margin - halfW;
-        float ey = std::tan(a) * ex;
-        if (ey > halfH - margin) {
-            ey = halfH - margin;
-            ex = ey / std::tan(a);
+        // Along the line from the centre to the point, out to the nearer of the
+        // side and the top or bottom border. Scaling the offset (rather than
+        // going through its angle's tangent) keeps points straight above or
+        // below on their own side; a point at the very centre goes right.
+        const float bx = halfW - margin;
+        const float by = halfH - margin;
+        platform::Vector2 edge{bx, 0};
+        if (dx != 0 || dy != 0) {
+            const float sx = dx != 0 ? bx / std::abs(dx) : std::numeric_limits<float>::infinity();
+            const float sy = dy != 0 ? by / std::abs(dy) : std::numeric_limits<float>::infinity();
+            const float s = std::min(sx, sy);
+            edge = {dx * s, dy * s};
         }
-        if (ey < margin - halfH) {
-            ey = margin - halfH;
-            ex = ey / std::tan(a);
-        }
-        if (behind) {
-            ex = -ex;
-            ey = -ey;
-        }
-        placed.position = {ex, ey};
+        if (behind) edge = {-edge.x, -edge.y};
+        placed.position = edge;
     } else {
         placed.onScreen = true;
         placed.position = {dx, dy};
