@@ -72,7 +72,13 @@ void MiniMap::Start() {
 void MiniMap::Update() {
     if (inert_) return;
     platform::Transform* tracked = player.Get();
-    if (!tracked) return;
+    if (!tracked) {
+        // The location may put its own player in place of the scene's first one.
+        platform::GameObject* tagged = platform::GameObject::FindWithTag("Player");
+        if (!tagged) return;
+        player = tracked = &tagged->GetTransform();
+        lastPlayerPosition_ = tracked->Position();
+    }
     // Markers may leave the list while it is stepped; a copy keeps the pass whole.
     const auto stepped = markers_;
     for (const auto& weak : stepped)
