@@ -28,6 +28,7 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/hud/MiniMapTest.cpp
   game/locations/hud/InteractionProgressTest.cpp
   game/locations/hud/OffScreenIndicatorTest.cpp
+  game/locations/hud/ShippedMiniMapTest.cpp
   game/locations/HarvestNodeTest.cpp
   game/locations/InteractionControllerTest.cpp
   game/locations/LocationRunTest.cpp
