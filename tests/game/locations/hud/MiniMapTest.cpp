@@ -183,6 +183,24 @@ TEST_F(MiniMapTest, ContentMovesWithThePlayerAndMovingMarkersFollowTheirObjects)
     EXPECT_NEAR(box.IconPosition().x, -8.5f, 1e-3);
 }
 
+TEST_F(MiniMapTest, APlayerPutInPlaceOfTheFirstIsFollowedFromWhereItStands) {
+    EnterLocation("Level02");
+    Player({1, 0, 1});
+    game::MiniMap& map = BuildMap({}, false, 8.5f);
+    Step();
+    platform::Destroy(player);
+    Step();
+    platform::GameObject& second = platform::GameObject::Create("Player(Clone)");
+    second.SetTag("Player");
+    second.GetTransform().SetPosition({5, 0, 5});
+    Step();
+    EXPECT_EQ(map.player.Get(), &second.GetTransform());
+    EXPECT_NEAR(map.content.Get()->AnchoredPosition().x, 0, 1e-4);  // no jump to the new one
+    second.GetTransform().SetPosition({6, 0, 5});
+    Step();
+    EXPECT_NEAR(map.content.Get()->AnchoredPosition().x, -8.5f, 1e-4);
+}
+
 TEST_F(MiniMapTest, BadSceneValuesAreLoggedAndLeaveTheMapInert) {
     EnterLocation("Level02");
     Player({});

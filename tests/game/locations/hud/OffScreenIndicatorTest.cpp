@@ -232,6 +232,43 @@ TEST_F(OffScreenIndicatorTest, WithACameraTargetsInFrontSitOnThemAndOthersAtTheB
     EXPECT_TRUE(all[0]->OnScreen());
 }
 
+TEST_F(OffScreenIndicatorTest, IndicatorsCanvasAndTargetsDieInAnyOrder) {
+    enum class Order { TargetsFirst, IndicatorsFirst, SameFrame };
+    platform::Screen::SetResolution(1366, 768);
+    Camera();
+    for (Order order : {Order::TargetsFirst, Order::IndicatorsFirst, Order::SameFrame}) {
+        SCOPED_TRACE(static_cast<int>(order));
+        platform::GameObject& ahead = Target("Ahead", {0, 0, 10});
+        platform::GameObject& aside = Target("Aside", {100, 0, 10});
+        game::OffScreenIndicator& facade =
+            Indicators({Kind(true, true, IndicatorTransition::Fading)}, {&ahead, &aside});
+        Step();
+        platform::GameObject* canvas = platform::GameObject::Find("Canvas");
+        if (order != Order::IndicatorsFirst) {
+            platform::Destroy(ahead);
+            platform::Destroy(aside);
+        }
+        if (order == Order::TargetsFirst) Step();
+        if (order != Order::TargetsFirst) {
+            // The canvas goes first, taking the indicator objects with it.
+            platform::Destroy(*canvas);
+            platform::Destroy(facade.GetGameObject());
+        }
+        if (order == Order::IndicatorsFirst) {
+            Step();
+            platform::Destroy(ahead);
+            platform::Destroy(aside);
+        }
+        if (order == Order::TargetsFirst) {
+            Step(2);
+            platform::Destroy(*canvas);
+            Step();
+            platform::Destroy(facade.GetGameObject());
+        }
+        Step(2);
+    }
+}
+
 TEST_F(OffScreenIndicatorTest, TheSpriteFormPutsIndicatorsOnADiscBeforeTheCamera) {
     Camera();
     platform::GameObject& ahead = Target("Ahead", {0, 0, 10});
