@@ -1,6 +1,7 @@
 // The forest with its mini-map carrying 400 markers, 100 of them on objects
 // that walk and turn every frame; and an indicator pass over 50 targets round
-// the camera. Each iteration is one engine frame.
+// the camera. Each iteration is one engine frame; the forest's bare frame is
+// timed too.
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +40,18 @@ bool EnterForest(platform::Engine& engine) {
     engine.StepFrames(5);
     return game::MiniMap::Instance() != nullptr;
 }
+
+// The forest's own frame with its shipped mini-map, to read the others against.
+void BM_ForestFrame(benchmark::State& state) {
+    benchgame::BenchGame game;
+    platform::Engine& engine = game.Engine();
+    if (!EnterForest(engine)) {
+        state.SkipWithError("no mini-map in the forest");
+        return;
+    }
+    for (auto _ : state) engine.Step();
+}
+BENCHMARK(BM_ForestFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_MiniMapFrame(benchmark::State& state) {
     benchgame::BenchGame game;
