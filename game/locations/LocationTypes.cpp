@@ -8,6 +8,11 @@
 #include "game/locations/hud/InteractionProgressUI.h"
 #include "game/locations/hud/LocationSceneController.h"
 #include "game/locations/hud/MiniMapMarker.h"
+#include "game/locations/hud/indicators/OffScreenIndicator.h"
+#include "game/locations/hud/indicators/OffScreenIndicatorCanvas.h"
+#include "game/locations/hud/indicators/OffScreenIndicatorSprites.h"
+#include "game/locations/hud/minimap/MiniMap.h"
+#include "game/locations/hud/minimap/MiniMapParts.h"
 #include "game/locations/interactables/InteractableObject.h"
 #include "game/locations/interactables/InteractionController.h"
 #include "game/locations/interactables/LocationInteraction.h"
@@ -39,7 +44,8 @@
 namespace game {
 
 #define HF_LOCATION_COMPONENTS                                                                                     \
-    LocationSettings, SelectionMarkerController, MiniMapMarker, InteractionProgressUI,             \
+    LocationSettings, SelectionMarkerController, MiniMapMarker, InteractionProgressUI, MiniMap, InnerMap,        \
+        MapArrow, MarkerGroup, MiniMapBake, OffScreenIndicator, OffScreenIndicatorCanvas, OffScreenIndicatorSprites, \
         InteractionController, LocationInteraction, PineTreeObject, CuttingObject, MiningObject, BloodLeadObject,  \
         BushObject, PickUpObject, WalkieObject, LetterObject, PineLogPickUpObject, StonePickUpObject, WheatObject, \
         YuccaObject, LocationExit, ExceptionExtention, LevelLoader, LocationSceneController, HudHoldButton, \
@@ -49,7 +55,7 @@ namespace game {
 
 void RegisterLocationTypes(platform::TypeRegistry& registry) {
     RegisterAll<IInteractable, InteractableObject, HarvestNode, PickupBase, HintedPickup, SeedPlant>(registry);
-    RegisterAll<PlayerMessageTrigger, PlaceholderEffect>(registry);
+    RegisterAll<PlayerMessageTrigger, PlaceholderEffect, OffScreenIndicatorManager>(registry);
     RegisterAll<HF_LOCATION_COMPONENTS>(registry);
     RegisterLocationSaveTypes(registry);
     RegisterDoorTypes(registry);

@@ -37,6 +37,18 @@ set(HF_game_locations_SOURCES
   locations/scripts/EnumUtil.cpp
   locations/harvest/HarvestNode.cpp
   locations/hud/InteractionProgressUI.cpp
+  # The mini-map and its markers.
+  locations/hud/MiniMapMarker.cpp
+  locations/hud/minimap/MiniMap.cpp
+  locations/hud/minimap/MiniMapParts.cpp
+  # Indicators of targets out of view.
+  locations/hud/indicators/ArrowIndicator.cpp
+  locations/hud/indicators/ArrowIndicatorKinds.cpp
+  locations/hud/indicators/CanvasPlacement.cpp
+  locations/hud/indicators/OffScreenIndicator.cpp
+  locations/hud/indicators/OffScreenIndicatorCanvas.cpp
+  locations/hud/indicators/OffScreenIndicatorManager.cpp
+  locations/hud/indicators/OffScreenIndicatorSprites.cpp
   # The location HUD: its buttons, pictures and the pocket.
   locations/hud/LocationSceneController.cpp
   locations/hud/PocketUse.cpp

@@ -292,7 +292,7 @@ void BoxTrigger::OnWindowCurrencyChanged(const CurrencyDecorator& changed) {
 
 void BoxTrigger::HideMiniMapMarker(bool lootToo) {
     if (auto* marker = GetGameObject().GetComponent<MiniMapMarker>())
-        if (marker->kind == MiniMapMarker::kZombie || (lootToo && marker->kind == MiniMapMarker::kLoot)) marker->Hide();
+        if (marker->layer == MiniMapLayer::zombie || (lootToo && marker->layer == MiniMapLayer::loot)) marker->Hide();
 }
 
 void BoxTrigger::CheckEmptied() {
@@ -397,7 +397,7 @@ void BoxTrigger::SetQuestMarker(bool active) {
     const platform::Vector3 scale = GetGameObject().GetTransform().LocalScale();
     marker->GetTransform().SetLocalPosition({0.0f, scale.y != 0.0f ? 2.0f / scale.y : 2.0f, 0.0f});
     questMarker_ = marker;
-    if (auto* mini = GetGameObject().GetComponent<MiniMapMarker>()) mini->questTint = true;
+    if (auto* mini = GetGameObject().GetComponent<MiniMapMarker>()) mini->SetQuestColor();
 }
 
 void BoxTrigger::NameFromInstanceId() {

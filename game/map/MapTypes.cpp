@@ -36,6 +36,11 @@
 #include "game/map/view/CameraMoverTest.h"
 #include "game/map/view/CloudPE.h"
 #include "game/map/view/DrawTest.h"
+#include "game/map/help/LevelStarsDisplay.h"
+#include "game/map/help/MapHelpIndicators.h"
+#include "game/map/help/MapPlayerFocus.h"
+#include "game/map/help/MapPointSelector.h"
+#include "game/map/help/MapScreenMarkers.h"
 #include "game/map/view/MapEdgesPE.h"
 #include "game/map/view/MaterialBlendTest.h"
 #include "platform/engine/Camera.h"
@@ -112,6 +117,14 @@ void RegisterMapTypes(platform::TypeRegistry& registry) {
     registry.Register<CloudPE>();
     registry.Register<MapEdgesPE>();
     registry.Register<DrawTest>();
+    registry.Register<MapHelpIndicators>();
+    registry.Register<MapPlayerFocus>();
+    registry.Register<MapPlayerMarker>();
+    registry.Register<TargetNameMarker>();
+    registry.Register<IndicatorFollower>();
+    registry.Register<MapPoint>();
+    registry.Register<MapPointSelector>();
+    registry.Register<LevelStarsDisplay>();
     registry.Register<MaterialBlendTest>();
     // The map's popups and interface bar.
     registry.Register<BuyEnergyData>();
@@ -186,6 +199,14 @@ void RegisterMapComponents() {
     platform::ComponentRegistry::Register<CloudPE>();
     platform::ComponentRegistry::Register<MapEdgesPE>();
     platform::ComponentRegistry::Register<DrawTest>();
+    platform::ComponentRegistry::Register<MapHelpIndicators>();
+    platform::ComponentRegistry::Register<MapPlayerFocus>();
+    platform::ComponentRegistry::Register<MapPlayerMarker>();
+    platform::ComponentRegistry::Register<TargetNameMarker>();
+    platform::ComponentRegistry::Register<IndicatorFollower>();
+    platform::ComponentRegistry::Register<MapPoint>();
+    platform::ComponentRegistry::Register<MapPointSelector>();
+    platform::ComponentRegistry::Register<LevelStarsDisplay>();
     platform::ComponentRegistry::Register<MaterialBlendTest>();
     platform::ComponentRegistry::Register<BuyEnergyModel>();
     platform::ComponentRegistry::Register<BuyEnergyController>();

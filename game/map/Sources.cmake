@@ -1,5 +1,12 @@
 set(HF_game_map_SOURCES
   map/MapTypes.cpp
+  # The world map's help arrows, markers, points and level stars.
+  map/help/LevelStarsDisplay.cpp
+  map/help/MapHelpIndicators.cpp
+  map/help/MapPlayerFocus.cpp
+  map/help/MapPointSelector.cpp
+  map/help/MapScreenMarkers.cpp
+  map/help/MapSlide.cpp
   map/description/DescriptionLocationsModel.cpp
   map/description/DescriptorLocationsController.cpp
   map/locations/LocationConditionsController.cpp

@@ -1,6 +1,7 @@
 set(HF_BENCH_game_locations_SOURCES
   game/locations/DoorRestoreBench.cpp
   game/locations/LocationHudFrameBench.cpp
+  game/locations/MiniMapFrameBench.cpp
   game/locations/LocationSaveBench.cpp
   game/locations/SelectionBench.cpp
   game/locations/SpawnSpotBench.cpp

@@ -16,7 +16,8 @@ namespace game {
 platform::WeakRef<InteractionProgressUI> InteractionProgressUI::instance_;
 
 void InteractionProgressUI::Awake() {
-    instance_ = this;
+    // The first widget of a scene stays the one the containers drive.
+    if (!instance_.Get()) instance_ = this;
     InteractionController::TargetChanged().Add({this, &InteractionProgressUI::OnTarget});
     InteractionController::ProgressChanged().Add({this, &InteractionProgressUI::OnProgress});
     Refresh();

@@ -2,7 +2,9 @@
 // The shared interaction progress widget: a bar over the object in use. It
 // follows the running timed interaction through InteractionController's static
 // events, and a container's first opening drives it directly. Hidden until a
-// use shows it; one per scene.
+// use shows it. The first widget created is the recorded instance; a second
+// one follows the notifications too but does not take its place. It leaves the
+// notifications when destroyed, so none reaches a dead widget.
 
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"

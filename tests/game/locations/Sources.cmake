@@ -25,6 +25,10 @@ set(HF_TEST_game_locations_SOURCES
   # The location HUD.
   game/locations/hud/LocationHudTest.cpp
   game/locations/hud/PocketConservationTest.cpp
+  game/locations/hud/MiniMapTest.cpp
+  game/locations/hud/InteractionProgressTest.cpp
+  game/locations/hud/OffScreenIndicatorTest.cpp
+  game/locations/hud/ShippedMiniMapTest.cpp
   game/locations/HarvestNodeTest.cpp
   game/locations/InteractionControllerTest.cpp
   game/locations/LocationRunTest.cpp

@@ -18,6 +18,7 @@ set(HF_TEST_game_map_SOURCES
   game/map/MapCameraTest.cpp
   game/map/BuyEnergyTest.cpp
   game/map/NeighborAttackTest.cpp
+  game/map/MapHelpTest.cpp
   game/map/MapViewsRunTest.cpp
   game/map/MapPopupsRunTest.cpp
   game/map/MapDeathLocationTest.cpp
