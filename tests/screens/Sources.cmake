@@ -33,4 +33,5 @@ set(HF_TEST_screens_SOURCES
   screens/crafting/CraftingWindowTest.cpp
   screens/hud/StatBarsTest.cpp
   screens/hud/EffectIconsTest.cpp
+  screens/hud/GameHudSceneTest.cpp
 )

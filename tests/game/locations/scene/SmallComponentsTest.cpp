@@ -228,7 +228,10 @@ TEST_F(SmallComponents, TheEnemyBarSitsAtItsAnchorForItsFirstThreeFramesThenStay
     auto* rect = zero->GetComponent<platform::RectTransform>();
     ASSERT_NE(rect, nullptr);
     rect->SetAnchoredPosition({40, -25});
-    zero->GetGameObject().SetActive(true);
+    // A bar hides itself when it wakes unless it is being shown.
+    auto* bar = zero->GetComponent<game::hud::EnemyHealthBar>();
+    ASSERT_NE(bar, nullptr);
+    bar->Show("Walker", 30, 30);
     forest.Engine().StepFrames(1);
     EXPECT_LT(zero->GetTransform().LocalPosition().Magnitude(), 1e-3f);
     forest.Engine().StepFrames(3);
