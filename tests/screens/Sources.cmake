@@ -34,4 +34,5 @@ set(HF_TEST_screens_SOURCES
   screens/hud/StatBarsTest.cpp
   screens/hud/EffectIconsTest.cpp
   screens/hud/GameHudSceneTest.cpp
+  screens/hud/HudPressAndToastsTest.cpp
 )
