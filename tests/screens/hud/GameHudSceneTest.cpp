@@ -17,8 +17,11 @@
 #include "game/player/PlayerMainCharacterController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/localization/LocalizationManager.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/widgets/Text.h"
 #include "screens/hud/effects/BuffEffectIcon.h"
 #include "screens/hud/effects/RadiationEffectIcon.h"
+#include "screens/hud/press/ItemInfoBox.h"
 #include "screens/hud/stats/PlayerStatsHud.h"
 #include "screens/hud/toasts/ExperienceToastHud.h"
 #include "screens/hud/toasts/InnerMonologueHud.h"
@@ -137,6 +140,29 @@ TEST_F(GameHudScene, AfterTheSceneLoadsAgainAGainReachesOnlyTheLiveHud) {
     EXPECT_EQ(live->Queued(), 1u);
     Frames(1);
     EXPECT_EQ(live->Pool().ActiveCount(), 1u);
+    gametest::ExpectNoErrors(forest.Log());
+}
+
+TEST_F(GameHudScene, TheItemInfoBoxWritesNameDescriptionAndStatLinesAndIgnoresAnUnknownItem) {
+    ASSERT_TRUE(forest.Started());
+    platform::GameObject& holder = platform::GameObject::Create("InfoBox");
+    holder.AddComponent<platform::RectTransform>();
+    auto& box = holder.AddComponent<game::hud::ItemInfoBox>();
+    platform::GameObject& titleObject = platform::GameObject::Create("Title");
+    platform::GameObject& bodyObject = platform::GameObject::Create("Body");
+    box.title = &titleObject.AddComponent<platform::Text>();
+    box.body = &bodyObject.AddComponent<platform::Text>();
+    const platform::Vector3 point(300, 200, 0);
+    ASSERT_TRUE(box.Show(372, point, nullptr));
+    EXPECT_EQ(box.title->text, platform::LocalizationManager::GetTranslation("Items_Name/Item_372"));
+    EXPECT_EQ(box.body->text, platform::LocalizationManager::GetTranslation("Items_Desc/Item_372"))
+        << "an item without info rows shows its description alone";
+    EXPECT_EQ(holder.GetTransform().Position(), point);
+    EXPECT_FALSE(box.Show(999999, platform::Vector3(0, 0, 0), nullptr));
+    EXPECT_EQ(box.title->text, platform::LocalizationManager::GetTranslation("Items_Name/Item_372")) << "nothing changes";
+    bool logged = false;
+    for (const auto& entry : forest.Log().Entries()) logged |= entry.message.find("[ItemInfoBox] No item 999999") != std::string::npos;
+    EXPECT_TRUE(logged);
     gametest::ExpectNoErrors(forest.Log());
 }
 
