@@ -41,6 +41,32 @@ list(APPEND HF_screens_SOURCES
   hud/player/DeathPopupView.cpp
   hud/player/ReanimationDroneView.cpp
   hud/rewards/RewardIconKinds.cpp
+  hud/stats/StatBarView.cpp
+  hud/stats/PlayerStatsHud.cpp
+  hud/stats/ExperienceBarHud.cpp
+  hud/stats/EquipmentDurabilityIndicator.cpp
+  hud/enemy/EnemyHealthBar.cpp
+  hud/toasts/ToastPool.cpp
+  hud/toasts/ExperienceToastHud.cpp
+  hud/toasts/FloatingTextsUIController.cpp
+  hud/toasts/ShowTrigger.cpp
+  hud/toasts/InnerMonologueHud.cpp
+  hud/effects/DurationText.cpp
+  hud/effects/TimedEffectIcon.cpp
+  hud/effects/DateEffectIcon.cpp
+  hud/effects/ItemEffectIcon.cpp
+  hud/effects/TextEffectIcon.cpp
+  hud/effects/BuffEffectIcon.cpp
+  hud/effects/ExperienceBoostIcon.cpp
+  hud/effects/InfiniteEnergyIcon.cpp
+  hud/effects/RadiationEffectIcon.cpp
+  hud/effects/CompanionDroneIcon.cpp
+  hud/effects/TimedInfoPopup.cpp
+  hud/effects/TimedIconPopupRelay.cpp
+  hud/press/LongPressEventTrigger.cpp
+  hud/press/ItemInfoBox.cpp
+  hud/press/OrientationSwitch.cpp
+  hud/press/HideReanimatorIcon.cpp
 )
 # The cloud popups and controllers.
 list(APPEND HF_screens_SOURCES

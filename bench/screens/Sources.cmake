@@ -3,6 +3,7 @@ set(HF_BENCH_screens_SOURCES
   screens/cloud/CloudRestoreCheckBench.cpp
   screens/crafting/WorkbenchWindowBench.cpp
   screens/hud/TimerTextBench.cpp
+  screens/hud/GameHudFrameBench.cpp
   screens/inventory/DragDropBench.cpp
   screens/inventory/HomeStorageBench.cpp
   screens/mail/MailboxFrameBench.cpp

@@ -39,6 +39,26 @@
 #include "screens/hud/player/AutoCollectButton.h"
 #include "screens/hud/player/DeathPopupView.h"
 #include "screens/hud/player/ReanimationDroneView.h"
+#include "screens/hud/enemy/EnemyHealthBar.h"
+#include "screens/hud/stats/EquipmentDurabilityIndicator.h"
+#include "screens/hud/stats/ExperienceBarHud.h"
+#include "screens/hud/stats/PlayerStatsHud.h"
+#include "screens/hud/stats/StatBarView.h"
+#include "screens/hud/toasts/ExperienceToastHud.h"
+#include "screens/hud/toasts/FloatingTextsUIController.h"
+#include "screens/hud/toasts/InnerMonologueHud.h"
+#include "screens/hud/toasts/ShowTrigger.h"
+#include "screens/hud/effects/BuffEffectIcon.h"
+#include "screens/hud/effects/CompanionDroneIcon.h"
+#include "screens/hud/effects/ExperienceBoostIcon.h"
+#include "screens/hud/effects/InfiniteEnergyIcon.h"
+#include "screens/hud/effects/RadiationEffectIcon.h"
+#include "screens/hud/effects/TimedIconPopupRelay.h"
+#include "screens/hud/effects/TimedInfoPopup.h"
+#include "screens/hud/press/HideReanimatorIcon.h"
+#include "screens/hud/press/ItemInfoBox.h"
+#include "screens/hud/press/LongPressEventTrigger.h"
+#include "screens/hud/press/OrientationSwitch.h"
 
 namespace game::hud {
 
@@ -78,6 +98,26 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     registry.Register<DeathPopupView>();
     registry.Register<ReanimationDroneView>();
     registry.Register<EnemyHealthBarView>();
+    registry.Register<EnemyHealthBar>();
+    registry.Register<StatBarView>();
+    registry.Register<PlayerStatsHud>();
+    registry.Register<ExperienceBarHud>();
+    registry.Register<EquipmentDurabilityIndicator>();
+    registry.Register<ExperienceToastHud>();
+    registry.Register<FloatingTextsUIController>();
+    registry.Register<ShowTrigger>();
+    registry.Register<InnerMonologueHud>();
+    registry.Register<BuffEffectIcon>();
+    registry.Register<CompanionDroneIcon>();
+    registry.Register<ExperienceBoostIcon>();
+    registry.Register<InfiniteEnergyIcon>();
+    registry.Register<RadiationEffectIcon>();
+    registry.Register<TimedIconPopupRelay>();
+    registry.Register<TimedInfoPopup>();
+    registry.Register<HideReanimatorIcon>();
+    registry.Register<ItemInfoBox>();
+    registry.Register<LongPressEventTrigger>();
+    registry.Register<OrientationSwitch>();
     registry.Register<EnemyTargetUIController>();
 }
 
@@ -116,6 +156,27 @@ void RegisterHudComponents() {
     platform::ComponentRegistry::Register<ReanimationDroneView>();
     platform::ComponentRegistry::Register<EnemyHealthBarView>();
     platform::ComponentRegistry::Register<EnemyTargetUIController>();
+    platform::ComponentRegistry::Register<EnemyHealthBar>();
+    platform::ComponentRegistry::Register<StatBarView>();
+    platform::ComponentRegistry::Register<PlayerStatsHud>();
+    platform::ComponentRegistry::Register<ExperienceBarHud>();
+    platform::ComponentRegistry::Register<EquipmentDurabilityIndicator>();
+    platform::ComponentRegistry::Register<ExperienceToastHud>();
+    platform::ComponentRegistry::Register<FloatingTextsUIController>();
+    platform::ComponentRegistry::Register<ShowTrigger>();
+    platform::ComponentRegistry::Register<InnerMonologueHud>();
+    platform::ComponentRegistry::Register<BuffEffectIcon>();
+    platform::ComponentRegistry::Register<CompanionDroneIcon>();
+    platform::ComponentRegistry::Register<ExperienceBoostIcon>();
+    platform::ComponentRegistry::Register<InfiniteEnergyIcon>();
+    platform::ComponentRegistry::Register<RadiationEffectIcon>();
+    platform::ComponentRegistry::Register<TimedIconPopupRelay>();
+    platform::ComponentRegistry::Register<TimedInfoPopup>();
+    platform::ComponentRegistry::Register<HideReanimatorIcon>();
+    platform::ComponentRegistry::Register<ItemInfoBox>();
+    platform::ComponentRegistry::Register<LongPressEventTrigger>();
+    platform::ComponentRegistry::Register<OrientationSwitch>();
+    platform::ComponentRegistry::RegisterMessage<HideReanimatorIcon>("HideReanimator", &HideReanimatorIcon::HideReanimator);
     ui::HideAfterAnimation::RegisterMessages();
     RewardIconCatalog::RegisterAssetType();
 }

@@ -25,7 +25,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/widgets/Text.h"
-#include "screens/hud/enemy/EnemyHealthBarView.h"
+#include "screens/hud/enemy/EnemyHealthBar.h"
 #include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
@@ -112,8 +112,8 @@ TEST(Level02Fight, LeftAloneTheNearestWalkerNoticesChasesAndStrikesThePlayer) {
     std::string barShown;  // the enemy bar's name while the walker is the player's target
     ASSERT_EQ(hollowfield::RunGame(options, data.Path(),
                                    [&] {
-                                       auto* bar = platform::FindObjectOfType<game::hud::EnemyHealthBarView>();
-                                       if (barShown.empty() && bar && bar->Shown() && bar->nameLabel)
+                                       auto* bar = platform::FindObjectOfType<game::hud::EnemyHealthBar>();
+                                       if (barShown.empty() && bar && bar->nameLabel)
                                            barShown = bar->nameLabel.Get()->GetText();
                                    }),
               0);

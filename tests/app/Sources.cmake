@@ -9,6 +9,7 @@ set(HF_TEST_app_SOURCES
   app/WorkbenchPlayTest.cpp
   app/LaunchCountTest.cpp
   app/Level02FightTest.cpp
+  app/Level02HudPlayTest.cpp
   app/Level02WalkTest.cpp
   app/Level02StickTest.cpp
   app/Level02UseTest.cpp

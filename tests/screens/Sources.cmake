@@ -31,4 +31,8 @@ set(HF_TEST_screens_SOURCES
   screens/hud/RewardIconCatalogTest.cpp
   screens/hud/HudContentTest.cpp
   screens/crafting/CraftingWindowTest.cpp
+  screens/hud/StatBarsTest.cpp
+  screens/hud/EffectIconsTest.cpp
+  screens/hud/GameHudSceneTest.cpp
+  screens/hud/HudPressAndToastsTest.cpp
 )

@@ -1,34 +1,45 @@
 #include "screens/hud/enemy/EnemyHealthBarView.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/runtime/Log.h"
 
 namespace game::hud {
 
-platform::GameObject& EnemyHealthBarView::Bar() { return bar.Get() ? *bar.Get() : GetGameObject(); }
-
-bool EnemyHealthBarView::Shown() const { return shown_; }
-
-void EnemyHealthBarView::Show(const std::string& enemyName, float value, std::int32_t typeId, float maxValue) {
-    typeId_ = typeId;
-    maxValue_ = maxValue;
-    shown_ = true;
-    if (platform::Text* label = nameLabel.Get()) label->SetText(enemyName);
-    if (platform::Text* label = valueLabel.Get()) label->SetText(std::to_string(static_cast<long>(std::lround(value))));
-    if (platform::Image* image = fill.Get()) image->SetFillAmount(maxValue > 0 ? std::clamp(value / maxValue, 0.0f, 1.0f) : 0.0f);
-    Bar().SetActive(true);
+EnemyTrackingController* EnemyHealthBarView::Controller() const {
+    if (EnemyTrackingController* bound = GetController()) return bound;
+    // A HUD placed without a binding container takes the scene's tracker.
+    return platform::FindObjectOfType<EnemyTrackingController>();
 }
 
-void EnemyHealthBarView::Hide() {
-    shown_ = false;
-    typeId_ = -1;
-    Bar().SetActive(false);
+std::string EnemyHealthBarView::ViewIdOf(std::int32_t typeId) const {
+    EnemyTrackingController* controller = Controller();
+    return controller ? controller->GetViewId(typeId) : std::string();
+}
+
+void EnemyHealthBarView::Show(const std::string& enemyName, float value, std::int32_t typeId, float maxValue) {
+    const std::string id = ViewIdOf(typeId);
+    for (const auto& ref : bars) {
+        EnemyHealthBar* match = ref.Get();
+        if (!match || match->viewId != id) continue;
+        for (const auto& other : bars)
+            if (EnemyHealthBar* bar = other.Get(); bar && bar->viewId != id) bar->Hide();
+        match->Show(enemyName, value, maxValue);
+    }
 }
 
 void EnemyHealthBarView::Hide(std::int32_t typeId) {
-    if (shown_ && typeId == typeId_) Hide();
+    const std::string id = ViewIdOf(typeId);
+    for (const auto& ref : bars)
+        if (EnemyHealthBar* bar = ref.Get(); bar && bar->viewId == id) {
+            bar->Hide();
+            return;
+        }
+    platform::Log::Info("[EnemyHealthBarView] No bar serves view \"" + id + "\"", this);
+}
+
+void EnemyHealthBarView::HideAll() {
+    for (const auto& ref : bars)
+        if (EnemyHealthBar* bar = ref.Get()) bar->Hide();
 }
 
 } // namespace game::hud

@@ -33,7 +33,7 @@ void EnemyTargetUIController::OnClosestEnemyChanged(const TargetEnemyEvent& e) {
     if (!bar) return;
     BaseCharacterController* enemy = e.Target.Get();
     if (!enemy) {
-        bar->Hide();
+        bar->HideAll();
         return;
     }
     if (enemy->IsDead()) {

@@ -1,9 +1,9 @@
 #pragma once
-// Shows the enemy the player targets on the HUD's enemy bar. On its first
+// Shows the enemy the player targets on the HUD's enemy bars. On its first
 // frame it listens to the player's TargetEnemyEvent (the closest enemy
 // changed) on the game's bus:
-// - no enemy: the bar hides;
-// - a dead enemy: the bar of its type id hides;
+// - no enemy: every bar hides;
+// - a dead enemy: the bar of its type's view hides;
 // - a "Survivor" (its object's name without "(Clone)"): its display name and
 //   health, under the bar id of its maximum health, out of 100;
 // - any other enemy: its name without "(Clone)", its health, its type id and

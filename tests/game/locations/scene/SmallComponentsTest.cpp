@@ -24,6 +24,7 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/hud/enemy/EnemyHealthBar.h"
 #include "screens/hud/enemy/EnemyHealthBarView.h"
 #include "screens/hud/enemy/EnemyTargetUIController.h"
 #include "tests/game/locations/doors/DoorScene.h"
@@ -62,52 +63,61 @@ TEST_F(SmallComponents, TheEnemyBarShowsThePlayersTargetAndADeadTargetHidesTheBa
     ASSERT_TRUE(forest.Started());
     auto* controller = Shipped<game::hud::EnemyTargetUIController>("EnemyTargetHud");
     ASSERT_NE(controller, nullptr);
-    game::hud::EnemyHealthBarView* bar = controller->healthBar.Get();
-    ASSERT_NE(bar, nullptr);
-    platform::GameObject& shown = bar->GetGameObject();
+    game::hud::EnemyHealthBarView* view = controller->healthBar.Get();
+    ASSERT_NE(view, nullptr);
+    auto barOf = [&](const std::string& viewId) -> game::hud::EnemyHealthBar* {
+        for (const auto& each : view->bars)
+            if (each && each->viewId == viewId) return each.Get();
+        return nullptr;
+    };
+    game::hud::EnemyHealthBar* walkerBar = barOf("ZombieIndicator");
+    game::hud::EnemyHealthBar* dogBar = barOf("DogIndicator");
+    ASSERT_NE(walkerBar, nullptr);
+    ASSERT_NE(dogBar, nullptr);
+    platform::GameObject& shown = walkerBar->GetGameObject();
     framework::EventManager& bus = *game::PlayerBus();
     bus.Publish(game::TargetEnemyEvent(nullptr));
     EXPECT_FALSE(shown.ActiveSelf()) << "hidden while the player targets no enemy";
 
-    // A walker shows its name, health, type and maximum. The bus delivers at
-    // once; the bar is read before the player's own targeting publishes again.
+    // A walker shows its name and its health over its maximum. The bus delivers
+    // at once; the bar is read before the player's own targeting publishes again.
     const std::vector<game::BaseCharacterController*> walkers = Enemies("Walker");
     ASSERT_GE(walkers.size(), 2u);
     game::BaseCharacterController& walker = *walkers[0];
     auto target = [&](game::BaseCharacterController* enemy) { bus.Publish(game::TargetEnemyEvent(enemy)); };
     target(&walker);
     EXPECT_TRUE(shown.ActiveSelf());
-    EXPECT_EQ(bar->nameLabel->text, "Walker") << "the object's name without (Clone): " << walker.GetGameObject().Name();
-    EXPECT_EQ(bar->valueLabel->text, std::to_string(walker.Health));
-    EXPECT_EQ(bar->ShownTypeId(), walker.TypeId);
-    EXPECT_FLOAT_EQ(bar->MaxValue(), static_cast<float>(walker.MaxHealth));
+    EXPECT_FALSE(dogBar->Shown()) << "a walker's bar hides the other views' bars";
+    EXPECT_EQ(walkerBar->nameLabel->text, "Walker") << "the object's name without (Clone): " << walker.GetGameObject().Name();
+    EXPECT_EQ(walkerBar->bar->valueLabel->text, std::to_string(walker.Health) + "/" + std::to_string(walker.MaxHealth));
 
-    // A survivor shows its display name, under the bar id of its maximum health, out of 100.
+    // A survivor shows its display name.
     game::BaseCharacterController& survivor = *walkers[1];
     survivor.GetGameObject().SetName("Survivor(Clone)");
     survivor.DisplayName = "Old Tom";
     survivor.MaxHealth = 60;
     survivor.TypeId = walker.TypeId + 1;
     target(&survivor);
-    EXPECT_EQ(bar->nameLabel->text, "Old Tom");
-    EXPECT_EQ(bar->ShownTypeId(), 60);
-    EXPECT_FLOAT_EQ(bar->MaxValue(), 100);
+    EXPECT_EQ(walkerBar->nameLabel->text, "Old Tom");
 
-    // A dead enemy of another type leaves the bar; one of the shown type hides it.
+    // A dead enemy of another view leaves the bar; one of the shown view hides it.
     for (game::BaseCharacterController* each : {&survivor, &walker})
         each->TakeDamage(game::DamageInfo{10000, game::DamageType::Hit, "Player", false, true});
     forest.Engine().StepFrames(2);
     ASSERT_TRUE(survivor.IsDead());
     ASSERT_TRUE(walker.IsDead());
-    bar->Show("Walker", 30, walker.TypeId, 30);
+    view->Show("Walker", 30, walker.TypeId, 30);
     target(&survivor);
-    EXPECT_TRUE(shown.ActiveSelf()) << "the dead survivor's type is not the one shown";
-    EXPECT_EQ(bar->ShownTypeId(), walker.TypeId);
+    EXPECT_TRUE(shown.ActiveSelf()) << "the dead survivor's type is served by another bar";
     target(&walker);
     EXPECT_FALSE(shown.ActiveSelf());
 
+    // A type whose view no bar serves leaves every bar as it is, without an error.
+    view->Show("Walker", 30, walker.TypeId, 30);
+    view->Hide(3);
+    EXPECT_TRUE(shown.ActiveSelf()) << "the armoured view has no bar of its own";
+
     // No target hides the bar; a controller gone hears nothing more.
-    bar->Show("Walker", 30, walker.TypeId, 30);
     target(nullptr);
     EXPECT_FALSE(shown.ActiveSelf());
     platform::DestroyImmediate(controller->GetGameObject());
@@ -218,7 +228,10 @@ TEST_F(SmallComponents, TheEnemyBarSitsAtItsAnchorForItsFirstThreeFramesThenStay
     auto* rect = zero->GetComponent<platform::RectTransform>();
     ASSERT_NE(rect, nullptr);
     rect->SetAnchoredPosition({40, -25});
-    zero->GetGameObject().SetActive(true);
+    // A bar hides itself when it wakes unless it is being shown.
+    auto* bar = zero->GetComponent<game::hud::EnemyHealthBar>();
+    ASSERT_NE(bar, nullptr);
+    bar->Show("Walker", 30, 30);
     forest.Engine().StepFrames(1);
     EXPECT_LT(zero->GetTransform().LocalPosition().Magnitude(), 1e-3f);
     forest.Engine().StepFrames(3);
