@@ -289,6 +289,7 @@ TEST(CloudRestoreBoot, AStartThatKeptUnreadableDataAsideNeitherUploadsNorRestore
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         platform::testing::TemporaryFolder data;  // its own saved-games folder too
+        std::size_t snapshots = 0;
         {  // Uploads with the probe at 3 and connects; then 5 is saved locally only.
             BootedGame run(data.Path());
             ASSERT_TRUE(ReachSyncedHome(run));
@@ -297,6 +298,7 @@ TEST(CloudRestoreBoot, AStartThatKeptUnreadableDataAsideNeitherUploadsNorRestore
             game::PrefsStore::SetInt(kProbe, 3);
             game::PrefsStore::Save();
             ASSERT_TRUE(Await(run, cloud->SaveAsync(true)));
+            snapshots = cloud->AppSnapshots.size();
             platform::DeviceClock::Advance(platform::TimeSpan::FromMinutes(1));
             game::PrefsStore::SetInt(kProbe, 5);
             game::PrefsStore::Save();
@@ -312,7 +314,7 @@ TEST(CloudRestoreBoot, AStartThatKeptUnreadableDataAsideNeitherUploadsNorRestore
             auto* cloud = platform::FindObjectOfType<services::CloudController>();
             ASSERT_NE(cloud, nullptr);
             EXPECT_TRUE(run.log.Contains("the start-up sync neither uploads nor restores"));
-            EXPECT_EQ(cloud->AppSnapshots.size(), 1u) << "nothing uploaded";
+            EXPECT_EQ(cloud->AppSnapshots.size(), snapshots) << "nothing uploaded";
             EXPECT_FALSE(cloud->LoadedSnapshot.has_value()) << "nothing restored";
             EXPECT_EQ(game::PrefsStore::GetInt(kProbe), 5);
             EXPECT_TRUE(run.log.Contains(std::string(c.key) + "_Unreadable"));
