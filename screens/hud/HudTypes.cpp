@@ -38,6 +38,7 @@
 #include "screens/hud/rewards/RewardIconCatalog.h"
 #include "screens/hud/player/AutoCollectButton.h"
 #include "screens/hud/player/DeathPopupView.h"
+#include "screens/hud/popups/HudPopupTypes.h"
 #include "screens/hud/player/ReanimationDroneView.h"
 
 namespace game::hud {
@@ -79,6 +80,7 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     registry.Register<ReanimationDroneView>();
     registry.Register<EnemyHealthBarView>();
     registry.Register<EnemyTargetUIController>();
+    RegisterHudPopupTypes(registry);
 }
 
 void RegisterHudComponents() {
@@ -118,6 +120,7 @@ void RegisterHudComponents() {
     platform::ComponentRegistry::Register<EnemyTargetUIController>();
     ui::HideAfterAnimation::RegisterMessages();
     RewardIconCatalog::RegisterAssetType();
+    RegisterHudPopupComponents();
 }
 
 }  // namespace game::hud
