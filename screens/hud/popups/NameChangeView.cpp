@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
+#include "platform/runtime/Log.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/InputField.h"
@@ -72,6 +73,7 @@ void NameChangeView::Show() {
     ShowCooldown(!canChange);
     if (TimerText* timer = cooldownTimer.Get()) timer->Set(controller->GetCooldownRemaining());
     if (platform::InputField* field = inputField.Get()) field->SetTextWithoutNotify(name);
+    platform::Log::Info(std::string("[NameChange] The name popup opens: ") + (canChange ? "the name may change" : "cooldown"), this);
 }
 
 void NameChangeView::Permit(bool canChange) {
