@@ -53,7 +53,8 @@ bool EnterHome(BootedGame& game) {
     const bool loaded = game.Engine().RunUntil(
         [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation" && game::GameManager::Instance(); },
         120);
-    game.Engine().StepFrames(5);
+    // The first home visit settles before its objects are read.
+    game.Engine().StepFrames(30);
     return loaded;
 }
 
