@@ -46,7 +46,10 @@ void NameChangeModel::ReadLimits(const IConstantsReader* reader) {
 
 std::string NameChangeModel::GetPlayerName() {
     if (!record_.PlayerTitle) {
-        const int digits = Draw ? Draw(100000, 999998) : platform::Random::Range(100000, 999998);
+        // Drawn from a copy of the game's source: the name is as random as the
+        // game's draws, and the game's own sequence (fights, loot) is left as it was.
+        platform::RandomSource draws = platform::Random::Source();
+        const int digits = Draw ? Draw(100000, 999998) : draws.Range(100000, 999998);
         record_.PlayerTitle = kDefaultPrefix + std::to_string(digits);
         Write();
     }

@@ -57,6 +57,10 @@ std::vector<std::string> EnergyRefillTimer::BuiltNames() {
 void EnergyRefillTimer::Start() { ApplyRestBonus(); }
 
 void EnergyRefillTimer::ApplyRestBonus() {
+    ApplyRestBonus(services::TimeService::HasTime(), services::TimeService::UtcNow());
+}
+
+void EnergyRefillTimer::ApplyRestBonus(bool trusted, platform::DateTime now) {
     GameManager* manager = GameManager::Instance();
     if (!manager) return;
     GameManagerMapController& map = manager->Map();
@@ -66,8 +70,7 @@ void EnergyRefillTimer::ApplyRestBonus() {
         return;
     }
     // Without trusted time the moment and the bonus wait for the next start.
-    if (!services::TimeService::HasTime()) return;
-    const platform::DateTime now = services::TimeService::UtcNow();
+    if (!trusted || now.Ticks() == 0) return;
     double elapsed = 0;
     platform::DateTime since;
     if (ReadMoment(map.TimeAtHome(), since))

@@ -13,6 +13,7 @@
 
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
 #include "platform/engine/GameObject.h"
@@ -31,8 +32,10 @@ public:
     // The names of the built items of the home base.
     static std::vector<std::string> BuiltNames();
 
-    // Grants the rest bonus (the view does so when it starts).
+    // Grants the rest bonus (the view does so when it starts, on the time
+    // service's clock); `trusted` false leaves the bonus and the moment as they are.
     void ApplyRestBonus();
+    void ApplyRestBonus(bool trusted, platform::DateTime now);
     void Refresh(float seconds);
 
     void Start() override;

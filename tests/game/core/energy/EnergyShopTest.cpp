@@ -256,6 +256,12 @@ TEST_F(HomeEnergy, TheRestBonusOfFourHoursWithOneBed) {
         EXPECT_NE(map.TimeAtHome(), "0");
         EXPECT_NE(map.TimeAtHome(), std::to_string(platform::DateTime().ToBinary()));
     }
+    // Without trusted time nothing is granted and the moment is kept.
+    SetEnergy(100);
+    map.SetTimeAtHome(Binary(4 * kHour));
+    timer->ApplyRestBonus(false, platform::DateTime());
+    EXPECT_EQ(manager->Energy().Energy(), 100.0f);
+    EXPECT_EQ(map.TimeAtHome(), Binary(4 * kHour)) << "no zero date replaces it";
     // Away from home the time at home is cleared.
     map.SetLocationName("Level02");
     timer->ApplyRestBonus();
