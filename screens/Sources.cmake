@@ -5,6 +5,11 @@ set(HF_screens_SOURCES
 # The HUD.
 list(APPEND HF_screens_SOURCES
   hud/BuildButton.cpp
+  hud/popups/HudPopupTypes.cpp
+  hud/popups/NameChangeView.cpp
+  hud/popups/EnergyShopView.cpp
+  hud/popups/EnergyRefillTimer.cpp
+  hud/popups/JumpPopupAnimator.cpp
   hud/HUDEnemyTrackingUIController.cpp
   hud/HideAfterAnimation.cpp
   hud/HudMovementStick.cpp

@@ -6,6 +6,8 @@
 #include "game/core/DeviceEdgeTypes.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/migration/MigrationData.h"
+#include "game/core/events/NameChangeResultEvent.h"
+#include "game/core/profile/NameChangeController.h"
 #include "game/core/state/HomeLocationManager.h"
 #include "game/core/state/QuestMigrationDataManager.h"
 #include "game/core/state/TutorialManager.h"
@@ -38,6 +40,10 @@ void RegisterCoreStateTypes(platform::TypeRegistry& registry) {
     registry.Register<WorkbenchStatisticsData>();
     registry.Register<CraftStatisticsModel>();
     registry.Register<CraftStatisticsController>();
+    registry.Register<NameChangeRecord>();
+    registry.Register<NameChangeModel>();
+    registry.Register<NameChangeController>();
+    registry.Register<NameChangeResultEvent>();
     RegisterDeviceEdgeTypes(registry);
 }
 
@@ -47,6 +53,8 @@ void RegisterCoreStateComponents() {
     platform::ComponentRegistry::Register<CraftStatisticsController>();
     // The quest-migration table sits beside the quest tables in the boot scene.
     platform::ComponentRegistry::Register<framework::QuestMigrationBalanceInjector>();
+    platform::ComponentRegistry::Register<NameChangeModel>();
+    platform::ComponentRegistry::Register<NameChangeController>();
     RegisterDeviceEdgeComponents();
 }
 
@@ -60,6 +68,7 @@ void RegisterCoreStateDataTypes(framework::SavedDataTypes& dataTypes) {
     dataTypes.Add<UserStatisticData>();
     dataTypes.Add<WorkbenchesData>();
     dataTypes.Add<WorkbenchStatisticsData>();
+    dataTypes.Add<NameChangeRecord>();
 }
 
 } // namespace game

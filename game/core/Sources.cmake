@@ -93,4 +93,8 @@ set(HF_game_core_SOURCES
   core/developer/SeasonalObjectToggle.cpp
   core/developer/TerrainLayerSwapKey.cpp
   core/developer/TransformText.cpp
+  core/profile/NameChangeModel.cpp
+  core/profile/NameChangeController.cpp
+  core/energy/RestBonus.cpp
+  core/energy/EnergyAdvertWindow.cpp
 )

@@ -45,6 +45,51 @@ std::string MapString(std::string_view utf8, Map map) {
     return out;
 }
 
+// Letter ranges of the scripts past Cyrillic, each less its punctuation and signs.
+struct LetterRange {
+    char32_t first;
+    char32_t last;
+};
+
+constexpr LetterRange kOtherLetters[] = {
+    {0x0531, 0x0556}, {0x0560, 0x0588},  // Armenian
+    {0x05D0, 0x05EA}, {0x05EF, 0x05F2},  // Hebrew
+    {0x0620, 0x064A}, {0x066E, 0x066F}, {0x0671, 0x06D3}, {0x06FA, 0x06FC},  // Arabic
+    {0x0904, 0x0939}, {0x0958, 0x0961}, {0x0971, 0x097F},                    // Devanagari
+    {0x0E01, 0x0E30}, {0x0E32, 0x0E33}, {0x0E40, 0x0E46},                    // Thai
+    {0x10A0, 0x10C5}, {0x10D0, 0x10FA}, {0x10FC, 0x10FF},                    // Georgian
+    {0x1100, 0x11FF}, {0x3131, 0x318E}, {0xAC00, 0xD7A3},                    // Hangul
+    {0x3041, 0x3096}, {0x309D, 0x309F}, {0x30A1, 0x30FA}, {0x30FC, 0x30FF},  // kana
+    {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0x20000, 0x2A6DF},                  // CJK ideographs
+};
+
+// Combining marks: the general accents and those of the scripts above.
+constexpr LetterRange kMarks[] = {
+    {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x05BF, 0x05BF}, {0x05C1, 0x05C2},
+    {0x05C4, 0x05C5}, {0x05C7, 0x05C7}, {0x064B, 0x065F}, {0x0670, 0x0670}, {0x06D6, 0x06DC},
+    {0x0900, 0x0903}, {0x093A, 0x094F}, {0x0951, 0x0957}, {0x0962, 0x0963}, {0x0E31, 0x0E31},
+    {0x0E34, 0x0E3A}, {0x0E47, 0x0E4E}, {0x3099, 0x309A},
+};
+
+constexpr char32_t kConnectors[] = {0x5F, 0x203F, 0x2040, 0x2054, 0xFE33, 0xFE34, 0xFE4D, 0xFE4E, 0xFE4F, 0xFF3F};
+
+template <std::size_t N>
+bool InRanges(const LetterRange (&ranges)[N], char32_t c) {
+    for (const auto& range : ranges)
+        if (c >= range.first && c <= range.last) return true;
+    return false;
+}
+
+bool IsOtherScriptLetter(char32_t c) { return c >= 0x531 && InRanges(kOtherLetters, c); }
+
+bool IsCombiningMark(char32_t c) { return c >= 0x300 && InRanges(kMarks, c); }
+
+bool IsConnector(char32_t c) {
+    for (const char32_t connector : kConnectors)
+        if (c == connector) return true;
+    return false;
+}
+
 }  // namespace
 
 bool IsDigit(char32_t c) {
@@ -62,7 +107,17 @@ bool IsLetter(char32_t c) {
         return true;
     }
     if (c >= 0x400 && c <= 0x52F) return c < 0x482 || c > 0x489;  // Cyrillic, less its sign and combining marks
-    return false;
+    return IsOtherScriptLetter(c);
+}
+
+bool IsWordCharacter(char32_t c) {
+    return IsLetterOrDigit(c) || IsCombiningMark(c) || IsConnector(c);
+}
+
+bool IsWhiteSpace(char32_t c) {
+    if ((c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680) return true;
+    if (c >= 0x2000 && c <= 0x200A) return true;
+    return c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 bool IsLetterOrDigit(char32_t c) {

@@ -38,6 +38,7 @@
 #include "screens/hud/rewards/RewardIconCatalog.h"
 #include "screens/hud/player/AutoCollectButton.h"
 #include "screens/hud/player/DeathPopupView.h"
+#include "screens/hud/popups/HudPopupTypes.h"
 #include "screens/hud/player/ReanimationDroneView.h"
 #include "screens/hud/enemy/EnemyHealthBar.h"
 #include "screens/hud/stats/EquipmentDurabilityIndicator.h"
@@ -119,6 +120,7 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     registry.Register<LongPressEventTrigger>();
     registry.Register<OrientationSwitch>();
     registry.Register<EnemyTargetUIController>();
+    RegisterHudPopupTypes(registry);
 }
 
 void RegisterHudComponents() {
@@ -179,6 +181,7 @@ void RegisterHudComponents() {
     platform::ComponentRegistry::RegisterMessage<HideReanimatorIcon>("HideReanimator", &HideReanimatorIcon::HideReanimator);
     ui::HideAfterAnimation::RegisterMessages();
     RewardIconCatalog::RegisterAssetType();
+    RegisterHudPopupComponents();
 }
 
 }  // namespace game::hud

@@ -4,4 +4,5 @@ set(HF_BENCH_game_core_SOURCES
   game/core/GameManagerBench.cpp
   game/core/MigrationCheckpointBench.cpp
   game/core/StatisticCraftsBench.cpp
+  game/core/NameValidationBench.cpp
 )

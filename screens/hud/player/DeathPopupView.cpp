@@ -3,6 +3,7 @@
 #include "game/player/death/PlayerDeathController.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/Log.h"
+#include "ui/audio/AudioSettingsBehaviour.h"
 
 namespace game::hud {
 
@@ -17,15 +18,12 @@ std::string Unit(const char* term, const char* fallback) {
 
 std::string DeathPopupView::SurviveTimeText(std::int32_t seconds) {
     if (seconds < 0) seconds = 0;
-    const std::int32_t parts[] = {seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60, seconds % 60};
-    const std::string units[] = {Unit("Death_Popup/Day_Char", "d"), Unit("Death_Popup/Hour_Char", "h"),
-                                 Unit("Death_Popup/Minute_Char", "m"), Unit("Death_Popup/Second_Char", "s")};
+    const std::int32_t rest = seconds % 86400;
     std::string text;
-    for (int i = 0; i < 4; ++i) {
-        if (text.empty() && parts[i] == 0 && i < 3) continue;
-        if (!text.empty()) text += ' ';
-        text += std::to_string(parts[i]) + units[i];
-    }
+    if (seconds >= 86400) text += std::to_string(seconds / 86400) + " " + Unit("Death_Popup/Day_Char", "d") + " ";
+    if (rest >= 3600) text += std::to_string(rest / 3600) + " " + Unit("Death_Popup/Hour_Char", "h") + " ";
+    text += std::to_string(rest % 3600 / 60) + " " + Unit("Death_Popup/Minute_Char", "m") + " ";
+    text += std::to_string(rest % 3600 % 60) + " " + Unit("Death_Popup/Second_Char", "s");
     return text;
 }
 
@@ -73,7 +71,11 @@ void DeathPopupView::Follow(PlayerDeathController* controller) {
 void DeathPopupView::OnDeathShown(std::int32_t seconds) {
     if (platform::Text* label = surviveTimeLabel.Get()) label->SetText(SurviveTimeText(seconds));
     if (platform::GameObject* shown = panel.Get()) shown->SetActive(true);
-    if (platform::AudioSource* source = sound.Get()) source->Play();
+    if (platform::AudioSource* source = sound.Get()) {
+        // The popup's sound plays over the muted location as music.
+        audio::AudioSettingsBehaviour::Instance().RouteToMusicGroup(source);
+        source->Play();
+    }
     platform::Log::Info("[DeathPopup] Shown after " + std::to_string(seconds) + " s", this);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The death popup, bound to the game's PlayerDeathController: when the death
-// is to be shown it shows its panel, plays its sound and writes the time
-// survived ("1d 2h 3m 4s", the unit letters localised); it writes the
+// is to be shown it shows its panel, plays its sound in the music group and
+// writes the time survived ("1 d 2 h 3 m 4 s", the unit letters localised); it writes the
 // reanimator count into its labels; it hides when a drone revival starts and
 // when the player is back. Its three buttons respawn at home, reanimate with a
 // drone and open the shop at the reanimator lot.
@@ -40,9 +40,10 @@ public:
     platform::WeakRef<platform::Button> buyButton;
     platform::WeakRef<platform::AudioSource> sound;
 
-    // Whole seconds as days, hours, minutes and seconds, from the largest unit
-    // that is not 0 ("0s" for none); the unit letters are "Death_Popup/Day_Char"
-    // and its kin, or "d", "h", "m", "s".
+    // Whole seconds as "D d H h M m S s": the days only from one day on, the
+    // hours only when the rest of the day holds one, minutes and seconds always
+    // (59 s reads "0 m 59 s"). The unit letters are "Death_Popup/Day_Char" and
+    // its kin, or "d", "h", "m", "s" without a translation.
     static std::string SurviveTimeText(std::int32_t seconds);
 
     void Awake() override;

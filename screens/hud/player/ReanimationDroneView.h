@@ -1,22 +1,25 @@
 #pragma once
-// The reanimation drone of the HUD: when the game's PlayerDeathController
-// starts a drone revival, the drone flies in over the player (3 s), plays the
-// reanimation (1.2 s), asks the controller to revive the player and flies
-// away (3 s). The camera follows the player, so the drone flies from above the
-// screen to its hover point at the screen's centre.
+// The reanimation drone: when the game's PlayerDeathController starts a drone
+// revival, the drone appears at the start offset from the player, flies in an
+// arc to its hover point (the approach offset from the player), shows its
+// revive effect for the reanimation time, asks the controller to revive the
+// player once, and flies off by the exit offset, then hides. The arc is the
+// spherical interpolation of the two positions as vectors from the origin.
 //
-// The flight is the view's own routine: it ends with the HUD, and a player
-// whose drone never arrived stays dead until the next location respawns them.
+// The flight advances in Update, so it ends with the view: a player whose
+// drone never finished stays dead until the next location respawns them. A
+// new start while a flight runs restarts it from the beginning.
+
+#include <cstdint>
 
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/runtime/Event.h"
-#include "platform/runtime/Routine.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
-#include "platform/ui/RectTransform.h"
 
 namespace game {
 class PlayerDeathController;
@@ -24,35 +27,54 @@ class PlayerDeathController;
 
 namespace game::hud {
 
+enum class DroneState : std::int32_t { None = 0, MoveToPlayer = 1, Reanimation = 2, MoveFromPlayer = 3 };
+
 class ReanimationDroneView : public platform::Behaviour {
     HF_TYPE_BODY(ReanimationDroneView)
 public:
-    // The drone's picture: hidden until a revival starts.
-    platform::WeakRef<platform::RectTransform> drone;
-    float flyInTime = 3.0f;
-    float reanimationTime = 1.2f;
-    float flyOutTime = 3.0f;
-    platform::Vector2 hoverPosition{0, 140};
-    platform::Vector2 awayPosition{0, 800};
+    // The drone's body, hidden between flights, and its revive effect.
+    platform::WeakRef<platform::GameObject> drone;
+    platform::WeakRef<platform::GameObject> reanimationEffect;
+    // Where the drone hovers, from the player.
+    platform::Vector3 approachOffset{0, 2, 0};
+    platform::Vector3 startOffset{10, 0, 10};
+    // Where it leaves for, from its hover point.
+    platform::Vector3 exitOffset{10, 0, 10};
+    float approachDuration = 3.0f;
+    float reanimationDuration = 1.2f;
+    float departureDuration = 3.0f;
 
-    bool Flying() const { return flight_.IsRunning(); }
+    DroneState State() const { return state_; }
+    bool Flying() const { return state_ != DroneState::None; }
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
+    // Starts a flight to the player at `player`.
+    void StartFlight(const platform::Vector3& player);
+    // Advances the flight by `deltaTime` seconds.
+    void Advance(float deltaTime);
+
 private:
     void Follow(PlayerDeathController* controller);
     void OnReanimationStarted(platform::Transform* player);
-    platform::Routine Fly();
-    platform::Routine Move(platform::Vector2 from, platform::Vector2 to, float seconds);
+    void PlaceDrone(const platform::Vector3& position);
+    // Moves along the arc; true once `duration` is reached (the drone then at `to_`).
+    bool Move(float deltaTime, float duration);
+    static void Show(platform::WeakRef<platform::GameObject>& target, bool shown);
 
     platform::WeakRef<PlayerDeathController> followed_;
     platform::Connection started_;
-    platform::RoutineHandle flight_;
+    DroneState state_ = DroneState::None;
+    float elapsed_ = 0;
+    platform::Vector3 from_;
+    platform::Vector3 to_;
 };
 HF_TYPE(ReanimationDroneView, "Survival.UI.Hud.ReanimationDroneView", HF_BASES(platform::Behaviour),
         .module = "Game")
-HF_RECORD(ReanimationDroneView, drone, flyInTime, reanimationTime, flyOutTime, hoverPosition, awayPosition)
+HF_RECORD(ReanimationDroneView, drone, reanimationEffect, approachOffset, startOffset, exitOffset, approachDuration,
+          reanimationDuration, departureDuration)
 
 }  // namespace game::hud

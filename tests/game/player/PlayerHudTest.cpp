@@ -38,7 +38,8 @@ protected:
         button.Get()->onClick.Invoke();
     }
     bool PopupShown() const { return popup->panel.Get() && popup->panel.Get()->ActiveSelf(); }
-    bool DroneShown() const { return drone->drone.Get() && drone->drone.Get()->GetGameObject().ActiveSelf(); }
+    bool DroneShown() const { return drone->drone.Get() && drone->drone.Get()->ActiveSelf(); }
+    bool EffectShown() const { return drone->reanimationEffect.Get() && drone->reanimationEffect.Get()->ActiveSelf(); }
     // Dies and waits out the popup's delay.
     void DieAndWaitForThePopup() {
         Kill();
@@ -89,7 +90,7 @@ TEST_F(PlayerHud, ThePopupShowsTheTimeSurvivedAndTheReanimators) {
     EXPECT_FALSE(PopupShown()) << "the popup waits its delay";
     StepSeconds(0.4f);
     ASSERT_TRUE(PopupShown());
-    EXPECT_EQ(popup->surviveTimeLabel.Get()->GetText(), "1h 2m 5s");
+    EXPECT_EQ(popup->surviveTimeLabel.Get()->GetText(), "1 h 2 m 5 s");
     ASSERT_EQ(popup->reanimatorLabels.size(), 1u);
     EXPECT_EQ(popup->reanimatorLabels[0].Get()->GetText(), "2");
     bool played = false;
@@ -115,7 +116,7 @@ TEST_F(PlayerHud, TheDroneFliesInRevivesThePlayerAndFliesAway) {
     EXPECT_FALSE(PopupShown()) << "the popup hides for the drone";
     EXPECT_TRUE(DroneShown());
     Click(popup->reanimateButton);  // a second press while it flies spends nothing more
-    StepSeconds(drone->flyInTime + drone->reanimationTime - 0.2f);
+    StepSeconds(drone->approachDuration + drone->reanimationDuration - 0.2f);
     EXPECT_TRUE(PlayerDown()) << "not before the reanimation ends";
     EXPECT_EQ(Currency().ReanimatorsCount(), 1);
     StepSeconds(0.4f);
@@ -125,7 +126,7 @@ TEST_F(PlayerHud, TheDroneFliesInRevivesThePlayerAndFliesAway) {
     EXPECT_TRUE(Player().GetAnimator()->Enabled()) << "the revived body stands under the animator";
     for (const auto& body : parts->rigidbodies) EXPECT_TRUE(body.Get()->IsKinematic());
     EXPECT_TRUE(DroneShown()) << "flying away";
-    StepSeconds(drone->flyOutTime + 0.2f);
+    StepSeconds(drone->departureDuration + 0.2f);
     EXPECT_FALSE(DroneShown());
     EXPECT_FALSE(PopupShown());
 }
@@ -162,15 +163,60 @@ TEST_F(PlayerHud, ADroneDestroyedInFlightRevivesNobody) {
     EXPECT_TRUE(Trail().Starting("Revived:").empty());
 }
 
-TEST(DeathPopupText, SurviveTimeFromTheLargestUnitThatIsNotZero) {
+TEST(DeathPopupText, DaysAndHoursOnlyWhenTheyCount) {
     const struct {
         std::int32_t seconds;
         const char* text;
     } cases[] = {
-        {0, "0s"},          {59, "59s"},        {60, "1m 0s"},       {3725, "1h 2m 5s"},
-        {86400, "1d 0h 0m 0s"}, {90061, "1d 1h 1m 1s"}, {-5, "0s"},
+        {0, "0 m 0 s"},          {59, "0 m 59 s"},         {60, "1 m 0 s"},
+        {3600, "1 h 0 m 0 s"},   {3725, "1 h 2 m 5 s"},    {86399, "23 h 59 m 59 s"},
+        {86400, "1 d 0 m 0 s"},  {90061, "1 d 1 h 1 m 1 s"}, {172800 + 59, "2 d 0 m 59 s"},
+        {-5, "0 m 0 s"},
     };
     for (const auto& c : cases) EXPECT_EQ(game::hud::DeathPopupView::SurviveTimeText(c.seconds), c.text) << c.seconds;
+}
+
+// The flight driven frame by frame on the shipped HUD's drone, over a dead player.
+TEST_F(PlayerHud, TheFlightPhasesReviveOnceAndNeverOnTheWayOut) {
+    SetReanimators(2);
+    Kill();
+    ASSERT_TRUE(PlayerDown());
+    const platform::Vector3 player = Player().GetTransform().Position();
+    drone->StartFlight(player);
+    EXPECT_TRUE(DroneShown());
+    EXPECT_EQ(drone->State(), game::hud::DroneState::MoveToPlayer);
+    EXPECT_LT(platform::Vector3::Distance(drone->drone.Get()->GetTransform().Position(), player + drone->startOffset), 1e-3f);
+
+    // A frame longer than the approach: the next frame places the drone exactly at its hover point.
+    drone->Advance(drone->approachDuration + 1.0f);
+    drone->Advance(0.0f);
+    EXPECT_EQ(drone->State(), game::hud::DroneState::Reanimation);
+    EXPECT_LT(platform::Vector3::Distance(drone->drone.Get()->GetTransform().Position(), player + drone->approachOffset), 1e-4f);
+    EXPECT_TRUE(EffectShown());
+
+    drone->Advance(drone->reanimationDuration);
+    EXPECT_TRUE(PlayerDown()) << "the reanimation must be exceeded, not just reached";
+    drone->Advance(0.01f);
+    EXPECT_FALSE(PlayerDown());
+    EXPECT_EQ(drone->State(), game::hud::DroneState::MoveFromPlayer);
+    EXPECT_FALSE(EffectShown());
+    for (int i = 0; i < 40; ++i) drone->Advance(0.1f);
+    EXPECT_EQ(drone->State(), game::hud::DroneState::None);
+    EXPECT_FALSE(DroneShown());
+    EXPECT_EQ(Trail().Starting("Revived:"), (std::vector<std::string>{"Revived:UsingDrones"}));
+    EXPECT_EQ(Currency().ReanimatorsCount(), 1) << "one reanimator for one flight";
+}
+
+TEST_F(PlayerHud, ANewStartRestartsTheFlightFromTheBeginning) {
+    SetReanimators(1);
+    Kill();
+    const platform::Vector3 player = Player().GetTransform().Position();
+    drone->StartFlight(player);
+    drone->Advance(1.0f);
+    drone->Advance(1.0f);
+    drone->StartFlight(player);
+    EXPECT_EQ(drone->State(), game::hud::DroneState::MoveToPlayer);
+    EXPECT_LT(platform::Vector3::Distance(drone->drone.Get()->GetTransform().Position(), player + drone->startOffset), 1e-3f);
 }
 
 } // namespace

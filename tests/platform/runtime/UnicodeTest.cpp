@@ -70,6 +70,28 @@ TEST(UnicodeTest, LettersAndDigitsTable) {
     EXPECT_FALSE(IsLetter(U'0'));
 }
 
+TEST(UnicodeTest, WordCharactersAndWhiteSpaceTable) {
+    struct Case {
+        char32_t c;
+        bool word;
+        bool space;
+    };
+    const Case cases[] = {
+        {U'a', true, false},     {U'5', true, false},     {U'_', true, false},      {U'ж', true, false},
+        {U'ω', true, false},     {U'ա', true, false},     {U'ש', true, false},      {U'ب', true, false},
+        {U'क', true, false},     {U'ि', true, false},     {U'ก', true, false},      {U'ა', true, false},
+        {U'한', true, false},    {U'ひ', true, false},    {U'カ', true, false},     {U'名', true, false},
+        {0x0301, true, false},   {U'‿', true, false},     {U'-', false, false},     {U',', false, false},
+        {U'!', false, false},    {U'·', false, false},    {U'؟', false, false},     {U'。', false, false},
+        {U'😀', false, false},   {U' ', false, true},     {U'\t', false, true},     {0x00A0, false, true},
+        {0x2003, false, true},   {0x3000, false, true},   {0x200B, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsWordCharacter(c.c), c.word) << "U+" << std::hex << static_cast<unsigned>(c.c);
+        EXPECT_EQ(IsWhiteSpace(c.c), c.space) << "U+" << std::hex << static_cast<unsigned>(c.c);
+    }
+}
+
 TEST(UnicodeTest, Utf8RoundTrip) {
     const std::string text = "aЖ€😀";
     const std::u32string points = DecodeUtf8(text);
