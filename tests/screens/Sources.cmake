@@ -31,4 +31,5 @@ set(HF_TEST_screens_SOURCES
   screens/hud/RewardIconCatalogTest.cpp
   screens/hud/HudContentTest.cpp
   screens/crafting/CraftingWindowTest.cpp
+  screens/inventory/SlotVariantsTest.cpp
 )

@@ -10,10 +10,13 @@
 #include "game/crafting/BlueprintEntity.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
+#include "game/items/InventoryPlayer.h"
 #include "game/items/InventoryRoot.h"
 #include "game/items/collections/ItemCollectionBase.h"
 #include "game/locations/root/LocationSettings.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/widgets/Slider.h"
 #include "platform/ui/widgets/Text.h"
@@ -148,6 +151,26 @@ TEST_F(HomeBagRun, TheBagShowsThePlayersHealthAndEachToolsWear) {
     empty->Repaint();
     EXPECT_FALSE(shown(empty->durabilityBar.Get()));
     EXPECT_FALSE(shown(empty->conditionBar.Get()));
+    gametest::ExpectNoErrors(Game().log);
+}
+
+TEST_F(HomeBagRun, TheHomeSpawnerReusesThePlayerAndTheBagGridHasFiveColumns) {
+    EXPECT_EQ(platform::FindObjectsOfType<game::InventoryPlayer>().size(), 1u) << "no second player is made";
+    ASSERT_NE(platform::GameObject::Find("InventoryPlayerSpawner"), nullptr) << "a spawner reusing a player stays";
+    EXPECT_FALSE(Game().log.Contains("has no player template"));
+    Key(platform::KeyCode::I);
+    ASSERT_TRUE(Bag().IsVisible());
+    auto* bagView = platform::GameObject::Find("BagSlots")->GetComponent<game::inventory::ItemCollectionView>();
+    ASSERT_NE(bagView->Collection(), nullptr);
+    EXPECT_EQ(bagView->Collection()->columnSetting, 5u) << "the bag takes its grid's columns";
+    ASSERT_NE(bagView->ViewOf(5), nullptr);
+    auto position = [&](std::uint32_t i) {
+        return bagView->ViewOf(i)->GetGameObject().GetComponent<platform::RectTransform>()->anchoredPosition;
+    };
+    EXPECT_FLOAT_EQ(position(4).y, position(0).y) << "five in the first row";
+    EXPECT_FLOAT_EQ(position(4).x - position(0).x, 440) << "cells of 100 with gaps of 10";
+    EXPECT_FLOAT_EQ(position(5).x, position(0).x) << "the sixth starts the second row";
+    EXPECT_FLOAT_EQ(position(0).y - position(5).y, 110);
     gametest::ExpectNoErrors(Game().log);
 }
 
