@@ -32,4 +32,5 @@ set(HF_TEST_screens_SOURCES
   screens/hud/HudContentTest.cpp
   screens/crafting/CraftingWindowTest.cpp
   screens/inventory/SlotVariantsTest.cpp
+  screens/inventory/InventoryRowsTest.cpp
 )
