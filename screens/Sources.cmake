@@ -186,4 +186,5 @@ list(APPEND HF_screens_SOURCES
   inventory/slots/InventorySlotView.cpp
   inventory/rows/InventoryContextMenuRowUI.cpp
   inventory/rows/PooledRowUI.cpp
+  inventory/slots/InventoryActionHelper.cpp
 )

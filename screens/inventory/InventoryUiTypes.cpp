@@ -36,6 +36,7 @@
 #include "screens/inventory/description/WhereToFindView.h"
 #include "screens/inventory/rows/InventoryContextMenuRowUI.h"
 #include "screens/inventory/rows/PooledRowUI.h"
+#include "screens/inventory/slots/InventoryActionHelper.h"
 #include "screens/inventory/slots/ItemCollectionSlot.h"
 #include "screens/inventory/slots/KeyLabelSlot.h"
 #include "screens/inventory/slots/ReferenceSumSlot.h"
@@ -77,6 +78,7 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<ItemCollectionSlotUI>();
     registry.Register<ItemCollectionView>();
     registry.Register<ItemCollectionSlot>();
+    registry.Register<InventoryActionHelper>();
     registry.Register<InventoryContextMenuRowUI>();
     registry.Register<PooledRowUI>();
     registry.Register<PooledIconUI>();
@@ -145,6 +147,7 @@ void RegisterInventoryUiComponents() {
         platform::ComponentRegistry::RegisterMessage<ItemCollectionView>("SortCollection",
                                                                          &ItemCollectionView::SortCollection);
     platform::ComponentRegistry::Register<ItemCollectionSlot>();
+    platform::ComponentRegistry::Register<InventoryActionHelper>();
     platform::ComponentRegistry::Register<InventoryContextMenuRowUI>();
     platform::ComponentRegistry::Register<PooledRowUI>();
     platform::ComponentRegistry::Register<PooledIconUI>();

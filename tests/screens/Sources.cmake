@@ -33,4 +33,5 @@ set(HF_TEST_screens_SOURCES
   screens/crafting/CraftingWindowTest.cpp
   screens/inventory/SlotVariantsTest.cpp
   screens/inventory/InventoryRowsTest.cpp
+  screens/inventory/InventoryActionHelperTest.cpp
 )
