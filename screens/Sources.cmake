@@ -187,4 +187,5 @@ list(APPEND HF_screens_SOURCES
   inventory/rows/InventoryContextMenuRowUI.cpp
   inventory/rows/PooledRowUI.cpp
   inventory/slots/InventoryActionHelper.cpp
+  inventory/windows/CurrencyUIElement.cpp
 )
