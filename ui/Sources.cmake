@@ -106,4 +106,5 @@ set(HF_ui_SOURCES
   inventory/InventoryUIUtility.cpp
   inventory/InventoryAnimatorHelper.cpp
   windows/HideOtherWindows.cpp
+  windows/KeyWindowToggle.cpp
 )

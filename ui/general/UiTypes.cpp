@@ -20,6 +20,7 @@
 #include "ui/inventory/InventoryAnimatorHelper.h"
 #include "ui/windows/AnimatorHelper.h"
 #include "ui/windows/HideOtherWindows.h"
+#include "ui/windows/KeyWindowToggle.h"
 #include "ui/windows/DraggableWindow.h"
 #include "ui/windows/UIWindow.h"
 #include "ui/windows/UIWindowCompanions.h"
@@ -100,6 +101,7 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
     registry.Register<windows::AnimatorHelper>();
     registry.Register<inventory::InventoryAnimatorHelper>();
     registry.Register<windows::HideOtherWindows>();
+    registry.Register<windows::KeyWindowToggle>();
     registry.Register<audio::MusicVolumeChanged>();
     registry.Register<audio::SoundVolumeChanged>();
     registry.Register<audio::AudioSettingsBehaviour>();
@@ -156,6 +158,7 @@ void RegisterUiComponents() {
     platform::ComponentRegistry::Register<windows::AnimatorHelper>();
     platform::ComponentRegistry::Register<inventory::InventoryAnimatorHelper>();
     platform::ComponentRegistry::Register<windows::HideOtherWindows>();
+    platform::ComponentRegistry::Register<windows::KeyWindowToggle>();
     platform::ComponentRegistry::Register<audio::AudioSettingsBehaviour>();
     platform::ComponentRegistry::Register<audio::VolumeModel>();
     platform::ComponentRegistry::Register<audio::VolumeController>();

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/input/InputScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
@@ -16,6 +19,7 @@
 #include "ui/general/UiTypes.h"
 #include "ui/inventory/InventoryUIUtility.h"
 #include "ui/windows/HideOtherWindows.h"
+#include "ui/windows/KeyWindowToggle.h"
 #include "ui/windows/UIWindow.h"
 #include "ui/windows/UIWindowCompanions.h"
 
@@ -113,6 +117,34 @@ TEST_F(InventoryUIUtilityTest, AWindowHidesTheFirstVisibleOtherAndShowsItAgain) 
     platform::DestroyImmediate(stats.GetGameObject());
     bag.Hide();
     EXPECT_TRUE(quests.IsVisible()) << "the live one comes back; the destroyed one is skipped";
+}
+
+TEST_F(InventoryUIUtilityTest, TheToggleKeyShowsAtOnceAndHidesHalfASecondAfterTheSecondPress) {
+    game::windows::UIWindow& map = Window("Map", false);
+    GameObject& panel = GameObject::Create("Panel");
+    auto& animator = panel.AddComponent<platform::Animator>();
+    std::unique_ptr<platform::AnimatorController> controller = platform::AnimatorController::FromJson(
+        R"({"parameters": [{"name": "speed", "type": "Float", "default": 0}],
+            "states": [{"name": "Idle"}, {"name": "Slide"}]})");
+    animator.controller = controller.get();
+    auto& toggle = panel.AddComponent<game::windows::KeyWindowToggle>();
+    toggle.animationState = "Slide";
+    toggle.windows = {&map, nullptr};
+    Step();
+
+    platform::InputScript().Tap(platform::KeyCode::F).Play();
+    Step(2);
+    EXPECT_TRUE(toggle.isOn);
+    EXPECT_TRUE(map.IsVisible()) << "shown at once";
+    EXPECT_FLOAT_EQ(animator.GetFloat(platform::AnimatorId("speed")), 1) << "forward";
+
+    platform::InputScript().Tap(platform::KeyCode::F).Play();
+    Step(2);
+    EXPECT_FALSE(toggle.isOn);
+    EXPECT_FLOAT_EQ(animator.GetFloat(platform::AnimatorId("speed")), -1) << "backward";
+    EXPECT_TRUE(map.IsVisible()) << "still there while the panel slides out";
+    Step(16);  // past half a second
+    EXPECT_FALSE(map.IsVisible());
 }
 
 }  // namespace
