@@ -210,4 +210,13 @@ list(APPEND HF_screens_SOURCES
   worldmap/popup/WayButtonView.cpp
   worldmap/popup/WayPanelButtonsView.cpp
   worldmap/popup/WindowTypeTextPanelView.cpp
+  inventory/slots/KeyLabelSlot.cpp
+  inventory/slots/ReferenceSumSlot.cpp
+  inventory/slots/LootBoxSlot.cpp
+  inventory/slots/DisplayOnlySlot.cpp
+  inventory/slots/InventorySlotView.cpp
+  inventory/rows/InventoryContextMenuRowUI.cpp
+  inventory/rows/PooledRowUI.cpp
+  inventory/slots/InventoryActionHelper.cpp
+  inventory/windows/CurrencyUIElement.cpp
 )

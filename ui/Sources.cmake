@@ -102,4 +102,9 @@ set(HF_ui_SOURCES
   visuals/RectParameterSaver.cpp
   visuals/ScrollViewTweens.cpp
   visuals/SiblingUIController.cpp
+  inventory/LayoutGroupUI.cpp
+  inventory/InventoryUIUtility.cpp
+  inventory/InventoryAnimatorHelper.cpp
+  windows/HideOtherWindows.cpp
+  windows/KeyWindowToggle.cpp
 )

@@ -22,6 +22,7 @@
 #include "game/items/IItemBase.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/ItemController.h"
+#include "game/items/InventoryItemUtility.h"
 #include "game/items/ItemWorld.h"
 #include "game/items/collections/ICollectionItem.h"
 #include "game/items/collections/ItemCollectionBase.h"
@@ -183,17 +184,11 @@ bool WorkbenchController::ProduceResult() {
         return false;
     }
     reportedNoRoom_ = false;
-    ItemController* controller = ItemController::Controller();
-    if (!controller) {
+    if (!ItemController::Controller()) {
         platform::Log::Error("No item catalogue to make the results of " + blueprint.GetName(), this);
         return false;
     }
-    std::vector<InventoryItemBase*> items;
-    for (const ItemAmount& row : blueprint.ResultItems.Items) {
-        InventoryItemBase& item = controller->InstantiateItemView(row.ItemId());
-        item.CurrentStackSize(row.Amount());
-        items.push_back(&item);
-    }
+    std::vector<InventoryItemBase*> items = InventoryItemUtility::CreateItems(blueprint.ResultItems.Items, true);
     bool added = false;
     {
         AcceptItems accept(*reward_);

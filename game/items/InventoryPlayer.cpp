@@ -25,18 +25,10 @@ InventoryPlayer* InventoryPlayer::Of(general::Player* player) {
     return player ? player->GetGameObject().GetComponent<InventoryPlayer>() : nullptr;
 }
 
-std::vector<ItemCollectionBase*> InventoryPlayer::inventoryCollections() const {
-    std::vector<ItemCollectionBase*> live;
-    for (const auto& collection : inventoryCollections_)
-        if (ItemCollectionBase* alive = collection.Get()) live.push_back(alive);
-    return live;
-}
-
-CharacterUI* InventoryPlayer::characterUI() const { return dynamic_cast<CharacterUI*>(characterUI_.Get()); }
-
 void InventoryPlayer::Awake() {
     generalPlayer_ = GetGameObject().GetComponent<general::Player>();
-    if (dontInitOnCreate) return;
+    // A spawner may have initialised it first.
+    if (dontInitOnCreate || isInitialized_) return;
     if (waitFramesBeforeInit > 0) {
         StartRoutine(WaitThenInit(waitFramesBeforeInit));
         return;
@@ -59,12 +51,8 @@ void InventoryPlayer::Init() {
         stats_.Prepare();
     }
     if (keepAcrossScenes && !GetGameObject().GetTransform().Parent()) platform::DontDestroyOnLoad(GetGameObject());
-    inventoryCollections_.clear();
-    for (const std::string& name : inventoryCollectionNames)
-        if (ItemCollectionBase* collection = ItemCollectionBase::FindByName(name))
-            inventoryCollections_.emplace_back(collection);
-    skillbar_ = ItemCollectionBase::FindByName(skillbarCollectionName);
-    characterUI_ = ItemCollectionBase::FindByName(equipmentCollectionName);
+    characterCollectionName = equipmentCollectionName;
+    FindUIElements(false);
     CharacterUI* equipment = characterUI();
     if (!equipment && !equipmentCollectionName.empty())
         platform::Log::Warning("InventoryPlayer finds no equipment collection named " + equipmentCollectionName, this);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "game/items/InventoryPlayerBase.h"
 #include "game/items/equipment/CharacterEquipment.h"
 #include "game/items/stats/StatsCollection.h"
 #include "platform/codec/Record.h"
@@ -30,7 +31,7 @@ class Player;
 class CharacterUI;
 class ItemCollectionBase;
 
-class InventoryPlayer : public platform::Behaviour, public ICharacterStats, public IEquippableCharacter {
+class InventoryPlayer : public InventoryPlayerBase, public ICharacterStats, public IEquippableCharacter {
     HF_TYPE_BODY(InventoryPlayer)
 public:
     InventoryPlayer();
@@ -42,8 +43,6 @@ public:
     bool dontInitOnCreate = false;
     bool keepAcrossScenes = true;
     std::uint32_t waitFramesBeforeInit = 0;
-    std::vector<std::string> inventoryCollectionNames{"Inventory"};
-    std::string skillbarCollectionName = "Skillbar";
     std::string equipmentCollectionName = "Equipment";
     // Shows the equipment on the character; none by default.
     CharacterEquipmentHandlerBase* handler = nullptr;
@@ -53,10 +52,6 @@ public:
 
     bool isInitialized() const { return isInitialized_; }
     general::Player* GeneralPlayer() const { return generalPlayer_; }
-    CharacterUI* characterUI() const;
-    // The live ones of the collections found at initialisation.
-    std::vector<ItemCollectionBase*> inventoryCollections() const;
-    ItemCollectionBase* skillbarCollection() const { return skillbar_.Get(); }
 
     virtual void Init();
 
@@ -85,13 +80,10 @@ private:
     StatsCollection stats_;
     std::unique_ptr<IStatsProvider> provider_;
     general::Player* generalPlayer_ = nullptr;
-    platform::WeakRef<ItemCollectionBase> characterUI_;
-    platform::WeakRef<ItemCollectionBase> skillbar_;
-    std::vector<platform::WeakRef<ItemCollectionBase>> inventoryCollections_;
     bool isInitialized_ = false;
 };
-HF_TYPE(InventoryPlayer, "Tessary.Inventory.InventoryPlayer", HF_BASES(platform::Behaviour), .module = "Game")
-HF_RECORD(InventoryPlayer, dontInitOnCreate, keepAcrossScenes, waitFramesBeforeInit, inventoryCollectionNames,
-          skillbarCollectionName, equipmentCollectionName)
+HF_TYPE(InventoryPlayer, "Tessary.Inventory.InventoryPlayer", HF_BASES(InventoryPlayerBase), .module = "Game")
+HF_RECORD_DERIVED(InventoryPlayer, InventoryPlayerBase, dontInitOnCreate, keepAcrossScenes, waitFramesBeforeInit,
+                  equipmentCollectionName)
 
 }  // namespace game

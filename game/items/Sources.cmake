@@ -70,4 +70,7 @@ set(HF_game_items_SOURCES
   items/description/ItemDescriptorStatsAndEffectsController.cpp
   items/description/ItemDescriptorWhereFindController.cpp
   items/description/LocationsAssetCollection.cpp
+  items/InventoryItemUtility.cpp
+  items/InventoryPlayerBase.cpp
+  items/InventoryPlayerSpawner.cpp
 )

@@ -9,6 +9,7 @@
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemController.h"
+#include "game/items/InventoryItemUtility.h"
 #include "game/items/collections/ItemCollectionBase.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/runtime/Log.h"
@@ -85,12 +86,7 @@ bool InventoryCraftHints::ShowCraftHint(CraftInfo& craftInfo, bool /*defaultWay*
         platform::Log::Warning("The crafted items do not fit and were not given");
         return false;
     }
-    std::vector<InventoryItemBase*> items;
-    for (const ItemAmount& row : craftInfo.Blueprint->ResultItems.Items) {
-        InventoryItemBase& item = controller->InstantiateItemView(row.ItemId());
-        item.CurrentStackSize(row.Amount());
-        items.push_back(&item);
-    }
+    std::vector<InventoryItemBase*> items = InventoryItemUtility::CreateItems(craftInfo.Blueprint->ResultItems.Items, false);
     const std::string source = craftInfo.Category ? craftInfo.Category->CategoryId() : std::string();
     bool added = false;
     if (craftInfo.StoreRewardsCollection)

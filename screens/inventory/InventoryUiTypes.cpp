@@ -34,7 +34,15 @@
 #include "screens/inventory/description/ItemDescriptorWhereFindUIController.h"
 #include "screens/inventory/description/StatsBigDescriptorView.h"
 #include "screens/inventory/description/WhereToFindView.h"
+#include "screens/inventory/rows/InventoryContextMenuRowUI.h"
+#include "screens/inventory/rows/PooledRowUI.h"
+#include "screens/inventory/slots/InventoryActionHelper.h"
 #include "screens/inventory/slots/ItemCollectionSlot.h"
+#include "screens/inventory/slots/KeyLabelSlot.h"
+#include "screens/inventory/slots/ReferenceSumSlot.h"
+#include "screens/inventory/slots/LootBoxSlot.h"
+#include "screens/inventory/slots/DisplayOnlySlot.h"
+#include "screens/inventory/slots/InventorySlotView.h"
 #include "screens/inventory/windows/InventoryWindow.h"
 #include "game/building/HomeStorageCountsLink.h"
 #include "game/items/storage/HomeStorageInventory.h"
@@ -70,6 +78,15 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<ItemCollectionSlotUI>();
     registry.Register<ItemCollectionView>();
     registry.Register<ItemCollectionSlot>();
+    registry.Register<InventoryActionHelper>();
+    registry.Register<InventoryContextMenuRowUI>();
+    registry.Register<PooledRowUI>();
+    registry.Register<PooledIconUI>();
+    registry.Register<KeyLabelSlot>();
+    registry.Register<ReferenceSumSlot>();
+    registry.Register<LootBoxSlot>();
+    registry.Register<DisplayOnlySlot>();
+    registry.Register<InventorySlotView>();
     registry.Register<InventoryWindow>();
     registry.Register<HomeStorageInventory>();
     registry.Register<HomeStorageCountsLink>();
@@ -130,6 +147,15 @@ void RegisterInventoryUiComponents() {
         platform::ComponentRegistry::RegisterMessage<ItemCollectionView>("SortCollection",
                                                                          &ItemCollectionView::SortCollection);
     platform::ComponentRegistry::Register<ItemCollectionSlot>();
+    platform::ComponentRegistry::Register<InventoryActionHelper>();
+    platform::ComponentRegistry::Register<InventoryContextMenuRowUI>();
+    platform::ComponentRegistry::Register<PooledRowUI>();
+    platform::ComponentRegistry::Register<PooledIconUI>();
+    platform::ComponentRegistry::Register<KeyLabelSlot>();
+    platform::ComponentRegistry::Register<ReferenceSumSlot>();
+    platform::ComponentRegistry::Register<LootBoxSlot>();
+    platform::ComponentRegistry::Register<DisplayOnlySlot>();
+    platform::ComponentRegistry::Register<InventorySlotView>();
     platform::ComponentRegistry::Register<InventoryWindow>();
     platform::ComponentRegistry::Register<HomeStorageCountsLink>();
     platform::ComponentRegistry::Register<CraftingWindowLayoutUI>();

@@ -36,4 +36,7 @@ set(HF_TEST_ui_SOURCES
   ui/views/WindowCheckCompanionsTest.cpp
   ui/settings/LanguageSettingTest.cpp
   ui/settings/LinkToSocialTest.cpp
+  ui/inventory/LayoutGroupUITest.cpp
+  ui/inventory/InventoryAnimatorHelperTest.cpp
+  ui/inventory/InventoryUIUtilityTest.cpp
 )

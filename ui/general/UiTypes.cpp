@@ -17,7 +17,10 @@
 #include "ui/events/UiEventRecords.h"
 #include "ui/general/EngineState.h"
 #include "ui/windows/BackPressRegistry.h"
+#include "ui/inventory/InventoryAnimatorHelper.h"
 #include "ui/windows/AnimatorHelper.h"
+#include "ui/windows/HideOtherWindows.h"
+#include "ui/windows/KeyWindowToggle.h"
 #include "ui/windows/DraggableWindow.h"
 #include "ui/windows/UIWindow.h"
 #include "ui/windows/UIWindowCompanions.h"
@@ -96,6 +99,9 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
     registry.Register<windows::UIWindowInputHandler>();
     registry.Register<windows::UIWindowSync>();
     registry.Register<windows::AnimatorHelper>();
+    registry.Register<inventory::InventoryAnimatorHelper>();
+    registry.Register<windows::HideOtherWindows>();
+    registry.Register<windows::KeyWindowToggle>();
     registry.Register<audio::MusicVolumeChanged>();
     registry.Register<audio::SoundVolumeChanged>();
     registry.Register<audio::AudioSettingsBehaviour>();
@@ -150,6 +156,9 @@ void RegisterUiComponents() {
     platform::ComponentRegistry::Register<windows::UIWindowInputHandler>();
     platform::ComponentRegistry::Register<windows::UIWindowSync>();
     platform::ComponentRegistry::Register<windows::AnimatorHelper>();
+    platform::ComponentRegistry::Register<inventory::InventoryAnimatorHelper>();
+    platform::ComponentRegistry::Register<windows::HideOtherWindows>();
+    platform::ComponentRegistry::Register<windows::KeyWindowToggle>();
     platform::ComponentRegistry::Register<audio::AudioSettingsBehaviour>();
     platform::ComponentRegistry::Register<audio::VolumeModel>();
     platform::ComponentRegistry::Register<audio::VolumeController>();

@@ -5,6 +5,7 @@
 #include "platform/runtime/TypeInfo.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/layout/GridLayoutGroup.h"
+#include "ui/inventory/LayoutGroupUI.h"
 #include "ui/layout/AdvancedGridLayout.h"
 #include "ui/layout/ExpandLayoutGroup.h"
 #include "ui/layout/GridAspectRatio.h"
@@ -18,6 +19,7 @@ namespace game::layout {
 
 void RegisterLayoutTypes(platform::TypeRegistry& registry) {
     registry.Register<AdvancedGridLayout>();
+    registry.Register<inventory::LayoutGroupUI>();
     registry.Register<ExpandLayoutGroup>();
     registry.Register<HorizontalStackLayout>();
     registry.Register<TripletUIGridController>();
@@ -32,6 +34,7 @@ void RegisterLayoutTypes(platform::TypeRegistry& registry) {
 void RegisterLayoutComponents() {
     using platform::ComponentRegistry;
     ComponentRegistry::Register<AdvancedGridLayout>();
+    ComponentRegistry::Register<inventory::LayoutGroupUI>();
     ComponentRegistry::Register<ExpandLayoutGroup>();
     ComponentRegistry::Register<HorizontalStackLayout>();
     ComponentRegistry::Register<TripletUIGridController>();

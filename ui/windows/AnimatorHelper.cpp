@@ -30,8 +30,10 @@ AnimatorHelper::Parsed AnimatorHelper::Parse(std::string_view text) {
     Parsed parsed;
     std::match_results<std::string_view::const_iterator> match;
     if (!std::regex_search(text.begin(), text.end(), match, expression)) return parsed;
+    parsed.matched = true;
     parsed.state = match[1].str();
     const std::string numbers = match[2].matched ? match[2].str() : std::string();
+    parsed.parameters = numbers;
     if (numbers.empty()) return parsed;
     if (numbers.find(',') == std::string::npos) {
         if (auto value = Number(numbers))

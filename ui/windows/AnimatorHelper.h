@@ -18,7 +18,9 @@ class AnimatorHelper : public platform::Behaviour {
     HF_TYPE_BODY(AnimatorHelper)
 public:
     struct Parsed {
+        bool matched = false;
         std::string state;
+        std::string parameters;  // the number list as written, "" when none
         std::vector<float> numbers;  // empty: play at once
         std::optional<std::string> badPart;  // the part that is not a number
         bool bad = false;

@@ -3,4 +3,5 @@ set(HF_BENCH_game_items_SOURCES
   game/items/ItemsBench.cpp
   game/items/EquipBagBench.cpp
   game/items/CollectionSortBench.cpp
+  game/items/StackLimitBench.cpp
 )

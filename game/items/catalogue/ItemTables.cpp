@@ -3,6 +3,7 @@
 #include "game/items/InventoryRoot.h"
 #include "game/items/PlayerBag.h"
 #include "game/items/InventoryPlayer.h"
+#include "game/items/InventoryPlayerSpawner.h"
 #include "game/items/ItemTrigger.h"
 #include "game/items/collections/CollectionPopulator.h"
 #include "game/items/triggers/AdvancedTrigger.h"
@@ -114,7 +115,9 @@ void RegisterItemTypes(platform::TypeRegistry& registry) {
     registry.Register<PlayerCollection>();
     registry.Register<EquipmentType>();
     registry.Register<PlayerEquipment>();
+    registry.Register<InventoryPlayerBase>();
     registry.Register<InventoryPlayer>();
+    registry.Register<InventoryPlayerSpawner>();
     registry.Register<PlayerSkillbar>();
     registry.Register<ItemTrigger>();
     registry.Register<CollectionPopulator>();
@@ -133,6 +136,7 @@ void RegisterItemComponents() {
     platform::ComponentRegistry::Register<PlayerCollection>();
     platform::ComponentRegistry::Register<PlayerEquipment>();
     platform::ComponentRegistry::Register<InventoryPlayer>();
+    platform::ComponentRegistry::Register<InventoryPlayerSpawner>();
     platform::ComponentRegistry::Register<PlayerSkillbar>();
     platform::ComponentRegistry::Register<ItemTrigger>();
     PlayerBag::Serve();

@@ -10,6 +10,7 @@
 #include "game/items/ItemEvents.h"
 #include "game/items/ItemWorld.h"
 #include "game/items/TessaryLogger.h"
+#include "ui/inventory/LayoutGroupUI.h"
 #include "platform/runtime/Errors.h"
 
 namespace game {
@@ -107,9 +108,11 @@ std::uint32_t ItemCollectionBase::RowsCount() const {
     return rows < 2 ? 1 : rows;
 }
 
-void ItemCollectionBase::LayoutGroup(SlotGridLayout* layout) {
+inventory::LayoutGroupUI* ItemCollectionBase::LayoutGroup() const { return layout_.Get(); }
+
+void ItemCollectionBase::LayoutGroup(inventory::LayoutGroupUI* layout) {
     layout_ = layout;
-    if (layout_) columnSetting = static_cast<std::uint32_t>(std::max(layout_->columnsCount, 0));
+    if (layout) columnSetting = static_cast<std::uint32_t>(layout->columns());
 }
 
 bool ItemCollectionBase::IsEmpty() const {
@@ -232,7 +235,7 @@ void ItemCollectionBase::NotifyAddedItemCollectionFull(InventoryItemBase*, bool)
 }
 
 void ItemCollectionBase::RepaintWindow() {
-    if (layout_) layout_->Refresh();
+    if (inventory::LayoutGroupUI* layout = layout_.Get()) layout->SetDirty();
 }
 
 InventoryItemBase* ItemCollectionBase::Find(std::uint32_t id) const {

@@ -27,19 +27,17 @@
 #include "game/items/filters/InventoryItemFilters.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Object.h"
+#include "platform/runtime/WeakRef.h"
+
+namespace game::inventory {
+class LayoutGroupUI;
+}
 
 namespace game {
 
 class ICollectionItem;
 class InventoryItemBase;
 class ItemAmount;
-
-// The grid layout of a slot container: its column count replaces columnSetting.
-struct SlotGridLayout {
-    std::int32_t columnsCount = 0;
-    int refreshCount = 0;
-    void Refresh() { ++refreshCount; }
-};
 
 using ItemList = std::vector<InventoryItemBase*>;
 
@@ -127,9 +125,9 @@ public:
     std::uint32_t ColsCount() const;
     void ColsCount(std::uint32_t value) { columnSetting = value; }
     std::uint32_t RowsCount() const;
-    SlotGridLayout* LayoutGroup() const { return layout_; }
-    // Takes the layout's column count; the layout must outlive the collection.
-    void LayoutGroup(SlotGridLayout* layout);
+    inventory::LayoutGroupUI* LayoutGroup() const;
+    // Takes the layout's column count; the layout is held weakly.
+    void LayoutGroup(inventory::LayoutGroupUI* layout);
     bool DisableCounterRebuild() const { return DisableCounterRebuildBlocks > 0; }
     // Every slot empty and every currency at 0 or below; true without slots.
     virtual bool IsEmpty() const;
@@ -302,7 +300,7 @@ private:
     static HeldSlot ReleaseHeldSlot(InventoryItemBase& item);
 
     std::uint32_t initialCollectionSize_ = 0;
-    SlotGridLayout* layout_ = nullptr;
+    platform::WeakRef<inventory::LayoutGroupUI> layout_;
     CurrencyDecoratorCollection currencies_;
     bool registered_ = false;
 };

@@ -6,6 +6,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/inventory/slots/ItemCollectionSlotUI.h"
+#include "ui/inventory/LayoutGroupUI.h"
 
 namespace game::inventory {
 namespace {
@@ -112,6 +113,10 @@ void ItemCollectionView::Bind(ItemCollectionBase& collection) {
     Unbind();
     collection_ = &collection;
     if (canDropItems) collection.canDropItems = true;
+    // The slot grid of the container sets the collection's columns and is
+    // marked dirty when its slots change.
+    if (platform::RectTransform* rect = container.Get())
+        if (auto* grid = rect->GetGameObject().GetComponent<LayoutGroupUI>()) collection.LayoutGroup(grid);
     platform::WeakRef<ItemCollectionView> self(this);
     collection.slotTemplate = [self]() -> std::unique_ptr<ICollectionItem> {
         ItemCollectionView* owner = self.Get();
@@ -129,6 +134,9 @@ void ItemCollectionView::Unbind() {
     collection_ = nullptr;
     if (!collection) return;
     collection->slotTemplate = nullptr;
+    if (platform::RectTransform* rect = container.Get();
+        rect && collection->LayoutGroup() == rect->GetGameObject().GetComponent<LayoutGroupUI>())
+        collection->LayoutGroup(nullptr);
     for (std::uint32_t i = 0; i < collection->CollectionSize(); ++i)
         if (dynamic_cast<SlotViewLink*>(&collection->Item(i))) collection->ReplaceSlot(i, std::make_unique<ItemCollectionSlotData>());
 }

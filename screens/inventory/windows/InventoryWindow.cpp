@@ -209,6 +209,7 @@ void InventoryWindow::Start() {
 
 void InventoryWindow::OnDestroy() {
     statsConnection_.Disconnect();
+    goldConnection_.Disconnect();
     if (windows::UIWindow* shown = window.Get(); shown && listening_) {
         shown->RemoveOnShow(windows::UIWindow::Listener(this, &InventoryWindow::OnShown));
         shown->RemoveOnHide(windows::UIWindow::Listener(this, &InventoryWindow::OnHidden));

@@ -20,6 +20,7 @@
 #include "game/core/manager/InventoryStatsView.h"
 #include "game/core/manager/ProgressViews.h"
 #include "platform/codec/Record.h"
+#include "screens/inventory/windows/CurrencyUIElement.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"
@@ -74,6 +75,8 @@ public:
     // Set to 0 (no events) whenever a buff starts; none when empty.
     std::string buffResetStat;
     std::uint32_t goldCurrency = 1;
+    // The bag's gold, repainted when the window shows and when the gold changes.
+    CurrencyUIElement goldLabel;
     // Buff durations, seconds.
     float damageColdWeaponsTime = 300;
     float resistanceDamageTime = 300;
@@ -145,6 +148,7 @@ private:
     void Hurt(std::int32_t amount, std::int32_t type, const char* source);
     void UpdateRadiationSlider(float radiation);
     void OnShown();
+    void RepaintGold();
     void OnHidden();
     void BindButtons();
     void OnBuffChanged(std::size_t index);
@@ -157,6 +161,7 @@ private:
     bool missingManagerLogged_ = false;
     const StatDefinition* previousDurability_ = nullptr;
     platform::Connection statsConnection_;
+    platform::Connection goldConnection_;
     bool listening_ = false;
 };
 HF_TYPE(InventoryWindow, "Survival.Inventory.UI.InventoryWindow", HF_BASES(platform::Behaviour), .module = "Game")
@@ -164,6 +169,6 @@ HF_RECORD(InventoryWindow, hpStat, levelStat, experienceStat, radiationStat, hun
           damageColdWeaponsStat, resistanceDamageStat, invisibleGenomStat, healthRegeneratorStat, speedAcceleratorStat,
           buffResetStat, goldCurrency, damageColdWeaponsTime, resistanceDamageTime, invisibleGenomTime,
           healthRegeneratorTime, speedAcceleratorTime, shopEnabled, itemDropEnabled, window, useButton, placeButton,
-          splitButton, dropButton, shopButton)
+          splitButton, dropButton, shopButton, goldLabel)
 
 }  // namespace game::inventory

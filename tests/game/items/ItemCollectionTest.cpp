@@ -199,18 +199,16 @@ TEST_F(ItemCollectionTest, EmptinessCountsSlotsAndCurrencies) {
     EXPECT_FALSE(one->IsEmpty());
 }
 
-TEST_F(ItemCollectionTest, GridSizeFollowsTheSlotsColumnsAndLayout) {
+TEST_F(ItemCollectionTest, GridSizeFollowsTheSlotsAndColumns) {
+    // A layout group's columns replace columnSetting (the slot grid's own tests).
     struct Case {
         std::uint32_t slots, columnSetting;
-        std::int32_t layoutColumns;  // -1: no layout
         std::uint32_t cols, rows;
-    } cases[] = {{0, 6, -1, 0, 1}, {13, 6, -1, 6, 3}, {13, 6, 4, 4, 4}, {4, 6, -1, 4, 1}, {12, 6, -1, 6, 2}};
+    } cases[] = {{0, 6, 0, 1}, {13, 6, 6, 3}, {13, 4, 4, 4}, {4, 6, 4, 1}, {12, 6, 6, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.slots) + " slots");
         auto bag = MakeCollection(c.slots);
         bag->columnSetting = c.columnSetting;
-        game::SlotGridLayout layout{c.layoutColumns};
-        if (c.layoutColumns >= 0) bag->LayoutGroup(&layout);
         EXPECT_EQ(bag->ColsCount(), c.cols);
         EXPECT_EQ(bag->RowsCount(), c.rows);
     }

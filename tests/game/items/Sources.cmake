@@ -31,4 +31,6 @@ set(HF_TEST_game_items_SOURCES
   game/items/SharingStructuresTest.cpp
   game/items/SaverStorageRulesTest.cpp
   game/items/DescriptionTabsTest.cpp
+  game/items/InventoryItemUtilityTest.cpp
+  game/items/InventoryPlayerSpawnerTest.cpp
 )

@@ -10,11 +10,15 @@
 #include "game/crafting/BlueprintEntity.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
+#include "game/items/InventoryPlayer.h"
 #include "game/items/InventoryRoot.h"
 #include "game/items/collections/ItemCollectionBase.h"
 #include "game/locations/root/LocationSettings.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Slider.h"
 #include "platform/ui/widgets/Text.h"
 #include "tests/screens/inventory/BagInput.h"
@@ -148,6 +152,49 @@ TEST_F(HomeBagRun, TheBagShowsThePlayersHealthAndEachToolsWear) {
     empty->Repaint();
     EXPECT_FALSE(shown(empty->durabilityBar.Get()));
     EXPECT_FALSE(shown(empty->conditionBar.Get()));
+    gametest::ExpectNoErrors(Game().log);
+}
+
+TEST_F(HomeBagRun, TheHomeSpawnerReusesThePlayerAndTheBagGridHasFiveColumns) {
+    EXPECT_EQ(platform::FindObjectsOfType<game::InventoryPlayer>().size(), 1u) << "no second player is made";
+    ASSERT_NE(platform::GameObject::Find("InventoryPlayerSpawner"), nullptr) << "a spawner reusing a player stays";
+    EXPECT_FALSE(Game().log.Contains("has no player template"));
+    Key(platform::KeyCode::I);
+    ASSERT_TRUE(Bag().IsVisible());
+    auto* bagView = platform::GameObject::Find("BagSlots")->GetComponent<game::inventory::ItemCollectionView>();
+    ASSERT_NE(bagView->Collection(), nullptr);
+    EXPECT_EQ(bagView->Collection()->columnSetting, 5u) << "the bag takes its grid's columns";
+    ASSERT_NE(bagView->ViewOf(5), nullptr);
+    auto position = [&](std::uint32_t i) {
+        return bagView->ViewOf(i)->GetGameObject().GetComponent<platform::RectTransform>()->anchoredPosition;
+    };
+    EXPECT_FLOAT_EQ(position(4).y, position(0).y) << "five in the first row";
+    EXPECT_FLOAT_EQ(position(4).x - position(0).x, 440) << "cells of 100 with gaps of 10";
+    EXPECT_FLOAT_EQ(position(5).x, position(0).x) << "the sixth starts the second row";
+    EXPECT_FLOAT_EQ(position(0).y - position(5).y, 110);
+    gametest::ExpectNoErrors(Game().log);
+}
+
+TEST_F(HomeBagRun, TheBagShowsItsGoldAndHidesItAtNone) {
+    game::inventory::InventoryWindow& bagWindow = *game::inventory::InventoryWindow::Instance();
+    bagWindow.SetGold(250);
+    Key(platform::KeyCode::I);
+    ASSERT_TRUE(Bag().IsVisible());
+    platform::Text* amount = bagWindow.goldLabel.amountText.Get();
+    ASSERT_NE(amount, nullptr) << "the shipped bag has a gold label";
+    EXPECT_NE(amount->GetText().find("250"), std::string::npos) << amount->GetText();
+    EXPECT_TRUE(amount->GetGameObject().ActiveSelf());
+    struct Case {
+        std::int32_t gold;
+        bool shown;
+    } cases[] = {{0, false}, {75, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gold);
+        bagWindow.SetGold(c.gold);  // the label follows the change while the bag is open
+        EXPECT_EQ(amount->GetGameObject().ActiveSelf(), c.shown);
+        EXPECT_EQ(bagWindow.goldLabel.icon.Get()->GetGameObject().ActiveSelf(), c.shown);
+    }
+    EXPECT_NE(amount->GetText().find("75"), std::string::npos) << amount->GetText();
     gametest::ExpectNoErrors(Game().log);
 }
 

@@ -1,0 +1,56 @@
+#include "ui/inventory/InventoryAnimatorHelper.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/runtime/Log.h"
+#include "ui/windows/AnimatorHelper.h"
+
+namespace game::inventory {
+
+void InventoryAnimatorHelper::Awake() { animator_ = GetGameObject().GetComponent<platform::Animator>(); }
+
+platform::Animator* InventoryAnimatorHelper::FindAnimator() {
+    if (!animator_) animator_ = GetGameObject().GetComponent<platform::Animator>();
+    return animator_.Get();
+}
+
+void InventoryAnimatorHelper::Play(std::string_view text) {
+    const windows::AnimatorHelper::Parsed parsed = windows::AnimatorHelper::Parse(text);
+    if (!parsed.matched) {
+        platform::Log::Warning("InventoryAnimatorHelper: Regex failed, most the string passed is likely faulty.", this);
+        return;
+    }
+    platform::Animator* animator = FindAnimator();
+    if (!animator) {
+        platform::Log::Warning("InventoryAnimatorHelper on " + GetGameObject().Name() + " has no animator", this);
+        return;
+    }
+    animator->SetEnabled(true);
+    if (parsed.bad) {
+        platform::Log::Warning(parsed.badPart ? "Parameter (" + *parsed.badPart +
+                                                    ") passed is not a Count, use (0.3), not (0.3f) or (0,3)."
+                                              : "Parameter passed is not a Count, use (0.3), not (0.3f) or (0,3).",
+                               this);
+        animator->SetEnabled(false);
+        return;
+    }
+    if (parsed.parameters.empty()) {
+        animator->Play(platform::AnimatorId(parsed.state));
+        return;
+    }
+    // Commas alone give no number: no delay, speed 1.
+    std::vector<float> numbers = parsed.numbers.empty() ? std::vector<float>{0, 1} : parsed.numbers;
+    if (GetGameObject().ActiveInHierarchy()) StartRoutine(DelayedPlay(parsed.state, std::move(numbers)));
+}
+
+platform::Routine InventoryAnimatorHelper::DelayedPlay(std::string state, std::vector<float> numbers) {
+    platform::Animator* animator = FindAnimator();
+    if (!animator) co_return;
+    animator->Play(platform::AnimatorId(state));
+    animator->speed = 0;
+    if (numbers[0] > 0) co_await platform::WaitSeconds(numbers[0]);
+    // The routine stops with this behaviour; the animator may have gone first.
+    if (platform::Animator* live = FindAnimator()) live->speed = numbers.size() > 1 ? numbers[1] : 1;
+}
+
+}  // namespace game::inventory
