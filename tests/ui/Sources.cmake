@@ -36,4 +36,5 @@ set(HF_TEST_ui_SOURCES
   ui/views/WindowCheckCompanionsTest.cpp
   ui/settings/LanguageSettingTest.cpp
   ui/settings/LinkToSocialTest.cpp
+  ui/settings/SettingsWindowTest.cpp
 )

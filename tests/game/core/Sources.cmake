@@ -1,5 +1,6 @@
 set(HF_TEST_game_core_SOURCES
   game/core/notifications/LocalNotificationsTest.cpp
+  game/core/notifications/QuitNotificationsTest.cpp
   game/core/notifications/ShippedPushMessagesTest.cpp
   game/core/screen/OrientationAndSafeAreaTest.cpp
   game/core/version/VersionResetAndLabelTest.cpp
