@@ -6,7 +6,6 @@
 #include "game/core/DeviceEdgeTypes.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/migration/MigrationData.h"
-#include "game/core/notifications/QuitNotificationData.h"
 #include "game/core/state/HomeLocationManager.h"
 #include "game/core/state/QuestMigrationDataManager.h"
 #include "game/core/state/TutorialManager.h"
@@ -61,7 +60,6 @@ void RegisterCoreStateDataTypes(framework::SavedDataTypes& dataTypes) {
     dataTypes.Add<UserStatisticData>();
     dataTypes.Add<WorkbenchesData>();
     dataTypes.Add<WorkbenchStatisticsData>();
-    dataTypes.Add<QuitNotificationData>();
 }
 
 } // namespace game

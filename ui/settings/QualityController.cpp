@@ -32,6 +32,9 @@ void QualityController::Initialize() {
     QualityPlayerData& data = GetModel()->Data();
     if (data.QualityLevel == -1) {
         data.QualityLevel = platform::QualitySettings::GetQualityLevel();
+        // Written at once: a run without a save point before its quit would
+        // otherwise write it after the quit's flush.
+        GetModel()->Save();
     } else {
         // A record from a build with more levels (or an edited one) keeps to the levels there are.
         const int last = static_cast<int>(platform::QualitySettings::names().size()) - 1;
@@ -42,6 +45,7 @@ void QualityController::Initialize() {
                                        std::to_string(clamped),
                                    this);
             data.QualityLevel = clamped;
+            GetModel()->Save();
         }
         platform::QualitySettings::SetQualityLevel(data.QualityLevel, true);
     }
@@ -63,10 +67,12 @@ void QualityController::ChangeQuality(int newQualityLevel) {
     platform::QualitySettings::SetQualityLevel(newQualityLevel, true);
     // The engine keeps to its levels: store the level that took effect.
     data.QualityLevel = platform::QualitySettings::GetQualityLevel();
+    GetModel()->Save();
 }
 
 void QualityController::SetFrameRateClamped(bool isClamped) {
     GetModel()->Data().IsFrameRateClamped = isClamped;
+    GetModel()->Save();
     ApplyFrameRate(isClamped);
 }
 

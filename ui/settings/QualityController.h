@@ -1,7 +1,8 @@
 #pragma once
 // The graphics quality level and the 30-fps cap: applied from the saved record
 // at start (a first start stores the engine's own level and changes nothing),
-// and again on every change from the settings window's controls.
+// and again on every change from the settings window's controls. Each change
+// is written to the store at once.
 
 #include <vector>
 

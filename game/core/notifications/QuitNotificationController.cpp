@@ -20,6 +20,7 @@ void QuitNotificationController::Inject() {
 }
 
 void QuitNotificationController::Initialize() {
+    GetModel()->Load();
     QuitNotificationData& data = GetModel()->Data();
     if (data.PlannedNotifications.empty()) return;
     // Without the scheduler the record is kept for a start that has one.

@@ -7,18 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "framework/state/ISerializable.h"
 #include "platform/codec/Record.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace game {
 
-struct QuitNotificationData : framework::ISavedData {
+struct QuitNotificationData {
     std::vector<std::int32_t> ScheduledIds;  // kept for the saved form; always empty
     std::map<std::string, std::int32_t> PlannedNotifications;
 };
 HF_RECORD(QuitNotificationData, ScheduledIds, PlannedNotifications)
-HF_TYPE(QuitNotificationData, "Scripts.Notifications.QuitNotificationData", HF_BASES(framework::ISavedData),
-        .module = "Game")
+HF_TYPE(QuitNotificationData, "Scripts.Notifications.QuitNotificationData", HF_NO_BASES, .module = "Game")
 
 }  // namespace game

@@ -7,7 +7,11 @@
 
 namespace game {
 
-void SceneLoadingUIController::OnCreated() { SetFill(0); }
+void SceneLoadingUIController::OnCreated() {
+    // Hidden until a load announces itself: a game started straight on a
+    // scene never shows it.
+    SetScreenActive(false);
+}
 
 void SceneLoadingUIController::Subscribe() {
     UIPanel::Subscribe();
@@ -76,7 +80,8 @@ void SceneLoadingUIController::OnPreloadStarted(const LoadData& data) {
 
 void SceneLoadingUIController::OnAfterLoadingStarted(const LoadData& data) {
     KillFade();
-    if (platform::CanvasGroup* group = canvasGroup.Get()) group->blocksRaycasts = true;
+    // The scene is loaded and running: the fading screen lets input through.
+    if (platform::CanvasGroup* group = canvasGroup.Get()) group->blocksRaycasts = false;
     platform::Tween& fade = FadeTo(0.0f, data.FadeDelay);
     // Ended or stopped, the fade-out leaves the screen hidden (but a screen
     // that stops listening is left as it is).

@@ -2,11 +2,13 @@
 // The loading screen. It fades in over the loader's preload pause with a
 // picture from the loader's backgrounds, shows a bar that follows the load's
 // progress (full when the load is done), and fades out over the after-loading
-// pause, hiding when that fade ends or is stopped. Fades run on unscaled time.
+// pause, hiding when that fade ends or is stopped; the loaded scene takes
+// input during the fade-out. Fades run on unscaled time.
 //
 // The component sits on an object that stays active; the screen is its target
 // object, which carries the canvas group, so a hidden screen still hears the
-// loader. A screen that starts listening while a load runs shows at once.
+// loader. It starts hidden; one that starts listening while a load runs
+// shows at once.
 // Scene fields: the loader (usually the object above), the target object, the
 // progress bar (a filled image), the background image and the canvas group.
 

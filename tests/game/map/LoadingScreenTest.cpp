@@ -119,6 +119,7 @@ TEST_F(LoadingScreen, ASceneChangeFadesInFollowsTheLoadAndFadesOutOnUnscaledTime
             lastFill = s.fill;
         } else if (s.phase == "after" && s.shown) {
             sawFadeOut = sawFadeOut || (s.alpha > 0 && s.alpha < 1);
+            EXPECT_FALSE(s.blocks) << "the loaded scene takes input while the screen fades out";
             EXPECT_FLOAT_EQ(s.fill, 1) << "full at the end";
         }
     }
