@@ -25,6 +25,7 @@
 #include "game/PlayerDeathLinks.h"
 #include "game/BackgroundMusicLinks.h"
 #include "ui/settings/LocalizationData.h"
+#include "ui/settings/QualityPlayerData.h"
 #include "game/core/GameControllersHost.h"
 #include "game/core/GameCore.h"
 #include "game/core/manager/GameManagerRegistration.h"
@@ -120,6 +121,7 @@ void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
     RegisterCoreStateDataTypes(dataTypes);
     dataTypes.Add<audio::VolumeData>();
     dataTypes.Add<settings::LocalizationData>();
+    dataTypes.Add<settings::QualityPlayerData>();
     RegisterPlayerLifeDataTypes(dataTypes);
     RegisterMailDataTypes(dataTypes);
     RegisterLootboxDataTypes(dataTypes);

@@ -29,6 +29,13 @@ set(HF_ui_SOURCES
   settings/LocalizationController.cpp
   settings/LocalizationModel.cpp
   settings/SettingsTypes.cpp
+  settings/QualityModel.cpp
+  settings/QualityController.cpp
+  settings/DropdownQualityUIController.cpp
+  settings/FrameRateUIController.cpp
+  settings/SettingsController.cpp
+  settings/SettingsOpenButtonUIController.cpp
+  settings/SettingsUIController.cpp
   events/ButtonHUDEventTrigger.cpp
   general/BestTriggerSelector.cpp
   pointer/LongTapUIModule.cpp

@@ -1,6 +1,7 @@
 # Benchmarks of the UI foundation (paths relative to bench/).
 set(HF_BENCH_ui_SOURCES
   ui/audio/SoundOnClickBench.cpp
+  ui/settings/SettingsWindowBench.cpp
   ui/general/ManagerBaseBench.cpp
   ui/general/TriggerPromptFollowBench.cpp
   ui/general/TriggerSelectionBench.cpp

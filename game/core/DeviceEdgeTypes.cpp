@@ -4,6 +4,7 @@
 #include "game/core/notifications/FirstGameFlagsController.h"
 #include "game/core/notifications/LocalNotificationsController.h"
 #include "game/core/notifications/NotificationTestPanel.h"
+#include "game/core/notifications/QuitNotificationController.h"
 #include "game/core/screen/OrientationTracker.h"
 #include "game/core/screen/SafeAreaClamp.h"
 #include "game/core/version/BuildVersionLabel.h"
@@ -19,6 +20,7 @@
 
 HF_JSON_INSTANTIATE(std::vector<game::ChannelConfig>);
 HF_JSON_INSTANTIATE(std::vector<game::NotificationConfig>);
+HF_JSON_INSTANTIATE(std::vector<game::QuitNotificationConfig>);
 
 namespace game {
 
@@ -29,6 +31,10 @@ void RegisterDeviceEdgeTypes(platform::TypeRegistry& registry) {
     registry.Register<LocalNotificationsController>();
     registry.Register<FirstGameFlagsController>();
     registry.Register<NotificationTestPanel>();
+    registry.Register<QuitNotificationConfig>();
+    registry.Register<QuitNotificationData>();
+    registry.Register<QuitNotificationModel>();
+    registry.Register<QuitNotificationController>();
     registry.Register<OrientationTracker>();
     registry.Register<SafeAreaClamp>();
     registry.Register<LocationSaveVersionReset>();
@@ -43,6 +49,8 @@ void RegisterDeviceEdgeComponents() {
     platform::ComponentRegistry::Register<LocalNotificationsController>();
     platform::ComponentRegistry::Register<NotificationTestPanel>();
     NotificationTestPanel::RegisterMessages();
+    platform::ComponentRegistry::Register<QuitNotificationModel>();
+    platform::ComponentRegistry::Register<QuitNotificationController>();
     platform::ComponentRegistry::Register<OrientationTracker>();
     platform::ComponentRegistry::Register<SafeAreaClamp>();
     platform::ComponentRegistry::Register<LocationSaveVersionReset>();
@@ -55,6 +63,7 @@ void RegisterDeviceEdgeComponents() {
 void RegisterDeviceEdgeBalanceTypes(framework::BalanceTypes& types) {
     types.Add<ChannelConfig>();
     types.Add<NotificationConfig>();
+    types.Add<QuitNotificationConfig>();
 }
 
 }  // namespace game

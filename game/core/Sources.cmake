@@ -5,6 +5,8 @@ set(HF_game_core_SOURCES
   core/notifications/NotificationTestPanel.cpp
   core/notifications/NotificationsModel.cpp
   core/notifications/QuietHours.cpp
+  core/notifications/QuitNotificationController.cpp
+  core/notifications/QuitNotificationModel.cpp
   core/screen/OrientationTracker.cpp
   core/screen/SafeAreaClamp.cpp
   core/version/BuildVersionLabel.cpp

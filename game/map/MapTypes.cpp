@@ -12,6 +12,9 @@
 #include "game/map/locations/LocationsModel.h"
 #include "game/map/locations/NeighboursNamesAssetsCollection.h"
 #include "game/map/scenes/LoadingFadeUIController.h"
+#include "game/map/scenes/RandomImageBehaviour.h"
+#include "game/map/scenes/SceneLoadingUIController.h"
+#include "platform/ui/widgets/Image.h"
 #include "game/map/scenes/LocationLoaderController.h"
 #include "game/map/scenes/SceneEvents.h"
 #include "game/map/scenes/SceneLoadingController.h"
@@ -81,6 +84,8 @@ void RegisterMapTypes(platform::TypeRegistry& registry) {
     registry.Register<SceneLoadingController>();
     registry.Register<LocationLoaderController>();
     registry.Register<LoadingFadeUIController>();
+    registry.Register<SceneLoadingUIController>();
+    registry.Register<RandomImageBehaviour>();
     // Trips, waves and the map's hub.
     registry.Register<CalculateWayConfig>();
     registry.Register<LocationWaveConfig>();
@@ -180,6 +185,8 @@ void RegisterMapComponents() {
     platform::ComponentRegistry::Register<SceneLoadingController>();
     platform::ComponentRegistry::Register<LocationLoaderController>();
     platform::ComponentRegistry::Register<LoadingFadeUIController>();
+    platform::ComponentRegistry::Register<SceneLoadingUIController>();
+    platform::ComponentRegistry::Register<RandomImageBehaviour>();
     platform::ComponentRegistry::Register<PathModel>();
     platform::ComponentRegistry::Register<LocationWaveModel>();
     platform::ComponentRegistry::Register<MapModel>();

@@ -19,6 +19,9 @@ set(HF_game_map_SOURCES
   map/locations/MapGridData.cpp
   map/locations/NeighboursNamesAssetsCollection.cpp
   map/scenes/LoadingFadeUIController.cpp
+  map/scenes/BackgroundAssetCollection.cpp
+  map/scenes/RandomImageBehaviour.cpp
+  map/scenes/SceneLoadingUIController.cpp
   map/scenes/LocationLoaderController.cpp
   map/scenes/SceneLoadingController.cpp
   map/locations/EventLocationController.cpp

@@ -39,4 +39,5 @@ set(HF_TEST_ui_SOURCES
   ui/inventory/LayoutGroupUITest.cpp
   ui/inventory/InventoryAnimatorHelperTest.cpp
   ui/inventory/InventoryUIUtilityTest.cpp
+  ui/settings/SettingsWindowTest.cpp
 )

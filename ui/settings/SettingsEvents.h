@@ -1,5 +1,5 @@
 #pragma once
-// Bus events of the language setting and the link row.
+// Bus events of the language and graphics settings and the link row.
 
 #include <string>
 
@@ -29,6 +29,19 @@ struct SystemTapBlogSocial2 : framework::IEvent {
     HF_EVENT_BODY(SystemTapBlogSocial2)
 };
 HF_TYPE(SystemTapBlogSocial2, "Scripts.SettingsWindow.MVC.SubControllers.LinkToSocial.SystemTapBlogSocial2",
+        HF_BASES(framework::IEvent), .module = "Game")
+
+}  // namespace game::settings
+
+namespace game::settings {
+
+// Published by every choice of a quality level, even the stored one.
+struct SettingsGraphicChanged : framework::IEvent {
+    HF_EVENT_BODY(SettingsGraphicChanged)
+    std::string OldValue;  // the stored level before the change, as decimal text
+    std::string NewValue;
+};
+HF_TYPE(SettingsGraphicChanged, "Scripts.SettingsWindow.MVC.SubControllers.Quality.SettingsGraphicChanged",
         HF_BASES(framework::IEvent), .module = "Game")
 
 }  // namespace game::settings

@@ -4,6 +4,7 @@
 #include "platform/runtime/TypeInfo.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Dropdown.h"
+#include "platform/ui/widgets/Text.h"
 #include "platform/ui/widgets/Toggle.h"
 #include "ui/audio/BackgroundMusic.h"
 #include "ui/audio/BackgroundMusicManager.h"
@@ -15,6 +16,14 @@
 #include "ui/settings/LocalizationData.h"
 #include "ui/settings/LocalizationModel.h"
 #include "ui/settings/SettingsEvents.h"
+#include "ui/settings/DropdownQualityUIController.h"
+#include "ui/settings/FrameRateUIController.h"
+#include "ui/settings/QualityController.h"
+#include "ui/settings/QualityModel.h"
+#include "ui/settings/QualityPlayerData.h"
+#include "ui/settings/SettingsController.h"
+#include "ui/settings/SettingsOpenButtonUIController.h"
+#include "ui/settings/SettingsUIController.h"
 
 namespace game::settings {
 
@@ -31,6 +40,15 @@ void RegisterSettingsTypes(platform::TypeRegistry& registry) {
     registry.Register<SettingsLanguageChanged>();
     registry.Register<SystemTapBlogSocial1>();
     registry.Register<SystemTapBlogSocial2>();
+    registry.Register<QualityPlayerData>();
+    registry.Register<QualityModel>();
+    registry.Register<QualityController>();
+    registry.Register<DropdownQualityUIController>();
+    registry.Register<FrameRateUIController>();
+    registry.Register<SettingsGraphicChanged>();
+    registry.Register<SettingsController>();
+    registry.Register<SettingsOpenButtonUIController>();
+    registry.Register<SettingsUIController>();
 }
 
 void RegisterSettingsComponents() {
@@ -42,6 +60,13 @@ void RegisterSettingsComponents() {
     platform::ComponentRegistry::Register<DropdownLocalizationUIController>();
     platform::ComponentRegistry::Register<LinkToSocialController>();
     platform::ComponentRegistry::Register<LinkToSocialUIController>();
+    platform::ComponentRegistry::Register<QualityModel>();
+    platform::ComponentRegistry::Register<QualityController>();
+    platform::ComponentRegistry::Register<DropdownQualityUIController>();
+    platform::ComponentRegistry::Register<FrameRateUIController>();
+    platform::ComponentRegistry::Register<SettingsController>();
+    platform::ComponentRegistry::Register<SettingsOpenButtonUIController>();
+    platform::ComponentRegistry::Register<SettingsUIController>();
 }
 
 }  // namespace game::settings

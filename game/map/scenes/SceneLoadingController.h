@@ -23,6 +23,7 @@
 #include <string>
 
 #include "framework/controllers/ModellessController.h"
+#include "game/map/scenes/BackgroundAssetCollection.h"
 #include "game/core/events/GameEvents.h"
 #include "platform/codec/Record.h"
 #include "platform/runtime/Event.h"
@@ -45,6 +46,8 @@ public:
     // Scene fields: the two pauses in seconds.
     float preloadDuration = 0.5f;
     float afterLoadingDuration = 0.5f;
+    // The pictures of the loading screen and the main-menu background.
+    BackgroundAssetCollection backgrounds;
 
     float Progress() const { return progress_; }
     bool IsDone() const { return !loading_; }
@@ -74,6 +77,6 @@ private:
 };
 HF_TYPE(SceneLoadingController, "Scripts.Map.SceneLoading.SceneLoadingController",
         HF_BASES(framework::ModellessSceneController), .module = "Game")
-HF_RECORD(SceneLoadingController, preloadDuration, afterLoadingDuration)
+HF_RECORD(SceneLoadingController, preloadDuration, afterLoadingDuration, backgrounds)
 
 } // namespace game

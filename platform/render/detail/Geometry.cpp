@@ -66,6 +66,34 @@ void FillPolygon(SDL_Renderer* renderer, const std::vector<SDL_FPoint>& polygon,
         SDL_SetRenderDrawColor(renderer, r, g, b, a);
         return;
     }
+    // A textured upright rectangle is copied rather than drawn as triangles:
+    // the software renderer's textured geometry reads past a stretched
+    // texture's last row and crashes on a full-screen picture.
+    if (SDL_Rect rect; texture && uv && AxisAlignedRect(polygon, rect)) {
+        if (rect.w <= 0 || rect.h <= 0) return;
+        std::size_t topLeft = 0;
+        float minU = uv[0].x, maxU = uv[0].x, minV = uv[0].y, maxV = uv[0].y;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            if (polygon[i].x + polygon[i].y < polygon[topLeft].x + polygon[topLeft].y) topLeft = i;
+            minU = std::min(minU, uv[i].x);
+            maxU = std::max(maxU, uv[i].x);
+            minV = std::min(minV, uv[i].y);
+            maxV = std::max(maxV, uv[i].y);
+        }
+        int w = 0, h = 0;
+        if (uv[topLeft].x == minU && uv[topLeft].y == minV &&
+            SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 && w > 0 && h > 0) {
+            const SDL_Rect source{static_cast<int>(std::lround(minU * w)), static_cast<int>(std::lround(minV * h)),
+                                  static_cast<int>(std::lround((maxU - minU) * w)),
+                                  static_cast<int>(std::lround((maxV - minV) * h))};
+            if (source.w <= 0 || source.h <= 0) return;
+            SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(texture, color.a);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_RenderCopy(renderer, texture, &source, &rect);
+            return;
+        }
+    }
     std::vector<SDL_Vertex> vertices(polygon.size());
     for (std::size_t i = 0; i < polygon.size(); ++i)
         vertices[i] = SDL_Vertex{polygon[i], color, uv ? uv[i] : SDL_FPoint{0, 0}};

@@ -3,6 +3,7 @@ set(HF_TEST_game_core_SOURCES
   game/core/energy/EnergyShopTest.cpp
   game/core/profile/JumpPopupTest.cpp
   game/core/notifications/LocalNotificationsTest.cpp
+  game/core/notifications/QuitNotificationsTest.cpp
   game/core/notifications/ShippedPushMessagesTest.cpp
   game/core/screen/OrientationAndSafeAreaTest.cpp
   game/core/version/VersionResetAndLabelTest.cpp

@@ -5,6 +5,7 @@ set(HF_TEST_game_map_SOURCES
   game/map/LocationsRunTest.cpp
   game/map/LocationScenesContentTest.cpp
   game/map/SceneLoadingTest.cpp
+  game/map/LoadingScreenTest.cpp
   game/map/RateUsTest.cpp
   game/map/RatePopupViewTest.cpp
   game/map/EventLocationsTest.cpp

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/assets/Resources.h"
+#include "platform/assets/Sprite.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/widgets/Button.h"
@@ -115,6 +117,25 @@ TEST_F(CanvasDrawing, AnAlphaZeroCanvasGroupDrawsNothingButStillTakesTheTap) {
     group.blocksRaycasts = false;
     Play("{\"tap\": \"PlayButton\"}", 4);
     EXPECT_EQ(clicks, 1) << "once the group lets rays through, the button takes the tap";
+}
+
+// A picture stretched over the whole screen (the loading screen's) is drawn
+// from its texture: its sky above, its ground below.
+TEST_F(CanvasDrawing, AFullScreenPictureShowsItsTextureStretched) {
+    GameObject& picture = GameObject::Create("Picture");
+    picture.GetTransform().SetParent(&GameObject::Find("WindowCheckCanvas")->GetTransform(), false);
+    auto& rect = picture.AddComponent<RectTransform>();
+    rect.anchorMin = Vector2(0, 0);
+    rect.anchorMax = Vector2(1, 1);
+    rect.sizeDelta = Vector2(0, 0);
+    Sprite* home = Resources::Load<Sprite>("Sprites/Loading/Loading_Home");
+    ASSERT_NE(home, nullptr);
+    ASSERT_FALSE(home->TextureFile().empty());
+    picture.AddComponent<Image>().sprite = home;
+    Step();
+    EXPECT_EQ(At(60, 1040), Color32(70, 60, 90, 255)) << "sky: " << Describe(At(60, 1040));
+    EXPECT_EQ(At(60, 40), Color32(45, 60, 35, 255)) << "ground: " << Describe(At(60, 40));
+    EXPECT_EQ(At(1860, 40), Color32(45, 60, 35, 255)) << "the far corner: " << Describe(At(1860, 40));
 }
 
 TEST_F(CanvasDrawing, ATapOnTheNamedButtonClicksItOnce) {
