@@ -47,11 +47,6 @@ game::QuitNotificationConfig Row(const char* type, const char* delay, const char
     return row;
 }
 
-bool ReachHome(gametest::BootedGame& game) {
-    return game.StartUp(true) &&
-           game.Engine().RunUntil([] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 120);
-}
-
 game::QuitNotificationModel* Model() {
     auto* controller = platform::FindObjectOfType<game::QuitNotificationController>();
     return controller ? controller->GetModel() : nullptr;
@@ -122,7 +117,7 @@ protected:
         clock_.reset();
         clock_ = std::make_unique<platform::ScopedDeviceClock>(TimeSpan::Zero(), utc);
         game_ = std::make_unique<gametest::BootedGame>(data_.Path());
-        ASSERT_TRUE(ReachHome(*game_));
+        ASSERT_TRUE(gametest::ReachHome(*game_));
         ASSERT_NE(Model(), nullptr) << "the boot scene places the come-back notifications";
     }
     void TearDown() override {
@@ -198,7 +193,7 @@ TEST(QuitNotificationRestart, AStartCancelsAndDismissesWhatARunLeftInTheBackgrou
     std::map<std::string, std::int32_t> left;
     {
         gametest::BootedGame run(data.Path());
-        ASSERT_TRUE(ReachHome(run));
+        ASSERT_TRUE(gametest::ReachHome(run));
         LoseFocus();
         left = Model()->Data().PlannedNotifications;
         run.Engine().StepFrames(1);
@@ -206,7 +201,7 @@ TEST(QuitNotificationRestart, AStartCancelsAndDismissesWhatARunLeftInTheBackgrou
     }
     ASSERT_EQ(left.size(), 4u);
     gametest::BootedGame again(data.Path());
-    ASSERT_TRUE(ReachHome(again));
+    ASSERT_TRUE(gametest::ReachHome(again));
     for (const auto& [text, number] : left) {
         EXPECT_TRUE(again.log.Contains("[QuitNotifications] Cancelled #" + std::to_string(number) +
                                        " left from the last run"))
@@ -222,7 +217,7 @@ TEST(QuitNotificationRestart, AStartCancelsAndDismissesWhatARunLeftInTheBackgrou
 [[noreturn]] void LoseFocusAndWait(const std::filesystem::path& dataDir, int reportFd) {
     char report = 'E';
     gametest::BootedGame run(dataDir);  // never closed: the kill ends it
-    if (ReachHome(run)) {
+    if (gametest::ReachHome(run)) {
         LoseFocus();
         run.Engine().StepFrames(1);
         if (Model()) report = static_cast<char>('0' + Model()->Data().PlannedNotifications.size());
@@ -241,7 +236,7 @@ TEST(QuitNotificationRestart, AGameKilledAfterLosingFocusHasItsNotificationsRemo
     ASSERT_EQ(left.size(), 3u) << "the record reached the disk before the kill";
 
     gametest::BootedGame again(data.Path());
-    ASSERT_TRUE(ReachHome(again));
+    ASSERT_TRUE(gametest::ReachHome(again));
     for (const auto& [text, number] : left) {
         EXPECT_TRUE(again.log.Contains("[QuitNotifications] Cancelled #" + std::to_string(number) +
                                        " left from the last run"))
