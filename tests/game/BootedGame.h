@@ -15,6 +15,7 @@
 #include "game/GameBootstrap.h"
 #include "game/core/manager/GameManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
 #include "tests/game/ScopedLogSwitch.h"
@@ -91,6 +92,24 @@ inline bool ReachHome(BootedGame& game) {
         return false;
     game.Engine().StepFrames(2);
     return true;
+}
+
+// Loads the home location and lets its first visit settle before its objects
+// are read; false when it does not come.
+inline bool EnterHome(BootedGame& game) {
+    platform::SceneManager::LoadScene("HomeLocation");
+    const bool loaded = game.Engine().RunUntil(
+        [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation" && game::GameManager::Instance(); },
+        120);
+    game.Engine().StepFrames(30);
+    return loaded;
+}
+
+// The one object of a kind, inactive ones included; null when there are none or several.
+template <class T>
+T* Only() {
+    const auto found = platform::FindObjectsOfType<T>(true);
+    return found.size() == 1 ? found.front() : nullptr;
 }
 
 // Fails the test for every error the run logged.

@@ -27,10 +27,7 @@ void InventoryAnimatorHelper::Play(std::string_view text) {
     }
     animator->SetEnabled(true);
     if (parsed.bad) {
-        platform::Log::Warning(parsed.badPart ? "Parameter (" + *parsed.badPart +
-                                                    ") passed is not a Count, use (0.3), not (0.3f) or (0,3)."
-                                              : "Parameter passed is not a Count, use (0.3), not (0.3f) or (0,3).",
-                               this);
+        windows::AnimatorHelper::WarnBadParameter(parsed, this);
         animator->SetEnabled(false);
         return;
     }

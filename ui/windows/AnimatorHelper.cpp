@@ -59,16 +59,20 @@ AnimatorHelper::Parsed AnimatorHelper::Parse(std::string_view text) {
     return parsed;
 }
 
+void AnimatorHelper::WarnBadParameter(const Parsed& parsed, const platform::Object* context) {
+    platform::Log::Warning(parsed.badPart
+                               ? "Parameter (" + *parsed.badPart + ") passed is not a Count, use (0.3), not (0.3f) or (0,3)."
+                               : "Parameter passed is not a Count, use (0.3), not (0.3f) or (0,3).",
+                           context);
+}
+
 void AnimatorHelper::Play(std::string_view text) {
     auto* animator = GetGameObject().GetComponent<platform::Animator>();
     if (!animator) return;
     Parsed parsed = Parse(text);
     animator->SetEnabled(true);
     if (parsed.bad) {
-        platform::Log::Warning(parsed.badPart ? "Parameter (" + *parsed.badPart +
-                                                    ") passed is not a Count, use (0.3), not (0.3f) or (0,3)."
-                                              : "Parameter passed is not a Count, use (0.3), not (0.3f) or (0,3).",
-                               this);
+        WarnBadParameter(parsed, this);
         animator->SetEnabled(false);
         return;
     }

@@ -26,6 +26,8 @@ public:
         bool bad = false;
     };
     static Parsed Parse(std::string_view text);
+    // The warning for a parsed text whose number list holds something else.
+    static void WarnBadParameter(const Parsed& parsed, const platform::Object* context);
 
     void Play(std::string_view text);
 

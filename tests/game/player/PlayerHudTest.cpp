@@ -16,11 +16,7 @@
 namespace playertest {
 namespace {
 
-template <class T>
-T* Only() {
-    const auto found = platform::FindObjectsOfType<T>(true);
-    return found.size() == 1 ? found.front() : nullptr;
-}
+using gametest::Only;
 
 class PlayerHud : public ForestRun {
 protected:

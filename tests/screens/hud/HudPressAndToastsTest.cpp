@@ -22,6 +22,7 @@
 #include "screens/hud/press/OrientationSwitch.h"
 #include "screens/hud/toasts/ExperienceToastHud.h"
 #include "tests/platform/ui/UiTestWorld.h"
+#include "tests/screens/hud/PressScript.h"
 
 namespace hudpresstest {
 namespace {
@@ -50,13 +51,7 @@ TEST_F(HudPress, ALongPressFiresOnceAfterTheHoldAndNeverWhenReleasedEarlyOrSlidO
     };
     for (const auto& c : cases) {
         fired = 0;
-        InputScript script;
-        script.MoveMouse(on).Wait(1).MouseDown(0, on);
-        if (c.beforeSlide >= 0)
-            script.Wait(c.beforeSlide).MoveMouse(off).Wait(c.total - c.beforeSlide).MouseUp(0, off);
-        else
-            script.Wait(c.total).MouseUp(0, on);
-        script.Play();
+        hudtest::PressScript(on, off, c.beforeSlide, c.total).Play();
         Step(c.total + 4);
         EXPECT_EQ(fired, c.expected) << c.name;
         EXPECT_FALSE(trigger.Pressed()) << c.name;

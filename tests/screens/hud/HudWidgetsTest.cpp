@@ -21,6 +21,7 @@
 #include "screens/hud/widgets/SimplePopup.h"
 #include "screens/hud/widgets/SwapSliderSetting.h"
 #include "tests/platform/ui/UiTestWorld.h"
+#include "tests/screens/hud/PressScript.h"
 
 namespace hudtest {
 namespace {
@@ -66,13 +67,7 @@ TEST_F(HudWidgetsTest, HoldPressButtonRaisesHeldOnceAndReleasedOnlyAfterAHold) {
     };
     for (const auto& c : cases) {
         events.clear();
-        InputScript script;
-        script.MoveMouse(on).Wait(1).MouseDown(0, on);
-        if (c.beforeSlide >= 0)
-            script.Wait(c.beforeSlide).MoveMouse(off).Wait(c.total - c.beforeSlide).MouseUp(0, off);
-        else
-            script.Wait(c.total).MouseUp(0, on);
-        script.Play();
+        hudtest::PressScript(on, off, c.beforeSlide, c.total).Play();
         Step(c.total + 4);
         EXPECT_EQ(events, c.expected) << c.name;
         EXPECT_FALSE(area.Pressing()) << c.name;

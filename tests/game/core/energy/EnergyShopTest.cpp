@@ -41,23 +41,6 @@ using game::hud::EnergyShopView;
 
 constexpr std::int64_t kHour = 3600 * platform::TimeSpan::TicksPerSecond;
 
-template <class T>
-T* Only() {
-    const auto found = platform::FindObjectsOfType<T>(true);
-    return found.size() == 1 ? found.front() : nullptr;
-}
-
-// Loads the home screen and lets it settle.
-bool EnterHome(BootedGame& game) {
-    platform::SceneManager::LoadScene("HomeLocation");
-    const bool loaded = game.Engine().RunUntil(
-        [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation" && game::GameManager::Instance(); },
-        120);
-    // The first home visit settles before its objects are read.
-    game.Engine().StepFrames(30);
-    return loaded;
-}
-
 TEST(RestBonus, RatesAndBadgesByTheBuiltItems) {
     using Names = std::vector<std::string>;
     const struct {

@@ -35,23 +35,6 @@ namespace {
 
 constexpr const char* kSavedLine = "[NameChange] The name record is saved";
 
-template <class T>
-T* Only() {
-    const auto found = platform::FindObjectsOfType<T>(true);
-    return found.size() == 1 ? found.front() : nullptr;
-}
-
-// Loads the home screen and lets it settle.
-bool EnterHome(BootedGame& game) {
-    platform::SceneManager::LoadScene("HomeLocation");
-    const bool loaded = game.Engine().RunUntil(
-        [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation" && game::GameManager::Instance(); },
-        120);
-    // The first home visit settles before its objects are read.
-    game.Engine().StepFrames(30);
-    return loaded;
-}
-
 int Count(const platform::MemoryLogSink& log, const std::string& text) {
     int count = 0;
     for (const auto& entry : log.Entries())

@@ -48,7 +48,7 @@ nlohmann::json StoredHome() {
     return nlohmann::json::parse(game::PrefsStore::GetString(HomeLocationManager::kSaveKey, "null"));
 }
 
-bool EnterHome(BootedGame& game) {
+bool WaitForHome(BootedGame& game) {
     const bool entered = game.Engine().RunUntil(
         [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 150);
     game.Engine().StepFrames(3);
@@ -98,7 +98,7 @@ TEST(HomeLocationManager, AFreshHomeGetsItsStartItemsOnceAcrossRuns) {
     {
         BootedGame game(data.Path());
         ASSERT_TRUE(game.StartUp(true));
-        ASSERT_TRUE(EnterHome(game));
+        ASSERT_TRUE(WaitForHome(game));
         ASSERT_NE(Model(), nullptr);
         EXPECT_EQ(Model()->CountItems(), 7);
         for (const auto& item : Model()->Items())
@@ -113,7 +113,7 @@ TEST(HomeLocationManager, AFreshHomeGetsItsStartItemsOnceAcrossRuns) {
     }
     BootedGame next(data.Path());
     ASSERT_TRUE(next.StartUp(true));
-    ASSERT_TRUE(EnterHome(next));
+    ASSERT_TRUE(WaitForHome(next));
     EXPECT_EQ(StartItemCounts(*Model()), first);
     EXPECT_EQ(StartItemsLogged(next.log), 0);
     ExpectNoErrors(next.log);
@@ -128,7 +128,7 @@ TEST(HomeLocationManager, AnOlderSaveKeepsItsBaseAsItIs) {
     {
         BootedGame game(data.Path());
         ASSERT_TRUE(game.StartUp(true));
-        ASSERT_TRUE(EnterHome(game));
+        ASSERT_TRUE(WaitForHome(game));
         Model()->ClearItems();
         const auto* settings = platform::Resources::Load<game::BasicLocationSettings>("BasicLocationSettings");
         ASSERT_NE(settings, nullptr);
@@ -142,7 +142,7 @@ TEST(HomeLocationManager, AnOlderSaveKeepsItsBaseAsItIs) {
     }
     BootedGame next(data.Path());
     ASSERT_TRUE(next.StartUp(true));
-    ASSERT_TRUE(EnterHome(next));
+    ASSERT_TRUE(WaitForHome(next));
     EXPECT_EQ(Model()->Items().size(), built);
     EXPECT_EQ(StoredHome(), nlohmann::json::parse(R"({"Version":1,"IsHomeLocationSetup":true,"HomeLocationVersion":1})"));
     ExpectNoErrors(next.log);
@@ -164,7 +164,7 @@ TEST(HomeLocationManager, APlayerPastTheHomeTutorialKeepsTheOldHome) {
     ASSERT_TRUE(next.Engine().RunUntil(
         [] { return platform::SceneManager::GetActiveScene().name == "Locations"; }, 300));
     platform::SceneManager::LoadScene("HomeLocation");
-    ASSERT_TRUE(EnterHome(next));
+    ASSERT_TRUE(WaitForHome(next));
     EXPECT_EQ(Model()->CountItems(), 0);
     EXPECT_EQ(StoredHome().at("HomeLocationVersion"), 0);
     EXPECT_FALSE(StoredHome().at("IsHomeLocationSetup").get<bool>());
@@ -287,7 +287,7 @@ TEST(HomeLocationManager, AStartItemNamingNoBlueprintIsLoggedAndSkipped) {
     char report = 'E';
     {
         BootedGame game(dataDir);
-        if (game.StartUp(true) && EnterHome(game) && Model() && Model()->CountItems() == 7 &&
+        if (game.StartUp(true) && WaitForHome(game) && Model() && Model()->CountItems() == 7 &&
             StoredHome().at("IsHomeLocationSetup").get<bool>())
             report = 'R';
         ReportAndAwaitKill(reportFd, report);
@@ -302,7 +302,7 @@ TEST(HomeLocationManager, AKillRightAfterTheStartItemsKeepsThemOnceWithTheFlag) 
     BootedGame next(data.Path());
     ASSERT_TRUE(next.StartUp(true));
     EXPECT_TRUE(StoredHome().at("IsHomeLocationSetup").get<bool>());
-    ASSERT_TRUE(EnterHome(next));
+    ASSERT_TRUE(WaitForHome(next));
     EXPECT_EQ(Model()->CountItems(), 7);
     for (const auto& [place, count] : StartItemCounts(*Model())) EXPECT_EQ(count, 1) << std::get<0>(place);
     ExpectNoErrors(next.log);
