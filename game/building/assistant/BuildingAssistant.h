@@ -235,6 +235,9 @@ public:
     std::optional<BuildingCell> FindPlaceableVariant(BuildingCell& cell);
     BuildingCell MirrorCell(const BuildingCell& cell);
     void SpendResources(const BlueprintEntity& blueprint, bool isImprove);
+    // Right after a piece is paid for: the stored layout and the stored bag
+    // take the change together.
+    void StoreWithPrice();
 
     // Damage and assembly (BuildingAssistantDamage.cpp). A hit lowers the
     // item's durability; at 0 or below its object shows it destroyed (or it is

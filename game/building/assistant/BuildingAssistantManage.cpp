@@ -315,6 +315,7 @@ void BuildingAssistant::ImproveSelected() {
         GiveBoxRecord(*object, selected_->buildingItem->UniqueName.value_or(""), contents);
 
     SpendResources(*improved, true);
+    StoreWithPrice();
     if (auto* controller = object->GetComponentInChildren<BuildingController>(true)) controller->SelectObject();
     if (next.BlueprintCategory == BlueprintCategoryType::Radio && hooks.raiseRadioLevel) hooks.raiseRadioLevel(next.Level);
     if (framework::EventManager* events = Bus()) {

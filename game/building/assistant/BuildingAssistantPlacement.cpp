@@ -12,6 +12,7 @@
 #include "game/building/messenger/EventMessenger.h"
 #include "game/building/objects/BuildingController.h"
 #include "game/building/objects/BuildingHintController.h"
+#include "game/core/events/SaveEvents.h"
 #include "game/crafting/BlueprintEntity.h"
 #include "game/crafting/GameEventRecords.h"
 #include "game/items/IItemBase.h"
@@ -344,14 +345,19 @@ void BuildingAssistant::ConfirmPlacement() {
     const std::string name = ResultName(blueprint);
     platform::GameObject* object = CreateItemObject(&blueprint, cell, currentAngle_);
     const bool moving = mode_ == BuildingMode::Update && moving_;
+    bool placed = false;
     if (moving)
         FinishMove(&cell, currentAngle_);
     else if (object)
-        RegisterPlacedItem(*object, blueprint, cell, currentAngle_, "Building");
+        placed = RegisterPlacedItem(*object, blueprint, cell, currentAngle_, "Building") != nullptr;
     if (object) PlayBuildEffect(*object);
     DestroyPreview();
     if (mode_ == BuildingMode::Create) {
-        SpendResources(blueprint, false);
+        // Nothing is paid for a piece that could not be made.
+        if (placed) {
+            SpendResources(blueprint, false);
+            StoreWithPrice();
+        }
     } else if (mode_ == BuildingMode::Update) {
         selected_ = nullptr;
         CancelPlacement();
@@ -366,6 +372,14 @@ void BuildingAssistant::ConfirmPlacement() {
         const BuildingCell again = *selectedCell_;
         SelectCell(&again);
     }
+}
+
+void BuildingAssistant::StoreWithPrice() {
+    // The layout's own save waits for a later frame and the bag is written at
+    // save points only, so a commit in between would keep the piece together
+    // with the unspent materials. Every saver writes its pending state now:
+    // from here on any commit holds the piece and its price together.
+    if (framework::EventManager* events = Bus()) events->Publish<BeforeSaveEvent>();
 }
 
 void BuildingAssistant::SpendResources(const BlueprintEntity& blueprint, bool isImprove) {

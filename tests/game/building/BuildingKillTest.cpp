@@ -3,6 +3,9 @@
 // save point and is killed with SIGKILL. The restarted home draws the same base:
 // the same items on the same cells and edges, at the same angles, under the same
 // unique names. Killed in the middle of a move, the wall is back where it stood.
+// A piece placed with materials from the player's bag is stored together with its
+// price: after the kill the restart never holds both the piece and the
+// materials, nor neither.
 
 #include <gtest/gtest.h>
 
@@ -20,8 +23,10 @@
 #include "game/building/assistant/BuildingAssistant.h"
 #include "game/building/objects/BuildingItemObject.h"
 #include "game/core/manager/GameManager.h"
+#include "game/core/prefs/PrefsStore.h"
 #include "game/crafting/BlueprintEntity.h"
 #include "game/items/InventoryManager.h"
+#include "game/items/storage/HomeStorageInventory.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
@@ -200,6 +205,121 @@ TEST_P(BuildingKillTest, TheRestartedHomeDrawsTheBaseAsLastSaved) {
 INSTANTIATE_TEST_SUITE_P(Kill, BuildingKillTest,
                          ::testing::Values(KillCase{"AfterAConfirmedMove", true}, KillCase{"MidMove", false}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// Placing a piece and paying for it -------------------------------------------
+
+// What a wooden floor costs, as the shipped balance has it.
+constexpr std::uint32_t kPlank = 136;
+constexpr std::uint32_t kNails = 26;
+constexpr std::uint32_t kFloorPlanks = 2;
+constexpr std::uint32_t kFloorNails = 1;
+
+struct PriceCase {
+    const char* name;
+    // How the child commits after paying; building mode stays on.
+    void (*commit)(gametest::BootedGame& game);
+};
+
+void CommitBySavePoint(gametest::BootedGame& game) { ReachSavePoint(game); }
+// Other subsystems flush the store on their own (a gift, a death, a location exit).
+void CommitByStoreFlush(gametest::BootedGame& game) {
+    game.Engine().StepFrames(2);
+    game::PrefsStore::Save();
+}
+// The flush of the same frame, before the queued layout save has run.
+void CommitByFlushInTheSameFrame(gametest::BootedGame&) { game::PrefsStore::Save(); }
+
+// The floors of the base and the materials the player holds.
+struct Holdings {
+    int floors = 0;
+    std::uint32_t planks = 0;
+    std::uint32_t nails = 0;
+    bool operator==(const Holdings&) const = default;
+};
+
+Holdings HeldNow() {
+    Holdings held;
+    held.floors = game::GameManager::Instance()->BuildingDataModel()->CountItemsOfBlueprint(kFloorBlueprint);
+    game::inventory::HomeStorageInventory* home = game::inventory::HomeStorageInventory::Instance();
+    held.planks = home->GetItemCount(kPlank);
+    held.nails = home->GetItemCount(kNails);
+    return held;
+}
+
+std::string Describe(const Holdings& held) {
+    return std::to_string(held.floors) + " floors, " + std::to_string(held.planks) + " planks, " + std::to_string(held.nails) + " nails";
+}
+
+std::vector<std::string> Lines(const Holdings& held) {
+    return {std::to_string(held.floors), std::to_string(held.planks), std::to_string(held.nails)};
+}
+
+Holdings FromLines(const std::vector<std::string>& lines) {
+    Holdings held;
+    if (lines.size() != 3) return held;
+    held.floors = std::stoi(lines[0]);
+    held.planks = static_cast<std::uint32_t>(std::stoul(lines[1]));
+    held.nails = static_cast<std::uint32_t>(std::stoul(lines[2]));
+    return held;
+}
+
+// In the child: gives the player a floor's materials and lets a save point
+// store them, places the floor, then commits as the case says. `before` gets
+// what was held before the placement.
+[[noreturn]] void PriceChildBody(const std::filesystem::path& dataDir, const std::filesystem::path& before,
+                                 const PriceCase& which, int reportFd) {
+    char report = 'E';
+    {
+        gametest::BootedGame game(dataDir);
+        game::BuildingAssistant* assistant = OpenHome(game);
+        game::InventoryManager* bag = game::InventoryManager::Current();
+        if (assistant && bag && bag->AddItem(kPlank, "Test", kFloorPlanks) &&
+            bag->AddItem(kNails, "Test", kFloorNails)) {
+            ReachSavePoint(game);
+            game.Engine().SetPaused(false);
+            game.Engine().SetFocus(true);
+            game.Engine().StepFrames(2);
+            assistant->buildingModeOn = true;
+            assistant->currentInventoryType = game::BuildingInventoryType::Building;
+            const Holdings held = HeldNow();
+            WriteLines(before, Lines(held));
+            const bool placed = PlaceFloor(*assistant);
+            const Holdings after = HeldNow();
+            which.commit(game);
+            if (placed && held.planks == kFloorPlanks && after.planks == 0 && after.nails == 0) report = 'R';
+        }
+        gametest::ReportAndAwaitKill(reportFd, report);
+    }
+}
+
+class BuildingPriceKillTest : public ::testing::TestWithParam<PriceCase> {};
+
+TEST_P(BuildingPriceKillTest, TheRestartHoldsThePieceOrItsMaterialsNeverBoth) {
+    platform::testing::TemporaryFolder data;
+    platform::testing::TemporaryFolder out;
+    const std::filesystem::path before = out.Path() / "before.txt";
+    const PriceCase which = GetParam();
+    const gametest::KilledChild child =
+        gametest::RunChildAndKill([&](int reportFd) { PriceChildBody(data.Path(), before, which, reportFd); });
+    ASSERT_EQ(child.report, 'R') << "the child did not place a paid floor";
+    ASSERT_TRUE(child.killed);
+    const Holdings was = FromLines(ReadLines(before));
+    ASSERT_EQ(was.planks, kFloorPlanks);
+
+    gametest::BootedGame game(data.Path());
+    ASSERT_NE(OpenHome(game), nullptr);
+    const Holdings now = HeldNow();
+    const Holdings paid{was.floors + 1, 0, 0};
+    EXPECT_TRUE(now == paid || now == was)
+        << "before: " << Describe(was) << "; after the restart: " << Describe(now);
+    gametest::ExpectNoErrors(game.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kill, BuildingPriceKillTest,
+    ::testing::Values(PriceCase{"AtASavePoint", &CommitBySavePoint}, PriceCase{"AtAStoreFlush", &CommitByStoreFlush},
+                      PriceCase{"AtAStoreFlushInTheSameFrame", &CommitByFlushInTheSameFrame}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace
 } // namespace buildingtest
