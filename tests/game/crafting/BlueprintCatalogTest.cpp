@@ -3,6 +3,10 @@
 // recipe's rows, the ammunition lists and the inventory manager's blueprint lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <limits>
+
 #include "game/player/AmmunitionCatalog.h"
 #include "game/crafting/BlueprintItemMatcher.h"
 #include "game/items/IItemBase.h"
@@ -60,6 +64,46 @@ TEST_F(BlueprintCatalogTest, CategoryListsSkipWhatTheyCannotReadAndKeepTheRest) 
     for (const game::BlueprintEntity* entity : catalog.GetCategory("Twice")->Blueprints().Entities)
         twice.push_back(entity->BlueprintId);
     EXPECT_EQ(twice, (std::vector<std::int32_t>{13, 12, 13}));
+}
+
+// A crafting time that cannot be used leaves its blueprint out, named by table,
+// row and field; building pieces are placed, not timed, so 0 is theirs to have.
+TEST_F(BlueprintCatalogTest, UnusableCraftingTimesLeaveTheirBlueprintOut) {
+    struct Case {
+        float seconds;
+        bool placed;  // listed only by a building category
+        const char* error;  // nullptr: the blueprint is kept
+    } cases[] = {
+        {10.0f, false, nullptr},
+        {0.5f, false, nullptr},
+        {0.0f, true, nullptr},
+        {0.0f, false, "must be above 0 for a blueprint crafted over time"},
+        {-5.0f, false, "is negative: -5"},
+        {-5.0f, true, "is negative: -5"},
+        {std::numeric_limits<float>::quiet_NaN(), false, "is not a number of seconds"},
+        {std::numeric_limits<float>::infinity(), true, "is not a number of seconds"},
+    };
+    std::vector<game::CraftingBlueprintConfig> rows;
+    std::string timed, placed;
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(std::size(cases)); ++i) {
+        rows.push_back(Blueprint(100 + i));
+        rows.back().CraftingTimeDuration = cases[i].seconds;
+        (cases[i].placed ? placed : timed) += std::to_string(100 + i) + ";";
+        if (cases[i].error) ExpectError("blueprintEntity void  " + std::to_string(100 + i));
+    }
+    for (const Case& c : cases)
+        if (c.error) ExpectError(c.error);
+    game::BlueprintCatalog& catalog = MakeCatalog(rows, {}, {}, {Category("Bench", timed), Category("Building", placed)});
+    const auto errors = log.Errors();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::int32_t id = 100 + static_cast<std::int32_t>(i);
+        EXPECT_EQ(catalog.GetBlueprint(id) == nullptr, cases[i].error != nullptr) << id;
+        if (!cases[i].error) continue;
+        const std::string line = "game.CraftingBlueprintConfig row " + std::to_string(i) + " (blueprint " +
+                                 std::to_string(id) + "), field CraftingTimeDuration " + cases[i].error +
+                                 "; the blueprint is left out";
+        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const auto& e) { return e.message == line; })) << line;
+    }
 }
 
 TEST_F(BlueprintCatalogTest, DoubledKeysGiveNullAndListsTakeTheFirstRow) {
