@@ -57,7 +57,8 @@ void BlueprintModel::Initialize() {
 
 std::string BlueprintModel::TimeProblem(const CraftingBlueprintConfig& row, bool timed) {
     const float time = row.CraftingTimeDuration;
-    // A negative or endless round would make the catch-up loop produce without end; NaN would never finish.
+    // With a round of 0 or less the workbench's catch-up produces every round at once while
+    // ingredients and room last; a NaN round never ends, an endless one never finishes.
     if (!std::isfinite(time)) return "is not a number of seconds";
     if (time < 0.0f) {
         std::ostringstream text;
@@ -72,14 +73,13 @@ std::set<std::int32_t> BlueprintModel::TimedBlueprintIds() const {
     std::set<std::int32_t> timed;
     for (const CraftingCategoryConfig& category : categoryRows_) {
         if (IsPlacedCategory(category.CategoryId)) continue;
-        for (const std::string* list : {&category.ListBlueprints, &category.ListUpgradeBlueprints}) {
-            std::size_t start = 0;
-            while (start <= list->size()) {
-                const std::size_t end = std::min(list->find(';', start), list->size());
-                std::int32_t id = 0;
-                if (ParseId(std::string_view(*list).substr(start, end - start), id)) timed.insert(id);
-                start = end + 1;
-            }
+        const std::string_view list = category.ListBlueprints;
+        std::size_t start = 0;
+        while (start <= list.size()) {
+            const std::size_t end = std::min(list.find(';', start), list.size());
+            std::int32_t id = 0;
+            if (ParseId(list.substr(start, end - start), id)) timed.insert(id);
+            start = end + 1;
         }
     }
     return timed;

@@ -60,7 +60,8 @@ public:
 private:
     void BuildEntities();
     // The blueprints that a category other than the placed ones (building,
-    // furniture, mechanisms) lists: a station crafts them over time.
+    // furniture, mechanisms) lists as recipes: a station crafts them over time.
+    // Upgrade blueprints are not among them: an upgrade takes no time.
     std::set<std::int32_t> TimedBlueprintIds() const;
     void BuildCategories();
 

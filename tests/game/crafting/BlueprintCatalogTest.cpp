@@ -67,33 +67,40 @@ TEST_F(BlueprintCatalogTest, CategoryListsSkipWhatTheyCannotReadAndKeepTheRest) 
 }
 
 // A crafting time that cannot be used leaves its blueprint out, named by table,
-// row and field; building pieces are placed, not timed, so 0 is theirs to have.
+// row and field. Building pieces are placed and upgrades take no time, so 0 is
+// theirs to have; a recipe a station crafts over time needs more.
 TEST_F(BlueprintCatalogTest, UnusableCraftingTimesLeaveTheirBlueprintOut) {
+    enum Listed { Recipe, Placed, Upgrade };
     struct Case {
         float seconds;
-        bool placed;  // listed only by a building category
+        Listed listed;
         const char* error;  // nullptr: the blueprint is kept
     } cases[] = {
-        {10.0f, false, nullptr},
-        {0.5f, false, nullptr},
-        {0.0f, true, nullptr},
-        {0.0f, false, "must be above 0 for a blueprint crafted over time"},
-        {-5.0f, false, "is negative: -5"},
-        {-5.0f, true, "is negative: -5"},
-        {std::numeric_limits<float>::quiet_NaN(), false, "is not a number of seconds"},
-        {std::numeric_limits<float>::infinity(), true, "is not a number of seconds"},
+        {10.0f, Recipe, nullptr},
+        {0.5f, Recipe, nullptr},
+        {0.0f, Placed, nullptr},
+        {0.0f, Upgrade, nullptr},
+        {0.0f, Recipe, "must be above 0 for a blueprint crafted over time"},
+        {-5.0f, Recipe, "is negative: -5"},
+        {-5.0f, Placed, "is negative: -5"},
+        {-0.5f, Upgrade, "is negative: -0.5"},
+        {std::numeric_limits<float>::quiet_NaN(), Recipe, "is not a number of seconds"},
+        {std::numeric_limits<float>::infinity(), Placed, "is not a number of seconds"},
     };
     std::vector<game::CraftingBlueprintConfig> rows;
-    std::string timed, placed;
+    std::string lists[3];
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(std::size(cases)); ++i) {
         rows.push_back(Blueprint(100 + i));
         rows.back().CraftingTimeDuration = cases[i].seconds;
-        (cases[i].placed ? placed : timed) += std::to_string(100 + i) + ";";
-        if (cases[i].error) ExpectError("blueprintEntity void  " + std::to_string(100 + i));
+        lists[cases[i].listed] += std::to_string(100 + i) + ";";
+        if (cases[i].error) {
+            ExpectError(cases[i].error);
+            ExpectError("blueprintEntity void  " + std::to_string(100 + i));
+        }
     }
-    for (const Case& c : cases)
-        if (c.error) ExpectError(c.error);
-    game::BlueprintCatalog& catalog = MakeCatalog(rows, {}, {}, {Category("Bench", timed), Category("Building", placed)});
+    game::CraftingCategoryConfig bench = Category("Bench", lists[Recipe]);
+    bench.ListUpgradeBlueprints = lists[Upgrade];
+    game::BlueprintCatalog& catalog = MakeCatalog(rows, {}, {}, {bench, Category("Building", lists[Placed])});
     const auto errors = log.Errors();
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const std::int32_t id = 100 + static_cast<std::int32_t>(i);
