@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "game/crafting/CraftingCategoryEntity.h"
@@ -14,6 +17,8 @@
 namespace game {
 namespace {
 
+constexpr const char* kBlueprintTable = "game.CraftingBlueprintConfig";
+
 // A decimal integer with surrounding white space and a sign allowed.
 bool ParseId(std::string_view text, std::int32_t& value) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
@@ -21,6 +26,12 @@ bool ParseId(std::string_view text, std::int32_t& value) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+// The categories whose pieces building mode places (as the inventory lists them):
+// a placed piece is paid for, not timed, so its row may leave the time at 0.
+bool IsPlacedCategory(const std::string& categoryId) {
+    return categoryId == "Building" || categoryId == "Furniture" || categoryId == "Mechanism";
 }
 
 } // namespace
@@ -44,9 +55,47 @@ void BlueprintModel::Initialize() {
     BuildCategories();
 }
 
+std::string BlueprintModel::TimeProblem(const CraftingBlueprintConfig& row, bool timed) {
+    const float time = row.CraftingTimeDuration;
+    // With a round of 0 or less the workbench's catch-up produces every round at once while
+    // ingredients and room last; a NaN round never ends, an endless one never finishes.
+    if (!std::isfinite(time)) return "is not a number of seconds";
+    if (time < 0.0f) {
+        std::ostringstream text;
+        text << "is negative: " << time;
+        return text.str();
+    }
+    if (timed && time == 0.0f) return "must be above 0 for a blueprint crafted over time";
+    return {};
+}
+
+std::set<std::int32_t> BlueprintModel::TimedBlueprintIds() const {
+    std::set<std::int32_t> timed;
+    for (const CraftingCategoryConfig& category : categoryRows_) {
+        if (IsPlacedCategory(category.CategoryId)) continue;
+        const std::string_view list = category.ListBlueprints;
+        std::size_t start = 0;
+        while (start <= list.size()) {
+            const std::size_t end = std::min(list.find(';', start), list.size());
+            std::int32_t id = 0;
+            if (ParseId(list.substr(start, end - start), id)) timed.insert(id);
+            start = end + 1;
+        }
+    }
+    return timed;
+}
+
 void BlueprintModel::BuildEntities() {
     blueprints_.clear();
-    for (CraftingBlueprintConfig& row : blueprintRows_) {
+    const std::set<std::int32_t> timed = TimedBlueprintIds();
+    for (std::size_t index = 0; index < blueprintRows_.size(); ++index) {
+        CraftingBlueprintConfig& row = blueprintRows_[index];
+        if (const std::string problem = TimeProblem(row, timed.count(row.BlueprintId) > 0); !problem.empty()) {
+            platform::Log::Error(std::string(kBlueprintTable) + " row " + std::to_string(index) + " (blueprint " +
+                                 std::to_string(row.BlueprintId) + "), field CraftingTimeDuration " + problem +
+                                 "; the blueprint is left out");
+            continue;
+        }
         auto entity = std::make_unique<BlueprintEntity>(row);
         // Amounts are taken as they stand: a negative count becomes a large unsigned one.
         for (const auto& required : requiredRows_)

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -49,8 +51,18 @@ public:
     // both are skipped and the rest is still read.
     BlueprintListEntity ParseBlueprintList(std::string_view listBlueprints) const;
 
+    // Why a row's crafting time cannot be used, or empty when it can. Every time
+    // must be a finite number of seconds, not negative; a blueprint a station
+    // crafts over time (timed) needs one above 0. Initialize leaves such rows
+    // out with an error naming the table, row and field.
+    static std::string TimeProblem(const CraftingBlueprintConfig& row, bool timed);
+
 private:
     void BuildEntities();
+    // The blueprints that a category other than the placed ones (building,
+    // furniture, mechanisms) lists as recipes: a station crafts them over time.
+    // Upgrade blueprints are not among them: an upgrade takes no time.
+    std::set<std::int32_t> TimedBlueprintIds() const;
     void BuildCategories();
 
     CraftingAssets assets_;

@@ -21,6 +21,71 @@ constexpr const char* kTaskTable = "Survival.CoreLogic.Tasks.TaskData";
 
 std::string RowText(std::int64_t id) { return "row " + std::to_string(id); }
 
+// For each quest that can only start after itself: the first of its required
+// quests through which the requirements lead back to it (the quest itself when
+// it names itself). Such a quest never starts, nor does any quest after it.
+// One pass over the table (strongly connected parts, without recursion), so a
+// long chain of quests costs no more than its length.
+std::map<std::int64_t, std::int64_t> RequirementLoops(const std::map<std::int64_t, QuestData>& table) {
+    struct Mark {
+        std::size_t index = 0, low = 0;
+        bool onStack = false;
+    };
+    std::map<std::int64_t, Mark> marks;
+    std::map<std::int64_t, std::size_t> part;  // the loop part each quest ends in
+    std::vector<std::int64_t> stack;
+    std::size_t next = 0, parts = 0;
+    struct Frame {
+        std::int64_t id;
+        std::size_t edge;
+    };
+    for (const auto& [root, ignored] : table) {
+        if (marks.contains(root)) continue;
+        std::vector<Frame> frames{{root, 0}};
+        marks[root] = {next, next, true};
+        ++next;
+        stack.push_back(root);
+        while (!frames.empty()) {
+            Frame& frame = frames.back();
+            const std::vector<std::int64_t>& required = table.at(frame.id).RequiredQuestIds();
+            if (frame.edge < required.size()) {
+                const std::int64_t to = required[frame.edge++];
+                if (!table.contains(to)) continue;
+                const auto seen = marks.find(to);
+                if (seen == marks.end()) {
+                    marks[to] = {next, next, true};
+                    ++next;
+                    stack.push_back(to);
+                    frames.push_back({to, 0});
+                } else if (seen->second.onStack) {
+                    marks[frame.id].low = std::min(marks[frame.id].low, seen->second.index);
+                }
+                continue;
+            }
+            const std::int64_t done = frame.id;
+            frames.pop_back();
+            Mark& mark = marks[done];
+            if (!frames.empty()) marks[frames.back().id].low = std::min(marks[frames.back().id].low, mark.low);
+            if (mark.low != mark.index) continue;
+            std::int64_t member = 0;
+            do {
+                member = stack.back();
+                stack.pop_back();
+                marks[member].onStack = false;
+                part[member] = parts;
+            } while (member != done);
+            ++parts;
+        }
+    }
+    std::map<std::int64_t, std::int64_t> loops;
+    for (const auto& [id, row] : table)
+        for (const std::int64_t required : row.RequiredQuestIds())
+            if (table.contains(required) && part.at(required) == part.at(id)) {
+                loops.emplace(id, required);
+                break;
+            }
+    return loops;
+}
 } // namespace
 
 QuestManager::QuestManager() = default;
@@ -115,6 +180,7 @@ bool QuestManager::CheckTask(const QuestData& row) {
 void QuestManager::BuildQuests() {
     quests_.clear();
     order_.clear();
+    const std::map<std::int64_t, std::int64_t> loops = RequirementLoops(table_);
     for (const std::int64_t id : tableOrder_) {
         const auto listed = table_.find(id);
         if (listed == table_.end()) continue;
@@ -127,6 +193,13 @@ void QuestManager::BuildQuests() {
             found = state_.QuestStates.emplace(id, QuestStateRecord(id, QuestStatus::Disabled, row.TaskId())).first;
         }
         if (!CheckTask(row)) continue;
+        if (const auto loop = loops.find(id); loop != loops.end()) {
+            LogError("[QuestManager] " + std::string(kQuestTable) + ", " + RowText(id) + ", key requiredQuestId: " +
+                     (loop->second == id ? std::string("the quest requires itself")
+                                         : "the quest requires itself through quest " + std::to_string(loop->second)) +
+                     "; it is left out");
+            continue;
+        }
         auto entity = std::make_unique<QuestEntity>(row, found->second, *factory_);
         entity->OnQuestCompleted.Add(platform::Delegate<void(std::int64_t)>(this, &QuestManager::OnQuestDone));
         entity->OnTaskCompleted.Add(platform::Delegate<void()>(this, &QuestManager::SaveLocal));

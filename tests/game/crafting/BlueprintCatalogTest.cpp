@@ -3,6 +3,10 @@
 // recipe's rows, the ammunition lists and the inventory manager's blueprint lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <limits>
+
 #include "game/player/AmmunitionCatalog.h"
 #include "game/crafting/BlueprintItemMatcher.h"
 #include "game/items/IItemBase.h"
@@ -60,6 +64,53 @@ TEST_F(BlueprintCatalogTest, CategoryListsSkipWhatTheyCannotReadAndKeepTheRest) 
     for (const game::BlueprintEntity* entity : catalog.GetCategory("Twice")->Blueprints().Entities)
         twice.push_back(entity->BlueprintId);
     EXPECT_EQ(twice, (std::vector<std::int32_t>{13, 12, 13}));
+}
+
+// A crafting time that cannot be used leaves its blueprint out, named by table,
+// row and field. Building pieces are placed and upgrades take no time, so 0 is
+// theirs to have; a recipe a station crafts over time needs more.
+TEST_F(BlueprintCatalogTest, UnusableCraftingTimesLeaveTheirBlueprintOut) {
+    enum Listed { Recipe, Placed, Upgrade };
+    struct Case {
+        float seconds;
+        Listed listed;
+        const char* error;  // nullptr: the blueprint is kept
+    } cases[] = {
+        {10.0f, Recipe, nullptr},
+        {0.5f, Recipe, nullptr},
+        {0.0f, Placed, nullptr},
+        {0.0f, Upgrade, nullptr},
+        {0.0f, Recipe, "must be above 0 for a blueprint crafted over time"},
+        {-5.0f, Recipe, "is negative: -5"},
+        {-5.0f, Placed, "is negative: -5"},
+        {-0.5f, Upgrade, "is negative: -0.5"},
+        {std::numeric_limits<float>::quiet_NaN(), Recipe, "is not a number of seconds"},
+        {std::numeric_limits<float>::infinity(), Placed, "is not a number of seconds"},
+    };
+    std::vector<game::CraftingBlueprintConfig> rows;
+    std::string lists[3];
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(std::size(cases)); ++i) {
+        rows.push_back(Blueprint(100 + i));
+        rows.back().CraftingTimeDuration = cases[i].seconds;
+        lists[cases[i].listed] += std::to_string(100 + i) + ";";
+        if (cases[i].error) {
+            ExpectError(cases[i].error);
+            ExpectError("blueprintEntity void  " + std::to_string(100 + i));
+        }
+    }
+    game::CraftingCategoryConfig bench = Category("Bench", lists[Recipe]);
+    bench.ListUpgradeBlueprints = lists[Upgrade];
+    game::BlueprintCatalog& catalog = MakeCatalog(rows, {}, {}, {bench, Category("Building", lists[Placed])});
+    const auto errors = log.Errors();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::int32_t id = 100 + static_cast<std::int32_t>(i);
+        EXPECT_EQ(catalog.GetBlueprint(id) == nullptr, cases[i].error != nullptr) << id;
+        if (!cases[i].error) continue;
+        const std::string line = "game.CraftingBlueprintConfig row " + std::to_string(i) + " (blueprint " +
+                                 std::to_string(id) + "), field CraftingTimeDuration " + cases[i].error +
+                                 "; the blueprint is left out";
+        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const auto& e) { return e.message == line; })) << line;
+    }
 }
 
 TEST_F(BlueprintCatalogTest, DoubledKeysGiveNullAndListsTakeTheFirstRow) {

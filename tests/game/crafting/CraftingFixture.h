@@ -76,6 +76,7 @@ protected:
     static game::CraftingBlueprintConfig Blueprint(std::int32_t id) {
         game::CraftingBlueprintConfig row;
         row.BlueprintId = id;
+        row.CraftingTimeDuration = 10.0f;
         return row;
     }
 

@@ -101,7 +101,10 @@ protected:
         game::CraftingCategoryConfig pair = Category("Pair", "1");
         pair.Rows = 1;
         pair.Cols = 2;
-        catalog = &MakeCatalog({Blueprint(1), Blueprint(2)}, {{1, 1, kAxe}, {2, 4, kNails}, {2, 1, kAxe}},
+        // Rounds shorter than a few frames, so that a craft is done within a test's steps.
+        game::CraftingBlueprintConfig axe = Blueprint(1), nails = Blueprint(2);
+        axe.CraftingTimeDuration = nails.CraftingTimeDuration = 0.05f;
+        catalog = &MakeCatalog({axe, nails}, {{1, 1, kAxe}, {2, 4, kNails}, {2, 1, kAxe}},
                                {{1, 2, kPlanks}, {2, 2, kPlanks}, {2, 1, kStone}}, {bench, pair});
     }
 

@@ -85,6 +85,7 @@ protected:
                 row.AccessLevel = recipe.accessLevel;
                 row.AccessPoints = recipe.accessPoints;
                 row.PlayerLearnedBlueprint = recipe.learned;
+                row.CraftingTimeDuration = 30.0f;
                 rows.push_back(row);
                 results.push_back({recipe.id, 1, 100 + recipe.id});
                 category.ListBlueprints += (category.ListBlueprints.empty() ? "" : ";") + std::to_string(recipe.id);

@@ -2,6 +2,7 @@
 // manager tells the bus and in which order, content faults, and restarts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,41 @@ TEST_F(QuestManagerTest, AQuestWithABrokenTaskStaysDisabledAndTheOthersBuild) {
     Quests().SkipQuest(1);
     Quests().CollectQuest(2);
     EXPECT_EQ(StatusOf(1), QuestStatus::Disabled);
+}
+
+// A quest that can only start after itself, named directly or through a loop of
+// other quests, is left out with the table, row and key named; a quest after the
+// loop stays disabled, and a long chain without a loop still unlocks.
+TEST_F(QuestManagerTest, AQuestThatRequiresItselfIsRefusedByName) {
+    const std::string head = "Survival.CoreLogic.Quests.QuestData, row ";
+    const std::vector<std::string> errors = {
+        head + "1, key requiredQuestId: the quest requires itself; it is left out",
+        head + "2, key requiredQuestId: the quest requires itself through quest 3; it is left out",
+        head + "3, key requiredQuestId: the quest requires itself through quest 4; it is left out",
+        head + "4, key requiredQuestId: the quest requires itself through quest 2; it is left out",
+    };
+    for (const std::string& error : errors) ExpectError(error);
+    AddKillQuest(1, "0;1");
+    AddKillQuest(2, "3");
+    AddKillQuest(3, "4");
+    AddKillQuest(4, "2;77");
+    AddKillQuest(5, "4");  // after the loop, not in it
+    AddKillQuest(10, "0");
+    for (std::int64_t id = 11; id < 60; ++id) AddKillQuest(id, std::to_string(id - 1));
+    Start();
+    for (const std::string& error : errors) {
+        const auto entries = log.Errors();
+        EXPECT_TRUE(std::any_of(entries.begin(), entries.end(),
+                                [&](const auto& entry) { return entry.message.find(error) != std::string::npos; }))
+            << error;
+    }
+    for (std::int64_t looped : {1, 2, 3, 4}) EXPECT_EQ(Quests().GetQuest(looped), nullptr) << looped;
+    EXPECT_EQ(StatusOf(5), QuestStatus::Disabled);
+    ASSERT_NE(Quests().GetQuest(5), nullptr);
+    EXPECT_EQ(StatusOf(10), QuestStatus::InProgress);
+    Kill(10);
+    Quests().CollectQuest(10);
+    EXPECT_EQ(StatusOf(11), QuestStatus::InProgress);
 }
 
 TEST_F(QuestManagerTest, EntityEdgeCases) {
