@@ -26,12 +26,9 @@ void BalanceAssetProvider::AddFolder(const std::filesystem::path& folder, const 
         if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
         const std::string source = sourcePrefix.empty() ? file.filename().string()
                                                         : sourcePrefix + "/" + file.filename().string();
-        AddTable(std::make_unique<BalanceTableAsset>(file.stem().string(), text.str(), source));
+        AddTable(std::make_unique<BalanceTableAsset>(file.stem().string(), BalanceTableAsset::ReadText(file), source));
     }
 }
 

@@ -1,6 +1,9 @@
 #include "framework/balance/BalanceTableAsset.h"
 
 #include <exception>
+#include <fstream>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/runtime/Log.h"
 
@@ -17,8 +20,66 @@ const BalanceRowType* BalanceTableAsset::DataType(const BalanceTypes& types) {
     return resolved_;
 }
 
+namespace {
+
+// A path with its row and list indices blanked, "[17].Drops[2].Id" -> "[].Drops[].Id": the
+// same fault in many rows is one kind.
+std::string KindOf(const std::string& path) {
+    std::string kind;
+    kind.reserve(path.size());
+    bool inIndex = false;
+    for (const char c : path) {
+        if (inIndex && c >= '0' && c <= '9') continue;
+        inIndex = c == '[';
+        kind += c;
+    }
+    return kind;
+}
+
+struct FaultKind {
+    std::string first;  // the whole line of the first fault of the kind
+    std::size_t count = 0;
+};
+
+// Lines in the order their kinds first appear, each with how often the kind occurred.
+class FaultGroups {
+public:
+    void Add(const std::string& kind, const std::string& line) {
+        const auto [it, added] = index_.try_emplace(kind, kinds_.size());
+        if (added) kinds_.push_back({line, 0});
+        ++kinds_[it->second].count;
+    }
+    template <class Emit>
+    void EmitEach(Emit&& emit) const {
+        for (const FaultKind& kind : kinds_)
+            emit(kind.count == 1 ? kind.first
+                                 : kind.first + " (" + std::to_string(kind.count) + " times in the table)");
+    }
+
+private:
+    std::unordered_map<std::string, std::size_t> index_;
+    std::vector<FaultKind> kinds_;
+};
+
+} // namespace
+
+std::string BalanceTableAsset::ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string text;
+    char chunk[1 << 16];
+    while (in && text.size() <= kMaxTextBytes) {
+        in.read(chunk, sizeof chunk);
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
+    return text;
+}
+
 std::unique_ptr<BalanceTable> BalanceTableAsset::GetData(const BalanceRowType& type) const {
     const std::string where = "[BalanceService] Table " + configTypeName_ + (source_.empty() ? "" : " (" + source_ + ")");
+    if (jsonText_.size() > kMaxTextBytes) {
+        platform::Log::Error(where + " is larger than " + std::to_string(kMaxTextBytes) + " bytes: not read");
+        return nullptr;
+    }
     platform::JsonReadReport report;
     std::unique_ptr<BalanceTable> table;
     try {
@@ -27,11 +88,15 @@ std::unique_ptr<BalanceTable> BalanceTableAsset::GetData(const BalanceRowType& t
         platform::Log::Error(where + " does not parse: " + error.what());
         return nullptr;
     }
+    FaultGroups unknown;
     for (const std::string& member : report.unknownMembers)
-        platform::Log::Warning(where + ": unknown member " + member + " is ignored");
+        unknown.Add(KindOf(member), where + ": unknown member " + member + " is ignored");
+    unknown.EmitEach([](const std::string& line) { platform::Log::Warning(line); });
     if (!report.errors.empty()) {
+        FaultGroups errors;
         for (const platform::JsonReadIssue& issue : report.errors)
-            platform::Log::Error(where + ": row and field " + issue.path + ": " + issue.message);
+            errors.Add(KindOf(issue.path), where + ": row and field " + issue.path + ": " + issue.message);
+        errors.EmitEach([](const std::string& line) { platform::Log::Error(line); });
         return nullptr;
     }
     return table;

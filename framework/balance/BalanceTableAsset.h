@@ -5,9 +5,13 @@
 // logged) again each time the table is consulted.
 //
 // Parsing logs every problem with the table's source: an error for text that is
-// not a JSON array and for each field that does not fit its type (then the table
-// yields no rows at all), and a warning for each unknown member.
+// not a JSON array or is past kMaxTextBytes, and for each kind of field that does
+// not fit its type (then the table yields no rows at all), and a warning for each
+// kind of unknown member. A kind is a field path with its row and list indices
+// left out: one line names the first such fault and how many times it occurred.
 
+#include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +27,13 @@ public:
     BalanceTableAsset() = default;
     // source names the table in log lines (its file, relative to the content pack).
     BalanceTableAsset(std::string configTypeName, std::string jsonText, std::string source = "");
+
+    // The largest table text read. The largest shipped table is some 30 KB; a table
+    // hundreds of times that is a broken export, refused before it is parsed.
+    static constexpr std::size_t kMaxTextBytes = std::size_t{4} << 20;
+    // The text of a table file, read no further than a little past kMaxTextBytes
+    // (enough for GetData to refuse it); empty when it cannot be opened.
+    static std::string ReadText(const std::filesystem::path& file);
 
     const std::string& ConfigTypeName() const { return configTypeName_; }
     const std::string& JsonText() const { return jsonText_; }

@@ -28,12 +28,9 @@ std::filesystem::path FileBalanceProvider::FileOf(const platform::TypeInfo& type
 
 std::unique_ptr<BalanceTable> FileBalanceProvider::GetBalance(const BalanceRowType& type) {
     const std::filesystem::path file = FileOf(type.Type());
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    std::ostringstream text;
-    text << in.rdbuf();
+    if (!std::ifstream(file, std::ios::binary)) return nullptr;
     // The table reads and reports as a packaged one does.
-    const BalanceTableAsset table(std::string(type.Type().fullName), text.str(), file.string());
+    const BalanceTableAsset table(std::string(type.Type().fullName), BalanceTableAsset::ReadText(file), file.string());
     return table.GetData(type);
 }
 

@@ -98,9 +98,16 @@ std::string BuildingCollectionStorage::Compress(std::string_view text) {
 }
 
 std::string BuildingCollectionStorage::Decompress(std::string_view data) {
+    std::vector<std::byte> packed;
     try {
-        const auto inflated = platform::Zlib::Decompress(platform::Base64::Decode(data));
-        if (!inflated) return std::string(data);
+        packed = platform::Base64::Decode(data);
+    } catch (const std::exception&) {
+        return std::string(data);
+    }
+    // Past the bound it throws rather than falling back: such a blob is no layout in any form.
+    const auto inflated = platform::Zlib::Decompress(packed, kMaxTextBytes);
+    if (!inflated) return std::string(data);
+    try {
         return platform::Utf8::Decode(*inflated);
     } catch (const std::exception&) {
         return std::string(data);

@@ -21,6 +21,7 @@
 // BuildingCollection.xml and BuildingCollectionBackup.xml in the persistent
 // data folder are an older home of the layout, read once when the key is absent.
 // Main thread only (PrefsStore).
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,6 +35,10 @@ namespace game {
 class BuildingCollectionStorage {
 public:
     static constexpr const char* kKey = "buildingCollection";
+    // The most the stored text may inflate to. A saved item is about 250 bytes of XML, so this
+    // holds some 250,000 items, far more than the home grid has cells; a blob that inflates
+    // further is refused as unreadable once the bound is reached, never inflated whole.
+    static constexpr std::size_t kMaxTextBytes = std::size_t{64} << 20;
 
     BuildingCollectionStorage() = default;
     BuildingCollectionStorage(BuildingCollectionStorage&&) = default;
@@ -74,7 +79,8 @@ public:
 
     // Base64 of the zlib stream of the UTF-8 text; the text itself when a step fails.
     static std::string Compress(std::string_view text);
-    // The reverse; data itself when it is not Base64 of a zlib stream.
+    // The reverse; data itself when it is not Base64 of a zlib stream. Throws
+    // platform::FormatError when the stream inflates past kMaxTextBytes.
     static std::string Decompress(std::string_view data);
 };
 

@@ -1,6 +1,8 @@
 #include "platform/codec/Zlib.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <string>
 
 #include <zlib.h>
@@ -22,10 +24,13 @@ std::vector<std::byte> Compress(std::span<const std::byte> data, int level) {
     return out;
 }
 
-std::optional<std::vector<std::byte>> Decompress(std::span<const std::byte> data) {
+std::optional<std::vector<std::byte>> Decompress(std::span<const std::byte> data, std::size_t maxSize) {
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK) return std::nullopt;
-    std::vector<std::byte> out(data.size() * 4 + 64);
+    // One byte past the bound is room enough to see that a stream goes past it.
+    const std::size_t room = maxSize == SIZE_MAX ? SIZE_MAX : maxSize + 1;
+    const std::size_t guess = data.size() > (SIZE_MAX - 64) / 4 ? SIZE_MAX : data.size() * 4 + 64;
+    std::vector<std::byte> out(std::min(guess, room));
     // zlib takes non-const input pointers but never writes through them.
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<std::byte*>(data.data()));
     int status = Z_OK;
@@ -34,7 +39,10 @@ std::optional<std::vector<std::byte>> Decompress(std::span<const std::byte> data
         const std::size_t inLeft = data.size() - consumedTotal;
         const uInt inChunk = inLeft > UINT_MAX ? UINT_MAX : static_cast<uInt>(inLeft);
         stream.avail_in = inChunk;
-        if (stream.total_out == out.size()) out.resize(out.size() * 2);
+        if (stream.total_out == out.size()) {
+            if (out.size() >= room) break;
+            out.resize(out.size() > room / 2 ? room : out.size() * 2);
+        }
         const std::size_t outLeft = out.size() - stream.total_out;
         stream.next_out = reinterpret_cast<Bytef*>(out.data() + stream.total_out);
         stream.avail_out = outLeft > UINT_MAX ? UINT_MAX : static_cast<uInt>(outLeft);
@@ -51,6 +59,8 @@ std::optional<std::vector<std::byte>> Decompress(std::span<const std::byte> data
     }
     const std::size_t produced = stream.total_out;
     inflateEnd(&stream);
+    if (produced > maxSize)
+        throw FormatError("The zlib stream inflates past " + std::to_string(maxSize) + " bytes");
     if (status != Z_STREAM_END || consumedTotal != data.size()) return std::nullopt;
     out.resize(produced);
     return out;

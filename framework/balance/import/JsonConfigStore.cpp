@@ -21,9 +21,17 @@ void WriteConfigFile(const std::filesystem::path& path, const std::string& text)
 std::optional<std::string> ReadConfigFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    // Read in pieces and stopped at the bound, so a runaway file costs no more than that.
+    std::string text;
+    char chunk[1 << 16];
+    while (in && text.size() <= kMaxConfigFileBytes) {
+        in.read(chunk, sizeof chunk);
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
+    if (text.size() > kMaxConfigFileBytes)
+        throw platform::FormatError(path.string() + " is larger than " + std::to_string(kMaxConfigFileBytes) +
+                                    " bytes: not read");
+    return text;
 }
 
 } // namespace framework::detail

@@ -7,6 +7,7 @@
 // A row type T needs HF_TYPE, a field list and its JSON instantiated for
 // std::vector<T> (as every balance row type has).
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -52,6 +53,10 @@ struct JsonConfigLocation {
 namespace detail {
 // Writes text to path (directories made, an existing file replaced) and logs "Path: " + path.
 void WriteConfigFile(const std::filesystem::path& path, const std::string& text);
+// The largest table file read; the shipped ones are a few tens of KB.
+inline constexpr std::size_t kMaxConfigFileBytes = std::size_t{4} << 20;
+// The file's text; nullopt when it cannot be opened. A file past kMaxConfigFileBytes
+// throws platform::FormatError after reading no more than a little past the bound.
 std::optional<std::string> ReadConfigFile(const std::filesystem::path& path);
 } // namespace detail
 
@@ -65,7 +70,7 @@ public:
     std::filesystem::path FilePath() const { return location_.FilePath(platform::TypeOf<T>().fullName); }
 
     // The rows of the type's file; nullopt when there is no file. A file that
-    // does not hold rows of T throws platform::FormatError.
+    // does not hold rows of T, or is past kMaxConfigFileBytes, throws platform::FormatError.
     std::optional<std::vector<T>> GetData() const {
         const std::optional<std::string> text = detail::ReadConfigFile(FilePath());
         if (!text) return std::nullopt;

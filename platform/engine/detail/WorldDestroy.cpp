@@ -147,9 +147,16 @@ void World::FinishDestroy(Doomed& doomed) {
                 child->gameObject_->dying_ = true;
                 doomed.objects.push_back(child->gameObject_);
             }
+    bool behaviourDies = false;
     for (GameObject* o : doomed.objects)
-        for (auto& c : o->components_) c->dying_ = true;
-    DropDying();
+        for (auto& c : o->components_) {
+            c->dying_ = true;
+            behaviourDies = behaviourDies || c->isBehaviour_;
+        }
+    for (const Component* c : doomed.components) behaviourDies = behaviourDies || c->isBehaviour_;
+    // The run lists hold behaviours only: walking them (as long as the scene is big) for an
+    // object without any made every clone-and-discard cost the whole scene.
+    if (behaviourDies) DropDying();
 
     // Unlink from surviving parents and scenes, one pass per container.
     std::unordered_set<Transform*> parents;

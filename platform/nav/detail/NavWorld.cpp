@@ -224,7 +224,7 @@ void NavWorld::RemoveObstacle(NavMeshObstacle& obstacle) {
     obstacles_.erase(it);
 }
 
-void NavWorld::RefreshObstacles() {
+NavWorld::Refused NavWorld::RefreshObstacles() {
     NavMeshData* active = Active();
     if (carvedData_ != active) {
         if (carvedData_)
@@ -235,11 +235,25 @@ void NavWorld::RefreshObstacles() {
         }
         carvedData_ = active;
     }
-    if (!carvedData_) return;
-    for (auto& [id, e] : obstacles_) Carve(e);
+    Refused refused;
+    if (!carvedData_) return refused;
+    for (auto& [id, e] : obstacles_) {
+        if (!Carve(e)) continue;
+        if (!refused.first) refused.first = e.obstacle;
+        ++refused.count;
+    }
+    return refused;
 }
 
-void NavWorld::Carve(Obstacle& e) {
+void NavWorld::ReportRefused(const Refused& refused) {
+    if (refused.count != refusedReported_ && refused.first)
+        Log::Error("[Nav] Too many obstacles: " + std::to_string(refused.count) + " do not carve, the first '" +
+                       refused.first->Name() + "'",
+                   refused.first);
+    refusedReported_ = refused.count;
+}
+
+bool NavWorld::Carve(Obstacle& e) {
     const NavMeshObstacle& o = *e.obstacle;
     const Transform& t = o.GetTransform();
     Vector3 centre = t.TransformPoint(o.center);
@@ -249,13 +263,13 @@ void NavWorld::Carve(Obstacle& e) {
     float yaw = t.EulerAngles().y * Mathf::Deg2Rad;
     std::vector<float> pose{centre.x, centre.y, centre.z, half.x, half.y, half.z, yaw};
     if (!o.carving) pose.clear();
-    if (pose == e.placed && (e.ref || pose.empty())) return;
+    if (pose == e.placed && (e.ref || pose.empty())) return false;
     if (e.ref) carvedData_->RemoveObstacle(e.ref);
     e.ref = 0;
     e.placed = pose;
-    if (pose.empty()) return;
+    if (pose.empty()) return false;
     e.ref = carvedData_->AddObstacle(centre, half, yaw);
-    if (!e.ref) Log::Error("[Nav] Too many obstacles: '" + o.Name() + "' does not carve", &o);
+    return !e.ref;
 }
 
 // Detour's walk along the surface can land far off when the target lies exactly
@@ -275,7 +289,8 @@ void NavWorld::RecoverSlip(NavMeshAgent& agent, Vector3 before, float dt) {
 
 void NavWorld::Update(float dt) {
     EnsureCrowd();
-    RefreshObstacles();
+    // Reported once a frame at most, and only when the shortfall changes.
+    ReportRefused(RefreshObstacles());
     if (!crowd_) return;
     for (auto& [id, agent] : agents_) {
         if (agent->crowdIndex_ < 0) continue;

@@ -73,8 +73,15 @@ private:
     void DropCrowd();
     bool Place(NavMeshAgent& agent, Vector3 position, bool logFailure);
     void RecoverSlip(NavMeshAgent& agent, Vector3 before, float dt);
-    void Carve(Obstacle& entry);
-    void RefreshObstacles();
+    // True when the mesh had no room left to carve the obstacle.
+    bool Carve(Obstacle& entry);
+    // The obstacles the mesh had no room for, after carving every one that moved or waits.
+    struct Refused {
+        std::size_t count = 0;
+        const NavMeshObstacle* first = nullptr;
+    };
+    Refused RefreshObstacles();
+    void ReportRefused(const Refused& refused);
 
     Engine& engine_;
     NavigationSettings settings_;
@@ -84,6 +91,9 @@ private:
     NavMeshData* crowdData_ = nullptr;
     std::unique_ptr<nav_backend::Crowd> crowd_;
     NavMeshData* carvedData_ = nullptr;
+    // How many obstacles found no room at the last report: a full mesh is logged when the
+    // number changes, not once per obstacle and frame.
+    std::size_t refusedReported_ = 0;
     Connection staged_;
 };
 

@@ -133,6 +133,35 @@ TEST_F(BalanceInjectorTest, AnUnknownMemberIsNamedInAWarningAndIgnored) {
     EXPECT_TRUE(log.Contains("unknown member [0].Wieght is ignored", platform::LogLevel::Warning));
 }
 
+// A broken export repeats one fault in every row: each kind is one line with its count, so the
+// log stays short however long the table.
+TEST_F(BalanceInjectorTest, RepeatedFaultsAreLoggedOncePerKindWithTheirCount) {
+    std::string rows = "[";
+    for (int i = 0; i < 5000; ++i)
+        rows += std::string(i ? "," : "") + R"({"Id":)" + std::to_string(i) + R"(,"Weight":"heavy","Colour":1,"Drops":[1]})";
+    rows += R"(,{"Id":"x"}])";
+    AddTable("Tests.Framework.Balance.LootRow", rows);
+    const char* kFile = "(balance/Tests.Framework.Balance.LootRow.json)";
+    ExpectError(kFile);
+    Start();
+    auto& model = Register<LootModel>("loot");
+    EXPECT_TRUE(model.loot.empty());
+    std::vector<std::string> errors, warnings;
+    for (const auto& entry : log.Entries())
+        if (entry.message.find(kFile) != std::string::npos)
+            (entry.level == platform::LogLevel::Warning ? warnings : errors).push_back(entry.message);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("row and field [0].Weight: "), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("(5000 times in the table)"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("row and field [5000].Id: "), std::string::npos) << errors[1];
+    EXPECT_EQ(errors[1].find("times in the table"), std::string::npos) << "a fault seen once has no count";
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("unknown member [0].Colour is ignored (5000 times in the table)"), std::string::npos)
+        << warnings[0];
+    EXPECT_NE(warnings[1].find("unknown member [0].Drops is ignored (5000 times in the table)"), std::string::npos)
+        << warnings[1];
+}
+
 class FileBalanceProviderTest : public BalanceWorld {
 protected:
     FileBalanceProviderTest() {
@@ -154,6 +183,25 @@ TEST_F(FileBalanceProviderTest, ReadsOneFilePerRowTypeAndSkipsMissingOnes) {
     auto& model = Register<LootModel>("loot");
     EXPECT_EQ(model.loot.size(), 2u);
     EXPECT_EQ(record.With("InjectBalance"), (Calls{"loot.InjectBalance(loot 2)"}));
+}
+
+TEST_F(FileBalanceProviderTest, ATablePastTheSizeBoundIsRefusedUnparsed) {
+    // Well-formed rows padded past the bound: the size alone refuses it.
+    std::string text = kLoot;
+    text.insert(1, std::string(framework::BalanceTableAsset::kMaxTextBytes, ' '));
+    std::ofstream(folder / "Tables" / "LootRow.txt", std::ios::binary | std::ios::trunc) << text;
+    framework::FileBalanceProvider files(folder.string(), "Tables", ".txt");
+    ExpectError("LootRow.txt) is larger than 4194304 bytes: not read");
+    Start(&files);
+    auto& model = Register<LootModel>("loot");
+    EXPECT_TRUE(model.loot.empty());
+    EXPECT_EQ(log.Errors().size(), 1u);
+
+    // One byte less is read as usual.
+    text.erase(1, text.size() - framework::BalanceTableAsset::kMaxTextBytes);
+    ASSERT_EQ(text.size(), framework::BalanceTableAsset::kMaxTextBytes);
+    std::ofstream(folder / "Tables" / "LootRow.txt", std::ios::binary | std::ios::trunc) << text;
+    EXPECT_EQ(Register<LootModel>("again").loot.size(), 2u);
 }
 
 TEST_F(FileBalanceProviderTest, DefaultsAreTheStreamingFolderAndSheetImport) {

@@ -232,6 +232,52 @@ TEST_F(BuildingCollectionStorageTest, AnUnreadableLayoutIsKeptAsideBeforeAnySave
     }
 }
 
+// A zlib stream of `size` zero bytes written by hand as one fixed-code block of 258-byte copies
+// (13 bits each), so a gigabyte takes milliseconds to make. The check value is left zero: a
+// reader that honours its bound never gets that far.
+std::vector<std::byte> ZeroBomb(std::size_t size) {
+    std::vector<std::byte> out{std::byte{0x78}, std::byte{0x01}};
+    std::uint32_t bits = 0;
+    int count = 0;
+    auto put = [&](std::uint32_t value, int n) {  // deflate fields, low bit first
+        bits |= value << count;
+        count += n;
+        while (count >= 8) {
+            out.push_back(static_cast<std::byte>(bits & 0xFF));
+            bits >>= 8;
+            count -= 8;
+        }
+    };
+    auto code = [&](std::uint32_t value, int n) {  // Huffman codes, high bit first
+        for (int i = n - 1; i >= 0; --i) put((value >> i) & 1, 1);
+    };
+    put(1, 1);                 // the last block
+    put(1, 2);                 // fixed codes
+    code(0x30, 8);             // literal 0
+    for (std::size_t done = 1; done + 258 <= size; done += 258) {
+        code(0xC5, 8);         // length 258
+        code(0, 5);            // distance 1
+    }
+    code(0, 7);                // end of block
+    put(0, 7);
+    out.insert(out.end(), 4, std::byte{0});
+    return out;
+}
+
+TEST_F(BuildingCollectionStorageTest, ALayoutThatInflatesPastTheBoundIsKeptAsideUnread) {
+    // Four times the bound: never inflated whole, it costs what a blob at the bound costs.
+    const std::string bomb = platform::Base64::Encode(ZeroBomb(std::size_t{1} << 28));
+    ExpectError("[BuildingCollectionStorage]");
+    PrefsStore::SetString(kKey, bomb);
+    const std::size_t logged = log.Errors().size();
+    EXPECT_TRUE(BuildingCollectionStorage::Load(folder.Path()).BuildingItems.empty());
+    ASSERT_EQ(log.Errors().size(), logged + 1);
+    const std::string message = log.Errors().back().message;
+    EXPECT_NE(message.find("inflates past 67108864 bytes"), std::string::npos) << message;
+    EXPECT_NE(message.find("buildingCollection_Unreadable"), std::string::npos) << message;
+    EXPECT_TRUE(PrefsStore::GetString("buildingCollection_Unreadable") == bomb);
+}
+
 TEST_F(BuildingCollectionStorageTest, WithoutTheKeyTheOldFilesAreReadOnce) {
     const std::string one = Golden("one_of_each.xml"), other = Golden("floats.xml");
     const std::vector<std::string> ofOne = Values(BuildingCollectionStorage::Deserialize(one));

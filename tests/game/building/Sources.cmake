@@ -1,4 +1,5 @@
 set(HF_TEST_game_building_SOURCES
+  game/building/BasicLocationSettingsTest.cpp
   game/building/BuildingCollectionStorageTest.cpp
   game/building/BuildingContentTest.cpp
   game/building/BuildingItemTest.cpp

@@ -80,3 +80,31 @@ TEST(ZlibTest, DecompressesAStreamFromAnotherWriter) {
 }
 
 }  // namespace
+
+TEST(ZlibTest, AStreamPastTheBoundIsRefusedAndOneWithinItIsNot) {
+    const auto data = SaveLikeData();
+    const auto compressed = Zlib::Compress(data);
+    const struct {
+        std::size_t bound;
+        bool refused;
+    } cases[] = {
+        {data.size(), false},
+        {data.size() + 1, false},
+        {data.size() - 1, true},
+        {1, true},
+        {0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bound);
+        if (c.refused) {
+            EXPECT_THROW(Zlib::Decompress(compressed, c.bound), platform::FormatError);
+        } else {
+            const auto back = Zlib::Decompress(compressed, c.bound);
+            ASSERT_TRUE(back.has_value());
+            EXPECT_EQ(*back, data);
+        }
+    }
+    const auto empty = Zlib::Decompress(Zlib::Compress({}), 0);
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_TRUE(empty->empty());
+}

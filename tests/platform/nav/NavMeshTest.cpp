@@ -137,6 +137,29 @@ TEST_F(CorridorTest, MovedObstacleCarvesWhereItIsNow) {
     EXPECT_EQ(Crossing(), NavMeshPathStatus::PathComplete);
 }
 
+// More obstacles than the mesh has room for: the shortfall is one line, not one per obstacle
+// and frame, and a change in it is reported again.
+TEST_F(CorridorTest, ObstaclesPastTheMeshsRoomAreReportedOnceWithTheirCount) {
+    std::vector<GameObject*> posts;
+    for (int k = 0; k < 140; ++k) {
+        GameObject& post = GameObject::Create("Post " + std::to_string(k));
+        post.GetTransform().SetPosition(Vector3(-6.0f + 0.1f * static_cast<float>(k % 100), 1, -6.0f + static_cast<float>(k / 100)));
+        post.AddComponent<NavMeshObstacle>().size = Vector3(0.05f, 2, 0.05f);
+        posts.push_back(&post);
+    }
+    ExpectError("[Nav] Too many obstacles: ");
+    for (int frame = 0; frame < 5; ++frame) Step();
+    std::vector<std::string> lines;
+    for (const auto& entry : log.Errors()) lines.push_back(entry.message);
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines[0], "[Nav] Too many obstacles: 13 do not carve, the first 'Post 127'");
+
+    Destroy(*posts.back());
+    for (int frame = 0; frame < 3; ++frame) Step();
+    ASSERT_EQ(log.Errors().size(), 2u);
+    EXPECT_EQ(log.Errors()[1].message, "[Nav] Too many obstacles: 12 do not carve, the first 'Post 127'");
+}
+
 TEST_F(NavMeshTest, RebuiltMeshAfterAWallIsRemoved) {
     Floor();
     GameObject& wall = Block("Wall", Vector3(0, 1.5f, 0), Vector3(1, 3, 16));

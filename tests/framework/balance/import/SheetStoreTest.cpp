@@ -77,6 +77,28 @@ TEST(SheetStore, MissingFilesAndEmptyBuffers) {
     EXPECT_EQ(defaults.FilePath("Row"), std::filesystem::path("content") / "Configs" / "Row.json");
 }
 
+TEST(SheetStore, ATableFilePastTheBoundIsRefused) {
+    platform::testing::TemporaryFolder folder;
+    const framework::JsonConfigStore<SheetTestRow> store(framework::JsonConfigLocation(folder.Path(), "Tables", ".txt"));
+    std::filesystem::create_directories(store.FilePath().parent_path());
+    const auto write = [&](std::size_t size) {
+        std::string text = R"([{"Name":"x"}])";
+        text.insert(1, std::string(size - text.size(), ' '));
+        std::ofstream(store.FilePath(), std::ios::binary | std::ios::trunc) << text;
+    };
+    write(framework::detail::kMaxConfigFileBytes);
+    ASSERT_TRUE(store.GetData().has_value()) << "at the bound it still reads";
+    EXPECT_EQ(store.GetData()->size(), 1u);
+    write(framework::detail::kMaxConfigFileBytes + 1);
+    try {
+        store.GetData();
+        ADD_FAILURE() << "read past the bound";
+    } catch (const platform::FormatError& error) {
+        EXPECT_NE(std::string(error.what()).find("is larger than 4194304 bytes: not read"), std::string::npos)
+            << error.what();
+    }
+}
+
 TEST(SheetStore, BadSheetsNameTheirFault) {
     const framework::CompositeSheetConverter converter(framework::DefaultSheetConverters());
     const auto import = [&](const std::string& csv) {
