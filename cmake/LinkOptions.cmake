@@ -28,7 +28,12 @@ if(HF_LINKER_PACKS_RELOCS)
   add_link_options(-Wl,-z,pack-relative-relocs)
 endif()
 
-# The sanitized test programs take several gigabytes each to link; a few links
-# at a time keep a parallel build within a small machine's memory.
-set_property(GLOBAL APPEND PROPERTY JOB_POOLS hf_link=2)
+# The test programs take gigabytes each to link; a few links at a time keep a
+# parallel build within a small machine's memory, and in the sanitized build,
+# whose programs are the largest, one at a time.
+if(HF_SANITIZE)
+  set_property(GLOBAL APPEND PROPERTY JOB_POOLS hf_link=1)
+else()
+  set_property(GLOBAL APPEND PROPERTY JOB_POOLS hf_link=2)
+endif()
 set(CMAKE_JOB_POOL_LINK hf_link)

@@ -20,8 +20,11 @@ function(hf_target_defaults target)
       -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   elseif(HF_SANITIZE)
+    # Line tables only (-g1): a finding still names every function, file and
+    # line, while the test programs stay a fraction of their size with full
+    # debug info (the game tests' 2.9 GB took 12 GB of memory to link).
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-sanitize-recover=all
-      -fno-omit-frame-pointer)
+      -fno-omit-frame-pointer -g1)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
 endfunction()
