@@ -280,6 +280,10 @@ void InventoryWindow::OnHungerChanged(Stat& stat) {
     const float x = stat.currentValue();
     if (x >= 0.0f) {
         manager->Stats().SetFoodValue(x);
+        // The HUD's hunger label and the hero's voice follow this event: a meal
+        // or the hunger's fall over time changes the stat here, not through
+        // the section's SetFood.
+        manager->Stats().OnHungerChanged(x);
         return;
     }
     manager->Stats().SetFood(0.0f, true);
@@ -292,6 +296,7 @@ void InventoryWindow::OnWaterChanged(Stat& stat) {
     const float x = stat.currentValue();
     if (x >= 0.0f) {
         manager->Stats().SetWaterValue(x);
+        manager->Stats().OnThirstChanged(x);  // as hunger above
         return;
     }
     manager->Stats().SetWater(0.0f, true);
