@@ -178,7 +178,10 @@ void RegisterHudComponents() {
     platform::ComponentRegistry::Register<ItemInfoBox>();
     platform::ComponentRegistry::Register<LongPressEventTrigger>();
     platform::ComponentRegistry::Register<OrientationSwitch>();
-    platform::ComponentRegistry::RegisterMessage<HideReanimatorIcon>("HideReanimator", &HideReanimatorIcon::HideReanimator);
+    if (platform::ComponentRegistry::Receivers(platform::TypeOf<HideReanimatorIcon>(), "HideReanimator").empty())
+        platform::ComponentRegistry::RegisterMessage<HideReanimatorIcon>("HideReanimator", &HideReanimatorIcon::HideReanimator);
+    if (platform::ComponentRegistry::Receivers(platform::TypeOf<ItemInfoBox>(), "ShowItem").empty())
+        platform::ComponentRegistry::RegisterMessage<ItemInfoBox>("ShowItem", &ItemInfoBox::ShowItem);
     ui::HideAfterAnimation::RegisterMessages();
     RewardIconCatalog::RegisterAssetType();
     RegisterHudPopupComponents();

@@ -35,6 +35,7 @@ set(HF_TEST_screens_SOURCES
   screens/hud/EffectIconsTest.cpp
   screens/hud/GameHudSceneTest.cpp
   screens/hud/HudPressAndToastsTest.cpp
+  screens/hud/LoadingScreenOrientationTest.cpp
   screens/inventory/SlotVariantsTest.cpp
   screens/inventory/InventoryRowsTest.cpp
   screens/inventory/InventoryActionHelperTest.cpp

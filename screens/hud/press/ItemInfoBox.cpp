@@ -4,6 +4,7 @@
 #include "game/items/ItemController.h"
 #include "game/items/ItemTypes.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/RectTransform.h"
 
@@ -28,6 +29,17 @@ bool ItemInfoBox::Show(std::int32_t itemId, platform::Vector3 pointClick, platfo
     }
     GetTransform().SetPosition(pointClick);
     return true;
+}
+
+void ItemInfoBox::ShowItem(const platform::MessageArg& itemId) {
+    const int* id = std::get_if<int>(&itemId);
+    if (!id) {
+        platform::Log::Warning("[ItemInfoBox] ShowItem needs an item id", this);
+        return;
+    }
+    const platform::Transform* control = GetTransform().Parent();
+    const platform::Vector3 at = control ? control->Position() : GetTransform().Position();
+    if (Show(*id, at, nullptr)) GetGameObject().SetActive(true);
 }
 
 } // namespace game::hud

@@ -8,6 +8,7 @@
 
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/MessageArg.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
@@ -28,6 +29,10 @@ public:
 
     // False when the id is unknown (nothing changes then).
     bool Show(std::int32_t itemId, platform::Vector3 pointClick, platform::Canvas* canvas);
+    // For a scene-set call (a long press on the control the box sits under):
+    // the item id is the call's whole-number argument; the box comes up at
+    // that control. Any other argument is logged and shows nothing.
+    void ShowItem(const platform::MessageArg& itemId);
 };
 HF_TYPE(ItemInfoBox, "Survival.UI.Hud.ItemInfoBox", HF_BASES(platform::Behaviour), .module = "Game")
 HF_RECORD(ItemInfoBox, title, body)

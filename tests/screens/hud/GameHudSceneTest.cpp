@@ -16,6 +16,8 @@
 #include "game/player/PlayerBus.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputScriptPlayer.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/widgets/Text.h"
@@ -26,6 +28,7 @@
 #include "screens/hud/toasts/ExperienceToastHud.h"
 #include "screens/hud/toasts/InnerMonologueHud.h"
 #include "tests/game/locations/doors/DoorScene.h"
+#include "tests/screens/hud/PressScript.h"
 
 namespace gamehudscenetest {
 namespace {
@@ -163,6 +166,40 @@ TEST_F(GameHudScene, TheItemInfoBoxWritesNameDescriptionAndStatLinesAndIgnoresAn
     bool logged = false;
     for (const auto& entry : forest.Log().Entries()) logged |= entry.message.find("[ItemInfoBox] No item 999999") != std::string::npos;
     EXPECT_TRUE(logged);
+    gametest::ExpectNoErrors(forest.Log());
+}
+
+// The reanimator counter: held for half a second it opens a box on the
+// reanimator item; a tap on the box closes it; a short press opens nothing.
+TEST_F(GameHudScene, HoldingTheReanimatorCounterOpensItsInfoBoxAndATapClosesIt) {
+    ASSERT_TRUE(forest.Started());
+    Frames(40);  // the arrival fade takes input for its first frames
+    platform::GameObject* counterObject = platform::GameObject::Find("Reanimators");
+    ASSERT_NE(counterObject, nullptr);
+    ASSERT_EQ(counterObject->GetTransform().Children().size(), 1u);
+    platform::GameObject* box = &counterObject->GetTransform().Children()[0]->GetGameObject();
+    ASSERT_EQ(box->Name(), "ReanimatorInfoBox");
+    EXPECT_FALSE(box->ActiveSelf()) << "closed at start";
+    const auto counter = platform::LocateOnScreen("Reanimators");
+    ASSERT_TRUE(counter.has_value());
+
+    hudtest::PressScript(*counter, *counter, -1, 5).Play();  // a sixth of a second
+    Frames(10);
+    EXPECT_FALSE(box->ActiveSelf()) << "a short press is no long press";
+
+    hudtest::PressScript(*counter, *counter, -1, 25).Play();
+    Frames(30);
+    ASSERT_TRUE(box->ActiveSelf());
+    auto* info = box->GetComponent<game::hud::ItemInfoBox>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->title->text, platform::LocalizationManager::GetTranslation("Items_Name/Item_279"));
+    EXPECT_EQ(info->body->text.rfind(platform::LocalizationManager::GetTranslation("Items_Desc/Item_279"), 0), 0u);
+
+    const auto boxAt = platform::LocateOnScreen("ReanimatorInfoBox");
+    ASSERT_TRUE(boxAt.has_value());
+    platform::InputScript().TouchBegin(0, *boxAt).Wait(1).TouchEnd(0, *boxAt).Play();
+    Frames(4);
+    EXPECT_FALSE(box->ActiveSelf()) << "a tap on the box closes it";
     gametest::ExpectNoErrors(forest.Log());
 }
 
