@@ -69,6 +69,7 @@ TEST(Level02Loot, TheOpenedBoxsItemsShowInTheWindowsSlotGrid) {
     std::size_t boxItems = 0;
     std::size_t shownItems = 0;
     bool boundToWindow = false;
+    std::string templateShown;  // a slot template the opened window woke
     const int code = hollowfield::RunGame(options, data.Path(), [&] {
         if (platform::SceneManager::GetActiveScene().name != "Level02") return;
         ++level02Frames;
@@ -89,12 +90,16 @@ TEST(Level02Loot, TheOpenedBoxsItemsShowInTheWindowsSlotGrid) {
             boundToWindow = shown && manager && shown == manager->lootWindow;
             for (std::uint32_t i = 0; shown && i < shown->CollectionSize(); ++i)
                 if (const auto* slot = view->ViewOf(i); slot && !slot->isEmpty()) ++shownItems;
+            if (const game::inventory::ItemCollectionSlotUI* shape = view->slotTemplate.Get();
+                shape && shape->GetGameObject().ActiveInHierarchy())
+                templateShown = shape->GetGameObject().Name();
         }
     });
     ASSERT_EQ(code, 0);
     ASSERT_GT(boxItems, 0u);
     EXPECT_TRUE(boundToWindow);
     EXPECT_EQ(shownItems, boxItems);
+    EXPECT_EQ(templateShown, "") << "the window's opening woke its slot template";
     for (const auto& entry : log.Entries())
         EXPECT_EQ(entry.message.find("[ItemCollectionView]"), std::string::npos) << entry.message;
 }

@@ -2,7 +2,13 @@
 
 #include "game/items/InventoryItemBase.h"
 #include "game/items/collections/ItemCollectionBase.h"
+#include "game/items/collections/SkillbarUI.h"
+#include "platform/input/InputAction.h"
 #include "platform/ui/widgets/Text.h"
+
+#include <cctype>
+#include <exception>
+#include <string_view>
 
 namespace game::inventory {
 
@@ -10,6 +16,37 @@ std::string KeyLabelSlot::keyText() const { return keyLabel ? keyLabel->GetText(
 
 void KeyLabelSlot::keyText(std::string value) {
     if (platform::Text* label = keyLabel.Get()) label->SetText(std::move(value));
+}
+
+namespace {
+
+constexpr std::string_view kKeyboard = "<Keyboard>/";
+
+// The key of the first keyboard binding of the slot's action, upper case; ""
+// for a slot without an action or without a keyboard binding.
+std::string BoundKeyOf(const SkillbarUI& bar, std::uint32_t slot) {
+    if (slot >= bar.keys.size()) return {};
+    const platform::InputAction* action = nullptr;
+    try {
+        action = bar.keys[slot].action.Action();
+    } catch (const std::exception&) {
+        return {};  // the bar itself reported the broken reference when it bound its keys
+    }
+    if (!action) return {};
+    for (const platform::InputBinding& binding : action->Bindings()) {
+        if (binding.path.rfind(kKeyboard, 0) != 0) continue;
+        std::string key = binding.path.substr(kKeyboard.size());
+        for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return key;
+    }
+    return {};
+}
+
+}  // namespace
+
+void KeyLabelSlot::Repaint() {
+    ItemCollectionSlot::Repaint();
+    if (const auto* bar = dynamic_cast<const SkillbarUI*>(itemCollection())) keyText(BoundKeyOf(*bar, index()));
 }
 
 bool KeyLabelSlot::MayUse(const InventoryItemBase& held) const {

@@ -1,5 +1,6 @@
 #pragma once
-// A skill-bar-like use slot that shows the key that uses it ("1" to "6").
+// A skill-bar-like use slot that shows the key that uses it ("1" to "6"): in
+// the skill bar, the keyboard key bound to its slot's action.
 // Its use needs a collection that allows it; a stack used up leaves the slot,
 // and a use through a reference collection is reported there.
 
@@ -26,6 +27,7 @@ public:
     void keyText(std::string value);
 
     void TriggerUse() override;
+    void Repaint() override;
 
 protected:
     // The collection lets its items be used from this slot.

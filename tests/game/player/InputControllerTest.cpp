@@ -82,8 +82,9 @@ TEST_F(InputControllerTest, TheInjectionLogsWhatItWasGiven) {
     bare.Unsubscribe();
 }
 
-// The shipped "Gameplay" asset: two maps, five actions and their bindings.
-TEST_F(InputControllerTest, TheGameplayAssetHoldsTheTwoMapsAndFiveActions) {
+// The shipped "Gameplay" asset: two maps, ten actions (five of them the skill
+// bar's keys) and their bindings.
+TEST_F(InputControllerTest, TheGameplayAssetHoldsTheTwoMapsAndTheirActions) {
     struct Case {
         const char* path;
         platform::InputActionType type;
@@ -94,6 +95,11 @@ TEST_F(InputControllerTest, TheGameplayAssetHoldsTheTwoMapsAndFiveActions) {
         {"PlayerInput/MoveDirection", InputActionType::Value,
          {"WASD:up=<Keyboard>/w,down=<Keyboard>/s,left=<Keyboard>/a,right=<Keyboard>/d", "<Gamepad>/leftStick"}},
         {"PlayerInput/FastUsage", InputActionType::Button, {"<Keyboard>/1"}},
+        {"PlayerInput/Skill2", InputActionType::Button, {"<Keyboard>/2"}},
+        {"PlayerInput/Skill3", InputActionType::Button, {"<Keyboard>/3"}},
+        {"PlayerInput/Skill4", InputActionType::Button, {"<Keyboard>/4"}},
+        {"PlayerInput/Skill5", InputActionType::Button, {"<Keyboard>/5"}},
+        {"PlayerInput/Skill6", InputActionType::Button, {"<Keyboard>/6"}},
         {"PlayerInput/Interaction", InputActionType::Button, {"<Keyboard>/e"}},
         {"PlayerInput/Attack", InputActionType::Button, {"<Keyboard>/space"}},
         {"UserInterfaceInput/Backpress", InputActionType::Button, {"<Keyboard>/escape"}},
@@ -102,7 +108,7 @@ TEST_F(InputControllerTest, TheGameplayAssetHoldsTheTwoMapsAndFiveActions) {
     ASSERT_EQ(asset.Maps().size(), 2u);
     std::size_t actions = 0;
     for (const auto& map : asset.Maps()) actions += map->Actions().size();
-    EXPECT_EQ(actions, 5u);
+    EXPECT_EQ(actions, std::size(cases));
     auto part = [](const std::optional<platform::InputControl>& control) { return control ? control->path : std::string(); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

@@ -13,6 +13,12 @@
 #include "game/items/InventoryPlayer.h"
 #include "game/items/InventoryRoot.h"
 #include "game/items/collections/ItemCollectionBase.h"
+#include "game/items/collections/PlayerSkillbar.h"
+#include "game/items/collections/SkillbarUI.h"
+#include "game/items/ItemController.h"
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerEnergyController.h"
+#include "game/core/manager/GameManagerStatsController.h"
 #include "game/locations/root/LocationSettings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
@@ -25,6 +31,7 @@
 #include "screens/inventory/InventoryUIManager.h"
 #include "screens/inventory/windows/InventoryWindow.h"
 #include "screens/inventory/slots/ItemCollectionSlot.h"
+#include "screens/inventory/slots/KeyLabelSlot.h"
 #include "screens/inventory/slots/ItemCollectionView.h"
 #include "screens/inventory/stats/PlayerStatBarUI.h"
 #include "tests/game/BootedGame.h"
@@ -38,6 +45,7 @@ constexpr std::uint32_t kChest = 127;
 constexpr std::int32_t kChestBlueprint = 530;
 constexpr std::uint32_t kAxe = 2;  // a durability of 90
 constexpr std::uint32_t kApple = 8;
+constexpr std::uint32_t kBeans = 5;
 
 class HomeBagRun : public ::testing::Test {
 protected:
@@ -85,6 +93,41 @@ TEST_F(HomeBagRun, PlacingAChestFromTheBagStartsBuildingWithItsBlueprint) {
     ASSERT_NE(assistant->CurrentBlueprint(), nullptr);
     EXPECT_EQ(assistant->CurrentBlueprint()->BlueprintId, kChestBlueprint);
     EXPECT_FALSE(Bag().IsVisible()) << "the bag makes way for the building mode";
+    gametest::ExpectNoErrors(Game().log);
+}
+
+// The bag's skill bar: six slots labelled with the keys 1 to 6 that use them;
+// key 2 eats the beans put in the second slot. The window's templates, which
+// its opening wakes with every other part of it, stay out of sight.
+TEST_F(HomeBagRun, TheSkillBarShowsItsKeysAndAKeyUsesItsSlot) {
+    using game::inventory::KeyLabelSlot;
+    Key(platform::KeyCode::I);
+    ASSERT_TRUE(Bag().IsVisible());
+    platform::GameObject* row = platform::GameObject::Find("SkillbarSlots");
+    ASSERT_NE(row, nullptr);
+    std::vector<std::string> keys;
+    for (platform::Transform* child : row->GetTransform().Children())
+        if (auto* slot = child->GetGameObject().GetComponent<KeyLabelSlot>(); slot && child->GetGameObject().ActiveSelf())
+            keys.push_back(slot->keyText());
+    EXPECT_EQ(keys, (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+    for (platform::Transform* part : Bag().GetGameObject().GetTransform().Children()) {
+        if (part->GetGameObject().Name() != "Templates") continue;
+        for (platform::Transform* shape : part->Children())
+            EXPECT_FALSE(shape->GetGameObject().ActiveInHierarchy()) << shape->GetGameObject().Name() << " shows in the open bag";
+    }
+
+    auto* holder = platform::FindObjectOfType<game::PlayerSkillbar>();
+    ASSERT_TRUE(holder && holder->Collection());
+    game::InventoryItemBase& beans = game::ItemController::Controller()->CreateItem(kBeans);
+    ASSERT_TRUE(holder->Collection()->SetItem(1, &beans));
+    // Beans also restore energy: eaten only below full energy.
+    game::GameManager::Instance()->Energy().SpendEnergy(50, true, "test");
+    game::GameManager::Instance()->Stats().SetFood(50, true);
+    const float before = game::GameManager::Instance()->Stats().Food();
+    Key(platform::KeyCode::I);
+    Key(platform::KeyCode::Alpha2);
+    EXPECT_EQ(game::InventoryManager::Current()->GetItemCount(kBeans, false), 0u) << "key 2 used the second slot";
+    EXPECT_GT(game::GameManager::Instance()->Stats().Food(), before);
     gametest::ExpectNoErrors(Game().log);
 }
 
