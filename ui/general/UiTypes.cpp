@@ -157,6 +157,7 @@ void RegisterUiComponents() {
     platform::ComponentRegistry::Register<windows::UIWindowSync>();
     platform::ComponentRegistry::Register<windows::AnimatorHelper>();
     platform::ComponentRegistry::Register<inventory::InventoryAnimatorHelper>();
+    inventory::InventoryAnimatorHelper::RegisterMessages();
     platform::ComponentRegistry::Register<windows::HideOtherWindows>();
     platform::ComponentRegistry::Register<windows::KeyWindowToggle>();
     platform::ComponentRegistry::Register<audio::AudioSettingsBehaviour>();

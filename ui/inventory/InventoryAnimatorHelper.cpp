@@ -1,6 +1,7 @@
 #include "ui/inventory/InventoryAnimatorHelper.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "ui/windows/AnimatorHelper.h"
@@ -38,6 +39,20 @@ void InventoryAnimatorHelper::Play(std::string_view text) {
     // Commas alone give no number: no delay, speed 1.
     std::vector<float> numbers = parsed.numbers.empty() ? std::vector<float>{0, 1} : parsed.numbers;
     if (GetGameObject().ActiveInHierarchy()) StartRoutine(DelayedPlay(parsed.state, std::move(numbers)));
+}
+
+void InventoryAnimatorHelper::PlayMessage(const platform::MessageArg& text) {
+    if (const std::string* state = std::get_if<std::string>(&text)) {
+        Play(*state);
+        return;
+    }
+    platform::Log::Warning("InventoryAnimatorHelper on " + GetGameObject().Name() + ": Play needs a text", this);
+}
+
+void InventoryAnimatorHelper::RegisterMessages() {
+    // Messages add up with every registration: add it once per engine.
+    if (platform::ComponentRegistry::Receivers(platform::TypeOf<InventoryAnimatorHelper>(), "Play").empty())
+        platform::ComponentRegistry::RegisterMessage<InventoryAnimatorHelper>("Play", &InventoryAnimatorHelper::PlayMessage);
 }
 
 platform::Routine InventoryAnimatorHelper::DelayedPlay(std::string state, std::vector<float> numbers) {

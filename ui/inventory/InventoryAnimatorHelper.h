@@ -9,6 +9,7 @@
 
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/MessageArg.h"
 #include "platform/runtime/Routine.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
@@ -24,6 +25,9 @@ class InventoryAnimatorHelper : public platform::Behaviour {
 public:
     void Awake() override;
     void Play(std::string_view text);
+    // For a scene-set call: the call's text argument; any other is logged.
+    void PlayMessage(const platform::MessageArg& text);
+    static void RegisterMessages();
 
 private:
     platform::Animator* FindAnimator();

@@ -20,6 +20,7 @@
 #include "game/core/manager/GameManagerEnergyController.h"
 #include "game/core/manager/GameManagerStatsController.h"
 #include "game/locations/root/LocationSettings.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/ui/RectTransform.h"
@@ -128,6 +129,37 @@ TEST_F(HomeBagRun, TheSkillBarShowsItsKeysAndAKeyUsesItsSlot) {
     Key(platform::KeyCode::Alpha2);
     EXPECT_EQ(game::InventoryManager::Current()->GetItemCount(kBeans, false), 0u) << "key 2 used the second slot";
     EXPECT_GT(game::GameManager::Instance()->Stats().Food(), before);
+    gametest::ExpectNoErrors(Game().log);
+}
+
+// F slides the stats window in and out: shown at the first press, hidden half
+// a second after the second; the HUD's stats button plays the same slide.
+TEST_F(HomeBagRun, TheFKeyAndTheStatsButtonSlideTheStatsWindow) {
+    game::windows::UIWindow* stats = game::inventory::InventoryUIManager::instance()->statsWindow.Get();
+    ASSERT_NE(stats, nullptr);
+    platform::GameObject* slide = platform::GameObject::Find("StatsWindowSlide");
+    ASSERT_NE(slide, nullptr);
+    auto* animator = slide->GetComponent<platform::Animator>();
+    ASSERT_NE(animator, nullptr);
+    auto sliding = [&] { return animator->GetCurrentAnimatorStateInfo(0).IsName("Slide"); };
+    ASSERT_FALSE(stats->IsVisible());
+
+    Key(platform::KeyCode::F);
+    EXPECT_TRUE(stats->IsVisible());
+    EXPECT_TRUE(sliding());
+    Step(20);  // past the slide
+    EXPECT_FALSE(sliding());
+    Key(platform::KeyCode::F);
+    EXPECT_TRUE(stats->IsVisible()) << "hidden only once the slide back has run";
+    EXPECT_FLOAT_EQ(animator->GetFloat(platform::AnimatorId("speed")), -1.0f);
+    Step(20);  // 30 frames a second: past half a second
+    EXPECT_FALSE(stats->IsVisible());
+
+    platform::GameObject* button = platform::GameObject::Find("StatsButton");
+    ASSERT_NE(button, nullptr);
+    Click(*button);
+    EXPECT_TRUE(stats->IsVisible());
+    EXPECT_TRUE(sliding()) << "the button plays the slide too";
     gametest::ExpectNoErrors(Game().log);
 }
 
