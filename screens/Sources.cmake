@@ -117,6 +117,7 @@ list(APPEND HF_screens_SOURCES
   inventory/slots/ItemCollectionSlotUI.cpp
   inventory/slots/ItemCollectionSlotUIBase.cpp
   inventory/slots/ItemCollectionView.cpp
+  inventory/slots/CollectionSlotReparenting.cpp
   inventory/description/DescriptionPanels.cpp
   inventory/description/DescriptionRowViews.cpp
   inventory/slots/GameSlotUse.cpp

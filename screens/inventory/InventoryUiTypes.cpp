@@ -28,6 +28,7 @@
 #include "screens/inventory/InventorySettingsManager.h"
 #include "screens/inventory/InventoryUIManager.h"
 #include "screens/inventory/slots/ItemCollectionSlotUI.h"
+#include "screens/inventory/slots/CollectionSlotReparenting.h"
 #include "screens/inventory/slots/ItemCollectionView.h"
 #include "screens/inventory/description/EffectDescriptorView.h"
 #include "screens/inventory/description/ItemDescriptorStatsAndEffectsUIController.h"
@@ -77,6 +78,7 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<ItemCollectionSlotUIBase>();
     registry.Register<ItemCollectionSlotUI>();
     registry.Register<ItemCollectionView>();
+    registry.Register<CollectionSlotReparenting>();
     registry.Register<ItemCollectionSlot>();
     registry.Register<InventoryActionHelper>();
     registry.Register<InventoryContextMenuRowUI>();
@@ -143,6 +145,7 @@ void RegisterInventoryUiComponents() {
                                                                          &InventoryUIManager::ToggleStatsWindow);
     platform::ComponentRegistry::Register<ItemCollectionSlotUI>();
     platform::ComponentRegistry::Register<ItemCollectionView>();
+    platform::ComponentRegistry::Register<CollectionSlotReparenting>();
     if (platform::ComponentRegistry::Receivers(platform::TypeOf<ItemCollectionView>(), "SortCollection").empty())
         platform::ComponentRegistry::RegisterMessage<ItemCollectionView>("SortCollection",
                                                                          &ItemCollectionView::SortCollection);

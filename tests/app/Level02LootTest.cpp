@@ -13,12 +13,17 @@
 #include "game/items/InventoryManager.h"
 #include "game/loot/BoxTrigger.h"
 #include "game/loot/BoxUI.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
+#include "platform/ui/RectTransform.h"
+#include "screens/inventory/InventoryUIManager.h"
 #include "screens/inventory/slots/ItemCollectionSlotUI.h"
 #include "screens/inventory/slots/ItemCollectionView.h"
 #include "tests/app/RunOptions.h"
+#include "ui/windows/UIWindow.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {
@@ -102,6 +107,69 @@ TEST(Level02Loot, TheOpenedBoxsItemsShowInTheWindowsSlotGrid) {
     EXPECT_EQ(templateShown, "") << "the window's opening woke its slot template";
     for (const auto& entry : log.Entries())
         EXPECT_EQ(entry.message.find("[ItemCollectionView]"), std::string::npos) << entry.message;
+}
+
+// An opened box shows the bag's filled slots beside its own; closing it puts
+// every bag slot back into the bag's grid, in slot order, also one emptied
+// while it stood beside the box. (The bag's grid
+// fills at its first opening, which the player has done by then.)
+TEST(Level02Loot, TheOpenedBoxShowsTheBagsFilledSlotsBesideItsOwn) {
+    platform::MemoryLogSink log;
+    platform::ScopedLogSink capture(log, true);
+    platform::testing::TemporaryFolder data;
+    constexpr std::uint32_t kBeans = 5, kBerries = 13;
+
+    hollowfield::AppOptions options = apptest::Level02Options();
+    options.frames = 60;
+    int frame = 0;
+    std::size_t besideWhileOpen = 0, besideAfter = 99, bagAfter = 0, bagSlots = 0;
+    std::uint32_t besideItem = 0, firstBagItem = 0;
+    auto childrenOf = [](const char* name) -> std::vector<platform::Transform*> {
+        for (platform::RectTransform* rect : platform::FindObjectsOfType<platform::RectTransform>(true))
+            if (rect->GetGameObject().Name() == name) return rect->GetTransform().Children();
+        return {};
+    };
+    auto bagWindow = [] { return game::inventory::InventoryUIManager::instance()->inventoryWindow.Get(); };
+    auto itemOf = [](platform::Transform* view) -> std::uint32_t {
+        auto* slot = view->GetGameObject().GetComponent<game::inventory::ItemCollectionSlotUI>();
+        return slot && slot->item() ? slot->item()->ID() : 0;
+    };
+    const int code = hollowfield::RunGame(options, data.Path(), [&] {
+        if (platform::SceneManager::GetActiveScene().name != "Level02") return;
+        ++frame;
+        if (frame == 2) bagWindow()->Show();
+        if (frame == 4) bagWindow()->Hide();
+        if (frame == 5) {
+            ASSERT_TRUE(game::InventoryManager::Current()->AddItem(kBeans, "test", 1));
+            ASSERT_TRUE(game::InventoryManager::Current()->AddItem(kBerries, "test", 1));
+            bagSlots = game::InventoryManager::Current()->GetItemCount(kBeans, false);
+        }
+        if (frame == 10)
+            for (game::BoxTrigger* box : platform::FindObjectsOfType<game::BoxTrigger>(false))
+                if (box->uniqueName == "Crate_1") box->OnTriggerUsed(nullptr);
+        if (frame == 15) {
+            const auto beside = childrenOf("BagSide");
+            besideWhileOpen = beside.size();
+            if (!beside.empty()) besideItem = itemOf(beside.front());
+            game::InventoryManager::Current()->RemoveItem(kBerries, 1, false);
+            if (platform::GameObject* window = platform::GameObject::Find("LootWindow"))
+                if (auto* ui = window->GetComponent<game::windows::UIWindow>()) ui->Hide();
+        }
+        if (frame == 25) {
+            besideAfter = childrenOf("BagSide").size();
+            const auto bag = childrenOf("BagSlots");
+            bagAfter = bag.size();
+            if (!bag.empty()) firstBagItem = itemOf(bag.front());
+        }
+    });
+    ASSERT_EQ(code, 0);
+    ASSERT_EQ(bagSlots, 1u);
+    EXPECT_EQ(besideWhileOpen, 2u) << "only the filled bag slots show beside the box";
+    EXPECT_EQ(besideItem, kBeans);
+    EXPECT_EQ(besideAfter, 0u);
+    EXPECT_EQ(bagAfter, 20u) << "every bag slot is back in the bag's grid";
+    EXPECT_EQ(firstBagItem, kBeans) << "in slot order";
+    for (const auto& entry : log.Errors()) ADD_FAILURE() << entry.message;
 }
 
 } // namespace
