@@ -18,7 +18,9 @@
 #include "game/items/InventoryItemBase.h"
 #include "game/items/collections/ICollectionItem.h"
 #include "game/items/collections/ItemCollectionBase.h"
+#include "platform/ui/widgets/Text.h"
 #include "screens/crafting/workbench/WorkbenchCraftingWindow.h"
+#include "screens/crafting/workbench/WorkbenchHeaderView.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/prefs/SqlitePreferences.h"
@@ -142,7 +144,7 @@ TEST(WorkbenchPlay, ABenchLeftMidRoundKeepsItsItemsAndItsRound) {
     framework::EventManager* heard = nullptr;
     int opened = 0;
     bool wasOpen = false;
-    std::string leftWith, returnedTo;
+    std::string leftWith, returnedTo, header;
     bool craftingWhenLeft = false, craftingOnReturn = false;
     ASSERT_EQ(hollowfield::RunGame(ScriptRun("crafting/WorkbenchLeaveAndReturn.play"), data.Path(),
                                    [&] {
@@ -158,6 +160,9 @@ TEST(WorkbenchPlay, ABenchLeftMidRoundKeepsItsItemsAndItsRound) {
                                        const bool open = bench->IsWindowBound();
                                        if (open && !wasOpen && ++opened == 2) {
                                            returnedTo = Held(window->LayoutCollection());
+                                           if (auto* view = window->headerView.Get())
+                                               for (auto* text : {view->categoryNameText.Get(), view->levelText.Get()})
+                                                   header += (text ? text->GetText() : "<none>") + "|";
                                            craftingOnReturn = bench->IsCrafting();
                                        }
                                        if (!open && wasOpen && opened == 1) {
@@ -172,6 +177,7 @@ TEST(WorkbenchPlay, ABenchLeftMidRoundKeepsItsItemsAndItsRound) {
     EXPECT_TRUE(craftingOnReturn) << "the round runs on";
     EXPECT_EQ(leftWith, std::to_string(kWood) + "x2 ") << "two wood left over for the next round";
     EXPECT_EQ(returnedTo, leftWith) << "the window shows what the bench kept";
+    EXPECT_EQ(header, "Workbench|Level 1|") << "the header names the bench and its level";
     EXPECT_GE(records.added, 1) << "the filled wood reached the bench as the player's";
     nlohmann::json saved = Snapshot(data);
     EXPECT_EQ(BagCount(saved, kWood), 0);
