@@ -155,6 +155,7 @@ list(APPEND HF_screens_SOURCES
   crafting/workbench/WorkbenchUpgradeLevelTab.cpp
   crafting/workbench/WorkbenchUpgradePanel.cpp
   crafting/workbench/WorkbenchWindowTypes.cpp
+  crafting/workbench/WorkbenchHeaderView.cpp
 )
 # The loot box window, list and contents popup.
 list(APPEND HF_screens_SOURCES

@@ -2,6 +2,7 @@
 set(HF_BENCH_screens_SOURCES
   screens/cloud/CloudRestoreCheckBench.cpp
   screens/crafting/WorkbenchWindowBench.cpp
+  screens/crafting/CraftingStationUseBench.cpp
   screens/hud/TimerTextBench.cpp
   screens/hud/GameHudFrameBench.cpp
   screens/inventory/DragDropBench.cpp

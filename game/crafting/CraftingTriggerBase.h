@@ -11,15 +11,24 @@
 // them back and empties the window's slots. A station destroyed while its
 // window is open closes the window first, so the window never reaches the
 // station's collections or container after the station is gone.
+//
+// Its jobs run in a progress container that it gets from the stations' shared
+// structure by its share setting: its own, one per category and station class,
+// or one for all. A shared container's events reach every station on it; each
+// station answers only the jobs it started itself: it publishes the craft
+// records on the game's bus and raises its own listeners. Items the player
+// brings into the station and items that leave it are published as well.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/crafting/CraftingProgressContainer.h"
 #include "game/crafting/ICraftingActionValidator.h"
 #include "game/crafting/ICraftingStationWindow.h"
+#include "game/items/sharing/CraftingProgressSharingDataStructure.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/Event.h"
@@ -35,6 +44,7 @@ class EventManager;
 namespace game {
 
 class ICraftingCategory;
+class InventoryItemBase;
 class ItemCollectionBase;
 
 class CraftingTriggerBase : public platform::Behaviour,
@@ -55,14 +65,46 @@ public:
     std::uint32_t rewardSlots = 0;
     // A job takes all its rounds' ingredients when it is queued.
     bool removeItemsAtStart = false;
+    CraftingProgressSharingSetting shareSetting = CraftingProgressSharingSetting::Default;
+
+    using SharedContainerStructure = CraftingProgressSharingDataStructure<CraftingProgressContainer>;
+    using ListenerId = CraftingProgressContainer::ListenerId;
 
     std::string GetDisplayName() const;
+    // The id the station is saved and found under: the override when it is not blank, else the display name.
+    std::string StationId() const;
+    void SetStationId(std::string stationId) { stationIdOverride_ = std::move(stationId); }
+    const std::string& UniqueName() const { return uniqueName; }
     const ICraftingCategory* GetCategory() const;
     static framework::EventManager* GetEventBus();
 
     ItemCollectionBase& craftingItemsCollection() { return *crafting_; }
     ItemCollectionBase& rewardItemsCollection() { return *reward_; }
     CraftingProgressContainer& ProgressContainer() { return *container_; }
+    const std::shared_ptr<CraftingProgressContainer>& SharedProgressContainer() const { return container_; }
+    void SetProgressContainer(std::shared_ptr<CraftingProgressContainer> container);
+    // One structure for every station of the run, made by the first station created.
+    static SharedContainerStructure* SharedContainers() { return sharedContainers_.get(); }
+    static void SetSharedContainers(std::unique_ptr<SharedContainerStructure> containers);
+    // A container for `validator`'s jobs; its sounds play on the validator object's audio source, if any.
+    static std::shared_ptr<CraftingProgressContainer> CreateContainer(ICraftingActionValidator* validator,
+                                                                      std::int32_t id);
+    // The key the station's container is shared under: its category's type and the station's class.
+    std::int32_t ContainerCategoryKey() const;
+    // Whether the station has ingredient slots; one without is never opened.
+    bool HasDataCollection() const;
+
+    // The station's own listeners: raised after the container's event, for this station's jobs only.
+    ListenerId AddCraftStartedListener(CraftingDelegates::CraftStartedHandler listener);
+    ListenerId AddCraftSucceededListener(CraftingDelegates::CraftSucceededHandler listener);
+    ListenerId AddCraftFailedListener(CraftingDelegates::CraftFailedHandler listener);
+    ListenerId AddCraftProgressListener(CraftingDelegates::CraftProgressHandler listener);
+    ListenerId AddCraftCanceledListener(CraftingDelegates::CraftCanceledHandler listener);
+    void RemoveCraftStartedListener(ListenerId id);
+    void RemoveCraftSucceededListener(ListenerId id);
+    void RemoveCraftFailedListener(ListenerId id);
+    void RemoveCraftProgressListener(ListenerId id);
+    void RemoveCraftCanceledListener(ListenerId id);
     ICraftingStationWindow* window() const { return windowObject_ ? window_ : nullptr; }
     // The window is open for this station.
     bool IsWindowBound() const;
@@ -90,7 +132,18 @@ protected:
     virtual void SetWindow() {}
     void SetWindow(ICraftingStationWindow* window);
     // Empties the window's layout and reward slots without events (the items stay here).
-    void DetachWindowSlots();
+    virtual void DetachWindowSlots();
+    // Whether the scene must give the station as many slots as the window shows (checked at use).
+    virtual bool ChecksWindowSlotCounts() const { return true; }
+    // The container's events for this station's jobs.
+    void OnContainerCraftStarted(CraftInfo& craftInfo);
+    void OnContainerCraftSucceeded(CraftInfo& craftInfo);
+    void OnContainerCraftCanceled(CraftInfo& craftInfo, float progress);
+    void OnContainerCraftFailed(CraftInfo& craftInfo);
+    void OnContainerCraftProgress(CraftInfo& craftInfo, float progress);
+    // The data collection's events: items brought in from another collection, and items gone.
+    void OnDataItemsAdded(const std::vector<InventoryItemBase*>& items, std::uint32_t amount, bool fromCollection);
+    void OnDataItemRemoved(InventoryItemBase* item, std::uint32_t itemID, std::uint32_t slot, std::uint32_t amount);
     // Slot i of `to` refers to the item of slot i of `from`, as far as both reach.
     static void CopySlots(const ItemCollectionBase& from, ItemCollectionBase& to);
     static void EmptySlots(ItemCollectionBase& collection);
@@ -99,6 +152,24 @@ protected:
     std::unique_ptr<ItemCollectionBase> reward_;
 
 private:
+    template <class H>
+    struct Listener {
+        ListenerId id;
+        H handler;
+    };
+    template <class H>
+    using Listeners = std::vector<Listener<H>>;
+    template <class H>
+    ListenerId AddTo(Listeners<H>& list, H handler);
+    template <class H, class... A>
+    static void Raise(const Listeners<H>& list, A&... args);
+    bool IsOwnJob(const CraftInfo& craftInfo) const;
+    void TakeContainer();
+    void ReleaseContainer();
+    // A window whose slot counts the station's collections do not match is named in the log once.
+    void CheckWindowSlotCounts();
+    void PublishItemAdded(const InventoryItemBase& item, std::uint32_t slot);
+    void PublishItemRemoved(const InventoryItemBase& item, std::uint32_t slot);
     void SubscribeWindow();
     void UnsubscribeWindow();
     void CloseBoundWindow();
@@ -107,7 +178,17 @@ private:
     void RequestSavePoint();
     bool savePointQueued_ = false;
 
-    std::unique_ptr<CraftingProgressContainer> container_;
+    std::string stationIdOverride_;
+    std::shared_ptr<CraftingProgressContainer> container_;
+    std::vector<ListenerId> containerListeners_;
+    static std::unique_ptr<SharedContainerStructure> sharedContainers_;
+    Listeners<CraftingDelegates::CraftStartedHandler> started_;
+    Listeners<CraftingDelegates::CraftSucceededHandler> succeeded_;
+    Listeners<CraftingDelegates::CraftFailedHandler> failed_;
+    Listeners<CraftingDelegates::CraftProgressHandler> progress_;
+    Listeners<CraftingDelegates::CraftCanceledHandler> canceled_;
+    ListenerId nextListener_ = 1;
+    bool slotCountsReported_ = false;
     // The window and its scene object, which says whether it still lives.
     ICraftingStationWindow* window_ = nullptr;
     platform::WeakRef<platform::Behaviour> windowObject_;
@@ -118,6 +199,7 @@ private:
 };
 HF_TYPE(CraftingTriggerBase, "Survival.Crafting.CraftingTriggerBase", HF_BASES(platform::Behaviour),
         .module = "Game", .creatable = false)
-HF_RECORD(CraftingTriggerBase, categoryId, uniqueName, fallbackName, craftingSlots, rewardSlots, removeItemsAtStart)
+HF_RECORD(CraftingTriggerBase, categoryId, uniqueName, fallbackName, craftingSlots, rewardSlots, removeItemsAtStart,
+          shareSetting)
 
 } // namespace game

@@ -47,4 +47,11 @@ public:
     virtual ICraftingStationWindow& StationWindow() = 0;
 };
 
+// The standard crafting window, the one a standard station opens.
+class ICraftingStandardStationWindow {
+public:
+    virtual ~ICraftingStandardStationWindow() = default;
+    virtual ICraftingStationWindow& StationWindow() = 0;
+};
+
 } // namespace game

@@ -46,4 +46,5 @@ set(HF_game_crafting_SOURCES
   crafting/effects/TurningObject.cpp
   # The offer to finish a running round for gold.
   crafting/speedup/CraftingSpeedUpPopup.cpp
+  crafting/CraftingStandardTrigger.cpp
 )

@@ -323,7 +323,7 @@ void WorkbenchController::SaveContainer() {
 // ---- start-up -------------------------------------------------------------------------------
 
 void WorkbenchController::LoadSaveData() {
-    const std::string key = std::string(WorkbenchSaveData::kKeyPrefix) + GetDisplayName();
+    const std::string key = std::string(WorkbenchSaveData::kKeyPrefix) + StationId();
     const std::string text = PrefsStore::GetString(key);
     saveData_ = WorkbenchSaveData{};
     saveData_.NameWorkbench = key;
@@ -403,13 +403,13 @@ void WorkbenchController::Awake() {
 void WorkbenchController::Start() {
     // Bound before the start-up waits for the catalogue: the effects show their stored snapshot meanwhile.
     for (const auto& ref : craftingEffects_)
-        if (CraftingEffect* effect = ref.Get()) effect->SetUniqueId(GetDisplayName());
+        if (CraftingEffect* effect = ref.Get()) effect->SetUniqueId(StationId());
     startupPending_ = true;
     Update();
 }
 
 void WorkbenchController::StartUp() {
-    const std::string name = GetDisplayName();
+    const std::string name = StationId();
     if (containerStorage_)
         containerStorage_->Bind(name, {{ContainerStorage::kUpgradeItems, upgrade_.get()},
                                        {ContainerStorage::kItems, crafting_.get()},
@@ -494,6 +494,7 @@ void WorkbenchController::RefreshEffect() {
 }
 
 void WorkbenchController::CopyItemsFromUIToDataCollection() {
+    if (isCopyLocked_) return;
     if (BenchWindow()) {
         // The window shows another workbench: its items are not this one's.
         if (!WindowShowsThis()) return;
@@ -504,6 +505,7 @@ void WorkbenchController::CopyItemsFromUIToDataCollection() {
 }
 
 void WorkbenchController::CopyItemsFromDataCollectionToUI() {
+    if (isCopyLocked_) return;
     if (BenchWindow()) {
         if (!WindowShowsThis()) return;
         CopySlots(*upgrade_, BenchWindow()->UpgradeCollection());
@@ -592,8 +594,8 @@ CraftingWindowData WorkbenchController::MakeWindowData() {
 
 bool WorkbenchController::OnTriggerUsed(platform::GameObject* player) {
     if (IWorkbenchStationWindow* bench = BenchWindow()) {
-        // Nothing another workbench left in the upgrade slots comes along.
-        EmptySlots(bench->UpgradeCollection());
+        // Nothing another workbench left in the window's slots comes along.
+        DetachWindowSlots();
         bench->SetData(MakeWindowData());
         CraftingLayoutTrigger::OnTriggerUsed(player);
         return false;
@@ -610,8 +612,7 @@ bool WorkbenchController::OnTriggerUnUsed(platform::GameObject* player) {
     const bool shown = WindowShowsThis();
     CraftingLayoutTrigger::OnTriggerUnUsed(player);
     if (IWorkbenchStationWindow* bench = BenchWindow(); bench && shown) {
-        EmptySlots(bench->UpgradeCollection());
-        CopySlots(*upgrade_, *upgrade_);
+        DetachWindowSlots();
         bench->SetData(CraftingWindowData{});
     }
     return false;
@@ -621,11 +622,32 @@ void WorkbenchController::RefreshWindow() {
     if (!started_ || !WindowShowsThis() || !IsWindowBound()) return;
     IWorkbenchStationWindow* bench = BenchWindow();
     DetachWindowSlots();
-    EmptySlots(bench->UpgradeCollection());
     // The window holds a copy of the record: it gets the changed one.
     bench->SetData(MakeWindowData());
     CopyItemsFromDataCollectionToUI();
     window()->ShowForStation(GetCategory(), &ProgressContainer(), this, crafting_.get(), reward_.get());
+}
+
+void WorkbenchController::DetachWindowSlots() {
+    if (IWorkbenchStationWindow* bench = BenchWindow()) {
+        EmptySlots(bench->UpgradeCollection());
+        // Setting a slot's item makes this workbench's collection the item's home again.
+        CopySlots(*upgrade_, *upgrade_);
+    }
+    CraftingLayoutTrigger::DetachWindowSlots();
+}
+
+void WorkbenchController::ReloadContainer() {
+    ContainerStorage* storage = containerStorage_.Get();
+    if (!storage) return;
+    // The window lets go of the items the reload replaces before they go.
+    const bool shown = WindowShowsThis() && IsWindowBound();
+    if (shown) DetachWindowSlots();
+    storage->Bind(StationId(), {{ContainerStorage::kUpgradeItems, upgrade_.get()},
+                                {ContainerStorage::kItems, crafting_.get()},
+                                {ContainerStorage::kRewardItems, reward_.get()}});
+    if (shown) CopyItemsFromDataCollectionToUI();
+    if (started_) RefreshMarker();
 }
 
 } // namespace game

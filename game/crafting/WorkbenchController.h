@@ -104,9 +104,14 @@ public:
     IWorkbenchStationWindow* BenchWindow() const;
     // Shows the window again with this workbench's record and items, when it shows this workbench.
     void RefreshWindow();
-    // Both copy the items, then refresh the effects.
+    // Both copy the items, then refresh the effects; neither copies while the copy is locked.
     void CopyItemsFromUIToDataCollection() override;
     void CopyItemsFromDataCollectionToUI() override;
+    void LockCopy() { isCopyLocked_ = true; }
+    void UnlockCopy() { isCopyLocked_ = false; }
+    bool IsCopyLocked() const { return isCopyLocked_; }
+    // Reads the saved collections again, then shows them in the window when it shows this workbench.
+    void ReloadContainer();
 
     // The snapshot lists last handed to the effects.
     const std::vector<CraftingEffectItem>& effectIngredients() const { return effectIngredients_; }
@@ -116,6 +121,10 @@ public:
 
 protected:
     void SetWindow() override;
+    // Also empties the window's upgrade slots; the items stay in this workbench.
+    void DetachWindowSlots() override;
+    // Its slots follow its recipes' rows, not the window's slot counts.
+    bool ChecksWindowSlotCounts() const override { return false; }
 
 private:
     CraftingWindowData MakeWindowData();
@@ -161,6 +170,7 @@ private:
     bool catchUpPending_ = false;
     std::int32_t roundsCaughtUp_ = 0;
     bool reportedNoRoom_ = false;
+    bool isCopyLocked_ = false;
 };
 HF_TYPE(WorkbenchController, "Survival.Crafting.WorkbenchController", HF_BASES(CraftingLayoutTrigger), .module = "Game")
 HF_RECORD_DERIVED(WorkbenchController, CraftingLayoutTrigger)

@@ -11,7 +11,16 @@
 #include <string>
 
 #include "app/GameRun.h"
+#include "framework/events/EventManager.h"
+#include "game/core/GameCore.h"
+#include "game/crafting/CraftEventRecords.h"
 #include "game/crafting/WorkbenchController.h"
+#include "game/items/InventoryItemBase.h"
+#include "game/items/collections/ICollectionItem.h"
+#include "game/items/collections/ItemCollectionBase.h"
+#include "platform/ui/widgets/Text.h"
+#include "screens/crafting/workbench/WorkbenchCraftingWindow.h"
+#include "screens/crafting/workbench/WorkbenchHeaderView.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/prefs/SqlitePreferences.h"
@@ -56,8 +65,8 @@ int BagCount(nlohmann::json& snapshot, int itemId) {
     return count;
 }
 
-// The saved player gets two wood in the first bag slot and ten gold.
-bool GiveWoodAndGold(const platform::testing::TemporaryFolder& data) {
+// The saved player gets `wood` wood in the first bag slot and ten gold.
+bool GiveWoodAndGold(const platform::testing::TemporaryFolder& data, int wood = 2) {
     auto prefs = platform::SqlitePreferences::OpenInFolder(data.Path());
     nlohmann::json snapshot = nlohmann::json::parse(prefs->GetString("DataPlayerPrefs", "{}"), nullptr, false);
     nlohmann::json* bag = Entry(snapshot, "listSting", kBag);
@@ -66,7 +75,7 @@ bool GiveWoodAndGold(const platform::testing::TemporaryFolder& data) {
     nlohmann::json items = nlohmann::json::parse(bag->value("Value", ""), nullptr, false);
     if (!items.contains("items") || items["items"].empty()) return false;
     items["items"][0]["itemID"] = kWood;
-    items["items"][0]["amount"] = 2;
+    items["items"][0]["amount"] = wood;
     (*bag)["Value"] = items.dump();
     (*gold)["Value"] = 10;
     prefs->SetString("DataPlayerPrefs", snapshot.dump());
@@ -101,6 +110,77 @@ TEST(WorkbenchPlay, PlanksFromTheFillAndALevelPaidInGoldThatARestartKeeps) {
               0);
     ASSERT_TRUE(level.has_value()) << "the workbench never started";
     EXPECT_EQ(*level, 2);
+    for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
+}
+
+// Heard item-added records of the stations.
+class AddedRecords : public platform::Object {
+    HF_TYPE_BODY(AddedRecords)
+public:
+    int added = 0;
+    void On(const game::WorkbenchItemAdded&) { ++added; }
+};
+HF_TYPE(AddedRecords, "Tests.App.AddedRecords", HF_BASES(platform::Object))
+
+// "id x count" of every occupied slot.
+std::string Held(const game::ItemCollectionBase& collection) {
+    std::string out;
+    for (const auto& slot : collection.Items())
+        if (const game::InventoryItemBase* item = slot->item())
+            out += std::to_string(item->ID()) + "x" + std::to_string(item->CurrentStackSize()) + " ";
+    return out;
+}
+
+// Filled and started, then left and used again: the bench keeps the items
+// the round left over, shows the same ones on return, and the round runs on.
+TEST(WorkbenchPlay, ABenchLeftMidRoundKeepsItsItemsAndItsRound) {
+    platform::MemoryLogSink log;
+    platform::ScopedLogSink capture(log, true);
+    platform::testing::TemporaryFolder data;
+    ASSERT_EQ(hollowfield::RunGame(ScriptRun("developer/HomeAndQuit.play"), data.Path()), 0);
+    ASSERT_TRUE(GiveWoodAndGold(data, 4));
+
+    AddedRecords records;
+    framework::EventManager* heard = nullptr;
+    int opened = 0;
+    bool wasOpen = false;
+    std::string leftWith, returnedTo, header;
+    bool craftingWhenLeft = false, craftingOnReturn = false;
+    ASSERT_EQ(hollowfield::RunGame(ScriptRun("crafting/WorkbenchLeaveAndReturn.play"), data.Path(),
+                                   [&] {
+                                       if (platform::SceneManager::GetActiveScene().name != "HomeLocation") return;
+                                       game::GameCore* core = game::GameCore::Instance();
+                                       if (core && core->Bus() && !heard) {
+                                           heard = core->Bus();
+                                           heard->Subscribe<game::WorkbenchItemAdded>(&records, &AddedRecords::On);
+                                       }
+                                       auto* bench = platform::FindObjectOfType<game::WorkbenchController>();
+                                       auto* window = platform::FindObjectOfType<game::WorkbenchCraftingWindow>(true);
+                                       if (!bench || !window) return;
+                                       const bool open = bench->IsWindowBound();
+                                       if (open && !wasOpen && ++opened == 2) {
+                                           returnedTo = Held(window->LayoutCollection());
+                                           if (auto* view = window->headerView.Get())
+                                               for (auto* text : {view->categoryNameText.Get(), view->levelText.Get()})
+                                                   header += (text ? text->GetText() : "<none>") + "|";
+                                           craftingOnReturn = bench->IsCrafting();
+                                       }
+                                       if (!open && wasOpen && opened == 1) {
+                                           leftWith = Held(bench->craftingItemsCollection());
+                                           craftingWhenLeft = bench->IsCrafting();
+                                       }
+                                       wasOpen = open;
+                                   }),
+              0);
+    EXPECT_EQ(opened, 2);
+    EXPECT_TRUE(craftingWhenLeft) << "the round was started";
+    EXPECT_TRUE(craftingOnReturn) << "the round runs on";
+    EXPECT_EQ(leftWith, std::to_string(kWood) + "x2 ") << "two wood left over for the next round";
+    EXPECT_EQ(returnedTo, leftWith) << "the window shows what the bench kept";
+    EXPECT_EQ(header, "Workbench|Level 1|") << "the header names the bench and its level";
+    EXPECT_GE(records.added, 1) << "the filled wood reached the bench as the player's";
+    nlohmann::json saved = Snapshot(data);
+    EXPECT_EQ(BagCount(saved, kWood), 0);
     for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
 }
 

@@ -31,6 +31,7 @@ set(HF_TEST_screens_SOURCES
   screens/hud/RewardIconCatalogTest.cpp
   screens/hud/HudContentTest.cpp
   screens/crafting/CraftingWindowTest.cpp
+  screens/crafting/CraftingStationTest.cpp
   screens/hud/StatBarsTest.cpp
   screens/hud/EffectIconsTest.cpp
   screens/hud/GameHudSceneTest.cpp

@@ -5,6 +5,7 @@
 #include "game/crafting/WorkbenchController.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/collections/ItemCollectionBase.h"
+#include "screens/crafting/workbench/WorkbenchHeaderView.h"
 #include "screens/crafting/workbench/WorkbenchRecipeList.h"
 #include "screens/crafting/workbench/WorkbenchUpgradePanel.h"
 
@@ -91,6 +92,7 @@ void WorkbenchCraftingWindow::RequestUpgrade() {
     // A copy: the workbench hands over a new record while the call runs.
     if (auto upgrade = callbacks_.onUpgrade) upgrade(nameWorkbench_);
     if (WorkbenchUpgradePanel* panel = upgradePanel.Get(); panel && isUpgradeMode_) panel->Show(currentCategory_, saveData_);
+    if (WorkbenchHeaderView* header = headerView.Get()) header->Refresh(saveData_, currentCategory_);
 }
 
 void WorkbenchCraftingWindow::RequestSave() {
@@ -114,6 +116,7 @@ void WorkbenchCraftingWindow::SetCategory(const ICraftingCategory* category) {
     currentCategory_ = category;
     // Only the base's record of the category; the layout window's grid sizing does not apply.
     CraftingWindowBase::SetCategory(category);
+    if (WorkbenchHeaderView* header = headerView.Get()) header->Refresh(saveData_, category);
     if (WorkbenchRecipeList* list = recipeList.Get())
         list->SetData(category, saveData_.NameWorkbench.empty() ? nullptr : &saveData_);
     ShowRecipeList();

@@ -25,6 +25,7 @@
 namespace game {
 
 class WorkbenchController;
+class WorkbenchHeaderView;
 class WorkbenchRecipeList;
 class WorkbenchUpgradePanel;
 
@@ -44,6 +45,7 @@ public:
     std::uint32_t upgradeSlots = 4;
     platform::WeakRef<WorkbenchRecipeList> recipeList;
     platform::WeakRef<WorkbenchUpgradePanel> upgradePanel;
+    platform::WeakRef<WorkbenchHeaderView> headerView;
 
     // The workbench's side.
     ICraftingStationWindow& StationWindow() override { return *this; }
@@ -102,6 +104,6 @@ private:
 };
 HF_TYPE(WorkbenchCraftingWindow, "Survival.Crafting.WorkbenchCraftingWindow", HF_BASES(CraftingWindowLayoutUI),
         .module = "Game")
-HF_RECORD_DERIVED(WorkbenchCraftingWindow, CraftingWindowLayoutUI, upgradeSlots, recipeList, upgradePanel)
+HF_RECORD_DERIVED(WorkbenchCraftingWindow, CraftingWindowLayoutUI, upgradeSlots, recipeList, upgradePanel, headerView)
 
 } // namespace game

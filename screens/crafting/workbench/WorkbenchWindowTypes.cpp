@@ -11,6 +11,8 @@
 #include "platform/ui/widgets/Text.h"
 #include "platform/ui/widgets/Toggle.h"
 #include "screens/crafting/workbench/WorkbenchCraftingWindow.h"
+#include "game/crafting/CraftingStandardTrigger.h"
+#include "screens/crafting/workbench/WorkbenchHeaderView.h"
 #include "screens/crafting/workbench/WorkbenchIngredientSlot.h"
 #include "screens/crafting/workbench/WorkbenchRecipeList.h"
 #include "screens/crafting/workbench/WorkbenchRecipeTab.h"
@@ -28,6 +30,8 @@ void RegisterWorkbenchWindowTypes(platform::TypeRegistry& registry) {
     registry.Register<WorkbenchUpgradeLevelTab>();
     registry.Register<WorkbenchIngredientSlot>();
     registry.Register<WorkbenchResultSlot>();
+    registry.Register<WorkbenchHeaderView>();
+    registry.Register<CraftingStandardTrigger>();
 }
 
 void RegisterWorkbenchWindowComponents() {
@@ -39,6 +43,8 @@ void RegisterWorkbenchWindowComponents() {
     platform::ComponentRegistry::Register<WorkbenchUpgradeLevelTab>();
     platform::ComponentRegistry::Register<WorkbenchIngredientSlot>();
     platform::ComponentRegistry::Register<WorkbenchResultSlot>();
+    platform::ComponentRegistry::Register<WorkbenchHeaderView>();
+    platform::ComponentRegistry::Register<CraftingStandardTrigger>();
 }
 
 } // namespace game

@@ -10,6 +10,7 @@ set(HF_TEST_game_crafting_SOURCES
   game/crafting/WorkbenchControllerTest.cpp
   game/crafting/WorkbenchKillTest.cpp
   game/crafting/WorkbenchWindowTest.cpp
+  game/crafting/WorkbenchHeaderTest.cpp
   # The stations' production markers.
   game/crafting/production/ProductionMarkerTest.cpp
   # The stations' crafting effects and the speed-up offer.

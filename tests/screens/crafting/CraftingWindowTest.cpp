@@ -20,7 +20,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/widgets/Text.h"
-#include "tests/game/crafting/CraftingFixture.h"
+#include "tests/screens/crafting/CraftingWindowFixture.h"
 #include "game/crafting/CraftingLayoutTrigger.h"
 #include "screens/crafting/CraftingWindowLayoutUI.h"
 #include "ui/general/PlayerManager.h"
@@ -79,107 +79,16 @@ public:
 };
 HF_TYPE(HomeBox, "Tests.Crafting.HomeBox", HF_BASES(platform::Behaviour))
 
-class CraftingWindowTest : public CraftingFixture {
+class CraftingWindowTest : public CraftingWindowFixture {
 protected:
     CraftingWindowTest() {
         bus.Subscribe<game::InventoryFullSignal>(&fullSignals, &FullSignals::On);
         bus.Subscribe<game::CraftResourcesMissingEvent>(&fullSignals, &FullSignals::OnMissing);
-        manager.AddLootCollection(*bag);
     }
-    // The windows and stations go while the item world they refer to still stands.
-    ~CraftingWindowTest() override {
-        for (auto& made : objects)
-            if (platform::GameObject* go = made.Get()) platform::Destroy(*go);
-        Step();
-    }
+    // The windows and stations go while the signals they may raise are still heard.
+    ~CraftingWindowTest() override { DestroyMade(); }
 
-    // 1: 2 planks → 1 axe; 2: 2 planks and 1 stone → 4 nails and 1 axe. "Bench" is 3 x 3, "Pair" 1 x 2.
-    void MakeBenchCatalog() {
-        game::CraftingCategoryConfig bench = Category("Bench", "1;2");
-        bench.Rows = 3;
-        bench.Cols = 3;
-        game::CraftingCategoryConfig pair = Category("Pair", "1");
-        pair.Rows = 1;
-        pair.Cols = 2;
-        // Rounds shorter than a few frames, so that a craft is done within a test's steps.
-        game::CraftingBlueprintConfig axe = Blueprint(1), nails = Blueprint(2);
-        axe.CraftingTimeDuration = nails.CraftingTimeDuration = 0.05f;
-        catalog = &MakeCatalog({axe, nails}, {{1, 1, kAxe}, {2, 4, kNails}, {2, 1, kAxe}},
-                               {{1, 2, kPlanks}, {2, 2, kPlanks}, {2, 1, kStone}}, {bench, pair});
-    }
-
-    // A hidden layout window of 4 layout slots and 2 reward slots on `category`, named `windowName`.
-    game::CraftingWindowLayoutUI& MakeWindow(const std::string& category, const std::string& windowName = "Workbench",
-                                             bool reference = false) {
-        platform::GameObject& go = platform::GameObject::Create(windowName);
-        go.AddComponent<platform::RectTransform>();
-        go.SetActive(false);
-        auto& ui = go.AddComponent<game::windows::UIWindow>();
-        ui.windowName = windowName;
-        objects.emplace_back(&go);
-        auto& window = go.AddComponent<game::CraftingWindowLayoutUI>();
-        window.CategoryId = category;
-        window.layoutSlots = 4;
-        window.rewardSlots = 2;
-        window.layoutIsReference = reference;
-        window.NameText = &MakeText("Name", go);
-        window.DescriptionText = &MakeText("Description", go);
-        platform::GameObject& results = platform::GameObject::Create("Results");
-        results.AddComponent<platform::RectTransform>();
-        results.GetTransform().SetParent(&go.GetTransform(), false);
-        window.ResultsContainer = &results.GetTransform();
-        window.ResultSlotTemplate = &MakeSlotTemplate();
-        go.SetActive(true);
-        Step();
-        return window;
-    }
-
-    platform::Text& MakeText(const std::string& name, platform::GameObject& parent) {
-        platform::GameObject& go = platform::GameObject::Create(name);
-        go.AddComponent<platform::RectTransform>();
-        go.GetTransform().SetParent(&parent.GetTransform(), false);
-        return go.AddComponent<platform::Text>();
-    }
-
-    game::inventory::ItemCollectionSlotUI& MakeSlotTemplate() {
-        platform::GameObject& go = platform::GameObject::Create("ResultSlot");
-        go.AddComponent<platform::RectTransform>();
-        auto& view = go.AddComponent<game::inventory::ItemCollectionSlotUI>();
-        go.SetActive(false);
-        return view;
-    }
-
-    // A station named so, of `slots` ingredient slots and 2 result slots on "Bench", made after the window it finds.
-    game::CraftingLayoutTrigger& MakeStation(const std::string& name = "Station 1", std::uint32_t slots = 9) {
-        platform::GameObject& go = platform::GameObject::Create("Station");
-        go.SetActive(false);
-        objects.emplace_back(&go);
-        auto& station = go.AddComponent<game::CraftingLayoutTrigger>();
-        station.categoryId = "Bench";
-        station.uniqueName = name;
-        station.craftingSlots = slots;
-        station.rewardSlots = 2;
-        go.SetActive(true);
-        Step();
-        return station;
-    }
-
-    static int Previews(game::CraftingWindowBase& window) { return window.ResultsContainer.Get()->ChildCount(); }
-
-    // The shipped translation of a key, else the fallback.
-    static std::string TextOf(const char* key, const char* fallback) {
-        std::string text;
-        return platform::LocalizationManager::TryGetTranslation(key, text) && !text.empty() ? text : fallback;
-    }
-
-    bool Logged(const std::string& text) const { return log.Contains(text); }
-
-    std::unique_ptr<game::ItemCollectionBase> bag = MakeCollection(6, "Bag");
-    game::BlueprintCatalog* catalog = nullptr;
     FullSignals fullSignals;
-    platform::MemoryLogSink log;
-    platform::ScopedLogSink logScope{log, true};
-    std::vector<platform::WeakRef<platform::GameObject>> objects;
 };
 
 TEST_F(CraftingWindowTest, ResultPreviewsWaitUntilTheWaitingResultIsTaken) {
