@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "game/crafting/ContainerStorage.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/localization/LocalizationDatabase.h"
 #include "screens/crafting/workbench/WorkbenchHeaderView.h"
 #include "tests/game/crafting/WorkbenchWindowFixture.h"
@@ -61,6 +63,23 @@ TEST_F(WorkbenchHeaderTest, TheHeaderShowsTheLevelAndTheSpeedBonusInWholePercent
         EXPECT_EQ(Line(&game::WorkbenchHeaderView::speedText), c.line) << c.factor;
         EXPECT_EQ(Line(&game::WorkbenchHeaderView::levelText), "Level 3") << c.factor;
     }
+}
+
+// Opening the window wakes each of its direct children, the templates'
+// holder among them: the templates themselves stay out of sight.
+TEST_F(WorkbenchHeaderTest, TheOpenWindowShowsNoneOfItsTemplates) {
+    MakeBenchCatalog();
+    ExpectError("lists 10 recipes for 9 tabs");
+    OpenWindow(1);
+    int templates = 0;
+    for (platform::Transform* part : window->GetGameObject().GetTransform().Children()) {
+        if (part->GetGameObject().Name() != "Templates") continue;
+        for (platform::Transform* shape : part->Children()) {
+            ++templates;
+            EXPECT_FALSE(shape->GetGameObject().ActiveInHierarchy()) << shape->GetGameObject().Name();
+        }
+    }
+    EXPECT_EQ(templates, 3);
 }
 
 // An upgrade paid from the panel shows the new level at once.
