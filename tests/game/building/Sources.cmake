@@ -5,6 +5,7 @@ set(HF_TEST_game_building_SOURCES
   game/building/BuildingItemTest.cpp
   game/building/BuildingItemsModelTest.cpp
   game/building/BuildingKillTest.cpp
+  game/building/BuildingFeedbackTest.cpp
   game/building/BuildingRoomsTest.cpp
   game/building/BuildingSaveRunTest.cpp
   game/building/BuildingUIRaycastHelperTest.cpp
