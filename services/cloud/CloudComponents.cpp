@@ -2,6 +2,9 @@
 
 #include "platform/engine/ComponentRegistration.h"
 #include "services/cloud/CloudController.h"
+#include "services/cloud/CloudLoadButton.h"
+#include "services/cloud/CloudStateEventRelay.h"
+#include "services/device/PlayerNameComponent.h"
 #include "services/cloud/CloudEvents.h"
 #include "services/cloud/CloudSaveController.h"
 
@@ -15,12 +18,18 @@ void RegisterCloudTypes(platform::TypeRegistry& registry) {
     registry.Register<CloudDisconnectedEvent>();
     registry.Register<CloudSnapshotLoadedEvent>();
     registry.Register<CloudSaveStartedEvent>();
+    registry.Register<CloudStateEventRelay>();
+    registry.Register<CloudLoadButton>();
+    registry.Register<PlayerNameComponent>();
 }
 
 void RegisterCloudComponents() {
     platform::ComponentRegistry::Register<CloudModel>();
     platform::ComponentRegistry::Register<CloudController>();
     platform::ComponentRegistry::Register<CloudSaveController>();
+    platform::ComponentRegistry::Register<CloudStateEventRelay>();
+    platform::ComponentRegistry::Register<CloudLoadButton>();
+    platform::ComponentRegistry::Register<PlayerNameComponent>();
 }
 
 } // namespace services
