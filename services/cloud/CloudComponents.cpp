@@ -2,6 +2,8 @@
 
 #include "platform/engine/ComponentRegistration.h"
 #include "services/cloud/CloudController.h"
+#include "services/cloud/GameServicesAuthentication.h"
+#include "services/cloud/GameServicesCloud.h"
 #include "services/cloud/CloudLoadButton.h"
 #include "services/cloud/CloudStateEventRelay.h"
 #include "services/device/PlayerNameComponent.h"
@@ -21,6 +23,10 @@ void RegisterCloudTypes(platform::TypeRegistry& registry) {
     registry.Register<CloudStateEventRelay>();
     registry.Register<CloudLoadButton>();
     registry.Register<PlayerNameComponent>();
+    registry.Register<ICloudBehaviour>();
+    registry.Register<GameServicesCloud>();
+    registry.Register<IAuthenticationBehaviour>();
+    registry.Register<GameServicesAuthentication>();
 }
 
 void RegisterCloudComponents() {

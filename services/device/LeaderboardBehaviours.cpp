@@ -8,7 +8,8 @@
 namespace services {
 
 DummyLeaderBoardBehaviour::DummyLeaderBoardBehaviour() {
-    platform::Log::Warning("DummyLeaderBoardBehaviour Created");
+    // Every start of the game makes one, so it is news, not a warning.
+    platform::Log::Info("DummyLeaderBoardBehaviour Created");
 }
 
 DummyLeaderBoardBehaviour::~DummyLeaderBoardBehaviour() { *alive_ = false; }

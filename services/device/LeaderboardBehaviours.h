@@ -22,7 +22,7 @@ class DummyLeaderBoardBehaviour : public ILeaderboardBehaviour {
 public:
     static constexpr int kDelayMilliseconds = 1000;
 
-    // Logs the warning "DummyLeaderBoardBehaviour Created".
+    // Logs "DummyLeaderBoardBehaviour Created".
     DummyLeaderBoardBehaviour();
     ~DummyLeaderBoardBehaviour() override;
 
