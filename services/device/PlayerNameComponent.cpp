@@ -9,6 +9,24 @@ namespace services {
 
 namespace prefs = platform::PlayerPrefs;
 
+namespace {
+
+platform::RandomSource* idSourceOverride = nullptr;
+
+// The number is drawn from a copy of the game's shared random source: the
+// same start draws the same number (replays store the same bytes), and the
+// shared sequence that loot and spawns read is not moved by it.
+int DrawId() {
+    if (idSourceOverride) return idSourceOverride->Range(100000, 999999);
+    platform::RandomSource copy(0);
+    copy = platform::Random::Source();
+    return copy.Range(100000, 999999);
+}
+
+}  // namespace
+
+void PlayerNameComponent::SetIdSource(platform::RandomSource* source) { idSourceOverride = source; }
+
 std::string PlayerNameComponent::GetPlayerId() {
     if (!prefs::HasKey(kPlayerIdKey)) GeneratePlayerId();
     return prefs::GetString(kPlayerIdKey);
@@ -16,7 +34,7 @@ std::string PlayerNameComponent::GetPlayerId() {
 
 void PlayerNameComponent::GeneratePlayerId() {
     // Range's upper end is left out: 999999 is never drawn.
-    prefs::SetString(kPlayerIdKey, std::to_string(platform::Random::Range(100000, 999999)));
+    prefs::SetString(kPlayerIdKey, std::to_string(DrawId()));
 }
 
 void PlayerNameComponent::SetPlayerId(std::string_view value) { prefs::SetString(kPlayerIdKey, value); }

@@ -4,7 +4,8 @@
 // - the typed name, "_" and the number, when the player typed one;
 // - else the name of the last profile announced;
 // - else "Survivor_" and the number.
-// The number is drawn once, six digits from 100000 to 999998.
+// The number is drawn once, six digits from 100000 to 999998, from a copy of
+// the game's random source, so the shared sequence is left as it was.
 //
 // While enabled the component follows the player-data service's profile
 // changes: each stores the profile's name and announces the display name.
@@ -17,6 +18,10 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"
+
+namespace platform {
+class RandomSource;
+}
 
 namespace services {
 
@@ -33,6 +38,8 @@ public:
     // The stored number, drawn first when there is none.
     static std::string GetPlayerId();
     static void GeneratePlayerId();
+    // Draws the number from the given source instead (tests); null goes back.
+    static void SetIdSource(platform::RandomSource* source);
     static void SetPlayerId(std::string_view value);
     static bool HasCustomName();
     static std::string GetCustomName();

@@ -106,7 +106,7 @@ TEST_F(PlayerDataTest, TheDisplayNameFollowsTheStoredNames) {
     }
 }
 
-TEST_F(PlayerDataTest, TheNumberIsSixDigitsAndNever999999) {
+TEST_F(PlayerDataTest, TheNumberIsSixDigitsAndNever999999AndLeavesTheGamesSequenceAlone) {
     struct Case {
         std::uint32_t raw;
         const char* expected;
@@ -114,10 +114,17 @@ TEST_F(PlayerDataTest, TheNumberIsSixDigitsAndNever999999) {
     for (const Case& c : {Case{0u, "100000"}, Case{0xFFFFFFFFu, "999998"}}) {
         SCOPED_TRACE(c.expected);
         FixedDraw source(c.raw);
-        platform::ScopedRandomSource scoped(source);
+        PlayerNameComponent::SetIdSource(&source);
         PlayerNameComponent::GeneratePlayerId();
+        PlayerNameComponent::SetIdSource(nullptr);
         EXPECT_EQ(prefs::GetString(PlayerNameComponent::kPlayerIdKey), c.expected);
     }
+    // Drawing a number does not move the game's shared sequence.
+    platform::Random::InitState(7);
+    const float expected = platform::Random::Value();
+    platform::Random::InitState(7);
+    PlayerNameComponent::GeneratePlayerId();
+    EXPECT_EQ(platform::Random::Value(), expected);
 }
 
 TEST_F(PlayerDataTest, EnablingTheComponentStoresTheProfileNameForLater) {
