@@ -21,6 +21,7 @@
 #include "framework/state/SavedDataType.h"
 #include "framework/state/StateManager.h"
 #include "game/GameTypes.h"
+#include "game/ServiceBehaviourCheck.h"
 #include "game/core/CoreStateTypes.h"
 #include "game/core/manager/ConstantsModel.h"
 #include "game/core/prefs/SaveToCloudPrefs.h"
@@ -179,6 +180,10 @@ platform::Task<void> GameBootstrap::RunServices() {
     if (!controllersSettings_) controllersSettings_ = std::make_unique<services::ServiceControllersSettings>(types_);
     services::ServiceControllersInjector injector(controllersSettings_.get(), *GetControllersManager());
     serviceControllers_ = injector.InjectServices(services_->BuildServices());
+    // Only logs: a build whose settings give the services other behaviours still
+    // starts. A root told to run without services has nothing to check.
+    if (!settingsFile.empty())
+        ServiceBehaviourCheck::Run(*services_, types_, ServiceBehaviourCheck::GameExpectations());
 
     co_await services_->InitializeServices();
 }

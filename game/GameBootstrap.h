@@ -12,7 +12,9 @@
 //   objects are created in), then the balance injector over the configured
 //   balance provider or else the packaged one;
 // - StartApplication: the services manager over the service settings file,
-//   the service controllers, then the services' initialisation one by one
+//   the service controllers, a check that the cloud-save and sign-in services
+//   run over the game services' behaviours (it logs a mismatch and changes
+//   nothing), then the services' initialisation one by one
 //   across frames (retrying a failed necessary service); nothing awaits it and
 //   the root does nothing after it;
 // - OnInitialized: nothing.

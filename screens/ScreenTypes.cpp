@@ -6,6 +6,7 @@
 #include "screens/inventory/InventoryUiTypes.h"
 #include "screens/lootbox/LootboxScreenTypes.h"
 #include "screens/mail/MailScreenTypes.h"
+#include "screens/profile/ProfileTypes.h"
 #include "screens/startup/AppUpdateViews.h"
 #include "screens/startup/CloudInitialSceneLoader.h"
 #include "screens/startup/StartupGateViews.h"
@@ -22,6 +23,7 @@ void RegisterTypes(platform::TypeRegistry& registry) {
     worldmap::RegisterWorldMapTypes(registry);
     ::ui::RegisterStartupGateTypes(registry);
     ::ui::RegisterAppUpdateTypes(registry);
+    ::ui::RegisterProfileTypes(registry);
 }
 
 void RegisterComponents() {
@@ -30,6 +32,7 @@ void RegisterComponents() {
     lootbox::RegisterLootboxScreenComponents();
     mail::RegisterMailScreenComponents();
     worldmap::RegisterWorldMapComponents();
+    ::ui::RegisterProfileComponents();
 }
 
 void RegisterStartupComponents() {

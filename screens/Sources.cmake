@@ -222,3 +222,11 @@ list(APPEND HF_screens_SOURCES
   inventory/slots/InventoryActionHelper.cpp
   inventory/windows/CurrencyUIElement.cpp
 )
+# The profile panel: sign-in, avatar and the player's name.
+list(APPEND HF_screens_SOURCES
+  profile/AuthenticationController.cpp
+  profile/AuthenticationView.cpp
+  profile/PlayerAvatarView.cpp
+  profile/PlayerNameInputView.cpp
+  profile/ProfileTypes.cpp
+)

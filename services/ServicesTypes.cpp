@@ -22,6 +22,10 @@
 #include "services/notifications/PushController.h"
 #include "services/notifications/PushMessageReceiver.h"
 #include "services/device/ReviewService.h"
+#include "services/device/PlayerDataService.h"
+#include "services/device/LeaderboardService.h"
+#include "services/cloud/GameServicesAchievements.h"
+#include "services/cloud/CloudServicesManager.h"
 #include "services/device/AppUpdateService.h"
 #include "services/startup/LeaderboardsProviderService.h"
 #include "services/startup/OnlineServicesCoreService.h"
@@ -62,6 +66,10 @@ void RegisterServicesTypes(platform::TypeRegistry& registry) {
     registry.Register<AuthenticationService>();
     registry.Register<CloudService>();
     RegisterCloudTypes(registry);
+    registry.Register<PlayerDataService>();
+    registry.Register<LeaderboardService>();
+    registry.Register<GameServicesAchievements>();
+    registry.Register<CloudServicesManager>();
     // Analytics and its SDK's start-up.
     registry.Register<AppPlatformService>();
     registry.Register<AnalyticsService>();

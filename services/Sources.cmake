@@ -133,4 +133,14 @@ set(HF_SERVICES_SOURCES
   billing/store/EngineProductConverter.cpp
   billing/store/EngineStoreClient.cpp
   billing/store/ReceiptVerifier.cpp
+  device/PlayerDataProvider.cpp
+  device/PlayerDataService.cpp
+  device/PlayerNameComponent.cpp
+  device/LeaderboardBehaviours.cpp
+  device/LeaderboardService.cpp
+  cloud/AchievementsSettings.cpp
+  cloud/GameServicesAchievements.cpp
+  cloud/NativeCloudBehaviours.cpp
+  cloud/CloudServicesManager.cpp
+  cloud/CloudSceneBridge.cpp
 )

@@ -20,4 +20,7 @@ set(HF_device_SOURCES
   device/ScriptedContentSystem.cpp
   device/FreeSpaceProbe.cpp
   device/PromptAvailability.cpp
+  device/AchievementsClient.cpp
+  device/DesktopAchievementsClient.cpp
+  device/ScriptedAchievementsClient.cpp
 )

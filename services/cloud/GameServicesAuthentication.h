@@ -18,6 +18,7 @@
 
 #include "services/cloud/GameServicesAuthenticationRuntime.h"
 #include "services/device/IAuthenticationBehaviour.h"
+#include "platform/runtime/TypeInfo.h"
 
 namespace services {
 
@@ -56,5 +57,8 @@ private:
     platform::Event<const std::optional<Result>&> onStateChanged_{platform::EventErrorPolicy::LogAndContinue};
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
+
+HF_TYPE(GameServicesAuthentication, "Services.Cloud.GameServicesAuthentication", HF_BASES(IAuthenticationBehaviour),
+        .module = "Services")
 
 } // namespace services

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "services/cloud/ICloudBehaviour.h"
+#include "platform/runtime/TypeInfo.h"
 #include "services/cloud/ISavedGamesClient.h"
 
 namespace services {
@@ -70,5 +71,7 @@ private:
     std::optional<platform::DateTime> lastNamed_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
+
+HF_TYPE(GameServicesCloud, "Services.Cloud.GameServicesCloud", HF_BASES(ICloudBehaviour), .module = "Services")
 
 } // namespace services

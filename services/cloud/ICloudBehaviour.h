@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/runtime/Task.h"
+#include "platform/runtime/TypeInfo.h"
 #include "services/cloud/CloudSave.h"
 #include "services/cloud/CloudSaveData.h"
 #include "services/core/Result.h"
@@ -26,5 +27,8 @@ public:
     virtual void SaveHookA(const CloudSave& cloudSave) = 0;
     virtual void SaveHookB(const CloudSave& cloudSave) = 0;
 };
+
+// Declared so the start-up check can name the cloud behaviours.
+HF_TYPE(ICloudBehaviour, "Services.Cloud.ICloudBehaviour", HF_NO_BASES, .module = "Services")
 
 } // namespace services

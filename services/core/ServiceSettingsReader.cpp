@@ -20,6 +20,7 @@
 #include "services/device/CheckSpaceServiceSettings.h"
 #include "services/device/AppUpdateSettings.h"
 #include "services/device/ReviewSettings.h"
+#include "services/cloud/AchievementsSettings.h"
 #include "services/device/UserAgreementSettings.h"
 #include "services/internet/InternetServiceSettings.h"
 #include "services/notifications/NotificationServiceSettings.h"
@@ -40,6 +41,7 @@ ConcreteSettingsTypes ConcreteSettingsTypes::Builtin() {
     types.Register(std::string(GameServicesStandInSettings::kTypeName), &GameServicesStandInSettings::Read);
     types.Register(std::string(AuthenticationServiceSettings::kTypeName), &AuthenticationServiceSettings::Read);
     types.Register(std::string(CloudServiceSettings::kTypeName), &CloudServiceSettings::Read);
+    types.Register(std::string(AchievementsSettings::kTypeName), &AchievementsSettings::Read);
     RegisterAnalyticsSettingsTypes(types);
     types.Register(std::string(AssetDeliverySettings::kTypeName), &AssetDeliverySettings::Read);
     types.Register(std::string(EngineBillingSettings::kTypeName), &EngineBillingSettings::Read);

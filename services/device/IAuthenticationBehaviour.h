@@ -8,6 +8,7 @@
 
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Task.h"
+#include "platform/runtime/TypeInfo.h"
 #include "services/core/Result.h"
 #include "services/device/PlayerIdentity.h"
 
@@ -31,5 +32,8 @@ public:
     // Fire-and-forget.
     virtual void Disconnect() = 0;
 };
+
+// Declared so the start-up check can name the sign-in behaviours.
+HF_TYPE(IAuthenticationBehaviour, "Services.Device.IAuthenticationBehaviour", HF_NO_BASES, .module = "Services")
 
 } // namespace services

@@ -16,6 +16,7 @@
 // the service is necessary.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/runtime/DateTime.h"
@@ -41,6 +42,11 @@ public:
     static bool HasTime();
     // Raised when an initialisation succeeds.
     static platform::Event<>& OnInitialized();
+    // Hears every successful initialisation until the connection ends.
+    static platform::Connection AddOnInitialized(std::function<void()> handler) {
+        return OnInitialized().Connect(std::move(handler));
+    }
+    static void RemoveOnInitialized(platform::Connection& connection) { connection.Disconnect(); }
 
     std::int64_t CurrentMs() const { return currentMs_; }
     platform::DateTime CurrentTime() const { return currentTime_; }

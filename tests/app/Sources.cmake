@@ -3,6 +3,7 @@ set(HF_TEST_app_SOURCES
   app/NavModuleTest.cpp
   app/FrontEndModuleTest.cpp
   app/GameRunTest.cpp
+  app/ProfilePanelRunTest.cpp
   app/AppOptionsTest.cpp
   app/MailPlayTest.cpp
   app/DeveloperPlayTest.cpp

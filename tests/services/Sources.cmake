@@ -41,6 +41,10 @@ set(HF_TEST_SERVICES_SOURCES
   services/cloud/GameServicesServiceTest.cpp
   services/cloud/ShippedCloudStartupTest.cpp
   services/cloud/TwoDevicesTest.cpp
+  services/cloud/GameServicesAchievementsTest.cpp
+  services/cloud/NativeCloudTest.cpp
+  services/device/PlayerDataTest.cpp
+  services/device/LeaderboardServiceTest.cpp
   services/ads/mediation/MediationAdsShowHandlerTest.cpp
   services/controllers/ServiceControllersTest.cpp
   services/controllers/TypeReferenceTest.cpp

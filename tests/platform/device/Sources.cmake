@@ -4,6 +4,7 @@ set(HF_TEST_device_SOURCES
   platform/device/ScriptedMediationSdkTest.cpp
   platform/device/SdkCallLogTest.cpp
   platform/device/StoreBillingStandInTest.cpp
+  platform/device/DesktopAchievementsClientTest.cpp
 )
 # The desktop notifications on a private session bus, where libdbus-1 is found.
 if(HF_HAVE_DBUS)

@@ -110,12 +110,16 @@ TEST_F(TimeServiceTest, LocalBehaviourShowsTheDeviceWallClockLabelledUtc) {
     service->SetBehaviour(std::make_unique<LocalTimeServiceBehaviour>());
     service->SetClock(&clock);
     int initialized = 0;
-    auto connection = TimeService::OnInitialized().Connect([&] { ++initialized; });
+    auto connection = TimeService::AddOnInitialized([&] { ++initialized; });
     ASSERT_TRUE(service->Initialize().Result());
     EXPECT_EQ(service->State(), ServiceState::Success);
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(TimeService::UtcNow(), DateTime(2026, 12, 30, 10, 0, 0, DateTimeKind::Utc));
     EXPECT_EQ(TimeService::NowMs(), DeviceLocalMsNow());
+    // A removed listener hears no later success.
+    TimeService::RemoveOnInitialized(connection);
+    ASSERT_TRUE(service->Initialize().Result());
+    EXPECT_EQ(initialized, 1);
 }
 
 TEST_F(TimeServiceTest, ConversionsKeepTheTimeLine) {
