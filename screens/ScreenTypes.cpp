@@ -6,6 +6,7 @@
 #include "screens/inventory/InventoryUiTypes.h"
 #include "screens/lootbox/LootboxScreenTypes.h"
 #include "screens/mail/MailScreenTypes.h"
+#include "screens/shop/ShopScreenTypes.h"
 #include "screens/startup/AppUpdateViews.h"
 #include "screens/startup/CloudInitialSceneLoader.h"
 #include "screens/startup/StartupGateViews.h"
@@ -19,6 +20,7 @@ void RegisterTypes(platform::TypeRegistry& registry) {
     hud::RegisterHudTypes(registry);
     lootbox::RegisterLootboxScreenTypes(registry);
     mail::RegisterMailScreenTypes(registry);
+    shop::RegisterShopScreenTypes(registry);
     worldmap::RegisterWorldMapTypes(registry);
     ::ui::RegisterStartupGateTypes(registry);
     ::ui::RegisterAppUpdateTypes(registry);
@@ -29,6 +31,7 @@ void RegisterComponents() {
     hud::RegisterHudComponents();
     lootbox::RegisterLootboxScreenComponents();
     mail::RegisterMailScreenComponents();
+    shop::RegisterShopScreenComponents();
     worldmap::RegisterWorldMapComponents();
 }
 

@@ -220,3 +220,10 @@ list(APPEND HF_screens_SOURCES
   inventory/slots/InventoryActionHelper.cpp
   inventory/windows/CurrencyUIElement.cpp
 )
+# The shop's badges, premium account and first-purchase views.
+list(APPEND HF_screens_SOURCES
+  shop/NotificationUIController.cpp
+  shop/ShopScreenTypes.cpp
+  shop/PurchaseRewardButtonUIController.cpp
+  shop/HUDPremiumButtonUIController.cpp
+)
