@@ -40,7 +40,7 @@ set(HF_game_monetisation_SOURCES
   monetisation/shop/ui/AdditionalItemsUIController.cpp
   monetisation/shop/ShopRecords.cpp
   monetisation/shop/ShopStore.cpp
-  monetisation/badges/NotificationConfig.cpp
+  monetisation/badges/NotificationHierarchy.cpp
   monetisation/badges/NotificationModel.cpp
   monetisation/badges/NotificationController.cpp
   monetisation/badges/ShopNotificationModel.cpp

@@ -23,7 +23,7 @@ void NotificationController::OnDestroy() { Unsubscribe(); }
 void NotificationController::Initialize() {
     NotificationModel* model = GetModel();
     if (!model) return;
-    const NotificationConfig& config = model->Config();
+    const NotificationHierarchy& config = model->Config();
     for (NotificationType parent : config.ParentsChildrenFirst()) model->SetValue(parent, SumOf(parent));
     for (NotificationType type : config.Types()) badgeChanged_.Invoke(type, model->GetValue(type));
 }

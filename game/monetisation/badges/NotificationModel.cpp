@@ -39,8 +39,8 @@ void NotificationModel::SetValue(NotificationType type, std::int32_t value) {
     data_.NotificationSaveData.push_back({type, value});
 }
 
-const NotificationConfig& NotificationModel::Config() const {
-    static const NotificationConfig config;
+const NotificationHierarchy& NotificationModel::Config() const {
+    static const NotificationHierarchy config;
     return config;
 }
 

@@ -8,7 +8,7 @@
 
 #include "framework/models/SceneModel.h"
 #include "framework/state/IDataHandler.h"
-#include "game/monetisation/badges/NotificationConfig.h"
+#include "game/monetisation/badges/NotificationHierarchy.h"
 #include "game/monetisation/badges/NotificationRecords.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -27,7 +27,7 @@ public:
     // Updates the type's entry, or appends one.
     void SetValue(NotificationType type, std::int32_t value);
     const std::vector<NotificationSaveData>& Entries() const { return data_.NotificationSaveData; }
-    const NotificationConfig& Config() const;
+    const NotificationHierarchy& Config() const;
 
 private:
     NotificationData data_;

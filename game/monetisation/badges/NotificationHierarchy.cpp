@@ -1,4 +1,4 @@
-#include "game/monetisation/badges/NotificationConfig.h"
+#include "game/monetisation/badges/NotificationHierarchy.h"
 
 #include <algorithm>
 #include <functional>
@@ -14,7 +14,7 @@ const std::vector<T> kNone;
 
 } // namespace
 
-NotificationConfig::NotificationConfig()
+NotificationHierarchy::NotificationHierarchy()
     : notifications_{
           {T::Shop_Equipment, {}},
           {T::Shop_Medicines, {}},
@@ -70,17 +70,17 @@ NotificationConfig::NotificationConfig()
     for (T type : types_) visit(type);
 }
 
-const NotificationConfig::Node* NotificationConfig::Find(NotificationType type) const {
+const NotificationHierarchy::Node* NotificationHierarchy::Find(NotificationType type) const {
     auto node = std::find_if(nodes_.begin(), nodes_.end(), [&](const Node& n) { return n.type == type; });
     return node == nodes_.end() ? nullptr : &*node;
 }
 
-const std::vector<NotificationType>& NotificationConfig::DependenciesOf(NotificationType type) const {
+const std::vector<NotificationType>& NotificationHierarchy::DependenciesOf(NotificationType type) const {
     const Node* node = Find(type);
     return node ? node->dependencies : kNone;
 }
 
-const std::vector<NotificationType>& NotificationConfig::ParentsOf(NotificationType type) const {
+const std::vector<NotificationType>& NotificationHierarchy::ParentsOf(NotificationType type) const {
     const Node* node = Find(type);
     return node ? node->parents : kNone;
 }

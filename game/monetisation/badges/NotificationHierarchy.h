@@ -15,9 +15,9 @@ struct NotificationDependencies {
     std::vector<NotificationType> Dependencies;
 };
 
-class NotificationConfig {
+class NotificationHierarchy {
 public:
-    NotificationConfig();
+    NotificationHierarchy();
 
     // The rows in their fixed order.
     const std::vector<NotificationDependencies>& Notifications() const { return notifications_; }
