@@ -22,7 +22,7 @@ bool Claim(platform::Object& flow, const std::string& name) {
     Holder& holder = Current();
     platform::Object* held = holder.flow.Get();
     if (held && held != &flow) {
-        platform::Log::Error(std::string(kTag) + " " + name + " is refused: " + holder.name +
+        platform::Log::Warning(std::string(kTag) + " " + name + " is refused: " + holder.name +
                                  " already pays the first-purchase reward",
                              &flow);
         return false;

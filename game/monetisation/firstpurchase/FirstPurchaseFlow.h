@@ -1,7 +1,8 @@
 #pragma once
 // The first-purchase reward has two flows that hear the same purchase; with
 // both in play a first purchase would pay reward 1000 twice. The first flow
-// to start claims the reward; a second live one is refused, logged, and
+// to start claims the reward; a second live one (another flow, or a copy
+// brought by a reload of the start scene) is refused with a warning and
 // pays nothing. The claim ends with the object that holds it.
 
 #include <string>

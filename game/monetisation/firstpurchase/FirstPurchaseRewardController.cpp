@@ -1,8 +1,6 @@
 #include "game/monetisation/firstpurchase/FirstPurchaseRewardController.h"
 
 #include "framework/controllers/ControllersManager.h"
-#include "framework/events/EventManager.h"
-#include "game/core/events/SaveEvents.h"
 #include "game/monetisation/firstpurchase/FirstPurchaseFlow.h"
 #include "game/monetisation/rewards/RewardsController.h"
 #include "platform/runtime/Log.h"
@@ -49,7 +47,6 @@ void FirstPurchaseRewardController::OnProductPurchased(const std::string& produc
     const RewardConfig paid = *config;
     rewards->GrantReward(paid, first_purchase::kSource);
     model->MarkRewarded();
-    if (framework::EventManager* bus = GetEventManager()) bus->Publish(SaveRequestedEvent());
     platform::Log::Info(std::string(first_purchase::kTag) + " Reward 1000 paid for the first purchase, " + productId);
     OnRewardAdded.Invoke(paid);
 }

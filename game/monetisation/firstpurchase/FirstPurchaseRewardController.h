@@ -1,8 +1,10 @@
 #pragma once
 // The simple first-purchase flow: reward 1000 (source "FirstPurchaseReward")
 // on the first successful store purchase of a save, of any product, with no
-// balance switch and no views. The flag is saved at once after the grant, in
-// a save point with the granted items, so a quit cannot pay it again. A table
+// balance switch and no views. The flag is written to the saved state at once
+// after the grant (not left to a later save of every model), so the save
+// point of the store purchase commits it with the granted items and a quit
+// cannot pay it again. A table
 // without reward 1000 pays nothing and leaves the flag unset (logged).
 
 #include <string>

@@ -1,8 +1,9 @@
 #pragma once
 // Pays the first-purchase reward (reward 1000, source "FirstPurchaseReward")
 // on the first successful store purchase of a save, of any product, while the
-// balance switch allows it. The reward is paid once: the flag is set and
-// saved with the granted items in a save point asked for at once. Nothing is
+// balance switch allows it. The reward is paid once: the flag is written to
+// the saved state right after the grant, so the save point the store
+// purchase asks for next commits both together. Nothing is
 // paid, and the flag stays unset, while the table lacks reward 1000 or no
 // rewards controller is there (logged); a later purchase tries again.
 

@@ -23,4 +23,5 @@ set(HF_TEST_game_monetisation_SOURCES
   game/monetisation/firstpurchase/FirstPurchaseTest.cpp
   game/monetisation/premium/PremiumRunTest.cpp
   game/monetisation/badges/HomeBadgesTest.cpp
+  game/monetisation/premium/HomePremiumViewsTest.cpp
 )

@@ -1,10 +1,11 @@
 // The first-purchase reward in both flows: paid once per save on the first
 // store purchase of any product, held back by the balance switch (shop flow)
-// or a table without reward 1000, saved at once, and never paid by two flows.
+// or a table without reward 1000, flagged at once, and never paid by two flows.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "framework/models/ModelManager.h"
-#include "game/core/events/SaveEvents.h"
 #include "game/core/manager/ConstantsModel.h"
 #include "game/monetisation/firstpurchase/FirstPurchaseRewardController.h"
 #include "game/monetisation/firstpurchase/FirstPurchaseRewardModel.h"
@@ -21,18 +22,9 @@ using rewardstest::Item;
 using rewardstest::Pack;
 using game::RewardActionType;
 
-class SaveListener : public platform::Object {
-    HF_TYPE_BODY(SaveListener)
-public:
-    int asked = 0;
-    void OnSave(const game::SaveRequestedEvent&) { ++asked; }
-};
-HF_TYPE(SaveListener, "Tests.Game.FirstPurchase.SaveListener", HF_BASES(platform::Object))
-
 class FirstPurchaseTest : public rewardstest::RewardsWorld {
 protected:
     FirstPurchaseTest() {
-        Bus().Subscribe<game::SaveRequestedEvent>(&saves, &SaveListener::OnSave);
         Start(Table(), {Item(1000, RewardActionType::ADD_GOLD, "gold", 50)});
         SetSwitch("true");
     }
@@ -49,32 +41,30 @@ protected:
         constants.Initialize();
     }
 
-    // One flow on its own object, over the saved flag.
+    // One flow on its own object, over the flag given, or (none) the one the saved state holds.
     template <class Model, class Controller>
-    Controller& StartFlow(bool paidBefore = false, bool withReward = true) {
+    Controller& StartFlow(std::optional<bool> paidBefore = false, bool withReward = true) {
         auto& go = platform::GameObject::Create("FirstPurchase");
         go.SetActive(false);
         auto& model = go.AddComponent<Model>();
         go.AddComponent<game::GameControllersHost>();
         auto& flow = go.AddComponent<Controller>();
         go.SetActive(true);
-        model.InjectData({paidBefore});
+        if (paidBefore) model.InjectData({*paidBefore});
         model.InjectBalance(Table(withReward));
         Step();
         return flow;
     }
-    game::PurchaseRewardController& ShopFlow(bool paidBefore = false, bool withReward = true) {
+    game::PurchaseRewardController& ShopFlow(std::optional<bool> paidBefore = false, bool withReward = true) {
         return StartFlow<game::PurchaseRewardModel, game::PurchaseRewardController>(paidBefore, withReward);
     }
-    game::FirstPurchaseRewardController& SimpleFlow(bool paidBefore = false, bool withReward = true) {
+    game::FirstPurchaseRewardController& SimpleFlow(std::optional<bool> paidBefore = false, bool withReward = true) {
         return StartFlow<game::FirstPurchaseRewardModel, game::FirstPurchaseRewardController>(paidBefore, withReward);
     }
 
     int Paid() const {
         return static_cast<int>(std::count(fake.calls.begin(), fake.calls.end(), "AddGold 50 FirstPurchaseReward"));
     }
-
-    SaveListener saves;
 };
 
 TEST_F(FirstPurchaseTest, TheShopFlowPaysOnTheFirstPurchaseTheSwitchAllows) {
@@ -99,7 +89,6 @@ TEST_F(FirstPurchaseTest, TheShopFlowPaysOnTheFirstPurchaseTheSwitchAllows) {
         EXPECT_EQ(flow.GetModel()->IsRewarded(), p.rewarded);
     }
     EXPECT_EQ(added, 1000);
-    EXPECT_EQ(saves.asked, 1) << "the flag is saved with the reward at once";
 }
 
 TEST_F(FirstPurchaseTest, ATableWithoutTheRewardPaysNothingAndKeepsItOwed) {
@@ -135,22 +124,23 @@ TEST_F(FirstPurchaseTest, TheSimpleFlowSavesItsFlagAtOnceSoARestartDoesNotPayAga
     first.OnProductPurchased("bundle1");
     first.OnProductPurchased("bundle2");
     EXPECT_EQ(Paid(), 1);
-    EXPECT_EQ(saves.asked, 1);
-    const bool written = first.GetModel()->Data().IsRewarded;
-    EXPECT_TRUE(written);
+    EXPECT_TRUE(first.GetModel()->Data().IsRewarded);
     platform::Destroy(first.GetGameObject());
     Step();
-    auto& next = SimpleFlow(written);
+    // No save of every model ran: the next flow finds the flag in the saved state all the same.
+    auto& next = SimpleFlow(std::nullopt);
+    EXPECT_TRUE(next.GetModel()->IsRewarded());
     next.OnProductPurchased("bundle1");
     EXPECT_EQ(Paid(), 1);
 }
 
 TEST_F(FirstPurchaseTest, ASecondFlowInPlayIsRefusedSoTheRewardIsPaidOnce) {
-    ExpectError("FirstPurchaseRewardController is refused: PurchaseRewardController already pays");
     auto& shop = ShopFlow();
     auto& simple = SimpleFlow();
     EXPECT_FALSE(shop.IsRefused());
     EXPECT_TRUE(simple.IsRefused());
+    EXPECT_TRUE(log.Contains("FirstPurchaseRewardController is refused: PurchaseRewardController already pays",
+                             platform::LogLevel::Warning));
     shop.OnProductPurchased("bundle1");
     simple.OnProductPurchased("bundle1");
     EXPECT_EQ(Paid(), 1);
