@@ -7,6 +7,7 @@
 #include "screens/lootbox/LootboxScreenTypes.h"
 #include "screens/mail/MailScreenTypes.h"
 #include "screens/profile/ProfileTypes.h"
+#include "screens/shop/ShopScreenTypes.h"
 #include "screens/startup/AppUpdateViews.h"
 #include "screens/startup/CloudInitialSceneLoader.h"
 #include "screens/startup/StartupGateViews.h"
@@ -20,6 +21,7 @@ void RegisterTypes(platform::TypeRegistry& registry) {
     hud::RegisterHudTypes(registry);
     lootbox::RegisterLootboxScreenTypes(registry);
     mail::RegisterMailScreenTypes(registry);
+    shop::RegisterShopScreenTypes(registry);
     worldmap::RegisterWorldMapTypes(registry);
     ::ui::RegisterStartupGateTypes(registry);
     ::ui::RegisterAppUpdateTypes(registry);
@@ -31,6 +33,7 @@ void RegisterComponents() {
     hud::RegisterHudComponents();
     lootbox::RegisterLootboxScreenComponents();
     mail::RegisterMailScreenComponents();
+    shop::RegisterShopScreenComponents();
     worldmap::RegisterWorldMapComponents();
     ::ui::RegisterProfileComponents();
 }

@@ -229,4 +229,9 @@ list(APPEND HF_screens_SOURCES
   profile/PlayerAvatarView.cpp
   profile/PlayerNameInputView.cpp
   profile/ProfileTypes.cpp
+# The shop's badges, premium account and first-purchase views.
+  shop/NotificationUIController.cpp
+  shop/ShopScreenTypes.cpp
+  shop/PurchaseRewardButtonUIController.cpp
+  shop/HUDPremiumButtonUIController.cpp
 )

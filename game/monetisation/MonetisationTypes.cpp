@@ -4,6 +4,16 @@
 
 #include "framework/balance/BalanceRowType.h"
 #include "framework/state/SavedDataType.h"
+#include "game/monetisation/badges/NotificationController.h"
+#include "game/monetisation/badges/NotificationModel.h"
+#include "game/monetisation/badges/ShopNotificationController.h"
+#include "game/monetisation/badges/ShopNotificationModel.h"
+#include "game/monetisation/firstpurchase/FirstPurchaseRewardController.h"
+#include "game/monetisation/firstpurchase/FirstPurchaseRewardModel.h"
+#include "game/monetisation/firstpurchase/PurchaseRewardController.h"
+#include "game/monetisation/firstpurchase/PurchaseRewardModel.h"
+#include "game/monetisation/premium/PremiumAccountController.h"
+#include "game/monetisation/premium/PremiumAccountModel.h"
 #include "game/monetisation/compensation/CompensationController.h"
 #include "game/monetisation/compensation/CompensationModel.h"
 #include "game/crafting/CompensationRows.h"
@@ -111,17 +121,39 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<RewardListView>();
     registry.Register<RewardSlotsView>();
     registry.Register<SingleRewardView>();
+    registry.Register<NotificationData>();
+    registry.Register<ShopNotificationData>();
+    registry.Register<NotificationModel>();
+    registry.Register<NotificationController>();
+    registry.Register<ShopNotificationModel>();
+    registry.Register<ShopNotificationController>();
+    registry.Register<PremiumAccountData>();
+    registry.Register<PremiumConfig>();
+    registry.Register<PremiumAccountModel>();
+    registry.Register<PremiumAccountController>();
+    registry.Register<PurchaseRewardData>();
+    registry.Register<FirstPurchaseData>();
+    registry.Register<PurchaseRewardModel>();
+    registry.Register<PurchaseRewardController>();
+    registry.Register<FirstPurchaseRewardModel>();
+    registry.Register<FirstPurchaseRewardController>();
 }
 
 void RegisterMonetisationDataTypes(framework::SavedDataTypes& dataTypes) {
     dataTypes.Add<LotsData>();
     dataTypes.Add<CompensationData>();
     dataTypes.Add<OffersData>();
+    dataTypes.Add<NotificationData>();
+    dataTypes.Add<ShopNotificationData>();
+    dataTypes.Add<PremiumAccountData>();
+    dataTypes.Add<PurchaseRewardData>();
+    dataTypes.Add<FirstPurchaseData>();
 }
 
 void RegisterMonetisationBalanceTypes(framework::BalanceTypes& types) {
     RegisterShopBalanceTypes(types);
     RegisterOfferBalanceTypes(types);
+    types.Add<PremiumConfig>();
 }
 
 void RegisterMonetisationComponents() {
@@ -154,6 +186,16 @@ void RegisterMonetisationComponents() {
     platform::ComponentRegistry::Register<RewardListView>();
     platform::ComponentRegistry::Register<RewardSlotsView>();
     platform::ComponentRegistry::Register<SingleRewardView>();
+    platform::ComponentRegistry::Register<NotificationModel>();
+    platform::ComponentRegistry::Register<NotificationController>();
+    platform::ComponentRegistry::Register<ShopNotificationModel>();
+    platform::ComponentRegistry::Register<ShopNotificationController>();
+    platform::ComponentRegistry::Register<PremiumAccountModel>();
+    platform::ComponentRegistry::Register<PremiumAccountController>();
+    platform::ComponentRegistry::Register<PurchaseRewardModel>();
+    platform::ComponentRegistry::Register<PurchaseRewardController>();
+    platform::ComponentRegistry::Register<FirstPurchaseRewardModel>();
+    platform::ComponentRegistry::Register<FirstPurchaseRewardController>();
 }
 
 } // namespace game

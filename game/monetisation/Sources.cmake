@@ -40,4 +40,16 @@ set(HF_game_monetisation_SOURCES
   monetisation/shop/ui/AdditionalItemsUIController.cpp
   monetisation/shop/ShopRecords.cpp
   monetisation/shop/ShopStore.cpp
+  monetisation/badges/NotificationHierarchy.cpp
+  monetisation/badges/NotificationModel.cpp
+  monetisation/badges/NotificationController.cpp
+  monetisation/badges/ShopNotificationModel.cpp
+  monetisation/badges/ShopNotificationController.cpp
+  monetisation/premium/PremiumAccountModel.cpp
+  monetisation/premium/PremiumAccountController.cpp
+  monetisation/firstpurchase/FirstPurchaseFlow.cpp
+  monetisation/firstpurchase/PurchaseRewardModel.cpp
+  monetisation/firstpurchase/PurchaseRewardController.cpp
+  monetisation/firstpurchase/FirstPurchaseRewardModel.cpp
+  monetisation/firstpurchase/FirstPurchaseRewardController.cpp
 )

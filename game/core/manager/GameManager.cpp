@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "framework/controllers/ControllersManager.h"
 #include "framework/events/EventManager.h"
 #include "framework/models/ModelManager.h"
 #include "game/core/ApplicationEventHub.h"
 #include "game/core/manager/ConstantsModel.h"
 #include "game/core/manager/CurrencyDataModel.h"
+#include "game/core/manager/IPremiumAccount.h"
 #include "framework/core/ArchitectureCore.h"
 #include "game/core/GameRoot.h"
 #include "game/core/GameCore.h"
@@ -197,6 +199,13 @@ void GameManager::Initialize() {
     balance_ = features::ConnectCurrencyBalance(Currency());
     loaded_ = true;
     bus->Publish(GameManagerLoadedEvent(this));
+}
+
+IPremiumAccount* GameManager::PremiumAccount() const {
+    framework::ControllersManager* controllers = GetControllersManager();
+    if (!controllers) return nullptr;
+    const auto accounts = controllers->GetAll<IPremiumAccount>();
+    return accounts.size() == 1 ? accounts.front() : nullptr;
 }
 
 void GameManager::WriteTimeMarkers() {

@@ -67,6 +67,7 @@ class RewardGrantRouter;
 class MailController;
 class CurrencyDataModel;
 class BuildingItemsModel;
+class IPremiumAccount;
 
 class GameManager : public framework::SceneController<framework::EmptyModel>, public IApplicationEventHandler {
     HF_TYPE_BODY(GameManager)
@@ -104,6 +105,8 @@ public:
     GameManagerRadioController& Radio() const;
     GameManagerRaiderController& Raiders() const;
     GameManagerTransportController& Transport() const;
+    // The premium account of the run, or null without one.
+    IPremiumAccount* PremiumAccount() const;
     // The placed items of the home base and their rules; null on a game
     // manager that is not the instance.
     BuildingItemsModel* BuildingDataModel() const { return buildings_; }

@@ -9,4 +9,10 @@ PercentModifier& StatusStatsProvider::GetStat(std::string_view statId) {
     return *found->second;
 }
 
+bool StatusStatsProvider::IsKnownStat(std::string_view statId) {
+    for (std::string_view known : {"Experience", "Energy", "Path", "Resource", "Production"})
+        if (statId == known) return true;
+    return false;
+}
+
 } // namespace game

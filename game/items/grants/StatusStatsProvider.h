@@ -33,6 +33,10 @@ class StatusStatsProvider : public framework::SceneController<framework::EmptyMo
 public:
     // The modifier of the name: the same object on every request.
     PercentModifier& GetStat(std::string_view statId);
+    // Whether some part of the game reads the stat: "Experience", "Energy",
+    // "Path", "Resource" or "Production". A bonus on any other name would
+    // change nothing, so the premium table refuses it.
+    static bool IsKnownStat(std::string_view statId);
 
 private:
     std::map<std::string, std::unique_ptr<PercentModifier>, std::less<>> stats_;

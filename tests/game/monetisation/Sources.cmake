@@ -17,4 +17,11 @@ set(HF_TEST_game_monetisation_SOURCES
   game/monetisation/offers/OffersModelTest.cpp
   game/monetisation/offers/OffersPropertyTest.cpp
   game/monetisation/offers/OffersRunTest.cpp
+  game/monetisation/badges/NotificationControllerTest.cpp
+  game/monetisation/badges/ShopNotificationControllerTest.cpp
+  game/monetisation/premium/PremiumAccountTest.cpp
+  game/monetisation/firstpurchase/FirstPurchaseTest.cpp
+  game/monetisation/premium/PremiumRunTest.cpp
+  game/monetisation/badges/HomeBadgesTest.cpp
+  game/monetisation/premium/HomePremiumViewsTest.cpp
 )

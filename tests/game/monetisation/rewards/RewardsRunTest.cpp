@@ -130,6 +130,9 @@ TEST(RewardsRun, CoinLotsPayAtOnceIntoBagAndMailAndAllOfItSurvivesARestart) {
     gametest::ExpectNoErrors(next.log);
 }
 
+// The store's coin pack pays 100; the first store purchase of a save adds the starter bundle's 150.
+constexpr std::int32_t kPackAndBundle = 250;
+
 // In the child: buy the store's coin pack, wait until it is paid (the store
 // purchase saves its grant in the same step), report it, and wait for the kill
 // (no save point of its own).
@@ -138,12 +141,13 @@ TEST(RewardsRun, CoinLotsPayAtOnceIntoBagAndMailAndAllOfItSurvivesARestart) {
     {
         gametest::BootedGame game(dataDir);
         if (game.StartUp(true) && Purchases()) {
-            // No coins before: what the next run finds is the pack's alone.
+            // No coins before: what the next run finds is the pack's and, this
+            // being the save's first store purchase, the starter bundle's.
             auto& currency = game::GameManager::Instance()->Currency();
             currency.SpendGold(currency.Gold(), "Test");
             Purchases()->Purchase(kStoreCoinLot, kStoreCoinOption);
-            game.Engine().RunUntil([&] { return currency.Gold() == 100; }, 300);
-            if (currency.Gold() == 100) report = 'R';
+            game.Engine().RunUntil([&] { return currency.Gold() == kPackAndBundle; }, 300);
+            if (currency.Gold() == kPackAndBundle) report = 'R';
         }
         gametest::ReportAndAwaitKill(reportFd, report);
     }
@@ -157,7 +161,8 @@ TEST(RewardsRun, AStoreLotsGrantIsSavedBeforeItIsReportedAndSurvivesAKill) {
     ASSERT_TRUE(child.killed);
     gametest::BootedGame next(data.Path());
     ASSERT_TRUE(next.StartUp(true));
-    EXPECT_EQ(game::GameManager::Instance()->Currency().Gold(), 100) << "the pack's coins were saved with the grant";
+    EXPECT_EQ(game::GameManager::Instance()->Currency().Gold(), kPackAndBundle)
+        << "the pack's coins and the first-purchase bundle's were saved with the grant";
     gametest::ExpectNoErrors(next.log);
 }
 
