@@ -188,6 +188,14 @@ public:
     void ShowWeaponBroken(const std::string& name, const std::string& icon);
     void ShowAmmoNeeded(const std::string& name, const std::string& icon);
 
+    // Building mode (PlayerCharacterBuilding.cpp): while the building window
+    // is open the character holds its building tool in the blueprint pose,
+    // taken once it stands still; closing the window puts the tool away.
+    platform::WeakRef<platform::GameObject> buildingTool;
+    void StartBuilding();
+    void StopBuilding();
+    bool InBuildingPose() const { return buildingPose_; }
+
     void Interact();
     // Ends the use of the object last used (the player moved, was hit or backed out).
     void InterruptInteraction();
@@ -325,6 +333,9 @@ private:
     bool attackHeld_ = false;
     bool autoCollect_ = false;
     platform::RoutineHandle autoRoutine_;
+    platform::Routine BuildingRoutine();
+    platform::RoutineHandle buildingRoutine_;
+    bool buildingPose_ = false;
     PlayerAutoPlayEvent autoRecord_;
     std::vector<platform::WeakRef<platform::GameObject>> autoRefused_;
     std::vector<platform::Connection> foodWaterConnections_;
@@ -350,6 +361,6 @@ HF_RECORD_DERIVED(PlayerMainCharacterController, BaseCharacterController, target
                   enemySearchRadius, interactableSearchRadius, areaHitEffect, weaponHolder, hurtClip, Head,
                   Body, Legs, feetVisual, visual4, visual5, normalShader, invisibleShader, hpStat, weaponTypeStat,
                   armourStat, speedStat, meleeBonusStat, resistanceStat, invisibilityStat, regenerationStat,
-                  speedBoosterStat, rangeStat, damageStat, attackSpeedStat, statusAnchor)
+                  speedBoosterStat, rangeStat, damageStat, attackSpeedStat, statusAnchor, buildingTool)
 
 } // namespace game

@@ -33,6 +33,9 @@ class StatusStatsProvider : public framework::SceneController<framework::EmptyMo
 public:
     // The modifier of the name: the same object on every request.
     PercentModifier& GetStat(std::string_view statId);
+    // The value of the name's modifier, in percent; readers holding it see the change.
+    void SetStat(std::string_view statId, float value) { GetStat(statId).Value = value; }
+    void ResetStat(std::string_view statId) { SetStat(statId, 0.0f); }
 
 private:
     std::map<std::string, std::unique_ptr<PercentModifier>, std::less<>> stats_;
