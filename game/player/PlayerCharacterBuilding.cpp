@@ -1,5 +1,5 @@
-// The player character's building mode: the pose it holds while the building
-// window is open.
+// The player character's poses at home: the building pose it holds while the
+// building window is open, and sleep.
 
 #include "game/player/PlayerMainCharacterController.h"
 #include "game/player/PlayerMovementController.h"
@@ -13,6 +13,9 @@ namespace {
 
 const int kBlueprintTrigger = platform::Animator::StringToHash("BlueprintTrigger");
 const int kInteracting = platform::Animator::StringToHash("Interacting");
+const int kStartSleep = platform::Animator::StringToHash("StartSleep");
+const int kSetSleeping = platform::Animator::StringToHash("SetSleeping");
+const int kStopSleep = platform::Animator::StringToHash("StopSleep");
 
 void Show(const platform::WeakRef<platform::GameObject>& object, bool shown) {
     if (platform::GameObject* go = object.Get()) go->SetActive(shown);
@@ -53,6 +56,21 @@ void PlayerMainCharacterController::StopBuilding() {
     if (platform::Animator* animator = GetAnimator()) animator->SetBool(kInteracting, false);
     buildingPose_ = false;
     ResetAttack();
+}
+
+void PlayerMainCharacterController::StartSleep() {
+    if (platform::Animator* animator = GetAnimator()) animator->SetTrigger(kStartSleep);
+    SetControlsLocked(true);
+}
+
+void PlayerMainCharacterController::SetSleeping() {
+    if (platform::Animator* animator = GetAnimator()) animator->SetTrigger(kSetSleeping);
+    SetControlsLocked(true);
+}
+
+void PlayerMainCharacterController::StopSleep() {
+    if (platform::Animator* animator = GetAnimator()) animator->SetTrigger(kStopSleep);
+    SetControlsLocked(false);
 }
 
 } // namespace game

@@ -196,6 +196,13 @@ public:
     void StopBuilding();
     bool InBuildingPose() const { return buildingPose_; }
 
+    // Sleep at home (PlayerCharacterBuilding.cpp): falling asleep, lying
+    // asleep and waking play their animations; the controls are locked from
+    // the first two until waking.
+    void StartSleep();
+    void SetSleeping();
+    void StopSleep();
+
     void Interact();
     // Ends the use of the object last used (the player moved, was hit or backed out).
     void InterruptInteraction();
