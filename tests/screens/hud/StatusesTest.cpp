@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "game/core/manager/GameManager.h"
@@ -10,7 +11,9 @@
 #include "platform/engine/GameObject.h"
 #include "screens/hud/statuses/HUDStatusesView.h"
 #include "screens/hud/statuses/StatusController.h"
+#include "platform/engine/ObjectApi.h"
 #include "tests/game/GameWorld.h"
+#include "tests/game/player/ForestRun.h"
 
 namespace hudtest {
 namespace {
@@ -85,6 +88,40 @@ TEST_F(StatusesViewTest, AnIconFollowsItsStatusAndAStatusWithoutAnIconChangesNot
 
     Stats().SetRadiation(3, true);
     EXPECT_TRUE(OverCharacter(radiation));
+}
+
+TEST(ForestStatuses, TheShippedIconsFollowTheSavedStats) {
+    platform::testing::TemporaryFolder data;
+    gametest::BootedGame game(data.Path());
+    ASSERT_TRUE(playertest::EnterForest(game));
+    game.Engine().StepFrames(5);
+    auto* view = platform::FindObjectOfType<game::hud::HUDStatusesView>();
+    ASSERT_NE(view, nullptr) << "the forest HUD has the status icons";
+    ASSERT_EQ(view->statusObjects.size(), 3u);
+    auto& stats = game::GameManager::Instance()->Stats();
+    struct Case {
+        const char* status;
+        std::function<void()> set;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"Hunger", [&] { stats.SetFood(10, true); }, true},
+        {"Hunger", [&] { stats.SetFood(90, true); }, false},
+        {"Thirst", [&] { stats.SetWater(15, true); }, true},
+        {"Radiation", [&] { stats.SetRadiation(0, true); }, false},
+        {"Radiation", [&] { stats.SetRadiation(5, true); }, true},
+    };
+    for (const Case& c : cases) {
+        c.set();
+        for (const auto& status : view->statusObjects) {
+            if (status.name != c.status) continue;
+            ASSERT_NE(status.object.Get(), nullptr) << c.status;
+            EXPECT_EQ(status.object->ActiveSelf(), c.shown) << c.status;
+            if (c.shown) {
+                EXPECT_EQ(status.object->GetTransform().Parent(), view->container.Get()) << c.status;
+            }
+        }
+    }
 }
 
 } // namespace
