@@ -201,6 +201,7 @@ void PlayerMainCharacterController::Update() {
     const bool dead = movement && movement->State() == CharacterState::Dead;
     if (dead || autoCollect_ || controlsLocked_) return;
     SelectTargets();
+    SelectInteractable();
     if (movingToAttack_) {
         if (targetObject_) {
             TryAttack(attackHeld_, true, false);
@@ -213,6 +214,16 @@ void PlayerMainCharacterController::Update() {
         ToggleSneak();
         PublishSpottedMessage();
     }
+}
+
+void PlayerMainCharacterController::SelectInteractable() {
+    // The choice holds while a use or the walk to it runs.
+    PlayerMovementController* movement = movement_.Get();
+    if ((movement && movement->State() == CharacterState::Interacting && interactionFlag_) || interacting_ ||
+        movingToInteract_)
+        return;
+    ILocationInteraction* interaction = ILocationInteraction::Current();
+    interactionTarget_ = interaction ? interaction->SelectNearest(GetTransform().Position()) : nullptr;
 }
 
 void PlayerMainCharacterController::OnSceneLoaded(const platform::Scene&, platform::LoadSceneMode) {

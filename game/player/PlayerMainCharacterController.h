@@ -203,6 +203,10 @@ public:
     void SetSleeping();
     void StopSleep();
 
+    // Each frame: the object the use key would use becomes the interaction
+    // target (the HUD shows its icon and the tool's durability).
+    void SelectInteractable();
+
     void Interact();
     // Ends the use of the object last used (the player moved, was hit or backed out).
     void InterruptInteraction();

@@ -299,6 +299,20 @@ bool LocationInteraction::UseDue() {
     return true;
 }
 
+platform::GameObject* LocationInteraction::SelectNearest(platform::Vector3 from) {
+    InteractableObject* target = SelectTarget(from);
+    return target ? &target->GetGameObject() : nullptr;
+}
+
+std::optional<float> LocationInteraction::ToolDurability(platform::GameObject& target) const {
+    InteractableObject* interactable = target.GetComponent<InteractableObject>();
+    if (!interactable || NeedsNoTool(interactable->RequiredTools())) return std::nullopt;
+    ToolKind tool = ToolKind::None;
+    InventoryItemBase* item = nullptr;
+    if (!FindUsableTool(interactable->RequiredTools(), tool, item) || !item) return std::nullopt;
+    return item->DurabilityPercentage();
+}
+
 void LocationInteraction::UseNearest(PlayerMainCharacterController& player) {
     if (!UseDue()) return;
     InteractableObject* target = SelectTarget(player.GetTransform().Position());

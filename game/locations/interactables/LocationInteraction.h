@@ -76,6 +76,8 @@ public:
     UseResult Use(InteractableObject& target);
     // E: select, walk into reach when needed, and use.
     void UseNearest(PlayerMainCharacterController& player) override;
+    platform::GameObject* SelectNearest(platform::Vector3 from) override;
+    std::optional<float> ToolDurability(platform::GameObject& target) const override;
     // The use of a chosen target (auto collect): at once within reach, else
     // walks there and uses it on arrival; uses are at most every useInterval.
     enum class Approach { Used, Refused, Walking, Waiting, Unreachable };
