@@ -448,6 +448,10 @@ void PlayerMainCharacterController::InterruptInteraction() {
 }
 
 void PlayerMainCharacterController::HandleSceneArrival(platform::Transform* bunkerEntryPoint) {
+    // A new location starts with the controls free (a lock left by sleep or
+    // an earlier ride ends here); only a ride that starts locks them again, so
+    // no arrival can leave them locked without an arrival to end the lock.
+    SetControlsLocked(false);
     enteredBunker_ = false;
     if (!PrefsStore::HasKey("BunkerEnter")) return;
     PrefsStore::DeleteKey("BunkerEnter");

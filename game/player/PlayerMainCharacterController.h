@@ -169,6 +169,8 @@ public:
     // While set, the location camera does not follow the player.
     bool FollowOff = false;
     bool JustEnteredBunker() const { return enteredBunker_; }
+    // Frees the controls, then places the player at the bunker entry after a
+    // bunker door; a vehicle ride that starts after it locks them again.
     void HandleSceneArrival(platform::Transform* bunkerEntryPoint);
 
     // Fighting (PlayerCharacterAttack.cpp).

@@ -6,6 +6,7 @@
 
 #include "game/player/PlayerMainCharacterController.h"
 #include "game/player/PlayerMovementController.h"
+#include "game/core/manager/GameManagerTransportController.h"
 #include "tests/game/player/ForestRun.h"
 
 namespace playertest {
@@ -59,6 +60,26 @@ TEST_F(PlayerHomePosesTest, SleepLocksTheControlsUntilWaking) {
         EXPECT_TRUE(game::PlayerMainCharacterController::ControlsLocked());
         player->StopSleep();
         EXPECT_FALSE(game::PlayerMainCharacterController::ControlsLocked());
+    }
+}
+
+TEST_F(PlayerHomePosesTest, ALocationEnteredWithoutARideStartsWithTheControlsFree) {
+    struct Case {
+        const char* name;
+        game::TransportType transport;
+    };
+    // The forest has no arrival point for the cross-country vehicle: no ride
+    // starts, so nothing would ever end a lock kept from before.
+    const Case cases[] = {{"on foot", game::TransportType::None},
+                          {"a transport the forest has no ride for", game::TransportType::CrossCountryVehicle}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::GameManager::Instance()->Transport().SelectTravelTransport(c.transport, "");
+        player->SetSleeping();
+        ASSERT_TRUE(game::PlayerMainCharacterController::ControlsLocked());
+        ASSERT_TRUE(gametest::EnterLocation(game, "Level02", 3));
+        EXPECT_FALSE(game::PlayerMainCharacterController::ControlsLocked());
+        EXPECT_FALSE(game::PlayerMainCharacterController::ArrivingByVehicle());
     }
 }
 
