@@ -221,6 +221,16 @@ list(APPEND HF_screens_SOURCES
   inventory/rows/PooledRowUI.cpp
   inventory/slots/InventoryActionHelper.cpp
   inventory/windows/CurrencyUIElement.cpp
+  # The location HUD's action buttons: craft, shop, auto play, stealth and bag.
+  hud/actions/HudActionButton.cpp
+  hud/actions/CraftHudButton.cpp
+  hud/actions/ShopHudButton.cpp
+  hud/actions/AutoPlayHudButton.cpp
+  hud/actions/StealthHudButton.cpp
+  hud/actions/InventoryHudButton.cpp
+  # The hunger, thirst and radiation icons over the character.
+  hud/statuses/StatusController.cpp
+  hud/statuses/HUDStatusesView.cpp
 )
 # The profile panel: sign-in, avatar and the player's name.
 list(APPEND HF_screens_SOURCES

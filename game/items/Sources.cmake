@@ -50,6 +50,7 @@ set(HF_game_items_SOURCES
   items/equipment/CharacterUI.cpp
   items/equipment/EquipmentSlotKind.cpp
   items/equipment/PlayerEquipment.cpp
+  items/equipment/SkinnedMeshBinding.cpp
   items/InventoryManagerEquipment.cpp
   items/InventoryPlayer.cpp
   items/collections/SkillbarUI.cpp

@@ -93,4 +93,7 @@ set(HF_game_locations_SOURCES
   locations/utilities/RectOffsets.cpp
   locations/utilities/SetZeroPosition.cpp
   locations/utilities/TerrainDetailsReset.cpp
+  # The player's use of location objects: the notice throttle, the use animations.
+  locations/interactables/MessageThrottle.cpp
+  locations/interactables/InteractionAnimation.cpp
 )

@@ -22,6 +22,12 @@ public:
     static ILocationInteraction* Current() { return ServedInterface<ILocationInteraction>::Current(); }
 
     virtual void UseNearest(PlayerMainCharacterController& player) = 0;
+    // The object the use key would use from here (the nearest usable one in
+    // reach of the selection; its marker on, the others off), or null.
+    virtual platform::GameObject* SelectNearest(platform::Vector3 from) = 0;
+    // The durability (0 to 1) of the tool the player would use on the object;
+    // none when it needs no tool or the player has none.
+    virtual std::optional<float> ToolDurability(platform::GameObject& target) const = 0;
 
     // Auto collect: the nearest object within the radius that can be used now
     // (one that needs a tool only when the player has one), passing over those

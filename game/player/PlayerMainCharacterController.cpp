@@ -201,6 +201,7 @@ void PlayerMainCharacterController::Update() {
     const bool dead = movement && movement->State() == CharacterState::Dead;
     if (dead || autoCollect_ || controlsLocked_) return;
     SelectTargets();
+    SelectInteractable();
     if (movingToAttack_) {
         if (targetObject_) {
             TryAttack(attackHeld_, true, false);
@@ -213,6 +214,16 @@ void PlayerMainCharacterController::Update() {
         ToggleSneak();
         PublishSpottedMessage();
     }
+}
+
+void PlayerMainCharacterController::SelectInteractable() {
+    // The choice holds while a use or the walk to it runs.
+    PlayerMovementController* movement = movement_.Get();
+    if ((movement && movement->State() == CharacterState::Interacting && interactionFlag_) || interacting_ ||
+        movingToInteract_)
+        return;
+    ILocationInteraction* interaction = ILocationInteraction::Current();
+    interactionTarget_ = interaction ? interaction->SelectNearest(GetTransform().Position()) : nullptr;
 }
 
 void PlayerMainCharacterController::OnSceneLoaded(const platform::Scene&, platform::LoadSceneMode) {
@@ -437,6 +448,10 @@ void PlayerMainCharacterController::InterruptInteraction() {
 }
 
 void PlayerMainCharacterController::HandleSceneArrival(platform::Transform* bunkerEntryPoint) {
+    // A new location starts with the controls free (a lock left by sleep or
+    // an earlier ride ends here); only a ride that starts locks them again, so
+    // no arrival can leave them locked without an arrival to end the lock.
+    SetControlsLocked(false);
     enteredBunker_ = false;
     if (!PrefsStore::HasKey("BunkerEnter")) return;
     PrefsStore::DeleteKey("BunkerEnter");

@@ -169,6 +169,8 @@ public:
     // While set, the location camera does not follow the player.
     bool FollowOff = false;
     bool JustEnteredBunker() const { return enteredBunker_; }
+    // Frees the controls, then places the player at the bunker entry after a
+    // bunker door; a vehicle ride that starts after it locks them again.
     void HandleSceneArrival(platform::Transform* bunkerEntryPoint);
 
     // Fighting (PlayerCharacterAttack.cpp).
@@ -187,6 +189,25 @@ public:
     void AttackCompleted();
     void ShowWeaponBroken(const std::string& name, const std::string& icon);
     void ShowAmmoNeeded(const std::string& name, const std::string& icon);
+
+    // Building mode (PlayerCharacterBuilding.cpp): while the building window
+    // is open the character holds its building tool in the blueprint pose,
+    // taken once it stands still; closing the window puts the tool away.
+    platform::WeakRef<platform::GameObject> buildingTool;
+    void StartBuilding();
+    void StopBuilding();
+    bool InBuildingPose() const { return buildingPose_; }
+
+    // Sleep at home (PlayerCharacterBuilding.cpp): falling asleep, lying
+    // asleep and waking play their animations; the controls are locked from
+    // the first two until waking.
+    void StartSleep();
+    void SetSleeping();
+    void StopSleep();
+
+    // Each frame: the object the use key would use becomes the interaction
+    // target (the HUD shows its icon and the tool's durability).
+    void SelectInteractable();
 
     void Interact();
     // Ends the use of the object last used (the player moved, was hit or backed out).
@@ -325,6 +346,9 @@ private:
     bool attackHeld_ = false;
     bool autoCollect_ = false;
     platform::RoutineHandle autoRoutine_;
+    platform::Routine BuildingRoutine();
+    platform::RoutineHandle buildingRoutine_;
+    bool buildingPose_ = false;
     PlayerAutoPlayEvent autoRecord_;
     std::vector<platform::WeakRef<platform::GameObject>> autoRefused_;
     std::vector<platform::Connection> foodWaterConnections_;
@@ -350,6 +374,6 @@ HF_RECORD_DERIVED(PlayerMainCharacterController, BaseCharacterController, target
                   enemySearchRadius, interactableSearchRadius, areaHitEffect, weaponHolder, hurtClip, Head,
                   Body, Legs, feetVisual, visual4, visual5, normalShader, invisibleShader, hpStat, weaponTypeStat,
                   armourStat, speedStat, meleeBonusStat, resistanceStat, invisibilityStat, regenerationStat,
-                  speedBoosterStat, rangeStat, damageStat, attackSpeedStat, statusAnchor)
+                  speedBoosterStat, rangeStat, damageStat, attackSpeedStat, statusAnchor, buildingTool)
 
 } // namespace game

@@ -32,6 +32,7 @@ set(HF_game_player_SOURCES
 # and the level-up popup.
 list(APPEND HF_game_player_SOURCES
   player/PlayerCharacterAuto.cpp
+  player/PlayerCharacterBuilding.cpp
   player/PlayerLifeTypes.cpp
   player/audio/PlayerAudioController.cpp
   player/death/PlayerDeathController.cpp

@@ -9,26 +9,28 @@
 #include "game/building/messenger/EventMessenger.h"
 #include "game/building/messenger/WindowEventBroadcaster.h"
 #include "game/core/GameCore.h"
+#include "game/core/SceneNames.h"
 #include "game/core/events/NotificationSetEvent.h"
 #include "platform/runtime/Log.h"
 
 namespace game::hud {
 
-framework::EventManager* BuildButton::Bus() const {
-    if (framework::EventManager* events = bus.Get()) return events;
-    GameCore* core = GameCore::Instance();
-    return core ? core->Bus() : nullptr;
-}
-
 void BuildButton::Awake() {
-    if (platform::Button* button = GetGameObject().GetComponent<platform::Button>()) {
-        button->onClick.AddListener({this, &BuildButton::Open});
-        button_ = button;
-    }
+    HudActionButton::Awake();
+    // Building is for the home location only; a bare HUD without the game's
+    // core (a test of the button alone) keeps the button as placed. Nothing in
+    // the game enables building through the tutorial yet, so that flag does
+    // not hide it.
+    // The button's own scene: while a scene loads it is not yet the active one.
+    if (GameCore::Instance() && !SceneNames::IsHomeLocation(GetGameObject().GetScene()))
+        GetGameObject().SetActive(false);
 }
 
-void BuildButton::OnDestroy() {
-    if (platform::Button* button = button_.Get()) button->onClick.RemoveListener({this, &BuildButton::Open});
+void BuildButton::OnDestroy() { HudActionButton::OnDestroy(); }
+
+void BuildButton::OnClick() {
+    HudActionButton::OnClick();
+    Open();
 }
 
 void BuildButton::OnEnable() {

@@ -1,6 +1,8 @@
 #pragma once
-// The home HUD's build button: a click opens the building window (no
-// inventory asked for, no automatic placement) through the window events. Its
+// The HUD's build button (the building kind of the action buttons): a click
+// opens the building window (no inventory asked for, no automatic placement)
+// through the window events. It stays shown only on the home location,
+// decided when it is created. Its
 // badge view (set, or found among its children) shows the number of owned
 // furniture the player can place, as the building HUD publishes it.
 
@@ -11,6 +13,7 @@
 #include "platform/runtime/WeakRef.h"
 #include "platform/ui/widgets/Button.h"
 #include "screens/hud/NotificationView.h"
+#include "screens/hud/actions/HudActionButton.h"
 
 namespace framework {
 class EventManager;
@@ -21,14 +24,13 @@ struct NotificationSetEvent;
 
 namespace game::hud {
 
-class BuildButton : public platform::Behaviour {
+class BuildButton : public HudActionButton {
     HF_TYPE_BODY(BuildButton)
 public:
     platform::WeakRef<NotificationView> view;
 
-    // Seam: the bus (by default the game core's).
-    platform::WeakRef<framework::EventManager> bus;
-
+    HudButtonKind Type() const override { return HudButtonKind::Building; }
+    void OnClick() override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -37,12 +39,9 @@ public:
     void OnBadge(const NotificationSetEvent& badge);
 
 private:
-    framework::EventManager* Bus() const;
-
-    platform::WeakRef<platform::Button> button_;
     platform::WeakRef<framework::EventManager> subscribed_;
 };
-HF_TYPE(BuildButton, "Survival.UI.Hud.BuildButton", HF_BASES(platform::Behaviour), .module = "Game")
-HF_RECORD(BuildButton, view)
+HF_TYPE(BuildButton, "Survival.UI.Hud.BuildButton", HF_BASES(HudActionButton), .module = "Game")
+HF_RECORD_DERIVED(BuildButton, HudActionButton, view)
 
 }  // namespace game::hud

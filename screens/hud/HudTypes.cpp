@@ -4,6 +4,12 @@
 #include "platform/runtime/TypeInfo.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/hud/BuildButton.h"
+#include "screens/hud/actions/AutoPlayHudButton.h"
+#include "screens/hud/actions/CraftHudButton.h"
+#include "screens/hud/actions/InventoryHudButton.h"
+#include "screens/hud/actions/ShopHudButton.h"
+#include "screens/hud/actions/StealthHudButton.h"
+#include "screens/hud/statuses/HUDStatusesView.h"
 #include "screens/hud/NotificationView.h"
 #include "screens/hud/HUDEnemyTrackingUIController.h"
 #include "screens/hud/HideAfterAnimation.h"
@@ -72,7 +78,14 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     registry.Register<MapExitButton>();
     registry.Register<TripButton>();
     registry.Register<ShopLotButton>();
+    registry.Register<HudActionButton>();
     registry.Register<BuildButton>();
+    registry.Register<CraftHudButton>();
+    registry.Register<ShopHudButton>();
+    registry.Register<AutoPlayHudButton>();
+    registry.Register<StealthHudButton>();
+    registry.Register<InventoryHudButton>();
+    registry.Register<HUDStatusesView>();
     registry.Register<NotificationView>();
     registry.Register<TimerText>();
     registry.Register<ClickRelay>();
@@ -133,6 +146,12 @@ void RegisterHudComponents() {
     platform::ComponentRegistry::Register<TripButton>();
     platform::ComponentRegistry::Register<ShopLotButton>();
     platform::ComponentRegistry::Register<BuildButton>();
+    platform::ComponentRegistry::Register<CraftHudButton>();
+    platform::ComponentRegistry::Register<ShopHudButton>();
+    platform::ComponentRegistry::Register<AutoPlayHudButton>();
+    platform::ComponentRegistry::Register<StealthHudButton>();
+    platform::ComponentRegistry::Register<InventoryHudButton>();
+    platform::ComponentRegistry::Register<HUDStatusesView>();
     platform::ComponentRegistry::Register<NotificationView>();
     platform::ComponentRegistry::Register<TimerText>();
     platform::ComponentRegistry::Register<ClickRelay>();

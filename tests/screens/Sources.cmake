@@ -31,6 +31,8 @@ set(HF_TEST_screens_SOURCES
   screens/hud/BackPressTest.cpp
   screens/hud/RewardIconCatalogTest.cpp
   screens/hud/HudContentTest.cpp
+  screens/hud/HudActionButtonsTest.cpp
+  screens/hud/StatusesTest.cpp
   screens/crafting/CraftingWindowTest.cpp
   screens/crafting/CraftingStationTest.cpp
   screens/hud/StatBarsTest.cpp

@@ -17,6 +17,7 @@
 #include "game/crafting/CraftingRows.h"
 #include "game/crafting/GameEventRecords.h"
 #include "game/locations/save/LocationSaveManager.h"
+#include "game/player/PlayerMainCharacterController.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
@@ -60,6 +61,15 @@ MessengerHandler<void()> Handler(Window& window, void (Window::*operation)()) {
 } // namespace
 
 void BuildingWindow::OnEnable() {
+    // By default the player character of the scene takes the building pose.
+    if (!hooks.startPlayerBuilding && !hooks.stopPlayerBuilding) {
+        hooks.startPlayerBuilding = [] {
+            if (PlayerMainCharacterController* player = PlayerMainCharacterController::Instance()) player->StartBuilding();
+        };
+        hooks.stopPlayerBuilding = [] {
+            if (PlayerMainCharacterController* player = PlayerMainCharacterController::Instance()) player->StopBuilding();
+        };
+    }
     if (hooks.startPlayerBuilding) hooks.startPlayerBuilding();
     if (platform::Button* button = CloseButton.Get()) button->onClick.AddListener({this, &BuildingWindow::Close});
     ClearCategoryTabs();

@@ -63,4 +63,10 @@ struct TakeAllPressedSignal : framework::IEvent {
 };
 HF_TYPE(TakeAllPressedSignal, "Survival.Tutorial.TakeAllPressedSignal", HF_BASES(framework::IEvent), .module = "Game")
 
+// The HUD's stealth button was pressed (reported while the bunker tutorial runs).
+struct StealthPressedSignal : framework::IEvent {
+    HF_EVENT_BODY(StealthPressedSignal)
+};
+HF_TYPE(StealthPressedSignal, "Survival.Tutorial.StealthPressedSignal", HF_BASES(framework::IEvent), .module = "Game")
+
 } // namespace game

@@ -37,6 +37,9 @@ public:
     // "Path", "Resource" or "Production". A bonus on any other name would
     // change nothing, so the premium table refuses it.
     static bool IsKnownStat(std::string_view statId);
+    // The value of the name's modifier, in percent; readers holding it see the change.
+    void SetStat(std::string_view statId, float value) { GetStat(statId).Value = value; }
+    void ResetStat(std::string_view statId) { SetStat(statId, 0.0f); }
 
 private:
     std::map<std::string, std::unique_ptr<PercentModifier>, std::less<>> stats_;

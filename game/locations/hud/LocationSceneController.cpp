@@ -23,6 +23,7 @@
 #include "game/locations/hud/PocketUse.h"
 #include "game/locations/interactables/IInteractable.h"
 #include "game/player/CharacterState.h"
+#include "game/player/ILocationInteraction.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "game/player/PlayerMovementController.h"
 #include "platform/audio/AudioSource.h"
@@ -404,6 +405,9 @@ void LocationSceneController::FollowTarget() {
     // interaction button off.
     PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
     platform::GameObject* target = player ? player->InteractionTarget() : nullptr;
+    // The tool's durability falls with each strike: read every frame.
+    if (ILocationInteraction* interaction = target ? ILocationInteraction::Current() : nullptr)
+        ShowTargetDurability(interaction->ToolDurability(*target));
     if (target == lastTarget_.Get() && targetShown_ == (target != nullptr)) return;
     lastTarget_ = target;
     targetShown_ = target != nullptr;

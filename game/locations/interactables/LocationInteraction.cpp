@@ -1,6 +1,7 @@
 #include "game/locations/interactables/LocationInteraction.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "framework/events/EventManager.h"
@@ -15,6 +16,13 @@
 #include "game/items/records/EquipmentEventRecords.h"
 #include "platform/localization/LocalizationManager.h"
 #include "game/locations/interactables/ApproachPlan.h"
+#include "game/locations/interactables/InteractionAnimation.h"
+#include "game/items/IItemBase.h"
+#include "game/items/ItemController.h"
+#include "game/items/ItemEvents.h"
+#include "platform/animation/Animator.h"
+#include "platform/codec/EnumNames.h"
+#include "platform/runtime/Format.h"
 #include "game/locations/interactables/InteractableObject.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/locations/root/SelectionMarkerController.h"
@@ -24,6 +32,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
 #include "ui/general/ITriggerInputHandler.h"
+#include "ui/general/PlayerManager.h"
 #include "ui/general/PlayerTriggerHandler.h"
 
 namespace game {
@@ -63,32 +72,123 @@ InteractableObject* LocationInteraction::SelectTarget(platform::Vector3 from) {
     return best;
 }
 
+InventoryItemBase* LocationInteraction::ToolHolder(const ToolItem& row, const char*& slot) const {
+    InventoryManager* inventory = InventoryManager::Current();
+    if (!inventory) return nullptr;
+    if (InventoryItemBase* item = inventory->FindInLootCollections(row.itemId)) {
+        slot = "Inventory";
+        return item;
+    }
+    if (InventoryItemBase* weapon = inventory->GetEquippedItem(EquipmentSlotKind::Weapon);
+        weapon && weapon->ID() == row.itemId) {
+        slot = EquipmentEventConstants::Weapon;
+        return weapon;
+    }
+    // The pocket is the skill bar of the scene's player; a location without one has no pocket.
+    if (!general::PlayerManager::instance()) return nullptr;
+    if (InventoryItemBase* pocket = inventory->GetFirstSkillbarItem(); pocket && pocket->ID() == row.itemId) {
+        slot = EquipmentEventConstants::Skillbar;
+        return pocket;
+    }
+    return nullptr;
+}
+
 bool LocationInteraction::FindUsableTool(const std::vector<ToolKind>& tools, ToolKind& usingTool,
                                          InventoryItemBase*& item) const {
     usingTool = ToolKind::None;
     item = nullptr;
-    InventoryManager* inventory = InventoryManager::Current();
-    if (!inventory) return false;
     for (ToolKind tool : tools)
         for (const ToolItem& row : toolItems) {
             if (row.tool != tool) continue;
-            if (inventory->HasItems({ItemAmount(row.itemId, 1)})) {
+            const char* slot = nullptr;
+            if (InventoryItemBase* holder = ToolHolder(row, slot)) {
                 usingTool = tool;
+                item = holder;
                 return true;
             }
         }
     return false;
 }
 
+bool LocationInteraction::HasTool(InteractableObject& target) const {
+    const std::vector<ToolKind>& tools = target.RequiredTools();
+    if (NeedsNoTool(tools)) return true;
+    ToolKind tool = ToolKind::None;
+    InventoryItemBase* item = nullptr;
+    return FindUsableTool(tools, tool, item);
+}
+
+std::string LocationInteraction::ToolName(const std::vector<ToolKind>& tools) const {
+    if (tools.empty()) return {};
+    for (const ToolItem& row : toolItems) {
+        if (row.tool != tools.front()) continue;
+        ItemController* items = ItemController::Controller();
+        if (const IItemBase* definition = items ? items->TryGetItemConfig(row.itemId) : nullptr) {
+            std::string name = definition->NameLocalize();
+            return name.empty() ? definition->ItemName() : name;
+        }
+    }
+    return std::string(platform::EnumNames<ToolKind>::Name(tools.front()).value_or(""));
+}
+
+void LocationInteraction::ShowThrottled(const std::string& text) {
+    if (!messages_.Allow(platform::Time::unscaledTime())) return;
+    if (framework::EventManager* bus = InteractableObject::Bus()) bus->Publish(MessageEvent(text));
+}
+
+void LocationInteraction::PlayUseAnimation(InteractionKind kind, ToolKind tool) const {
+    const std::string_view trigger = InteractionTrigger(kind, tool);
+    const PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
+    platform::Animator* animator = player ? player->GetAnimator() : nullptr;
+    if (trigger.empty() || !animator) return;
+    animator->SetTrigger(platform::Animator::StringToHash(std::string(trigger)));
+}
+
+namespace {
+
+void PublishResult(InteractableObject& target, const char* result) {
+    framework::EventManager* bus = InteractableObject::Bus();
+    if (!bus) return;
+    InteractionResultEvent record;
+    record.interactionType = std::string(platform::EnumNames<InteractionKind>::Name(target.InteractionType()).value_or(""));
+    record.objectName = target.Name();
+    record.result = result;
+    bus->Publish(record);
+}
+
+std::string Translated(const char* key, const char* fallback) {
+    std::string text = platform::LocalizationManager::GetTranslation(key);
+    return text.empty() ? std::string(fallback) : text;
+}
+
+} // namespace
+
+void LocationInteraction::RefuseFull(InteractableObject& target, bool throttled) {
+    const std::string text = Translated(kInventoryFullKey, kInventoryFull);
+    if (throttled) {
+        ShowThrottled(text);
+    } else if (framework::EventManager* bus = InteractableObject::Bus()) {
+        bus->Publish(MessageEvent(text));
+    }
+    PublishResult(target, "Inventory Full");
+    if (framework::EventManager* bus = InteractableObject::Bus()) {
+        InventoryFullSignal full;
+        full.ItemName = target.Name();
+        full.Source = "Interaction";
+        bus->Publish(full);
+    }
+    platform::Log::Info("Use " + target.Name() + ": inventory full", this);
+}
+
 UseResult LocationInteraction::Use(InteractableObject& target) {
     framework::EventManager* bus = InteractableObject::Bus();
     const std::string name = target.Name();
+    const InteractionKind kind = target.InteractionType();
     ToolKind strikeTool = ToolKind::None;
-    switch (target.InteractionType()) {
+    switch (kind) {
         case InteractionKind::PickUp:
             if (!target.IsAvailable()) {
-                if (bus) bus->Publish(MessageEvent(kInventoryFull));
-                platform::Log::Info("Use " + name + ": inventory full", this);
+                RefuseFull(target, true);
                 return UseResult::NotAvailable;
             }
             break;
@@ -97,19 +197,19 @@ UseResult LocationInteraction::Use(InteractableObject& target) {
         case InteractionKind::WreckingWalls:
         case InteractionKind::WreckingInterior: {
             const auto& tools = target.RequiredTools();
-            ToolKind tool = ToolKind::None;
             InventoryItemBase* item = nullptr;
-            if (!tools.empty() && tools.front() != ToolKind::None && !FindUsableTool(tools, tool, item)) {
-                if (bus) bus->Publish(MessageEvent(kNeedTool));
+            if (!NeedsNoTool(tools) && !FindUsableTool(tools, strikeTool, item)) {
+                const std::string format = platform::LocalizationManager::GetTranslation(kNeedToolKey);
+                ShowThrottled(format.empty() ? std::string(kNeedTool) : platform::Format(format, ToolName(tools)));
+                PublishResult(target, "No Tool");
                 platform::Log::Info("Use " + name + ": no tool", this);
                 return UseResult::NoTool;
             }
-            if (!target.IsAvailable()) {
-                if (bus) bus->Publish(MessageEvent(kInventoryFull));
-                platform::Log::Info("Use " + name + ": inventory full", this);
+            // The wrecking kinds are not held back by a full bag: they give nothing to carry.
+            if ((kind == InteractionKind::Mining || kind == InteractionKind::Felling) && !target.IsAvailable()) {
+                RefuseFull(target, false);
                 return UseResult::NotAvailable;
             }
-            strikeTool = tool;
             break;
         }
         case InteractionKind::InteractingELock:
@@ -125,15 +225,22 @@ UseResult LocationInteraction::Use(InteractableObject& target) {
             break;
     }
     const platform::WeakRef<InteractableObject> alive(&target);
+    // Read before the use: the last strike may remove the object.
+    const std::vector<ToolKind> tools = target.RequiredTools();
+    const std::int32_t wear = target.ToolWear();
     current_ = &target;
+    PlayUseAnimation(kind, strikeTool);
     target.Interact();
     if (strikeTool != ToolKind::None) {
         PlayToolImpact(strikeTool);
-        if (alive && WearTools(*alive)) {
+        // The strike wears the tool of the object struck, even when that
+        // object is gone after the strike (the last log of a tree).
+        if (WearTools(tools, wear, name, strikeTool)) {
             if (bus) bus->Publish(ItemNoticeEvent(platform::LocalizationManager::GetTranslation(kToolBrokenKey), ""));
             platform::Log::Info("Use " + name + ": the tool broke", this);
         }
     }
+    if (alive) PublishResult(*alive, "Success");
     platform::Log::Info("Use " + name + ": count " + std::to_string(alive ? alive->InteractCount() : 0), this);
     return UseResult::Used;
 }
@@ -152,33 +259,25 @@ void LocationInteraction::PlayToolImpact(ToolKind tool) const {
     }
 }
 
-bool LocationInteraction::WearTools(InteractableObject& target) const {
-    const std::vector<ToolKind>& tools = target.RequiredTools();
-    if (tools.empty() || tools.front() == ToolKind::None) return false;
-    InventoryManager* inventory = InventoryManager::Current();
-    if (!inventory) return true;
+bool LocationInteraction::WearTools(const std::vector<ToolKind>& tools, std::int32_t wear, const std::string& name,
+                                    ToolKind struckWith) const {
+    if (NeedsNoTool(tools)) return false;
     framework::EventManager* bus = InteractableObject::Bus();
-    const std::int32_t wear = target.ToolWear();
     for (ToolKind tool : tools)
         for (const ToolItem& row : toolItems) {
             if (row.tool != tool) continue;
-            const char* slot = "Inventory";
-            InventoryItemBase* item = inventory->FindInLootCollections(row.itemId);
-            if (!item) {
-                InventoryItemBase* weapon = inventory->GetEquippedItem(EquipmentSlotKind::Weapon);
-                InventoryItemBase* pocket = inventory->GetFirstSkillbarItem();
-                if (weapon && weapon->ID() == row.itemId) {
-                    item = weapon;
-                    slot = "Weapon";
-                } else if (pocket && pocket->ID() == row.itemId) {
-                    item = pocket;
-                    slot = "Skillbar";
-                }
-            }
+            const char* slot = nullptr;
+            InventoryItemBase* item = ToolHolder(row, slot);
             if (!item) continue;
             // A broken item leaves its collection but lives to the end of the frame.
             item->ChangeDurability(-wear);
-            if (item->DurabilityPercentage() > 0) return false;
+            const float left = item->DurabilityPercentage();
+            platform::Log::Info("Strike " + name + ": " +
+                                    std::string(platform::EnumNames<ToolKind>::Name(struckWith).value_or("?")) +
+                                    " wear " + std::to_string(wear) + ", durability " +
+                                    std::to_string(static_cast<int>(std::lround(left * 100))) + "%",
+                                this);
+            if (left > 0) return false;
             if (bus) {
                 EquipmentBrokenEvent broken;
                 broken.SlotID = slot;
@@ -198,6 +297,20 @@ bool LocationInteraction::UseDue() {
     if (held && now < nextUseAt_) return false;
     nextUseAt_ = now + useInterval;
     return true;
+}
+
+platform::GameObject* LocationInteraction::SelectNearest(platform::Vector3 from) {
+    InteractableObject* target = SelectTarget(from);
+    return target ? &target->GetGameObject() : nullptr;
+}
+
+std::optional<float> LocationInteraction::ToolDurability(platform::GameObject& target) const {
+    InteractableObject* interactable = target.GetComponent<InteractableObject>();
+    if (!interactable || NeedsNoTool(interactable->RequiredTools())) return std::nullopt;
+    ToolKind tool = ToolKind::None;
+    InventoryItemBase* item = nullptr;
+    if (!FindUsableTool(interactable->RequiredTools(), tool, item) || !item) return std::nullopt;
+    return item->DurabilityPercentage();
 }
 
 void LocationInteraction::UseNearest(PlayerMainCharacterController& player) {
@@ -265,12 +378,7 @@ platform::GameObject* LocationInteraction::NearestAutoTarget(
         InteractableObject* candidate = entry.Get();
         if (!candidate || !candidate->CanInteract()) continue;
         if (skip && skip(candidate->GetGameObject())) continue;
-        const std::vector<ToolKind>& tools = candidate->RequiredTools();
-        if (!tools.empty() && tools.front() != ToolKind::None) {
-            ToolKind tool = ToolKind::None;
-            InventoryItemBase* item = nullptr;
-            if (!FindUsableTool(tools, tool, item)) continue;
-        }
+        if (!HasTool(*candidate)) continue;
         const float distance = platform::Vector3::Distance(from, candidate->Position());
         if (distance > radius || distance >= best) continue;
         best = distance;

@@ -4,7 +4,12 @@
 // be used, within the selection radius; markers off, the target's on), then
 // the use by its interaction type: a PickUp once when it is available (else
 // the full-inventory notice), a strike-driven object once per strike after the
-// tool test (the tool's impact effect plays on each strike), the others once. A target out of reach is walked to first.
+// tool test (the tool's impact effect plays on each strike and the strike
+// wears the tool of the object struck), the others once. A target out of
+// reach is walked to first. Each use plays the character's animation for its
+// kind and tool, and reports its result ("Success", "No Tool", "Inventory
+// Full") on the bus; the missing-tool and full notices are throttled, so a
+// held key shows them once a second at most.
 // The button is read every frame while it is held: a press uses at once, and
 // holding it uses again every useInterval (the pace of a tool's strikes).
 //
@@ -16,6 +21,7 @@
 #include <vector>
 
 #include "game/locations/interactables/InteractableTypes.h"
+#include "game/locations/interactables/MessageThrottle.h"
 #include "game/player/ILocationInteraction.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
@@ -45,6 +51,9 @@ class LocationInteraction : public platform::Behaviour, public ILocationInteract
 public:
     static constexpr const char* kInventoryFull = "Inventory is full";
     static constexpr const char* kNeedTool = "I need a tool for this";
+    // Formatted with the missing tool's name as {0}.
+    static constexpr const char* kNeedToolKey = "Inventory_Popup/Need_Tool";
+    static constexpr const char* kInventoryFullKey = "Inventory_Popup/IsFull_Inventories";
     static constexpr const char* kToolBrokenKey = "EventShowMessage/Message_ToolWasBroken";
 
     float selectionRadius = 4.0f;
@@ -55,13 +64,20 @@ public:
 
     // The nearest usable registered object within the radius, or none.
     InteractableObject* SelectTarget(platform::Vector3 from);
-    // The first tool kind of the list the player owns (an item of its id in
-    // the bags or the weapon slot), with that kind; false and None otherwise.
+    // A tool list that is empty or led by None asks for no tool.
+    static bool NeedsNoTool(const std::vector<ToolKind>& tools) { return tools.empty() || tools.front() == ToolKind::None; }
+    // The first tool kind of the list the player holds (an item of its id in
+    // the bags, else the weapon slot, else the pocket), with that kind and
+    // item; false, None and no item otherwise.
     bool FindUsableTool(const std::vector<ToolKind>& tools, ToolKind& usingTool, InventoryItemBase*& item) const;
+    // True when the target needs no tool or the player holds one of its tools.
+    bool HasTool(InteractableObject& target) const;
     // One use of the target by its interaction type.
     UseResult Use(InteractableObject& target);
     // E: select, walk into reach when needed, and use.
     void UseNearest(PlayerMainCharacterController& player) override;
+    platform::GameObject* SelectNearest(platform::Vector3 from) override;
+    std::optional<float> ToolDurability(platform::GameObject& target) const override;
     // The use of a chosen target (auto collect): at once within reach, else
     // walks there and uses it on arrival; uses are at most every useInterval.
     enum class Approach { Used, Refused, Walking, Waiting, Unreachable };
@@ -82,15 +98,29 @@ private:
     // Whether this call is a fresh press, or the hold's next use is due.
     bool UseDue();
     Approach WalkAndUse(PlayerMainCharacterController& player, InteractableObject& target);
+    // Shows the text unless another was shown within the last second.
+    void ShowThrottled(const std::string& text);
+    // The player's animation for the use, when it has one.
+    void PlayUseAnimation(InteractionKind kind, ToolKind tool) const;
+    // The item holding a tool of this row: the bags, the weapon slot, the
+    // pocket, first found; `slot` names where it was found.
+    InventoryItemBase* ToolHolder(const ToolItem& row, const char*& slot) const;
+    // The localised name of the first tool the target asks for.
+    std::string ToolName(const std::vector<ToolKind>& tools) const;
     // The particles and sound of the tool's strike, when its model has an effect.
     void PlayToolImpact(ToolKind tool) const;
-    // Wears the tool a strike on the target used by the target's ToolWear: the
-    // first holder of a required tool (the bags, the weapon slot, the pocket)
-    // takes it. True when that tool broke, or no required tool has a holder.
-    bool WearTools(InteractableObject& target) const;
+    // Wears the tool of a strike on the object struck by that object's wear:
+    // the first holder of one of its tools (the bags, the weapon slot, the
+    // pocket) takes it, and the log shows the wear and what is left. True when
+    // that tool broke, or no required tool has a holder.
+    bool WearTools(const std::vector<ToolKind>& tools, std::int32_t wear, const std::string& name,
+                   ToolKind struckWith) const;
+    // The full-bag notice (throttled or not), its result record and signal.
+    void RefuseFull(InteractableObject& target, bool throttled);
 
     static platform::WeakRef<LocationInteraction> instance_;
     platform::WeakRef<InteractableObject> current_;
+    MessageThrottle messages_;
     int lastCallFrame_ = -2;
     float nextUseAt_ = 0;
 };

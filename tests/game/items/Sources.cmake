@@ -24,6 +24,7 @@ set(HF_TEST_game_items_SOURCES
   game/items/player/ContactPickupTest.cpp
   game/items/player/EquipmentRestartTest.cpp
   game/items/equipment/EquipmentPropertyTest.cpp
+  game/items/equipment/SkinnedMeshBindingTest.cpp
   game/items/storage/HomeStorageInventoryTest.cpp
   game/items/CollectionSortingTest.cpp
   game/items/CollectionPopulatorTest.cpp

@@ -7,7 +7,9 @@
 #include "game/items/InventoryItemBase.h"
 #include "game/items/records/EquipmentEventRecords.h"
 #include "game/locations/harvest/HarvestNode.h"
+#include "game/locations/hud/LocationSceneController.h"
 #include "game/locations/interactables/LocationInteraction.h"
+#include "platform/ui/widgets/Image.h"
 #include "tests/game/player/ForestRun.h"
 
 namespace locationstest {
@@ -70,6 +72,25 @@ TEST_F(ForestToolWear, EachStrikeWearsTheAxeAndTheLastOneBreaksIt) {
     const std::int32_t strikesBefore = pine->InteractCount();
     Strike();
     EXPECT_EQ(pine->InteractCount(), strikesBefore) << "without an axe the pine takes no strike";
+}
+
+TEST_F(ForestToolWear, TheHudShowsTheAxesDurabilityFallingWithEachStrike) {
+    ASSERT_TRUE(Inventory().AddItem(kStoneAxe, "Test", 1));
+    game::InventoryItemBase* axe = Inventory().FindInLootCollections(kStoneAxe);
+    ASSERT_NE(axe, nullptr);
+    game::PineTreeObject* pine = StandByPine();
+    ASSERT_NE(pine, nullptr);
+    EXPECT_EQ(Player().InteractionTarget(), &pine->GetGameObject()) << "the pine beside the player is selected";
+    game::LocationSceneController* hud = game::LocationSceneController::Instance();
+    ASSERT_NE(hud, nullptr);
+    platform::Image* bar = hud->TargetDurabilityBar.Get();
+    ASSERT_NE(bar, nullptr) << "the shipped HUD has the target durability bar";
+    EXPECT_TRUE(bar->Enabled());
+    EXPECT_FLOAT_EQ(bar->FillAmount(), axe->DurabilityPercentage());
+    const float before = bar->FillAmount();
+    Strike();
+    EXPECT_LT(bar->FillAmount(), before) << "a strike wears the axe and the bar follows";
+    EXPECT_FLOAT_EQ(bar->FillAmount(), axe->DurabilityPercentage());
 }
 
 }  // namespace

@@ -58,8 +58,9 @@ TEST(LocationRun, TheForestPlacesThePlayerAndRegistersItsObjects) {
     ASSERT_TRUE(EnterForest(game));
     game.Engine().StepFrames(30);
     ASSERT_NE(game::LocationSettings::Instance(), nullptr);
-    EXPECT_EQ(game::LocationSettings::Instance()->Interactables().size(), 46u)
-        << "25, three scattered letters, the forest's 16 containers and the tool shed's two doors";
+    EXPECT_EQ(game::LocationSettings::Instance()->Interactables().size(), 48u)
+        << "27 (with the stone axe by the spawn point and the pine behind it), three scattered letters, the "
+           "forest's 16 containers and the tool shed's two doors";
     EXPECT_TRUE(game::LocationSettings::Instance()->HasLiveEnemies());
     EXPECT_EQ(game::LocationSettings::Instance()->Enemies().size(), 14u)
         << "the forest's six placed creatures, its spore plant and the seven its spawner adds";

@@ -66,6 +66,15 @@ protected:
             itemstest::Row(kYucca, "yucca", 20), itemstest::Row(kSeedA, "wheat_seeds", 20),
             itemstest::Row(kSeedB, "yucca_seeds", 20),
             itemstest::Row(kAxe, "Stone Axe", 1, game::ItemTypeLogic::Equipment)});
+        // The axe wears: a durability of 100.
+        game::StatDefinition durability;
+        durability.ID = 1;
+        durability.StatName = "Durability";
+        durability.Category = "Item";
+        durability.MaxValue = 100;
+        database.statDefinitions = {durability};
+        world.durabilityStat = &database.statDefinitions[0];
+        model.InjectBalance(std::vector<game::StatConfig>{{kAxe, 1, "100", game::StatDecoratorActionEffect::Add}});
         controller.Initialize();
         manager.Bind();
         bag = MakeCollection(slots, "Inventory");

@@ -45,4 +45,5 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/scripts/ExceptionExtentionTest.cpp
   game/locations/scripts/SceneScriptsTest.cpp
   game/locations/scripts/ForestUtilitiesTest.cpp
+  game/locations/ToolUseTest.cpp
 )

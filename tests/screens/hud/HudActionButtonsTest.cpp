@@ -1,0 +1,113 @@
+// The forest HUD's action buttons, as shipped: each press is reported under
+// its kind's name and does its own action; the building button is hidden away
+// from home; the craft button tells the home tutorial of its press once.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/events/EventManager.h"
+#include "game/core/GameCore.h"
+#include "game/core/events/GameEvents.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/ui/widgets/Button.h"
+#include "screens/hud/BuildButton.h"
+#include "screens/hud/actions/AutoPlayHudButton.h"
+#include "screens/hud/actions/HudActionButton.h"
+#include "tests/game/player/ForestRun.h"
+#include "ui/events/UiEventRecords.h"
+
+namespace hudtest {
+namespace {
+
+class Presses : public platform::Object {
+public:
+    std::vector<std::string> named;
+    std::vector<std::int32_t> steps;
+    void OnNamed(const game::events::NamedData& e) { named.push_back(e.Name); }
+    void OnStep(const game::TutorialStepEvent& e) { steps.push_back(e.Step); }
+};
+
+class HudActionButtonsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(playertest::EnterForest(game));
+        game.Engine().StepFrames(5);
+        framework::EventManager* bus = game::GameCore::Instance()->Bus();
+        bus->Subscribe<game::events::NamedData>(&presses, &Presses::OnNamed);
+        bus->Subscribe<game::TutorialStepEvent>(&presses, &Presses::OnStep);
+    }
+
+    // The forest's action button of this kind, shown or not.
+    game::hud::HudActionButton* Find(game::hud::HudButtonKind kind) {
+        for (auto* button : platform::FindObjectsOfType<game::hud::HudActionButton>(true))
+            if (button->Type() == kind) return button;
+        return nullptr;
+    }
+    void Press(game::hud::HudActionButton& button) {
+        button.GetComponent<platform::Button>()->onClick.Invoke();
+        game.Engine().StepFrames(2);
+    }
+
+    platform::testing::TemporaryFolder data;
+    gametest::BootedGame game{data.Path()};
+    Presses presses;
+};
+
+TEST_F(HudActionButtonsTest, EachPressIsReportedByItsKindAndDoesItsAction) {
+    using Kind = game::hud::HudButtonKind;
+    game::PlayerMainCharacterController* player = game::PlayerMainCharacterController::Instance();
+    ASSERT_NE(player, nullptr);
+    struct Case {
+        Kind kind;
+        const char* name;
+        std::function<bool()> done;
+    };
+    const Case cases[] = {
+        {Kind::Craft, "Craft", {}},
+        {Kind::Shop, "Shop", {}},
+        // Creatures that see the player may refuse the sneak, so only the report is checked.
+        {Kind::Stealth, "Stealth", {}},
+        {Kind::AutoPlay, "AutoPlay", [&] { return player->IsAutoCollectEnabled(); }},
+        {Kind::Inventory, "Inventory", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::hud::HudActionButton* button = Find(c.kind);
+        ASSERT_NE(button, nullptr) << "the forest HUD has the button";
+        ASSERT_TRUE(button->GetGameObject().ActiveInHierarchy());
+        presses.named.clear();
+        Press(*button);
+        EXPECT_EQ(presses.named, std::vector<std::string>{c.name});
+        if (c.done) {
+            EXPECT_TRUE(c.done());
+        }
+    }
+    auto* autoPlay = static_cast<game::hud::AutoPlayHudButton*>(Find(Kind::AutoPlay));
+    ASSERT_NE(autoPlay->icon.Get(), nullptr);
+    EXPECT_TRUE(autoPlay->Spinning()) << "the icon turns while auto play runs";
+    const platform::Quaternion before = autoPlay->icon->LocalRotation();
+    game.Engine().StepFrames(5);
+    EXPECT_GT(platform::Quaternion::Angle(before, autoPlay->icon->LocalRotation()), 0.1f);
+}
+
+TEST_F(HudActionButtonsTest, TheBuildingButtonIsHiddenAwayFromHome) {
+    game::hud::HudActionButton* build = Find(game::hud::HudButtonKind::Building);
+    ASSERT_NE(build, nullptr);
+    EXPECT_NE(dynamic_cast<game::hud::BuildButton*>(build), nullptr) << "the building kind is the build button";
+    EXPECT_FALSE(build->GetGameObject().ActiveSelf());
+}
+
+TEST_F(HudActionButtonsTest, TheCraftPressIsSentToTheHomeTutorialOnce) {
+    game::hud::HudActionButton* craft = Find(game::hud::HudButtonKind::Craft);
+    ASSERT_NE(craft, nullptr);
+    Press(*craft);
+    Press(*craft);
+    EXPECT_EQ(presses.steps, std::vector<std::int32_t>{62});
+    EXPECT_EQ(presses.named, (std::vector<std::string>{"Craft", "Craft"}));
+}
+
+} // namespace
+} // namespace hudtest
