@@ -220,3 +220,22 @@ list(APPEND HF_screens_SOURCES
   inventory/slots/InventoryActionHelper.cpp
   inventory/windows/CurrencyUIElement.cpp
 )
+# The meta screens: daily quests, battle pass, small meta views.
+list(APPEND HF_screens_SOURCES
+  hud/meta/MetaViewTypes.cpp
+  hud/meta/RewardItemsPanel.cpp
+  hud/meta/RarityStyleCatalog.cpp
+  hud/meta/PremiumStatusBadge.cpp
+  hud/meta/RewardsView.cpp
+  hud/meta/NextDayRewardHost.cpp
+  hud/dailyquests/DailyQuestItemView.cpp
+  hud/dailyquests/DailyQuestListView.cpp
+  hud/dailyquests/DailyQuestRewardMark.cpp
+  hud/dailyquests/DailyQuestPointsBar.cpp
+  hud/dailyquests/DailyQuestRewardTrack.cpp
+  hud/dailyquests/DailyQuestPopups.cpp
+  hud/dailyquests/DailyQuestWindow.cpp
+  hud/battlepass/BattlePassLevelUpPresenter.cpp
+  hud/battlepass/BattlePassNoticeToast.cpp
+  hud/battlepass/BattlePassNoticeView.cpp
+)
