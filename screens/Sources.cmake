@@ -228,6 +228,14 @@ list(APPEND HF_screens_SOURCES
   hud/meta/PremiumStatusBadge.cpp
   hud/meta/RewardsView.cpp
   hud/meta/NextDayRewardHost.cpp
+  hud/meta/RaiderAttackCancelPopup.cpp
+  hud/meta/MailTutorialMarkerPlacer.cpp
+  hud/meta/ItemRarityFrame.cpp
+  hud/battlepass/BattlePassViewBases.cpp
+  hud/battlepass/BattlePassHudButton.cpp
+  hud/battlepass/BattlePassWidgets.cpp
+  hud/battlepass/BattlePassRewardStateCell.cpp
+  hud/battlepass/RewardResultScreen.cpp
   hud/dailyquests/DailyQuestItemView.cpp
   hud/dailyquests/DailyQuestListView.cpp
   hud/dailyquests/DailyQuestRewardMark.cpp

@@ -2,7 +2,14 @@
 
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
+#include "screens/hud/battlepass/BattlePassHudButton.h"
 #include "screens/hud/battlepass/BattlePassLevelUpPresenter.h"
+#include "screens/hud/battlepass/BattlePassRewardStateCell.h"
+#include "screens/hud/battlepass/BattlePassWidgets.h"
+#include "screens/hud/battlepass/RewardResultScreen.h"
+#include "screens/hud/meta/ItemRarityFrame.h"
+#include "screens/hud/meta/MailTutorialMarkerPlacer.h"
+#include "screens/hud/meta/RaiderAttackCancelPopup.h"
 #include "screens/hud/battlepass/BattlePassNoticeView.h"
 #include "screens/hud/dailyquests/DailyQuestListView.h"
 #include "screens/hud/dailyquests/DailyQuestPopups.h"
@@ -30,7 +37,9 @@ void Components() {
     RewardItemsPanel, DailyQuestItemView, DailyQuestListView, DailyQuestRewardMark, DailyQuestPointsBar,  \
         DailyQuestRewardTrack, DailyRewardPreviewPopup, MailAndDailyQuestNotificationView, DailyQuestWindow,        \
         BattlePassLevelUpPresenter, BattlePassNoticeToast, BattlePassNoticeView, PremiumStatusBadge, RewardsView, \
-        NextDayRewardHost
+        NextDayRewardHost, RaiderAttackCancelPopup, MailSlotTakeButtonRef, MailTutorialMarkerPlacer, ItemRarityFrame,  \
+        BattlePassHudButton, BattlePassTimeLeftLabel, CollectResultRelay, PremiumPulseWidget, PremiumUpsellWidget,     \
+        PremiumStateToggle, BattlePassRewardStateCell, RewardResultScreen
 
 }  // namespace
 
