@@ -43,4 +43,6 @@ list(APPEND HF_TEST_screens_SOURCES
   screens/hud/dailyquests/DailyQuestViewsTest.cpp
   screens/hud/battlepass/BattlePassNoticesTest.cpp
   screens/hud/dailyquests/DailyQuestHomeTest.cpp
+  screens/hud/battlepass/BattlePassWidgetsTest.cpp
+  screens/hud/meta/MetaViewsTest.cpp
 )

@@ -17,6 +17,12 @@
 #include "screens/hud/battlepass/BattlePassNoticeView.h"
 #include "screens/hud/dailyquests/DailyQuestWindow.h"
 #include "screens/hud/meta/CoreControllers.h"
+#include "screens/hud/meta/ItemRarityFrame.h"
+#include "screens/hud/meta/RarityStyleCatalog.h"
+#include "game/items/IItemBase.h"
+#include "game/items/ItemController.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/Sprite.h"
 #include "tests/game/BootedGame.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
@@ -123,6 +129,60 @@ TEST_F(DailyQuestHomeTest, TheWindowListsTheDaysQuestsAndATakenQuestMovesTheBar)
     EXPECT_TRUE(track.previewPopup->IsShown()) << "a mark not reached shows its reward";
     EXPECT_FALSE(quests->OrderedRewards()[1]->IsCollected());
     game::hud::CoreBus()->Unsubscribe<game::RewardGrantEvent>(&log, &GrantLog::On);
+}
+
+TEST_F(DailyQuestHomeTest, QuestIconsComeFromItemsOrTheCatalogueAndOtherTextShowsNone) {
+    const game::hud::DailyQuestListView& list = *window->questList.Get();
+    game::ItemController* items = game::ItemController::Controller();
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(list.IconOf("21"), items->GetItemConfigById(21).ItemIcon());
+    const platform::Sprite* coins = list.IconOf("coins");
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->Name(), "coins");
+    EXPECT_EQ(list.IconOf(""), nullptr);
+    run.log.Clear();
+    EXPECT_EQ(list.IconOf("Icon_Wood"), nullptr);
+    EXPECT_TRUE(run.log.Contains("Icon_Wood", platform::LogLevel::Warning));
+}
+
+TEST_F(DailyQuestHomeTest, TheDescriptionFrameTakesTheRarityStyleAndARarityWithoutOneLosesTheFrame) {
+    auto* frame = platform::FindObjectOfType<game::hud::ItemRarityFrame>(true);
+    ASSERT_NE(frame, nullptr);
+    game::ItemController* items = game::ItemController::Controller();
+    const game::IItemBase* wood = items->GetItemConfigByName("wood");
+    const game::IItemBase* axe = items->GetItemConfigByName("axe");
+    ASSERT_TRUE(wood && axe && wood->RarityConfig());
+    const platform::Color kept{0.1f, 0.2f, 0.3f, 1};
+
+    frame->OnItemChanged(nullptr, wood);
+    const auto* shipped = platform::Resources::Load<game::hud::RarityStyleCatalog>("RarityStyleCatalog");
+    ASSERT_NE(shipped, nullptr);
+    const game::RarityStyle* common = shipped->StyleOf(wood->RarityConfig()->RarityId);
+    ASSERT_NE(common, nullptr);
+    EXPECT_EQ(frame->tint->GetColor(), common->FrameColor);
+    EXPECT_EQ(frame->frame->overrideSprite, common->Sprite);
+    EXPECT_EQ(frame->frame->GetColor(), common->LightColor);
+
+    frame->tint->SetColor(kept);
+    frame->OnItemChanged(wood, axe);
+    EXPECT_EQ(frame->tint->GetColor(), kept) << "the same rarity changes nothing";
+
+    game::hud::RarityStyleCatalog onlyGreen;
+    onlyGreen.styles = {*shipped->StyleOf("Green")};
+    frame->catalog = &onlyGreen;
+    frame->OnItemChanged(nullptr, wood);
+    EXPECT_EQ(frame->tint->GetColor(), kept);
+    EXPECT_EQ(frame->frame->overrideSprite, nullptr);
+    frame->catalog = nullptr;
+}
+
+TEST_F(DailyQuestHomeTest, EveryRarityOfTheTableHasAStyleAndTheAvailableCellFindsGreen) {
+    const auto* shipped = platform::Resources::Load<game::hud::RarityStyleCatalog>("RarityStyleCatalog");
+    ASSERT_NE(shipped, nullptr);
+    for (const char* rarity : {"common", "uncommon", "rare", "epic", "legendary", "Green"})
+        EXPECT_NE(shipped->StyleOf(rarity), nullptr) << rarity;
+    ASSERT_NE(shipped->SpriteNamed("Green"), nullptr);
+    EXPECT_FALSE(run.log.Contains("RarityStyleCatalog", platform::LogLevel::Warning));
 }
 
 }  // namespace
