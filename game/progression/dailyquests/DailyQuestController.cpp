@@ -19,8 +19,15 @@ namespace game {
 void DailyQuestController::Initialize() {
     std::map<std::int64_t, TaskData> rows;
     const TaskLookup* lookup = GetControllersManager() ? GetControllersManager()->Get<TaskLookup>() : nullptr;
+    const TaskStateStore* store = lookup ? lookup->Target() : nullptr;
+    const TaskFactory* tasks = store ? store->Factory() : nullptr;
+    if (!tasks || tasks->Table().empty()) {
+        // A game started without its balance tables has no quests to offer.
+        platform::Log::Info("[DailyQuestController] no task table: no daily quests today");
+        return;
+    }
     for (const DailyQuestConfig& quest : quests)
-        if (const TaskData* row = lookup ? lookup->GetTaskData(quest.TaskId) : nullptr) rows.emplace(row->id, *row);
+        if (const TaskData* row = tasks->GetTaskData(quest.TaskId)) rows.emplace(row->id, *row);
     Build(rows, GetEventManager());
 }
 
