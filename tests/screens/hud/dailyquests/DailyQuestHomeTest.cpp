@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/events/EventManager.h"
+#include "game/core/events/NotificationSetEvent.h"
 #include "game/core/events/RewardEvents.h"
 #include "game/progression/dailyquests/DailyQuestController.h"
 #include "game/progression/battlepass/BattlePassController.h"
@@ -27,6 +28,16 @@
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace dailyquesttest {
+
+class BadgeLog : public platform::Object {
+    HF_TYPE_BODY(BadgeLog)
+public:
+    std::vector<std::int32_t> values;
+    void On(const game::NotificationSetEvent& e) {
+        if (e.Type == game::NotificationType::DailyQuests) values.push_back(e.Value);
+    }
+};
+HF_TYPE(BadgeLog, "Tests.DailyQuests.BadgeLog", HF_BASES(platform::Object), .module = "Tests")
 
 class GrantLog : public platform::Object {
     HF_TYPE_BODY(GrantLog)
@@ -79,7 +90,9 @@ TEST_F(DailyQuestHomeTest, AFreshStartWarnsOfNoMissingPart) {
 
 TEST_F(DailyQuestHomeTest, TheWindowListsTheDaysQuestsAndATakenQuestMovesTheBar) {
     GrantLog log;
+    BadgeLog badge;
     game::hud::CoreBus()->Subscribe<game::RewardGrantEvent>(&log, &GrantLog::On);
+    game::hud::CoreBus()->Subscribe<game::NotificationSetEvent>(&badge, &BadgeLog::On);
     EXPECT_FALSE(window->IsOpen());
     Tap(*window->openButton.Get());
     run.Engine().StepFrames(1);
@@ -128,7 +141,13 @@ TEST_F(DailyQuestHomeTest, TheWindowListsTheDaysQuestsAndATakenQuestMovesTheBar)
     Tap(*track.Marks()[1]->takeButton);
     EXPECT_TRUE(track.previewPopup->IsShown()) << "a mark not reached shows its reward";
     EXPECT_FALSE(quests->OrderedRewards()[1]->IsCollected());
+    // The badge counted the quest done at start, then the mark it made ready, then nothing.
+    EXPECT_EQ(badge.values, (std::vector<std::int32_t>{1, 0}));
+    Tap(*track.notificationView->closeButton.Get());
+    EXPECT_FALSE(track.notificationView->IsShown());
+    EXPECT_EQ(badge.values.back(), 0);
     game::hud::CoreBus()->Unsubscribe<game::RewardGrantEvent>(&log, &GrantLog::On);
+    game::hud::CoreBus()->Unsubscribe<game::NotificationSetEvent>(&badge, &BadgeLog::On);
 }
 
 TEST_F(DailyQuestHomeTest, QuestIconsComeFromItemsOrTheCatalogueAndOtherTextShowsNone) {

@@ -12,7 +12,10 @@
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/hud/HudTypes.h"
+#include "game/progression/nextday/NextDayController.h"
+#include "platform/ui/events/EventData.h"
 #include "screens/hud/meta/MailTutorialMarkerPlacer.h"
+#include "screens/hud/meta/NextDayRewardHost.h"
 #include "screens/hud/meta/PremiumStatusBadge.h"
 #include "screens/hud/meta/RarityStyleCatalog.h"
 #include "tests/framework/FrameworkWorld.h"
@@ -111,6 +114,37 @@ TEST_F(MetaViewsTest, TheMailMarkerGoesOnTheFirstSlotThatCanBeTakenAndMovesWhenR
     Step();
     EXPECT_FALSE(markerOn(1)) << "the old marker is removed";
     EXPECT_TRUE(markerOn(2));
+}
+
+TEST_F(MetaViewsTest, AnOfferedNextDayRewardShowsAViewThatClaimsItOnceAndGoes) {
+    auto& nextDay = platform::GameObject::Create("NextDay").AddComponent<game::NextDayController>();
+    std::vector<framework::IController*> list{&nextDay};
+    Controllers().AddAndStart(list);
+    std::vector<std::int32_t> claimed;
+    platform::Connection heard = nextDay.RewardClaimed.Connect([&](std::int32_t id) { claimed.push_back(id); });
+    nextDay.Offer(7, platform::TimeSpan(1, 0, 0).Ticks());
+
+    platform::GameObject& go = platform::GameObject::Create("NextDayHost");
+    go.AddComponent<platform::RectTransform>();
+    platform::GameObject& viewObject = Child(go, "Template");
+    auto& view = viewObject.AddComponent<game::hud::RewardsView>();
+    view.takeButton = &Child(viewObject, "Take").AddComponent<platform::Button>();
+    viewObject.SetActive(false);
+    auto& host = go.AddComponent<game::hud::NextDayRewardHost>();
+    host.rewardsTemplate = &view;
+    Step(2);  // the host asks for the reward before its first frame
+    ASSERT_EQ(go.GetTransform().ChildCount(), 2);
+    platform::GameObject& shown = go.GetTransform().GetChild(1)->GetGameObject();
+    auto* offered = shown.GetComponent<game::hud::RewardsView>();
+    ASSERT_NE(offered, nullptr);
+    EXPECT_EQ(offered->RewardId(), 7);
+    const platform::WeakRef<platform::GameObject> gone(&shown);
+    platform::PointerEventData click;
+    offered->takeButton->OnPointerClick(click);
+    Step();
+    EXPECT_EQ(claimed, std::vector<std::int32_t>{7});
+    EXPECT_EQ(gone.Get(), nullptr);
+    EXPECT_FALSE(nextDay.ClaimReward(7)) << "claimed once";
 }
 
 TEST_F(MetaViewsTest, ARarityListedTwiceKeepsItsFirstStyleWithAWarning) {
