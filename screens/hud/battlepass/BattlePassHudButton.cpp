@@ -1,5 +1,6 @@
 #include "screens/hud/battlepass/BattlePassHudButton.h"
 
+#include "game/core/events/NotificationSetEvent.h"
 #include "screens/hud/meta/CoreControllers.h"
 
 namespace game::hud {
@@ -24,7 +25,16 @@ void BattlePassHudButton::SetController(BattlePassController* controller) {
     if (IsActiveAndEnabled()) OnEnable();
 }
 
+void BattlePassHudButton::OnBadge(const NotificationSetEvent& event) {
+    if (event.Type != NotificationType::BattlePass) return;
+    if (NotificationView* view = badge.Get()) view->Repaint(event.Value);
+}
+
 void BattlePassHudButton::OnEnable() {
+    if (framework::EventManager* bus = CoreBus(); bus && !hearing_) {
+        bus->Subscribe<NotificationSetEvent>(this, &BattlePassHudButton::OnBadge);
+        hearing_ = true;
+    }
     if (BattlePassController* controller = Controller())
         changed_ = controller->Changed.Connect([this] { Refresh(); });
     Refresh();
@@ -32,6 +42,9 @@ void BattlePassHudButton::OnEnable() {
 }
 
 void BattlePassHudButton::OnDisable() {
+    if (framework::EventManager* bus = CoreBus(); bus && hearing_)
+        bus->Unsubscribe<NotificationSetEvent>(this, &BattlePassHudButton::OnBadge);
+    hearing_ = false;
     changed_.Disconnect();
     experience_.Disconnect();
     entity_ = platform::WeakRef<BattlePassEntity>();

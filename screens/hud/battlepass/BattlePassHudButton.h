@@ -13,6 +13,11 @@
 #include "platform/runtime/WeakRef.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
+#include "screens/hud/NotificationView.h"
+
+namespace game {
+struct NotificationSetEvent;
+}
 
 namespace game::hud {
 
@@ -24,7 +29,10 @@ public:
     platform::Sprite* premiumSprite = nullptr;
     platform::Sprite* normalSprite = nullptr;
     platform::WeakRef<platform::GameObject> runningPass;
+    // Shows the battle pass badge: rewards waiting to be collected.
+    platform::WeakRef<NotificationView> badge;
 
+    void OnBadge(const NotificationSetEvent& event);
     void Refresh();
     void Repaint();
     void SetController(BattlePassController* controller);
@@ -39,9 +47,10 @@ private:
     platform::WeakRef<BattlePassEntity> entity_;
     platform::Connection changed_;
     platform::Connection experience_;
+    bool hearing_ = false;
 };
 HF_TYPE(BattlePassHudButton, "Survival.UI.BattlePass.BattlePassHudButton", HF_BASES(platform::Behaviour),
         .module = "Game")
-HF_RECORD(BattlePassHudButton, button, icon, premiumSprite, normalSprite, runningPass)
+HF_RECORD(BattlePassHudButton, button, icon, premiumSprite, normalSprite, runningPass, badge)
 
 }  // namespace game::hud

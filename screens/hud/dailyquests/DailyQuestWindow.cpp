@@ -1,5 +1,6 @@
 #include "screens/hud/dailyquests/DailyQuestWindow.h"
 
+#include "game/core/events/NotificationSetEvent.h"
 #include "game/progression/dailyquests/DailyQuestController.h"
 #include "screens/hud/meta/CoreControllers.h"
 
@@ -14,7 +15,26 @@ void DailyQuestWindow::Awake() {
         button->onClick.AddListener(std::function<void()>([this] { Close(); }));
 }
 
-void DailyQuestWindow::OnDisable() { changed_.Disconnect(); }
+void DailyQuestWindow::OnEnable() {
+    if (framework::EventManager* bus = CoreBus(); bus && !hearing_) {
+        bus->Subscribe<NotificationSetEvent>(this, &DailyQuestWindow::OnBadge);
+        hearing_ = true;
+    }
+    // The badge was last published before this scene loaded.
+    if (DailyQuestController* quests = Quests(); quests && badge.Get()) badge->Repaint(quests->WaitingCount());
+}
+
+void DailyQuestWindow::OnDisable() {
+    changed_.Disconnect();
+    if (framework::EventManager* bus = CoreBus(); bus && hearing_)
+        bus->Unsubscribe<NotificationSetEvent>(this, &DailyQuestWindow::OnBadge);
+    hearing_ = false;
+}
+
+void DailyQuestWindow::OnBadge(const NotificationSetEvent& event) {
+    if (event.Type != NotificationType::DailyQuests) return;
+    if (NotificationView* view = badge.Get()) view->Repaint(event.Value);
+}
 
 void DailyQuestWindow::Open() {
     if (platform::GameObject* root = window.Get()) root->SetActive(true);

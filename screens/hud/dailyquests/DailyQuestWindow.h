@@ -11,10 +11,12 @@
 #include "platform/runtime/WeakRef.h"
 #include "platform/ui/widgets/Button.h"
 #include "screens/hud/dailyquests/DailyQuestListView.h"
+#include "screens/hud/NotificationView.h"
 #include "screens/hud/dailyquests/DailyQuestRewardTrack.h"
 
 namespace game {
 class DailyQuestController;
+struct NotificationSetEvent;
 }
 
 namespace game::hud {
@@ -27,12 +29,17 @@ public:
     platform::WeakRef<platform::Button> closeButton;
     platform::WeakRef<DailyQuestListView> questList;
     platform::WeakRef<DailyQuestRewardTrack> rewardTrack;
+    // The open button's badge: quests and marks waiting to be collected.
+    platform::WeakRef<NotificationView> badge;
+
+    void OnBadge(const NotificationSetEvent& event);
 
     void Open();
     void Close();
     bool IsOpen() const;
 
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -41,8 +48,9 @@ private:
     DailyQuestController* Quests() const;
 
     platform::Connection changed_;
+    bool hearing_ = false;
 };
 HF_TYPE(DailyQuestWindow, "Survival.UI.DailyQuests.DailyQuestWindow", HF_BASES(platform::Behaviour), .module = "Game")
-HF_RECORD(DailyQuestWindow, window, openButton, closeButton, questList, rewardTrack)
+HF_RECORD(DailyQuestWindow, window, openButton, closeButton, questList, rewardTrack, badge)
 
 }  // namespace game::hud

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/events/EventManager.h"
+#include "game/core/events/NotificationSetEvent.h"
 #include "game/progression/battlepass/BattlePassController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
@@ -77,6 +79,9 @@ TEST_F(BattlePassWidgetsTest, TheHudButtonIsLiveOnlyWhileAPassRuns) {
     platform::Sprite normal("normal", {8, 8}), premium("premium", {8, 8});
     hud.normalSprite = &normal;
     hud.premiumSprite = &premium;
+    auto& badge = go.AddComponent<game::hud::NotificationView>();
+    badge.badge = &platform::GameObject::Create("Badge");
+    hud.badge = &badge;
     hud.SetController(battlePass);
     go.SetActive(true);
     EXPECT_FALSE(hud.button->Interactable()) << "no active pass";
@@ -88,6 +93,12 @@ TEST_F(BattlePassWidgetsTest, TheHudButtonIsLiveOnlyWhileAPassRuns) {
     season->SetPremiumBought(true);
     season->ExperienceChanged.Invoke(3);
     EXPECT_EQ(hud.icon->sprite, &premium);
+    Bus().Publish(game::NotificationSetEvent(game::NotificationType::BattlePass, 1));
+    EXPECT_TRUE(badge.badge->ActiveSelf());
+    Bus().Publish(game::NotificationSetEvent(game::NotificationType::Mail, 0));
+    EXPECT_TRUE(badge.badge->ActiveSelf()) << "another kind's badge";
+    Bus().Publish(game::NotificationSetEvent(game::NotificationType::BattlePass, 0));
+    EXPECT_FALSE(badge.badge->ActiveSelf());
     battlePass->Stop();
     EXPECT_FALSE(hud.button->Interactable());
     EXPECT_FALSE(running.ActiveSelf());

@@ -94,6 +94,8 @@ TEST_F(DailyQuestHomeTest, TheWindowListsTheDaysQuestsAndATakenQuestMovesTheBar)
     game::hud::CoreBus()->Subscribe<game::RewardGrantEvent>(&log, &GrantLog::On);
     game::hud::CoreBus()->Subscribe<game::NotificationSetEvent>(&badge, &BadgeLog::On);
     EXPECT_FALSE(window->IsOpen());
+    ASSERT_NE(window->badge.Get(), nullptr);
+    EXPECT_TRUE(window->badge->badge->ActiveSelf()) << "the quest done at start waits";
     Tap(*window->openButton.Get());
     run.Engine().StepFrames(1);
     ASSERT_TRUE(window->IsOpen());
@@ -143,6 +145,7 @@ TEST_F(DailyQuestHomeTest, TheWindowListsTheDaysQuestsAndATakenQuestMovesTheBar)
     EXPECT_FALSE(quests->OrderedRewards()[1]->IsCollected());
     // The badge counted the quest done at start, then the mark it made ready, then nothing.
     EXPECT_EQ(badge.values, (std::vector<std::int32_t>{1, 0}));
+    EXPECT_FALSE(window->badge->badge->ActiveSelf());
     Tap(*track.notificationView->closeButton.Get());
     EXPECT_FALSE(track.notificationView->IsShown());
     EXPECT_EQ(badge.values.back(), 0);
