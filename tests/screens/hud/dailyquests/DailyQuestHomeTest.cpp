@@ -122,7 +122,7 @@ TEST_F(DailyQuestHomeTest, TheWindowListsTheDaysQuestsAndATakenQuestMovesTheBar)
     EXPECT_FALSE(list.Rows()[2]->takeButton->Interactable());
     game::hud::DailyQuestPointsBar& bar = *track.pointsBar.Get();
     EXPECT_NEAR(bar.TargetValue(), 1.0f / 3, 1e-5f);
-    run.Engine().StepFrames(90);
+    run.Engine().StepFrames(12, 0.1f);  // past the bar's one-second fill
     EXPECT_NEAR(bar.slider->Value(), 1.0f / 3, 1e-3f) << "the bar moved to the first mark";
     EXPECT_TRUE(track.Marks()[0]->readyObject->ActiveSelf());
 
@@ -168,6 +168,14 @@ TEST_F(DailyQuestHomeTest, QuestIconsComeFromItemsOrTheCatalogueAndOtherTextShow
 }
 
 TEST_F(DailyQuestHomeTest, TheDescriptionFrameTakesTheRarityStyleAndARarityWithoutOneLosesTheFrame) {
+    const auto* shipped = platform::Resources::Load<game::hud::RarityStyleCatalog>("RarityStyleCatalog");
+    ASSERT_NE(shipped, nullptr);
+    // Every rarity of the table has a style, and the available reward cell finds "Green".
+    for (const char* rarity : {"common", "uncommon", "rare", "epic", "legendary", "Green"})
+        EXPECT_NE(shipped->StyleOf(rarity), nullptr) << rarity;
+    EXPECT_NE(shipped->SpriteNamed("Green"), nullptr);
+    EXPECT_FALSE(run.log.Contains("RarityStyleCatalog", platform::LogLevel::Warning));
+
     auto* frame = platform::FindObjectOfType<game::hud::ItemRarityFrame>(true);
     ASSERT_NE(frame, nullptr);
     game::ItemController* items = game::ItemController::Controller();
@@ -177,8 +185,6 @@ TEST_F(DailyQuestHomeTest, TheDescriptionFrameTakesTheRarityStyleAndARarityWitho
     const platform::Color kept{0.1f, 0.2f, 0.3f, 1};
 
     frame->OnItemChanged(nullptr, wood);
-    const auto* shipped = platform::Resources::Load<game::hud::RarityStyleCatalog>("RarityStyleCatalog");
-    ASSERT_NE(shipped, nullptr);
     const game::RarityStyle* common = shipped->StyleOf(wood->RarityConfig()->RarityId);
     ASSERT_NE(common, nullptr);
     EXPECT_EQ(frame->tint->GetColor(), common->FrameColor);
@@ -196,15 +202,6 @@ TEST_F(DailyQuestHomeTest, TheDescriptionFrameTakesTheRarityStyleAndARarityWitho
     EXPECT_EQ(frame->tint->GetColor(), kept);
     EXPECT_EQ(frame->frame->overrideSprite, nullptr);
     frame->catalog = nullptr;
-}
-
-TEST_F(DailyQuestHomeTest, EveryRarityOfTheTableHasAStyleAndTheAvailableCellFindsGreen) {
-    const auto* shipped = platform::Resources::Load<game::hud::RarityStyleCatalog>("RarityStyleCatalog");
-    ASSERT_NE(shipped, nullptr);
-    for (const char* rarity : {"common", "uncommon", "rare", "epic", "legendary", "Green"})
-        EXPECT_NE(shipped->StyleOf(rarity), nullptr) << rarity;
-    ASSERT_NE(shipped->SpriteNamed("Green"), nullptr);
-    EXPECT_FALSE(run.log.Contains("RarityStyleCatalog", platform::LogLevel::Warning));
 }
 
 }  // namespace
