@@ -245,3 +245,30 @@ list(APPEND HF_screens_SOURCES
   shop/PurchaseRewardButtonUIController.cpp
   shop/HUDPremiumButtonUIController.cpp
 )
+# The meta screens: daily quests, battle pass, small meta views.
+list(APPEND HF_screens_SOURCES
+  hud/meta/MetaViewTypes.cpp
+  hud/meta/RewardItemsPanel.cpp
+  hud/meta/RarityStyleCatalog.cpp
+  hud/meta/PremiumStatusBadge.cpp
+  hud/meta/RewardsView.cpp
+  hud/meta/NextDayRewardHost.cpp
+  hud/meta/RaiderAttackCancelPopup.cpp
+  hud/meta/MailTutorialMarkerPlacer.cpp
+  hud/meta/ItemRarityFrame.cpp
+  hud/battlepass/BattlePassViewBases.cpp
+  hud/battlepass/BattlePassHudButton.cpp
+  hud/battlepass/BattlePassWidgets.cpp
+  hud/battlepass/BattlePassRewardStateCell.cpp
+  hud/battlepass/RewardResultScreen.cpp
+  hud/dailyquests/DailyQuestItemView.cpp
+  hud/dailyquests/DailyQuestListView.cpp
+  hud/dailyquests/DailyQuestRewardMark.cpp
+  hud/dailyquests/DailyQuestPointsBar.cpp
+  hud/dailyquests/DailyQuestRewardTrack.cpp
+  hud/dailyquests/DailyQuestPopups.cpp
+  hud/dailyquests/DailyQuestWindow.cpp
+  hud/battlepass/BattlePassLevelUpPresenter.cpp
+  hud/battlepass/BattlePassNoticeToast.cpp
+  hud/battlepass/BattlePassNoticeView.cpp
+)

@@ -10,3 +10,6 @@ set(HF_BENCH_screens_SOURCES
   screens/mail/MailboxFrameBench.cpp
   screens/worldmap/LocationViewsBench.cpp
 )
+list(APPEND HF_BENCH_screens_SOURCES
+  screens/hud/MetaViewsBench.cpp
+)

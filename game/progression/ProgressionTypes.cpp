@@ -5,6 +5,10 @@
 #include "framework/balance/BalanceRowType.h"
 #include "framework/state/SavedDataType.h"
 #include "game/crafting/CraftingEventStandIns.h"
+#include "game/progression/battlepass/BattlePassController.h"
+#include "game/progression/dailyquests/DailyQuestController.h"
+#include "game/progression/nextday/NextDayController.h"
+#include "game/progression/premium/PremiumAccountState.h"
 #include "game/progression/quests/FeatureEventStandIns.h"
 #include "game/progression/quests/QuestConfigTables.h"
 #include "game/progression/quests/QuestEvents.h"
@@ -68,6 +72,11 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<tutorial::GlobalMapTriggerBridge>();
     registry.Register<tutorial::TutorialView>();
     registry.Register<tutorial::TutorialUIController>();
+    registry.Register<DailyQuestController>();
+    registry.Register<DailyQuestNotificationController>();
+    registry.Register<BattlePassController>();
+    registry.Register<PremiumAccountStandIn>();
+    registry.Register<NextDayController>();
 }
 
 void RegisterProgressionComponents() {
@@ -84,6 +93,11 @@ void RegisterProgressionComponents() {
     platform::ComponentRegistry::Register<tutorial::GlobalMapTriggerBridge>();
     platform::ComponentRegistry::Register<tutorial::TutorialView>();
     platform::ComponentRegistry::Register<tutorial::TutorialUIController>();
+    platform::ComponentRegistry::Register<DailyQuestController>();
+    platform::ComponentRegistry::Register<DailyQuestNotificationController>();
+    platform::ComponentRegistry::Register<BattlePassController>();
+    platform::ComponentRegistry::Register<PremiumAccountStandIn>();
+    platform::ComponentRegistry::Register<NextDayController>();
 }
 
 } // namespace game

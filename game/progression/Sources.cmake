@@ -26,3 +26,11 @@ set(HF_game_progression_SOURCES
   progression/tutorial/TutorialUIController.cpp
   progression/tutorial/TutorialView.cpp
 )
+list(APPEND HF_game_progression_SOURCES
+  progression/dailyquests/DailyQuestEntities.cpp
+  progression/dailyquests/DailyQuestController.cpp
+  progression/battlepass/BattlePassEntities.cpp
+  progression/battlepass/BattlePassController.cpp
+  progression/premium/PremiumAccountState.cpp
+  progression/nextday/NextDayController.cpp
+)

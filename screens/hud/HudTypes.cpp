@@ -45,6 +45,7 @@
 #include "screens/hud/player/AutoCollectButton.h"
 #include "screens/hud/player/DeathPopupView.h"
 #include "screens/hud/popups/HudPopupTypes.h"
+#include "screens/hud/meta/MetaViewTypes.h"
 #include "screens/hud/player/ReanimationDroneView.h"
 #include "screens/hud/enemy/EnemyHealthBar.h"
 #include "screens/hud/stats/EquipmentDurabilityIndicator.h"
@@ -134,6 +135,7 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     registry.Register<OrientationSwitch>();
     registry.Register<EnemyTargetUIController>();
     RegisterHudPopupTypes(registry);
+    RegisterMetaViewTypes(registry);
 }
 
 void RegisterHudComponents() {
@@ -204,6 +206,7 @@ void RegisterHudComponents() {
     ui::HideAfterAnimation::RegisterMessages();
     RewardIconCatalog::RegisterAssetType();
     RegisterHudPopupComponents();
+    RegisterMetaViewComponents();
 }
 
 }  // namespace game::hud

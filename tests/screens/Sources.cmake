@@ -44,3 +44,10 @@ set(HF_TEST_screens_SOURCES
   screens/inventory/InventoryRowsTest.cpp
   screens/inventory/InventoryActionHelperTest.cpp
 )
+list(APPEND HF_TEST_screens_SOURCES
+  screens/hud/dailyquests/DailyQuestViewsTest.cpp
+  screens/hud/battlepass/BattlePassNoticesTest.cpp
+  screens/hud/dailyquests/DailyQuestHomeTest.cpp
+  screens/hud/battlepass/BattlePassWidgetsTest.cpp
+  screens/hud/meta/MetaViewsTest.cpp
+)

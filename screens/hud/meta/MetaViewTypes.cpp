@@ -1,0 +1,56 @@
+#include "screens/hud/meta/MetaViewTypes.h"
+
+#include "platform/engine/ComponentRegistration.h"
+#include "platform/runtime/TypeInfo.h"
+#include "screens/hud/battlepass/BattlePassHudButton.h"
+#include "screens/hud/battlepass/BattlePassLevelUpPresenter.h"
+#include "screens/hud/battlepass/BattlePassRewardStateCell.h"
+#include "screens/hud/battlepass/BattlePassWidgets.h"
+#include "screens/hud/battlepass/RewardResultScreen.h"
+#include "screens/hud/meta/ItemRarityFrame.h"
+#include "screens/hud/meta/MailTutorialMarkerPlacer.h"
+#include "screens/hud/meta/RaiderAttackCancelPopup.h"
+#include "screens/hud/battlepass/BattlePassNoticeView.h"
+#include "screens/hud/dailyquests/DailyQuestListView.h"
+#include "screens/hud/dailyquests/DailyQuestPopups.h"
+#include "screens/hud/dailyquests/DailyQuestRewardTrack.h"
+#include "screens/hud/dailyquests/DailyQuestWindow.h"
+#include "screens/hud/meta/NextDayRewardHost.h"
+#include "screens/hud/meta/PremiumStatusBadge.h"
+#include "screens/hud/meta/RarityStyleCatalog.h"
+#include "screens/hud/meta/RewardItemsPanel.h"
+#include "screens/hud/meta/RewardsView.h"
+
+namespace game::hud {
+namespace {
+
+template <class... T>
+void Types(platform::TypeRegistry& registry) {
+    (registry.Register<T>(), ...);
+}
+template <class... T>
+void Components() {
+    (platform::ComponentRegistry::Register<T>(), ...);
+}
+
+#define HF_META_VIEWS                                                                                       \
+    RewardItemsPanel, DailyQuestItemView, DailyQuestListView, DailyQuestRewardMark, DailyQuestPointsBar,  \
+        DailyQuestRewardTrack, DailyRewardPreviewPopup, MailAndDailyQuestNotificationView, DailyQuestWindow,        \
+        BattlePassLevelUpPresenter, BattlePassNoticeToast, BattlePassNoticeView, PremiumStatusBadge, RewardsView, \
+        NextDayRewardHost, RaiderAttackCancelPopup, MailSlotTakeButtonRef, MailTutorialMarkerPlacer, ItemRarityFrame,  \
+        BattlePassHudButton, BattlePassTimeLeftLabel, CollectResultRelay, PremiumPulseWidget, PremiumUpsellWidget,     \
+        PremiumStateToggle, BattlePassRewardStateCell, RewardResultScreen
+
+}  // namespace
+
+void RegisterMetaViewTypes(platform::TypeRegistry& registry) {
+    Types<HF_META_VIEWS>(registry);
+    registry.Register<RarityStyleCatalog>();
+}
+
+void RegisterMetaViewComponents() {
+    Components<HF_META_VIEWS>();
+    RarityStyleCatalog::RegisterAssetType();
+}
+
+}  // namespace game::hud
