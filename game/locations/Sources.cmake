@@ -93,4 +93,14 @@ set(HF_game_locations_SOURCES
   locations/utilities/RectOffsets.cpp
   locations/utilities/SetZeroPosition.cpp
   locations/utilities/TerrainDetailsReset.cpp
+  # The companion's quest chain.
+  locations/quests/MiaQuestProgress.cpp
+  locations/quests/MiaQuestTypes.cpp
+  locations/quests/MiaQuests.cpp
+  locations/quests/QuestTypes.cpp
+  # Crates, benches, contacts and the keypad.
+  locations/objects/CodeLock.cpp
+  locations/objects/LockedDoorObject.cpp
+  locations/objects/ObjectTypes.cpp
+  locations/objects/WoodenBoxObject.cpp
 )

@@ -45,4 +45,9 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/scripts/ExceptionExtentionTest.cpp
   game/locations/scripts/SceneScriptsTest.cpp
   game/locations/scripts/ForestUtilitiesTest.cpp
+  # The companion's quest chain.
+  game/locations/quests/MiaQuestsTest.cpp
+  # Crates and the door keypad.
+  game/locations/objects/CodeLockTest.cpp
+  game/locations/objects/WoodenBoxTest.cpp
 )

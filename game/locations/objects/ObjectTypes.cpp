@@ -1,0 +1,20 @@
+#include "game/locations/objects/ObjectTypes.h"
+
+#include "game/core/RegisterAll.h"
+#include "game/locations/objects/CodeLock.h"
+#include "game/locations/objects/LockedDoorObject.h"
+#include "game/locations/objects/WoodenBoxObject.h"
+#include "platform/engine/ComponentRegistration.h"
+#include "platform/runtime/TypeInfo.h"
+
+namespace game {
+
+#define HF_OBJECT_COMPONENTS WoodenBoxObject, CodeLock, LockedDoorObject
+
+void RegisterObjectTypes(platform::TypeRegistry& registry) { RegisterAll<HF_OBJECT_COMPONENTS>(registry); }
+
+void RegisterObjectComponents() { RegisterAllComponents<HF_OBJECT_COMPONENTS>(); }
+
+#undef HF_OBJECT_COMPONENTS
+
+} // namespace game
