@@ -100,6 +100,7 @@ set(HF_game_locations_SOURCES
   locations/quests/QuestTypes.cpp
   # Crates, benches, contacts and the keypad.
   locations/objects/CodeLock.cpp
+  locations/objects/ContactObjects.cpp
   locations/objects/LockedDoorObject.cpp
   locations/objects/ObjectTypes.cpp
   locations/objects/WoodenBoxObject.cpp

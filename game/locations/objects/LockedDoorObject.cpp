@@ -1,7 +1,7 @@
 #include "game/locations/objects/LockedDoorObject.h"
 
 #include "game/locations/objects/CodeLock.h"
-#include "game/locations/spawn/SpawnTemplate.h"
+#include "platform/engine/Prefab.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
@@ -22,8 +22,12 @@ void LockedDoorObject::OpenWindow() {
         platform::Log::Error(Name() + ": no keypad window template; the door stays shut", this);
         return;
     }
-    platform::GameObject* window =
-        InstantiateSpawnTemplate(*original, GetTransform().Position(), platform::Quaternion::Identity(), nullptr);
+    // A scene template is copied beside itself (under its canvas); a prefab at the root.
+    platform::GameObject* window = nullptr;
+    if (auto* prefab = dynamic_cast<platform::Prefab*>(original))
+        window = platform::Instantiate(*prefab);
+    else if (auto* object = dynamic_cast<platform::GameObject*>(original))
+        window = &platform::Instantiate(*object, object->GetTransform().Parent(), false);
     if (!window) return;
     CodeLock* keypad = window->GetComponentInChildren<CodeLock>(true);
     if (!keypad) {

@@ -2,6 +2,8 @@
 
 #include "game/core/RegisterAll.h"
 #include "game/locations/objects/CodeLock.h"
+#include "game/locations/objects/ContactObjects.h"
+#include "game/locations/objects/ContactWindows.h"
 #include "game/locations/objects/LockedDoorObject.h"
 #include "game/locations/objects/WoodenBoxObject.h"
 #include "platform/engine/ComponentRegistration.h"
@@ -9,7 +11,9 @@
 
 namespace game {
 
-#define HF_OBJECT_COMPONENTS WoodenBoxObject, CodeLock, LockedDoorObject
+#define HF_OBJECT_COMPONENTS                                                                                   \
+    WoodenBoxObject, CodeLock, LockedDoorObject, AdventurerBench, RaiderObject, TalkRaiderObject, TraderObject, \
+        QuestGiver, RaiderProposal, TraderWindow
 
 void RegisterObjectTypes(platform::TypeRegistry& registry) { RegisterAll<HF_OBJECT_COMPONENTS>(registry); }
 

@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
@@ -23,10 +24,18 @@ void WoodenBoxObject::Awake() {
         amount_ = fixedItem ? fixedAmount : 0;
         return;
     }
-    itemId_ = candidateItems[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(candidateItems.size())))];
+    // A source of the crate's own, seeded by its scene, name and place, so the
+    // roll takes nothing from the game's shared draws.
+    std::uint32_t seed = 2166136261u;
+    const platform::Vector3 at = GetTransform().Position();
+    const std::string key = GetGameObject().GetScene().name + "/" + GetGameObject().Name() + "/" +
+                            std::to_string(static_cast<int>(at.x * 10)) + "," + std::to_string(static_cast<int>(at.z * 10));
+    for (const char c : key) seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
+    platform::RandomSource draws(seed);
+    itemId_ = candidateItems[static_cast<std::size_t>(draws.Range(0, static_cast<int>(candidateItems.size())))];
     const float top = static_cast<float>(maxAmount < 1 ? 1 : maxAmount);
     // Truncated: the maximum itself comes only from an exact draw.
-    amount_ = static_cast<std::uint32_t>(std::trunc(platform::Random::Range(1.0f, top)));
+    amount_ = static_cast<std::uint32_t>(std::trunc(draws.Range(1.0f, top)));
     if (amount_ < 1) amount_ = 1;
 }
 

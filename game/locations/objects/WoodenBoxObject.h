@@ -4,7 +4,8 @@
 // ("WoodenBox"), leaves the broken crate and removes the whole one. The crate
 // goes only once its whole yield arrived; until then every further strike
 // pays what is still owed. The item is fixed or rolled from the candidates
-// when the crate wakes. A crate whose item does not fit takes no strike.
+// when the crate wakes, from draws of the crate's own. A crate whose item does
+// not fit takes no strike.
 
 #include <cstdint>
 #include <vector>

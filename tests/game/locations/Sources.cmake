@@ -49,5 +49,8 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/quests/MiaQuestsTest.cpp
   # Crates and the door keypad.
   game/locations/objects/CodeLockTest.cpp
+  game/locations/objects/ContactObjectsTest.cpp
+  game/locations/objects/LockedDoorTest.cpp
+  game/locations/objects/ShippedKeypadDoorTest.cpp
   game/locations/objects/WoodenBoxTest.cpp
 )

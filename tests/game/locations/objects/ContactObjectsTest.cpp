@@ -1,0 +1,70 @@
+// The location's contacts: the raiders' level gate, the bench and the trader
+// without their windows, and the raiders who only talk.
+#include <gtest/gtest.h>
+
+#include "game/locations/objects/ContactObjects.h"
+#include "game/locations/objects/ContactWindows.h"
+#include "platform/engine/ObjectApi.h"
+#include "tests/game/locations/LocationWorld.h"
+
+namespace locationstest {
+namespace {
+
+class ContactObjectsTest : public LocationWorld {};
+
+TEST_F(ContactObjectsTest, RaidersProposeFromTheirRequiredLevelOn) {
+    struct Case {
+        std::int32_t level;
+        int proposals;
+        std::size_t messages;
+    };
+    auto& proposal = Spawn<game::RaiderProposal>("Proposal");
+    auto& raiders = Spawn<game::RaiderObject>("Raiders", {}, [](game::RaiderObject& r) { r.requiredLevel = 5; });
+    EXPECT_EQ(raiders.GetGameObject().Tag(), "Bench");
+    for (const Case& c : {Case{4, 0, 1}, Case{5, 1, 0}, Case{6, 1, 0}}) {
+        Manager().Experience().SetLevel(c.level, false);
+        const int proposedBefore = proposal.TimesProposed();
+        const std::size_t messagesBefore = log.messages.size();
+        const std::size_t usedBefore = log.used.size();
+        raiders.Interact();
+        EXPECT_EQ(proposal.TimesProposed() - proposedBefore, c.proposals) << "level " << c.level;
+        EXPECT_EQ(log.messages.size() - messagesBefore, c.messages) << "level " << c.level;
+        EXPECT_EQ(log.used.size() - usedBefore, static_cast<std::size_t>(c.proposals)) << "level " << c.level;
+        EXPECT_EQ(raiders.InteractCount(), 0) << "the raiders keep no count";
+    }
+}
+
+TEST_F(ContactObjectsTest, ContactsWithoutTheirWindowNameItAndNotifyNothing) {
+    ExpectError("no QuestGiver");
+    ExpectError("no TraderWindow");
+    auto& bench = Spawn<game::AdventurerBench>("Bench");
+    auto& trader = Spawn<game::TraderObject>("Trader", {}, [](game::TraderObject& t) {
+        t.uniqueName = "Trader_1";
+        t.categoryId = "food";
+    });
+    bench.Interact();
+    trader.Interact();
+    EXPECT_TRUE(log.used.empty());
+    EXPECT_EQ(bench.InteractCount(), 1) << "the bench counts the use all the same";
+
+    auto& giver = Spawn<game::QuestGiver>("Giver");
+    auto& window = Spawn<game::TraderWindow>("TraderWindow");
+    bench.Interact();
+    trader.Interact();
+    EXPECT_EQ(giver.TimesOpened(), 1);
+    EXPECT_EQ(window.TimesOpened(), 1);
+    EXPECT_EQ(window.Category(), "food");
+    EXPECT_EQ(window.Trader(), "Trader_1");
+    EXPECT_EQ(log.used.size(), 2u);
+}
+
+TEST_F(ContactObjectsTest, TalkingRaidersShowTheirMessageAndCountTheUse) {
+    auto& talk = Spawn<game::TalkRaiderObject>("TalkRaiders");
+    talk.Interact();
+    EXPECT_EQ(log.messages.size(), 1u);
+    EXPECT_EQ(talk.InteractCount(), 1);
+    EXPECT_EQ(log.used.size(), 1u);
+}
+
+} // namespace
+} // namespace locationstest
