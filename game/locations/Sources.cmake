@@ -101,7 +101,10 @@ set(HF_game_locations_SOURCES
   # Crates, benches, contacts and the keypad.
   locations/objects/CodeLock.cpp
   locations/objects/ContactObjects.cpp
+  locations/objects/GlassConainerSaver.cpp
   locations/objects/LockedDoorObject.cpp
   locations/objects/ObjectTypes.cpp
+  locations/objects/RadioStationObject.cpp
+  locations/objects/RepairableDoorObject.cpp
   locations/objects/WoodenBoxObject.cpp
 )

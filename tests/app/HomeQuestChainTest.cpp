@@ -1,6 +1,7 @@
 // The companion's quest chain at home in the shipped game, headless: a fresh
 // save, then a stored progress that agrees the tree quest; the home applies it
-// on wake (and says so in the log), and felling the pine by the base counts.
+// on wake (and says so in the log), and felling the pine by the base counts;
+// the raiders by the base send away a player below their level.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,11 @@
 #include <string>
 
 #include "app/GameRun.h"
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerExperienceController.h"
 #include "game/locations/harvest/HarvestNode.h"
+#include "game/locations/objects/ContactObjects.h"
+#include "game/locations/objects/ContactWindows.h"
 #include "game/locations/quests/MiaQuests.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
@@ -59,6 +64,7 @@ TEST(HomeQuestChain, TheStoredProgressIsAppliedAndFellingThePineCounts) {
     std::int32_t finalCount = -1;
     game::MiaQuestStatus finalStatus = game::MiaQuestStatus::None;
     int strikes = 0;
+    std::optional<int> proposalsToALowLevel;
     ASSERT_EQ(hollowfield::RunGame(ScriptRun("developer/HomeAndQuit.play"), data.Path(),
                                    [&] {
                                        if (platform::SceneManager::GetActiveScene().name != "HomeLocation") return;
@@ -75,6 +81,13 @@ TEST(HomeQuestChain, TheStoredProgressIsAppliedAndFellingThePineCounts) {
                                                pine->Interact();
                                                ++strikes;
                                            }
+                                       auto* raiders = platform::FindObjectOfType<game::RaiderObject>();
+                                       auto* proposal = game::RaiderProposal::Instance();
+                                       if (!proposalsToALowLevel && raiders && proposal &&
+                                           game::GameManager::Instance()->Experience().Level() < raiders->requiredLevel) {
+                                           raiders->Interact();
+                                           proposalsToALowLevel = proposal->TimesProposed();
+                                       }
                                        finalCount = quest->countFact;
                                        finalStatus = quest->status;
                                    }),
@@ -85,6 +98,7 @@ TEST(HomeQuestChain, TheStoredProgressIsAppliedAndFellingThePineCounts) {
     EXPECT_EQ(strikes, 5);
     EXPECT_EQ(finalCount, 2) << "the felled pine counted once";
     EXPECT_EQ(finalStatus, game::MiaQuestStatus::Agree) << "two of three trees";
+    EXPECT_EQ(proposalsToALowLevel, std::optional<int>(0)) << "the raiders refuse a player below level 5";
 
     int appliedLines = 0;
     for (const auto& entry : log.Entries())

@@ -50,7 +50,9 @@ set(HF_TEST_game_locations_SOURCES
   # Crates and the door keypad.
   game/locations/objects/CodeLockTest.cpp
   game/locations/objects/ContactObjectsTest.cpp
+  game/locations/objects/GlassContainerSaveTest.cpp
   game/locations/objects/LockedDoorTest.cpp
+  game/locations/objects/RepairedObjectsTest.cpp
   game/locations/objects/ShippedKeypadDoorTest.cpp
   game/locations/objects/WoodenBoxTest.cpp
 )
