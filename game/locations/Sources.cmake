@@ -101,6 +101,7 @@ set(HF_game_locations_SOURCES
   # Crates, benches, contacts and the keypad.
   locations/objects/CodeLock.cpp
   locations/objects/ContactObjects.cpp
+  locations/objects/CraftObject.cpp
   locations/objects/GlassConainerSaver.cpp
   locations/objects/LockedDoorObject.cpp
   locations/objects/ObjectTypes.cpp

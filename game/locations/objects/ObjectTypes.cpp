@@ -3,6 +3,7 @@
 #include "game/core/RegisterAll.h"
 #include "game/locations/objects/CodeLock.h"
 #include "game/locations/objects/ContactObjects.h"
+#include "game/locations/objects/CraftObject.h"
 #include "game/locations/objects/ContactWindows.h"
 #include "game/locations/objects/GlassConainerSaver.h"
 #include "game/locations/objects/LockedDoorObject.h"
@@ -25,7 +26,7 @@ namespace game {
 #define HF_OBJECT_COMPONENTS                                                                                   \
     WoodenBoxObject, CodeLock, LockedDoorObject, AdventurerBench, RaiderObject, TalkRaiderObject, TraderObject, \
         QuestGiver, RaiderProposal, TraderWindow, RadioStationObject, RepairableDoorObject, \
-        PickupCarrierCharacter, GlassConainerSaver
+        PickupCarrierCharacter, GlassConainerSaver, CraftObject
 
 void RegisterObjectTypes(platform::TypeRegistry& registry) { RegisterAll<HF_OBJECT_COMPONENTS>(registry); }
 

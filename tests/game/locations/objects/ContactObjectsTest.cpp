@@ -4,10 +4,26 @@
 
 #include "game/locations/objects/ContactObjects.h"
 #include "game/locations/objects/ContactWindows.h"
+#include "game/locations/objects/CraftObject.h"
+#include "game/locations/scene/TransportTrigger.h"
+#include "ui/general/TriggerBase.h"
 #include "platform/engine/ObjectApi.h"
 #include "tests/game/locations/LocationWorld.h"
 
 namespace locationstest {
+
+// A trigger that counts its uses.
+class CountingTrigger : public game::general::TriggerBase {
+    HF_TYPE_BODY(CountingTrigger)
+public:
+    bool Use(game::general::Player*) override {
+        ++uses;
+        return true;
+    }
+    int uses = 0;
+};
+HF_TYPE(CountingTrigger, "Tests.Locations.CountingTrigger", HF_BASES(game::general::TriggerBase))
+
 namespace {
 
 class ContactObjectsTest : public LocationWorld {};
@@ -64,6 +80,39 @@ TEST_F(ContactObjectsTest, TalkingRaidersShowTheirMessageAndCountTheUse) {
     EXPECT_EQ(log.messages.size(), 1u);
     EXPECT_EQ(talk.InteractCount(), 1);
     EXPECT_EQ(log.used.size(), 1u);
+}
+
+TEST_F(ContactObjectsTest, AStationFrontUsesItsTriggerUnlessUnavailable) {
+    struct Case {
+        const char* name;
+        bool available;
+        bool transport;
+        game::InteractableKind kind;
+        int uses;
+        std::size_t messages;
+    };
+    for (const Case& c : {Case{"workbench", true, false, game::InteractableKind::Craft, 1, 0},
+                          Case{"vehicle", true, true, game::InteractableKind::Transport, 1, 0},
+                          Case{"unavailable", false, false, game::InteractableKind::Craft, 0, 1}}) {
+        CountingTrigger* trigger = nullptr;
+        auto& front = Spawn<game::CraftObject>("Front", {}, [&](game::CraftObject& f) {
+            f.available = c.available;
+            f.interactionType = game::InteractionKind::Interacting;
+            trigger = &f.GetGameObject().AddComponent<CountingTrigger>();
+            if (c.transport) f.GetGameObject().AddComponent<game::TransportTrigger>();
+        });
+        EXPECT_EQ(front.GetGameObject().Tag(), "Bench") << c.name;
+        EXPECT_EQ(front.ObjectKind(), c.kind) << c.name;
+        EXPECT_EQ(front.interactionType == game::InteractionKind::None, !c.available) << c.name;
+        const std::size_t messagesBefore = log.messages.size();
+        const std::size_t usedBefore = log.used.size();
+        front.Interact();
+        EXPECT_EQ(trigger->uses, c.uses) << c.name;
+        EXPECT_EQ(log.messages.size() - messagesBefore, c.messages) << c.name;
+        EXPECT_EQ(log.used.size() - usedBefore, static_cast<std::size_t>(c.uses)) << c.name;
+        platform::Destroy(front.GetGameObject());
+        Step();
+    }
 }
 
 } // namespace
