@@ -20,6 +20,8 @@
 #include "game/locations/loader/QuestSlotResetWait.h"
 #include "game/locations/pickups/HintedPickups.h"
 #include "game/locations/pickups/OneTouchPickups.h"
+#include "game/locations/objects/ObjectTypes.h"
+#include "game/locations/quests/QuestTypes.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/locations/root/SelectionMarkerController.h"
 #include "game/locations/save/SaveTypes.h"
@@ -61,6 +63,8 @@ void RegisterLocationTypes(platform::TypeRegistry& registry) {
     RegisterDoorTypes(registry);
     RegisterLocationContentTypes(registry);
     RegisterSceneUtilityTypes(registry);
+    RegisterQuestTypes(registry);
+    RegisterObjectTypes(registry);
 }
 
 void RegisterLocationComponents() {
@@ -69,6 +73,8 @@ void RegisterLocationComponents() {
     RegisterDoorComponents();
     RegisterLocationContentComponents();
     RegisterSceneUtilityComponents();
+    RegisterQuestComponents();
+    RegisterObjectComponents();
 }
 
 #undef HF_LOCATION_COMPONENTS

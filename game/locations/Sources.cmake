@@ -96,4 +96,19 @@ set(HF_game_locations_SOURCES
   # The player's use of location objects: the notice throttle, the use animations.
   locations/interactables/MessageThrottle.cpp
   locations/interactables/InteractionAnimation.cpp
+  # The companion's quest chain.
+  locations/quests/MiaQuestProgress.cpp
+  locations/quests/MiaQuestTypes.cpp
+  locations/quests/MiaQuests.cpp
+  locations/quests/QuestTypes.cpp
+  # Crates, benches, contacts and the keypad.
+  locations/objects/CodeLock.cpp
+  locations/objects/ContactObjects.cpp
+  locations/objects/CraftObject.cpp
+  locations/objects/GlassConainerSaver.cpp
+  locations/objects/LockedDoorObject.cpp
+  locations/objects/ObjectTypes.cpp
+  locations/objects/RadioStationObject.cpp
+  locations/objects/RepairableDoorObject.cpp
+  locations/objects/WoodenBoxObject.cpp
 )

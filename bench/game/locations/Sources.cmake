@@ -5,4 +5,5 @@ set(HF_BENCH_game_locations_SOURCES
   game/locations/LocationSaveBench.cpp
   game/locations/SelectionBench.cpp
   game/locations/SpawnSpotBench.cpp
+  game/locations/MiaQuestsBench.cpp
 )

@@ -10,6 +10,7 @@
 #include "game/actors/base/LootMarkerToggle.h"
 #include "game/locations/hud/MapMarker.h"
 #include "game/actors/character/IQuestSlots.h"
+#include "game/locations/quests/MiaQuests.h"
 #include "game/actors/character/RagdollDie.h"
 #include "game/core/events/PlayerActionEvents.h"
 #include "game/core/manager/GameManager.h"
@@ -64,6 +65,7 @@ void EnemyCharacter::Die() {
     if (bus) bus->Publish(BattleEndedSignal(EnemyId, BattleEndedSignal::kVictory, DamageAttempted, DamageDealt));
     platform::Log::Info(who + "fight ended (Victory)", this);
     if (IQuestSlots* slots = IQuestSlots::Current()) slots->OnEnemyKilled(EnemyId);
+    if (MiaQuests* quests = MiaQuests::Instance()) quests->OnEnemyKilled(EnemyId);
     // The bunker's cutscenes are skipped by the kills counted so far.
     if (PrefsStore::Tables()) TimelineActivator::CountMobKill();
     // The location section's name: a location of several scenes is one

@@ -1,8 +1,11 @@
 #include "game/building/window/BuildingWindow.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "framework/events/EventManager.h"
+#include "game/building/BuildingItem.h"
+#include "game/building/BuildingItemsModel.h"
 #include "game/building/assistant/BuildingAssistant.h"
 #include "game/building/messenger/BuildingWindowEvents.h"
 #include "game/building/messenger/EventMessenger.h"
@@ -16,6 +19,7 @@
 #include "game/crafting/BlueprintEntity.h"
 #include "game/crafting/CraftingRows.h"
 #include "game/crafting/GameEventRecords.h"
+#include "game/locations/quests/MiaQuests.h"
 #include "game/locations/save/LocationSaveManager.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "platform/engine/ObjectApi.h"
@@ -58,6 +62,28 @@ MessengerHandler<void()> Handler(Window& window, void (Window::*operation)()) {
     return MessengerHandler<void()>::Bind(window, operation);
 }
 
+// The scene's companion quest chain, if any, judges its build quests on what
+// the home base holds.
+void CheckCompanionBuildQuests() {
+    MiaQuests* quests = MiaQuests::Instance();
+    GameManager* manager = GameManager::Instance();
+    const BuildingItemsModel* model = manager ? manager->BuildingDataModel() : nullptr;
+    if (!quests || !model) return;
+    BuiltFacts built;
+    built.floors = model->CountFloors();
+    built.constructions = model->CountConstructions();
+    built.hasBuiltAny = [model](const std::vector<std::uint32_t>& ids) {
+        for (const auto& item : model->Items()) {
+            const BlueprintEntity* blueprint = item ? item->BuildingInventoryItem() : nullptr;
+            if (!blueprint) continue;
+            for (const ItemAmount& result : blueprint->ResultItems.Items)
+                if (std::find(ids.begin(), ids.end(), result.ItemId()) != ids.end()) return true;
+        }
+        return false;
+    };
+    quests->CheckBuildQuests(built);
+}
+
 } // namespace
 
 void BuildingWindow::OnEnable() {
@@ -70,6 +96,7 @@ void BuildingWindow::OnEnable() {
             if (PlayerMainCharacterController* player = PlayerMainCharacterController::Instance()) player->StopBuilding();
         };
     }
+    if (!hooks.checkBuildQuests) hooks.checkBuildQuests = &CheckCompanionBuildQuests;
     if (hooks.startPlayerBuilding) hooks.startPlayerBuilding();
     if (platform::Button* button = CloseButton.Get()) button->onClick.AddListener({this, &BuildingWindow::Close});
     ClearCategoryTabs();

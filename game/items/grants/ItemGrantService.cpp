@@ -9,7 +9,6 @@
 #include "game/core/events/PlayerActionEvents.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerMapController.h"
-#include "game/items/grants/CompanionQuests.h"
 #include "game/items/grants/StatusStatsProvider.h"
 #include "game/items/collections/ICollectionItem.h"
 #include "game/items/IItemBase.h"
@@ -25,13 +24,6 @@
 #include "platform/runtime/Log.h"
 
 namespace game {
-
-CompanionQuests* CompanionQuests::Current() {
-    auto* engine = platform::Engine::CurrentOrNull();
-    return engine ? engine->Instance<CompanionQuests>() : nullptr;
-}
-
-void CompanionQuests::SetCurrent(CompanionQuests* quests) { platform::Engine::Current().SetInstance<CompanionQuests>(quests); }
 
 ItemGrantService::~ItemGrantService() { Release(); }
 
@@ -58,8 +50,6 @@ void ItemGrantService::Release() {
 }
 
 game::GameManager* ItemGrantService::GameManager() const { return GameManager::Instance(); }
-
-CompanionQuests* ItemGrantService::MiaQuests() const { return CompanionQuests::Current(); }
 
 std::string ItemGrantService::CurrentLocation() const {
     game::GameManager* manager = GameManager();
@@ -97,11 +87,11 @@ std::uint32_t ItemGrantService::AddItems(std::uint32_t itemId, std::uint32_t ite
         ++added;
     }
     if (added == 0) return 0;
-    if (CompanionQuests* quests = MiaQuests()) quests->RecountCollectQuests();
 
     framework::EventManager* bus = GetEventManager();
     if (!bus)
         if (GameCore* core = GameCore::Instance()) bus = core->Bus();
+    // The companion's quest chain recounts its collect quests on this record.
     // The record's source stays empty: the tag went with each unit to the collection that took it.
     if (bus) bus->Publish(ItemEventRecord(itemId, CurrentLocation(), "", static_cast<std::int32_t>(added)));
     const IItemBase* definition = ItemController::Controller() ? ItemController::Controller()->TryGetItemConfig(itemId) : nullptr;

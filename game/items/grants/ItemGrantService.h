@@ -4,9 +4,9 @@
 // (CanAddItems with 1), then hands over the item id, the count, its reward
 // type and a source tag (AddItems). The premium "Resource" bonus may raise the
 // count; units are added one at a time through the inventory manager until the
-// count is reached or a unit no longer fits (the rest is dropped). Then the
-// companion quests recount, an ItemEventRecord and a floating notice go on the
-// bus, and the inventory window is told to refresh.
+// count is reached or a unit no longer fits (the rest is dropped). Then an
+// ItemEventRecord (on which the companion's quest chain recounts) and a
+// floating notice go on the bus, and the inventory window is told to refresh.
 //
 // A scene controller; Instance() is the initialised service of the running
 // engine. It takes the status stats provider when injected and keeps the
@@ -24,7 +24,6 @@
 
 namespace game {
 
-class CompanionQuests;
 class GameManager;
 class InventoryItemBase;
 
@@ -67,7 +66,6 @@ public:
     std::uint32_t GrantedCount(std::uint32_t itemCount, ItemGrantRewardType rewardType) const;
 
     game::GameManager* GameManager() const;
-    CompanionQuests* MiaQuests() const;
     // The current location scene's name; empty without a game manager.
     std::string CurrentLocation() const;
 

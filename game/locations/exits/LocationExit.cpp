@@ -16,7 +16,7 @@
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/prefs/PrefsX.h"
 #include "game/core/state/TutorialManager.h"
-#include "game/items/grants/CompanionQuests.h"
+#include "game/locations/quests/MiaQuests.h"
 #include "game/locations/save/LocationSaveManager.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "platform/engine/GameObject.h"
@@ -204,7 +204,8 @@ void LocationExit::Transit() {
     transitStarted_ = true;
 
     if (LocationSaveManager* saves = LocationSaveManager::Instance()) saves->SaveLocation("");
-    if (CompanionQuests* quests = CompanionQuests::Current()) quests->OnLocationExit("", CompanionQuestValue);
+    if (MiaQuests* quests = MiaQuests::Instance())
+        quests->ReportQuestEvent("", static_cast<MiaQuestType>(CompanionQuestValue));
     // Walking out of the first bunker ends its tutorial.
     if (from == kBunkerTutorialScene && tutorial) tutorial->SetBunkerTutorialCompleted(true);
 

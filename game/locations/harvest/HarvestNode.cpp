@@ -4,6 +4,7 @@
 
 #include "game/core/manager/GameManagerExperienceController.h"
 #include "game/items/grants/ItemGrantService.h"
+#include "game/locations/quests/MiaQuests.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/nav/NavMeshObstacle.h"
@@ -76,6 +77,7 @@ void PineTreeObject::Feedback() {
 void PineTreeObject::GiveWay() {
     PlaySound(hitSound);
     PlaySound(finalSound);
+    if (MiaQuests* quests = MiaQuests::Instance()) quests->AddProgress(MiaQuestType::CutDownTrees);
     HarvestNode::GiveWay();
     RemoveModel(true);
 }
@@ -100,6 +102,7 @@ void MiningObject::Feedback() {
 void MiningObject::GiveWay() {
     usable = false;
     PlaySound(finalSound);
+    if (MiaQuests* quests = MiaQuests::Instance()) quests->AddProgress(MiaQuestType::HarvestStoneNodes);
     if (platform::Prefab* replacement = replacementTemplate.Get())
         platform::Instantiate(*replacement, GetTransform().Position(), GetTransform().Rotation(),
                               GetTransform().Parent());

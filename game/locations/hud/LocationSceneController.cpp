@@ -15,7 +15,7 @@
 #include "game/items/InventoryPlayer.h"
 #include "game/items/collections/ItemCollectionBase.h"
 #include "game/items/equipment/EquipmentSlotKind.h"
-#include "game/items/grants/CompanionQuests.h"
+#include "game/locations/quests/MiaQuests.h"
 #include "game/items/kinds/EquippableInventoryItem.h"
 #include "game/locations/hud/HudHoldButton.h"
 #include "game/locations/hud/ILocationMailbox.h"
@@ -239,7 +239,7 @@ void LocationSceneController::Start() {
     RefreshPocket();
     SetInteractionIcon(nullptr);
     ShowTargetDurability(std::nullopt);
-    if (CompanionQuests* quests = CompanionQuests::Current()) quests->OnLocationVisited();
+    if (MiaQuests* quests = MiaQuests::Instance()) quests->OnLocationVisited();
     if (manager)
         if (framework::EventManager* bus = Bus()) bus->Publish(LocationEnteredEvent(manager->Map().LocationName()));
 }

@@ -51,6 +51,8 @@ public:
     // Every entry of every list; returns how many copies were made.
     std::int32_t Spawn();
     platform::GameObject* SpawnOne();
+    // The spawners' free-spot test with this spawner's tags and distance.
+    bool IsFreeSpot(const platform::Vector3& point) const { return Rules().IsFreeSpot(point); }
 
 protected:
     void Awake() override;

@@ -46,4 +46,14 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/scripts/SceneScriptsTest.cpp
   game/locations/scripts/ForestUtilitiesTest.cpp
   game/locations/ToolUseTest.cpp
+  # The companion's quest chain.
+  game/locations/quests/MiaQuestsTest.cpp
+  # Crates and the door keypad.
+  game/locations/objects/CodeLockTest.cpp
+  game/locations/objects/ContactObjectsTest.cpp
+  game/locations/objects/GlassContainerSaveTest.cpp
+  game/locations/objects/LockedDoorTest.cpp
+  game/locations/objects/RepairedObjectsTest.cpp
+  game/locations/objects/ShippedKeypadDoorTest.cpp
+  game/locations/objects/WoodenBoxTest.cpp
 )

@@ -16,7 +16,7 @@
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/prefs/PrefsX.h"
 #include "game/core/state/TutorialManager.h"
-#include "game/items/grants/CompanionQuests.h"
+#include "game/locations/quests/MiaQuests.h"
 #include "game/locations/exits/ExitEvents.h"
 #include "game/locations/exits/LocationExit.h"
 #include "game/locations/root/LocationSettings.h"
@@ -277,33 +277,50 @@ TEST(LocationExitRun, TheRoadOutHandsItsTargetToTheMapEntryOnlyWhileOneListens) 
 // The flags a transit leaves for the next scene, by the scene it leaves and
 // its target. The bunker's lab floors are not in the content pack: the exit
 // runs in empty scenes of those names.
-// The companion quest chain of a scene that has one: the floor's HUD lets it
-// refresh on its first frame, and the stairs tell it the floor is left.
-class ChainProbe : public game::CompanionQuests {
+// The companion quest chain of a scene that has one: each floor's HUD lets
+// the floor's chain count the visit on its first frame.
+class ChainOnEveryFloor {
 public:
-    void RecountCollectQuests() override {}
-    void OnLocationVisited() override { ++visits; }
-    void OnLocationExit(const std::string& text, std::int32_t value) override { exits.emplace_back(text, value); }
-    int visits = 0;
-    std::vector<std::pair<std::string, std::int32_t>> exits;
+    ChainOnEveryFloor()
+        : onLoaded_(platform::SceneManager::sceneLoaded().Connect(
+              [this](platform::Scene scene, platform::LoadSceneMode) { OnLoaded(scene); })) {}
+
+    void OnLoaded(const platform::Scene& scene) {
+        auto* map = game::GameManager::Instance() ? &game::GameManager::Instance()->Map() : nullptr;
+        if (!map) return;
+        auto& chain = platform::GameObject::Create("Chain").AddComponent<game::MiaQuests>();
+        game::MiaQuest visit;
+        visit.type = game::MiaQuestType::VisitArea;
+        visit.status = game::MiaQuestStatus::Agree;
+        visit.location.scene = map->CurrentLocation();
+        visit.location.difficulty = map->LocationDifficulty();
+        chain.quests.push_back(visit);
+        chains.push_back({scene.name, &chain});
+    }
+    game::MiaQuestStatus StatusOn(const std::string& scene) const {
+        for (const auto& [name, chain] : chains)
+            if (name == scene && chain.Get() && !chain.Get()->quests.empty()) return chain.Get()->quests[0].status;
+        return game::MiaQuestStatus::None;
+    }
+
+    std::vector<std::pair<std::string, platform::WeakRef<game::MiaQuests>>> chains;
+
+private:
+    platform::Connection onLoaded_;
 };
 
-TEST(LocationExitRun, TheCompanionChainHearsTheVisitAndTheExitOnce) {
+TEST(LocationExitRun, EachFloorsChainHearsItsVisitOnTheHudsFirstFrame) {
     platform::testing::TemporaryFolder data;
     ExitRun run(data.Path());
     ASSERT_TRUE(run.Started());
-    ChainProbe chain;
-    game::CompanionQuests::SetCurrent(&chain);
+    ChainOnEveryFloor chains;
     ASSERT_TRUE(run.Enter("bunker_01"));
-    EXPECT_EQ(chain.visits, 1) << "the HUD's first frame";
+    EXPECT_EQ(chains.StatusOn("bunker_01"), game::MiaQuestStatus::Success) << "the HUD's first frame";
     run.Exit("StairsDown").CompanionQuestValue = 7;
     run.Put(kStairsDown, 1);
     run.Put(kStairsDown + Vector3(0.2f, 0, 0), 1);
     ASSERT_TRUE(run.Arrived("bunker_01_floor1"));
-    ASSERT_EQ(chain.exits.size(), 1u);
-    EXPECT_EQ(chain.exits[0], (std::pair<std::string, std::int32_t>{"", 7}));
-    EXPECT_EQ(chain.visits, 2) << "and the next floor's";
-    game::CompanionQuests::SetCurrent(nullptr);
+    EXPECT_EQ(chains.StatusOn("bunker_01_floor1"), game::MiaQuestStatus::Success) << "and the next floor's";
 }
 
 class ExitFlags : public gametest::CoreWorld {
