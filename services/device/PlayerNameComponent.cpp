@@ -77,6 +77,9 @@ void PlayerNameComponent::ChangeName(std::string_view name) {
 
 void PlayerNameComponent::OnPlayerChanged(const std::shared_ptr<PlayerProfile>& playerData) {
     if (!playerData) return;
+    // The id first, whichever of the two arrives first: a start then stores
+    // the same keys in the same order every time.
+    GetPlayerId();
     SetPlayerName(playerData->DisplayName());
     onNameChanged_.Invoke(GetDisplayName());
 }
