@@ -179,4 +179,11 @@ void PremiumAccountController::PublishState() {
         bus->Publish(BoolConditionData(IsPremiumActive() ? "True" : "False"));
 }
 
+// Before the trusted time's first reading the end stands for now: nothing is
+// shown as left.
+std::int64_t PremiumAccountController::GetCurrentTime() const {
+    const std::optional<platform::DateTime> now = Now();
+    return now ? now->Ticks() : PremiumLifeCycle();
+}
+
 } // namespace game

@@ -20,6 +20,7 @@
 #include "framework/controllers/SceneController.h"
 #include "game/core/manager/IPremiumAccount.h"
 #include "game/monetisation/premium/PremiumAccountModel.h"
+#include "game/progression/premium/PremiumAccountState.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"
@@ -32,7 +33,9 @@ struct GameManagerLoadedEvent;
 class PurchaseController;
 class StatusStatsProvider;
 
-class PremiumAccountController : public framework::SceneController<PremiumAccountModel>, public IPremiumAccount {
+class PremiumAccountController : public framework::SceneController<PremiumAccountModel>,
+                                 public IPremiumAccount,
+                                 public PremiumAccountState {
     HF_TYPE_BODY(PremiumAccountController)
 public:
     static constexpr const char* kTag = "[PremiumAccount]";
@@ -58,8 +61,10 @@ public:
     // Adds premium minutes as a premium reward does.
     void AddPremium(std::int64_t minutes);
 
-    platform::Event<> Changed{platform::EventErrorPolicy::LogAndContinue};
-    platform::Event<> Extended{platform::EventErrorPolicy::LogAndContinue};
+    // What the HUD's premium views read (Changed and Extended come with it).
+    bool IsPremiumBought() const override { return IsPremiumActive(); }
+    std::int64_t PremiumLifeCycle() const override { return PremiumEnd().Ticks(); }
+    std::int64_t GetCurrentTime() const override;
 
     // Seams for tests: the trusted clock, the game time in seconds, and the parts.
     void SetClock(std::function<std::optional<platform::DateTime>()> now) { now_ = std::move(now); }

@@ -1,8 +1,8 @@
 #pragma once
 // What the HUD reads of the premium account: whether premium is bought, when
 // it ends and the time now (100 ns ticks), and the events that it changed or
-// was extended. PremiumAccountStandIn answers "not bought" until the premium
-// account itself is registered in its place.
+// was extended. The shop's premium account controller has it;
+// PremiumAccountStandIn, for tests, answers what it is set to.
 
 #include <cstdint>
 
@@ -20,8 +20,8 @@ public:
     virtual std::int64_t PremiumLifeCycle() const = 0;
     virtual std::int64_t GetCurrentTime() const = 0;
 
-    platform::Event<> Changed;
-    platform::Event<> Extended;
+    platform::Event<> Changed{platform::EventErrorPolicy::LogAndContinue};
+    platform::Event<> Extended{platform::EventErrorPolicy::LogAndContinue};
 };
 
 class PremiumAccountStandIn : public framework::ModellessSceneController, public PremiumAccountState {

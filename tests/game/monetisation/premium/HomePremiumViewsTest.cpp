@@ -12,6 +12,7 @@
 #include "game/monetisation/rewards/RewardGrantEvents.h"
 #include "game/monetisation/shop/ShopController.h"
 #include "platform/engine/ObjectApi.h"
+#include "screens/hud/meta/PremiumStatusBadge.h"
 #include "screens/shop/HUDPremiumButtonUIController.h"
 #include "screens/shop/PurchaseRewardButtonUIController.h"
 #include "tests/game/ShippedHome.h"
@@ -53,6 +54,23 @@ TEST_F(HomePremiumViewsTest, ThePremiumButtonAndEndPopupFollowTheAccount) {
     EXPECT_FALSE(Shown(*popup));
     ASSERT_FALSE(window.calls.empty());
     EXPECT_EQ(window.calls.back(), "lot 501");
+}
+
+// The HUD's premium badge reads the shop's premium account itself.
+TEST_F(HomePremiumViewsTest, ThePremiumBadgeFollowsTheShopsPremiumAccount) {
+    auto* badge = Only<game::hud::PremiumStatusBadge>();
+    auto* account = game::GameBootstrap::Instance()->GetControllersManager()->Get<game::PremiumAccountController>();
+    ASSERT_TRUE(badge && account);
+    ASSERT_TRUE(badge->premiumObject.Get() && badge->noPremiumObject.Get());
+    EXPECT_FALSE(badge->premiumObject->ActiveSelf());
+    EXPECT_TRUE(badge->noPremiumObject->ActiveSelf());
+
+    game::GameManager::Instance()->Bus()->Publish(game::AddPremiumEvent(60));
+    game_->Engine().Step();
+    EXPECT_TRUE(badge->premiumObject->ActiveSelf()) << "premium bought in the shop lights the badge";
+    EXPECT_FALSE(badge->noPremiumObject->ActiveSelf());
+    const double secondsLeft = static_cast<double>(account->PremiumLifeCycle() - account->GetCurrentTime()) / 1e7;
+    EXPECT_NEAR(secondsLeft, 3600.0, 1.0) << "an hour left (the end and the time now in 100 ns ticks)";
 }
 
 } // namespace
