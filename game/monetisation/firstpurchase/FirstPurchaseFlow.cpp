@@ -1,5 +1,7 @@
 #include "game/monetisation/firstpurchase/FirstPurchaseFlow.h"
 
+#include "game/monetisation/rewards/RewardsController.h"
+
 #include "platform/runtime/Log.h"
 #include "platform/runtime/WeakRef.h"
 
@@ -29,6 +31,20 @@ bool Claim(platform::Object& flow, const std::string& name) {
     }
     holder.flow = &flow;
     holder.name = name;
+    return true;
+}
+
+bool Pay(const RewardConfig* reward, RewardsController* rewards, const std::string& productId,
+         const platform::Object& flow) {
+    if (!reward || !rewards) {
+        platform::Log::Error(std::string(kTag) + " The purchase of " + productId + " earns the first-purchase reward, but " +
+                                 (reward ? "no rewards controller pays it" : "the reward table has no reward 1000") +
+                                 ": it stays owed",
+                             &flow);
+        return false;
+    }
+    rewards->GrantReward(*reward, kSource);
+    platform::Log::Info(std::string(kTag) + " Reward 1000 paid for the first purchase, " + productId);
     return true;
 }
 

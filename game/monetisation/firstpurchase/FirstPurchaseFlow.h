@@ -9,6 +9,11 @@
 
 #include "platform/runtime/Object.h"
 
+namespace game {
+class RewardsController;
+struct RewardConfig;
+}  // namespace game
+
 namespace game::first_purchase {
 
 inline constexpr int kRewardId = 1000;
@@ -17,5 +22,10 @@ inline constexpr const char* kTag = "[FirstPurchase]";
 
 // False (logged) when another live flow holds the claim.
 bool Claim(platform::Object& flow, const std::string& name);
+
+// Pays reward 1000 for the purchase of productId; false, logged as still
+// owed, when the table has no such reward or no rewards controller runs.
+bool Pay(const RewardConfig* reward, RewardsController* rewards, const std::string& productId,
+         const platform::Object& flow);
 
 } // namespace game::first_purchase

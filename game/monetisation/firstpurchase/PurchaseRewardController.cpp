@@ -1,9 +1,10 @@
 #include "game/monetisation/firstpurchase/PurchaseRewardController.h"
 
+#include <optional>
+
 #include "framework/controllers/ControllersManager.h"
 #include "game/monetisation/firstpurchase/FirstPurchaseFlow.h"
 #include "game/monetisation/rewards/RewardsController.h"
-#include "platform/runtime/Log.h"
 
 namespace game {
 
@@ -34,21 +35,13 @@ void PurchaseRewardController::OnDestroy() {
 void PurchaseRewardController::OnProductPurchased(const std::string& productId) {
     PurchaseRewardModel* model = GetModel();
     if (refused_ || !model || model->IsRewarded() || !model->CanGiveFirstPurchaseReward()) return;
+    // A copy: the grant may reload the table the model reads.
     const RewardConfig* config = model->GetReward();
-    auto* rewards = dynamic_cast<RewardsController*>(rewards_.Get());
-    if (!config || !rewards) {
-        platform::Log::Error(std::string(first_purchase::kTag) + " The purchase of " + productId +
-                                 " earns the first-purchase reward, but " +
-                                 (config ? "no rewards controller pays it" : "the reward table has no reward 1000") +
-                                 ": it stays owed",
-                             this);
+    const std::optional<RewardConfig> paid = config ? std::optional<RewardConfig>(*config) : std::nullopt;
+    if (!first_purchase::Pay(paid ? &*paid : nullptr, dynamic_cast<RewardsController*>(rewards_.Get()), productId, *this))
         return;
-    }
-    const RewardConfig paid = *config;
-    rewards->GrantReward(paid, first_purchase::kSource);
     model->MarkRewarded();
-    platform::Log::Info(std::string(first_purchase::kTag) + " Reward 1000 paid for the first purchase, " + productId);
-    OnRewardAdded.Invoke(paid);
+    OnRewardAdded.Invoke(*paid);
 }
 
 } // namespace game
