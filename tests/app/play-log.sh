@@ -8,9 +8,11 @@ set -eu
 game="$1" scene="$2" script="$3" data="$4"
 shift 4
 rm -rf "$data" "$data.log"
-mkdir -p "$data"
+# The saves go one folder down, so that the cloud saves the game keeps beside
+# its data folder are this run's own and not another play's.
+mkdir -p "$data/data"
 status=0
-"$game" --headless --start-time 2026-03-01T12:00:00Z --scene "$scene" --play "$script" --log-level log --data-dir "$data" >"$data.log" 2>&1 || status=$?
+"$game" --headless --start-time 2026-03-01T12:00:00Z --scene "$scene" --play "$script" --log-level log --data-dir "$data/data" >"$data.log" 2>&1 || status=$?
 if [ "$status" -ne 0 ]; then
   grep -v '^Log: ' "$data.log" || true
   echo "The game exited with $status playing '$script'"
