@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/player/PlayerMainCharacterController.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/core/manager/GameManagerTransportController.h"
@@ -50,13 +52,13 @@ TEST_F(PlayerHomePosesTest, TheBuildingPoseWaitsForStillnessAndIsPutAway) {
 TEST_F(PlayerHomePosesTest, SleepLocksTheControlsUntilWaking) {
     struct Case {
         const char* name;
-        void (game::PlayerMainCharacterController::*fallAsleep)();
+        std::function<void(game::PlayerMainCharacterController&)> fallAsleep;
     };
-    const Case cases[] = {{"falling asleep", &game::PlayerMainCharacterController::StartSleep},
-                          {"lying asleep", &game::PlayerMainCharacterController::SetSleeping}};
+    const Case cases[] = {{"falling asleep", [](game::PlayerMainCharacterController& p) { p.StartSleep(); }},
+                          {"lying asleep", [](game::PlayerMainCharacterController& p) { p.SetSleeping(); }}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        (player->*c.fallAsleep)();
+        c.fallAsleep(*player);
         EXPECT_TRUE(game::PlayerMainCharacterController::ControlsLocked());
         player->StopSleep();
         EXPECT_FALSE(game::PlayerMainCharacterController::ControlsLocked());
