@@ -5,6 +5,7 @@
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemEvents.h"
 #include "game/items/ItemWorld.h"
+#include "game/items/kinds/ItemKindServices.h"
 #include "game/items/TessaryLogger.h"
 #include "game/items/collections/ICollectionItem.h"
 #include "game/items/collections/RequirementSlotCollection.h"
@@ -67,6 +68,15 @@ void InventoryUI::NotifyFullInventory(const std::string& itemName, const std::st
         full.Source = source;
         bus->Publish(full);
     }
+}
+
+bool InventoryUI::OverrideUseMethod(InventoryItemBase& item) {
+    const ItemNameCategory category = item.ItemNameCategory();
+    if (category != ItemNameCategory::Furniture && category != ItemNameCategory::Building) return false;
+    InventoryManager* manager = InventoryManager::Current();
+    if (manager && manager->inventoryWindow && manager->inventoryWindow->clickBuildButton)
+        manager->inventoryWindow->clickBuildButton();
+    return false;
 }
 
 bool InventoryUI::KeyCardReaderVisible() {

@@ -37,8 +37,9 @@ public:
 
     void AnalyticItemReceived(const ItemList& items, std::uint32_t amount, const std::string& source) override;
     void NotifyFullInventory(const std::string& itemName, const std::string& source) override;
-    // The item's own use runs.
-    bool OverrideUseMethod(InventoryItemBase&) override { return false; }
+    // The item's own use runs; a furniture or building item first clicks the
+    // bag window's build button, which starts the building mode with it.
+    bool OverrideUseMethod(InventoryItemBase& item) override;
 
     bool CanMoveIntoRequirementSlot(std::uint32_t fromSlot, ItemCollectionBase& toCollection, std::uint32_t toSlot);
     bool MoveIntoRequirementSlot(std::uint32_t fromSlot, ItemCollectionBase& toCollection, std::uint32_t toSlot,

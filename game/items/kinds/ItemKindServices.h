@@ -49,6 +49,10 @@ public:
     std::function<std::int32_t()> clock;
     // Told after StartBuff stored a start (the bag window follows its end date).
     std::function<void(std::int32_t)> started;
+    // Clicks the bag window's build button (its place action); the window sets
+    // it while it lives. The bag's own use of furniture and building items
+    // clicks it when the context menu is off.
+    std::function<void()> clickBuildButton;
 
     // The buff whose stat is so named, or -1.
     std::int32_t BuffIndexOf(const std::string& statName) const;

@@ -1,5 +1,7 @@
 #include "screens/inventory/windows/InventoryWindow.h"
 
+#include "screens/inventory/InventorySettingsManager.h"
+
 #include <algorithm>
 
 #include "framework/events/EventManager.h"
@@ -26,6 +28,7 @@
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Slider.h"
 #include "platform/ui/widgets/Text.h"
+#include "screens/inventory/InventorySettingsManager.h"
 #include "screens/inventory/windows/InventoryWindowEvents.h"
 #include "screens/inventory/slots/ItemCollectionSlot.h"
 #include "ui/windows/UIWindow.h"
@@ -169,6 +172,12 @@ void InventoryWindow::Awake() {
         buffs_.clock = [itemSide] { return itemSide->Now(); };
         // An item that starts a buff with its own duration moves the end date: follow it.
         itemSide->started = [this](std::int32_t index) { buffs_.FollowStoredEnd(static_cast<std::size_t>(index)); };
+        // A furniture or building item used in the bag clicks the build button,
+        // unless the context menu offers its actions instead.
+        itemSide->clickBuildButton = [this] {
+            if (InventorySettingsManager::Current().useContextMenu) return;
+            if (platform::Button* place = placeButton.Get()) place->onClick.Invoke();
+        };
     }
     buffs_.onStarted = [this](std::size_t i) { OnBuffChanged(i); };
     buffs_.onEnded = [this](std::size_t i) {
@@ -214,8 +223,10 @@ void InventoryWindow::OnDestroy() {
         shown->RemoveOnShow(windows::UIWindow::Listener(this, &InventoryWindow::OnShown));
         shown->RemoveOnHide(windows::UIWindow::Listener(this, &InventoryWindow::OnHidden));
     }
-    if (InventoryManager* manager = InventoryManager::Current(); manager && manager->inventoryWindow)
+    if (InventoryManager* manager = InventoryManager::Current(); manager && manager->inventoryWindow) {
         manager->inventoryWindow->started = nullptr;
+        manager->inventoryWindow->clickBuildButton = nullptr;
+    }
     if (ItemWorld* world = ItemWorld::Current(); world && previousDurability_) world->durabilityStat = previousDurability_;
     if (platform::Engine* engine = platform::Engine::CurrentOrNull(); engine && engine->Instance<InventoryWindow>() == this)
         engine->SetInstance<InventoryWindow>(nullptr);

@@ -97,6 +97,41 @@ TEST_F(HomeBagRun, PlacingAChestFromTheBagStartsBuildingWithItsBlueprint) {
     gametest::ExpectNoErrors(Game().log);
 }
 
+// A double tap on furniture in the bag is its use, and that use clicks the
+// build button: the chest goes into the building mode as Place would take it.
+// Food eaten the same way starts nothing.
+TEST_F(HomeBagRun, ADoubleTapOnAChestInTheBagStartsBuildingWithIt) {
+    game::BuildingAssistant* assistant = game::BuildingAssistant::Instance();
+    ASSERT_NE(assistant, nullptr);
+    auto doubleTap = [this](const platform::GameObject& target) {
+        const platform::Vector2 at =
+            platform::RectTransformUtility::WorldToScreenPoint(nullptr, target.GetTransform().Position());
+        platform::InputScript()
+            .MoveMouse(at).Wait(1).MouseDown(0, at).Wait(1).MouseUp(0, at).Wait(1)
+            .MouseDown(0, at).Wait(1).MouseUp(0, at).Wait(1).Play();
+        Step(8);
+    };
+    struct Case {
+        std::uint32_t item;
+        bool building;
+    } cases[] = {{kApple, false}, {kChest, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        ASSERT_TRUE(game::InventoryManager::Current()->AddItem(c.item, "Test", 1));
+        if (!Bag().IsVisible()) Key(platform::KeyCode::I);
+        ASSERT_TRUE(Bag().IsVisible());
+        platform::GameObject* slot = SlotShowing(c.item);
+        ASSERT_NE(slot, nullptr);
+        doubleTap(*slot);
+        EXPECT_EQ(assistant->IsBuildingMode(), c.building);
+        if (!c.building) continue;
+        ASSERT_NE(assistant->CurrentBlueprint(), nullptr);
+        EXPECT_EQ(assistant->CurrentBlueprint()->BlueprintId, kChestBlueprint);
+        EXPECT_FALSE(Bag().IsVisible());
+    }
+    gametest::ExpectNoErrors(Game().log);
+}
+
 // The bag's skill bar: six slots labelled with the keys 1 to 6 that use them;
 // key 2 eats the beans put in the second slot. The window's templates, which
 // its opening wakes with every other part of it, stay out of sight.
