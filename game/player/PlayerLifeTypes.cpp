@@ -7,6 +7,7 @@
 #include "framework/state/SavedDataType.h"
 #include "game/player/audio/PlayerAudioController.h"
 #include "game/player/death/PlayerDeathController.h"
+#include "game/player/death/PlayerDeathMigrator.h"
 #include "game/player/levelup/LvlUpPopupController.h"
 #include "game/player/time/TimeScaleController.h"
 #include "game/player/tracking/EnemyTrackingController.h"
@@ -17,6 +18,7 @@
 
 HF_JSON_INSTANTIATE(std::vector<game::EnemyTrackingConfig>);
 HF_JSON_INSTANTIATE(game::PlayerDeathData);
+HF_JSON_INSTANTIATE(game::PlayerDeathMigratorData);
 
 namespace game {
 
@@ -25,6 +27,9 @@ void RegisterPlayerLifeTypes(platform::TypeRegistry& registry) {
     registry.Register<PlayerDeathData>();
     registry.Register<PlayerDeathModel>();
     registry.Register<PlayerDeathController>();
+    registry.Register<PlayerDeathMigratorData>();
+    registry.Register<PlayerDeathMigratorModel>();
+    registry.Register<PlayerDeathMigrator>();
     registry.Register<LvlUpPopupController>();
     registry.Register<PlayerAudioController>();
     registry.Register<EnemyTrackingConfig>();
@@ -38,6 +43,8 @@ void RegisterPlayerLifeComponents() {
     ComponentRegistry::Register<TimeScaleController>();
     ComponentRegistry::Register<PlayerDeathModel>();
     ComponentRegistry::Register<PlayerDeathController>();
+    ComponentRegistry::Register<PlayerDeathMigratorModel>();
+    ComponentRegistry::Register<PlayerDeathMigrator>();
     ComponentRegistry::Register<LvlUpPopupController>();
     ComponentRegistry::Register<PlayerAudioController>();
     ComponentRegistry::Register<EnemyTrackingModel>();
@@ -46,7 +53,10 @@ void RegisterPlayerLifeComponents() {
     PlayerAudioController::RegisterMessages();
 }
 
-void RegisterPlayerLifeDataTypes(framework::SavedDataTypes& dataTypes) { dataTypes.Add<PlayerDeathData>(); }
+void RegisterPlayerLifeDataTypes(framework::SavedDataTypes& dataTypes) {
+    dataTypes.Add<PlayerDeathData>();
+    dataTypes.Add<PlayerDeathMigratorData>();
+}
 
 void RegisterPlayerLifeBalanceTypes(framework::BalanceTypes& types) { types.Add<EnemyTrackingConfig>(); }
 

@@ -36,6 +36,7 @@ list(APPEND HF_game_player_SOURCES
   player/PlayerLifeTypes.cpp
   player/audio/PlayerAudioController.cpp
   player/death/PlayerDeathController.cpp
+  player/death/PlayerDeathMigrator.cpp
   player/levelup/LvlUpPopupController.cpp
   player/time/TimeScaleController.cpp
   player/tracking/EnemyTrackingController.cpp
