@@ -13,6 +13,7 @@
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerStatsController.h"
 #include "game/core/manager/GameManagerTimeController.h"
+#include "game/core/prefs/PlayerFlags.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemController.h"
@@ -284,6 +285,8 @@ void PlayerMainCharacterController::ResetAfterRespawn() {
         box.BoxObject().SetActive(false);
     });
     if (platform::NavMeshAgent* agent = Agent()) agent->avoidancePriority = 50;
+    // A revival without a drone counts towards the revenge offer.
+    PlayerFlags::AdvanceReanimateOfferState();
 }
 
 } // namespace game

@@ -9,6 +9,7 @@ set(HF_TEST_game_player_SOURCES
   game/player/PlayerCharacterTest.cpp
   game/player/PlayerDeathTest.cpp
   game/player/PlayerDeathMigratorTest.cpp
+  game/player/RevengeOfferCountTest.cpp
   game/player/PlayerForestTest.cpp
   game/player/PlayerHomePosesTest.cpp
   game/player/PlayerHudTest.cpp
