@@ -8,6 +8,8 @@
 #include "game/player/ICharacterRagdoll.h"
 #include "game/core/events/ConditionEvents.h"
 #include "game/core/events/GameEvents.h"
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerExperienceController.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
@@ -85,10 +87,23 @@ void PlayerMainCharacterController::Start() {
     if (auto* ragdoll = GetComponent<ICharacterRagdoll>()) ragdoll->Freeze();
     sceneLoaded_ = platform::SceneManager::sceneLoaded().Connect(
         [this](platform::Scene scene, platform::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
+    if (GameManager* manager = GameManager::Instance())
+        levelChanged_ = manager->Experience().OnLevelChanged.Connect([this](std::int32_t level) { OnLevelUp(level); });
+}
+
+void PlayerMainCharacterController::OnLevelUp(std::int32_t) {
+    platform::GameObject* effect = levelUpEffect.Get();
+    if (!effect) return;
+    platform::Transform& body = GetGameObject().GetTransform();
+    platform::GameObject& copy = platform::Instantiate(*effect, body.Position(), platform::Quaternion::Identity());
+    copy.GetTransform().SetParent(&body, true);
+    copy.SetActive(true);
+    platform::Destroy(copy, kLevelUpEffectSeconds);
 }
 
 void PlayerMainCharacterController::OnDestroy() {
     sceneLoaded_.Disconnect();
+    levelChanged_.Disconnect();
     connections_.clear();
     foodWaterConnections_.clear();
     if (weaponAmmunition_) weaponAmmunition_->Dispose();

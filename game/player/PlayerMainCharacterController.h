@@ -76,6 +76,9 @@ public:
     // Auto collect looks for usable objects this far (it widens both radii).
     float interactableSearchRadius = 10.0f;
     platform::WeakRef<platform::GameObject> areaHitEffect;
+    // Shown on the character for four seconds at every level reached.
+    platform::WeakRef<platform::GameObject> levelUpEffect;
+    static constexpr float kLevelUpEffectSeconds = 4.0f;
     // The weapon model in the hand while a weapon is held (its feedback answers
     // the blows), until the equipment shows each weapon's own model.
     platform::WeakRef<platform::GameObject> weaponHolder;
@@ -224,6 +227,7 @@ public:
     void StopAuto(const std::string& reason);
     void SetAutoCollect(bool value);
     void OnFoodOrWaterChanged(float value);
+    void OnLevelUp(std::int32_t level);
     // The time service's Unix milliseconds, for the run's duration; tests set their own.
     std::function<std::int64_t()> AutoClock;
 
@@ -366,12 +370,13 @@ private:
     std::string armourBroken_, weaponBroken_, ammunitionNeeded_, spottedMessage_;
     std::vector<platform::Connection> connections_;
     platform::Connection sceneLoaded_;
+    platform::Connection levelChanged_;
     bool destroyedAsSecond_ = false;
 };
 HF_TYPE(PlayerMainCharacterController, "Survival.Player.PlayerMainCharacterController",
         HF_BASES(BaseCharacterController), .module = "Game", .executionOrder = -200)
 HF_RECORD_DERIVED(PlayerMainCharacterController, BaseCharacterController, targetTags, HeadTransform, attackRange,
-                  enemySearchRadius, interactableSearchRadius, areaHitEffect, weaponHolder, hurtClip, Head,
+                  enemySearchRadius, interactableSearchRadius, areaHitEffect, levelUpEffect, weaponHolder, hurtClip, Head,
                   Body, Legs, feetVisual, visual4, visual5, normalShader, invisibleShader, hpStat, weaponTypeStat,
                   armourStat, speedStat, meleeBonusStat, resistanceStat, invisibilityStat, regenerationStat,
                   speedBoosterStat, rangeStat, damageStat, attackSpeedStat, statusAnchor, buildingTool)
