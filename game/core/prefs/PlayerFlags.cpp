@@ -35,7 +35,8 @@ void SetShowOfferRevenge(std::int32_t value) {
 bool PlayerFlags::CanActivateRevenge() { return PrefsStore::GetInt(kCanActivateRevengeKey) == 1; }
 
 void PlayerFlags::AdvanceReanimateOfferState() {
-    if (CanActivateRevenge()) return;
+    // A character without a game around it (no store) has nothing to count.
+    if (!PrefsStore::Tables() || CanActivateRevenge()) return;
     const std::int32_t shown = PrefsStore::GetInt(kShowOfferRevengeKey);
     const platform::DateTime now = services::TimeService::UtcNow();
     const std::int64_t since = (now.Ticks() - FirstReanimateTime().Ticks()) / platform::TimeSpan::TicksPerSecond;
