@@ -97,10 +97,15 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 }
 
 Engine::~Engine() {
+    // Work still queued for the main thread belongs to this run: its frames
+    // are destroyed while the objects they point at still live, and none
+    // resumes in a later engine.
+    MainThreadDispatcher::Clear();
     // Teardown callbacks still see this engine as current. Objects they create
     // are torn down in the next round; a few rounds end any such chain.
     for (int round = 0; round < 4 && world_->ObjectCount() > 0; ++round)
         world_->DestroyScenesObjects([](const detail::SceneData&) { return true; });
+    MainThreadDispatcher::Clear();
     world_->stopRoutines = nullptr;
     scenes_.reset();
     scheduler_.reset();

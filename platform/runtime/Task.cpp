@@ -56,6 +56,17 @@ void TaskStateBase::OnCompleted(std::function<void()> continuation) {
     Dispatch(now);
 }
 
+void TaskStateBase::Abandon() {
+    std::vector<std::function<void()>> dropped;
+    {
+        std::lock_guard lock(mutex_);
+        if (done_.load(std::memory_order_relaxed)) return;
+        dropped.swap(continuations_);
+    }
+    // Destroyed outside the lock: each may destroy a frame that abandons in turn.
+    dropped.clear();
+}
+
 void TaskStateBase::ThrowIfNotSucceeded() {
     if (!IsCompleted()) throw InvalidOperationError("The task has not completed yet.");
     std::exception_ptr error;

@@ -18,8 +18,10 @@
 // lambda object: a capturing lambda coroutine must outlive what it starts.
 //
 // Task values are shared references to one result; copies await the same work.
-// The coroutine frame frees itself when the body ends; a task that never
-// completes keeps its waiting callers suspended (and their frames alive).
+// The coroutine frame frees itself when the body ends. A suspended frame
+// whose wake-up is dropped unrun (a dispatcher cleared, a waiting frame
+// destroyed) is destroyed without resuming, and so are the frames awaiting
+// it; a task whose producer just keeps it pending keeps its callers waiting.
 
 #include <atomic>
 #include <coroutine>
@@ -44,6 +46,32 @@ class TaskCompletionSource;
 
 namespace detail {
 
+// The wake-up of one suspended coroutine: resumed at most once; destroyed
+// unresumed, it destroys the frame, which can then never run again.
+class ResumeOnce {
+public:
+    explicit ResumeOnce(std::coroutine_handle<> frame) : frame_(frame) {}
+    ResumeOnce(const ResumeOnce&) = delete;
+    ResumeOnce& operator=(const ResumeOnce&) = delete;
+    ~ResumeOnce() {
+        if (auto frame = std::exchange(frame_, {})) frame.destroy();
+    }
+    void Resume() {
+        if (auto frame = std::exchange(frame_, {})) frame.resume();
+    }
+    // The frame goes on by itself (the wait it was made for did not suspend).
+    void Release() { frame_ = {}; }
+
+    // A copyable action for queues that resumes the frame, or destroys it when
+    // the queue drops the action unrun.
+    static std::function<void()> Action(std::coroutine_handle<> frame) {
+        return [once = std::make_shared<ResumeOnce>(frame)] { once->Resume(); };
+    }
+
+private:
+    std::coroutine_handle<> frame_;
+};
+
 class TaskStateBase {
 public:
     TaskStateBase() = default;
@@ -67,6 +95,11 @@ public:
 
     // Throws the fault (observing it) or InvalidOperationError when not done.
     void ThrowIfNotSucceeded();
+
+    // The work behind a pending state can no longer finish (its frame was
+    // destroyed): the registered continuations are dropped unrun, which
+    // destroys the frames awaiting it.
+    void Abandon();
 
 protected:
     // Under the lock: `store` writes the value. False when already complete.
@@ -141,6 +174,15 @@ private:
 template <class T>
 class TaskPromiseBase {
 public:
+    TaskPromiseBase() = default;
+    TaskPromiseBase(const TaskPromiseBase&) = delete;
+    TaskPromiseBase& operator=(const TaskPromiseBase&) = delete;
+    // A frame that ends normally has handed its state on (FinalAwaiter); one
+    // destroyed while suspended takes its awaiting callers with it.
+    ~TaskPromiseBase() {
+        if (state && !state->IsCompleted()) state->Abandon();
+    }
+
     std::suspend_never initial_suspend() noexcept { return {}; }
 
     struct FinalAwaiter {
@@ -187,7 +229,11 @@ struct TaskAwaiter {
     std::shared_ptr<TaskState<T>> state;
     bool await_ready() const { return state->IsCompleted(); }
     bool await_suspend(std::coroutine_handle<> h) {
-        return state->AddContinuation([h] { h.resume(); });
+        auto once = std::make_shared<ResumeOnce>(h);
+        if (state->AddContinuation([once] { once->Resume(); })) return true;
+        // Already complete: the frame resumes at once, not through the continuation.
+        once->Release();
+        return false;
     }
     T await_resume() { return state->Get(); }
 };

@@ -98,7 +98,7 @@ void FireAndForget(const Task<T>& task, std::string_view tag) {
 struct YieldAwaitable {
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) const {
-        MainThreadDispatcher::Enqueue([h] { h.resume(); });
+        MainThreadDispatcher::Enqueue(detail::ResumeOnce::Action(h));
     }
     void await_resume() const noexcept {}
 };

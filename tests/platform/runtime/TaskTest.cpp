@@ -249,6 +249,51 @@ TEST_F(TaskTest, YieldResumesInTheNextPump) {
     EXPECT_EQ(log.size(), 2u);
 }
 
+// A wait dropped unrun (the dispatcher cleared as an engine goes) destroys
+// the frame that waited and every frame awaiting it, each without resuming:
+// their locals are released and nothing is left behind.
+TEST_F(TaskTest, ADroppedWakeUpDestroysTheWaitingFramesWithoutResumingThem) {
+    struct Noted {
+        std::vector<std::string>* log;
+        const char* name;
+        ~Noted() { log->push_back(std::string("released ") + name); }
+    };
+    auto inner = [this]() -> Task<void> {
+        Noted held{&log, "inner"};
+        co_await platform::Yield();
+        log.push_back("inner resumed");
+    };
+    auto outer = [this, &inner]() -> Task<int> {
+        Noted held{&log, "outer"};
+        co_await inner();
+        log.push_back("outer resumed");
+        co_return 1;
+    };
+    std::vector<std::string> heard;
+    {
+        Task<int> task = outer();
+        task.SharedState()->OnCompleted([&heard] { heard.push_back("completed"); });
+        EXPECT_TRUE(log.empty());
+        MainThreadDispatcher::Clear();
+        EXPECT_EQ(log, (std::vector<std::string>{"released inner", "released outer"}));
+        EXPECT_FALSE(task.IsCompleted()) << "it never finished";
+    }
+    MainThreadDispatcher::Pump();
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(log.size(), 2u) << "nothing resumed later";
+}
+
+// A frame that awaits an already finished task goes on at once and is not
+// taken down by the wake-up it did not need.
+TEST_F(TaskTest, AnAwaitOfAFinishedTaskKeepsTheFrame) {
+    TaskCompletionSource<int> source;
+    source.SetResult(4);
+    auto body = [&]() -> Task<int> { co_return co_await source.GetTask() + 1; };
+    Task<int> task = body();
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.Result(), 5);
+}
+
 TEST_F(TaskTest, RoutineWaitsForATask) {
     struct Clock : platform::RoutineClock {
         double ScaledTime() const override { return 0; }
