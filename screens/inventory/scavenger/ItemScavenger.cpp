@@ -1,5 +1,6 @@
 #include "screens/inventory/scavenger/ItemScavenger.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/items/InventoryItemBase.h"
@@ -74,7 +75,10 @@ void ItemScavenger::ShowCount(InventoryItemBase& item) {
 void ItemScavenger::Plus() {
     InventoryItemBase* item = Item();
     if (!item) return;
-    if (item->CurrentStackSize() < item->MaxStackSize()) item->CurrentStackSize(item->CurrentStackSize() + 1);
+    // The shown item is a copy: an offer stops at what the player holds as well as at a full stack.
+    std::uint32_t limit = item->MaxStackSize();
+    if (const ScavengerWindow* window = window_.Get()) limit = std::min(limit, window->HeldCount(item->ID()));
+    if (item->CurrentStackSize() < limit) item->CurrentStackSize(item->CurrentStackSize() + 1);
     ShowCount(*item);
 }
 

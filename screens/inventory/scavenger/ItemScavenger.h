@@ -47,7 +47,8 @@ public:
     float Value() const { return value_; }
     ScavengerWindow* Window() const { return window_.Get(); }
 
-    // One more unit offered, up to the item's maximum stack.
+    // One more unit offered, up to the item's maximum stack and to what the
+    // player holds of it.
     void Plus();
     // One fewer; at 2 or 1 the slot is deselected instead.
     void Minus();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/items/InventoryItemBase.h"
+#include "game/items/InventoryManager.h"
 #include "game/items/ItemWorld.h"
 #include "game/items/collections/ICollectionItem.h"
 #include "game/items/collections/ItemCollectionBase.h"
@@ -58,6 +59,11 @@ bool ScavengerWindow::GiveItem(InventoryItemBase& item) {
     copy.CurrentStackSize(item.CurrentStackSize());
     offers_->SetItem(static_cast<std::uint32_t>(free), &copy, true);
     return false;
+}
+
+std::uint32_t ScavengerWindow::HeldCount(std::uint32_t itemId) const {
+    const InventoryManager* manager = InventoryManager::Current();
+    return manager ? manager->GetItemCount(itemId, false) : 0;
 }
 
 float ScavengerWindow::OfferValue() const {

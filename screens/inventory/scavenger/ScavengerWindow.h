@@ -46,6 +46,8 @@ public:
     bool GiveItem(InventoryItemBase& item) override;
     ItemCollectionBase* HeldCollection() const override { return offers_.get(); }
 
+    // How many units of the item the player holds: no offer may go beyond them.
+    std::uint32_t HeldCount(std::uint32_t itemId) const;
     // The sum of the values its slots' toggles offer.
     float OfferValue() const;
     // Removes every copy.

@@ -1,6 +1,6 @@
 // The scavenger at home as shipped: using him opens his window; a bag item the
 // player uses appears there as a copy, and the copy's sell-count toggle offers
-// from its stack up to the item's maximum, deselects at 2 and never touches
+// from its stack up to what the player holds and a full stack, deselects at 2 and never touches
 // what the player holds. The window's close button takes the copies away.
 
 #include <gtest/gtest.h>
@@ -105,6 +105,7 @@ TEST_F(ShippedScavenger, TheToggleOffersCountsOfACopyAndTheBagStaysAsItWas) {
                                              static_cast<std::uint32_t>(slot), nullptr);
     Step();
     ASSERT_EQ(bag->Item(static_cast<std::uint32_t>(slot)).item(), held) << "the bag keeps its item";
+    EXPECT_EQ(Stacks(*bag), bagBefore);
 
     auto* slots = platform::GameObject::Find("ScavengerWindow/Slots")->GetComponent<game::inventory::ItemCollectionView>();
     ASSERT_NE(slots, nullptr);
@@ -132,7 +133,13 @@ TEST_F(ShippedScavenger, TheToggleOffersCountsOfACopyAndTheBagStaysAsItWas) {
     EXPECT_EQ(amount->text, "5");
     EXPECT_FLOAT_EQ(toggle->Value(), 0.0f) << "a shipped can carries no value stat";
 
-    // Plus at the maximum keeps the maximum.
+    // No more is offered than the player holds...
+    plus->onClick.Invoke();
+    EXPECT_EQ(copy->CurrentStackSize(), 5u);
+    EXPECT_EQ(amount->text, "5");
+    // ...nor more than a full stack: plus at the maximum keeps the maximum.
+    ASSERT_TRUE(game::InventoryManager::Current()->AddItem(kCan, "Test", 20));
+    const std::vector<std::uint32_t> bagFilled = Stacks(*bag);
     for (int press = 0; press < 20; ++press) plus->onClick.Invoke();
     EXPECT_EQ(copy->CurrentStackSize(), copy->MaxStackSize());
     EXPECT_EQ(amount->text, std::to_string(copy->MaxStackSize()));
@@ -146,8 +153,8 @@ TEST_F(ShippedScavenger, TheToggleOffersCountsOfACopyAndTheBagStaysAsItWas) {
     EXPECT_FALSE(plus->GetGameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(window->OfferValue(), 0.0f);
 
-    EXPECT_EQ(Stacks(*bag), bagBefore) << "the toggle never writes the player's stacks";
-    EXPECT_EQ(game::InventoryManager::Current()->GetItemCount(kCan, false), 5u);
+    EXPECT_EQ(Stacks(*bag), bagFilled) << "the toggle never writes the player's stacks";
+    EXPECT_EQ(game::InventoryManager::Current()->GetItemCount(kCan, false), 25u);
 
     // A second use of the same item shows no second copy.
     game::inventory::GameSlotUse::TriggerUse(game::inventory::GameWindows::Current(), *bag,
@@ -159,7 +166,7 @@ TEST_F(ShippedScavenger, TheToggleOffersCountsOfACopyAndTheBagStaysAsItWas) {
     Step(3);
     EXPECT_FALSE(window->IsVisible());
     EXPECT_EQ(shown.Get(), nullptr) << "the copies go with the window";
-    EXPECT_EQ(Stacks(*bag), bagBefore);
+    EXPECT_EQ(Stacks(*bag), bagFilled);
 }
 
 }  // namespace
