@@ -271,4 +271,6 @@ list(APPEND HF_screens_SOURCES
   hud/battlepass/BattlePassLevelUpPresenter.cpp
   hud/battlepass/BattlePassNoticeToast.cpp
   hud/battlepass/BattlePassNoticeView.cpp
+  inventory/scavenger/ItemScavenger.cpp
+  inventory/scavenger/ScavengerWindow.cpp
 )

@@ -121,6 +121,9 @@ public:
     bool AttackHeld() const { return attackHeld_; }
     bool IsAutoCollectEnabled() const { return autoCollect_; }
     void SetAutoCollectEnabled(bool value) { autoCollect_ = value; }
+    // Whether the hint on gathering by itself was given; the companion's
+    // quests clear it when they ask for wood and stone.
+    bool autoHintGiven = true;
     bool Interacting() const { return interacting_; }
     void SetInteracting(bool value) { interacting_ = value; }
     platform::GameObject* TargetObject() const { return targetObject_.Get(); }

@@ -45,6 +45,8 @@
 #include "screens/inventory/slots/DisplayOnlySlot.h"
 #include "screens/inventory/slots/InventorySlotView.h"
 #include "screens/inventory/windows/InventoryWindow.h"
+#include "screens/inventory/scavenger/ItemScavenger.h"
+#include "screens/inventory/scavenger/ScavengerWindow.h"
 #include "game/building/HomeStorageCountsLink.h"
 #include "game/items/storage/HomeStorageInventory.h"
 #include "screens/inventory/windows/InventoryWindowEvents.h"
@@ -90,6 +92,8 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<DisplayOnlySlot>();
     registry.Register<InventorySlotView>();
     registry.Register<InventoryWindow>();
+    registry.Register<ItemScavenger>();
+    registry.Register<ScavengerWindow>();
     registry.Register<HomeStorageInventory>();
     registry.Register<HomeStorageCountsLink>();
     registry.Register<DamageColdWeaponsBuffChanged>();
@@ -160,6 +164,8 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<DisplayOnlySlot>();
     platform::ComponentRegistry::Register<InventorySlotView>();
     platform::ComponentRegistry::Register<InventoryWindow>();
+    platform::ComponentRegistry::Register<ItemScavenger>();
+    platform::ComponentRegistry::Register<ScavengerWindow>();
     platform::ComponentRegistry::Register<HomeStorageCountsLink>();
     platform::ComponentRegistry::Register<CraftingWindowLayoutUI>();
     if (platform::ComponentRegistry::Receivers(platform::TypeOf<CraftingWindowLayoutUI>(), "CloseClicked").empty())

@@ -50,4 +50,5 @@ list(APPEND HF_TEST_screens_SOURCES
   screens/hud/dailyquests/DailyQuestHomeTest.cpp
   screens/hud/battlepass/BattlePassWidgetsTest.cpp
   screens/hud/meta/MetaViewsTest.cpp
+  screens/inventory/ScavengerToggleTest.cpp
 )

@@ -32,7 +32,13 @@ void CodeLock::Start() {
             if (CodeLock* live = lock.Get()) live->Press(position);
         }));
     }
+    if (platform::Button* close = closeButton.Get())
+        close->onClick.AddListener(std::function<void()>([lock = platform::WeakRef<CodeLock>(this)] {
+            if (CodeLock* live = lock.Get()) live->Close();
+        }));
 }
+
+void CodeLock::Close() { GetGameObject().SetActive(false); }
 
 void CodeLock::Press(std::size_t position) {
     // The keys are switched off on success; a press that still arrives does nothing.

@@ -42,6 +42,8 @@ public:
     std::string prompt = "Enter the code:";
     platform::Color promptColor{0, 0, 0, 1};
     std::vector<platform::WeakRef<platform::Button>> keys;
+    // Hides the keypad's window unsolved; its door then removes the window.
+    platform::WeakRef<platform::Button> closeButton;
 
     // The label and action of the key at a 1-based position.
     static std::string KeyLabel(std::size_t position);
@@ -53,6 +55,8 @@ public:
     void Back();
     // The key at a 1-based position, as a click on it does; nothing once unlocked.
     void Press(std::size_t position);
+    // The close button: the keypad's object is its window, and it hides.
+    void Close();
 
     const std::string& Entry() const { return entry_; }
     // The placeholder's text and colour, as shown.
@@ -72,6 +76,6 @@ private:
 };
 HF_TYPE(CodeLock, "Survival.Interactables.CodeLock", HF_BASES(platform::Behaviour), .module = "Game")
 HF_RECORD(CodeLock, Unlocked, display, code, showOnSuccess, hideOnSuccess, errorMessage, errorColor, acceptedMessage,
-          acceptedColor, prompt, promptColor, keys)
+          acceptedColor, prompt, promptColor, keys, closeButton)
 
 } // namespace game

@@ -11,12 +11,14 @@
 #include "platform/engine/GameObject.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/Log.h"
+#include "ui/general/TriggerRangeHandler.h"
 
 namespace game {
 
 namespace {
 
 constexpr const char* kBenchTag = "Bench";
+constexpr float kRangeFactor = 1.25f;
 
 platform::Sprite* DialogIcon() {
     static platform::Sprite* dialog = platform::Resources::Load<platform::Sprite>("icon_dialog");
@@ -35,10 +37,17 @@ std::string Formatted(const std::string& key, const std::string& argument) {
     return text;
 }
 
+// A contact is reached from a quarter farther than its use range.
+void WidenRange(InteractableObject& contact) {
+    if (auto* range = contact.GetGameObject().GetComponentInChildren<general::TriggerRangeHandler>(true))
+        range->SetRadius(contact.maxRange * kRangeFactor);
+}
+
 } // namespace
 
 void AdventurerBench::Awake() {
     GetGameObject().SetTag(kBenchTag);
+    WidenRange(*this);
     DialogIcon();
 }
 
@@ -57,6 +66,7 @@ void AdventurerBench::Interact() {
 
 void RaiderObject::Awake() {
     GetGameObject().SetTag(kBenchTag);
+    WidenRange(*this);
     DialogIcon();
 }
 
@@ -93,6 +103,7 @@ void TalkRaiderObject::Interact() {
 
 void TraderObject::Awake() {
     GetGameObject().SetTag(kBenchTag);
+    WidenRange(*this);
     DialogIcon();
 }
 

@@ -2,7 +2,9 @@
 // The location's contacts, tagged "Bench": the adventurer's bench (the quest
 // giver's window), the raiders (their proposal from a required level on, or a
 // refusal naming the level), the raiders who only talk, and the trader (his
-// window, with its category and his unique name).
+// window, with its category and his unique name). The bench, the raiders and
+// the trader set the trigger range among their children to 1.25 x their use
+// range.
 
 #include <cstdint>
 #include <string>

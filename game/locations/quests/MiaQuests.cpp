@@ -248,6 +248,10 @@ void MiaQuests::ApplyKeyAction() {
         break;
     case MiaQuestKeyAction::HintWoodStone: {
         PrefsX::SetBool("HintTwo", false);
+        if (PlayerMainCharacterController* player = PlayerMainCharacterController::Instance())
+            player->autoHintGiven = false;
+        else
+            platform::Log::Warning("MiaQuests: no player; its own automatic-hint flag is left as it was", this);
         PrefsX::SetBool("Hint_Auto", false);
         framework::ArchitectureCore* core = framework::ArchitectureCore::Instance();
         framework::EventManager* bus = core ? core->GetEventManager() : nullptr;

@@ -56,4 +56,5 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/objects/RepairedObjectsTest.cpp
   game/locations/objects/ShippedKeypadDoorTest.cpp
   game/locations/objects/WoodenBoxTest.cpp
+  game/locations/objects/ShippedContactRangesTest.cpp
 )

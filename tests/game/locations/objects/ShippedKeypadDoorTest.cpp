@@ -1,5 +1,6 @@
 // The first bunker as shipped: its storeroom door asks for its code in a keypad
-// window; the right code opens the door and the window goes.
+// window; the right code opens the door and the window goes, and the window's
+// close button sends the window away with the door still shut.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,29 +19,39 @@
 
 namespace {
 
-TEST(ShippedKeypadDoor, TheStoreroomCodeOpensTheDoorAndTheWindowGoes) {
+class ShippedKeypadDoor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.StartUp(true));
+        platform::SceneManager::LoadScene("bunker_01");
+        ASSERT_TRUE(game.Engine().RunUntil(
+            [] {
+                auto* saves = game::LocationSaveManager::Instance();
+                return platform::SceneManager::GetActiveScene().name == "bunker_01" &&
+                       game::LocationSettings::Instance() && (!saves || saves->IsLoaded());
+            },
+            300));
+        game.Engine().StepFrames(3);
+        platform::GameObject* doorObject = platform::GameObject::Find("StoreDoor");
+        ASSERT_NE(doorObject, nullptr);
+        door = doorObject->GetComponent<game::LockedDoorObject>();
+        ASSERT_NE(door, nullptr);
+        leaf = platform::GameObject::Find("StoreDoor/Leaf");
+        ASSERT_NE(leaf, nullptr);
+    }
+    void TearDown() override {
+        for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
+    }
+
     platform::MemoryLogSink log;
-    platform::ScopedLogSink capture(log, true);
+    platform::ScopedLogSink capture{log, true};
     platform::testing::TemporaryFolder data;
-    gametest::BootedGame game(data.Path());
-    ASSERT_TRUE(game.StartUp(true));
-    platform::SceneManager::LoadScene("bunker_01");
-    ASSERT_TRUE(game.Engine().RunUntil(
-        [] {
-            auto* saves = game::LocationSaveManager::Instance();
-            return platform::SceneManager::GetActiveScene().name == "bunker_01" && game::LocationSettings::Instance() &&
-                   (!saves || saves->IsLoaded());
-        },
-        300));
-    game.Engine().StepFrames(3);
+    gametest::BootedGame game{data.Path()};
+    game::LockedDoorObject* door = nullptr;
+    platform::GameObject* leaf = nullptr;
+};
 
-    platform::GameObject* doorObject = platform::GameObject::Find("StoreDoor");
-    ASSERT_NE(doorObject, nullptr);
-    auto* door = doorObject->GetComponent<game::LockedDoorObject>();
-    ASSERT_NE(door, nullptr);
-    platform::GameObject* leaf = platform::GameObject::Find("StoreDoor/Leaf");
-    ASSERT_NE(leaf, nullptr);
-
+TEST_F(ShippedKeypadDoor, TheStoreroomCodeOpensTheDoorAndTheWindowGoes) {
     door->Interact();
     platform::WeakRef<platform::GameObject> window(door->Window());
     game::CodeLock* keypad = door->Keypad();
@@ -55,7 +66,34 @@ TEST(ShippedKeypadDoor, TheStoreroomCodeOpensTheDoorAndTheWindowGoes) {
     EXPECT_FALSE(leaf->ActiveSelf()) << "the door's leaf is out of the way";
     game.Engine().StepFrames(30);
     EXPECT_EQ(window.Get(), nullptr) << "the keypad window is removed";
-    for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
+}
+
+TEST_F(ShippedKeypadDoor, TheCloseButtonSendsTheWindowAwayWithTheDoorShut) {
+    const bool leafShown = leaf->ActiveSelf();
+    door->Interact();
+    platform::WeakRef<platform::GameObject> window(door->Window());
+    platform::WeakRef<game::CodeLock> lock(door->Keypad());
+    ASSERT_NE(lock.Get(), nullptr);
+    game.Engine().StepFrames(1);
+    for (std::size_t key : {3u, 1u}) lock.Get()->keys[key - 1].Get()->onClick.Invoke();
+    platform::Button* close = lock.Get()->closeButton.Get();
+    ASSERT_NE(close, nullptr) << "the shipped keypad has a close button";
+    close->onClick.Invoke();
+    game.Engine().StepFrames(2);
+    ASSERT_NE(window.Get(), nullptr) << "the window stays a quarter second, hidden";
+    EXPECT_FALSE(window.Get()->ActiveSelf());
+    EXPECT_FALSE(lock.Get()->Unlocked);
+    EXPECT_EQ(leaf->ActiveSelf(), leafShown) << "closing the keypad changes nothing at the door";
+
+    // The next use opens a fresh window with an empty entry.
+    door->Interact();
+    platform::WeakRef<platform::GameObject> second(door->Window());
+    ASSERT_NE(second.Get(), nullptr);
+    EXPECT_NE(second.Get(), window.Get());
+    game.Engine().StepFrames(1);
+    EXPECT_EQ(door->Keypad()->Entry(), "");
+    game.Engine().StepFrames(30);
+    EXPECT_EQ(window.Get(), nullptr) << "the closed window is removed";
 }
 
 } // namespace

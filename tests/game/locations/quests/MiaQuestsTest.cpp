@@ -16,6 +16,7 @@
 #include "game/locations/quests/MiaQuests.h"
 #include "game/player/BaseCharacterController.h"
 #include "game/player/CharacterMovementController.h"
+#include "game/player/PlayerMainCharacterController.h"
 #include "platform/runtime/Log.h"
 #include "tests/game/locations/LocationWorld.h"
 
@@ -343,6 +344,28 @@ TEST_F(MiaQuestsTest, KeyActionsSetTheirFlags) {
         Step();
     }
     EXPECT_EQ(log.messages.size(), 1u) << "the wood-and-stone hint shows one message";
+}
+
+TEST_F(MiaQuestsTest, TheWoodAndStoneHintClearsThePlayersOwnFlagWhenThereIsOne) {
+    const auto hint = [this] {
+        MiaQuest agreed = Quest(1, Type::None, Status::Agree);
+        agreed.keyAction = game::MiaQuestKeyAction::HintWoodStone;
+        auto& chain = Chain({agreed});
+        chain.ApplyKeyAction();
+        platform::Destroy(chain.GetGameObject());
+        Step();
+    };
+    {
+        platform::MemoryLogSink sink;
+        platform::ScopedLogSink capture(sink, true);
+        hint();
+        EXPECT_TRUE(sink.Contains("MiaQuests: no player", platform::LogLevel::Warning));
+        EXPECT_FALSE(game::PrefsX::GetBool("Hint_Auto", true)) << "the stored flag is cleared all the same";
+    }
+    auto& player = platform::GameObject::Create("Player").AddComponent<game::PlayerMainCharacterController>();
+    ASSERT_TRUE(player.autoHintGiven);
+    hint();
+    EXPECT_FALSE(player.autoHintGiven);
 }
 
 TEST_F(MiaQuestsTest, MissingScenePartsAreNamedAndTheAmbushSkipped) {
