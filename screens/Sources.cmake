@@ -244,6 +244,11 @@ list(APPEND HF_screens_SOURCES
   shop/ShopScreenTypes.cpp
   shop/PurchaseRewardButtonUIController.cpp
   shop/HUDPremiumButtonUIController.cpp
+  shop/PurchaseRewardUIView.cpp
+  shop/PurchaseBonusRewardUIController.cpp
+  shop/PurchaseRewardUIController.cpp
+  shop/HUDFullScreenShowRewardUIView.cpp
+  shop/HUDButtonRewardUIController.cpp
 )
 # The meta screens: daily quests, battle pass, small meta views.
 list(APPEND HF_screens_SOURCES
