@@ -249,6 +249,9 @@ list(APPEND HF_screens_SOURCES
   shop/PurchaseRewardUIController.cpp
   shop/HUDFullScreenShowRewardUIView.cpp
   shop/HUDButtonRewardUIController.cpp
+  shop/HUDFullScreenShowPremiumUIView.cpp
+  shop/PremiumActivateUIController.cpp
+  shop/PremiumStartUIController.cpp
 )
 # The meta screens: daily quests, battle pass, small meta views.
 list(APPEND HF_screens_SOURCES
