@@ -10,6 +10,9 @@ list(APPEND HF_screens_SOURCES
   hud/popups/EnergyShopView.cpp
   hud/popups/EnergyRefillTimer.cpp
   hud/popups/JumpPopupAnimator.cpp
+  hud/popups/PlayerNameClickArea.cpp
+  hud/popups/PlayerNameLabel.cpp
+  hud/popups/PlayerNameButton.cpp
   hud/HUDEnemyTrackingUIController.cpp
   hud/HideAfterAnimation.cpp
   hud/HudMovementStick.cpp
