@@ -10,6 +10,9 @@ list(APPEND HF_screens_SOURCES
   hud/popups/EnergyShopView.cpp
   hud/popups/EnergyRefillTimer.cpp
   hud/popups/JumpPopupAnimator.cpp
+  hud/popups/PlayerNameClickArea.cpp
+  hud/popups/PlayerNameLabel.cpp
+  hud/popups/PlayerNameButton.cpp
   hud/HUDEnemyTrackingUIController.cpp
   hud/HideAfterAnimation.cpp
   hud/HudMovementStick.cpp
@@ -244,6 +247,14 @@ list(APPEND HF_screens_SOURCES
   shop/ShopScreenTypes.cpp
   shop/PurchaseRewardButtonUIController.cpp
   shop/HUDPremiumButtonUIController.cpp
+  shop/PurchaseRewardUIView.cpp
+  shop/PurchaseBonusRewardUIController.cpp
+  shop/PurchaseRewardUIController.cpp
+  shop/HUDFullScreenShowRewardUIView.cpp
+  shop/HUDButtonRewardUIController.cpp
+  shop/HUDFullScreenShowPremiumUIView.cpp
+  shop/PremiumActivateUIController.cpp
+  shop/PremiumStartUIController.cpp
 )
 # The meta screens: daily quests, battle pass, small meta views.
 list(APPEND HF_screens_SOURCES

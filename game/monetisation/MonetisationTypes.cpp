@@ -14,6 +14,8 @@
 #include "game/monetisation/firstpurchase/PurchaseRewardModel.h"
 #include "game/monetisation/premium/PremiumAccountController.h"
 #include "game/monetisation/premium/PremiumAccountModel.h"
+#include "game/monetisation/premium/PremiumChangeStateViewController.h"
+#include "game/monetisation/premium/PremiumChangeStateViewModel.h"
 #include "game/monetisation/compensation/CompensationController.h"
 #include "game/monetisation/compensation/CompensationModel.h"
 #include "game/crafting/CompensationRows.h"
@@ -131,6 +133,9 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<PremiumConfig>();
     registry.Register<PremiumAccountModel>();
     registry.Register<PremiumAccountController>();
+    registry.Register<PremiumDaysViewConfig>();
+    registry.Register<PremiumChangeStateViewModel>();
+    registry.Register<PremiumChangeStateViewController>();
     registry.Register<PurchaseRewardData>();
     registry.Register<FirstPurchaseData>();
     registry.Register<PurchaseRewardModel>();
@@ -154,6 +159,7 @@ void RegisterMonetisationBalanceTypes(framework::BalanceTypes& types) {
     RegisterShopBalanceTypes(types);
     RegisterOfferBalanceTypes(types);
     types.Add<PremiumConfig>();
+    types.Add<PremiumDaysViewConfig>();
 }
 
 void RegisterMonetisationComponents() {
@@ -192,6 +198,8 @@ void RegisterMonetisationComponents() {
     platform::ComponentRegistry::Register<ShopNotificationController>();
     platform::ComponentRegistry::Register<PremiumAccountModel>();
     platform::ComponentRegistry::Register<PremiumAccountController>();
+    platform::ComponentRegistry::Register<PremiumChangeStateViewModel>();
+    platform::ComponentRegistry::Register<PremiumChangeStateViewController>();
     platform::ComponentRegistry::Register<PurchaseRewardModel>();
     platform::ComponentRegistry::Register<PurchaseRewardController>();
     platform::ComponentRegistry::Register<FirstPurchaseRewardModel>();

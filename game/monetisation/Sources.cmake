@@ -47,6 +47,8 @@ set(HF_game_monetisation_SOURCES
   monetisation/badges/ShopNotificationController.cpp
   monetisation/premium/PremiumAccountModel.cpp
   monetisation/premium/PremiumAccountController.cpp
+  monetisation/premium/PremiumChangeStateViewModel.cpp
+  monetisation/premium/PremiumChangeStateViewController.cpp
   monetisation/firstpurchase/FirstPurchaseFlow.cpp
   monetisation/firstpurchase/PurchaseRewardModel.cpp
   monetisation/firstpurchase/PurchaseRewardController.cpp

@@ -2,6 +2,7 @@
 
 #include "game/monetisation/shop/ShopController.h"
 #include "platform/ui/widgets/Button.h"
+#include "screens/shop/PurchaseRewardUIController.h"
 
 namespace game::shop {
 
@@ -43,6 +44,10 @@ void PurchaseRewardButtonUIController::Unsubscribe() {
 void PurchaseRewardButtonUIController::OnDestroy() { Unsubscribe(); }
 
 void PurchaseRewardButtonUIController::Click() {
+    if (PurchaseRewardUIController* shown = preview.Get()) {
+        shown->Show(nullptr);
+        return;
+    }
     if (ShopController* shop = ShopController::Instance()) shop->OpenShopAtCategory("Best");
 }
 

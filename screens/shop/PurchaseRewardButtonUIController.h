@@ -1,7 +1,8 @@
 #pragma once
 // The home HUD's first-purchase bonus button: shown while the reward is still
 // to be earned and the balance switch offers it; hidden once it is paid. A
-// click opens the shop, where the purchase that earns it is made.
+// click shows the reward in its preview's popup, or, without a preview,
+// opens the shop, where the purchase that earns it is made.
 
 #include "framework/views/IControllerHandler.h"
 #include "framework/views/UIPanel.h"
@@ -16,11 +17,14 @@ class Button;
 
 namespace game::shop {
 
+class PurchaseRewardUIController;
+
 class PurchaseRewardButtonUIController : public framework::UIPanel,
                                          public framework::IControllerHandler<PurchaseRewardController> {
     HF_TYPE_BODY(PurchaseRewardButtonUIController)
 public:
     platform::WeakRef<platform::Button> button;
+    platform::WeakRef<PurchaseRewardUIController> preview;
 
     void ListControllerHandlers(framework::ControllerHandlerList& list) override;
     void Click();
@@ -39,6 +43,6 @@ private:
 };
 HF_TYPE(PurchaseRewardButtonUIController, "Scripts.Shop.PurchaseReward.PurchaseRewardButtonUIController",
         HF_BASES(framework::UIPanel), .module = "Game")
-HF_RECORD_DERIVED(PurchaseRewardButtonUIController, framework::UIPanel, button)
+HF_RECORD_DERIVED(PurchaseRewardButtonUIController, framework::UIPanel, button, preview)
 
 } // namespace game::shop

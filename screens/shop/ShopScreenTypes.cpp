@@ -1,17 +1,34 @@
 #include "screens/shop/ShopScreenTypes.h"
 
 #include "game/core/RegisterAll.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 #include "screens/shop/HUDPremiumButtonUIController.h"
 #include "screens/shop/NotificationUIController.h"
+#include "screens/shop/HUDButtonRewardUIController.h"
+#include "screens/shop/HUDFullScreenShowPremiumUIView.h"
+#include "screens/shop/HUDFullScreenShowRewardUIView.h"
+#include "screens/shop/PremiumActivateUIController.h"
+#include "screens/shop/PremiumStartUIController.h"
+#include "screens/shop/PurchaseBonusRewardUIController.h"
 #include "screens/shop/PurchaseRewardButtonUIController.h"
+#include "screens/shop/PurchaseRewardUIController.h"
+#include "screens/shop/PurchaseRewardUIView.h"
 
 namespace game::shop {
 
 void RegisterShopScreenTypes(platform::TypeRegistry& registry) { RegisterAll<NotificationUIController, PurchaseRewardButtonUIController, HUDPremiumButtonUIController,
-                PremiumEndUIController>(registry); }
+                PremiumEndUIController, PurchaseRewardUIView, PurchaseGotRewardUIView, PurchaseShowRewardUIView,
+                PurchaseBonusRewardUIController, PurchaseRewardUIController, HUDFullScreenShowRewardUIView,
+                HUDButtonRewardUIController, HUDFullScreenShowPremiumUIView, PremiumActivateUIController,
+                PremiumStartUIController>(registry); }
 
 void RegisterShopScreenComponents() { RegisterAllComponents<NotificationUIController, PurchaseRewardButtonUIController, HUDPremiumButtonUIController,
-                          PremiumEndUIController>(); }
+                          PremiumEndUIController, PurchaseRewardUIView, PurchaseGotRewardUIView,
+                          PurchaseShowRewardUIView, PurchaseBonusRewardUIController, PurchaseRewardUIController,
+                          HUDFullScreenShowRewardUIView, HUDButtonRewardUIController,
+                          HUDFullScreenShowPremiumUIView, PremiumActivateUIController, PremiumStartUIController>(); }
 
 } // namespace game::shop

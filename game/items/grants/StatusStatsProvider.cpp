@@ -10,7 +10,7 @@ PercentModifier& StatusStatsProvider::GetStat(std::string_view statId) {
 }
 
 bool StatusStatsProvider::IsKnownStat(std::string_view statId) {
-    for (std::string_view known : {"Experience", "Energy", "Path", "Resource", "Production"})
+    for (std::string_view known : {"Experience", "Energy", "Path", "TravelCost", "Resource", "Production"})
         if (statId == known) return true;
     return false;
 }

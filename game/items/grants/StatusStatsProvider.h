@@ -34,7 +34,7 @@ public:
     // The modifier of the name: the same object on every request.
     PercentModifier& GetStat(std::string_view statId);
     // Whether some part of the game reads the stat: "Experience", "Energy",
-    // "Path", "Resource" or "Production". A bonus on any other name would
+    // "Path", "TravelCost", "Resource" or "Production". A bonus on any other name would
     // change nothing, so the premium table refuses it.
     static bool IsKnownStat(std::string_view statId);
     // The value of the name's modifier, in percent; readers holding it see the change.

@@ -11,6 +11,7 @@ namespace game {
 namespace {
 
 constexpr float kTicksPerSecond = 10'000'000.0f;
+constexpr const char* kCostStat = "TravelCost";
 
 float ApplyOrKeep(const PercentModifier* modifier, float x) { return modifier ? modifier->Apply(x) : x; }
 
@@ -22,7 +23,7 @@ void PathController::Initialize() {
                                              : std::vector<StatusStatsProvider*>{};
     if (providers.size() == 1) {
         pathModifier_ = &providers.front()->GetStat("Path");
-        energyModifier_ = &providers.front()->GetStat("Energy");
+        costModifier_ = &providers.front()->GetStat(kCostStat);
     }
 }
 
@@ -37,7 +38,7 @@ PathParameters PathController::Calculate(MoveType type, float distance, float pr
         const float value =
             std::min(std::max(remaining * row.GetValueCoefficient(), static_cast<float>(row.GetValueMin())),
                      static_cast<float>(row.GetValueMax()));
-        result.Value = static_cast<std::int32_t>(ApplyOrKeep(energyModifier_, value));
+        result.Value = static_cast<std::int32_t>(ApplyOrKeep(costModifier_, value));
     }
     result.Distance = remaining;
     return result;

@@ -2,8 +2,10 @@
 // Prices a trip over the world map: for a manner of travel, the whole distance
 // and the fraction already travelled it gives the cost (energy for a run, fuel
 // for a drive), the travel time and the remaining distance; and it builds the
-// way options a location's window offers. The premium bonuses "Path" (on the
-// time) and "Energy" (on the cost) are read at every calculation.
+// way options a location's window offers. The percent bonuses "Path" (on the
+// time) and "TravelCost" (on the cost) are read at every calculation. The
+// premium's "Energy" bonus is the energy's regeneration rate and never prices
+// a trip: read here, its +25 % made every run dearer.
 
 #include <cstdint>
 #include <vector>
@@ -32,7 +34,7 @@ public:
 private:
     // None until Initialize; the provider keeps them for its life.
     PercentModifier* pathModifier_ = nullptr;
-    PercentModifier* energyModifier_ = nullptr;
+    PercentModifier* costModifier_ = nullptr;
 };
 HF_TYPE(PathController, "Scripts.Map.MVC.Controller.PathController", HF_BASES(framework::SceneController<PathModel>),
         .module = "Game")

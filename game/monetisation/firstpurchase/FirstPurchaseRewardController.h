@@ -10,16 +10,14 @@
 #include <string>
 
 #include "game/items/RewardRows.h"
+#include "game/monetisation/firstpurchase/FirstPurchaseFlow.h"
 #include "game/monetisation/firstpurchase/FirstPurchaseRewardModel.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"
-#include "platform/runtime/WeakRef.h"
 #include "services/billing/BillingService.h"
 #include "services/controllers/SceneServiceController.h"
 
 namespace game {
-
-class RewardsController;
 
 class FirstPurchaseRewardController
     : public services::SceneServiceController<services::BillingService, FirstPurchaseRewardModel> {
@@ -33,15 +31,13 @@ public:
     void OnDestroy() override;
 
     void OnProductPurchased(const std::string& productId);
-    bool IsRefused() const { return refused_; }
-    void UseRewards(RewardsController* rewards);
+    bool IsRefused() const { return hookup_.IsRefused(); }
+    void UseRewards(RewardsController* rewards) { hookup_.UseRewards(rewards); }
 
     platform::Event<const RewardConfig&> OnRewardAdded{platform::EventErrorPolicy::LogAndContinue};
 
 private:
-    platform::WeakRef<platform::Object> rewards_;
-    platform::Connection purchases_;
-    bool refused_ = false;
+    first_purchase::FirstPurchaseHookup hookup_;
 };
 HF_TYPE(FirstPurchaseRewardController, "Scripts.FirstPurchase.FirstPurchaseRewardController",
         HF_BASES(services::SceneServiceController<services::BillingService, FirstPurchaseRewardModel>),

@@ -6,6 +6,11 @@
 #include "screens/hud/popups/EnergyShopView.h"
 #include "screens/hud/popups/JumpPopupAnimator.h"
 #include "screens/hud/popups/NameChangeView.h"
+#include "screens/hud/popups/PlayerNameButton.h"
+#include "screens/hud/popups/PlayerNameClickArea.h"
+#include "screens/hud/popups/PlayerNameLabel.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace game::hud {
 
@@ -16,6 +21,9 @@ void RegisterHudPopupTypes(platform::TypeRegistry& registry) {
     registry.Register<RestBonusBadge>();
     registry.Register<EnergyRefillTimer>();
     registry.Register<EnergyShopView>();
+    registry.Register<PlayerNameClickArea>();
+    registry.Register<PlayerNameLabel>();
+    registry.Register<PlayerNameButton>();
 }
 
 void RegisterHudPopupComponents() {
@@ -32,6 +40,9 @@ void RegisterHudPopupComponents() {
     platform::ComponentRegistry::Register<RestBonusBadge>();
     platform::ComponentRegistry::Register<EnergyRefillTimer>();
     platform::ComponentRegistry::Register<EnergyShopView>();
+    platform::ComponentRegistry::Register<PlayerNameClickArea>();
+    platform::ComponentRegistry::Register<PlayerNameLabel>();
+    platform::ComponentRegistry::Register<PlayerNameButton>();
 }
 
 }  // namespace game::hud

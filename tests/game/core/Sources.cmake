@@ -1,5 +1,6 @@
 set(HF_TEST_game_core_SOURCES
   game/core/profile/NameChangeTest.cpp
+  game/core/profile/HomeNameViewsTest.cpp
   game/core/energy/EnergyShopTest.cpp
   game/core/profile/JumpPopupTest.cpp
   game/core/notifications/LocalNotificationsTest.cpp

@@ -2,7 +2,14 @@
 // bonuses on top, and the way options of a location's window.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "game/core/manager/GameManagerTransportController.h"
+#include "game/monetisation/premium/PremiumRecords.h"
+#include "platform/codec/Json.h"
+#include "platform/codec/JsonRecord.h"
 #include "tests/game/map/MapSceneWorld.h"
 
 namespace gametest {
@@ -19,7 +26,7 @@ struct PriceCase {
     float distance;
     float progress;
     float pathBonus;
-    float energyBonus;
+    float costBonus;
     std::int32_t value;
     std::int64_t time;
     float remaining;
@@ -30,7 +37,7 @@ TEST_F(PathControllerTest, PricesByTheRowOfTheMoveTypeWithTheBonusesAfterTheBoun
         {"free move whatever its minimum", Way(MoveType::Run, 1, 10, 100, 0, 5, 9), 50, 0, 0, 0, 0, 50 * kSecond, 50},
         {"progress 1 gives the minimums", Way(MoveType::Run, 1, 10, 100, 0.1f, 3, 9), 400, 1, 0, 0, 3, 10 * kSecond, 0},
         {"distance 0 is like progress 1", Way(MoveType::Run, 1, 10, 100, 0.1f, 3, 9), 0, 0, 0, 0, 3, 10 * kSecond, 0},
-        {"energy bonus -100 makes it free", Way(MoveType::Run, 1, 10, 100, 0.1f, 3, 90), 400, 0, 0, -100, 0,
+        {"cost bonus -100 makes it free", Way(MoveType::Run, 1, 10, 100, 0.1f, 3, 90), 400, 0, 0, -100, 0,
          100 * kSecond, 400},
         {"path bonus -50 halves the bounded time", Way(MoveType::Run, 1, 10, 100, 0.1f, 3, 90), 4, 0, -50, 0, 3,
          5 * kSecond, 4},
@@ -47,12 +54,32 @@ TEST_F(PathControllerTest, PricesByTheRowOfTheMoveTypeWithTheBonusesAfterTheBoun
         SCOPED_TRACE(c.name);
         pathModel->InjectBalance(std::vector<game::CalculateWayConfig>{c.row});
         stats->GetStat("Path").Value = c.pathBonus;
-        stats->GetStat("Energy").Value = c.energyBonus;
+        stats->GetStat("TravelCost").Value = c.costBonus;
         const game::PathParameters price = path->Calculate(MoveType::Run, c.distance, c.progress);
         EXPECT_EQ(price.Value, c.value);
         EXPECT_EQ(price.Time, c.time);
         EXPECT_FLOAT_EQ(price.Distance, c.remaining);
     }
+}
+
+// The shipped premium bonuses as the running premium sets them: "Path" -15 %
+// takes time off every trip; "Energy" +25 % is the energy's regeneration and
+// leaves what a run or a drive costs alone.
+TEST_F(PathControllerTest, TheShippedPremiumShortensATripButNeverRaisesItsCost) {
+    std::ifstream in(std::filesystem::path(HF_CONTENT_DIR) / "balance" / "Scripts.Shop.Premium.PremiumConfig.json");
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::vector<game::PremiumConfig> premium;
+    platform::Json::ReadInto(text.str(), premium);
+    ASSERT_FALSE(premium.empty());
+    OpenMap();
+    const game::PathParameters run = path->Calculate(MoveType::Run, 400, 0);
+    const game::PathParameters drive = path->Calculate(MoveType::Drive, 400, 0);
+    for (const game::PremiumConfig& row : premium) stats->SetStat(row.StatName, row.Value);
+    ASSERT_EQ(stats->GetStat("Energy").Value, 25.0f);
+    EXPECT_EQ(path->Calculate(MoveType::Run, 400, 0).Value, run.Value);
+    EXPECT_EQ(path->Calculate(MoveType::Drive, 400, 0).Value, drive.Value);
+    EXPECT_EQ(path->Calculate(MoveType::Run, 400, 0).Time, run.Time * 85 / 100);
 }
 
 TEST_F(PathControllerTest, AMoveTypeWithoutExactlyOneRowIsAnError) {

@@ -24,4 +24,5 @@ set(HF_TEST_game_monetisation_SOURCES
   game/monetisation/premium/PremiumRunTest.cpp
   game/monetisation/badges/HomeBadgesTest.cpp
   game/monetisation/premium/HomePremiumViewsTest.cpp
+  game/monetisation/firstpurchase/HomeRewardPopupsTest.cpp
 )

@@ -1,7 +1,8 @@
 // The home HUD's premium and first-purchase views on the shipped game: the
 // premium button shows while no premium runs, the end popup opens when one
 // ends and sends the player to the premium lot the balance names, and the
-// first-purchase button shows until the bonus is paid.
+// first-purchase button shows until the bonus is paid; a grant greets the
+// player with its number of days, and an end opens the premium page.
 #include <gtest/gtest.h>
 
 #include "framework/controllers/ControllersManager.h"
@@ -12,7 +13,16 @@
 #include "game/monetisation/rewards/RewardGrantEvents.h"
 #include "game/monetisation/shop/ShopController.h"
 #include "platform/engine/ObjectApi.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/events/EventData.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 #include "screens/hud/meta/PremiumStatusBadge.h"
+#include "screens/shop/HUDFullScreenShowPremiumUIView.h"
+#include "screens/shop/PremiumActivateUIController.h"
+#include "screens/shop/PremiumStartUIController.h"
 #include "screens/shop/HUDPremiumButtonUIController.h"
 #include "screens/shop/PurchaseRewardButtonUIController.h"
 #include "tests/game/ShippedHome.h"
@@ -71,6 +81,60 @@ TEST_F(HomePremiumViewsTest, ThePremiumBadgeFollowsTheShopsPremiumAccount) {
     EXPECT_FALSE(badge->noPremiumObject->ActiveSelf());
     const double secondsLeft = static_cast<double>(account->PremiumLifeCycle() - account->GetCurrentTime()) / 1e7;
     EXPECT_NEAR(secondsLeft, 3600.0, 1.0) << "an hour left (the end and the time now in 100 ns ticks)";
+}
+
+void Press(platform::Button* button) {
+    ASSERT_NE(button, nullptr);
+    platform::BaseEventData submit;
+    button->OnSubmit(submit);
+}
+
+TEST_F(HomePremiumViewsTest, AGrantIsGreetedByItsDaysAndAnEndOpensThePremiumPage) {
+    auto* greeting = Only<game::shop::PremiumStartUIController>();
+    auto* page = Only<game::shop::HUDFullScreenShowPremiumUIView>();
+    auto* pageClose = Only<game::shop::PremiumActivateUIController>();
+    auto* account = game::GameBootstrap::Instance()->GetControllersManager()->Get<game::PremiumAccountController>();
+    ASSERT_TRUE(greeting && page && pageClose && account);
+    ASSERT_TRUE(greeting->text.Get() && greeting->icon.Get() && page->openParent.Get());
+    EXPECT_FALSE(Shown(*greeting));
+    EXPECT_FALSE(page->IsActive());
+    auto* bus = game::GameManager::Instance()->Bus();
+
+    struct Grant {
+        std::int32_t minutes;
+        const char* greeting;  // none: no row for its days
+    };
+    const Grant grants[] = {{1440, "A day of premium has begun"}, {10080, "A week of premium has begun"},
+                            {4319, nullptr}};
+    for (const Grant& grant : grants) {
+        SCOPED_TRACE(grant.minutes);
+        bus->Publish(game::AddPremiumEvent(grant.minutes));
+        game_->Engine().Step();
+        EXPECT_FALSE(page->IsActive()) << "a running premium keeps its page closed";
+        if (grant.greeting) {
+            EXPECT_TRUE(Shown(*greeting));
+            EXPECT_EQ(greeting->text->GetText(), grant.greeting);
+            EXPECT_NE(greeting->icon->sprite, nullptr);
+            Press(greeting->closeButton.Get());
+            EXPECT_FALSE(Shown(*greeting));
+        } else {
+            EXPECT_FALSE(Shown(*greeting));
+            EXPECT_TRUE(game_->log.Contains("No premium days view is configured for 2 days", platform::LogLevel::Error));
+            game_->log.Clear();
+        }
+        // An extension is no new premium: nothing greets it.
+        bus->Publish(game::AddPremiumEvent(60));
+        game_->Engine().Step();
+        EXPECT_FALSE(Shown(*greeting));
+
+        account->GetModel()->RequestReset();
+        game_->Engine().Step();
+        EXPECT_TRUE(page->IsActive()) << "the end opens the premium page";
+        EXPECT_EQ(page->GetGameObject().GetTransform().Parent(), &page->openParent->GetGameObject().GetTransform());
+        ASSERT_FALSE(pageClose->buttons.empty());
+        Press(pageClose->buttons.front().Get());
+        EXPECT_FALSE(page->IsActive());
+    }
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerExperienceController.h"
+#include "game/monetisation/premium/PremiumChangeStateViewController.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/Sprite.h"
 #include "tests/game/monetisation/premium/PremiumWorld.h"
 
 namespace premiumtest {
@@ -129,6 +132,50 @@ TEST_F(PremiumAccountTest, TheGameManagerTakesTheExperienceAndEnergyBonuses) {
     const std::int32_t after = experience.Experience();
     experience.AddExperience(10);
     EXPECT_EQ(experience.Experience() - after, 10);
+}
+
+// A new premium is announced by its whole days (minutes / 1440, toward
+// zero); an end is announced as such; an extension not at all.
+TEST_F(PremiumAccountTest, ANewPremiumIsAnnouncedByTheRowOfItsWholeDays) {
+    ExpectError("Premium days view 3 is given twice");
+    ExpectError("No premium days view is configured for 4 days");
+    StartAccount();
+    auto& go = platform::GameObject::Create("PremiumViews");
+    go.SetActive(false);
+    auto& rows = go.AddComponent<game::PremiumChangeStateViewModel>();
+    go.AddComponent<game::GameControllersHost>();
+    auto& states = go.AddComponent<game::PremiumChangeStateViewController>();
+    go.SetActive(true);
+    rows.InjectBalance({{2, "icon_premium_day", "Premium/Started_Day"},
+                        {3, "icon_premium_week", "Premium/Started_Week"},
+                        {3, "icon_craft", "Premium/Started_Week"}});
+    ASSERT_EQ(rows.Rows().size(), 2u);
+    states.UseAccount(account);
+    states.Subscribe();
+    platform::Sprite* day = platform::Resources::Load<platform::Sprite>("icon_premium_day");
+    platform::Sprite* week = platform::Resources::Load<platform::Sprite>("icon_premium_week");
+    ASSERT_TRUE(day && week);
+    Heard notices;
+    platform::Connection shown = states.Shown.Connect(
+        [&](platform::Sprite* icon, const std::string&) { notices.push_back(icon == week ? "week" : icon == day ? "day" : "?"); });
+    platform::Connection ended = states.Ended.Connect([&] { notices.push_back("ended"); });
+    struct Case {
+        std::int32_t minutes;
+        Heard heard;
+    };
+    const Case cases[] = {{4320, {"week"}}, {4319, {"day"}}, {1439, {}}, {5760, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minutes);
+        Grant(c.minutes);
+        Grant(60);
+        EXPECT_EQ(notices, c.heard) << "the extension of 60 is not announced";
+        notices.clear();
+        model->RequestReset();
+        EXPECT_EQ(notices, Heard{"ended"});
+        notices.clear();
+    }
+    shown.Disconnect();
+    ended.Disconnect();
 }
 
 // Seeded grants, frames and restarts: whenever the account runs, its end is
