@@ -1,7 +1,13 @@
 #include "screens/shop/HUDPremiumButtonUIController.h"
 
+#include "framework/views/UIContainer.h"
 #include "game/monetisation/shop/ShopController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/ScrollRect.h"
+#include "screens/shop/HUDFullScreenShowPremiumUIView.h"
+#include "ui/views/ControllerTree.h"
 
 namespace game::shop {
 namespace {
@@ -19,7 +25,21 @@ void HUDPremiumButtonUIController::ListControllerHandlers(framework::ControllerH
 
 void HUDPremiumButtonUIController::Initialize() {
     framework::UIPanel::Initialize();
+    framework::UIContainer* parent = Parent();
+    platform::GameObject& root = parent ? views::ControllerTree::GetRoot(*parent).GetGameObject() : GetGameObject();
+    page_ = root.GetComponentInChildren<HUDFullScreenShowPremiumUIView>(true);
+    GetGameObject().GetTransform().SetAsFirstSibling();
     Subscribe();
+}
+
+bool HUDPremiumButtonUIController::InsideExcludedContainer() const {
+    const platform::Transform* excluded = excludedContainer.Get();
+    const platform::Transform* parent = GetGameObject().GetTransform().Parent();
+    return excluded && parent && parent->IsChildOf(*excluded);
+}
+
+bool HUDPremiumButtonUIController::InScrollingList() const {
+    return GetGameObject().GetComponentInParent<platform::ScrollRect>(true) != nullptr;
 }
 
 void HUDPremiumButtonUIController::Subscribe() {
@@ -45,13 +65,31 @@ void HUDPremiumButtonUIController::OnDestroy() { Unsubscribe(); }
 
 void HUDPremiumButtonUIController::Refresh() {
     const PremiumAccountController* account = GetController();
-    SetActive(account && !account->IsPremiumActive());
+    if (!account) {
+        SetActive(false);
+        return;
+    }
+    HUDFullScreenShowPremiumUIView* page = page_.Get();
+    if (account->IsPremiumActive()) {
+        SetActive(false);
+        if (page && InScrollingList()) page->ClosePage();
+        return;
+    }
+    SetActive(true);
+    if (page && !InsideExcludedContainer()) page->OpenAndShow();
 }
 
-void HUDPremiumButtonUIController::Click() { OpenPremiumLot(GetController()); }
+void HUDPremiumButtonUIController::Click() {
+    if (HUDFullScreenShowPremiumUIView* page = page_.Get()) {
+        page->ShowPage();
+        return;
+    }
+    OpenPremiumLot(GetController());
+}
 
 void PremiumEndUIController::ListControllerHandlers(framework::ControllerHandlerList& list) {
     list.Add<PremiumAccountController>(*this);
+    list.Add<PremiumChangeStateViewController>(*this);
 }
 
 void PremiumEndUIController::Initialize() {
@@ -66,8 +104,8 @@ void PremiumEndUIController::Subscribe() {
         if (platform::Button* shop = shopButton.Get()) shop->onClick.AddListener({this, &PremiumEndUIController::OpenShop});
         clicking_ = true;
     }
-    if (PremiumAccountController* account = GetController(); account && !changed_.Connected())
-        changed_ = account->Changed.Connect([this] { OnChanged(); });
+    if (PremiumChangeStateViewController* states = States(); states && !ended_.Connected())
+        ended_ = states->Ended.Connect([this] { SetActive(true); });
 }
 
 void PremiumEndUIController::Unsubscribe() {
@@ -79,21 +117,16 @@ void PremiumEndUIController::Unsubscribe() {
             shop->onClick.RemoveListener({this, &PremiumEndUIController::OpenShop});
     }
     clicking_ = false;
-    changed_.Disconnect();
+    ended_.Disconnect();
 }
 
 void PremiumEndUIController::OnDestroy() { Unsubscribe(); }
-
-void PremiumEndUIController::OnChanged() {
-    const PremiumAccountController* account = GetController();
-    if (account && !account->IsPremiumActive()) SetActive(true);
-}
 
 void PremiumEndUIController::Close() { SetActive(false); }
 
 void PremiumEndUIController::OpenShop() {
     SetActive(false);
-    OpenPremiumLot(GetController());
+    OpenPremiumLot(Account());
 }
 
 } // namespace game::shop

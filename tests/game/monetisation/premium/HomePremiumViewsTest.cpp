@@ -66,6 +66,29 @@ TEST_F(HomePremiumViewsTest, ThePremiumButtonAndEndPopupFollowTheAccount) {
     EXPECT_EQ(window.calls.back(), "lot 501");
 }
 
+// The premium button goes first among its siblings and reaches the premium
+// page: at home, inside its excluded container, it leaves the page closed at
+// start and a click shows it; outside one, no premium opens the page at once.
+TEST_F(HomePremiumViewsTest, ThePremiumButtonShowsThePageOnAClickAndOpensItOutsideItsExcludedContainer) {
+    auto* button = Only<game::shop::HUDPremiumButtonUIController>();
+    auto* page = Only<game::shop::HUDFullScreenShowPremiumUIView>();
+    ASSERT_TRUE(button && page);
+    EXPECT_EQ(button->GetGameObject().GetTransform().GetSiblingIndex(), 0);
+    EXPECT_EQ(button->Page(), page);
+    EXPECT_FALSE(page->IsActive()) << "the home's top row keeps the page from greeting every start";
+    button->Click();
+    game_->Engine().Step();
+    EXPECT_TRUE(page->IsActive());
+
+    page->ClosePage();
+    game_->Engine().Step();
+    ASSERT_FALSE(page->IsActive());
+    button->excludedContainer = nullptr;
+    button->Refresh();
+    game_->Engine().Step();
+    EXPECT_TRUE(page->IsActive()) << "outside an excluded container no premium opens the page";
+}
+
 // The HUD's premium badge reads the shop's premium account itself.
 TEST_F(HomePremiumViewsTest, ThePremiumBadgeFollowsTheShopsPremiumAccount) {
     auto* badge = Only<game::hud::PremiumStatusBadge>();
