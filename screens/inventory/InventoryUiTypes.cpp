@@ -61,6 +61,7 @@
 #include "screens/crafting/CraftingWindowBase.h"
 #include "game/crafting/CraftingLayoutTrigger.h"
 #include "screens/crafting/CraftingWindowLayoutUI.h"
+#include "screens/crafting/stations/CraftingWindowLayout.h"
 #include "screens/crafting/workbench/WorkbenchWindowTypes.h"
 
 namespace game::inventory {
@@ -123,6 +124,7 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<HudVitalStats>();
     registry.Register<CraftingWindowBase>();
     registry.Register<CraftingWindowLayoutUI>();
+    registry.Register<CraftingWindowLayout>();
     registry.Register<CraftingTriggerBase>();
     registry.Register<CraftingLayoutTrigger>();
     RegisterWorkbenchWindowTypes(registry);
@@ -162,6 +164,7 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<InventoryWindow>();
     platform::ComponentRegistry::Register<HomeStorageCountsLink>();
     platform::ComponentRegistry::Register<CraftingWindowLayoutUI>();
+    platform::ComponentRegistry::Register<CraftingWindowLayout>();
     if (platform::ComponentRegistry::Receivers(platform::TypeOf<CraftingWindowLayoutUI>(), "CloseClicked").empty())
         platform::ComponentRegistry::RegisterMessage<CraftingWindowLayoutUI>("CloseClicked",
                                                                              &CraftingWindowLayoutUI::CloseClicked);

@@ -17,4 +17,7 @@ set(HF_TEST_game_crafting_SOURCES
   game/crafting/effects/CraftingEffectHomeTest.cpp
   game/crafting/effects/CraftingEffectTest.cpp
   game/crafting/speedup/CraftingSpeedUpPopupTest.cpp
+  # The production stations.
+  game/crafting/stations/CraftingLayoutTest.cpp
+  game/crafting/stations/StationLayoutRulesTest.cpp
 )
