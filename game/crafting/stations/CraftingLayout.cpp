@@ -292,8 +292,15 @@ void CraftingLayout::StopRound() {
     PublishPlacement(0.0f, false);
 }
 
+bool CraftingLayout::IsOilRig() const {
+    const ICraftingCategory* category = GetCategory();
+    return category && category->Config().CategoryType == CraftingCategoryType::OilRig;
+}
+
 void CraftingLayout::OnSetBlueprint() {
-    if (completing_ || !isStarted_ || !IsShown()) return;
+    // A rig runs no rounds: its output comes only from its repair, and its
+    // recipe (which needs nothing) would otherwise make oil from nothing.
+    if (completing_ || !isStarted_ || !IsShown() || IsOilRig()) return;
     const BlueprintEntity* selected = LayoutWindow()->SelectedBlueprint();
     if (selected) {
         if (selected != currentBlueprint_) {

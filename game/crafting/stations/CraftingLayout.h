@@ -115,6 +115,7 @@ public:
 
 private:
     std::int32_t Now() const;
+    bool IsOilRig() const;
     framework::EventManager* Bus() const;
     GameManagerCurrencyController* Currency() const;
     const std::string& Name() const;
