@@ -127,6 +127,7 @@ void RegisterCraftingComponents() {
     platform::ComponentRegistry::Register<ContainerStorage>();
     platform::ComponentRegistry::Register<WorkbenchController>();
     platform::ComponentRegistry::Register<CraftingLayout>();
+    platform::ComponentRegistry::Register<CraftingEffect>();
     platform::ComponentRegistry::Register<CraftingEffectCarpentryTable>();
     platform::ComponentRegistry::Register<CraftingEffectFire>();
     // No shipped station has a mill, a dryer or a garden bed yet.

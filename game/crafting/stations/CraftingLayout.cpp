@@ -87,6 +87,8 @@ std::function<void(const std::string&)>& CraftingLayout::ShopOpener() {
 
 // ---- seams ----------------------------------------------------------------------------------
 
+bool CraftingLayout::HasTime() const { return clock ? true : GameManagerTimeController::HasTrustedTime(); }
+
 std::int32_t CraftingLayout::Now() const { return clock ? clock() : GameManagerTimeController::CurrentDateSeconds(); }
 
 framework::EventManager* CraftingLayout::Bus() const {
@@ -301,6 +303,8 @@ void CraftingLayout::OnSetBlueprint() {
     // A rig runs no rounds: its output comes only from its repair, and its
     // recipe (which needs nothing) would otherwise make oil from nothing.
     if (completing_ || !isStarted_ || !IsShown() || IsOilRig()) return;
+    // Without a trusted clock a round's start could not be kept.
+    if (!HasTime()) return;
     const BlueprintEntity* selected = LayoutWindow()->SelectedBlueprint();
     if (selected) {
         if (selected != currentBlueprint_) {
@@ -568,7 +572,7 @@ void CraftingLayout::OnApplicationPause(bool paused) {
 }
 
 void CraftingLayout::Update() {
-    if (!isStarted_ || !GetCategory()) return;
+    if (!isStarted_ || !GetCategory() || !HasTime()) return;
     if (!speedUpButton_) BindSpeedUpButton(true);
     const float dt = platform::Time::deltaTime();
     // Once a second an idle station looks whether its window now shows a recipe it can run.

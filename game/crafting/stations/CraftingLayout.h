@@ -116,6 +116,7 @@ public:
 private:
     std::int32_t Now() const;
     bool IsOilRig() const;
+    bool HasTime() const;
     framework::EventManager* Bus() const;
     GameManagerCurrencyController* Currency() const;
     const std::string& Name() const;

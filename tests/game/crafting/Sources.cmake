@@ -20,4 +20,5 @@ set(HF_TEST_game_crafting_SOURCES
   # The production stations.
   game/crafting/stations/CraftingLayoutTest.cpp
   game/crafting/stations/StationLayoutRulesTest.cpp
+  game/crafting/stations/HomeStationsTest.cpp
 )

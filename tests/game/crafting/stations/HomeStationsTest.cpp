@@ -1,0 +1,122 @@
+// The production stations of the shipped home: every one placed with its
+// storage and effect on a known category, the shared window's labels per
+// station kind, and a melting plant that runs a round laid in through its
+// window, counts it down and sells its rest for gold.
+
+#include <gtest/gtest.h>
+
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerCurrencyController.h"
+#include "game/crafting/ContainerStorage.h"
+#include "game/crafting/CraftingCategoryEntity.h"
+#include "game/crafting/effects/CraftingEffect.h"
+#include "game/crafting/stations/CraftingLayout.h"
+#include "game/items/InventoryItemBase.h"
+#include "game/items/ItemController.h"
+#include "game/items/collections/ItemCollectionBase.h"
+#include "platform/engine/ObjectApi.h"
+#include "screens/crafting/stations/CraftingWindowLayout.h"
+#include "tests/game/ShippedHome.h"
+
+namespace craftingtest {
+namespace {
+
+enum : std::uint32_t { kCoal = 28, kIronOre = 29, kIronIngot = 134 };
+
+class HomeStationsTest : public gametest::ShippedHome {
+protected:
+    game::CraftingLayout* Station(const std::string& category) {
+        for (auto* station : platform::FindObjectsOfType<game::CraftingLayout>(true))
+            if (station->categoryId == category) return station;
+        return nullptr;
+    }
+    game::CraftingWindowLayout* Window() { return platform::FindObjectOfType<game::CraftingWindowLayout>(true); }
+    static std::string Label(game::CraftingWindowLayout& window, std::size_t slot) {
+        return slot < window.SlotLabels.size() && window.SlotLabels[slot] ? window.SlotLabels[slot]->GetText() : "?";
+    }
+    // Opens the station on a clock the test moves.
+    game::CraftingWindowLayout& Open(game::CraftingLayout& station) {
+        station.clock = [this] { return now; };
+        station.OnTriggerUsed(nullptr);
+        game_->Engine().StepFrames(2);
+        return *Window();
+    }
+    std::int32_t now = 1'800'000'000;
+};
+
+TEST_F(HomeStationsTest, EveryStationIsPlacedWithItsStorageEffectAndCategory) {
+    for (const char* category : {"MeltingPlant", "ImprovedMeltingPlant", "MedicalTable", "ChemicalLaboratory", "OilRig"}) {
+        SCOPED_TRACE(category);
+        game::CraftingLayout* station = Station(category);
+        ASSERT_NE(station, nullptr);
+        EXPECT_NE(station->GetGameObject().GetComponent<game::ContainerStorage>(), nullptr);
+        EXPECT_NE(station->GetGameObject().GetComponent<game::CraftingEffect>(), nullptr);
+        EXPECT_NE(station->GetCategory(), nullptr);
+        EXPECT_TRUE(station->IsStarted());
+    }
+    EXPECT_NE(Window(), nullptr);
+    EXPECT_FALSE(game_->log.Contains("no crafting window found"));
+}
+
+TEST_F(HomeStationsTest, TheWindowLabelsFuelAndMaterialSlotsByStationKind) {
+    struct Case {
+        const char* category;
+        std::vector<std::string> labels;
+        bool grid, panel;
+        const char* title;
+    };
+    const std::vector<Case> cases = {
+        {"MedicalTable", {"Material", "Material"}, true, true, "Medical Table"},
+        {"MeltingPlant", {"Material", "Fuel"}, true, true, "Melting Plant"},
+        {"ImprovedMeltingPlant", {"Material", "Material", "Fuel"}, true, true, "Improved Melting Plant"},
+        {"OilRig", {"Material"}, false, false, "Oil Rig"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.category);
+        game::CraftingLayout* station = Station(c.category);
+        ASSERT_NE(station, nullptr);
+        game::CraftingWindowLayout& window = Open(*station);
+        EXPECT_EQ(window.CurrentStationName(), station->GetDisplayName());
+        EXPECT_EQ(window.TitleLabel->GetText(), c.title);
+        for (std::size_t i = 0; i < c.labels.size(); ++i) EXPECT_EQ(Label(window, i), c.labels[i]) << i;
+        EXPECT_EQ(window.LayoutGrid->ActiveSelf(), c.grid);
+        EXPECT_EQ(window.LayoutButton->GetGameObject().ActiveSelf(), c.grid);
+        EXPECT_EQ(window.StationPanel->ActiveSelf(), c.panel);
+        window.CloseClicked();
+        game_->Engine().StepFrames(1);
+    }
+}
+
+TEST_F(HomeStationsTest, AMeltingPlantRunsTheRoundLaidInAndSellsItsRestForGold) {
+    game::CraftingLayout* plant = Station("MeltingPlant");
+    ASSERT_NE(plant, nullptr);
+    game::CraftingWindowLayout& window = Open(*plant);
+    auto* items = game::ItemController::Controller();
+    ASSERT_NE(items, nullptr);
+    game::InventoryItemBase& ore = items->InstantiateItemView(kIronOre);
+    ore.CurrentStackSize(4);
+    game::InventoryItemBase& coal = items->InstantiateItemView(kCoal);
+    coal.CurrentStackSize(2);
+    window.LayoutCollection().SetItem(0, &ore);
+    window.LayoutCollection().SetItem(1, &coal);
+    for (int frame = 0; frame < 90 && !plant->IsCrafting(); ++frame) game_->Engine().StepFrames(1);
+    ASSERT_TRUE(plant->IsCrafting());
+    EXPECT_EQ(Label(window, 0), "") << "an occupied slot has no label";
+    game_->Engine().StepFrames(2);
+    EXPECT_EQ(window.TimeLeftLabel->GetText(), "59 s");
+    EXPECT_EQ(window.SpeedUpPriceLabel->GetText(), "1");
+    EXPECT_TRUE(window.SpeedUpButton->GetGameObject().ActiveSelf());
+
+    auto& gold = game::GameManager::Instance()->Currency();
+    gold.AddGold(3, "test");
+    const std::int32_t before = gold.Gold();
+    window.SpeedUpButton->onClick.Invoke();
+    EXPECT_EQ(gold.Gold(), before - 1);
+    game_->Engine().StepFrames(2);
+    EXPECT_EQ(plant->rewardItemsCollection().GetItemCount(kIronIngot), 1u);
+    EXPECT_EQ(plant->craftingItemsCollection().GetItemCount(kIronOre), 2u);
+    EXPECT_TRUE(plant->IsCrafting()) << "the second set starts the next round";
+}
+
+} // namespace
+} // namespace craftingtest
