@@ -21,4 +21,6 @@ set(HF_TEST_game_crafting_SOURCES
   game/crafting/stations/CraftingLayoutTest.cpp
   game/crafting/stations/StationLayoutRulesTest.cpp
   game/crafting/stations/HomeStationsTest.cpp
+  game/crafting/stations/StationConservationTest.cpp
+  game/crafting/stations/StationKillTest.cpp
 )
