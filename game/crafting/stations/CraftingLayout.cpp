@@ -12,6 +12,7 @@
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/core/manager/GameManagerTimeController.h"
 #include "game/core/prefs/PrefsStore.h"
+#include "game/crafting/BlueprintCatalog.h"
 #include "game/crafting/BlueprintEntity.h"
 #include "game/crafting/CraftEventRecords.h"
 #include "game/crafting/CraftingCategoryEntity.h"
@@ -302,7 +303,7 @@ bool CraftingLayout::IsOilRig() const {
 void CraftingLayout::OnSetBlueprint() {
     // A rig runs no rounds: its output comes only from its repair, and its
     // recipe (which needs nothing) would otherwise make oil from nothing.
-    if (completing_ || !isStarted_ || !IsShown() || IsOilRig()) return;
+    if (completing_ || !isStarted_ || categoryMissing_ || !IsShown() || IsOilRig()) return;
     // Without a trusted clock a round's start could not be kept.
     if (!HasTime()) return;
     const BlueprintEntity* selected = LayoutWindow()->SelectedBlueprint();
@@ -524,14 +525,23 @@ void CraftingLayout::Start() {
     BindSpeedUpButton(true);
     runCraftTimer_ = 0.0f;
     isStarted_ = true;
-    const ICraftingCategory* category = GetCategory();
-    if (!category)
-        platform::Log::Error("The station " + GetDisplayName() + " names the crafting category \"" + categoryId +
-                                 "\", which the catalogue lacks; it stays idle",
-                             this);
+    FindCategory();
     // Every kind keeps its collections: a melting plant's ore must survive a restart too.
     BindStorage();
     Listen(true);
+}
+
+bool CraftingLayout::FindCategory() {
+    if (categoryChecked_) return !categoryMissing_;
+    // Before the catalogue is up nothing is known yet; the frame step asks again.
+    if (!BlueprintCatalog::Instance()) return false;
+    categoryChecked_ = true;
+    categoryMissing_ = GetCategory() == nullptr;
+    if (categoryMissing_)
+        platform::Log::Error("The station " + GetDisplayName() + " names the crafting category \"" + categoryId +
+                                 "\", which the catalogue lacks; it stays idle",
+                             this);
+    return !categoryMissing_;
 }
 
 void CraftingLayout::Listen(bool on) {
@@ -572,7 +582,8 @@ void CraftingLayout::OnApplicationPause(bool paused) {
 }
 
 void CraftingLayout::Update() {
-    if (!isStarted_ || !GetCategory() || !HasTime()) return;
+    // A category the catalogue lacks is named once, not looked up every frame.
+    if (!isStarted_ || !FindCategory() || !HasTime()) return;
     if (!speedUpButton_) BindSpeedUpButton(true);
     const float dt = platform::Time::deltaTime();
     // Once a second an idle station looks whether its window now shows a recipe it can run.

@@ -117,6 +117,8 @@ private:
     std::int32_t Now() const;
     bool IsOilRig() const;
     bool HasTime() const;
+    // False while the catalogue is not up or lacks the station's category (then logged once).
+    bool FindCategory();
     framework::EventManager* Bus() const;
     GameManagerCurrencyController* Currency() const;
     const std::string& Name() const;
@@ -160,6 +162,8 @@ private:
     bool listening_ = false;
     // Set while a round's items move: the window's own refresh waits for the round to end.
     bool completing_ = false;
+    bool categoryChecked_ = false;
+    bool categoryMissing_ = false;
     std::string name_;
 };
 HF_TYPE(CraftingLayout, "Survival.Crafting.CraftingLayout", HF_BASES(CraftingLayoutTrigger), .module = "Game")

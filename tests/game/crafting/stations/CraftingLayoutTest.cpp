@@ -262,9 +262,13 @@ TEST_F(CraftingLayoutTest, AStationOfAnUnknownCategoryIsNamedAndStaysIdle) {
     ExpectError("NoSuchStation");
     game::CraftingLayout& s = OpenStation(true, "NoSuchStation");
     Put(In(), 0, kStoneW, 4);
-    Run(3.0f);
+    Run(10.0f);
     EXPECT_TRUE(log.Contains("Melting Plant"));
     EXPECT_FALSE(s.IsCrafting());
+    std::size_t named = 0;
+    for (const auto& entry : log.Errors()) named += entry.message.find("NoSuchStation") != std::string::npos;
+    // The fixture's, the trigger's and the station's look-ups, and the station's own message.
+    EXPECT_LE(named, 4u) << "the station is named once, not every frame";
 }
 
 } // namespace
