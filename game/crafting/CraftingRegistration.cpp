@@ -18,6 +18,7 @@
 #include "game/crafting/WorkbenchController.h"
 #include "game/crafting/stations/CraftTimeBoostEvent.h"
 #include "game/crafting/stations/CraftingLayout.h"
+#include "game/crafting/stations/StorageItemRequestEvent.h"
 #include "game/crafting/WorkbenchEvents.h"
 #include "game/crafting/effects/AudioCraftingEffect.h"
 #include "game/crafting/effects/CraftingEffectCarpentryTable.h"
@@ -97,6 +98,7 @@ void RegisterCraftingTypes(platform::TypeRegistry& registry) {
     registry.Register<WorkbenchController>();
     registry.Register<CraftingLayout>();
     registry.Register<CraftTimeBoostEvent>();
+    registry.Register<StorageItemRequestEvent>();
     registry.Register<CraftingEffect>();
     registry.Register<CraftingEffectCarpentryTable>();
     registry.Register<CraftingEffectMill>();

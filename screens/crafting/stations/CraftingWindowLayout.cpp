@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "framework/events/EventManager.h"
+#include "game/core/GameCore.h"
 #include "game/core/NamedEventRegistry.h"
 #include "game/crafting/BlueprintEntity.h"
 #include "game/crafting/CraftingCategoryEntity.h"
 #include "game/crafting/CraftingLayoutMatcher.h"
 #include "game/crafting/stations/StationLayoutRules.h"
+#include "game/crafting/stations/StorageItemRequestEvent.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/collections/ICollectionItem.h"
 #include "game/items/collections/ItemCollectionBase.h"
@@ -123,6 +126,14 @@ void CraftingWindowLayout::RefreshSlotLabels() {
     for (std::uint32_t i = 0; i < LayoutCollection().CollectionSize(); ++i) RefreshSlotLabel(i);
 }
 
+void CraftingWindowLayout::OnSlotClicked(std::uint32_t index) {
+    GameCore* core = GameCore::Instance();
+    framework::EventManager* bus = core ? core->Bus() : nullptr;
+    if (!bus) return;
+    const ICraftingCategory* category = CurrentCategory();
+    bus->Publish(StorageItemRequestEvent(category ? category->CategoryId() : std::string(), index, GetSlotLabel(index)));
+}
+
 bool CraftingWindowLayout::IsSlotShown(std::uint32_t index) const { return index < shownSlots_; }
 
 void CraftingWindowLayout::RefreshSlotStates() {
@@ -147,8 +158,18 @@ void CraftingWindowLayout::SetCategory(const ICraftingCategory* categoryEntity) 
     if (wanted != LayoutCollection().CollectionSize()) platform::Log::Warning(kSlotsMismatch, this);
     shownSlots_ = StationLayoutRules::LargestRecipe(*categoryEntity);
     NamedEventRegistry::TriggerEvent("SetBlueprint");
-    for (std::uint32_t i = 0; i < LayoutSlots.size(); ++i)
-        if (platform::GameObject* slot = LayoutSlots[i].Get()) slot->SetActive(IsSlotShown(i));
+    slotClickBound_.resize(LayoutSlots.size(), false);
+    for (std::uint32_t i = 0; i < LayoutSlots.size(); ++i) {
+        platform::GameObject* slot = LayoutSlots[i].Get();
+        if (!slot) continue;
+        slot->SetActive(IsSlotShown(i));
+        // Every opening shapes the grid again; a slot's click is bound only the first time.
+        platform::Button* button = slot->GetComponent<platform::Button>();
+        if (button && !slotClickBound_[i]) {
+            slotClickBound_[i] = true;
+            button->onClick.AddListener(std::function<void()>([this, i] { OnSlotClicked(i); }));
+        }
+    }
     RefreshSlotLabels();
     if (platform::GridLayoutGroup* grid = GridLayout.Get())
         grid->constraintCount = StationLayoutRules::GridColumns(config.CategoryType);

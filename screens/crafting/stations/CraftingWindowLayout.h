@@ -47,6 +47,8 @@ public:
     // The label an ingredient slot shows: empty when it holds an item, else "Fuel" or "Material".
     std::string GetSlotLabel(std::uint32_t index);
     void RefreshSlotLabel(std::uint32_t index);
+    // Asks the home-storage picker for an item for the slot.
+    void OnSlotClicked(std::uint32_t index);
     // Shown slots, by index: below the category's largest recipe.
     bool IsSlotShown(std::uint32_t index) const;
 
@@ -76,6 +78,8 @@ private:
     std::string currentStationName_;
     std::vector<platform::Connection> connections_;
     std::size_t shownSlots_ = 0;
+    // The slots whose button already calls OnSlotClicked: each gets it once.
+    std::vector<bool> slotClickBound_;
     // Seconds until the delayed refresh; below 0 none is waiting.
     float refreshIn_ = -1.0f;
 };

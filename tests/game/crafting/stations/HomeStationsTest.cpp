@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/events/EventManager.h"
+#include "game/core/GameCore.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/crafting/ContainerStorage.h"
 #include "game/crafting/CraftingCategoryEntity.h"
 #include "game/crafting/effects/CraftingEffect.h"
 #include "game/crafting/stations/CraftingLayout.h"
+#include "game/crafting/stations/StorageItemRequestEvent.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/ItemController.h"
 #include "game/items/collections/ItemCollectionBase.h"
@@ -22,6 +25,17 @@ namespace craftingtest {
 namespace {
 
 enum : std::uint32_t { kCoal = 28, kIronOre = 29, kIronIngot = 134 };
+
+// The picker requests the window sends.
+class Requests : public platform::Object {
+    HF_TYPE_BODY(Requests)
+public:
+    std::vector<std::string> titles;
+    void On(const game::StorageItemRequestEvent& request) {
+        titles.push_back(request.CategoryId + ":" + std::to_string(request.Slot) + ":" + request.Title);
+    }
+};
+HF_TYPE(Requests, "Tests.Crafting.StationRequests", HF_BASES(platform::Object))
 
 class HomeStationsTest : public gametest::ShippedHome {
 protected:
@@ -85,6 +99,20 @@ TEST_F(HomeStationsTest, TheWindowLabelsFuelAndMaterialSlotsByStationKind) {
         window.CloseClicked();
         game_->Engine().StepFrames(1);
     }
+}
+
+TEST_F(HomeStationsTest, ASlotClickAsksTheStoragePickerOnceAfterAnyNumberOfOpenings) {
+    game::CraftingLayout* plant = Station("MeltingPlant");
+    ASSERT_NE(plant, nullptr);
+    Requests requests;
+    framework::EventManager* bus = game::GameCore::Instance()->Bus();
+    bus->Subscribe<game::StorageItemRequestEvent>(&requests, &Requests::On);
+    game::CraftingWindowLayout& window = Open(*plant);
+    window.CloseClicked();
+    Open(*plant);
+    for (std::size_t slot : {0u, 1u}) window.LayoutSlots[slot]->GetComponent<platform::Button>()->onClick.Invoke();
+    bus->Unsubscribe<game::StorageItemRequestEvent>(&requests, &Requests::On);
+    EXPECT_EQ(requests.titles, (std::vector<std::string>{"MeltingPlant:0:Material", "MeltingPlant:1:Fuel"}));
 }
 
 TEST_F(HomeStationsTest, AMeltingPlantRunsTheRoundLaidInAndSellsItsRestForGold) {
