@@ -146,6 +146,7 @@ list(APPEND HF_screens_SOURCES
   crafting/CraftingWindowLayoutUI.cpp
   # The production stations' window.
   crafting/stations/CraftingWindowLayout.cpp
+  crafting/stations/BlueprintLayoutCollection.cpp
   crafting/InventoryCraftHints.cpp
   # The workbench window: its recipe list and upgrade panel.
   crafting/workbench/WorkbenchCraftingWindow.cpp

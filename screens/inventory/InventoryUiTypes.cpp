@@ -61,6 +61,7 @@
 #include "screens/crafting/CraftingWindowBase.h"
 #include "game/crafting/CraftingLayoutTrigger.h"
 #include "screens/crafting/CraftingWindowLayoutUI.h"
+#include "screens/crafting/stations/BlueprintLayoutCollection.h"
 #include "screens/crafting/stations/CraftingWindowLayout.h"
 #include "screens/crafting/workbench/WorkbenchWindowTypes.h"
 
@@ -125,6 +126,7 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<CraftingWindowBase>();
     registry.Register<CraftingWindowLayoutUI>();
     registry.Register<CraftingWindowLayout>();
+    registry.Register<BlueprintLayoutCollection>();
     registry.Register<CraftingTriggerBase>();
     registry.Register<CraftingLayoutTrigger>();
     RegisterWorkbenchWindowTypes(registry);
@@ -165,6 +167,9 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<HomeStorageCountsLink>();
     platform::ComponentRegistry::Register<CraftingWindowLayoutUI>();
     platform::ComponentRegistry::Register<CraftingWindowLayout>();
+    platform::ComponentRegistry::Register<BlueprintLayoutCollection>();
+    if (platform::ComponentRegistry::Receivers(platform::TypeOf<BlueprintLayoutCollection>(), "Open").empty())
+        platform::ComponentRegistry::RegisterMessage<BlueprintLayoutCollection>("Open", &BlueprintLayoutCollection::Open);
     if (platform::ComponentRegistry::Receivers(platform::TypeOf<CraftingWindowLayoutUI>(), "CloseClicked").empty())
         platform::ComponentRegistry::RegisterMessage<CraftingWindowLayoutUI>("CloseClicked",
                                                                              &CraftingWindowLayoutUI::CloseClicked);

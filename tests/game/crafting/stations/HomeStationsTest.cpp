@@ -10,6 +10,7 @@
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/crafting/ContainerStorage.h"
+#include "game/crafting/CraftEventRecords.h"
 #include "game/crafting/CraftingCategoryEntity.h"
 #include "game/crafting/effects/CraftingEffect.h"
 #include "game/crafting/stations/CraftingLayout.h"
@@ -18,7 +19,9 @@
 #include "game/items/ItemController.h"
 #include "game/items/collections/ItemCollectionBase.h"
 #include "platform/engine/ObjectApi.h"
+#include "screens/crafting/stations/BlueprintLayoutCollection.h"
 #include "screens/crafting/stations/CraftingWindowLayout.h"
+#include "ui/windows/UIWindow.h"
 #include "tests/game/ShippedHome.h"
 
 namespace craftingtest {
@@ -31,6 +34,8 @@ class Requests : public platform::Object {
     HF_TYPE_BODY(Requests)
 public:
     std::vector<std::string> titles;
+    std::vector<std::string> opened;
+    void OnOpened(const game::WorkbenchRecipesOpenEvent& event) { opened.push_back(event.WorkbenchID); }
     void On(const game::StorageItemRequestEvent& request) {
         titles.push_back(request.CategoryId + ":" + std::to_string(request.Slot) + ":" + request.Title);
     }
@@ -113,6 +118,36 @@ TEST_F(HomeStationsTest, ASlotClickAsksTheStoragePickerOnceAfterAnyNumberOfOpeni
     for (std::size_t slot : {0u, 1u}) window.LayoutSlots[slot]->GetComponent<platform::Button>()->onClick.Invoke();
     bus->Unsubscribe<game::StorageItemRequestEvent>(&requests, &Requests::On);
     EXPECT_EQ(requests.titles, (std::vector<std::string>{"MeltingPlant:0:Material", "MeltingPlant:1:Fuel"}));
+}
+
+TEST_F(HomeStationsTest, TheRecipesButtonListsTheStationsRecipesWithoutTheirFuel) {
+    struct Case {
+        const char* category;
+        std::vector<std::string> rows;
+    };
+    const std::vector<Case> cases = {
+        {"MeltingPlant", {"Iron Ingot x1: Iron Ore x2", "Copper Ingot x1: Copper Ore x2", "Metal Scrap x1: Empty Can x3"}},
+        {"MedicalTable", {"Herbal Medicine x1: Herbs x3, Bandage x1"}},
+    };
+    Requests heard;
+    framework::EventManager* bus = game::GameCore::Instance()->Bus();
+    bus->Subscribe<game::WorkbenchRecipesOpenEvent>(&heard, &Requests::OnOpened);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.category);
+        game::CraftingLayout* station = Station(c.category);
+        ASSERT_NE(station, nullptr);
+        game::CraftingWindowLayout& window = Open(*station);
+        auto* recipes = platform::FindObjectOfType<game::BlueprintLayoutCollection>(true);
+        ASSERT_NE(recipes, nullptr);
+        window.LayoutButton->onClick.Invoke();
+        game_->Engine().StepFrames(1);
+        EXPECT_EQ(recipes->RowTexts(), c.rows);
+        recipes->GetGameObject().GetComponent<game::windows::UIWindow>()->Hide();
+        window.CloseClicked();
+        game_->Engine().StepFrames(1);
+    }
+    bus->Unsubscribe<game::WorkbenchRecipesOpenEvent>(&heard, &Requests::OnOpened);
+    EXPECT_EQ(heard.opened.size(), cases.size());
 }
 
 TEST_F(HomeStationsTest, AMeltingPlantRunsTheRoundLaidInAndSellsItsRestForGold) {
