@@ -74,7 +74,12 @@ TEST_F(HomeStationsTest, EveryStationIsPlacedWithItsStorageEffectAndCategory) {
         EXPECT_TRUE(station->IsStarted());
     }
     EXPECT_NE(Window(), nullptr);
-    EXPECT_FALSE(game_->log.Contains("no crafting window found"));
+    // A fresh start warns of nothing missing in the stations or their window.
+    for (const auto& entry : game_->log.Entries()) {
+        if (entry.level != platform::LogLevel::Warning) continue;
+        for (const char* part : {"Station", "station", "Melting", "Oil Rig", "Laboratory", "Medical", "blueprint layout"})
+            EXPECT_EQ(entry.message.find(part), std::string::npos) << entry.message;
+    }
 }
 
 TEST_F(HomeStationsTest, TheWindowLabelsFuelAndMaterialSlotsByStationKind) {
