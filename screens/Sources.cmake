@@ -147,6 +147,9 @@ list(APPEND HF_screens_SOURCES
 list(APPEND HF_screens_SOURCES
   crafting/CraftingWindowBase.cpp
   crafting/CraftingWindowLayoutUI.cpp
+  # The production stations' window.
+  crafting/stations/CraftingWindowLayout.cpp
+  crafting/stations/BlueprintLayoutCollection.cpp
   crafting/InventoryCraftHints.cpp
   # The workbench window: its recipe list and upgrade panel.
   crafting/workbench/WorkbenchCraftingWindow.cpp

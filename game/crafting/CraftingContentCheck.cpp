@@ -98,6 +98,26 @@ const std::vector<ConstantReader>& KnownConstants() {
     return known;
 }
 
+namespace {
+
+// The kinds whose rounds run by themselves on a timer.
+bool IsProductionStation(CraftingCategoryType type) {
+    switch (type) {
+    case CraftingCategoryType::MeltingPlant:
+    case CraftingCategoryType::ImprovedMeltingPlant:
+    case CraftingCategoryType::MedicalTable:
+    case CraftingCategoryType::ChemicalLabratory1:
+    case CraftingCategoryType::ChemicalLabratory2:
+    case CraftingCategoryType::ChemicalLabratory3:
+    case CraftingCategoryType::OilRig:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 CraftingContent CraftingContent::Load(const std::filesystem::path& balanceFolder) {
     CraftingContent content;
     ReadTable(content, balanceFolder, kBlueprintTable, content.blueprints);
@@ -176,6 +196,11 @@ std::vector<CraftingContentProblem> CraftingContent::Check() const {
                 if (upgrades && !(blueprints[found->second].WorkbenchSpeedFactor > 0.0f))
                     problems.push_back({kBlueprintTable, found->second, "WorkbenchSpeedFactor",
                                         "an upgrade of " + category.CategoryId + " needs a factor above 0"});
+                // A production station's round of no length would be produced again every frame.
+                if (!upgrades && IsProductionStation(category.CategoryType) &&
+                    !(blueprints[found->second].CraftingTimeDuration > 0.0f))
+                    problems.push_back({kBlueprintTable, found->second, "CraftingTimeDuration",
+                                        "a recipe of the station " + category.CategoryId + " needs a duration above 0"});
             }
         }
     }

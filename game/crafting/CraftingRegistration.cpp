@@ -16,6 +16,9 @@
 #include "game/items/RewardRows.h"
 #include "game/items/grants/StatusStatsProvider.h"
 #include "game/crafting/WorkbenchController.h"
+#include "game/crafting/stations/CraftTimeBoostEvent.h"
+#include "game/crafting/stations/CraftingLayout.h"
+#include "game/crafting/stations/StorageItemRequestEvent.h"
 #include "game/crafting/WorkbenchEvents.h"
 #include "game/crafting/effects/AudioCraftingEffect.h"
 #include "game/crafting/effects/CraftingEffectCarpentryTable.h"
@@ -93,6 +96,9 @@ void RegisterCraftingTypes(platform::TypeRegistry& registry) {
     registry.Register<CraftResourcesMissingEvent>();
     registry.Register<ContainerStorage>();
     registry.Register<WorkbenchController>();
+    registry.Register<CraftingLayout>();
+    registry.Register<CraftTimeBoostEvent>();
+    registry.Register<StorageItemRequestEvent>();
     registry.Register<CraftingEffect>();
     registry.Register<CraftingEffectCarpentryTable>();
     registry.Register<CraftingEffectMill>();
@@ -122,6 +128,8 @@ void RegisterCraftingComponents() {
     platform::ComponentRegistry::Register<ItemGrantService>();
     platform::ComponentRegistry::Register<ContainerStorage>();
     platform::ComponentRegistry::Register<WorkbenchController>();
+    platform::ComponentRegistry::Register<CraftingLayout>();
+    platform::ComponentRegistry::Register<CraftingEffect>();
     platform::ComponentRegistry::Register<CraftingEffectCarpentryTable>();
     platform::ComponentRegistry::Register<CraftingEffectFire>();
     // No shipped station has a mill, a dryer or a garden bed yet.

@@ -47,4 +47,8 @@ set(HF_game_crafting_SOURCES
   # The offer to finish a running round for gold.
   crafting/speedup/CraftingSpeedUpPopup.cpp
   crafting/CraftingStandardTrigger.cpp
+  # The production stations: rounds on their own clock, catch-up, speed-up and boosts.
+  crafting/stations/CraftingLayout.cpp
+  crafting/stations/StationTimeText.cpp
+  crafting/stations/StationLayoutRules.cpp
 )

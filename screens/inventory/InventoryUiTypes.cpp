@@ -63,6 +63,8 @@
 #include "screens/crafting/CraftingWindowBase.h"
 #include "game/crafting/CraftingLayoutTrigger.h"
 #include "screens/crafting/CraftingWindowLayoutUI.h"
+#include "screens/crafting/stations/BlueprintLayoutCollection.h"
+#include "screens/crafting/stations/CraftingWindowLayout.h"
 #include "screens/crafting/workbench/WorkbenchWindowTypes.h"
 
 namespace game::inventory {
@@ -127,6 +129,8 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<HudVitalStats>();
     registry.Register<CraftingWindowBase>();
     registry.Register<CraftingWindowLayoutUI>();
+    registry.Register<CraftingWindowLayout>();
+    registry.Register<BlueprintLayoutCollection>();
     registry.Register<CraftingTriggerBase>();
     registry.Register<CraftingLayoutTrigger>();
     RegisterWorkbenchWindowTypes(registry);
@@ -168,6 +172,10 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<ScavengerWindow>();
     platform::ComponentRegistry::Register<HomeStorageCountsLink>();
     platform::ComponentRegistry::Register<CraftingWindowLayoutUI>();
+    platform::ComponentRegistry::Register<CraftingWindowLayout>();
+    platform::ComponentRegistry::Register<BlueprintLayoutCollection>();
+    if (platform::ComponentRegistry::Receivers(platform::TypeOf<BlueprintLayoutCollection>(), "Open").empty())
+        platform::ComponentRegistry::RegisterMessage<BlueprintLayoutCollection>("Open", &BlueprintLayoutCollection::Open);
     if (platform::ComponentRegistry::Receivers(platform::TypeOf<CraftingWindowLayoutUI>(), "CloseClicked").empty())
         platform::ComponentRegistry::RegisterMessage<CraftingWindowLayoutUI>("CloseClicked",
                                                                              &CraftingWindowLayoutUI::CloseClicked);

@@ -8,6 +8,7 @@ set(HF_TEST_app_SOURCES
   app/MailPlayTest.cpp
   app/DeveloperPlayTest.cpp
   app/WorkbenchPlayTest.cpp
+  app/StationPlayTest.cpp
   app/HomeQuestChainTest.cpp
   app/LaunchCountTest.cpp
   app/Level02FightTest.cpp

@@ -3,4 +3,5 @@ set(HF_BENCH_game_crafting_SOURCES
   game/crafting/ItemGrantBench.cpp
   game/crafting/RewardViewsBench.cpp
   game/crafting/WorkbenchCatchUpBench.cpp
+  game/crafting/StationsBench.cpp
 )

@@ -31,6 +31,11 @@ TEST(CraftingContent, EachRuleNamesTableRowAndField) {
     const game::CraftingContent shipped = Shipped();
     const std::size_t upgrade = RowOf(shipped.blueprints, 600);
     ASSERT_LT(upgrade, shipped.blueprints.size());
+    // The melting plant's ore-to-ingot recipe and the medical table's herb row.
+    const std::size_t melting = RowOf(shipped.blueprints, 401);
+    ASSERT_LT(melting, shipped.blueprints.size());
+    std::size_t stationRow = 0;
+    while (shipped.required.at(stationRow).BlueprintId != 811) ++stationRow;
     std::size_t drones = 0;
     while (shipped.constants.at(drones).Name != "PlayerStartDrones") ++drones;
     // A crate row: its ItemName is the id of a loot box reward.
@@ -58,6 +63,10 @@ TEST(CraftingContent, EachRuleNamesTableRowAndField) {
          "game.RewardItem.json", 0, "ItemName"},
         {"result naming no item", [](auto& c) { c.results[0].ItemId = 9999; },
          "game.CraftingBlueprintResultItemsConfig.json", 0, "ItemId"},
+        {"station recipe without a duration", [melting](auto& c) { c.blueprints[melting].CraftingTimeDuration = 0; },
+         "game.CraftingBlueprintConfig.json", melting, "CraftingTimeDuration"},
+        {"station recipe naming no item", [stationRow](auto& c) { c.required[stationRow].ItemId = 9999; },
+         "game.CraftingBlueprintRequiredItemsConfig.json", stationRow, "ItemId"},
         {"repeated icon name", [](auto& c) { c.categories[2].CategoryIconName = c.categories[0].CategoryIconName; },
          "game.CraftingCategoryConfig.json", 2, "CategoryIconName"},
         {"upgrade without a speed factor", [upgrade](auto& c) { c.blueprints[upgrade].WorkbenchSpeedFactor = 0; },

@@ -17,4 +17,10 @@ set(HF_TEST_game_crafting_SOURCES
   game/crafting/effects/CraftingEffectHomeTest.cpp
   game/crafting/effects/CraftingEffectTest.cpp
   game/crafting/speedup/CraftingSpeedUpPopupTest.cpp
+  # The production stations.
+  game/crafting/stations/CraftingLayoutTest.cpp
+  game/crafting/stations/StationLayoutRulesTest.cpp
+  game/crafting/stations/HomeStationsTest.cpp
+  game/crafting/stations/StationConservationTest.cpp
+  game/crafting/stations/StationKillTest.cpp
 )
