@@ -156,6 +156,11 @@ list(APPEND HF_screens_SOURCES
   crafting/workbench/WorkbenchUpgradePanel.cpp
   crafting/workbench/WorkbenchWindowTypes.cpp
   crafting/workbench/WorkbenchHeaderView.cpp
+  # The hero's own crafting list and the standard crafting window.
+  crafting/standard/CraftingWindowStandardUI.cpp
+  crafting/standard/InventoryCraftingBlueprintUI.cpp
+  crafting/standard/StandardWindowTypes.cpp
+  crafting/blueprints/BlueprintsWindow.cpp
 )
 # The loot box window, list and contents popup.
 list(APPEND HF_screens_SOURCES

@@ -47,4 +47,10 @@ set(HF_game_crafting_SOURCES
   # The offer to finish a running round for gold.
   crafting/speedup/CraftingSpeedUpPopup.cpp
   crafting/CraftingStandardTrigger.cpp
+  # What an item is for and where it comes from.
+  crafting/uses/CraftingSourcesController.cpp
+  crafting/uses/CraftingSourcesModel.cpp
+  crafting/uses/ItemUsageDescriptor.cpp
+  crafting/uses/ItemUsageLineView.cpp
+  crafting/uses/ItemUsageTabView.cpp
 )

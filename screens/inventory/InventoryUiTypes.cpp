@@ -61,6 +61,7 @@
 #include "screens/crafting/CraftingWindowBase.h"
 #include "game/crafting/CraftingLayoutTrigger.h"
 #include "screens/crafting/CraftingWindowLayoutUI.h"
+#include "screens/crafting/standard/StandardWindowTypes.h"
 #include "screens/crafting/workbench/WorkbenchWindowTypes.h"
 
 namespace game::inventory {
@@ -126,6 +127,7 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<CraftingTriggerBase>();
     registry.Register<CraftingLayoutTrigger>();
     RegisterWorkbenchWindowTypes(registry);
+    RegisterStandardWindowTypes(registry);
 }
 
 void RegisterInventoryUiComponents() {
@@ -167,6 +169,7 @@ void RegisterInventoryUiComponents() {
                                                                              &CraftingWindowLayoutUI::CloseClicked);
     platform::ComponentRegistry::Register<CraftingLayoutTrigger>();
     RegisterWorkbenchWindowComponents();
+    RegisterStandardWindowComponents();
     // A dialog's confirm key answers as its yes button does.
     if (platform::ComponentRegistry::Receivers(platform::TypeOf<InventoryUIDialogBase>(), "OnYesButtonClicked").empty())
         platform::ComponentRegistry::RegisterMessage<InventoryUIDialogBase>("OnYesButtonClicked",
