@@ -15,7 +15,11 @@
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/core/manager/GameManagerExperienceController.h"
 #include "game/core/NamedEventRegistry.h"
+#include "game/building/window/IBuildingCraftingWindow.h"
+#include "game/crafting/BlueprintCatalog.h"
 #include "game/crafting/BlueprintEntity.h"
+#include "game/crafting/CraftingCategoryEntity.h"
+#include "platform/engine/ObjectApi.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemWorld.h"
 #include "platform/engine/GameObject.h"
@@ -39,6 +43,7 @@ enum : std::int32_t {
     kWoodTable = 131,    // level 4, no points, 10 wood
     kGasMask = 132,      // found only
     kRepairKit = 133,    // found only, level 5
+    kChest = 530,        // furniture
 };
 enum : std::uint32_t { kWood = 21, kTableItem = 128 };
 
@@ -246,6 +251,38 @@ TEST_F(BlueprintsWindowTest, TheAmountFieldReadsWholeNumbersWithinBounds) {
         window->ClampCraftAmount();
         EXPECT_EQ(window->AmountInput->GetText(), kept) << "\"" << typed << "\"";
     }
+}
+
+TEST_F(BlueprintsWindowTest, TheBuildingWindowOpensItOnFurnitureThePlayerDoesNotOwn) {
+    // The building window finds the scene's one crafting window for unowned furniture.
+    const auto found = platform::FindObjectsOfType<game::IBuildingCraftingWindow>(true);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(dynamic_cast<game::BlueprintsWindow*>(found.front()), window);
+    const game::BlueprintEntity* chest = game::BlueprintCatalog::Instance()->GetBlueprint(kChest);
+    ASSERT_NE(chest, nullptr);
+    found.front()->CraftingWindow()->Show();
+    found.front()->OnBlueprintRequested(*chest);
+    found.front()->OnWindowRequested();
+    game_->Engine().Step();
+    EXPECT_TRUE(window->IsShown());
+    ASSERT_EQ(window->CurrentBlueprint(), chest);
+    EXPECT_EQ(manager->Blueprints().SelectedBlueprintId, kChest);
+    EXPECT_TRUE(Shown(window->CraftButton));
+    EXPECT_EQ(window->ActiveRequirements().size(), chest->RequiredItems.Items.size());
+}
+
+TEST_F(BlueprintsWindowTest, AStandardListShowsOnlyKnownRecipesAndStartsAtOneRound) {
+    Open();
+    window->AmountInput->SetText("12");
+    const game::ICraftingCategory* hero = game::BlueprintCatalog::Instance()->GetCategory("Hero");
+    ASSERT_NE(hero, nullptr);
+    std::size_t known = 0;
+    for (const auto* blueprint : hero->Blueprints().Entities) known += blueprint->Config().PlayerLearnedBlueprint;
+    ASSERT_LT(known, hero->Blueprints().Entities.size()) << "the hero list holds recipes the player does not know";
+    window->CraftingWindowStandardUI::SetCategory(hero);
+    EXPECT_EQ(window->ActiveRows().size(), known);
+    EXPECT_EQ(window->AmountInput->GetText(), "1");
+    EXPECT_EQ(window->CategoryTitleText->GetText(), hero->NameLocalize());
 }
 
 TEST(BlueprintsWindowScroll, ScrollsARowToTheMiddleAndAShortListStaysAtTheTop) {
