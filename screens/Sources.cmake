@@ -161,6 +161,8 @@ list(APPEND HF_screens_SOURCES
   crafting/standard/InventoryCraftingBlueprintUI.cpp
   crafting/standard/StandardWindowTypes.cpp
   crafting/blueprints/BlueprintsWindow.cpp
+  crafting/rewardpopup/BlueprintRewardPopupController.cpp
+  crafting/rewardpopup/BlueprintRewardPopupView.cpp
 )
 # The loot box window, list and contents popup.
 list(APPEND HF_screens_SOURCES

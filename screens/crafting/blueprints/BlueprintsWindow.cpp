@@ -15,6 +15,7 @@
 #include "game/core/manager/GameManagerInventoryController.h"
 #include "game/crafting/BlueprintCatalog.h"
 #include "game/crafting/BlueprintEntity.h"
+#include "game/crafting/BlueprintPackRecords.h"
 #include "game/crafting/CraftInfo.h"
 #include "game/crafting/CraftingCategoryEntity.h"
 #include "game/crafting/GameEventRecords.h"
@@ -384,6 +385,11 @@ void BlueprintsWindow::OnFreeCraftReward(float value, bool isFree) {
     }
     const auto amount = static_cast<std::int32_t>(std::trunc(value));
     container->CraftBlueprint(blueprint, CurrentCategory(), std::clamp(amount, kMinAmount, kMaxAmount), isFree);
+}
+
+void BlueprintsWindow::OnCraftStarted(CraftInfo& craftInfo) {
+    CraftingWindowStandardUI::OnCraftStarted(craftInfo);
+    if (craftInfo.Blueprint) Publish(BlueprintCraftStartedEvent(craftInfo.Blueprint->BlueprintId));
 }
 
 void BlueprintsWindow::GiveCraftResult(CraftInfo& craftInfo) {

@@ -87,6 +87,10 @@ public:
     static float ScrollTarget(float rowY, float rowHeight, float rowPivotY, float viewportHeight,
                               float contentHeight);
 
+protected:
+    // Withdraws the blueprint's missing-resources offer.
+    void OnCraftStarted(CraftInfo& craftInfo) override;
+
 private:
     void BuildLists();
     void AddCategory(const ICraftingCategory& category, bool& selected);

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the standard crafting window, the blueprints window and their rows.
+// Registers the standard crafting window, the blueprints window, their rows
+// and the missing-resources pack popup.
 
 namespace platform {
 class TypeRegistry;
