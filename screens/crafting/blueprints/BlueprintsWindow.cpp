@@ -123,6 +123,8 @@ void BlueprintsWindow::OnShow() {
     RefreshPointsLabel();
     Refresh();
     OnOffersCountChanged(offerCount_);
+    if (const BlueprintEntity* shown = CurrentBlueprint())
+        platform::Log::Info("[Blueprints] The window opens on blueprint " + std::to_string(shown->BlueprintId), this);
 }
 
 void BlueprintsWindow::OnWindowHidden() {
@@ -166,7 +168,7 @@ void BlueprintsWindow::AddCategory(const ICraftingCategory& category, bool& sele
     if (platform::Text* second = SecondTitleText.Get()) second->SetText("");
     if (windows::UIWindowPage* page = CategoryPage.Get()) page->Show();
     GameManagerCraftController* progress = Progress();
-    const std::int32_t lastSelected = progress ? progress->SelectedBlueprintId : -1;
+    const std::int32_t lastSelected = progress ? progress->SelectedBlueprintId() : -1;
     for (const BlueprintEntity* blueprint : GetBlueprints(&category)) {
         const bool found = blueprint->Config().IsFinding;
         if (found && !(progress && progress->IsFound(blueprint->BlueprintId))) continue;
@@ -180,6 +182,8 @@ void BlueprintsWindow::AddCategory(const ICraftingCategory& category, bool& sele
             continue;
         }
         row->Repaint(blueprint);
+        // Named after its blueprint, so that scripts and logs can find the row.
+        row->GetGameObject().SetName("Blueprint" + std::to_string(blueprint->BlueprintId));
         rows_.push_back(row);
         if (!row->newMarker.Get()) {
             platform::Log::Error("labelIcon == null cat " + category.CategoryId() + " _ID " +
@@ -258,7 +262,7 @@ void BlueprintsWindow::Refresh() {
     if (!IsShown()) return;
     RefreshPointsLabel();
     GameManagerCraftController* progress = Progress();
-    const std::int32_t lastSelected = progress ? progress->SelectedBlueprintId : -1;
+    const std::int32_t lastSelected = progress ? progress->SelectedBlueprintId() : -1;
     const BlueprintEntity* selected = CurrentBlueprint();
     for (InventoryCraftingBlueprintUI* row : ActiveRows()) {
         const BlueprintEntity* blueprint = row->Blueprint();
@@ -302,7 +306,7 @@ void BlueprintsWindow::ShowBlueprint(const BlueprintEntity* blueprint) {
     SetBlueprint(blueprint);
     if (!blueprint) {
         // Nothing selected (the offers hold the page): the next build starts at the first row.
-        if (progress) progress->SelectedBlueprintId = -1;
+        if (progress) progress->SetSelectedBlueprintId(-1);
         return;
     }
     ApplyDetailState(*blueprint);
@@ -320,7 +324,7 @@ void BlueprintsWindow::ShowBlueprint(const BlueprintEntity* blueprint) {
     }
     if (windows::UIWindowPage* page = BlueprintPage.Get())
         if (!page->IsVisible()) page->Show();
-    if (progress) progress->SelectedBlueprintId = blueprint->BlueprintId;
+    if (progress) progress->SetSelectedBlueprintId(blueprint->BlueprintId);
 }
 
 void BlueprintsWindow::LearnSelected() {
@@ -333,10 +337,18 @@ void BlueprintsWindow::LearnSelected() {
     if (progress.LearnedBlueprints().count(std::to_string(blueprint->BlueprintId)) != 0) return;
     if (manager->Currency().Points() < price) {
         if (ItemWorld* world = ItemWorld::Current()) world->langDatabase.pointsAlert.Show({});
+        platform::Log::Info("[Blueprints] Not enough points for blueprint " + std::to_string(blueprint->BlueprintId) +
+                                ": " + std::to_string(price) + " needed, " +
+                                std::to_string(manager->Currency().Points()) + " held",
+                            this);
         return;
     }
     progress.AddBlueprintPoints(blueprint->BlueprintId, price);
     if (price > 0) manager->Currency().AddPoints(-price);
+    platform::Log::Info("[Blueprints] Learned blueprint " + std::to_string(blueprint->BlueprintId) + " for " +
+                            std::to_string(price) + " points, " + std::to_string(manager->Currency().Points()) +
+                            " left",
+                        this);
     SetActive(LearnButton.Get(), false);
     SetActive(CraftButton.Get(), true);
     Publish(CraftItemSelectedEvent(blueprint->BlueprintId));
@@ -364,7 +376,7 @@ void BlueprintsWindow::OnOffersCountChanged(std::int32_t countOffers) {
     if (countOffers == 0 && !rows_.empty()) {
         // The last choice stays: only without one does the first row take the page.
         GameManagerCraftController* progress = Progress();
-        const std::int32_t last = progress ? progress->SelectedBlueprintId : -1;
+        const std::int32_t last = progress ? progress->SelectedBlueprintId() : -1;
         for (InventoryCraftingBlueprintUI* row : rows_)
             if (row->Blueprint() && row->Blueprint()->BlueprintId == last) {
                 SelectRow(row, row->Blueprint());
@@ -439,7 +451,7 @@ void BlueprintsWindow::OpenBlueprint(std::int32_t blueprintId) {
     BlueprintCatalog* catalog = BlueprintCatalog::Instance();
     const BlueprintEntity* blueprint = catalog ? catalog->GetBlueprint(blueprintId) : nullptr;
     if (GameManagerCraftController* progress = Progress(); progress && blueprint)
-        progress->SelectedBlueprintId = blueprintId;
+        progress->SetSelectedBlueprintId(blueprintId);
     if (windows::UIWindow* window = Window()) window->Show();
     if (blueprint) {
         ShowBlueprint(blueprint);

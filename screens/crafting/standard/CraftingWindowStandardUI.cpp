@@ -109,8 +109,11 @@ void CraftingWindowStandardUI::CraftItem(std::int32_t amount) {
         platform::Log::Warning("No blueprint selected, can't craft.", this);
         return;
     }
-    container->CraftItem(nullptr, CurrentCategory(), CurrentBlueprint(), std::clamp(amount, kMinAmount, kMaxAmount),
-                         nullptr, nullptr);
+    const std::int32_t rounds = std::clamp(amount, kMinAmount, kMaxAmount);
+    const bool queued = container->CraftItem(nullptr, CurrentCategory(), CurrentBlueprint(), rounds, nullptr, nullptr);
+    platform::Log::Info("[Crafting] " + std::to_string(rounds) + " of blueprint " +
+                            std::to_string(CurrentBlueprint()->BlueprintId) + (queued ? " queued" : " refused"),
+                        this);
     AfterCraftRequested();
 }
 

@@ -201,7 +201,7 @@ TEST_F(BlueprintsWindowTest, TheLastChoiceIsKeptAndOffersTakeTheDetail) {
     window->OnOffersCountChanged(1);
     EXPECT_TRUE(window->OffersObject->ActiveSelf());
     EXPECT_EQ(window->CurrentBlueprint(), nullptr) << "an offer holds the detail area";
-    EXPECT_EQ(manager->Blueprints().SelectedBlueprintId, -1);
+    EXPECT_EQ(manager->Blueprints().SelectedBlueprintId(), -1);
     // A rewarded free craft with nothing selected does nothing.
     const std::uint32_t tables = Held(kTableItem);
     window->OnFreeCraftReward(1.0f, true);
@@ -266,7 +266,7 @@ TEST_F(BlueprintsWindowTest, TheBuildingWindowOpensItOnFurnitureThePlayerDoesNot
     game_->Engine().Step();
     EXPECT_TRUE(window->IsShown());
     ASSERT_EQ(window->CurrentBlueprint(), chest);
-    EXPECT_EQ(manager->Blueprints().SelectedBlueprintId, kChest);
+    EXPECT_EQ(manager->Blueprints().SelectedBlueprintId(), kChest);
     EXPECT_TRUE(Shown(window->CraftButton));
     EXPECT_EQ(window->ActiveRequirements().size(), chest->RequiredItems.Items.size());
 }
