@@ -1,6 +1,7 @@
 set(HF_BENCH_game_crafting_SOURCES
   game/crafting/CraftingEffectBench.cpp
   game/crafting/ItemGrantBench.cpp
+  game/crafting/ItemUsesBench.cpp
   game/crafting/RewardViewsBench.cpp
   game/crafting/WorkbenchCatchUpBench.cpp
 )

@@ -161,6 +161,8 @@ void BlueprintsWindow::BuildLists() {
         row->GetTransform().SetAsLastSibling();
         windows::UIUtility::ResetTransform(row->GetTransform());
     }
+    // A kept choice that names no listed recipe (gone from the tables): the first row.
+    if (!selected && !rows_.empty()) SelectRow(rows_.front(), rows_.front()->Blueprint());
 }
 
 void BlueprintsWindow::AddCategory(const ICraftingCategory& category, bool& selected) {

@@ -189,9 +189,14 @@ void CraftingWindowStandardUI::PaintRequirements(const BlueprintEntity& blueprin
     ItemController* items = ItemController::Controller();
     platform::Transform* container = RequirementsContainer.Get();
     for (const ItemAmount& row : blueprint.RequiredItems.Items) {
-        // A row naming an item the catalogue does not know shows nothing.
+        // A row naming an item the catalogue does not know is left out.
         const IItemBase* definition = items ? items->TryGetItemConfig(row.ItemId()) : nullptr;
-        if (!definition) continue;
+        if (!definition) {
+            platform::Log::Warning("Blueprint " + std::to_string(blueprint.BlueprintId) + " needs item " +
+                                       std::to_string(row.ItemId()) + ", which the catalogue does not know",
+                                   this);
+            continue;
+        }
         inventory::ItemCollectionSlotUI* view = requirementPool_->Get();
         if (!view) continue;
         if (container) view->GetTransform().SetParent(container, false);

@@ -215,6 +215,14 @@ TEST_F(BlueprintsWindowTest, TheLastChoiceIsKeptAndOffersTakeTheDetail) {
     game_->log.Clear();
 }
 
+TEST_F(BlueprintsWindowTest, AKeptChoiceNamingNoRecipeStartsAtTheFirstRow) {
+    manager->Blueprints().SetSelectedBlueprintId(99999);
+    Open();
+    ASSERT_FALSE(window->Rows().empty());
+    EXPECT_EQ(window->CurrentBlueprint(), window->Rows().front()->Blueprint());
+    EXPECT_EQ(manager->Blueprints().SelectedBlueprintId(), window->Rows().front()->Blueprint()->BlueprintId);
+}
+
 TEST_F(BlueprintsWindowTest, ACraftOfSeveralRoundsTakesAndGivesPerRound) {
     AtLevel(4);
     game::InventoryManager::Current()->AddItem(kWood, "Test", 25);
