@@ -47,6 +47,7 @@ Recipes MakeRecipes(const std::vector<std::uint32_t>& items) {
         const std::int32_t id = next++;
         game::CraftingBlueprintConfig row;
         row.BlueprintId = id;
+        row.CraftingTimeDuration = 10.0f;
         out.blueprints.push_back(row);
         for (int i = 0; i < 3; ++i) out.required.push_back({id, 2, item()});
         out.results.push_back({id, 1, item()});

@@ -1,4 +1,5 @@
 set(HF_BENCH_game_crafting_SOURCES
+  game/crafting/BlueprintsWindowBench.cpp
   game/crafting/CraftingEffectBench.cpp
   game/crafting/ItemGrantBench.cpp
   game/crafting/ItemUsesBench.cpp
