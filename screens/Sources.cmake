@@ -162,6 +162,13 @@ list(APPEND HF_screens_SOURCES
   crafting/workbench/WorkbenchUpgradePanel.cpp
   crafting/workbench/WorkbenchWindowTypes.cpp
   crafting/workbench/WorkbenchHeaderView.cpp
+  # The hero's own crafting list and the standard crafting window.
+  crafting/standard/CraftingWindowStandardUI.cpp
+  crafting/standard/InventoryCraftingBlueprintUI.cpp
+  crafting/standard/StandardWindowTypes.cpp
+  crafting/blueprints/BlueprintsWindow.cpp
+  crafting/rewardpopup/BlueprintRewardPopupController.cpp
+  crafting/rewardpopup/BlueprintRewardPopupView.cpp
 )
 # The loot box window, list and contents popup.
 list(APPEND HF_screens_SOURCES

@@ -38,6 +38,10 @@
 #include "game/crafting/description/ItemDescriptionController.h"
 #include "game/crafting/description/ItemDescriptionMiniUIController.h"
 #include "game/crafting/description/ItemStatsView.h"
+#include "game/crafting/uses/CraftingSourcesController.h"
+#include "game/crafting/uses/ItemUsageDescriptor.h"
+#include "game/crafting/uses/ItemUsageLineView.h"
+#include "game/crafting/uses/ItemUsageTabView.h"
 #include "platform/assets/Sprite.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Transform.h"
@@ -51,6 +55,12 @@
 namespace game {
 
 void RegisterCraftingTypes(platform::TypeRegistry& registry) {
+    // What an item is for and where it comes from.
+    registry.Register<CraftingSourcesModel>();
+    registry.Register<CraftingSourcesController>();
+    registry.Register<ItemUsageDescriptor>();
+    registry.Register<ItemUsageTabView>();
+    registry.Register<ItemUsageLineView>();
     registry.Register<CraftingBlueprintConfig>();
     registry.Register<CraftingBlueprintRequiredItemsConfig>();
     registry.Register<CraftingBlueprintResultItemsConfig>();
@@ -122,6 +132,11 @@ void RegisterCraftingTypes(platform::TypeRegistry& registry) {
 }
 
 void RegisterCraftingComponents() {
+    platform::ComponentRegistry::Register<CraftingSourcesModel>();
+    platform::ComponentRegistry::Register<CraftingSourcesController>();
+    platform::ComponentRegistry::Register<ItemUsageDescriptor>();
+    platform::ComponentRegistry::Register<ItemUsageTabView>();
+    platform::ComponentRegistry::Register<ItemUsageLineView>();
     platform::ComponentRegistry::Register<BlueprintCatalog>();
     platform::ComponentRegistry::Register<ConstantsController>();
     platform::ComponentRegistry::Register<StatusStatsProvider>();

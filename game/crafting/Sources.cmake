@@ -51,4 +51,10 @@ set(HF_game_crafting_SOURCES
   crafting/stations/CraftingLayout.cpp
   crafting/stations/StationTimeText.cpp
   crafting/stations/StationLayoutRules.cpp
+  # What an item is for and where it comes from.
+  crafting/uses/CraftingSourcesController.cpp
+  crafting/uses/CraftingSourcesModel.cpp
+  crafting/uses/ItemUsageDescriptor.cpp
+  crafting/uses/ItemUsageLineView.cpp
+  crafting/uses/ItemUsageTabView.cpp
 )

@@ -65,6 +65,7 @@
 #include "screens/crafting/CraftingWindowLayoutUI.h"
 #include "screens/crafting/stations/BlueprintLayoutCollection.h"
 #include "screens/crafting/stations/CraftingWindowLayout.h"
+#include "screens/crafting/standard/StandardWindowTypes.h"
 #include "screens/crafting/workbench/WorkbenchWindowTypes.h"
 
 namespace game::inventory {
@@ -134,6 +135,7 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<CraftingTriggerBase>();
     registry.Register<CraftingLayoutTrigger>();
     RegisterWorkbenchWindowTypes(registry);
+    RegisterStandardWindowTypes(registry);
 }
 
 void RegisterInventoryUiComponents() {
@@ -181,6 +183,7 @@ void RegisterInventoryUiComponents() {
                                                                              &CraftingWindowLayoutUI::CloseClicked);
     platform::ComponentRegistry::Register<CraftingLayoutTrigger>();
     RegisterWorkbenchWindowComponents();
+    RegisterStandardWindowComponents();
     // A dialog's confirm key answers as its yes button does.
     if (platform::ComponentRegistry::Receivers(platform::TypeOf<InventoryUIDialogBase>(), "OnYesButtonClicked").empty())
         platform::ComponentRegistry::RegisterMessage<InventoryUIDialogBase>("OnYesButtonClicked",

@@ -150,7 +150,8 @@ TEST(Level02Items, TheDescriptionShowsStatsEffectsAndPlaces) {
                       if (auto* row = rows.GetChild(i)->GetGameObject().GetComponent<game::inventory::StatsBigDescriptorView>())
                           values.push_back(row->valueText->GetText());
                   EXPECT_NE(std::find(values.begin(), values.end(), "100/100"), values.end());
-                  EXPECT_EQ(panel.AvailableTabs(), (std::vector<std::string>{"StatsAndEffects"})) << "no place knows it";
+                  // No place drops a helmet, but the hero's own recipe makes it; nothing uses one.
+                  EXPECT_EQ(panel.AvailableTabs(), (std::vector<std::string>{"StatsAndEffects", "WhereFind"}));
 
                   // A place without a picture shows without the location image.
                   std::vector<game::WhereToFindParameters> list(2);

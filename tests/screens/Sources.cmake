@@ -35,6 +35,8 @@ set(HF_TEST_screens_SOURCES
   screens/hud/StatusesTest.cpp
   screens/crafting/CraftingWindowTest.cpp
   screens/crafting/CraftingStationTest.cpp
+  screens/crafting/BlueprintsWindowTest.cpp
+  screens/crafting/BlueprintRewardPopupTest.cpp
   screens/hud/StatBarsTest.cpp
   screens/hud/EffectIconsTest.cpp
   screens/hud/GameHudSceneTest.cpp

@@ -73,6 +73,13 @@ void GameManagerCraftController::Init() {
     const std::string found = StoredList(kFoundKey);
     if (!found.empty())
         for (const std::string& id : Split(found, ';')) found_.push_back(ParseInt(id));
+    selected_ = PrefsStore::GetInt(kSelectedKey, -1);
+}
+
+void GameManagerCraftController::SetSelectedBlueprintId(std::int32_t id) {
+    if (id == selected_) return;
+    selected_ = id;
+    PrefsStore::SetInt(kSelectedKey, id);
 }
 
 std::int32_t GameManagerCraftController::PlayerLevel() const { return experience_ ? experience_->Level() : 1; }

@@ -27,6 +27,7 @@ public:
     static constexpr const char* kPointsKey = "BlueprintPoints";
     static constexpr const char* kFoundKey = "FoundingBlueprints";
     static constexpr const char* kNewCountKey = "newBlueprints";
+    static constexpr const char* kSelectedKey = "SelectedBlueprint";
     // The most entries a stored list may hold: well beyond the blueprints the
     // game has; a longer list is refused at load (kept aside, logged).
     static constexpr std::size_t kMaxListEntries = 10000;
@@ -66,8 +67,9 @@ public:
     static std::map<std::int32_t, std::int32_t> OpenCraftCategories() { return {}; }
 
     std::vector<std::int32_t> PointsPerLevel{0};
-    // The blueprint selected in the crafting window; -1 for none.
-    std::int32_t SelectedBlueprintId = -1;
+    // The blueprint selected in the crafting window (-1 for none), kept across starts.
+    std::int32_t SelectedBlueprintId() const { return selected_; }
+    void SetSelectedBlueprintId(std::int32_t id);
 
     platform::Event<> OnBlueprintChanged;
 
@@ -80,6 +82,7 @@ private:
     std::set<std::string> checked_;
     std::map<std::string, std::int32_t> learned_;
     std::vector<std::int32_t> found_;
+    std::int32_t selected_ = -1;
 };
 
 } // namespace game

@@ -13,6 +13,7 @@ set(HF_TEST_game_crafting_SOURCES
   game/crafting/WorkbenchHeaderTest.cpp
   # The stations' production markers.
   game/crafting/production/ProductionMarkerTest.cpp
+  game/crafting/uses/ItemUsesTest.cpp
   # The stations' crafting effects and the speed-up offer.
   game/crafting/effects/CraftingEffectHomeTest.cpp
   game/crafting/effects/CraftingEffectTest.cpp

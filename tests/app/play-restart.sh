@@ -1,0 +1,34 @@
+#!/bin/sh
+# Plays two input scripts on one scene, the second after a restart over the
+# first one's data folder (with the developer canvas), and fails on an exit
+# code other than 0, on an error or exception line, or when a line the two
+# runs must log is missing.
+#   play-restart.sh <game> <scene> <first script> <second script> <data folder> <fixed text>...
+set -eu
+game="$1" scene="$2" first="$3" second="$4" data="$5"
+shift 5
+rm -rf "$data" "$data.log"
+mkdir -p "$data/data"
+for script in "$first" "$second"; do
+  status=0
+  "$game" --headless --developer --start-time 2026-03-01T12:00:00Z --scene "$scene" --play "$script" --log-level log \
+    --data-dir "$data/data" >>"$data.log" 2>&1 || status=$?
+  if [ "$status" -ne 0 ]; then
+    grep -v '^Log: ' "$data.log" || true
+    echo "The game exited with $status playing '$script'"
+    exit 1
+  fi
+done
+failed=0
+if grep -E '^(Error|Exception): ' "$data.log"; then
+  echo "The two runs logged the errors above"
+  failed=1
+fi
+for line in "$@"; do
+  if ! grep -q -F -- "$line" "$data.log"; then
+    echo "The two runs did not log: $line"
+    failed=1
+  fi
+done
+[ "$failed" -eq 0 ] && echo "both runs logged every line asked for"
+exit "$failed"
