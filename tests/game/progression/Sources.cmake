@@ -13,4 +13,5 @@ list(APPEND HF_TEST_game_progression_SOURCES
   game/progression/battlepass/BattlePassControllerTest.cpp
   game/progression/battlepass/BattlePassDataTest.cpp
   game/progression/battlepass/BattlePassKillsTest.cpp
+  game/progression/battlepass/BattlePassShippedTest.cpp
 )
