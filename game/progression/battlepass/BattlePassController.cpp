@@ -54,6 +54,10 @@ void BattlePassController::Build() {
     if (!model) return;
     BattlePassesData& data = model->Data();
     const auto& rewards = model->BattlepassRewards();
+    // The reward rows of each season's level, in table order.
+    std::map<std::pair<std::string_view, std::int32_t>, std::vector<std::size_t>> byLevel;
+    for (std::size_t i = 0; i < rewards.size(); ++i)
+        byLevel[{rewards[i].BattlePassName, rewards[i].Level}].push_back(i);
     for (const BattlePassConfig& config : model->BattlePassConfigs()) {
         BattlePassProgressData& progress = data.Data[config.Name];
         BattlePassEntity::LevelMap levels;
@@ -61,9 +65,9 @@ void BattlePassController::Build() {
             if (row.BattlePassName != config.Name) continue;
             BattlePassLevelData& marks = progress.Levels[row.Level];
             BattlePassLevelEntity::Rewards common, premium;
-            for (std::size_t i = 0; i < rewards.size(); ++i) {
+            auto rows = byLevel.find({config.Name, row.Level});
+            for (std::size_t i : rows == byLevel.end() ? std::vector<std::size_t>{} : rows->second) {
                 const BattlepassReward& reward = rewards[i];
-                if (reward.BattlePassName != config.Name || reward.Level != row.Level) continue;
                 const std::optional<std::uint32_t> id = ItemId(reward.Item);
                 if (!id) {
                     platform::Log::Error(RowText("BattlePassRewards", i, reward.Item) +
