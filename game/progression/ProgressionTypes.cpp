@@ -6,6 +6,8 @@
 #include "framework/state/SavedDataType.h"
 #include "game/crafting/CraftingEventStandIns.h"
 #include "game/progression/battlepass/BattlePassController.h"
+#include "game/progression/battlepass/BattlePassDebugButton.h"
+#include "platform/ui/widgets/Button.h"
 #include "game/progression/battlepass/BattlePassEvents.h"
 #include "game/progression/battlepass/BattlePassMonsterController.h"
 #include "game/progression/dailyquests/DailyQuestController.h"
@@ -82,6 +84,7 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<BattlePassModel>();
     registry.Register<BattlePassMonsterModel>();
     registry.Register<BattlePassMonsterController>();
+    registry.Register<BattlePassDebugButton>();
     registry.Register<BattlePassConfig>();
     registry.Register<BattlepassLevel>();
     registry.Register<BattlepassReward>();
@@ -115,6 +118,7 @@ void RegisterProgressionComponents() {
     platform::ComponentRegistry::Register<BattlePassModel>();
     platform::ComponentRegistry::Register<BattlePassMonsterModel>();
     platform::ComponentRegistry::Register<BattlePassMonsterController>();
+    platform::ComponentRegistry::Register<BattlePassDebugButton>();
     platform::ComponentRegistry::Register<PremiumAccountStandIn>();
     platform::ComponentRegistry::Register<NextDayController>();
 }

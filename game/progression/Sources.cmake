@@ -38,4 +38,5 @@ list(APPEND HF_game_progression_SOURCES
   progression/battlepass/BattlePassRecords.cpp
   progression/battlepass/BattlePassModel.cpp
   progression/battlepass/BattlePassMonsterController.cpp
+  progression/battlepass/BattlePassDebugButton.cpp
 )
