@@ -43,7 +43,17 @@ void BattlePassController::Unsubscribe() {
 
 void BattlePassController::Initialize() {
     ServiceAwareSceneController<BattlePassModel>::Initialize();
+    built_ = false;
+    TryBuild();
+}
+
+bool BattlePassController::TryBuild() {
+    if (built_) return true;
+    // The rewards name catalogue items: the seasons wait for the catalogue.
+    if (!itemLookup_ && !ItemController::Controller()) return false;
+    built_ = true;
     Build();
+    return true;
 }
 
 void BattlePassController::Build() {
@@ -252,7 +262,7 @@ void BattlePassController::Grant(std::uint32_t itemId, std::int32_t count) {
 }
 
 void BattlePassController::OnLocationEntered(const PlayerEnterLocationEvent&) {
-    if (current_) return;
+    if (!TryBuild() || current_) return;
     const std::optional<platform::DateTime> now = Now();
     if (!now) {
         platform::Log::Info(std::string(kTag) + "No time reading yet: no season starts", this);
@@ -283,13 +293,13 @@ const BattlePassConfig* BattlePassController::ChooseSeason(platform::DateTime no
 }
 
 void BattlePassController::Update() {
-    if (!current_) return;
+    if (!TryBuild() || !current_) return;
     const std::optional<platform::DateTime> now = Now();
     if (now && current_->EndTime() < *now) SetCurrent(nullptr);
 }
 
 void BattlePassController::AddExperience(std::int32_t amount) {
-    if (!current_) return;
+    if (!TryBuild() || !current_) return;
     BattlePassEntity& pass = *current_;
     BattlePassProgressData* record = RecordOf(pass.Name());
     // One round per completed level, carrying what was left over.
@@ -325,7 +335,7 @@ void BattlePassController::AddExperience(std::int32_t amount) {
 }
 
 void BattlePassController::AddLevels(std::int32_t count) {
-    if (!current_) return;
+    if (!TryBuild() || !current_) return;
     BattlePassEntity& pass = *current_;
     BattlePassLevelEntity* last = nullptr;
     for (std::int32_t i = 0; i < count; ++i)
@@ -352,7 +362,7 @@ void BattlePassController::AddLevels(std::int32_t count) {
 }
 
 void BattlePassController::SetActivePremium() {
-    if (!current_) return;
+    if (!TryBuild() || !current_) return;
     BattlePassProgressData* record = RecordOf(current_->Name());
     if (!record) return;
     record->IsPremium = true;

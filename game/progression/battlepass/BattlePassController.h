@@ -9,7 +9,8 @@
 // rewards, to a stash that the player takes in one go. Everything granted
 // leaves as RewardGrantEvent with the source "BattlePass".
 //
-// "Now" is the time service's reading: until it has one, no season starts or
+// The seasons are built at initialisation, or on the first frame after it
+// once the item catalogue is there. "Now" is the time service's reading: until it has one, no season starts or
 // ends and the time left reads zero. Rows and stash entries whose item names
 // no catalogue item are logged with their table and row and left out: they
 // are never shown nor granted.
@@ -89,6 +90,8 @@ public:
     platform::Event<> Opened;
 
 private:
+    // Builds the seasons once the item catalogue is there; false until then.
+    bool TryBuild();
     void Build();
     void OnLocationEntered(const PlayerEnterLocationEvent& event);
     // The season row to start at the moment; null when none qualifies.
@@ -112,6 +115,7 @@ private:
     std::function<std::int32_t()> playerLevel_;
     std::function<std::optional<std::uint32_t>(std::string_view)> itemLookup_;
     bool subscribed_ = false;
+    bool built_ = false;
 };
 HF_TYPE(BattlePassController, "Survival.BattlePass.BattlePassController",
         HF_BASES(services::ServiceAwareSceneController<BattlePassModel>,
