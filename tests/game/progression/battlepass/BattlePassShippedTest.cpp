@@ -18,6 +18,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/ui/widgets/Button.h"
+#include "screens/hud/battlepass/BattlePassHudButton.h"
 #include "tests/game/BootedGame.h"
 #include "tests/game/KilledChild.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
@@ -35,6 +37,12 @@ bool Active(gametest::BootedGame& game, const std::string& scene) {
             return scene == "Locations" || (game::LocationSettings::Instance() && saves && saves->IsLoaded());
         },
         300);
+}
+
+// The home HUD's battle pass button.
+platform::Button* HudButton() {
+    auto* hud = platform::FindObjectOfType<game::hud::BattlePassHudButton>();
+    return hud ? hud->button.Get() : nullptr;
 }
 
 // Boots the game and, for a player of level 3, opens the map and enters the
@@ -73,6 +81,9 @@ TEST(BattlePassShipped, AMapEntryStartsTheSeasonKillsAddPointsAndARestartKeepsIt
     std::int32_t level = 0, experience = 0;
     {
         gametest::BootedGame game(data.Path());
+        ASSERT_TRUE(gametest::ReachHome(game));
+        ASSERT_NE(HudButton(), nullptr);
+        EXPECT_FALSE(HudButton()->Interactable()) << "no season before the first entry";
         ASSERT_TRUE(EnterForestFromMap(game));
         game::BattlePassController* pass = Pass();
         ASSERT_NE(pass, nullptr);
@@ -91,11 +102,12 @@ TEST(BattlePassShipped, AMapEntryStartsTheSeasonKillsAddPointsAndARestartKeepsIt
         gametest::ExpectNoErrors(game.log);
     }
     gametest::BootedGame next(data.Path());
-    ASSERT_TRUE(next.StartUp(true));
-    next.Engine().StepFrames(5);
+    ASSERT_TRUE(gametest::ReachHome(next));
     game::BattlePassController* pass = Pass();
     ASSERT_NE(pass, nullptr);
     ASSERT_NE(pass->Current(), nullptr) << "the season is kept";
+    ASSERT_NE(HudButton(), nullptr);
+    EXPECT_TRUE(HudButton()->Interactable()) << "the home's battle pass button is live";
     EXPECT_EQ(pass->Current()->Name(), "Season1");
     EXPECT_EQ(pass->Current()->Level(), level);
     EXPECT_EQ(pass->Current()->Experience(), experience);
