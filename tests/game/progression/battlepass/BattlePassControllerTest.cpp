@@ -176,6 +176,20 @@ TEST_F(BattlePassControllerTest, PremiumRewardsAreCollectedOnlyOnceThePremiumTra
     EXPECT_EQ(ledger.collected, std::vector<std::string>{"gold"});
 }
 
+TEST_F(BattlePassControllerTest, APassedLevelOfOnlyPremiumRewardsShowsCompletedOnceThePremiumTrackIsOpen) {
+    configs.push_back(MakeSeason("Spring", {}).config);
+    levels = {{"Spring", 1, 100}, {"Spring", 2, 100}, {"Spring", 3, 100}};
+    rewards = {{"Spring", 1, 5, "gold", true, false}, {"Spring", 2, 5, "wood", false, false}};
+    Start();
+    EnterLocation();
+    controller->AddLevels(2);
+    EXPECT_FALSE(controller->IsLevelCompleted(Level(1))) << "premium only, track closed";
+    EXPECT_TRUE(controller->IsLevelCompleted(Level(2)));
+    EXPECT_FALSE(controller->IsLevelCompleted(Level(3))) << "not passed";
+    controller->SetActivePremium();
+    EXPECT_TRUE(controller->IsLevelCompleted(Level(1)));
+}
+
 TEST_F(BattlePassControllerTest, TwoStashAdditionsOfOneItemArePaidAsOneGrantOfTheSum) {
     Add(MakeSeason("Spring", {100}, Day(2026, 1, 1), Day(2027, 1, 1)));
     Add(MakeSeason("Summer", {100}, Day(2026, 2, 1), Day(2027, 1, 1)));
