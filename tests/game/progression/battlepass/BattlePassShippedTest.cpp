@@ -10,10 +10,12 @@
 #include "game/core/events/GameEvents.h"
 #include "game/core/events/SaveEvents.h"
 #include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/core/manager/GameManagerExperienceController.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/locations/save/LocationSaveManager.h"
 #include "game/map/travel/MapEnterController.h"
+#include "game/monetisation/rewards/RewardsController.h"
 #include "game/progression/battlepass/BattlePassController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
@@ -91,11 +93,30 @@ TEST(BattlePassShipped, AMapEntryStartsTheSeasonKillsAddPointsAndARestartKeepsIt
         EXPECT_EQ(pass->Current()->Name(), "Season1");
         EXPECT_TRUE(game.log.Contains("[BattlePass] Season Season1 starts"));
         EXPECT_NEAR((pass->GetTimeLeft() - platform::TimeSpan(28, 0, 0, 0)).TotalSeconds(), 0, 60);
+        // The reward actions of the battle pass reach it through the rewards controller.
+        auto* rewards = platform::FindObjectOfType<game::RewardsController>();
+        ASSERT_NE(rewards, nullptr);
+        game::RewardItem levels;
+        levels.Count = 1;
+        levels.ActionType = game::RewardActionType::ADD_BATTLEPASS_LEVEL;
+        rewards->AddRewardItem(levels, "Test");
+        EXPECT_EQ(pass->Current()->Level(), 2);
+        game::RewardItem premium;
+        premium.ActionType = game::RewardActionType::BATTLEPASS_PREMIUM;
+        rewards->AddRewardItem(premium, "Test");
+        EXPECT_TRUE(pass->Current()->IsPremium());
+        // Level 1's premium reward is 50 gold, paid into the wallet.
+        game::GameManagerCurrencyController& currency = game::GameManager::Instance()->Currency();
+        const std::int32_t gold = currency.Gold();
+        ASSERT_TRUE(pass->Collect(*pass->Current()->FindLevel(1)->PremiumRewards()[0]));
+        game.Engine().StepFrames(2);
+        EXPECT_EQ(currency.Gold() - gold, 50);
+        const std::int32_t before = pass->Current()->Experience();
         ASSERT_GE(KillCreatures(game, 1), 1);
-        EXPECT_GT(pass->Current()->Experience(), 0) << "a kill adds its points";
-        for (int round = 0; round < 20 && pass->Current()->Level() == 1; ++round) KillCreatures(game, 1);
-        EXPECT_GE(pass->Current()->Level(), 2);
-        EXPECT_TRUE(game.log.Contains("[BattlePass] Season1 level 1 reached"));
+        EXPECT_GT(pass->Current()->Experience(), before) << "a kill adds its points";
+        for (int round = 0; round < 20 && pass->Current()->Level() == 2; ++round) KillCreatures(game, 1);
+        EXPECT_GE(pass->Current()->Level(), 3) << "kills complete level 2 (130 points)";
+        EXPECT_TRUE(game.log.Contains("[BattlePass] Season1 level 2 reached"));
         level = pass->Current()->Level();
         experience = pass->Current()->Experience();
         game.Engine().Quit();
