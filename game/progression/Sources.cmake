@@ -37,6 +37,7 @@ list(APPEND HF_game_progression_SOURCES
 list(APPEND HF_game_progression_SOURCES
   progression/battlepass/BattlePassRecords.cpp
   progression/battlepass/BattlePassModel.cpp
+  progression/battlepass/BattlePassMonsterModel.cpp
   progression/battlepass/BattlePassMonsterController.cpp
   progression/battlepass/BattlePassDebugButton.cpp
 )

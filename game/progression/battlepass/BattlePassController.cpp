@@ -22,10 +22,6 @@ std::string RowText(const char* table, std::size_t row, const std::string& item)
 
 }  // namespace
 
-void BattlePassController::Inject() {
-    ServiceAwareSceneController<BattlePassModel>::Inject();
-}
-
 void BattlePassController::Subscribe() {
     ServiceAwareSceneController<BattlePassModel>::Subscribe();
     if (framework::EventManager* bus = GetEventManager()) {

@@ -45,7 +45,7 @@ class BattlePassController : public services::ServiceAwareSceneController<Battle
 public:
     static constexpr const char* kSource = "BattlePass";
 
-    void Inject() override;
+    using ServiceAwareSceneController<BattlePassModel>::Inject;
     void Initialize() override;
     void Subscribe() override;
     void Unsubscribe() override;

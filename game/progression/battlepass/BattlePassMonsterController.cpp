@@ -16,12 +16,6 @@ platform::WeakRef<BattlePassMonsterController>& Latest() {
 
 }  // namespace
 
-const BattlePassMonsterConfig* BattlePassMonsterModel::FindByMobId(std::int32_t mobId) const {
-    for (const BattlePassMonsterConfig& row : rows_)
-        if (row.MobId == mobId) return &row;
-    return nullptr;
-}
-
 BattlePassMonsterController* BattlePassMonsterController::Instance() { return Latest().Get(); }
 
 void BattlePassMonsterController::Inject() {
