@@ -39,6 +39,9 @@ public:
     // Configuration block (object templates; the mob balance overwrites
     // MaxHealth, Armor, Experience, Damage and AttackSpeed).
     std::int32_t TypeId = 0;
+    // The mob kind's balance id; -1 when the template sets none (the
+    // object's MobBalanceApplier then tells it).
+    std::int32_t MobId = -1;
     std::string EnemyId;
     std::string DisplayName;
     std::int32_t MaxHealth = 100;
@@ -137,6 +140,6 @@ private:
 HF_TYPE(BaseCharacterController, "Survival.Characters.BaseCharacterController", HF_BASES(platform::Behaviour),
         .module = "Game")
 HF_RECORD(BaseCharacterController, Health, TypeId, EnemyId, DisplayName, MaxHealth, Armor, Experience, Damage,
-          AttackSpeed, StartPosition, TakenDamageFromHit, ResetHealthOnStart)
+          AttackSpeed, StartPosition, TakenDamageFromHit, ResetHealthOnStart, MobId)
 
 } // namespace game

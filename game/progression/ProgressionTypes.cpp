@@ -6,6 +6,10 @@
 #include "framework/state/SavedDataType.h"
 #include "game/crafting/CraftingEventStandIns.h"
 #include "game/progression/battlepass/BattlePassController.h"
+#include "game/progression/battlepass/BattlePassDebugButton.h"
+#include "platform/ui/widgets/Button.h"
+#include "game/progression/battlepass/BattlePassEvents.h"
+#include "game/progression/battlepass/BattlePassMonsterController.h"
 #include "game/progression/dailyquests/DailyQuestController.h"
 #include "game/progression/nextday/NextDayController.h"
 #include "game/progression/premium/PremiumAccountState.h"
@@ -35,10 +39,12 @@ void RegisterProgressionBalanceTypes(framework::BalanceTypes& types) {
     types.Add<QuestData>();
     types.Add<TaskData>();
     tutorial::RegisterTutorialBalanceTypes(types);
+    RegisterBattlePassBalanceTypes(types);
 }
 
 void RegisterProgressionDataTypes(framework::SavedDataTypes& dataTypes) {
     tutorial::RegisterTutorialDataTypes(dataTypes);
+    RegisterBattlePassDataTypes(dataTypes);
 }
 
 void RegisterProgressionTypes(platform::TypeRegistry& registry) {
@@ -75,6 +81,19 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<DailyQuestController>();
     registry.Register<DailyQuestNotificationController>();
     registry.Register<BattlePassController>();
+    registry.Register<BattlePassModel>();
+    registry.Register<BattlePassMonsterModel>();
+    registry.Register<BattlePassMonsterController>();
+    registry.Register<BattlePassDebugButton>();
+    registry.Register<BattlePassConfig>();
+    registry.Register<BattlepassLevel>();
+    registry.Register<BattlepassReward>();
+    registry.Register<BattlePassIncentiveReward>();
+    registry.Register<BattlePassMonsterConfig>();
+    registry.Register<BattlePassesData>();
+    registry.Register<BattlePassLevelReachedEvent>();
+    registry.Register<BattlePassRewardCollectedEvent>();
+    registry.Register<BattlePassPremiumActivatedEvent>();
     registry.Register<PremiumAccountStandIn>();
     registry.Register<NextDayController>();
 }
@@ -96,6 +115,10 @@ void RegisterProgressionComponents() {
     platform::ComponentRegistry::Register<DailyQuestController>();
     platform::ComponentRegistry::Register<DailyQuestNotificationController>();
     platform::ComponentRegistry::Register<BattlePassController>();
+    platform::ComponentRegistry::Register<BattlePassModel>();
+    platform::ComponentRegistry::Register<BattlePassMonsterModel>();
+    platform::ComponentRegistry::Register<BattlePassMonsterController>();
+    platform::ComponentRegistry::Register<BattlePassDebugButton>();
     platform::ComponentRegistry::Register<PremiumAccountStandIn>();
     platform::ComponentRegistry::Register<NextDayController>();
 }

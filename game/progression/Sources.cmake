@@ -34,3 +34,10 @@ list(APPEND HF_game_progression_SOURCES
   progression/premium/PremiumAccountState.cpp
   progression/nextday/NextDayController.cpp
 )
+list(APPEND HF_game_progression_SOURCES
+  progression/battlepass/BattlePassRecords.cpp
+  progression/battlepass/BattlePassModel.cpp
+  progression/battlepass/BattlePassMonsterModel.cpp
+  progression/battlepass/BattlePassMonsterController.cpp
+  progression/battlepass/BattlePassDebugButton.cpp
+)

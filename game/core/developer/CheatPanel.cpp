@@ -4,6 +4,9 @@
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/core/manager/GameManagerExperienceController.h"
+#include "game/core/manager/IBattlePassRewards.h"
+#include "framework/controllers/ControllersManager.h"
+#include "framework/core/ArchitectureCore.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Text.h"
@@ -27,6 +30,15 @@ GameManager& Manager() {
     GameManager* manager = GameManager::Instance();
     if (!manager) throw platform::InvalidOperationError("No game manager for the cheat");
     return *manager;
+}
+
+// The battle pass of the running core; null when none is registered.
+IBattlePassRewards* BattlePass() {
+    framework::ArchitectureCore* core = framework::ArchitectureCore::Instance();
+    framework::ControllersManager* controllers = core ? core->GetControllersManager() : nullptr;
+    if (!controllers) return nullptr;
+    const std::vector<IBattlePassRewards*> found = controllers->GetAll<IBattlePassRewards>();
+    return found.empty() ? nullptr : found.front();
 }
 
 void ShowError(ExceptionPopupType type) {
@@ -90,10 +102,18 @@ void CheatPanel::Execute() {
         case CheatType::AddBattlePassLevel:
         case CheatType::AddBattlePassExperience: {
             std::int32_t amount = 0;
-            if (platform::TryParseInt(InputText(), amount))
+            if (!platform::TryParseInt(InputText(), amount)) return;
+            IBattlePassRewards* pass = BattlePass();
+            if (!pass) {
                 platform::Log::Info(kTag + name + " " + std::to_string(amount) +
                                         ": no battle-pass controller, nothing changes",
                                     this);
+                return;
+            }
+            if (type == CheatType::AddBattlePassLevel)
+                pass->AddLevels(amount);
+            else
+                pass->AddExperience(amount);
             return;
         }
         case CheatType::None:

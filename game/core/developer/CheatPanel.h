@@ -9,9 +9,10 @@
 // controller, the currencies with the source "Cheat"; what those controllers
 // refuse (zero, negative) changes nothing. LvlUP raises the level by one with
 // its events. None throws ArgumentError, Location NotImplementedError with the
-// value text. The offer and battle-pass kinds only log what they would ask
-// for: this game has no offers or battle-pass controller yet. Mail and the
-// last two battle-pass kinds do nothing.
+// value text. AddBattlePassLevel and AddBattlePassExperience hand their
+// number to the registered battle pass (logging when there is none); the
+// offer kinds only log what they would ask for: this game has no offers
+// controller yet. Mail and the last two battle-pass kinds do nothing.
 
 #include <string>
 

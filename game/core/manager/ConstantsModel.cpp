@@ -38,6 +38,22 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 } // namespace
 
+std::optional<platform::DateTime> IConstantsReader::ReadConfigDateTime(std::string_view key) const {
+    const std::string* text = FindText(key);
+    if (!text) {
+        LogMissing(key);
+        return std::nullopt;
+    }
+    std::string dotted = *text;
+    std::replace(dotted.begin(), dotted.end(), '/', '.');
+    platform::DateTime value;
+    for (const char* format : {"yyyy.MM.dd HH:mm:ss", "yyyy.MM.dd H:mm:ss", "yyyy.MM.dd HH:mm", "yyyy.MM.dd"})
+        if (platform::DateTime::TryParseExact(dotted, format, value)) return value;
+    if (platform::DateTime::TryParse(dotted, value)) return value;
+    platform::Log::Error("Constant " + std::string(key) + " has value '" + *text + "', which is not a date-time");
+    return std::nullopt;
+}
+
 template <>
 std::int32_t ConvertConstant<std::int32_t>(std::string_view key, const std::string& text) {
     return ParseNumber<std::int32_t>(key, text, "an integer");

@@ -21,6 +21,7 @@
 #include "framework/models/Model.h"
 #include "game/core/manager/ProgressViews.h"
 #include "platform/codec/Record.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace framework {
@@ -62,6 +63,12 @@ public:
         LogMissing(key);
         return T{};
     }
+
+    // A date-time written with "/" or "." between the date's parts
+    // ("2030/12/31 23:59:59"): every "/" is read as "." and the text parsed
+    // the invariant way. A missing key logs as ReadConfigValue does, a text
+    // that is no date-time logs the key and the text; both read as none.
+    std::optional<platform::DateTime> ReadConfigDateTime(std::string_view key) const;
 
     // False and T's default for a missing key, logging nothing.
     template <class T>

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/manager/IBattlePassRewards.h"
+
 namespace framework {
 class ControllersManager;
 }
@@ -20,16 +22,6 @@ class ControllersManager;
 namespace game {
 
 class ItemAmount;
-
-// The battle pass's reward side, found in the controller registry when the
-// battle pass is there.
-class IBattlePassRewards {
-public:
-    virtual ~IBattlePassRewards() = default;
-    virtual void AddLevels(std::int32_t levels) = 0;
-    virtual void AddExperience(std::int32_t experience) = 0;
-    virtual void UnlockPremium() = 0;
-};
 
 // Turns the rewarded ads off for good, found in the controller registry when
 // the placement rewards provide it.

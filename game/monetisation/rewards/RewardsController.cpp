@@ -176,7 +176,7 @@ bool RewardsController::AddItem(const RewardItem& rewardItem, const std::string&
         if (IBattlePassRewards* pass = to.BattlePass()) pass->AddExperience(count);
         break;
     case RewardActionType::BATTLEPASS_PREMIUM:
-        if (IBattlePassRewards* pass = to.BattlePass()) pass->UnlockPremium();
+        if (IBattlePassRewards* pass = to.BattlePass()) pass->SetActivePremium();
         break;
     default:
         // The check refuses every other value.

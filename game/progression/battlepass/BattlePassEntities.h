@@ -1,45 +1,47 @@
 #pragma once
-// A battle pass season as the HUD reads it: its levels (by number), each with
-// its rewards, and whether premium is bought. The entities belong to the
-// BattlePassController; the HUD follows their events.
+// A battle pass season as the game runs it: the season's row, its levels by
+// number, each level's rewards on the common and the premium track, and the
+// player's level, experience and premium flag. BattlePassController builds
+// and owns them (one per season row, plus one reward per stash item); they are
+// never saved themselves, the controller keeps BattlePassesData in step.
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/progression/battlepass/BattlePassRows.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace game {
 
-struct BattlePassRewardConfig {
-    std::int32_t Count = 0;
-    bool IsPremiumItem = false;
-    std::string BattlePassName;
-    std::int32_t Level = 0;
-};
-
 class BattlePassRewardEntity : public platform::Object {
     HF_TYPE_BODY(BattlePassRewardEntity)
 public:
-    BattlePassRewardEntity(std::string itemName, BattlePassRewardConfig config)
-        : itemName_(std::move(itemName)), config_(std::move(config)) {}
+    // itemId: the catalogue id of Config.Item; none when no item has the name.
+    BattlePassRewardEntity(BattlepassReward config, std::optional<std::uint32_t> itemId)
+        : config_(std::move(config)), itemId_(itemId) {}
 
-    // The item definition's name.
-    const std::string& RewardItem() const { return itemName_; }
-    const BattlePassRewardConfig& Config() const { return config_; }
-    bool IsCollected() const { return collected_; }
-    void SetCollected(bool collected);
+    const BattlepassReward& Config() const { return config_; }
+    // Stash entries add to their count.
+    BattlepassReward& MutableConfig() { return config_; }
+    std::optional<std::uint32_t> RewardItem() const { return itemId_; }
+    bool IsRewarded() const { return rewarded_; }
+    void SetIsRewarded(bool rewarded);
+    // "BattlePass Reward Entity True wood x5".
+    std::string ToString() const;
 
     platform::Event<> Changed;
 
 private:
-    std::string itemName_;
-    BattlePassRewardConfig config_;
-    bool collected_ = false;
+    BattlepassReward config_;
+    std::optional<std::uint32_t> itemId_;
+    bool rewarded_ = false;
 };
 HF_TYPE(BattlePassRewardEntity, "Survival.BattlePass.BattlePassRewardEntity", HF_BASES(platform::Object),
         .module = "Game", .creatable = false)
@@ -47,24 +49,33 @@ HF_TYPE(BattlePassRewardEntity, "Survival.BattlePass.BattlePassRewardEntity", HF
 class BattlePassLevelEntity : public platform::Object {
     HF_TYPE_BODY(BattlePassLevelEntity)
 public:
-    explicit BattlePassLevelEntity(std::int32_t level) : level_(level) {}
+    using Rewards = std::vector<std::unique_ptr<BattlePassRewardEntity>>;
+    BattlePassLevelEntity(BattlepassLevel config, Rewards common, Rewards premium);
 
-    std::int32_t Level() const { return level_; }
+    const BattlepassLevel& Config() const { return config_; }
+    const std::vector<BattlePassRewardEntity*>& CommonRewards() const { return common_; }
+    const std::vector<BattlePassRewardEntity*>& PremiumRewards() const { return premium_; }
+    // The common rewards, then the premium ones.
+    std::vector<BattlePassRewardEntity*> AllRewards() const;
+
+    std::int32_t Experience() const { return experience_; }
+    // A change raises ExperienceGained with the increase (0 when it fell), then Changed.
+    void SetExperience(std::int32_t experience);
     bool IsReached() const { return reached_; }
-    // Experience gained towards this level.
-    void AddExperience(std::int32_t amount) { StateChanged.Invoke(amount); }
-    // Reaching the level raises Changed with its number.
-    void SetReached(bool reached);
-    BattlePassRewardEntity& AddReward(std::string itemName, BattlePassRewardConfig config);
-    std::vector<BattlePassRewardEntity*> Rewards() const;
+    // Every assignment raises Changed, then ReachedUpdated.
+    void SetIsReached(bool reached);
 
-    platform::Event<std::int32_t> StateChanged;
-    platform::Event<std::int32_t> Changed;
+    platform::Event<> Changed;
+    platform::Event<std::int32_t> ExperienceGained;
+    platform::Event<BattlePassLevelEntity&> ReachedUpdated;
 
 private:
-    std::int32_t level_;
+    BattlepassLevel config_;
+    Rewards owned_;
+    std::vector<BattlePassRewardEntity*> common_;
+    std::vector<BattlePassRewardEntity*> premium_;
+    std::int32_t experience_ = 0;
     bool reached_ = false;
-    std::vector<std::unique_ptr<BattlePassRewardEntity>> rewards_;
 };
 HF_TYPE(BattlePassLevelEntity, "Survival.BattlePass.BattlePassLevelEntity", HF_BASES(platform::Object),
         .module = "Game", .creatable = false)
@@ -72,22 +83,38 @@ HF_TYPE(BattlePassLevelEntity, "Survival.BattlePass.BattlePassLevelEntity", HF_B
 class BattlePassEntity : public platform::Object {
     HF_TYPE_BODY(BattlePassEntity)
 public:
-    explicit BattlePassEntity(std::string name) : name_(std::move(name)) {}
+    using LevelMap = std::map<std::int32_t, std::unique_ptr<BattlePassLevelEntity>>;
+    BattlePassEntity(BattlePassConfig config, LevelMap levels)
+        : config_(std::move(config)), levels_(std::move(levels)) {}
 
-    const std::string& Name() const { return name_; }
-    bool IsPremiumBought() const { return premium_; }
-    void SetPremiumBought(bool bought) { premium_ = bought; }
-    BattlePassLevelEntity& AddLevel(std::int32_t level);
-    // Null for a level the season has not.
-    BattlePassLevelEntity* Level(std::int32_t level) const;
-    const std::map<std::int32_t, std::unique_ptr<BattlePassLevelEntity>>& Levels() const { return levels_; }
+    const BattlePassConfig& Config() const { return config_; }
+    const std::string& Name() const { return config_.Name; }
+    const LevelMap& Levels() const { return levels_; }
+    // Null for a level number the season has not.
+    BattlePassLevelEntity* FindLevel(std::int32_t level) const;
 
-    platform::Event<std::int32_t> ExperienceChanged;
+    std::int32_t Level() const { return level_; }
+    void SetLevel(std::int32_t level);
+    std::int32_t Experience() const { return experience_; }
+    void SetExperience(std::int32_t experience);
+    bool IsPremium() const { return premium_; }
+    void SetIsPremium(bool premium);
+    platform::DateTime StartedTime() const { return startedTime_; }
+    // A change also moves EndTime to the start plus the season's duration.
+    void SetStartedTime(platform::DateTime started);
+    platform::DateTime EndTime() const { return endTime_; }
+    void SetEndTime(platform::DateTime end) { endTime_ = end; }
+
+    platform::Event<> Changed;
 
 private:
-    std::string name_;
+    BattlePassConfig config_;
+    LevelMap levels_;
+    std::int32_t level_ = 1;
+    std::int32_t experience_ = 0;
     bool premium_ = false;
-    std::map<std::int32_t, std::unique_ptr<BattlePassLevelEntity>> levels_;
+    platform::DateTime startedTime_;
+    platform::DateTime endTime_;
 };
 HF_TYPE(BattlePassEntity, "Survival.BattlePass.BattlePassEntity", HF_BASES(platform::Object), .module = "Game",
         .creatable = false)

@@ -52,10 +52,10 @@ void BattlePassHudButton::OnDisable() {
 
 void BattlePassHudButton::Refresh() {
     const BattlePassController* controller = Controller();
-    BattlePassEntity* active = controller ? controller->ActiveEntity() : nullptr;
+    BattlePassEntity* active = controller ? controller->Current() : nullptr;
     experience_.Disconnect();
     entity_ = platform::WeakRef<BattlePassEntity>(active);
-    if (active) experience_ = active->ExperienceChanged.Connect([this](std::int32_t) { Repaint(); });
+    if (active) experience_ = active->Changed.Connect([this] { Repaint(); });
     Repaint();
     if (platform::Button* own = button.Get()) own->SetInteractable(active != nullptr);
     if (platform::GameObject* running = runningPass.Get()) running->SetActive(active != nullptr);
@@ -64,7 +64,7 @@ void BattlePassHudButton::Refresh() {
 void BattlePassHudButton::Repaint() {
     const BattlePassEntity* entity = entity_.Get();
     if (platform::Image* image = icon.Get())
-        image->sprite = entity && entity->IsPremiumBought() ? premiumSprite : normalSprite;
+        image->sprite = entity && entity->IsPremium() ? premiumSprite : normalSprite;
 }
 
 }  // namespace game::hud

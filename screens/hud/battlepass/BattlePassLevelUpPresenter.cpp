@@ -15,7 +15,7 @@ void BattlePassLevelUpPresenter::Initialize() { PublishBadge(); }
 
 void BattlePassLevelUpPresenter::PublishBadge() {
     const BattlePassController* controller = Controller();
-    const bool waiting = controller && controller->HasUncollectedRewards(controller->ActiveEntity());
+    const bool waiting = controller && controller->CountCollectable(controller->Current()) > 0;
     if (framework::EventManager* bus = GetEventManager())
         bus->Publish(NotificationSetEvent(NotificationType::BattlePass, waiting ? 1 : 0));
 }
@@ -39,14 +39,17 @@ void BattlePassLevelUpPresenter::OnChanged() {
 
 void BattlePassLevelUpPresenter::FollowActive() {
     const BattlePassController* controller = Controller();
-    BattlePassEntity* active = controller ? controller->ActiveEntity() : nullptr;
+    BattlePassEntity* active = controller ? controller->Current() : nullptr;
     if (!active || active == followed_.Get()) return;
     levels_.clear();  // ends the handlers on the old pass's levels
     for (const auto& [number, level] : active->Levels()) {
-        levels_.push_back(level->StateChanged.Connect(
-            [this](std::int32_t amount) { NoticeRequested.Invoke(amount, std::string(kGainTerm)); }));
-        levels_.push_back(level->Changed.Connect(
-            [this](std::int32_t) { NoticeRequested.Invoke(0, std::string(kLevelUpTerm)); }));
+        // A level's experience set back to its full amount on completion gains nothing.
+        levels_.push_back(level->ExperienceGained.Connect([this](std::int32_t amount) {
+            if (amount > 0) NoticeRequested.Invoke(amount, std::string(kGainTerm));
+        }));
+        levels_.push_back(level->ReachedUpdated.Connect([this](BattlePassLevelEntity& reached) {
+            if (reached.IsReached()) NoticeRequested.Invoke(0, std::string(kLevelUpTerm));
+        }));
     }
     followed_ = platform::WeakRef<BattlePassEntity>(active);
 }

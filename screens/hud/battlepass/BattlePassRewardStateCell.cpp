@@ -36,11 +36,11 @@ void BattlePassRewardStateCell::UpdateHandler() {
     const BattlePassRewardEntity* reward = Reward();
     const BattlePassController* controller = Controller();
     if (!reward) return;
-    if (platform::Text* name = nameText.Get()) name->SetText(reward->RewardItem());
+    if (platform::Text* name = nameText.Get()) name->SetText(reward->Config().Item);
     if (platform::Text* count = countText.Get()) count->SetText(std::to_string(reward->Config().Count));
     const bool canCollect = controller && controller->CanCollect(*reward);
     const BattlePassEntity* entity = Entity();
-    const bool premium = entity && entity->IsPremiumBought();
+    const bool premium = entity && entity->IsPremium();
     const RarityStyleCatalog* styles = Catalog();
     const platform::Sprite* greenSprite = styles ? styles->SpriteNamed(kAvailableStyle) : nullptr;
     const RarityStyle* green = styles ? styles->StyleOf(kAvailableStyle) : nullptr;
@@ -63,7 +63,7 @@ void BattlePassRewardStateCell::UpdateHandler() {
         return;
     }
     if (platform::Button* button = collectButton.Get()) button->SetInteractable(false);
-    if (reward->IsCollected()) {
+    if (reward->IsRewarded()) {
         for (auto* g : {&background, &frame, &tint, &rarityFrame}) Alpha(*g, 1);
         Alpha(nameText, 1);
         if (platform::Image* b = background.Get()) b->sprite = collectedSprite;

@@ -20,7 +20,7 @@ void BattlePassLevelListView::OnEnable() {
     BattlePassController* controller = Controller();
     if (!controller) return;
     changed_ = controller->Changed.Connect([this] { Changed(); });
-    entity_ = platform::WeakRef<BattlePassEntity>(controller->ActiveEntity());
+    entity_ = platform::WeakRef<BattlePassEntity>(controller->Current());
     Subscribed();
     UpdateHandler();
 }
@@ -32,7 +32,7 @@ void BattlePassLevelListView::OnDisable() {
 
 void BattlePassLevelListView::Changed() {
     if (BattlePassController* controller = Controller())
-        entity_ = platform::WeakRef<BattlePassEntity>(controller->ActiveEntity());
+        entity_ = platform::WeakRef<BattlePassEntity>(controller->Current());
     UpdateHandler();
 }
 

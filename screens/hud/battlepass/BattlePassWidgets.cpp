@@ -43,7 +43,7 @@ void PremiumPulseWidget::CollectResult(const std::vector<BattlePassRewardEntity*
     if (!entity) return;
     const bool pulse = std::any_of(rewards.begin(), rewards.end(), [&](const BattlePassRewardEntity* reward) {
         if (!reward || reward->Config().BattlePassName != entity->Name()) return false;
-        const BattlePassLevelEntity* level = entity->Level(reward->Config().Level);
+        const BattlePassLevelEntity* level = entity->FindLevel(reward->Config().Level);
         return level && !level->IsReached();
     });
     if (!pulse) return;
@@ -66,7 +66,7 @@ void PremiumUpsellWidget::ShowOffer() { Show(premiumOffer, true); }
 
 void PremiumUpsellWidget::CollectResult(const std::vector<BattlePassRewardEntity*>& rewards) {
     const BattlePassEntity* entity = Entity();
-    if (entity && entity->IsPremiumBought()) return;
+    if (entity && entity->IsPremium()) return;
     if (std::any_of(rewards.begin(), rewards.end(),
                     [](const BattlePassRewardEntity* reward) { return reward && reward->Config().IsPremiumItem; }))
         ShowOffer();
@@ -74,7 +74,7 @@ void PremiumUpsellWidget::CollectResult(const std::vector<BattlePassRewardEntity
 
 void PremiumStateToggle::UpdateHandler() {
     const BattlePassEntity* entity = Entity();
-    if (entity && entity->IsPremiumBought()) {
+    if (entity && entity->IsPremium()) {
         Show(notBought, false);
         Show(notBought2, false);
         Show(bought, true);

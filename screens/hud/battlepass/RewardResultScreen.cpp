@@ -16,7 +16,7 @@ void Show(const platform::WeakRef<platform::GameObject>& object, bool shown) {
 
 RewardItem ItemOf(const BattlePassRewardEntity& reward) {
     RewardItem item;
-    item.ItemName = reward.RewardItem();
+    item.ItemName = reward.Config().Item;
     item.Count = reward.Config().Count;
     return item;
 }
@@ -24,8 +24,8 @@ RewardItem ItemOf(const BattlePassRewardEntity& reward) {
 // The item's name in the player's language; its catalogue name without a translation.
 std::string NameOf(const BattlePassRewardEntity& reward) {
     ItemController* items = ItemController::Controller();
-    const IItemBase* item = items ? items->GetItemConfigByName(reward.RewardItem()) : nullptr;
-    return item ? item->NameLocalize() : reward.RewardItem();
+    const IItemBase* item = items ? items->GetItemConfigByName(reward.Config().Item) : nullptr;
+    return item ? item->NameLocalize() : reward.Config().Item;
 }
 
 }  // namespace
@@ -50,13 +50,13 @@ void RewardResultScreen::Hide() { Show(root, false); }
 void RewardResultScreen::CollectResult(const std::vector<BattlePassRewardEntity*>& rewards) {
     std::vector<BattlePassRewardEntity*> collected;
     for (BattlePassRewardEntity* reward : rewards)
-        if (reward && reward->IsCollected()) collected.push_back(reward);
+        if (reward && reward->IsRewarded()) collected.push_back(reward);
     Init(collected);
 }
 
 void RewardResultScreen::Init(const std::vector<BattlePassRewardEntity*>& rewards) {
     const BattlePassEntity* entity = Entity();
-    const bool premium = entity && entity->IsPremiumBought();
+    const bool premium = entity && entity->IsPremium();
     Show(premiumUpsell, !premium);
     if (rewards.empty()) return;
     std::vector<RewardItem> collected;
@@ -64,8 +64,8 @@ void RewardResultScreen::Init(const std::vector<BattlePassRewardEntity*>& reward
     std::vector<RewardItem> open;
     if (entity)
         for (const auto& [number, level] : entity->Levels())
-            for (const BattlePassRewardEntity* reward : level->Rewards())
-                if (!reward->IsCollected()) open.push_back(ItemOf(*reward));
+            for (const BattlePassRewardEntity* reward : level->AllRewards())
+                if (!reward->IsRewarded()) open.push_back(ItemOf(*reward));
     if (RewardItemsPanel* panel = collectedPanel.Get()) {
         panel->displayMode = premium ? 4 : 3;
         panel->ShowItems(std::move(collected));

@@ -9,3 +9,9 @@ set(HF_TEST_game_progression_SOURCES
   game/progression/tutorial/TutorialPropertyTest.cpp
   game/progression/tutorial/TutorialRunTest.cpp
 )
+list(APPEND HF_TEST_game_progression_SOURCES
+  game/progression/battlepass/BattlePassControllerTest.cpp
+  game/progression/battlepass/BattlePassDataTest.cpp
+  game/progression/battlepass/BattlePassKillsTest.cpp
+  game/progression/battlepass/BattlePassShippedTest.cpp
+)

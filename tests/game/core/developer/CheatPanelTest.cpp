@@ -27,6 +27,10 @@
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/InputField.h"
 #include "platform/ui/widgets/Text.h"
+#include "game/map/travel/TravelEvents.h"
+#include "game/progression/battlepass/BattlePassController.h"
+#include "game/progression/battlepass/BattlePassDebugButton.h"
+#include "platform/ui/widgets/Button.h"
 #include "tests/game/BootedGame.h"
 #include "tests/game/ShippedHome.h"
 
@@ -101,9 +105,9 @@ TEST_F(HomeCheats, EveryKindHasItsRowAndDoesWhatItSays) {
         {CheatType::ShowOffer, "offer_7", 0, 0, 0, 0, "[Cheat] ShowOffer \"offer_7\": no offers controller"},
         {CheatType::ReloadAllOffers, "", 0, 0, 0, 0, "[Cheat] ReloadAllOffers \"\": no offers controller"},
         {CheatType::ShowAvailableOffer, "", 0, 0, 0, 0, "[Cheat] ShowAvailableOffer \"\": no offers controller"},
-        {CheatType::AddBattlePassLevel, "2", 0, 0, 0, 0, "[Cheat] AddBattlePassLevel 2: no battle-pass controller"},
-        {CheatType::AddBattlePassExperience, "40", 0, 0, 0, 0,
-         "[Cheat] AddBattlePassExperience 40: no battle-pass controller"},
+        // The battle pass is there, with no season yet: nothing changes.
+        {CheatType::AddBattlePassLevel, "2"},
+        {CheatType::AddBattlePassExperience, "40"},
         {CheatType::AddBattlePassLevel, "many"},
     };
     for (const Case& c : cases) {
@@ -121,6 +125,7 @@ TEST_F(HomeCheats, EveryKindHasItsRowAndDoesWhatItSays) {
         }
     }
     EXPECT_FALSE(Logged("[Cheat] AddBattlePassLevel many")) << "a text that is no number asks for nothing";
+    EXPECT_FALSE(Logged("no battle-pass controller"));
 
     // Reloading an offer fails: the error label says so.
     Press(CheatType::ReloadOffer, "offer_7");
@@ -176,6 +181,30 @@ TEST_F(HomeCheats, RandomPressesChangeTheCurrenciesByExactlyWhatWasAccepted) {
     EXPECT_EQ(end.experience, start.experience);
     EXPECT_EQ(end.level, start.level);
     EXPECT_EQ(changes_.heard, expected) << "each accepted press once, with the source \"Cheat\", and nothing else";
+}
+
+TEST_F(HomeCheats, TheBattlePassRowsAddLevelsAndExperienceToTheRunningSeason) {
+    Manager().Experience().SetLevel(3, true);
+    Manager().Bus()->Publish(game::PlayerEnterLocationEvent(game::Difficulty::None, game::LocationsId("Forest")));
+    game::BattlePassController* pass = platform::FindObjectOfType<game::BattlePassController>();
+    ASSERT_NE(pass, nullptr);
+    ASSERT_NE(pass->Current(), nullptr);
+    Press(CheatType::AddBattlePassLevel, "2");
+    Press(CheatType::AddBattlePassExperience, "40");
+    EXPECT_EQ(pass->Current()->Level(), 3);
+    EXPECT_EQ(pass->Current()->Experience(), 40);
+
+    // The canvas's battle pass buttons.
+    std::map<std::string, game::BattlePassDebugButton*> buttons;
+    for (auto* button : platform::FindObjectsOfType<game::BattlePassDebugButton>()) buttons[button->command] = button;
+    ASSERT_EQ(buttons.size(), 3u);
+    buttons.at("LevelUp")->button.Get()->onClick.Invoke();
+    EXPECT_EQ(pass->Current()->Level(), 4);
+    buttons.at("SetActivePremium")->button.Get()->onClick.Invoke();
+    EXPECT_TRUE(pass->Current()->IsPremium());
+    buttons.at("DebugCollectAll")->button.Get()->onClick.Invoke();
+    EXPECT_TRUE(Logged("Collected BattlePass Reward Entity True"));
+    EXPECT_EQ(pass->CountCollectable(pass->Current()), 0);
 }
 
 class PlayerHome : public HomeCheats {

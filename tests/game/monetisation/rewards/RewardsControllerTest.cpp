@@ -42,7 +42,7 @@ TEST_F(RewardsControllerTest, EveryActionValueReachesItsReceiverWithItsCountAndO
         {15, "wood", {"AddPremium 7"}},
         {16, "wood", {"AddLevels 7"}},
         {17, "wood", {"AddExperience 7"}},
-        {18, "wood", {"UnlockPremium"}},
+        {18, "wood", {"SetActivePremium"}},
         {19, "wood", {}},
     };
     ExpectError("is not paid");

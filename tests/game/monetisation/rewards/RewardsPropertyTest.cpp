@@ -58,7 +58,7 @@ public:
     IAdsDisabler* AdsDisabler() override { return this; }
     void AddLevels(std::int32_t levels) override { totals["pass levels"] += levels; }
     void AddExperience(std::int32_t xp) override { totals["pass xp"] += xp; }
-    void UnlockPremium() override { totals["pass premium"] += 1; }
+    void SetActivePremium() override { totals["pass premium"] += 1; }
     void DisableAds() override { totals["ads off"] += 1; }
 };
 

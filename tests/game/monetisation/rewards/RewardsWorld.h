@@ -32,7 +32,7 @@ public:
     explicit FakeBattlePass(Calls& calls) : calls_(calls) {}
     void AddLevels(std::int32_t levels) override { calls_.push_back("AddLevels " + std::to_string(levels)); }
     void AddExperience(std::int32_t xp) override { calls_.push_back("AddExperience " + std::to_string(xp)); }
-    void UnlockPremium() override { calls_.push_back("UnlockPremium"); }
+    void SetActivePremium() override { calls_.push_back("SetActivePremium"); }
 
 private:
     Calls& calls_;

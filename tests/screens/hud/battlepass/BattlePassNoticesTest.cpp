@@ -15,7 +15,7 @@
 #include "screens/hud/HudTypes.h"
 #include "screens/hud/battlepass/BattlePassLevelUpPresenter.h"
 #include "screens/hud/battlepass/BattlePassNoticeView.h"
-#include "tests/framework/FrameworkWorld.h"
+#include "tests/game/progression/battlepass/BattlePassWorld.h"
 
 namespace battlepasstest {
 
@@ -37,24 +37,25 @@ using game::hud::BattlePassLevelUpPresenter;
 using game::hud::BattlePassNoticeToast;
 using game::hud::BattlePassNoticeView;
 
-// A season of two levels, one reward each.
-std::unique_ptr<BattlePassEntity> Season(const std::string& name) {
-    auto season = std::make_unique<BattlePassEntity>(name);
-    for (int level = 1; level <= 2; ++level)
-        season->AddLevel(level).AddReward("wood", {5, level == 2, name, level});
-    return season;
-}
-
-class BattlePassNoticesTest : public frameworktest::FrameworkWorld {
+// Spring and Summer: two levels of 100 each; level 1 holds only a premium
+// reward ("gold"), level 2 a common one ("wood").
+class BattlePassNoticesTest : public BattlePassWorld {
 protected:
     void SetUp() override {
         game::hud::RegisterHudComponents();  // instantiating copies the toast's fields
-        StartCore();
+        BattlePassWorld::SetUp();
         Bus().Subscribe<game::NotificationSetEvent>(&badges, &BadgeLog::On);
-        platform::GameObject& host = platform::GameObject::Create("Controllers");
-        battlePass = &host.AddComponent<BattlePassController>();
+        for (const char* name : {"Spring", "Summer"}) {
+            configs.push_back(MakeSeason(name, {}).config);
+            levels.push_back({name, 1, 100});
+            levels.push_back({name, 2, 100});
+            rewards.push_back({name, 1, 5, "gold", true, false});
+            rewards.push_back({name, 2, 5, "wood", false, false});
+        }
+        battlePass = &Start();
+        platform::GameObject& host = platform::GameObject::Create("Presenter");
         presenter = &host.AddComponent<BattlePassLevelUpPresenter>();
-        std::vector<framework::IController*> list{battlePass, presenter};
+        std::vector<framework::IController*> list{presenter};
         Controllers().AddAndStart(list);
 
         platform::GameObject& viewObject = platform::GameObject::Create("Notices");
@@ -91,13 +92,13 @@ protected:
 };
 
 TEST_F(BattlePassNoticesTest, GainsOfOneFrameMergeAndTheLevelUpFollowsOneIntervalLater) {
-    BattlePassEntity& season = battlePass->Start(Season("Spring"), platform::TimeSpan(1, 0, 0));
-    season.Level(1)->AddExperience(10);
-    season.Level(1)->AddExperience(15);
-    battlePass->Reach(*season.Level(1));
-    ASSERT_EQ(view->Queue().size(), 3u);
+    EnterLocation();
+    battlePass->AddExperience(10);
+    battlePass->AddExperience(15);
+    battlePass->AddExperience(75);  // completes level 1
+    ASSERT_EQ(view->Queue().size(), 4u);
     view->Pace(0.1f);
-    EXPECT_EQ(Showing(), std::vector<std::string>{"+25"});
+    EXPECT_EQ(Showing(), std::vector<std::string>{"+100"});
     EXPECT_EQ(view->Queue().size(), 1u);
     view->Pace(0.5f);  // 0.9 s of the interval were left
     view->Pace(0.4f);
@@ -105,7 +106,7 @@ TEST_F(BattlePassNoticesTest, GainsOfOneFrameMergeAndTheLevelUpFollowsOneInterva
     view->Pace(0.02f);
     ASSERT_TRUE(view->Queue().empty());
     // The first toast still shows; the level-up joins it with its translation.
-    EXPECT_EQ(Showing(), (std::vector<std::string>{"+25", "Level up!"}));
+    EXPECT_EQ(Showing(), (std::vector<std::string>{"+100", "Level up!"}));
 }
 
 TEST_F(BattlePassNoticesTest, AToastWithNoClipAndNoDisplayTimeReturnsToThePoolAtOnce) {
@@ -120,20 +121,22 @@ TEST_F(BattlePassNoticesTest, AToastWithNoClipAndNoDisplayTimeReturnsToThePoolAt
 }
 
 TEST_F(BattlePassNoticesTest, ASwitchOfPassesMovesTheHandlersAndResubscribingFollowsTheActivePass) {
-    BattlePassEntity& first = battlePass->Start(Season("Spring"), platform::TimeSpan(1, 0, 0));
-    BattlePassEntity& second = battlePass->Start(Season("Summer"), platform::TimeSpan(1, 0, 0));
+    BattlePassEntity& first = *battlePass->TryGetBattlePass("Spring");
+    BattlePassEntity& second = *battlePass->TryGetBattlePass("Summer");
+    battlePass->SetCurrent(&first);
+    battlePass->SetCurrent(&second);
     EXPECT_EQ(presenter->Followed(), &second);
-    first.Level(1)->AddExperience(10);
+    first.FindLevel(1)->SetExperience(10);
     EXPECT_TRUE(view->Queue().empty()) << "the old pass's levels are no longer heard";
-    second.Level(2)->AddExperience(4);
+    second.FindLevel(2)->SetExperience(4);
     EXPECT_EQ(view->Queue().size(), 1u);
 
     presenter->Unsubscribe();
     EXPECT_EQ(presenter->Followed(), nullptr);
-    second.Level(2)->AddExperience(4);
+    second.FindLevel(2)->SetExperience(8);
     EXPECT_EQ(view->Queue().size(), 1u);
     presenter->Subscribe();
-    battlePass->Reach(*second.Level(2));
+    second.FindLevel(2)->SetIsReached(true);
     ASSERT_EQ(view->Queue().size(), 2u);
     EXPECT_EQ(view->Queue().back(), std::make_pair(0, std::string("BattlePass/Levelup")));
 }
@@ -142,13 +145,14 @@ TEST_F(BattlePassNoticesTest, TheBadgeFollowsRewardsWaitingToBeCollected) {
     presenter->PublishBadge();
     ASSERT_FALSE(badges.values.empty());
     EXPECT_EQ(badges.values.back(), 0) << "no active pass";
-    BattlePassEntity& season = battlePass->Start(Season("Spring"), platform::TimeSpan(1, 0, 0));
+    EnterLocation();
     EXPECT_EQ(badges.values.back(), 0);
-    battlePass->Reach(*season.Level(2));
+    battlePass->AddLevels(1);
     EXPECT_EQ(badges.values.back(), 0) << "the level's only reward is premium";
-    battlePass->Reach(*season.Level(1));
+    battlePass->AddLevels(1);
     EXPECT_EQ(badges.values.back(), 1);
-    battlePass->Collect(*season.Level(1));
+    std::vector<game::BattlePassRewardEntity*> collected;
+    battlePass->CollectLevel(*battlePass->Current()->FindLevel(2), collected);
     EXPECT_EQ(badges.values.back(), 0);
 }
 

@@ -21,7 +21,7 @@
 #include "screens/hud/battlepass/BattlePassRewardStateCell.h"
 #include "screens/hud/battlepass/BattlePassWidgets.h"
 #include "screens/hud/battlepass/RewardResultScreen.h"
-#include "tests/framework/FrameworkWorld.h"
+#include "tests/game/progression/battlepass/BattlePassWorld.h"
 
 namespace battlepasstest {
 namespace {
@@ -30,23 +30,30 @@ using game::BattlePassController;
 using game::BattlePassEntity;
 using game::BattlePassRewardEntity;
 
-class BattlePassWidgetsTest : public frameworktest::FrameworkWorld {
+class BattlePassWidgetsTest : public BattlePassWorld {
 protected:
     void SetUp() override {
         game::hud::RegisterHudComponents();
-        StartCore();
-        battlePass = &platform::GameObject::Create("BattlePass").AddComponent<BattlePassController>();
+        BattlePassWorld::SetUp();
+        // Spring runs 59 seconds: level 1 holds "wood" (free) and "nails"
+        // (premium); level 2 holds "axe".
+        Season spring = MakeSeason("Spring", {});
+        spring.config.Duration = platform::TimeSpan(0, 0, 59);
+        configs.push_back(spring.config);
+        levels = {{"Spring", 1, 100}, {"Spring", 2, 100}};
+        rewards = {{"Spring", 1, 5, "wood", false, false},
+                   {"Spring", 1, 20, "nails", true, false},
+                   {"Spring", 2, 1, "axe", false, false}};
+        catalogue["axe"] = 2;
+        battlePass = &Start();
     }
 
-    // Level 1 holds "wood" (free) and "nails" (premium); level 2 holds "axe".
     BattlePassEntity& StartSeason() {
-        auto spring = std::make_unique<BattlePassEntity>("Spring");
-        spring->AddLevel(1).AddReward("wood", {5, false, "Spring", 1});
-        spring->Level(1)->AddReward("nails", {20, true, "Spring", 1});
-        spring->AddLevel(2).AddReward("axe", {1, false, "Spring", 2});
-        return battlePass->Start(std::move(spring), platform::TimeSpan(0, 0, 59));
+        EnterLocation();
+        return *battlePass->Current();
     }
-    BattlePassRewardEntity& Reward(int level, int index) { return *season->Level(level)->Rewards()[index]; }
+    void Stop() { battlePass->SetCurrent(nullptr); }
+    BattlePassRewardEntity& Reward(int level, int index) { return *season->FindLevel(level)->AllRewards()[index]; }
 
     template <class T>
     static T& On(platform::GameObject& parent, const char* name) {
@@ -90,8 +97,7 @@ TEST_F(BattlePassWidgetsTest, TheHudButtonIsLiveOnlyWhileAPassRuns) {
     EXPECT_TRUE(hud.button->Interactable());
     EXPECT_TRUE(running.ActiveSelf());
     EXPECT_EQ(hud.icon->sprite, &normal);
-    season->SetPremiumBought(true);
-    season->ExperienceChanged.Invoke(3);
+    season->SetIsPremium(true);
     EXPECT_EQ(hud.icon->sprite, &premium);
     Bus().Publish(game::NotificationSetEvent(game::NotificationType::BattlePass, 1));
     EXPECT_TRUE(badge.badge->ActiveSelf());
@@ -99,7 +105,7 @@ TEST_F(BattlePassWidgetsTest, TheHudButtonIsLiveOnlyWhileAPassRuns) {
     EXPECT_TRUE(badge.badge->ActiveSelf()) << "another kind's badge";
     Bus().Publish(game::NotificationSetEvent(game::NotificationType::BattlePass, 0));
     EXPECT_FALSE(badge.badge->ActiveSelf());
-    battlePass->Stop();
+    Stop();
     EXPECT_FALSE(hud.button->Interactable());
     EXPECT_FALSE(running.ActiveSelf());
 }
@@ -113,7 +119,7 @@ TEST_F(BattlePassWidgetsTest, TheTimeLabelCountsTheRunningMinuteAsAWholeOne) {
     label.timer = &timer;
     label.GetGameObject().SetActive(true);
     EXPECT_NEAR(timer.Remaining().TotalSeconds(), platform::TimeSpan(0, 1, 59).TotalSeconds(), 1.0);
-    battlePass->Stop();
+    Stop();
     EXPECT_NEAR(timer.Remaining().TotalSeconds(), platform::TimeSpan(0, 1, 0).TotalSeconds(), 1.0)
         << "no pass: nothing left but the running minute";
 }
@@ -148,9 +154,9 @@ TEST_F(BattlePassWidgetsTest, ARewardCellShowsAvailableCollectedOrLockedWithTheL
         {1, 0, true, false, true, "check ", 1.0f},
     };
     for (const auto& c : cases) {
-        season->Level(c.level)->SetReached(c.reached);
-        season->SetPremiumBought(c.premium);
-        Reward(c.level, c.index).SetCollected(c.collected);
+        season->FindLevel(c.level)->SetIsReached(c.reached);
+        season->SetIsPremium(c.premium);
+        Reward(c.level, c.index).SetIsRewarded(c.collected);
         cell.SetReward(&Reward(c.level, c.index));
         cell.UpdateHandler();
         EXPECT_EQ(look(), c.look) << c.level << "/" << c.index;
@@ -169,9 +175,10 @@ TEST_F(BattlePassWidgetsTest, TheResultTitleNamesTheOneRewardAndHidesForTwo) {
     screen.premiumUpsell = &platform::GameObject::Create("Upsell");
     root.SetActive(true);
 
-    season->Level(1)->SetReached(true);
-    season->SetPremiumBought(true);
-    screen.CollectResult(battlePass->Collect(*season->Level(1)));
+    battlePass->AddLevels(1);
+    battlePass->SetActivePremium();
+    std::vector<BattlePassRewardEntity*> first;
+    screen.CollectResult(battlePass->CollectLevel(*season->FindLevel(1), first));
     EXPECT_FALSE(screen.title->GetGameObject().ActiveSelf()) << "two rewards";
     EXPECT_EQ(screen.collectedPanel->Shown().size(), 2u);
     EXPECT_EQ(screen.collectedPanel->displayMode, 4);
@@ -179,9 +186,10 @@ TEST_F(BattlePassWidgetsTest, TheResultTitleNamesTheOneRewardAndHidesForTwo) {
     EXPECT_EQ(screen.openPanel->Shown()[0].ItemName, "axe");
     EXPECT_FALSE(screen.premiumUpsell->ActiveSelf());
 
-    season->SetPremiumBought(false);
-    battlePass->Reach(*season->Level(2));
-    screen.CollectResult(battlePass->Collect(*season->Level(2)));
+    season->SetIsPremium(false);  // as the screen sees it
+    battlePass->AddLevels(1);
+    std::vector<BattlePassRewardEntity*> second;
+    screen.CollectResult(battlePass->CollectLevel(*season->FindLevel(2), second));
     EXPECT_TRUE(screen.title->GetGameObject().ActiveSelf());
     EXPECT_EQ(screen.title->GetText(), "YOU GOT AXE");
     EXPECT_EQ(screen.collectedPanel->displayMode, 3);
@@ -201,7 +209,7 @@ TEST_F(BattlePassWidgetsTest, APremiumPulsePlaysOnlyForARewardOfALevelNotReached
         Step(120);
         return moved;
     };
-    season->Level(1)->SetReached(true);
+    season->FindLevel(1)->SetIsReached(true);
     pulse.CollectResult({&Reward(1, 0)});
     EXPECT_FALSE(pulsing()) << "level 1 is reached";
     pulse.CollectResult({&Reward(1, 0), &Reward(2, 0)});

@@ -84,7 +84,7 @@ TEST_F(DailyQuestHomeTest, AFreshStartWarnsOfNoMissingPart) {
     }
     auto* battlePass = game::hud::CoreController<game::BattlePassController>();
     ASSERT_NE(battlePass, nullptr);
-    EXPECT_EQ(battlePass->ActiveEntity(), nullptr) << "no season ships yet";
+    EXPECT_EQ(battlePass->Current(), nullptr) << "no season before the first map entry";
     EXPECT_NE(platform::FindObjectOfType<game::hud::BattlePassNoticeView>(true), nullptr);
 }
 
