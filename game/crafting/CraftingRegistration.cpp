@@ -19,7 +19,6 @@
 #include "game/crafting/stations/CraftTimeBoostEvent.h"
 #include "game/crafting/stations/CraftingLayout.h"
 #include "game/crafting/stations/StorageItemRequestEvent.h"
-#include "game/crafting/WorkbenchEvents.h"
 #include "game/crafting/effects/AudioCraftingEffect.h"
 #include "game/crafting/effects/CraftingEffectCarpentryTable.h"
 #include "game/crafting/effects/CraftingEffectController.h"
@@ -101,8 +100,6 @@ void RegisterCraftingTypes(platform::TypeRegistry& registry) {
     registry.Register<BuildingBlueprintChosenEvent>();
     registry.Register<BuildingCategoryEvent>();
     registry.Register<BuildingImprovedEvent>();
-    registry.Register<WorkbenchItemIdEvent>();
-    registry.Register<TimerElapsedSignal>();
     registry.Register<CraftResourcesMissingEvent>();
     registry.Register<ContainerStorage>();
     registry.Register<WorkbenchController>();

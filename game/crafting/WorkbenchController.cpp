@@ -17,7 +17,7 @@
 #include "game/crafting/BlueprintItemMatcher.h"
 #include "game/crafting/ContainerStorage.h"
 #include "game/items/grants/StatusStatsProvider.h"
-#include "game/crafting/WorkbenchEvents.h"
+#include "game/crafting/CraftEventRecords.h"
 #include "game/crafting/effects/CraftingEffect.h"
 #include "game/items/IItemBase.h"
 #include "game/items/InventoryItemBase.h"
@@ -199,7 +199,10 @@ bool WorkbenchController::ProduceResult() {
 
     const ItemAmount* first = blueprint.ResultItems.Items.empty() ? nullptr : &blueprint.ResultItems.Items.front();
     if (framework::EventManager* target = Bus(); target && first) {
-        target->Publish(WorkbenchItemIdEvent(ItemNameOf(*first), categoryId));
+        CraftCompletedEvent made;
+        made.ItemId = ItemNameOf(*first);
+        made.WorkbenchID = categoryId;
+        target->Publish(made);
         target->Publish(ItemCraftedEvent(first->ItemId(), categoryId));
     }
     if (containerStorage_) containerStorage_->Save();
@@ -218,7 +221,11 @@ void WorkbenchController::StartCraft() {
         target->Publish(PlacementValueEvent(PlacementValueType::SelectItemMechanismEvent,
                                             blueprint.Config().CraftingTimeDuration, true));
         const auto& results = blueprint.ResultItems.Items;
-        target->Publish(WorkbenchItemEvent(categoryId, blueprint.GetName(), results.empty() ? 0 : results[0].ItemId()));
+        CraftOnBenchStartedEvent started;
+        started.WorkbenchID = categoryId;
+        started.ItemName = blueprint.GetName();
+        started.ItemId = results.empty() ? 0u : results[0].ItemId();
+        target->Publish(started);
     }
     RefreshMarker();
 }
@@ -238,9 +245,9 @@ void WorkbenchController::FinishRound() {
     if (containerStorage_) containerStorage_->Save();
     if (framework::EventManager* target = Bus()) {
         target->Publish(PlacementValueEvent(PlacementValueType::SelectItemMechanismEvent, 0.0f, true));
-        TimerElapsedSignal signal;
-        signal.WorkbenchID = categoryId;
-        target->Publish(signal);
+        WorkbenchFinishedEvent finished;
+        finished.WorkbenchID = categoryId;
+        target->Publish(finished);
     }
     RefreshWindow();
 }

@@ -63,7 +63,6 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<OpenSceneLocationEvent>();
     registry.Register<GetBunkerPasswordEvent>();
     registry.Register<UpgradeCraftEvent>();
-    registry.Register<WorkbenchItemEvent>();
     registry.Register<tutorial::TriggerConfig>();
     registry.Register<tutorial::TutorialConfig>();
     registry.Register<tutorial::TriggerState>();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/core/events/PlayerActionEvents.h"
+#include "game/crafting/CraftEventRecords.h"
 #include "game/crafting/CraftingEventStandIns.h"
 #include "game/progression/quests/TaskBase.h"
 #include "game/progression/quests/TaskStatistics.h"
@@ -67,7 +68,7 @@ private:
 // Kind 34: crafting rounds of "Item" started at "Bench" (any when empty); Init as kind 13.
 class StartCraftingGameTask final : public TaskBase, public ICountable, public ITargetable {
 public:
-    using Event = WorkbenchItemEvent;
+    using Event = CraftOnBenchStartedEvent;
     StartCraftingGameTask(const TaskData& data, TaskState& state, const ITaskStatistics& statistics);
     void Init() override;
     void OnEvent(const Event& e);

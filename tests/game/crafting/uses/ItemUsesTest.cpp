@@ -110,8 +110,10 @@ TEST_F(ItemUsesTest, PlanksListTheHeroTableFirstThenTheStationsThenOneUpgrade) {
 
 TEST_F(ItemUsesTest, AStationListsWhatItMakesAfterWhatUsesIt) {
     const std::vector<std::string> texts = Texts(kGeneratorPart);
-    // Used by the two mechanisms, and the melting plant's own item.
-    const std::vector<std::string> expected = {Name(129), Name(130), Name(134), Name(135), Name(kMetalScrap)};
+    // Used by the two mechanisms, and the melting plant's own item: what it makes,
+    // then what its improved form (a station of the same item) makes.
+    const std::vector<std::string> expected = {Name(129), Name(130), Name(134), Name(135), Name(kMetalScrap),
+                                               Name(801)};
     EXPECT_EQ(texts, expected);
 }
 

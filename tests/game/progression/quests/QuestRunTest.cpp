@@ -14,6 +14,7 @@
 #include <random>
 
 #include "framework/events/EventManager.h"
+#include "game/crafting/CraftEventRecords.h"
 #include "game/core/GameCore.h"
 #include "game/core/events/PlayerActionEvents.h"
 #include "game/core/manager/GameManager.h"
@@ -37,6 +38,15 @@
 
 namespace gametest {
 namespace {
+
+// A crafting round started at a bench, as the benches and stations publish it.
+game::CraftOnBenchStartedEvent RoundStarted(std::string bench, std::string name, std::uint32_t item) {
+    game::CraftOnBenchStartedEvent started;
+    started.WorkbenchID = std::move(bench);
+    started.ItemName = std::move(name);
+    started.ItemId = item;
+    return started;
+}
 
 using game::QuestStatus;
 
@@ -89,7 +99,7 @@ void PublishFor(const game::TaskData& row, std::mt19937& random) {
         bus.Publish(game::UpgradeCraftEvent(1 + static_cast<int>(random() % 3), values.RequiredText("Bench")));
         break;
     case game::TaskType::StartCraftItemInDevice:
-        bus.Publish(game::WorkbenchItemEvent(values.OptionalText("Bench"), "",
+        bus.Publish(RoundStarted(values.OptionalText("Bench"), "",
                                              static_cast<std::uint32_t>(values.RequiredNumber("Item"))));
         break;
     case game::TaskType::ViewAds: bus.Publish(game::AdsCallback("quests", "Finished", true)); break;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/crafting/CraftEventRecords.h"
 #include "game/monetisation/placements/PlacementRecords.h"
 #include "game/items/ItemEvents.h"
 #include "game/progression/quests/TaskFactory.h"
@@ -14,6 +15,15 @@
 
 namespace gametest {
 namespace {
+
+// A crafting round started at a bench, as the benches and stations publish it.
+game::CraftOnBenchStartedEvent RoundStarted(std::string bench, std::string name, std::uint32_t item) {
+    game::CraftOnBenchStartedEvent started;
+    started.WorkbenchID = std::move(bench);
+    started.ItemName = std::move(name);
+    started.ItemId = item;
+    return started;
+}
 
 using game::TaskStatus;
 
@@ -153,9 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"StartCraftCountsRoundsOfItsItem",
                  R"({"id":1,"taskType":34,"taskValues":{"Item":10},"goalCount":2})", {},
                  [](TaskKinds& w) {
-                     w.Publish(game::WorkbenchItemEvent("campfire", "grilled_meat", 10));
-                     w.Publish(game::WorkbenchItemEvent("campfire", "stew", 11));
-                     w.Publish(game::WorkbenchItemEvent("oven", "grilled_meat", 10));
+                     w.Publish(RoundStarted("campfire", "grilled_meat", 10));
+                     w.Publish(RoundStarted("campfire", "stew", 11));
+                     w.Publish(RoundStarted("oven", "grilled_meat", 10));
                  },
                  2, Done, 1},
         KindCase{"UpgradeKeepsTheHighestLevel",
