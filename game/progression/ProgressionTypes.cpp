@@ -7,6 +7,7 @@
 #include "game/crafting/CraftingEventStandIns.h"
 #include "game/progression/battlepass/BattlePassController.h"
 #include "game/progression/dailyquests/DailyQuestController.h"
+#include "game/progression/dialogue/DialogueManager.h"
 #include "game/progression/nextday/NextDayController.h"
 #include "game/progression/premium/PremiumAccountState.h"
 #include "game/progression/quests/FeatureEventStandIns.h"
@@ -34,6 +35,7 @@ namespace game {
 void RegisterProgressionBalanceTypes(framework::BalanceTypes& types) {
     types.Add<QuestData>();
     types.Add<TaskData>();
+    types.Add<DialogueData>();
     tutorial::RegisterTutorialBalanceTypes(types);
 }
 
@@ -77,6 +79,10 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<BattlePassController>();
     registry.Register<PremiumAccountStandIn>();
     registry.Register<NextDayController>();
+    registry.Register<DialogueData>();
+    registry.Register<DialogueManagerState>();
+    registry.Register<DialogueManager>();
+    registry.Register<DialogueConfigTable>();
 }
 
 void RegisterProgressionComponents() {
@@ -98,6 +104,7 @@ void RegisterProgressionComponents() {
     platform::ComponentRegistry::Register<BattlePassController>();
     platform::ComponentRegistry::Register<PremiumAccountStandIn>();
     platform::ComponentRegistry::Register<NextDayController>();
+    platform::ComponentRegistry::Register<DialogueConfigTable>();
 }
 
 } // namespace game

@@ -34,3 +34,9 @@ list(APPEND HF_game_progression_SOURCES
   progression/premium/PremiumAccountState.cpp
   progression/nextday/NextDayController.cpp
 )
+list(APPEND HF_game_progression_SOURCES
+  progression/dialogue/DialogueData.cpp
+  progression/dialogue/DialogueManager.cpp
+  progression/quests/QuestMigration.cpp
+  progression/quests/QuestManagerMigration.cpp
+)

@@ -9,3 +9,7 @@ set(HF_TEST_game_progression_SOURCES
   game/progression/tutorial/TutorialPropertyTest.cpp
   game/progression/tutorial/TutorialRunTest.cpp
 )
+list(APPEND HF_TEST_game_progression_SOURCES
+  game/progression/dialogue/DialogueManagerTest.cpp
+  game/progression/quests/QuestMigrationTest.cpp
+)
