@@ -7,6 +7,8 @@
 #include "game/crafting/CraftingEventStandIns.h"
 #include "game/progression/battlepass/BattlePassController.h"
 #include "game/progression/dailyquests/DailyQuestController.h"
+#include "game/progression/dailyquests/DailyQuestEvents.h"
+#include "game/progression/dailyquests/DailyQuestNotificationController.h"
 #include "game/progression/dialogue/DialogueManager.h"
 #include "game/progression/nextday/NextDayController.h"
 #include "game/progression/premium/PremiumAccountState.h"
@@ -36,11 +38,15 @@ void RegisterProgressionBalanceTypes(framework::BalanceTypes& types) {
     types.Add<QuestData>();
     types.Add<TaskData>();
     types.Add<DialogueData>();
+    types.Add<DailyQuestsConfig>();
+    types.Add<DailyQuestsRewardsConfig>();
+    types.Add<DailyQuestsConstantsConfig>();
     tutorial::RegisterTutorialBalanceTypes(types);
 }
 
 void RegisterProgressionDataTypes(framework::SavedDataTypes& dataTypes) {
     tutorial::RegisterTutorialDataTypes(dataTypes);
+    dataTypes.Add<DailyQuestsData>();
 }
 
 void RegisterProgressionTypes(platform::TypeRegistry& registry) {
@@ -83,6 +89,16 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<DialogueManagerState>();
     registry.Register<DialogueManager>();
     registry.Register<DialogueConfigTable>();
+    registry.Register<DailyQuestsConfig>();
+    registry.Register<DailyQuestsRewardsConfig>();
+    registry.Register<DailyQuestsConstantsConfig>();
+    registry.Register<DailyQuestData>();
+    registry.Register<DailyQuestsData>();
+    registry.Register<DailyQuestModel>();
+    registry.Register<DailyQuestGenerated>();
+    registry.Register<DailyQuestComplete>();
+    registry.Register<DailyQuestClaimed>();
+    registry.Register<DailyRewardClaimed>();
 }
 
 void RegisterProgressionComponents() {
@@ -105,6 +121,7 @@ void RegisterProgressionComponents() {
     platform::ComponentRegistry::Register<PremiumAccountStandIn>();
     platform::ComponentRegistry::Register<NextDayController>();
     platform::ComponentRegistry::Register<DialogueConfigTable>();
+    platform::ComponentRegistry::Register<DailyQuestModel>();
 }
 
 } // namespace game

@@ -29,6 +29,9 @@ set(HF_game_progression_SOURCES
 list(APPEND HF_game_progression_SOURCES
   progression/dailyquests/DailyQuestEntities.cpp
   progression/dailyquests/DailyQuestController.cpp
+  progression/dailyquests/DailyQuestModel.cpp
+  progression/dailyquests/DailyQuestDeveloperCommands.cpp
+  progression/dailyquests/DailyQuestNotificationController.cpp
   progression/battlepass/BattlePassEntities.cpp
   progression/battlepass/BattlePassController.cpp
   progression/premium/PremiumAccountState.cpp

@@ -2,3 +2,6 @@ set(HF_BENCH_game_progression_SOURCES
   game/progression/QuestStartupBench.cpp
   game/progression/TutorialTriggerBench.cpp
 )
+list(APPEND HF_BENCH_game_progression_SOURCES
+  game/progression/DailyQuestBench.cpp
+)

@@ -12,4 +12,8 @@ set(HF_TEST_game_progression_SOURCES
 list(APPEND HF_TEST_game_progression_SOURCES
   game/progression/dialogue/DialogueManagerTest.cpp
   game/progression/quests/QuestMigrationTest.cpp
+  game/progression/dailyquests/DailyQuestControllerTest.cpp
+  game/progression/dailyquests/DailyQuestBadgeTest.cpp
+  game/progression/dailyquests/DailyQuestPropertyTest.cpp
+  game/progression/dailyquests/DailyQuestKillTest.cpp
 )
