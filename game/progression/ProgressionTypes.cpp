@@ -7,6 +7,7 @@
 #include "game/crafting/CraftingEventStandIns.h"
 #include "game/progression/battlepass/BattlePassController.h"
 #include "game/progression/dailyquests/DailyQuestController.h"
+#include "game/progression/dailyquests/DailyQuestDeveloperRow.h"
 #include "game/progression/dailyquests/DailyQuestEvents.h"
 #include "game/progression/dailyquests/DailyQuestNotificationController.h"
 #include "game/progression/dialogue/DialogueManager.h"
@@ -95,6 +96,7 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<DailyQuestData>();
     registry.Register<DailyQuestsData>();
     registry.Register<DailyQuestModel>();
+    registry.Register<DailyQuestDeveloperRow>();
     registry.Register<DailyQuestGenerated>();
     registry.Register<DailyQuestComplete>();
     registry.Register<DailyQuestClaimed>();
@@ -122,6 +124,7 @@ void RegisterProgressionComponents() {
     platform::ComponentRegistry::Register<NextDayController>();
     platform::ComponentRegistry::Register<DialogueConfigTable>();
     platform::ComponentRegistry::Register<DailyQuestModel>();
+    platform::ComponentRegistry::Register<DailyQuestDeveloperRow>();
 }
 
 } // namespace game

@@ -31,6 +31,7 @@ list(APPEND HF_game_progression_SOURCES
   progression/dailyquests/DailyQuestController.cpp
   progression/dailyquests/DailyQuestModel.cpp
   progression/dailyquests/DailyQuestDeveloperCommands.cpp
+  progression/dailyquests/DailyQuestDeveloperRow.cpp
   progression/dailyquests/DailyQuestNotificationController.cpp
   progression/battlepass/BattlePassEntities.cpp
   progression/battlepass/BattlePassController.cpp

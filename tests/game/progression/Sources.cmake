@@ -16,4 +16,5 @@ list(APPEND HF_TEST_game_progression_SOURCES
   game/progression/dailyquests/DailyQuestBadgeTest.cpp
   game/progression/dailyquests/DailyQuestPropertyTest.cpp
   game/progression/dailyquests/DailyQuestKillTest.cpp
+  game/progression/dailyquests/DailyQuestDeveloperRowTest.cpp
 )
