@@ -12,6 +12,7 @@
 #include "game/core/events/NotificationSetEvent.h"
 #include "game/core/events/RewardEvents.h"
 #include "game/core/GameCore.h"
+#include "game/loot/mail/MailController.h"
 #include "game/progression/dailyquests/DailyQuestController.h"
 #include "game/progression/dailyquests/DailyQuestEvents.h"
 #include "game/progression/quests/QuestManager.h"
@@ -140,14 +141,18 @@ TEST_F(DailyQuestHomeTest, TheWindowListsTheDaysQuestsAndATakenQuestMovesTheBar)
 
     ClaimLog claims;
     game::hud::CoreBus()->Subscribe<game::DailyRewardClaimed>(&claims, &ClaimLog::On);
+    auto* mail = game::hud::CoreController<game::MailController>();
+    ASSERT_NE(mail, nullptr);
+    const std::int32_t letters = mail->LiveCount();
     for (int press = 0; press < 3; ++press) {
         Tap(*track.Marks()[0]->takeButton);
         Tap(*list.Rows()[2]->takeButton);
     }
     EXPECT_EQ(quests->Points(), 20);
     EXPECT_TRUE(quests->OrderedRewards()[0]->IsCollected());
-    // Tier 1 is paid once (through the rewards controller, with no error).
+    // Tier 1 is paid once through the rewards controller: reward 1's wood and stones reach the mail.
     EXPECT_EQ(claims.points, (std::vector<std::int32_t>{20}));
+    EXPECT_EQ(mail->LiveCount(), letters + 2);
     EXPECT_TRUE(run.log.Errors().empty());
     game::hud::CoreBus()->Unsubscribe<game::DailyRewardClaimed>(&claims, &ClaimLog::On);
     EXPECT_TRUE(track.notificationView->IsShown());
