@@ -10,6 +10,7 @@
 #include "game/GameDataProvider.h"
 #include "game/core/state/IHomeBase.h"
 #include "game/core/state/QuestMigrationDataManager.h"
+#include "game/progression/dialogue/DialogueData.h"
 #include "game/progression/quests/QuestData.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/TypeInfo.h"
@@ -42,6 +43,13 @@ public:
 protected:
     virtual const GameDataProvider& Provider() const = 0;
 };
+class DialogueLoaderPart : public DialogueDataLoader {
+public:
+    const framework::IConfigData<std::int64_t, DialogueData>& GetData() override { return Provider().DialogueTable(); }
+
+protected:
+    virtual const GameDataProvider& Provider() const = 0;
+};
 class BasicLocationSettingsLoaderPart : public IBasicLocationSettingsLoader {
 public:
     const BasicLocationSettings* GetData() override { return Provider().HomeSettings(); }
@@ -56,6 +64,7 @@ class ConfigDataLoader : public platform::Object,
                          public detail::QuestLoaderPart,
                          public detail::TaskLoaderPart,
                          public detail::QuestMigrationLoaderPart,
+                         public detail::DialogueLoaderPart,
                          public detail::BasicLocationSettingsLoaderPart {
     HF_TYPE_BODY(ConfigDataLoader)
 public:

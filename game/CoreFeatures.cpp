@@ -16,6 +16,7 @@
 #include "game/crafting/BlueprintCatalog.h"
 #include "game/crafting/BlueprintEntity.h"
 #include "game/items/storage/HomeStorageInventory.h"
+#include "game/progression/dialogue/DialogueManager.h"
 #include "game/progression/quests/QuestManager.h"
 #include "game/progression/quests/TaskStateStore.h"
 
@@ -27,7 +28,8 @@ std::vector<const platform::TypeInfo*> GameStateManagerTypes() {
     // tutorial and the quest migration data (1) before the rest.
     return {&platform::TypeOf<TutorialManager>(), &platform::TypeOf<QuestMigrationDataManager>(),
             &platform::TypeOf<TaskStateStore>(), &platform::TypeOf<QuestManager>(),
-            &platform::TypeOf<HomeLocationManager>(), &platform::TypeOf<StatisticManager>()};
+            &platform::TypeOf<HomeLocationManager>(), &platform::TypeOf<StatisticManager>(),
+            &platform::TypeOf<DialogueManager>()};
 }
 
 std::unique_ptr<framework::IDataLoaderProvider> MakeConfigDataLoader(framework::ModelManager* models) {

@@ -41,6 +41,13 @@ GameDataProvider::QuestMigrationTable() const {
     return none;
 }
 
+const framework::IConfigData<std::int64_t, DialogueData>& GameDataProvider::DialogueTable() const {
+    static const EmptyTable<DialogueData> none;
+    if (models_)
+        if (auto* table = models_->Get<DialogueConfigTable>()) return *table;
+    return none;
+}
+
 const BasicLocationSettings* GameDataProvider::HomeSettings() const {
     return platform::Resources::Load<BasicLocationSettings>(BasicLocationSettings::kResourceName);
 }

@@ -6,6 +6,7 @@
 
 #include "framework/config/IConfigData.h"
 #include "framework/config/QuestMigration.h"
+#include "game/progression/dialogue/DialogueData.h"
 #include "game/progression/quests/QuestData.h"
 
 namespace framework {
@@ -24,6 +25,7 @@ public:
     const framework::IConfigData<std::int64_t, TaskData>& TaskTable() const;
     const framework::IConfigData<framework::QuestStateVersion, framework::QuestMigrationEntity>& QuestMigrationTable()
         const;
+    const framework::IConfigData<std::int64_t, DialogueData>& DialogueTable() const;
     // The packaged start settings of the home (a data asset), or null.
     const BasicLocationSettings* HomeSettings() const;
 

@@ -11,6 +11,10 @@
 #include "game/progression/battlepass/BattlePassEvents.h"
 #include "game/progression/battlepass/BattlePassMonsterController.h"
 #include "game/progression/dailyquests/DailyQuestController.h"
+#include "game/progression/dailyquests/DailyQuestDeveloperRow.h"
+#include "game/progression/dailyquests/DailyQuestEvents.h"
+#include "game/progression/dailyquests/DailyQuestNotificationController.h"
+#include "game/progression/dialogue/DialogueManager.h"
 #include "game/progression/nextday/NextDayController.h"
 #include "game/progression/premium/PremiumAccountState.h"
 #include "game/progression/quests/FeatureEventStandIns.h"
@@ -38,6 +42,10 @@ namespace game {
 void RegisterProgressionBalanceTypes(framework::BalanceTypes& types) {
     types.Add<QuestData>();
     types.Add<TaskData>();
+    types.Add<DialogueData>();
+    types.Add<DailyQuestsConfig>();
+    types.Add<DailyQuestsRewardsConfig>();
+    types.Add<DailyQuestsConstantsConfig>();
     tutorial::RegisterTutorialBalanceTypes(types);
     RegisterBattlePassBalanceTypes(types);
 }
@@ -45,6 +53,7 @@ void RegisterProgressionBalanceTypes(framework::BalanceTypes& types) {
 void RegisterProgressionDataTypes(framework::SavedDataTypes& dataTypes) {
     tutorial::RegisterTutorialDataTypes(dataTypes);
     RegisterBattlePassDataTypes(dataTypes);
+    dataTypes.Add<DailyQuestsData>();
 }
 
 void RegisterProgressionTypes(platform::TypeRegistry& registry) {
@@ -95,6 +104,21 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<BattlePassPremiumActivatedEvent>();
     registry.Register<PremiumAccountStandIn>();
     registry.Register<NextDayController>();
+    registry.Register<DialogueData>();
+    registry.Register<DialogueManagerState>();
+    registry.Register<DialogueManager>();
+    registry.Register<DialogueConfigTable>();
+    registry.Register<DailyQuestsConfig>();
+    registry.Register<DailyQuestsRewardsConfig>();
+    registry.Register<DailyQuestsConstantsConfig>();
+    registry.Register<DailyQuestData>();
+    registry.Register<DailyQuestsData>();
+    registry.Register<DailyQuestModel>();
+    registry.Register<DailyQuestDeveloperRow>();
+    registry.Register<DailyQuestGenerated>();
+    registry.Register<DailyQuestComplete>();
+    registry.Register<DailyQuestClaimed>();
+    registry.Register<DailyRewardClaimed>();
 }
 
 void RegisterProgressionComponents() {
@@ -120,6 +144,9 @@ void RegisterProgressionComponents() {
     platform::ComponentRegistry::Register<BattlePassDebugButton>();
     platform::ComponentRegistry::Register<PremiumAccountStandIn>();
     platform::ComponentRegistry::Register<NextDayController>();
+    platform::ComponentRegistry::Register<DialogueConfigTable>();
+    platform::ComponentRegistry::Register<DailyQuestModel>();
+    platform::ComponentRegistry::Register<DailyQuestDeveloperRow>();
 }
 
 } // namespace game

@@ -29,6 +29,10 @@ set(HF_game_progression_SOURCES
 list(APPEND HF_game_progression_SOURCES
   progression/dailyquests/DailyQuestEntities.cpp
   progression/dailyquests/DailyQuestController.cpp
+  progression/dailyquests/DailyQuestModel.cpp
+  progression/dailyquests/DailyQuestDeveloperCommands.cpp
+  progression/dailyquests/DailyQuestDeveloperRow.cpp
+  progression/dailyquests/DailyQuestNotificationController.cpp
   progression/battlepass/BattlePassEntities.cpp
   progression/battlepass/BattlePassController.cpp
   progression/premium/PremiumAccountState.cpp
@@ -40,4 +44,8 @@ list(APPEND HF_game_progression_SOURCES
   progression/battlepass/BattlePassMonsterModel.cpp
   progression/battlepass/BattlePassMonsterController.cpp
   progression/battlepass/BattlePassDebugButton.cpp
+  progression/dialogue/DialogueData.cpp
+  progression/dialogue/DialogueManager.cpp
+  progression/quests/QuestMigration.cpp
+  progression/quests/QuestManagerMigration.cpp
 )

@@ -4,4 +4,5 @@ set(HF_BENCH_game_progression_SOURCES
 )
 list(APPEND HF_BENCH_game_progression_SOURCES
   game/progression/BattlePassBench.cpp
+  game/progression/DailyQuestBench.cpp
 )

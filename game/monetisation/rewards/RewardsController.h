@@ -41,6 +41,7 @@
 #include "game/loot/lootbox/ILootboxRewards.h"
 #include "game/monetisation/rewards/RewardReceivers.h"
 #include "game/monetisation/shop/ShopEvents.h"
+#include "game/progression/rewards/IRewardIdGrants.h"
 #include "platform/codec/Record.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"
@@ -50,7 +51,9 @@ namespace game {
 
 struct BeforeSaveEvent;
 
-class RewardsController : public framework::SceneController<RewardProvider>, public ILootboxRewards {
+class RewardsController : public framework::SceneController<RewardProvider>,
+                          public ILootboxRewards,
+                          public IRewardIdGrants {
     HF_TYPE_BODY(RewardsController)
 public:
     using RewardedListener = platform::Event<const RewardConfig&>::DelegateType;
@@ -73,7 +76,7 @@ public:
     // Grants the config once; raises nothing.
     void GrantReward(const RewardConfig& rewardConfig, const std::string& source);
     // Grants the config of the id once; raises nothing. An id no config has is logged.
-    void GrantRewardById(std::int32_t rewardId, const std::string& source);
+    void GrantRewardById(std::int32_t rewardId, const std::string& source) override;
     // Grants one reward item once.
     void AddRewardItem(const RewardItem& rewardItem, const std::string& source) override;
     // The per-item dispatch by action; false (logged) when the item is refused.
@@ -84,7 +87,7 @@ public:
     bool CanAddRewardItems(std::int32_t rewardId);
     // True for any action but ADD_ITEM_TO_INVENTORY; else whether it fits the bag.
     bool CanAddRewardItem(const RewardItem& rewardItem);
-    bool HasReward(std::int32_t rewardId) const;
+    bool HasReward(std::int32_t rewardId) const override;
 
     void AddRewardGranted(RewardedListener listener) { onRewarded_.Add(std::move(listener)); }
     void RemoveRewardGranted(const RewardedListener& listener) { onRewarded_.Remove(listener); }

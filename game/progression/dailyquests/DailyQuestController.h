@@ -1,83 +1,149 @@
 #pragma once
-// Keeps the day's quests, their points and the rewards along the points bar.
-// The quests and marks are scene values; each quest's task is built from the
-// task table and counts the game's events like any quest task. Collecting a
-// completed quest adds its points once; a mark whose points are reached grants
-// its reward items once, with the source "DailyQuest". Changed follows every
-// collect. The day's progress is kept for the session only.
+// Runs the daily quests. Once the story quest named by the constant
+// "StartQuest" is done they switch on; the next refresh then makes the day's
+// set: on the very first day every first-day row, later the constants' numbers
+// of Easy, Normal and Hard rows open at the player's level, drawn at random,
+// each backed by a task of the task table, and up to five reward tiers of the
+// level. Collecting a completed quest adds its points; a tier whose points are
+// reached pays its reward once through the rewards controller (source
+// "DailyQuest"). Once "RefreshCooldown" has passed since the set was made (or
+// when there is none), the next refresh replaces quests, tiers and points.
+// Nothing refreshes on a timer: the window asks when it opens.
+//
+// Everything lives in the model's saved DailyQuestsData; the entities are
+// rebuilt from it at start, their tasks counting on in the saved task states.
+// A saved quest or tier whose row is gone, and a row whose task is missing or
+// builds no task, are dropped with a log line and the rest goes on. No set is
+// made while the time service has no reading.
+//
+// Main thread only.
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
-#include "framework/controllers/ModellessController.h"
 #include "game/progression/dailyquests/DailyQuestEntities.h"
-#include "game/progression/quests/TaskFactory.h"
-#include "platform/codec/Record.h"
+#include "game/progression/dailyquests/DailyQuestModel.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"
-
-namespace framework {
-class EventManager;
-}
+#include "services/controllers/SceneServiceController.h"
+#include "services/controllers/ServiceInjectionBindings.h"
+#include "services/time/TimeService.h"
 
 namespace game {
 
-class DailyQuestController : public framework::ModellessSceneController {
+class IRewardIdGrants;
+class TaskFactory;
+class QuestEntity;
+
+class DailyQuestController : public services::ServiceAwareSceneController<DailyQuestModel>,
+                             public services::IInjectHandler<services::TimeService> {
     HF_TYPE_BODY(DailyQuestController)
 public:
     static constexpr const char* kGrantSource = "DailyQuest";
+    static constexpr const char* kTag = "DailyQuestController";
+    static constexpr std::int32_t RewardTierCount = 5;
 
-    std::vector<DailyQuestConfig> quests;
-    std::vector<DailyQuestRewardConfig> rewards;
+    // What the controller works with; each left empty is found in the running
+    // game at injection or initialisation (tests set their own).
+    struct Links {
+        TaskFactory* factory = nullptr;
+        IRewardIdGrants* rewards = nullptr;
+        std::function<std::int32_t()> level;
+        // Now (UTC), or none while the time service has no reading.
+        std::function<std::optional<platform::DateTime>()> clock;
+        // A uniform integer in [0, bound).
+        std::function<std::size_t(std::size_t bound)> random;
+        // The start quest's entity; the game core's quest manager when empty.
+        std::function<QuestEntity*(std::int64_t id)> findQuest;
+    };
 
-    // Builds the entities from the task table of the game's task store.
+    DailyQuestController();
+    ~DailyQuestController() override;
+
+    // Scene setting: the debug lines of the log.
+    bool DebugLogging = false;
+
+    void SetLinks(Links links) { links_ = std::move(links); }
+
+    void Inject(services::TimeService* service) override { time_ = service; }
+    using services::ServiceAwareSceneController<DailyQuestModel>::Inject;
+    void Inject() override;
     void Initialize() override;
-    // Builds the entities with the given task rows; a quest whose task row is
-    // missing keeps no task, with an error naming it. Rebuilding drops the old ones.
-    void Build(const std::map<std::int64_t, TaskData>& taskRows, framework::EventManager* bus);
 
-    std::vector<DailyQuestEntity*> Quests() const;
-    // In the order of the scene list.
-    std::vector<DailyQuestRewardEntity*> Rewards() const;
-    // By the points they need, for the bar.
+    // In row-id order.
+    std::vector<DailyQuestEntity*> DailyQuestEntities() const;
+    std::vector<DailyQuestRewardEntity*> DailyQuestRewardEntities() const;
+    // The tiers by the points they need, for the reward track.
     std::vector<DailyQuestRewardEntity*> OrderedRewards() const;
-    std::int32_t Points() const { return points_; }
 
-    bool CollectQuest(DailyQuestEntity& quest);
-    bool CollectReward(DailyQuestRewardEntity& reward);
+    std::optional<platform::DateTime> UpdateTime() const;
+    std::int32_t Points() const;
+    bool IsEnabled() const;
+    void SetIsEnabled(bool enabled);
 
-    // Quests completed but not collected plus marks ready to collect.
+    bool IsRefreshDue() const;
+    // Regenerate when on and due; a constant that cannot be read is logged.
+    void RefreshIfDue();
+    // ReadConstantException when a constant cannot be read; the old set then stays.
+    void Regenerate();
+
+    bool CollectQuest(std::int32_t questId);
+    bool CollectReward(std::int32_t tierId);
+
+    // Quests completed and not collected, plus tiers that can be collected.
     std::int32_t WaitingCount() const;
 
-    platform::Event<> Changed;
+    // The developer commands ("Refresh", "Force Refresh", "Random Collect
+    // Quest", ...): false without developer mode or for an unknown name.
+    static const std::vector<std::string>& DeveloperCommands();
+    bool RunDeveloperCommand(std::string_view name);
+
+    platform::Event<> OnPointsUpdated;
+    platform::Event<> OnQuestsUpdated;
+    platform::Event<> OnRewardsUpdated;
+    platform::Event<> OnTimeUpdated;
+    platform::Event<> OnEnableUpdated;
+    platform::Event<> GameTaskProgressChanged;
 
 private:
-    void GrantReward(std::int32_t rewardId);
+    DailyQuestsData& Data() const;
+    void Rebuild();
+    void WatchStartQuest();
+    void SetPoints(std::int32_t points);
+    void SetUpdateTime(std::optional<platform::DateTime> time);
+    void ClearQuests();
+    void ClearRewards();
+    std::vector<std::int32_t> ChooseQuests(bool firstDay, std::int32_t level);
+    std::vector<std::int32_t> ChooseRewards(std::int32_t level);
+    void Shuffle(std::vector<std::int32_t>& ids);
+    // False (logged) when the row or its task is gone: the record is dropped.
+    bool BuildQuest(std::int32_t id);
+    bool BuildReward(std::int32_t id);
+    void ForwardTask(DailyQuestEntity& quest);
+    void DebugLine(const std::string& line) const;
+    void LogQuests() const;
+    void LogRewards() const;
 
-    std::unique_ptr<TaskFactory> factory_;  // before the entities, whose tasks it built
-    std::vector<std::unique_ptr<DailyQuestEntity>> quests_;
-    std::vector<std::unique_ptr<DailyQuestRewardEntity>> rewards_;
-    std::int32_t points_ = 0;
+    Links links_;
+    services::TimeService* time_ = nullptr;
+    std::map<std::int32_t, std::unique_ptr<DailyQuestEntity>> quests_;
+    std::map<std::int32_t, std::unique_ptr<DailyQuestRewardEntity>> rewards_;
+    std::vector<std::int32_t> scratch_;
+    std::vector<platform::Connection> taskForwards_;
+    platform::Connection startQuest_;
+    platform::Connection dataInjected_;
 };
 HF_TYPE(DailyQuestController, "Survival.DailyQuests.DailyQuestController",
-        HF_BASES(framework::ModellessSceneController), .module = "Game")
-HF_RECORD(DailyQuestController, quests, rewards)
+        HF_BASES(services::ServiceAwareSceneController<DailyQuestModel>,
+                 services::IInjectHandler<services::TimeService>),
+        .module = "Game")
+HF_RECORD(DailyQuestController, DebugLogging)
 
-// Publishes the daily quest window's badge: what waits to be collected.
-class DailyQuestNotificationController : public framework::ModellessSceneController {
-    HF_TYPE_BODY(DailyQuestNotificationController)
-public:
-    void Initialize() override;
-    void Subscribe() override;
-    void Unsubscribe() override;
-    void Refresh();
-
-private:
-    DailyQuestController* Quests() const;
-    platform::Connection changed_;
-};
-HF_TYPE(DailyQuestNotificationController, "Survival.DailyQuests.DailyQuestNotificationController",
-        HF_BASES(framework::ModellessSceneController), .module = "Game")
-
-}  // namespace game
+} // namespace game

@@ -1,16 +1,14 @@
 #pragma once
-// The day's quests and the rewards along their points bar, as the daily quest
-// window reads them. Each entity belongs to the DailyQuestController that made
-// it and asks that controller to collect it, so a quest pays its points and a
-// reward is granted only once, whatever presses the player makes.
+// One quest of the day and one reward tier of the day, as the controller keeps
+// them and the daily quest window shows them. Each belongs to the
+// DailyQuestController that made it and asks it to collect, so points and
+// rewards are paid once whatever the player presses.
 
 #include <cstdint>
 #include <memory>
-#include <string>
 
+#include "game/progression/dailyquests/DailyQuestsBalance.h"
 #include "game/progression/quests/TaskBase.h"
-#include "game/progression/quests/TaskData.h"
-#include "platform/codec/Record.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/TypeInfo.h"
@@ -19,45 +17,36 @@ namespace game {
 
 class DailyQuestController;
 
-// One quest of the day: the task it counts and the points it pays.
-struct DailyQuestConfig {
-    std::int32_t Id = 0;
-    std::int32_t PointsReward = 0;
-    std::int64_t TaskId = 0;
-};
-HF_RECORD(DailyQuestConfig, Id, PointsReward, TaskId)
-
-// One mark of the points bar: the reward granted once the points reach it.
-struct DailyQuestRewardConfig {
-    std::int32_t Id = 0;
-    std::int32_t PointsRequired = 0;
-    std::int32_t RewardId = 0;
-    std::string RewardIcon;
-};
-HF_RECORD(DailyQuestRewardConfig, Id, PointsRequired, RewardId, RewardIcon)
-
-class DailyQuestEntity : public platform::Object, public ITaskContainer {
+class DailyQuestEntity : public platform::Object {
     HF_TYPE_BODY(DailyQuestEntity)
 public:
-    DailyQuestEntity(DailyQuestController& owner, DailyQuestConfig config, std::int64_t taskId);
+    // Takes the task, and raises OnUpdate on its progress and its completion.
+    DailyQuestEntity(DailyQuestController& controller, const DailyQuestsConfig& config,
+                     std::unique_ptr<TaskBase> task);
     ~DailyQuestEntity() override;
 
-    const DailyQuestConfig& Config() const { return config_; }
-    // Null when the task could not be built (its row is missing).
+    DailyQuestController& Controller() const { return controller_; }
+    const DailyQuestsConfig& Config() const { return config_; }
+    TaskBase* GameTask() const { return task_.get(); }
     TaskBase* Task() const { return task_.get(); }
-    TaskState& State() { return state_; }
-    bool IsCollected() const { return collected_; }
-    // Asks the controller; only a completed, uncollected quest pays.
-    bool Collect();
 
-    platform::Event<> Changed;
+    bool IsCollected() const { return collected_; }
+    void SetIsCollected(bool collected);
+    bool IsCompleted() const { return task_ && task_->IsCompleted(); }
+
+    // Asks the controller; only a completed quest not yet collected pays.
+    bool Collect();
+    // Lets go of the task and of every listener of it.
+    void Dispose();
+
+    platform::Event<> OnUpdate;
 
 private:
-    friend class DailyQuestController;
-    DailyQuestController& owner_;
-    DailyQuestConfig config_;
-    TaskState state_;  // before the task, which refers to it
+    DailyQuestController& controller_;
+    DailyQuestsConfig config_;
     std::unique_ptr<TaskBase> task_;
+    platform::Connection completed_;
+    platform::Connection progress_;
     bool collected_ = false;
 };
 HF_TYPE(DailyQuestEntity, "Survival.DailyQuests.DailyQuestEntity", HF_BASES(platform::Object), .module = "Game",
@@ -66,25 +55,30 @@ HF_TYPE(DailyQuestEntity, "Survival.DailyQuests.DailyQuestEntity", HF_BASES(plat
 class DailyQuestRewardEntity : public platform::Object {
     HF_TYPE_BODY(DailyQuestRewardEntity)
 public:
-    DailyQuestRewardEntity(DailyQuestController& owner, DailyQuestRewardConfig config)
-        : owner_(owner), config_(std::move(config)) {}
+    DailyQuestRewardEntity(const DailyQuestsRewardsConfig& config, DailyQuestController& controller)
+        : config_(config), controller_(controller) {}
 
-    const DailyQuestRewardConfig& Config() const { return config_; }
-    // The points reach the mark and it is not yet collected.
-    bool IsReady() const;
+    const DailyQuestsRewardsConfig& Config() const { return config_; }
+    DailyQuestController& Controller() const { return controller_; }
+
     bool IsCollected() const { return collected_; }
-    // Grants the reward once, when ready.
+    // A collected tier can no longer be collected: IsEnabled goes off too.
+    void SetIsCollected(bool collected);
+    // Not collected, and the day's points reach it.
+    bool IsEnabled() const { return enabled_; }
+    void SetIsEnabled(bool enabled);
+
     bool Collect();
 
-    platform::Event<> Changed;
+    platform::Event<> OnUpdated;
 
 private:
-    friend class DailyQuestController;
-    DailyQuestController& owner_;
-    DailyQuestRewardConfig config_;
+    DailyQuestsRewardsConfig config_;
+    DailyQuestController& controller_;
     bool collected_ = false;
+    bool enabled_ = false;
 };
 HF_TYPE(DailyQuestRewardEntity, "Survival.DailyQuests.DailyQuestRewardEntity", HF_BASES(platform::Object),
         .module = "Game", .creatable = false)
 
-}  // namespace game
+} // namespace game

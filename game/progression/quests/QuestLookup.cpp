@@ -1,6 +1,7 @@
 #include "game/progression/quests/QuestLookup.h"
 
 #include "game/core/GameCore.h"
+#include "game/progression/dialogue/DialogueManager.h"
 #include "game/progression/quests/QuestManager.h"
 
 namespace game {
@@ -8,6 +9,11 @@ namespace game {
 QuestManager* QuestLookup::GetQuestManager() const {
     GameCore* core = GameCore::Instance();
     return core ? core->FindManager<QuestManager>() : nullptr;
+}
+
+DialogueManager* QuestLookup::GetDialogueManager() const {
+    GameCore* core = GameCore::Instance();
+    return core ? core->FindManager<DialogueManager>() : nullptr;
 }
 
 const QuestData* QuestLookup::GetQuestData(std::int64_t questId) const {

@@ -1,6 +1,6 @@
 #pragma once
 // Gives scene code the story quests without holding them: the game core's
-// quest manager, or none while the core's registry does not exist, and a
+// quest manager (and its dialogue queue), or none while the core's registry does not exist, and a
 // quest's data by id.
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 
 namespace game {
 
+class DialogueManager;
 class QuestManager;
 struct QuestData;
 
@@ -17,6 +18,8 @@ class QuestLookup : public framework::ModellessSceneController {
     HF_TYPE_BODY(QuestLookup)
 public:
     QuestManager* GetQuestManager() const;
+    // The queue of the dialogues of completed quests, or none as above.
+    DialogueManager* GetDialogueManager() const;
     // Null without a manager or without such a quest.
     const QuestData* GetQuestData(std::int64_t questId) const;
 };

@@ -14,6 +14,10 @@
 // other quests build. Collecting or skipping an id that is not a quest of the
 // table does nothing.
 //
+// Without a saved state the older quest chain's progress is carried in; on
+// every start the state's version is raised through the migration table's
+// steps (QuestMigration.h).
+//
 // Every completion is announced twice (OnQuestComplete and the Completed status
 // event), the second time after the automatic collection or list refresh; the
 // dialogue queue and the quest popups are built on that order.
@@ -27,6 +31,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/config/QuestMigration.h"
 #include "game/core/state/SavedStateManager.h"
 #include "game/map/locations/IMapQuests.h"
 #include "game/progression/quests/QuestData.h"
@@ -80,6 +85,11 @@ public:
 protected:
     void LoadData() override;
     void CreateNewState() override;
+    // No saved state: builds one from the older quest chain's progress, when
+    // at least one of its quests is done (QuestManagerMigration.cpp).
+    void MigrateOldSystemState(bool& succeed) override;
+    // Raises the state's version step by step, applying each step's rules.
+    void Migrate() override;
     void InternalInit() override;
 
 private:
@@ -95,6 +105,10 @@ private:
     void PublishCompletedBadge();
     void GrantQuestRewards(const QuestData& row);
     void SaveLocal() { Serialize(false); }
+    void SetHomeTutorialCompleted(bool completed);
+    // The record of id, made from its row when it has none; null without a row.
+    QuestStateRecord* RecordOrNew(std::int64_t id);
+    void ApplyMigrationRows(const std::vector<framework::QuestManagerMigrationData>& rows);
 
     std::map<std::int64_t, QuestData> table_;
     // The quest ids in the order of the table's rows.

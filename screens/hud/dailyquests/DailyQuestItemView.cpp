@@ -41,7 +41,7 @@ void DailyQuestItemView::Follow() {
     DailyQuestEntity* entity = entity_.Get();
     if (!entity || !entity->Task()) return;
     progress_ = entity->Task()->ProgressChanged.Connect([this] { Refresh(); });
-    changed_ = entity->Changed.Connect([this] { Refresh(); });
+    changed_ = entity->OnUpdate.Connect([this] { Refresh(); });
     Refresh();
 }
 

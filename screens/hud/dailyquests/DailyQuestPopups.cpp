@@ -2,6 +2,7 @@
 
 #include "game/loot/mail/MailBoxStateController.h"
 #include "game/progression/dailyquests/DailyQuestController.h"
+#include "game/progression/dailyquests/DailyQuestNotificationController.h"
 #include "screens/hud/meta/CoreControllers.h"
 
 namespace game::hud {

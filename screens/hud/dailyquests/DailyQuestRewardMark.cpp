@@ -30,7 +30,7 @@ void DailyQuestRewardMark::Init(DailyQuestRewardEntity* reward, std::int32_t id,
     ShowGraphic(lastPointsText, last);
     ShowGraphic(lastIcon, last);
     changed_.Disconnect();
-    if (reward) changed_ = reward->Changed.Connect([this] { UpdateState(); });
+    if (reward) changed_ = reward->OnUpdated.Connect([this] { UpdateState(); });
 }
 
 void DailyQuestRewardMark::UpdateState() {
@@ -45,7 +45,7 @@ void DailyQuestRewardMark::UpdateState() {
     if (platform::Image* image = lastIcon.Get()) image->SetColor(white);
     const DailyQuestRewardEntity* reward = reward_.Get();
     if (!reward) return;
-    if (reward->IsReady()) {
+    if (reward->IsEnabled()) {
         Show(readyObject, true);
         Show(readyObject2, true);
         return;

@@ -53,7 +53,7 @@ void DailyQuestRewardTrack::OnMarkPressed(DailyQuestRewardMark& mark) {
     DailyQuestRewardEntity* reward = mark.Reward();
     if (!reward) return;
     const std::int32_t rewardId = reward->Config().RewardId;
-    if (!reward->IsReady()) {
+    if (!reward->IsEnabled()) {
         if (DailyRewardPreviewPopup* popup = previewPopup.Get()) popup->Show(rewardId);
         return;
     }

@@ -26,6 +26,7 @@ void DailyQuestWindow::OnEnable() {
 
 void DailyQuestWindow::OnDisable() {
     changed_.Disconnect();
+    collected_.Disconnect();
     if (framework::EventManager* bus = CoreBus(); bus && hearing_)
         bus->Unsubscribe<NotificationSetEvent>(this, &DailyQuestWindow::OnBadge);
     hearing_ = false;
@@ -37,12 +38,15 @@ void DailyQuestWindow::OnBadge(const NotificationSetEvent& event) {
 }
 
 void DailyQuestWindow::Open() {
+    // A new day's set is made when the window asks for it.
+    if (DailyQuestController* quests = Quests()) quests->RefreshIfDue();
     if (platform::GameObject* root = window.Get()) root->SetActive(true);
     Fill();
 }
 
 void DailyQuestWindow::Close() {
     changed_.Disconnect();
+    collected_.Disconnect();
     if (platform::GameObject* root = window.Get()) root->SetActive(false);
 }
 
@@ -51,10 +55,11 @@ bool DailyQuestWindow::IsOpen() const { return window.Get() && window.Get()->Act
 void DailyQuestWindow::Fill() {
     DailyQuestController* quests = Quests();
     if (!quests) return;
-    if (DailyQuestListView* list = questList.Get()) list->ShowQuests(quests->Quests());
+    if (DailyQuestListView* list = questList.Get()) list->ShowQuests(quests->DailyQuestEntities());
     if (DailyQuestRewardTrack* track = rewardTrack.Get()) track->BuildRewards(quests->OrderedRewards());
     MoveBar();
-    changed_ = quests->Changed.Connect([this] { MoveBar(); });
+    changed_ = quests->OnPointsUpdated.Connect([this] { MoveBar(); });
+    collected_ = quests->OnQuestsUpdated.Connect([this] { MoveBar(); });
 }
 
 void DailyQuestWindow::MoveBar() {

@@ -48,6 +48,7 @@ private:
     DailyQuestController* Quests() const;
 
     platform::Connection changed_;
+    platform::Connection collected_;
     bool hearing_ = false;
 };
 HF_TYPE(DailyQuestWindow, "Survival.UI.DailyQuests.DailyQuestWindow", HF_BASES(platform::Behaviour), .module = "Game")

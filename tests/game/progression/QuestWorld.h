@@ -18,6 +18,8 @@
 #include "game/core/state/StateProvider.h"
 #include "game/core/events/PlayerActionEvents.h"
 #include "game/crafting/CraftingEventStandIns.h"
+#include "game/core/state/QuestMigrationDataManager.h"
+#include "game/progression/dialogue/DialogueData.h"
 #include "game/progression/quests/FeatureEventStandIns.h"
 #include "ui/events/UiEventRecords.h"
 #include "game/progression/quests/QuestEvents.h"
@@ -47,10 +49,32 @@ struct TaskTablePart : game::TaskDataLoader {
     MapTable<game::TaskData> tasks;
     const framework::IConfigData<std::int64_t, game::TaskData>& GetData() override { return tasks; }
 };
+struct DialogueTablePart : game::DialogueDataLoader {
+    MapTable<game::DialogueData> dialogues;
+    const framework::IConfigData<std::int64_t, game::DialogueData>& GetData() override { return dialogues; }
+};
+// The migration rules by step, as the migration table groups them.
+struct MigrationTablePart : game::QuestMigrationDataLoader,
+                            framework::IConfigData<framework::QuestStateVersion, framework::QuestMigrationEntity> {
+    std::map<framework::QuestStateVersion, framework::QuestMigrationEntity> steps;
+    void AddRule(const framework::QuestManagerMigrationData& rule) {
+        auto& step = steps[rule.version];
+        step.Id = rule.version;
+        step.questManagerMigrationData.push_back(rule);
+    }
+    const std::map<framework::QuestStateVersion, framework::QuestMigrationEntity>& Entities() const override {
+        return steps;
+    }
+    const framework::IConfigData<framework::QuestStateVersion, framework::QuestMigrationEntity>& GetData() override {
+        return *this;
+    }
+};
 class TestTables final : public platform::Object,
                          public framework::IDataLoaderProvider,
                          public QuestTablePart,
-                         public TaskTablePart {
+                         public TaskTablePart,
+                         public DialogueTablePart,
+                         public MigrationTablePart {
     HF_TYPE_BODY(TestTables)
 };
 HF_TYPE(TestTables, "Tests.Game.TestTables", HF_BASES(platform::Object))
@@ -143,6 +167,7 @@ protected:
         recorder = std::make_unique<QuestRecorder>(bus);
         game::StateManagersSettings settings;
         settings.ManagerTypes = {&platform::TypeOf<game::TaskStateStore>(), &platform::TypeOf<game::QuestManager>()};
+        settings.ManagerTypes.insert(settings.ManagerTypes.end(), extraManagers.begin(), extraManagers.end());
         settings.DataProvider = &tables;
         settings.StateProvider = &provider;
         settings.Log = &stateLog;
@@ -166,6 +191,8 @@ protected:
     game::TaskStateStore& Tasks() { return registry->GetManager<game::TaskStateStore>(); }
     game::QuestStatus StatusOf(std::int64_t id) { return Quests().State().QuestStates.at(id).Status(); }
 
+    // Further managers a test starts with the quests (the dialogue queue, the tutorial, ...).
+    std::vector<const platform::TypeInfo*> extraManagers;
     framework::EventManager bus;
     TestTables tables;
     game::StateProvider provider;

@@ -14,4 +14,11 @@ list(APPEND HF_TEST_game_progression_SOURCES
   game/progression/battlepass/BattlePassDataTest.cpp
   game/progression/battlepass/BattlePassKillsTest.cpp
   game/progression/battlepass/BattlePassShippedTest.cpp
+  game/progression/dialogue/DialogueManagerTest.cpp
+  game/progression/quests/QuestMigrationTest.cpp
+  game/progression/dailyquests/DailyQuestControllerTest.cpp
+  game/progression/dailyquests/DailyQuestBadgeTest.cpp
+  game/progression/dailyquests/DailyQuestPropertyTest.cpp
+  game/progression/dailyquests/DailyQuestKillTest.cpp
+  game/progression/dailyquests/DailyQuestDeveloperRowTest.cpp
 )

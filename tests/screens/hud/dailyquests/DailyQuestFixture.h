@@ -1,11 +1,16 @@
 #pragma once
-// A daily quest controller of three quests and three marks on a headless
-// framework core, and the window's list, marks and bar built in code.
+// A daily quest controller of three first-day quests and three marks on a
+// headless framework core, and the window's list, marks and bar built in code.
 
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "game/progression/dailyquests/DailyQuestController.h"
+#include "game/progression/quests/TaskFactory.h"
+#include "game/progression/rewards/IRewardIdGrants.h"
+#include "platform/engine/ObjectApi.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/events/EventData.h"
 #include "platform/ui/RectTransform.h"
@@ -33,17 +38,58 @@ inline game::TaskData KillRow(std::int64_t id, std::int32_t goal, std::string ic
     return row;
 }
 
+// The rewards controller's part the daily quests use, as a list of what it paid.
+class PaidRewards final : public game::IRewardIdGrants {
+public:
+    void GrantRewardById(std::int32_t rewardId, const std::string&) override { paid.push_back(rewardId); }
+    bool HasReward(std::int32_t) const override { return true; }
+    std::vector<std::int32_t> paid;
+};
+
 class DailyQuestFixture : public frameworktest::FrameworkWorld {
 protected:
     void SetUp() override {
         game::hud::RegisterHudComponents();  // instantiating copies the views' fields
         StartCore();
-        platform::GameObject& go = platform::GameObject::Create("DailyQuests");
-        controller = &go.AddComponent<game::DailyQuestController>();
-        controller->quests = {{1, 20, 501}, {2, 30, 502}, {3, 20, 503}};
-        controller->rewards = {{1, 20, 2, "coins"}, {2, 50, 1, "coins"}, {3, 70, 101, "coins"}};
         rows = {{501, KillRow(501, 5)}, {502, KillRow(502, 3)}, {503, KillRow(503, 1)}};
-        controller->Build(rows, &Bus());
+        game::TaskFactoryContext context;
+        context.bus = &Bus();
+        factory = std::make_unique<game::TaskFactory>(rows, context);
+        model.InjectBalance(std::vector<game::DailyQuestsConfig>{{1, 501, 0, 0, 20, "Easy", "", true},
+                                                                 {2, 502, 0, 0, 30, "Easy", "", true},
+                                                                 {3, 503, 0, 0, 20, "Easy", "", true}});
+        model.InjectBalance(std::vector<game::DailyQuestsRewardsConfig>{
+            {1, 0, 0, 20, 2, "coins"}, {2, 0, 0, 50, 1, "coins"}, {3, 0, 0, 70, 101, "coins"}});
+        model.InjectBalance(std::vector<game::DailyQuestsConstantsConfig>{{"StartQuest", "1"}, {"RefreshCooldown", "24:00:00"}});
+        platform::GameObject& go = platform::GameObject::Create("DailyQuests");
+        object = &go;
+        controller = &go.AddComponent<game::DailyQuestController>();
+        controller->SetModel(&model);
+        controller->SetEventManager(&Bus());
+        game::DailyQuestController::Links links;
+        links.factory = factory.get();
+        links.rewards = &paid;
+        links.level = [] { return 1; };
+        links.clock = [] { return platform::DateTime(2026, 3, 1, 8, 0, 0, platform::DateTimeKind::Utc); };
+        links.random = [](std::size_t) { return std::size_t{0}; };
+        links.findQuest = [](std::int64_t) { return nullptr; };
+        controller->SetLinks(links);
+        controller->Initialize();
+        // No story quests here: switched on by hand, then the first day's set.
+        controller->SetIsEnabled(true);
+        controller->RefreshIfDue();
+    }
+    void TearDown() override {
+        // The quests' tasks go before the factory that built them.
+        if (object) platform::DestroyImmediate(*object);
+        FrameworkWorld::TearDown();
+    }
+
+    // Sets a quest's count and reports it; reaching the goal completes it.
+    void Progress(game::DailyQuestEntity& quest, std::int32_t count) {
+        model.Data().ActiveQuests.at(quest.Config().Id).TaskState.Count = count;
+        if (count >= quest.Task()->Data().Count()) quest.Task()->Complete();
+        quest.Task()->OnProgressChanged();
     }
 
     static platform::GameObject& Child(platform::GameObject& parent, const char* name) {
@@ -60,13 +106,6 @@ protected:
     static void Tap(platform::Button& button) {
         platform::PointerEventData click;
         button.OnPointerClick(click);
-    }
-
-    // Sets a quest's count and reports it; reaching the goal completes it.
-    static void Progress(game::DailyQuestEntity& quest, std::int32_t count) {
-        quest.State().Count = count;
-        if (count >= quest.Task()->Data().Count()) quest.Task()->Complete();
-        quest.Task()->OnProgressChanged();
     }
 
     // A list whose row template has every reference.
@@ -121,8 +160,12 @@ protected:
         return track;
     }
 
-    game::DailyQuestController* controller = nullptr;
     std::map<std::int64_t, game::TaskData> rows;
+    std::unique_ptr<game::TaskFactory> factory;
+    game::DailyQuestModel model;
+    PaidRewards paid;
+    platform::GameObject* object = nullptr;
+    game::DailyQuestController* controller = nullptr;
 };
 
 }  // namespace dailyquesttest

@@ -1,7 +1,8 @@
-// The daily quest window of the shipped home HUD in a real run: its button
-// opens it on the day's quests; the quest done at once (coming back to the
-// game) pays its points through its take button, the bar moves to the first
-// mark, and that mark grants its reward items once, whatever is pressed again.
+// The daily quest window of the shipped home HUD in a real run: once the start
+// quest is done its button opens it on the first day's quests; the quest done
+// at once (coming back to the game) pays its points through its take button,
+// the bar moves to the first mark, and that mark pays its reward once, whatever
+// is pressed again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +11,11 @@
 #include "framework/events/EventManager.h"
 #include "game/core/events/NotificationSetEvent.h"
 #include "game/core/events/RewardEvents.h"
+#include "game/core/GameCore.h"
+#include "game/loot/mail/MailController.h"
 #include "game/progression/dailyquests/DailyQuestController.h"
+#include "game/progression/dailyquests/DailyQuestEvents.h"
+#include "game/progression/quests/QuestManager.h"
 #include "game/progression/battlepass/BattlePassController.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
@@ -39,15 +44,13 @@ public:
 };
 HF_TYPE(BadgeLog, "Tests.DailyQuests.BadgeLog", HF_BASES(platform::Object), .module = "Tests")
 
-class GrantLog : public platform::Object {
-    HF_TYPE_BODY(GrantLog)
+class ClaimLog : public platform::Object {
+    HF_TYPE_BODY(ClaimLog)
 public:
-    std::vector<std::pair<std::int32_t, std::int32_t>> grants;
-    void On(const game::RewardGrantEvent& e) {
-        if (e.Source == "DailyQuest") grants.emplace_back(e.ItemName, e.Amount);
-    }
+    std::vector<std::int32_t> points;
+    void On(const game::DailyRewardClaimed& e) { points.push_back(e.Points); }
 };
-HF_TYPE(GrantLog, "Tests.DailyQuests.GrantLog", HF_BASES(platform::Object), .module = "Tests")
+HF_TYPE(ClaimLog, "Tests.DailyQuests.ClaimLog", HF_BASES(platform::Object), .module = "Tests")
 
 namespace {
 
@@ -69,6 +72,15 @@ protected:
         quests = game::hud::CoreController<game::DailyQuestController>();
         ASSERT_NE(quests, nullptr);
     }
+    // The story quest that switches the daily quests on ("StartQuest"), done.
+    void FinishStartQuest() {
+        EXPECT_FALSE(quests->IsEnabled()) << "off until the start quest is done";
+        game::QuestManager* story = game::GameCore::Instance()->FindManager<game::QuestManager>();
+        ASSERT_NE(story, nullptr);
+        ASSERT_TRUE(story->IsQuestInProgress(2));
+        story->SkipQuest(2);
+        EXPECT_TRUE(quests->IsEnabled());
+    }
 
     platform::testing::TemporaryFolder data;
     gametest::BootedGame run{data.Path()};
@@ -89,22 +101,23 @@ TEST_F(DailyQuestHomeTest, AFreshStartWarnsOfNoMissingPart) {
 }
 
 TEST_F(DailyQuestHomeTest, TheWindowListsTheDaysQuestsAndATakenQuestMovesTheBar) {
-    GrantLog log;
     BadgeLog badge;
-    game::hud::CoreBus()->Subscribe<game::RewardGrantEvent>(&log, &GrantLog::On);
     game::hud::CoreBus()->Subscribe<game::NotificationSetEvent>(&badge, &BadgeLog::On);
     EXPECT_FALSE(window->IsOpen());
     ASSERT_NE(window->badge.Get(), nullptr);
-    EXPECT_TRUE(window->badge->badge->ActiveSelf()) << "the quest done at start waits";
+    FinishStartQuest();
+    EXPECT_TRUE(quests->DailyQuestEntities().empty()) << "the window asks for the day's set";
     Tap(*window->openButton.Get());
-    run.Engine().StepFrames(1);
+    run.Engine().StepFrames(2);
     ASSERT_TRUE(window->IsOpen());
+    EXPECT_TRUE(window->badge->badge->ActiveSelf()) << "the quest done at once waits";
 
+    // The first day's four quests.
     game::hud::DailyQuestListView& list = *window->questList.Get();
-    ASSERT_EQ(list.Rows().size(), 3u);
-    const char* descriptions[] = {"Chop 10 wood", "Kill 5 zombies", "Come back to the game"};
-    const char* progress[] = {"0/10", "0/5", "1/1"};
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(list.Rows().size(), 4u);
+    const char* descriptions[] = {"Chop 10 wood", "Kill 5 zombies", "Come back to the game", "Gather 5 stones"};
+    const char* progress[] = {"0/10", "0/5", "1/1", "0/5"};
+    for (int i = 0; i < 4; ++i) {
         game::hud::DailyQuestItemView& row = *list.Rows()[i].Get();
         auto* description = row.description->GetGameObject().GetComponent<platform::Text>();
         EXPECT_EQ(description->GetText(), descriptions[i]);
@@ -115,26 +128,33 @@ TEST_F(DailyQuestHomeTest, TheWindowListsTheDaysQuestsAndATakenQuestMovesTheBar)
     EXPECT_FALSE(list.Rows()[1]->icon->GetGameObject().ActiveSelf()) << "no icon text, no icon";
 
     game::hud::DailyQuestRewardTrack& track = *window->rewardTrack.Get();
-    ASSERT_EQ(track.Marks().size(), 3u);
+    ASSERT_EQ(track.Marks().size(), 5u) << "the five tiers of level 1";
     Tap(*list.Rows()[2]->takeButton);
     EXPECT_EQ(quests->Points(), 20);
     EXPECT_TRUE(list.Rows()[2]->collectedMark->ActiveSelf());
     EXPECT_FALSE(list.Rows()[2]->takeButton->Interactable());
     game::hud::DailyQuestPointsBar& bar = *track.pointsBar.Get();
-    EXPECT_NEAR(bar.TargetValue(), 1.0f / 3, 1e-5f);
+    EXPECT_NEAR(bar.TargetValue(), 1.0f / 5, 1e-5f);
     run.Engine().StepFrames(12, 0.1f);  // past the bar's one-second fill
-    EXPECT_NEAR(bar.slider->Value(), 1.0f / 3, 1e-3f) << "the bar moved to the first mark";
+    EXPECT_NEAR(bar.slider->Value(), 1.0f / 5, 1e-3f) << "the bar moved to the first mark";
     EXPECT_TRUE(track.Marks()[0]->readyObject->ActiveSelf());
 
+    ClaimLog claims;
+    game::hud::CoreBus()->Subscribe<game::DailyRewardClaimed>(&claims, &ClaimLog::On);
+    auto* mail = game::hud::CoreController<game::MailController>();
+    ASSERT_NE(mail, nullptr);
+    const std::int32_t letters = mail->LiveCount();
     for (int press = 0; press < 3; ++press) {
         Tap(*track.Marks()[0]->takeButton);
         Tap(*list.Rows()[2]->takeButton);
     }
     EXPECT_EQ(quests->Points(), 20);
     EXPECT_TRUE(quests->OrderedRewards()[0]->IsCollected());
-    // Reward 2: three canned beans and three water bottles, once.
-    EXPECT_EQ(log.grants.size(), 2u);
-    for (const auto& [item, amount] : log.grants) EXPECT_EQ(amount, 3) << item;
+    // Tier 1 is paid once through the rewards controller: reward 1's wood and stones reach the mail.
+    EXPECT_EQ(claims.points, (std::vector<std::int32_t>{20}));
+    EXPECT_EQ(mail->LiveCount(), letters + 2);
+    EXPECT_TRUE(run.log.Errors().empty());
+    game::hud::CoreBus()->Unsubscribe<game::DailyRewardClaimed>(&claims, &ClaimLog::On);
     EXPECT_TRUE(track.notificationView->IsShown());
     EXPECT_TRUE(track.notificationView->dailyQuestHeader->ActiveSelf());
     EXPECT_FALSE(track.notificationView->mailHeader->ActiveSelf());
@@ -144,12 +164,15 @@ TEST_F(DailyQuestHomeTest, TheWindowListsTheDaysQuestsAndATakenQuestMovesTheBar)
     EXPECT_TRUE(track.previewPopup->IsShown()) << "a mark not reached shows its reward";
     EXPECT_FALSE(quests->OrderedRewards()[1]->IsCollected());
     // The badge counted the quest done at start, then the mark it made ready, then nothing.
-    EXPECT_EQ(badge.values, (std::vector<std::int32_t>{1, 0}));
+    run.Engine().StepFrames(2);
+    ASSERT_FALSE(badge.values.empty());
+    EXPECT_EQ(badge.values.front(), 1);
+    EXPECT_EQ(badge.values.back(), 0);
     EXPECT_FALSE(window->badge->badge->ActiveSelf());
     Tap(*track.notificationView->closeButton.Get());
     EXPECT_FALSE(track.notificationView->IsShown());
+    run.Engine().StepFrames(2);
     EXPECT_EQ(badge.values.back(), 0);
-    game::hud::CoreBus()->Unsubscribe<game::RewardGrantEvent>(&log, &GrantLog::On);
     game::hud::CoreBus()->Unsubscribe<game::NotificationSetEvent>(&badge, &BadgeLog::On);
 }
 

@@ -80,10 +80,10 @@ TEST_F(DailyQuestViewsTest, MarksSpreadEvenlyAndARebuildRemovesTheOldOnes) {
 
 TEST_F(DailyQuestViewsTest, ARowShowsProgressCappedAtTheTargetAndTakesOnlyWhenCompleted) {
     game::hud::DailyQuestListView& list = MakeList();
-    list.ShowQuests(controller->Quests());
+    list.ShowQuests(controller->DailyQuestEntities());
     ASSERT_EQ(list.Rows().size(), 3u);
     DailyQuestItemView& row = *list.Rows()[0].Get();
-    game::DailyQuestEntity& quest = *controller->Quests()[0];
+    game::DailyQuestEntity& quest = *controller->DailyQuestEntities()[0];
     EXPECT_EQ(row.pointsText->GetText(), "20");
     EXPECT_EQ(row.description->GetTerm(), "DailyQuests_Popup/DailyQuest_Description_1");
     const struct {
@@ -107,9 +107,9 @@ TEST_F(DailyQuestViewsTest, ARowShowsProgressCappedAtTheTargetAndTakesOnlyWhenCo
 
 TEST_F(DailyQuestViewsTest, ARebuiltListKeepsOnlyTheNewRowsAndMarksTheFirstTakeButton) {
     game::hud::DailyQuestListView& list = MakeList();
-    list.ShowQuests(controller->Quests());
+    list.ShowQuests(controller->DailyQuestEntities());
     const platform::WeakRef<platform::GameObject> old(&list.Rows()[0]->GetGameObject());
-    list.ShowQuests({controller->Quests()[1]});
+    list.ShowQuests({controller->DailyQuestEntities()[1]});
     Step();
     EXPECT_EQ(old.Get(), nullptr);
     ASSERT_EQ(list.Rows().size(), 1u);
@@ -134,7 +134,7 @@ TEST_F(DailyQuestViewsTest, AMarkShowsReadyThenCollectedOrJustItsPoints) {
                (mark.pointsText->GetGameObject().ActiveSelf() ? "points" : "");
     };
     EXPECT_EQ(state(), "points");
-    game::DailyQuestEntity& quest = *controller->Quests()[0];
+    game::DailyQuestEntity& quest = *controller->DailyQuestEntities()[0];
     Progress(quest, 5);
     quest.Collect();
     track.SetProgress(controller->OrderedRewards(), controller->Points());
@@ -151,16 +151,16 @@ TEST_F(DailyQuestViewsTest, AMarkShowsReadyThenCollectedOrJustItsPoints) {
 TEST_F(DailyQuestViewsTest, RepeatedPressesInAnyOrderCollectEachQuestAndMarkOnce) {
     game::hud::DailyQuestListView& list = MakeList();
     game::hud::DailyQuestRewardTrack& track = MakeTrack();
-    list.ShowQuests(controller->Quests());
+    list.ShowQuests(controller->DailyQuestEntities());
     track.BuildRewards(controller->OrderedRewards());
     int changes = 0;
-    platform::Connection counted = controller->Changed.Connect([&] { ++changes; });
+    platform::Connection counted = controller->OnQuestsUpdated.Connect([&] { ++changes; });
     const auto rowTake = [&](int i) { Tap(*list.Rows()[i]->takeButton); };
     const auto markTake = [&](int i) { track.OnMarkPressed(*track.Marks()[i].Get()); };
     markTake(2);  // not reached: only previews
     rowTake(0);   // not completed: nothing
     EXPECT_EQ(controller->Points(), 0);
-    for (auto* quest : controller->Quests()) Progress(*quest, 9);
+    for (auto* quest : controller->DailyQuestEntities()) Progress(*quest, 9);
     for (int round = 0; round < 3; ++round) {
         rowTake(2);
         markTake(0);
@@ -171,10 +171,11 @@ TEST_F(DailyQuestViewsTest, RepeatedPressesInAnyOrderCollectEachQuestAndMarkOnce
         markTake(0);
     }
     EXPECT_EQ(controller->Points(), 70);
-    for (auto* reward : controller->Rewards()) EXPECT_TRUE(reward->IsCollected()) << reward->Config().Id;
+    for (auto* reward : controller->DailyQuestRewardEntities()) EXPECT_TRUE(reward->IsCollected()) << reward->Config().Id;
     // Three quests and three marks, each collected once.
     EXPECT_EQ(changes, 6);
     EXPECT_EQ(controller->WaitingCount(), 0);
+    EXPECT_EQ(paid.paid.size(), 3u);
 }
 
 }  // namespace
