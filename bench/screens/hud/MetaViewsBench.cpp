@@ -6,11 +6,15 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "framework/events/EventManager.h"
 #include "game/progression/dailyquests/DailyQuestController.h"
+#include "game/progression/dailyquests/DailyQuestEntities.h"
+#include "game/progression/quests/TaskFactory.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/localization/Localize.h"
@@ -39,28 +43,59 @@ platform::EngineOptions Options() {
     return options;
 }
 
-// Quests whose tasks are done at once, so they need no game events.
-game::DailyQuestController& Controller(int quests, int marks) {
-    platform::GameObject& go = platform::GameObject::Create("DailyQuests");
-    auto& controller = go.AddComponent<game::DailyQuestController>();
-    std::map<std::int64_t, game::TaskData> rows;
-    for (int i = 0; i < quests; ++i) {
-        game::TaskData row;
-        row.id = 9000 + i;
-        row.taskType = game::TaskType::EnterInGame;
-        row.goalCount = 1;
-        rows.emplace(row.id, row);
-        controller.quests.push_back({i + 1, 10, row.id});
+// Quests whose tasks are done at once, so they need no game events, and
+// reward tiers, as entities of a controller that is never started.
+struct DailyQuests {
+    framework::EventManager bus;
+    std::unique_ptr<game::TaskFactory> factory;
+    game::DailyQuestController* controller = nullptr;
+    std::vector<game::TaskState> states;
+    std::vector<std::unique_ptr<game::DailyQuestEntity>> quests;
+    std::vector<std::unique_ptr<game::DailyQuestRewardEntity>> rewards;
+
+    DailyQuests(int questCount, int markCount) {
+        controller = &platform::GameObject::Create("DailyQuests").AddComponent<game::DailyQuestController>();
+        std::map<std::int64_t, game::TaskData> rows;
+        for (int i = 0; i < questCount; ++i) {
+            game::TaskData row;
+            row.id = 9000 + i;
+            row.taskType = game::TaskType::EnterInGame;
+            row.goalCount = 1;
+            rows.emplace(row.id, row);
+        }
+        game::TaskFactoryContext context;
+        context.bus = &bus;
+        factory = std::make_unique<game::TaskFactory>(rows, context);
+        states.resize(static_cast<std::size_t>(questCount));
+        for (int i = 0; i < questCount; ++i) {
+            game::DailyQuestsConfig config;
+            config.Id = i + 1;
+            config.TaskId = 9000 + i;
+            config.PointsReward = 10;
+            states[static_cast<std::size_t>(i)].Id = config.TaskId;
+            quests.push_back(std::make_unique<game::DailyQuestEntity>(
+                *controller, config, factory->CreateTask(states[static_cast<std::size_t>(i)], nullptr)));
+        }
+        for (int i = 0; i < markCount; ++i)
+            rewards.push_back(std::make_unique<game::DailyQuestRewardEntity>(
+                game::DailyQuestsRewardsConfig{i + 1, 0, 0, 10 * (i + 1), 1, "coins"}, *controller));
     }
-    for (int i = 0; i < marks; ++i) controller.rewards.push_back({i + 1, 10 * (i + 1), 1, "coins"});
-    controller.Build(rows, nullptr);
-    return controller;
-}
+    std::vector<game::DailyQuestEntity*> Quests() const {
+        std::vector<game::DailyQuestEntity*> out;
+        for (const auto& quest : quests) out.push_back(quest.get());
+        return out;
+    }
+    std::vector<game::DailyQuestRewardEntity*> Rewards() const {
+        std::vector<game::DailyQuestRewardEntity*> out;
+        for (const auto& reward : rewards) out.push_back(reward.get());
+        return out;
+    }
+};
 
 void BM_ShowQuests20Rows(benchmark::State& state) {
     platform::Engine engine(Options());
     game::hud::RegisterHudComponents();
-    game::DailyQuestController& controller = Controller(20, 0);
+    DailyQuests daily(20, 0);
     platform::GameObject& root = platform::GameObject::Create("List");
     root.AddComponent<platform::RectTransform>();
     platform::GameObject& content = Child(root, "Content");
@@ -76,7 +111,7 @@ void BM_ShowQuests20Rows(benchmark::State& state) {
     auto& list = root.AddComponent<game::hud::DailyQuestListView>();
     list.rowTemplate = &view;
     list.content = content.GetComponent<platform::RectTransform>();
-    const std::vector<game::DailyQuestEntity*> quests = controller.Quests();
+    const std::vector<game::DailyQuestEntity*> quests = daily.Quests();
     for (auto _ : state) {
         list.ShowQuests(quests);
         engine.StepFrames(1);  // the old rows go at the end of the frame
@@ -88,7 +123,7 @@ BENCHMARK(BM_ShowQuests20Rows)->Unit(benchmark::kMicrosecond);
 void BM_BuildRewardsAndSetProgress10Marks(benchmark::State& state) {
     platform::Engine engine(Options());
     game::hud::RegisterHudComponents();
-    game::DailyQuestController& controller = Controller(1, 10);
+    DailyQuests daily(1, 10);
     platform::GameObject& root = platform::GameObject::Create("Track");
     root.AddComponent<platform::RectTransform>();
     platform::GameObject& barObject = Child(root, "Bar");
@@ -107,7 +142,7 @@ void BM_BuildRewardsAndSetProgress10Marks(benchmark::State& state) {
     auto& track = root.AddComponent<game::hud::DailyQuestRewardTrack>();
     track.markTemplate = &mark;
     track.pointsBar = &bar;
-    const std::vector<game::DailyQuestRewardEntity*> rewards = controller.OrderedRewards();
+    const std::vector<game::DailyQuestRewardEntity*> rewards = daily.Rewards();
     std::int32_t points = 0;
     for (auto _ : state) {
         track.BuildRewards(rewards);
