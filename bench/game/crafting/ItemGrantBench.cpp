@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "bench/game/crafting/BenchItemWorld.h"
 #include "framework/events/EventManager.h"
 #include "game/items/grants/ItemGrantService.h"
 #include "game/items/grants/StatusStatsProvider.h"
@@ -25,22 +26,10 @@ namespace {
 // hold full stacks of stone: 100 unit-by-unit fit checks and adds, then the
 // records. The nails are taken out again between iterations, untimed.
 void BM_ItemGrant100UnitsIntoThreeFreeSlots(benchmark::State& state) {
-    platform::Log::SetEnabled(false);
-    platform::EngineOptions options;
-    options.contentDir = HF_CONTENT_DIR;
-    options.dataDir = std::filesystem::temp_directory_path() / "hollowfield-grant-bench";
-    platform::Engine engine(std::move(options));
-    const game::ItemTables tables = game::ItemTables::Load(std::filesystem::path(HF_CONTENT_DIR) / "balance");
-    game::ItemWorld world;
-    world.Bind();
-    framework::EventManager bus;
-    world.eventBus = &bus;
-    game::ItemAssets assets(tables.database);
-    for (const std::string& type : game::KnownEquipmentTypes()) assets.equipmentTypes.push_back({type, {}});
-    game::ItemModel model(assets);
-    model.InjectBalance(tables.items);
-    game::ItemController controller(model);
-    controller.Initialize();
+    benchcrafting::BenchItemWorld items("hollowfield-grant-bench");
+    game::ItemWorld& world = items.world;
+    framework::EventManager& bus = items.bus;
+    game::ItemController& controller = items.controller;
     constexpr std::uint32_t kStone = 22, kNails = 26;
     {
         game::InventoryManager manager;
@@ -73,7 +62,6 @@ void BM_ItemGrant100UnitsIntoThreeFreeSlots(benchmark::State& state) {
         bag.Clear(false);
         manager.Unbind();
     }
-    platform::Log::SetEnabled(true);
 }
 BENCHMARK(BM_ItemGrant100UnitsIntoThreeFreeSlots)->Unit(benchmark::kMicrosecond);
 

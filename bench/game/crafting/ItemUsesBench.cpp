@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/game/crafting/BenchItemWorld.h"
 #include "framework/events/EventManager.h"
 #include "game/crafting/BlueprintCatalog.h"
 #include "game/crafting/BlueprintModel.h"
@@ -72,22 +73,9 @@ Recipes MakeRecipes(const std::vector<std::uint32_t>& items) {
 }
 
 void BM_ItemUsesOver300RecipesCold(benchmark::State& state) {
-    platform::Log::SetEnabled(false);
-    platform::EngineOptions options;
-    options.contentDir = HF_CONTENT_DIR;
-    options.dataDir = std::filesystem::temp_directory_path() / "hollowfield-item-uses-bench";
-    platform::Engine engine(std::move(options));
-    const game::ItemTables tables = game::ItemTables::Load(std::filesystem::path(HF_CONTENT_DIR) / "balance");
-    game::ItemWorld world;
-    world.Bind();
-    framework::EventManager bus;
-    world.eventBus = &bus;
-    game::ItemAssets assets(tables.database);
-    for (const std::string& type : game::KnownEquipmentTypes()) assets.equipmentTypes.push_back({type, {}});
-    game::ItemModel model(assets);
-    model.InjectBalance(tables.items);
-    game::ItemController controller(model);
-    controller.Initialize();
+    benchcrafting::BenchItemWorld items("hollowfield-item-uses-bench");
+    const game::ItemTables& tables = items.tables;
+    game::ItemController& controller = items.controller;
     std::vector<std::uint32_t> ids;
     for (const game::ItemConfig& row : tables.items) ids.push_back(row.ItemId);
 
@@ -120,12 +108,11 @@ void BM_ItemUsesOver300RecipesCold(benchmark::State& state) {
         lines += uses ? uses->size() : 0;
         state.PauseTiming();
         platform::Destroy(fresh);
-        engine.StepFrames(1, 0.0f);
+        items.engine.StepFrames(1, 0.0f);
         state.ResumeTiming();
     }
     state.counters["recipes"] = 300;
     state.counters["lines_per_item"] = state.iterations() ? static_cast<double>(lines) / state.iterations() : 0.0;
-    platform::Log::SetEnabled(true);
 }
 BENCHMARK(BM_ItemUsesOver300RecipesCold)->Unit(benchmark::kMicrosecond);
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/game/progression/QuestBenchTables.h"
 #include "framework/events/EventManager.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/prefs/PrefsTables.h"
@@ -85,20 +86,7 @@ void BM_DailyQuestRegenerate500Rows50Tiers(benchmark::State& state) {
     platform::DestroyImmediate(go);
 }
 
-template <class E>
-struct MapTable final : framework::IConfigData<std::int64_t, E> {
-    std::map<std::int64_t, E> rows;
-    const std::map<std::int64_t, E>& Entities() const override { return rows; }
-};
-struct QuestPart : game::QuestDataLoader {
-    MapTable<game::QuestData> quests;
-    const framework::IConfigData<std::int64_t, game::QuestData>& GetData() override { return quests; }
-};
-struct TaskPart : game::TaskDataLoader {
-    MapTable<game::TaskData> tasks;
-    const framework::IConfigData<std::int64_t, game::TaskData>& GetData() override { return tasks; }
-};
-class Tables final : public platform::Object, public framework::IDataLoaderProvider, public QuestPart, public TaskPart {};
+using benchquests::Tables;
 
 void BM_QuestMigration500OlderQuests(benchmark::State& state) {
     platform::MemoryLogSink quiet;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/game/progression/QuestBenchTables.h"
 #include "framework/events/EventManager.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/prefs/PrefsTables.h"
@@ -22,20 +23,7 @@
 
 namespace {
 
-template <class E>
-struct MapTable final : framework::IConfigData<std::int64_t, E> {
-    std::map<std::int64_t, E> rows;
-    const std::map<std::int64_t, E>& Entities() const override { return rows; }
-};
-struct QuestPart : game::QuestDataLoader {
-    MapTable<game::QuestData> quests;
-    const framework::IConfigData<std::int64_t, game::QuestData>& GetData() override { return quests; }
-};
-struct TaskPart : game::TaskDataLoader {
-    MapTable<game::TaskData> tasks;
-    const framework::IConfigData<std::int64_t, game::TaskData>& GetData() override { return tasks; }
-};
-class Tables final : public platform::Object, public framework::IDataLoaderProvider, public QuestPart, public TaskPart {};
+using benchquests::Tables;
 
 // 500 quests in chains of ten (each needs the one before), tasks of the
 // counting kinds in turn.
