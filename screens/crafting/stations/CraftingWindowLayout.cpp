@@ -116,6 +116,16 @@ void CraftingWindowLayout::RefreshSlotLabel(std::uint32_t index) {
     if (index < SlotLabels.size())
         if (platform::Text* label = SlotLabels[index].Get()) label->SetText(GetSlotLabel(index));
     const CraftingCategoryType type = TypeOf(CurrentCategory());
+    if (platform::Image* icon = index < SlotIcons.size() ? SlotIcons[index].Get() : nullptr) {
+        ItemCollectionBase& layout = LayoutCollection();
+        const bool occupied = index < layout.CollectionSize() && layout.Item(index).item();
+        const bool fuel = StationLayoutRules::IsFuelSlot(index, type);
+        platform::Sprite* sprite = occupied ? nullptr : fuel ? FuelIcon : MaterialIcon;
+        icon->sprite = sprite;
+        icon->SetEnabled(sprite != nullptr);
+        const float scale = fuel ? kFuelIconScale : 1.0f;
+        icon->GetTransform().SetLocalScale(platform::Vector3(scale, scale, 1.0f));
+    }
     if (platform::GameObject* panel = StationPanel.Get()) panel->SetActive(StationLayoutRules::ShowsStationPanel(type));
     const bool grid = StationLayoutRules::ShowsIngredientGrid(type);
     if (platform::GameObject* object = LayoutGrid.Get()) object->SetActive(grid);
@@ -146,6 +156,13 @@ void CraftingWindowLayout::RefreshSlotStates() {
         const bool held = i < rewards.CollectionSize() && rewards.Item(i).item();
         label->SetText(held || previewFilled ? std::string() : Localised("Crafting_Popup/Result_Label", "Result"));
     }
+    for (std::uint32_t i = 0; i < ResultImages.size(); ++i)
+        if (platform::Image* image = ResultImages[i].Get()) {
+            const bool held = i < rewards.CollectionSize() && rewards.Item(i).item();
+            image->SetAlpha(held ? kHeldResultAlpha : 1.0f);
+        }
+    for (const auto& icon : ResultIcons)
+        if (platform::Image* image = icon.Get()) image->SetEnabled(false);
     ShowCategory(CurrentCategory());
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/crafting/stations/IStationLayoutWindow.h"
+#include "platform/assets/Sprite.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Event.h"
@@ -19,6 +20,7 @@
 #include "platform/runtime/WeakRef.h"
 #include "platform/ui/layout/GridLayoutGroup.h"
 #include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/crafting/CraftingWindowLayoutUI.h"
 
@@ -43,6 +45,18 @@ public:
     std::vector<platform::WeakRef<platform::GameObject>> LayoutSlots;
     std::vector<platform::WeakRef<platform::Text>> SlotLabels;
     std::vector<platform::WeakRef<platform::Text>> ResultLabels;
+    // The placeholder icon of each ingredient slot, in slot order: the fuel
+    // icon (drawn 2.5 times larger) on an empty fuel slot, the material icon on
+    // any other empty one, none on an occupied one.
+    std::vector<platform::WeakRef<platform::Image>> SlotIcons;
+    platform::Sprite* MaterialIcon = nullptr;
+    platform::Sprite* FuelIcon = nullptr;
+    static constexpr float kFuelIconScale = 2.5f;
+    // Each result slot's image, faded to 0.3 while it holds an item, and its
+    // placeholder icon, always hidden.
+    std::vector<platform::WeakRef<platform::Image>> ResultImages;
+    std::vector<platform::WeakRef<platform::Image>> ResultIcons;
+    static constexpr float kHeldResultAlpha = 0.3f;
 
     // The label an ingredient slot shows: empty when it holds an item, else "Fuel" or "Material".
     std::string GetSlotLabel(std::uint32_t index);
@@ -87,6 +101,6 @@ HF_TYPE(CraftingWindowLayout, "Survival.Crafting.CraftingWindowLayout", HF_BASES
         .module = "Game")
 HF_RECORD_DERIVED(CraftingWindowLayout, CraftingWindowLayoutUI, TitleLabel, StationPanel, TimeLeftLabel,
                   SpeedUpPriceLabel, LayoutButton, SpeedUpButton, LayoutGrid, GridLayout, LayoutSlots, SlotLabels,
-                  ResultLabels)
+                  ResultLabels, SlotIcons, MaterialIcon, FuelIcon, ResultImages, ResultIcons)
 
 } // namespace game

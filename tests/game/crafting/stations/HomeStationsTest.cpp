@@ -19,6 +19,7 @@
 #include "game/items/ItemController.h"
 #include "game/items/collections/ItemCollectionBase.h"
 #include "platform/engine/ObjectApi.h"
+#include "platform/ui/widgets/Image.h"
 #include "screens/crafting/stations/BlueprintLayoutCollection.h"
 #include "screens/crafting/stations/CraftingWindowLayout.h"
 #include "ui/windows/UIWindow.h"
@@ -74,6 +75,8 @@ TEST_F(HomeStationsTest, EveryStationIsPlacedWithItsStorageEffectAndCategory) {
         EXPECT_TRUE(station->IsStarted());
     }
     EXPECT_NE(Window(), nullptr);
+    ASSERT_NE(Window()->MaterialIcon, nullptr) << "the window ships its placeholder icons";
+    ASSERT_NE(Window()->FuelIcon, nullptr);
     // A fresh start warns of nothing missing in the stations or their window.
     for (const auto& entry : game_->log.Entries()) {
         if (entry.level != platform::LogLevel::Warning) continue;
@@ -102,7 +105,17 @@ TEST_F(HomeStationsTest, TheWindowLabelsFuelAndMaterialSlotsByStationKind) {
         game::CraftingWindowLayout& window = Open(*station);
         EXPECT_EQ(window.CurrentStationName(), station->GetDisplayName());
         EXPECT_EQ(window.TitleLabel->GetText(), c.title);
-        for (std::size_t i = 0; i < c.labels.size(); ++i) EXPECT_EQ(Label(window, i), c.labels[i]) << i;
+        for (std::size_t i = 0; i < c.labels.size(); ++i) {
+            EXPECT_EQ(Label(window, i), c.labels[i]) << i;
+            // The empty slot's placeholder: the fuel icon drawn 2.5 times larger, else the material icon.
+            ASSERT_LT(i, window.SlotIcons.size());
+            platform::Image* icon = window.SlotIcons[i].Get();
+            ASSERT_NE(icon, nullptr) << i;
+            const bool fuel = c.labels[i] == "Fuel";
+            EXPECT_EQ(icon->sprite, fuel ? window.FuelIcon : window.MaterialIcon) << i;
+            EXPECT_TRUE(icon->Enabled()) << i;
+            EXPECT_FLOAT_EQ(icon->GetTransform().LocalScale().x, fuel ? 2.5f : 1.0f) << i;
+        }
         EXPECT_EQ(window.LayoutGrid->ActiveSelf(), c.grid);
         EXPECT_EQ(window.LayoutButton->GetGameObject().ActiveSelf(), c.grid);
         EXPECT_EQ(window.StationPanel->ActiveSelf(), c.panel);
@@ -170,6 +183,9 @@ TEST_F(HomeStationsTest, AMeltingPlantRunsTheRoundLaidInAndSellsItsRestForGold) 
     for (int frame = 0; frame < 90 && !plant->IsCrafting(); ++frame) game_->Engine().StepFrames(1);
     ASSERT_TRUE(plant->IsCrafting());
     EXPECT_EQ(Label(window, 0), "") << "an occupied slot has no label";
+    EXPECT_FALSE(window.SlotIcons[0]->Enabled()) << "nor a placeholder icon";
+    ASSERT_FALSE(window.ResultImages.empty());
+    EXPECT_FLOAT_EQ(window.ResultImages[0]->color.a, 1.0f) << "an empty result slot is drawn whole";
     game_->Engine().StepFrames(2);
     EXPECT_EQ(window.TimeLeftLabel->GetText(), "59 s");
     EXPECT_EQ(window.SpeedUpPriceLabel->GetText(), "1");
@@ -183,6 +199,9 @@ TEST_F(HomeStationsTest, AMeltingPlantRunsTheRoundLaidInAndSellsItsRestForGold) 
     game_->Engine().StepFrames(2);
     EXPECT_EQ(plant->rewardItemsCollection().GetItemCount(kIronIngot), 1u);
     EXPECT_EQ(plant->craftingItemsCollection().GetItemCount(kIronOre), 2u);
+    game_->Engine().StepFrames(12);  // past the delayed refresh of the result slots
+    EXPECT_FLOAT_EQ(window.ResultImages[0]->color.a, 0.3f) << "a held result fades its slot";
+    EXPECT_FALSE(window.ResultIcons[0]->Enabled());
     EXPECT_TRUE(plant->IsCrafting()) << "the second set starts the next round";
 }
 
