@@ -18,16 +18,7 @@ if [ "$status" -ne 0 ]; then
   echo "The game exited with $status playing '$script'"
   exit 1
 fi
-failed=0
-if grep -E '^(Error|Exception): ' "$data.log"; then
-  echo "Playing '$script' logged the errors above"
-  failed=1
-fi
-for line in "$@"; do
-  if ! grep -q -F -- "$line" "$data.log"; then
-    echo "Playing '$script' did not log: $line"
-    failed=1
-  fi
-done
-[ "$failed" -eq 0 ] && echo "'$script' logged every line asked for"
-exit "$failed"
+. "$(dirname "$0")/play-check.sh"
+status=0
+check_play_log "$data.log" "Playing '$script'" "'$script' logged every line asked for" "$@" || status=$?
+exit "$status"

@@ -19,16 +19,7 @@ for script in "$first" "$second"; do
     exit 1
   fi
 done
-failed=0
-if grep -E '^(Error|Exception): ' "$data.log"; then
-  echo "The two runs logged the errors above"
-  failed=1
-fi
-for line in "$@"; do
-  if ! grep -q -F -- "$line" "$data.log"; then
-    echo "The two runs did not log: $line"
-    failed=1
-  fi
-done
-[ "$failed" -eq 0 ] && echo "both runs logged every line asked for"
-exit "$failed"
+. "$(dirname "$0")/play-check.sh"
+status=0
+check_play_log "$data.log" "The two runs" "both runs logged every line asked for" "$@" || status=$?
+exit "$status"
