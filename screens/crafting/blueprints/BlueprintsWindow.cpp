@@ -20,12 +20,16 @@
 #include "game/crafting/CraftingCategoryEntity.h"
 #include "game/crafting/GameEventRecords.h"
 #include "game/items/ItemWorld.h"
+#include "game/items/stats/Stat.h"
+#include "game/items/stats/StatDefinition.h"
+#include "game/items/stats/StatsCollection.h"
 #include "game/monetisation/shop/ShopController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/Log.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
@@ -33,6 +37,11 @@
 #include "platform/ui/widgets/Text.h"
 #include "screens/crafting/InventoryCraftHints.h"
 #include "screens/crafting/standard/InventoryCraftingBlueprintUI.h"
+#include "screens/inventory/dialogs/NoticeUI.h"
+#include "screens/inventory/windows/InventoryWindow.h"
+#include "ui/general/TutorialTargetMarker.h"
+#include "ui/general/UiPressReporter.h"
+#include "ui/visuals/ScrollViewTweens.h"
 #include "ui/windows/UIWindow.h"
 #include "ui/windows/UIWindowUtility.h"
 
@@ -112,6 +121,10 @@ void BlueprintsWindow::RefreshResetButton() {
 }
 
 void BlueprintsWindow::OnShow() {
+    // The inventory notices appear just above the window's anchor while it is open.
+    if (inventory::NoticeUI* notices = inventory::NoticeUI::instance())
+        if (platform::Transform* anchor = NoticeAnchor.Get())
+            notices->SetPosition(anchor->Position() + platform::Vector3(0.0f, kNoticeLift, 0.0f));
     if (firstShowPending_ || ListsStale()) {
         firstShowPending_ = false;
         SetListsFresh();
@@ -121,6 +134,7 @@ void BlueprintsWindow::OnShow() {
     CraftingWindowStandardUI::OnShow();
     if (windows::UIWindowPage* page = BlueprintPage.Get()) page->Show();
     RefreshPointsLabel();
+    FollowLevelStat();
     Refresh();
     OnOffersCountChanged(offerCount_);
     if (const BlueprintEntity* shown = CurrentBlueprint())
@@ -129,7 +143,27 @@ void BlueprintsWindow::OnShow() {
 
 void BlueprintsWindow::OnWindowHidden() {
     CraftingWindowStandardUI::OnWindowHidden();
+    if (inventory::NoticeUI* notices = inventory::NoticeUI::instance())
+        notices->SetAnchoredPosition(platform::Vector2(0.0f, kNoticeLift));
     RefreshPointsLabel();
+    levelStatChanged_.Disconnect();
+    // The window itself tells the bus "screen_closed" with its name when it hides.
+}
+
+void BlueprintsWindow::FollowLevelStat() {
+    levelStatChanged_.Disconnect();
+    const inventory::InventoryWindow* bag = inventory::InventoryWindow::Instance();
+    ItemWorld* world = ItemWorld::Current();
+    if (!bag || !world || !world->currentPlayer) return;
+    for (const StatCategory& category : world->currentPlayer->Stats())
+        for (const auto& stat : category.second)
+            if (stat && stat->definition().StatName == bag->levelStat) {
+                // A level reached while the window is open unlocks its rows at once.
+                levelStatChanged_ = stat->OnValueChanged.Connect([this](Stat&) {
+                    if (Manager()) Refresh();
+                });
+                return;
+            }
 }
 
 std::vector<const BlueprintEntity*> BlueprintsWindow::GetBlueprints(const ICraftingCategory* category) const {
@@ -194,10 +228,12 @@ void BlueprintsWindow::AddCategory(const ICraftingCategory& category, bool& sele
         }
         row->SetNewShown(!(progress && progress->IsCheckedOrLocked(*blueprint)));
         if (!found) PaintRow(*row);
+        MarkRow(*row, *blueprint);
         if (!selected && (lastSelected == -1 || lastSelected == blueprint->BlueprintId)) {
             selected = true;
             if (platform::Button* button = row->button.Get()) button->Select();
             HideActions();
+            PlacementSelect(false);
             ApplyDetailState(*blueprint);
             CraftingWindowBase::SetBlueprint(blueprint);
             if (windows::UIWindowPage* page = BlueprintPage.Get())
@@ -230,6 +266,7 @@ void BlueprintsWindow::ApplyDetailState(const BlueprintEntity& blueprint) {
     if (blueprint.AccessPoints() < 1 || paid) {
         SetActive(CraftButton.Get(), true);
         Publish(CraftItemSelectedEvent(blueprint.BlueprintId));
+        PlacementSelect(true);
         return;
     }
     if (platform::Text* price = PointsPriceLabel.Get()) price->SetText(std::to_string(blueprint.AccessPoints()));
@@ -279,6 +316,7 @@ void BlueprintsWindow::Refresh() {
     if (!selected) return;
     SetBlueprint(selected);
     HideActions();
+    PlacementSelect(false);
     ApplyDetailState(*selected);
 }
 
@@ -306,6 +344,7 @@ void BlueprintsWindow::ShowBlueprint(const BlueprintEntity* blueprint) {
     GameManagerCraftController* progress = Progress();
     HideActions();
     SetBlueprint(blueprint);
+    PlacementSelect(false);
     if (!blueprint) {
         // Nothing selected (the offers hold the page): the next build starts at the first row.
         if (progress) progress->SetSelectedBlueprintId(-1);
@@ -353,6 +392,7 @@ void BlueprintsWindow::LearnSelected() {
                         this);
     SetActive(LearnButton.Get(), false);
     SetActive(CraftButton.Get(), true);
+    PlacementSelect(true);
     Publish(CraftItemSelectedEvent(blueprint->BlueprintId));
     progress.PublishCraftBadge();
     NamedEventRegistry::TriggerEvent(kNotLearnedEvent);
@@ -363,6 +403,28 @@ void BlueprintsWindow::LearnSelected() {
             break;
         }
     Publish(BlueprintLearnedSignal{});
+}
+
+void BlueprintsWindow::PlacementSelect(bool isActive) {
+    const BlueprintEntity* blueprint = CurrentBlueprint();
+    if (!blueprint || PlayerLevel() < kPlacementMinLevel) return;
+    CraftingProgressContainer* container = ProgressContainer();
+    const bool can = isActive && container && container->CanCraft(blueprint, CurrentCategory(), 1);
+    Publish(PlacementValueEvent(PlacementValueType::SelectItemEvent, static_cast<float>(blueprint->BlueprintId), can));
+}
+
+void BlueprintsWindow::MarkRow(InventoryCraftingBlueprintUI& row, const BlueprintEntity& blueprint) {
+    // Pooled rows come back with their old marker: the key is set afresh.
+    const std::string key =
+        std::string(general::TutorialKeyNames::ToKey(general::ReferenceConstants::DynamicReceiptKey).value_or("")) +
+        blueprint.GetName();
+    platform::GameObject& object = row.GetGameObject();
+    auto* marker = object.GetComponent<general::TutorialTargetMarker>();
+    if (!marker) marker = &object.AddComponent<general::TutorialTargetMarker>();
+    marker->SetKeyById(key);
+    auto* reporter = object.GetComponent<general::UiPressReporter>();
+    if (!reporter) reporter = &object.AddComponent<general::UiPressReporter>();
+    reporter->key = key;
 }
 
 void BlueprintsWindow::OpenCoinsShop() {
@@ -412,6 +474,10 @@ void BlueprintsWindow::GiveCraftResult(CraftInfo& craftInfo) {
     Publish(requested);
     InventoryCraftHints::ShowCraftHint(craftInfo, false);
     ProgressBar.Repaint(0.0f, 1.0f);
+    if (craftInfo.Blueprint)
+        platform::Log::Info("[Blueprints] A round of blueprint " + std::to_string(craftInfo.Blueprint->BlueprintId) +
+                                " is done, " + std::to_string(std::max(craftInfo.Amount - 1, 0)) + " left",
+                            this);
 }
 
 float BlueprintsWindow::ScrollTarget(float rowY, float rowHeight, float rowPivotY, float viewportHeight,
@@ -434,10 +500,14 @@ void BlueprintsWindow::OnWindowRequested() {
         const platform::RectTransform* view = scroll ? scroll->viewport.Get() : nullptr;
         if (scroll && !view) view = scroll->GetComponent<platform::RectTransform>();
         const platform::RectTransform* content = scroll ? scroll->content.Get() : nullptr;
-        if (rowRect && view && content)
-            scroll->SetVerticalNormalizedPosition(ScrollTarget(rowRect->anchoredPosition.y, rowRect->rect().height,
-                                                               rowRect->pivot.y, view->rect().height,
-                                                               content->rect().height));
+        if (rowRect && view && content) {
+            const float target = ScrollTarget(rowRect->anchoredPosition.y, rowRect->rect().height, rowRect->pivot.y,
+                                              view->rect().height, content->rect().height);
+            // A second request takes over from a scroll still under way.
+            platform::Tweens::Kill(scroll);
+            visuals::ScrollViewTweens::TweenNormalizedPosition(
+                *scroll, platform::Vector2(scroll->HorizontalNormalizedPosition(), target), kScrollSeconds);
+        }
         GameManagerCraftController* progress = Progress();
         row->SetNewShown(!(progress && progress->TryLearn(*row->Blueprint())));
         if (platform::Button* button = row->button.Get()) button->Select();

@@ -38,6 +38,12 @@ public:
     static constexpr const char* kBuiltKey = "Blueprints_Popup/Info_Built";
     static constexpr const char* kShopCategory = "Coins";
     static constexpr const char* kNotLearnedEvent = "ChangeCountBlueprintsNotLearning";
+    static constexpr const char* kDamageEvent = "PlayerDamageTaken";
+    // The ad placements hear the selected recipe only from this level up.
+    static constexpr std::int32_t kPlacementMinLevel = 3;
+    // The notice list stands this far above the window's notice anchor.
+    static constexpr float kNoticeLift = 45.0f;
+    static constexpr float kScrollSeconds = 0.3f;
 
     ~BlueprintsWindow() override;
 
@@ -73,6 +79,9 @@ public:
     // A rewarded free craft of the selected blueprint; with none selected
     // (offers hold the page) it is logged and nothing is queued.
     void OnFreeCraftReward(float value, bool isFree);
+    // Tells the ad placements whether the selected recipe can be crafted now
+    // (with isActive); nothing below kPlacementMinLevel or with none selected.
+    void PlacementSelect(bool isActive);
     void SelectRow(InventoryCraftingBlueprintUI* row, const BlueprintEntity* blueprint);
 
     // The blueprints opener of the item descriptions.
@@ -100,6 +109,8 @@ private:
     void RefreshPointsLabel();
     void RefreshResetButton();
     std::int32_t PlayerLevel() const;
+    void MarkRow(InventoryCraftingBlueprintUI& row, const BlueprintEntity& blueprint);
+    void FollowLevelStat();
     void Publish(const framework::IEvent& event) const;
 
     static inline BlueprintsWindow* instance_ = nullptr;
@@ -107,6 +118,8 @@ private:
     bool firstShowPending_ = true;
     std::int32_t offerCount_ = 0;
     platform::Connection progressChanged_;
+    // The player's level stat while the window shows.
+    platform::Connection levelStatChanged_;
 };
 HF_TYPE(BlueprintsWindow, "Survival.Crafting.BlueprintsWindow", HF_BASES(CraftingWindowStandardUI), .module = "Game")
 HF_RECORD_DERIVED(BlueprintsWindow, CraftingWindowStandardUI, LearnButton, LevelLockPanel, LevelLockLabel, PointsLabel,

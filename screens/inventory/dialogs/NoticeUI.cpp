@@ -83,7 +83,20 @@ void NoticeUI::AddMessage(const std::string& title, const std::string& message, 
                                       std::move(parameters)));
 }
 
-void NoticeUI::SetPosition(platform::Vector3 position) { GetTransform().SetPosition(position); }
+void NoticeUI::SetPosition(platform::Vector3 position) {
+    platform::Transform& transform = GetTransform();
+    // A UI list's place comes from its anchored position at every layout pass,
+    // so the move is made there; a plain transform is moved directly.
+    auto* rect = GetGameObject().GetComponent<platform::RectTransform>();
+    platform::Transform* parent = transform.Parent();
+    if (!rect || !parent) {
+        transform.SetPosition(position);
+        return;
+    }
+    const platform::Vector3 local = parent->InverseTransformVector(position - transform.Position());
+    rect->anchoredPosition = rect->anchoredPosition + platform::Vector2(local.x, local.y);
+    transform.SetPosition(position);
+}
 
 void NoticeUI::SetAnchoredPosition(platform::Vector2 position) {
     if (auto* rect = GetGameObject().GetComponent<platform::RectTransform>()) rect->anchoredPosition = position;

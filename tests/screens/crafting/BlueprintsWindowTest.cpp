@@ -15,14 +15,19 @@
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/core/manager/GameManagerExperienceController.h"
 #include "game/core/NamedEventRegistry.h"
+#include "framework/events/EventManager.h"
 #include "game/building/window/IBuildingCraftingWindow.h"
+#include "game/core/events/GameEvents.h"
 #include "game/crafting/BlueprintCatalog.h"
 #include "game/crafting/BlueprintEntity.h"
 #include "game/crafting/CraftingCategoryEntity.h"
 #include "platform/engine/ObjectApi.h"
 #include "game/items/InventoryManager.h"
+#include "game/items/ItemController.h"
+#include "game/items/storage/HomeStorageInventory.h"
 #include "game/items/ItemWorld.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/InputField.h"
@@ -30,7 +35,12 @@
 #include "screens/crafting/blueprints/BlueprintsWindow.h"
 #include "screens/crafting/standard/InventoryCraftingBlueprintUI.h"
 #include "screens/inventory/slots/ItemCollectionSlotUI.h"
+#include "screens/inventory/dialogs/NoticeUI.h"
 #include "tests/game/ShippedHome.h"
+#include "tests/screens/crafting/HomeBox.h"
+#include "ui/general/TutorialTargetMarker.h"
+#include "ui/general/UiPressReporter.h"
+#include "ui/windows/WindowEvents.h"
 #include "ui/windows/UIWindow.h"
 
 namespace craftingwindowtest {
@@ -44,8 +54,22 @@ enum : std::int32_t {
     kGasMask = 132,      // found only
     kRepairKit = 133,    // found only, level 5
     kChest = 530,        // furniture
+    kKnife = 110,        // level 2, no points, 2 metal scrap and 1 wood
 };
 enum : std::uint32_t { kWood = 21, kTableItem = 128 };
+
+// The selected-recipe values the ad placements hear, and the windows closed.
+class BusRecorder : public platform::Object {
+    HF_TYPE_BODY(BusRecorder)
+public:
+    std::vector<game::PlacementValueEvent> placements;
+    std::vector<std::string> closed;
+    void OnPlacement(const game::PlacementValueEvent& e) {
+        if (e.Type == game::PlacementValueType::SelectItemEvent) placements.push_back(e);
+    }
+    void OnClosed(const game::WindowEvent& e) { closed.push_back(e.WindowId); }
+};
+HF_TYPE(BusRecorder, "Tests.Crafting.BlueprintsBusRecorder", HF_BASES(platform::Object))
 
 class BlueprintsWindowTest : public gametest::ShippedHome {
 protected:
@@ -82,6 +106,15 @@ protected:
     }
     bool LockShown() { return window->LevelLockPanel.Get() && window->LevelLockPanel->ActiveSelf(); }
     std::uint32_t Held(std::uint32_t item) { return game::InventoryManager::Current()->GetItemCount(item, false); }
+
+    framework::EventManager* Bus() { return game::ItemWorld::Current()->EventBus(); }
+    // A stack straight into a slot of the box, which the home storage then recounts.
+    void PutInBox(craftingtest::HomeBox& box, std::uint32_t slot, std::uint32_t id, std::uint32_t stack) {
+        game::InventoryItemBase& item = game::ItemController::Controller()->InstantiateItemView(id);
+        item.CurrentStackSize(stack);
+        ASSERT_TRUE(box.slots->SetItem(slot, &item));
+        game::inventory::HomeStorageInventory::Existing()->RefreshBox(&box);
+    }
 
     game::BlueprintsWindow* window = nullptr;
     game::GameManager* manager = nullptr;
@@ -291,6 +324,119 @@ TEST_F(BlueprintsWindowTest, AStandardListShowsOnlyKnownRecipesAndStartsAtOneRou
     EXPECT_EQ(window->ActiveRows().size(), known);
     EXPECT_EQ(window->AmountInput->GetText(), "1");
     EXPECT_EQ(window->CategoryTitleText->GetText(), hero->NameLocalize());
+}
+
+TEST_F(BlueprintsWindowTest, TheAdPlacementsHearTheSelectedRecipeFromLevelThree) {
+    BusRecorder heard;
+    Bus()->Subscribe<game::PlacementValueEvent>(&heard, &BusRecorder::OnPlacement);
+    // Active: a recipe ready to craft whose result fits in the bag.
+    struct Case {
+        const char* name;
+        std::int32_t level;
+        std::int32_t blueprint;
+        bool published, active;
+    };
+    const std::vector<Case> cases = {
+        {"at level 2 the placements hear nothing", 2, kKnife, false, false},
+        {"at level 3 a recipe free of points is active", 3, kKnife, true, true},
+        {"at level 3 a recipe still to be learned is not", 3, kTable, true, false},
+    };
+    for (const Case& c : cases) {
+        AtLevel(c.level);
+        Open();
+        heard.placements.clear();
+        Tap(c.blueprint);
+        if (!c.published) {
+            EXPECT_TRUE(heard.placements.empty()) << c.name;
+        } else {
+            ASSERT_FALSE(heard.placements.empty()) << c.name;
+            EXPECT_EQ(heard.placements.back().Value, static_cast<float>(c.blueprint)) << c.name;
+            EXPECT_EQ(heard.placements.back().Active, c.active) << c.name;
+        }
+        Close();
+    }
+    Bus()->Unsubscribe<game::PlacementValueEvent>(&heard, &BusRecorder::OnPlacement);
+}
+
+TEST_F(BlueprintsWindowTest, ARequirementCountsTheBagAndTheHomeStorageTogether) {
+    AtLevel(4);
+    game::InventoryManager::Current()->AddItem(kWood, "Test", 3);
+    craftingtest::HomeBox& box = platform::GameObject::Create("Box").AddComponent<craftingtest::HomeBox>();
+    PutInBox(box, 0, kWood, 1);
+    Open();
+    Tap(kWoodTable);
+    const auto needs = window->ActiveRequirements();
+    ASSERT_EQ(needs.size(), 1u);
+    EXPECT_EQ(needs[0]->amountText->GetText(), "4/10") << "3 in the bag and 1 at home";
+    EXPECT_EQ(needs[0]->amountText->GetColor().g, window->MissingColor.g);
+    // Six more in the box: enough, in the enough colour.
+    PutInBox(box, 1, kWood, 6);
+    window->RepaintBlueprint(window->CurrentBlueprint());
+    ASSERT_EQ(window->ActiveRequirements().size(), 1u);
+    EXPECT_EQ(window->ActiveRequirements()[0]->amountText->GetText(), "10/10");
+    EXPECT_EQ(window->ActiveRequirements()[0]->amountText->GetColor().g, window->EnoughColor.g);
+    platform::Destroy(box.GetGameObject());
+}
+
+TEST_F(BlueprintsWindowTest, RowsAndControlsCarryTheirTutorialMarkers) {
+    Open();
+    ASSERT_NE(Row(kSpear), nullptr);
+    // Each row is marked with its result's name and reports its presses under it.
+    const std::string spearKey = "Craft/Receipt_" + Row(kSpear)->Blueprint()->GetName();
+    auto* marker = Row(kSpear)->GetGameObject().GetComponent<game::general::TutorialTargetMarker>();
+    auto* reporter = Row(kSpear)->GetGameObject().GetComponent<game::general::UiPressReporter>();
+    ASSERT_TRUE(marker && reporter);
+    EXPECT_EQ(marker->Key(), spearKey);
+    EXPECT_EQ(reporter->key, spearKey);
+    // The craft button is the tutorial's craft target and reports its presses.
+    auto* craft = window->CraftButton->GetGameObject().GetComponent<game::general::TutorialTargetMarker>();
+    ASSERT_NE(craft, nullptr);
+    EXPECT_EQ(craft->Key(), "Craft/CraftButton");
+    ASSERT_NE(window->CraftButton->GetGameObject().GetComponent<game::general::UiPressReporter>(), nullptr);
+    EXPECT_EQ(window->CraftButton->GetGameObject().GetComponent<game::general::UiPressReporter>()->key,
+              "Craft/CraftButton");
+    // A pooled row drawn again for another recipe takes that recipe's key.
+    manager->Blueprints().AddFound(kGasMask);
+    Close();
+    Open();
+    for (auto* row : window->Rows()) {
+        auto* rowMarker = row->GetGameObject().GetComponent<game::general::TutorialTargetMarker>();
+        ASSERT_NE(rowMarker, nullptr) << row->Blueprint()->BlueprintId;
+        EXPECT_EQ(rowMarker->Key(), "Craft/Receipt_" + row->Blueprint()->GetName());
+    }
+}
+
+TEST_F(BlueprintsWindowTest, OpeningMovesTheNoticesAboveTheWindowAndClosingTellsTheBusOnce) {
+    BusRecorder heard;
+    Bus()->Subscribe<game::WindowEvent>(&heard, &BusRecorder::OnClosed);
+    ASSERT_NE(window->BuyPointsButton.Get(), nullptr);
+    ASSERT_NE(window->CategoryPage.Get(), nullptr);
+    ASSERT_NE(window->BlueprintPage.Get(), nullptr);
+    game::inventory::NoticeUI* notices = game::inventory::NoticeUI::instance();
+    ASSERT_NE(notices, nullptr);
+    Open();
+    EXPECT_TRUE(window->CategoryPage->IsVisible() && window->BlueprintPage->IsVisible()) << "list and detail show together";
+    EXPECT_TRUE(window->BlueprintRowsContainer->GetGameObject().ActiveInHierarchy());
+    EXPECT_NEAR(notices->GetTransform().Position().y, window->NoticeAnchor->Position().y + 45.0f, 1e-3f);
+    Close();
+    const auto* rect = notices->GetGameObject().GetComponent<platform::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->anchoredPosition.x, 0.0f);
+    EXPECT_EQ(rect->anchoredPosition.y, 45.0f) << "back in its own place";
+    EXPECT_EQ(std::count(heard.closed.begin(), heard.closed.end(), window->WindowId), 1);
+    Bus()->Unsubscribe<game::WindowEvent>(&heard, &BusRecorder::OnClosed);
+}
+
+TEST_F(BlueprintsWindowTest, AStatChangeWhileOpenRepaintsTheLocks) {
+    AtLevel(3);
+    Open();
+    Tap(kWoodTable);
+    EXPECT_TRUE(LockShown());
+    // The level reached with the window open: the lock goes without reopening.
+    manager->Experience().SetLevel(4, true);
+    game_->Engine().Step();
+    EXPECT_FALSE(LockShown());
+    EXPECT_TRUE(Shown(window->CraftButton));
 }
 
 TEST(BlueprintsWindowScroll, ScrollsARowToTheMiddleAndAShortListStaysAtTheTop) {

@@ -21,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/widgets/Text.h"
 #include "tests/screens/crafting/CraftingWindowFixture.h"
+#include "tests/screens/crafting/HomeBox.h"
 #include "game/crafting/CraftingLayoutTrigger.h"
 #include "screens/crafting/CraftingWindowLayoutUI.h"
 #include "ui/general/PlayerManager.h"
@@ -47,37 +48,6 @@ public:
 HF_TYPE(FullSignals, "Tests.Crafting.FullSignals", HF_BASES(platform::Object))
 
 using game::inventory::HomeStorageInventory;
-
-// A storage box of the home over a small collection.
-class HomeBox : public platform::Behaviour, public game::inventory::IHomeStorageBox {
-    HF_TYPE_BODY(HomeBox)
-public:
-    HomeBox() : slots(itemstest::ItemCatalogueParts::MakeCollection(4, "HomeBox")) {}
-    void OnEnable() override { HomeStorageInventory::Instance()->RegisterBox(this); }
-    void OnDisable() override {
-        if (HomeStorageInventory* storage = HomeStorageInventory::Existing()) storage->UnregisterBox(this);
-    }
-    void CountItems(game::inventory::StorageCounts& counts) const override {
-        for (const auto& slot : slots->Items())
-            if (const game::InventoryItemBase* item = slot->item()) {
-                auto& entry = counts[item->ID()];
-                entry.ItemId = item->ID();
-                entry.Count += item->CurrentStackSize();
-            }
-    }
-    game::InventoryItemBase* TakeItem(std::uint32_t itemId, std::uint32_t amount) override {
-        game::InventoryItemBase* item = amount == 0 ? nullptr : slots->TakeItem(itemId, amount);
-        HomeStorageInventory::Existing()->RefreshBox(this);
-        return item;
-    }
-    std::uint32_t RemoveItem(std::uint32_t itemId, std::uint32_t amount) override {
-        const std::uint32_t removed = slots->RemoveItem(itemId, amount);
-        HomeStorageInventory::Existing()->RefreshBox(this);
-        return amount - removed;
-    }
-    std::unique_ptr<game::ItemCollectionBase> slots;
-};
-HF_TYPE(HomeBox, "Tests.Crafting.HomeBox", HF_BASES(platform::Behaviour))
 
 class CraftingWindowTest : public CraftingWindowFixture {
 protected:
