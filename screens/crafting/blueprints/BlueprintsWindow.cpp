@@ -39,6 +39,7 @@
 #include "screens/crafting/standard/InventoryCraftingBlueprintUI.h"
 #include "screens/inventory/dialogs/NoticeUI.h"
 #include "screens/inventory/windows/InventoryWindow.h"
+#include "ui/events/UiEventRecords.h"
 #include "ui/general/TutorialTargetMarker.h"
 #include "ui/general/UiPressReporter.h"
 #include "ui/visuals/ScrollViewTweens.h"
@@ -346,6 +347,8 @@ void BlueprintsWindow::ShowBlueprint(const BlueprintEntity* blueprint) {
     SetBlueprint(blueprint);
     PlacementSelect(false);
     if (!blueprint) {
+        Publish(events::TriggerPair(kCanCraftTrigger, "False"));
+        Publish(events::TriggerPair(kShownRecipeTrigger, ""));
         // Nothing selected (the offers hold the page): the next build starts at the first row.
         if (progress) progress->SetSelectedBlueprintId(-1);
         return;
@@ -365,6 +368,17 @@ void BlueprintsWindow::ShowBlueprint(const BlueprintEntity* blueprint) {
     }
     if (windows::UIWindowPage* page = BlueprintPage.Get())
         if (!page->IsVisible()) page->Show();
+    // The tutorial hears whether one round can be made now, and which recipe shows.
+    bool canCraft = false;
+    if (CraftingProgressContainer* container = ProgressContainer()) {
+        const auto& results = blueprint->ResultItems.Items;
+        const auto amount = static_cast<std::int32_t>(results.empty() ? 1 : std::max<std::uint32_t>(results[0].Amount(), 1));
+        const std::shared_ptr<CraftInfo> job = container->CreateCraftInfo(
+            nullptr, CurrentCategory(), blueprint, amount, StoreRewardsCollection(), RemoveItemsFromCollection());
+        canCraft = job && InventoryCraftHints::HasIngredients(*job, 1);
+    }
+    Publish(events::TriggerPair(kCanCraftTrigger, canCraft ? "True" : "False"));
+    Publish(events::TriggerPair(kShownRecipeTrigger, blueprint->GetName()));
     if (progress) progress->SetSelectedBlueprintId(blueprint->BlueprintId);
 }
 

@@ -38,7 +38,9 @@ public:
     static constexpr const char* kBuiltKey = "Blueprints_Popup/Info_Built";
     static constexpr const char* kShopCategory = "Coins";
     static constexpr const char* kNotLearnedEvent = "ChangeCountBlueprintsNotLearning";
-    static constexpr const char* kDamageEvent = "PlayerDamageTaken";
+    // The tutorial's triggers for the shown recipe.
+    static constexpr const char* kCanCraftTrigger = "can_craft_selected_reciept";
+    static constexpr const char* kShownRecipeTrigger = "craft_receipt_active";
     // The ad placements hear the selected recipe only from this level up.
     static constexpr std::int32_t kPlacementMinLevel = 3;
     // The notice list stands this far above the window's notice anchor.

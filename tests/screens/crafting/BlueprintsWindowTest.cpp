@@ -38,6 +38,8 @@
 #include "screens/inventory/dialogs/NoticeUI.h"
 #include "tests/game/ShippedHome.h"
 #include "tests/screens/crafting/HomeBox.h"
+#include "platform/ui/widgets/ScrollRect.h"
+#include "ui/events/UiEventRecords.h"
 #include "ui/general/TutorialTargetMarker.h"
 #include "ui/general/UiPressReporter.h"
 #include "ui/windows/WindowEvents.h"
@@ -64,6 +66,10 @@ class BusRecorder : public platform::Object {
 public:
     std::vector<game::PlacementValueEvent> placements;
     std::vector<std::string> closed;
+    std::vector<std::string> opened;
+    std::vector<std::string> triggers;
+    void OnOpened(const game::WindowOpenedEvent& e) { opened.push_back(e.WindowId); }
+    void OnTrigger(const game::events::TriggerPair& e) { triggers.push_back(e.TriggerName() + "=" + e.TriggerValue()); }
     void OnPlacement(const game::PlacementValueEvent& e) {
         if (e.Type == game::PlacementValueType::SelectItemEvent) placements.push_back(e);
     }
@@ -437,6 +443,72 @@ TEST_F(BlueprintsWindowTest, AStatChangeWhileOpenRepaintsTheLocks) {
     game_->Engine().Step();
     EXPECT_FALSE(LockShown());
     EXPECT_TRUE(Shown(window->CraftButton));
+}
+
+TEST_F(BlueprintsWindowTest, TheTutorialHearsTheShownRecipeAndWhetherItCanBeMade) {
+    BusRecorder heard;
+    Bus()->Subscribe<game::events::TriggerPair>(&heard, &BusRecorder::OnTrigger);
+    AtLevel(4);
+    const std::string table = game::BlueprintCatalog::Instance()->GetBlueprint(kWoodTable)->GetName();
+    struct Case {
+        const char* name;
+        std::uint32_t wood;
+        const char* canCraft;
+    };
+    for (const Case& c : {Case{"without the wood", 0, "False"}, Case{"with ten wood", 10, "True"}}) {
+        if (c.wood) game::InventoryManager::Current()->AddItem(kWood, "Test", c.wood);
+        Open();
+        heard.triggers.clear();
+        Tap(kWoodTable);
+        EXPECT_NE(std::find(heard.triggers.begin(), heard.triggers.end(),
+                            std::string("can_craft_selected_reciept=") + c.canCraft),
+                  heard.triggers.end())
+            << c.name;
+        EXPECT_NE(std::find(heard.triggers.begin(), heard.triggers.end(), "craft_receipt_active=" + table),
+                  heard.triggers.end())
+            << c.name;
+        Close();
+    }
+    // An offer takes the page: no recipe shows.
+    Open();
+    heard.triggers.clear();
+    window->OnOffersCountChanged(1);
+    EXPECT_EQ(heard.triggers,
+              (std::vector<std::string>{"can_craft_selected_reciept=False", "craft_receipt_active="}));
+    window->OnOffersCountChanged(0);
+    Bus()->Unsubscribe<game::events::TriggerPair>(&heard, &BusRecorder::OnTrigger);
+}
+
+TEST_F(BlueprintsWindowTest, TheBuyPointsButtonOpensTheCoinsShopInPlaceOfTheWindow) {
+    BusRecorder heard;
+    Bus()->Subscribe<game::WindowOpenedEvent>(&heard, &BusRecorder::OnOpened);
+    Open();
+    ASSERT_NE(window->BuyPointsButton.Get(), nullptr);
+    window->BuyPointsButton->onClick.Invoke();
+    game_->Engine().Step();
+    EXPECT_NE(std::find(heard.opened.begin(), heard.opened.end(), "store"), heard.opened.end());
+    EXPECT_FALSE(window->IsShown());
+    Bus()->Unsubscribe<game::WindowOpenedEvent>(&heard, &BusRecorder::OnOpened);
+}
+
+TEST_F(BlueprintsWindowTest, ARequestedRecipeScrollsIntoViewOverAFewFrames) {
+    AtLevel(8);
+    Open();
+    ASSERT_NE(window->ScrollView.Get(), nullptr);
+    platform::ScrollRect& scroll = *window->ScrollView;
+    scroll.SetVerticalNormalizedPosition(1.0f);
+    game::InventoryCraftingBlueprintUI* last = window->Rows().back();
+    const game::BlueprintEntity* blueprint = last->Blueprint();
+    window->OnBlueprintRequested(*blueprint);
+    window->OnWindowRequested();
+    const float start = scroll.VerticalNormalizedPosition();
+    // The list lays its rows out at their own height, so it is taller than the view.
+    EXPECT_GT(last->GetComponent<platform::RectTransform>()->rect().height, 0.0f);
+    game_->Engine().StepFrames(60, 1.0f / 60.0f);
+    const float end = scroll.VerticalNormalizedPosition();
+    EXPECT_FLOAT_EQ(start, 1.0f) << "the view moves over time, not at once";
+    EXPECT_LT(end, 0.5f) << "the last row lies near the bottom";
+    EXPECT_EQ(manager->Blueprints().SelectedBlueprintId(), blueprint->BlueprintId);
 }
 
 TEST(BlueprintsWindowScroll, ScrollsARowToTheMiddleAndAShortListStaysAtTheTop) {
