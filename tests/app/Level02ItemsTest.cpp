@@ -125,9 +125,10 @@ TEST(Level02Items, TheDescriptionShowsStatsEffectsAndPlaces) {
                   ASSERT_TRUE(stats && places && catalogue);
                   game::ItemDescriptionController& panel = *description.front();
 
-                  // Beans: stats, two effect lines, and the places they are found.
+                  // Beans: stats, two effect lines, the places they are found, and the stew they cook.
                   panel.Show(catalogue->GetItemConfig(kBeans));
-                  EXPECT_EQ(panel.AvailableTabs(), (std::vector<std::string>{"StatsAndEffects", "WhereFind"}));
+                  EXPECT_EQ(panel.AvailableTabs(),
+                            (std::vector<std::string>{"StatsAndEffects", "WhereFind", "HowUse"}));
                   EXPECT_GT(ActiveChildren(stats->statsContainer.Get()), 0);
                   EXPECT_EQ(ActiveChildren(stats->effectsContainer.Get()), 2);
                   panel.ChooseTab("WhereFind");

@@ -372,7 +372,8 @@ void BlueprintsWindow::ShowBlueprint(const BlueprintEntity* blueprint) {
     bool canCraft = false;
     if (CraftingProgressContainer* container = ProgressContainer()) {
         const auto& results = blueprint->ResultItems.Items;
-        const auto amount = static_cast<std::int32_t>(results.empty() ? 1 : std::max<std::uint32_t>(results[0].Amount(), 1));
+        const std::uint32_t first = results.empty() ? 1 : std::max<std::uint32_t>(results[0].Amount(), 1);
+        const auto amount = static_cast<std::int32_t>(std::min<std::uint32_t>(first, kMaxAmount));
         const std::shared_ptr<CraftInfo> job = container->CreateCraftInfo(
             nullptr, CurrentCategory(), blueprint, amount, StoreRewardsCollection(), RemoveItemsFromCollection());
         canCraft = job && InventoryCraftHints::HasIngredients(*job, 1);

@@ -421,7 +421,8 @@ TEST_F(BlueprintsWindowTest, OpeningMovesTheNoticesAboveTheWindowAndClosingTells
     game::inventory::NoticeUI* notices = game::inventory::NoticeUI::instance();
     ASSERT_NE(notices, nullptr);
     Open();
-    EXPECT_TRUE(window->CategoryPage->IsVisible() && window->BlueprintPage->IsVisible()) << "list and detail show together";
+    EXPECT_TRUE(window->CategoryPage->IsVisible() && window->BlueprintPage->IsVisible())
+        << "list and detail show together";
     EXPECT_TRUE(window->BlueprintRowsContainer->GetGameObject().ActiveInHierarchy());
     EXPECT_NEAR(notices->GetTransform().Position().y, window->NoticeAnchor->Position().y + 45.0f, 1e-3f);
     Close();
