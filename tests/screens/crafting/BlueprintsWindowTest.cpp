@@ -505,7 +505,7 @@ TEST_F(BlueprintsWindowTest, ARequestedRecipeScrollsIntoViewOverAFewFrames) {
     const float start = scroll.VerticalNormalizedPosition();
     // The list lays its rows out at their own height, so it is taller than the view.
     EXPECT_GT(last->GetComponent<platform::RectTransform>()->rect().height, 0.0f);
-    game_->Engine().StepFrames(60, 1.0f / 60.0f);
+    game_->Engine().StepFrames(24, 1.0f / 60.0f);
     const float end = scroll.VerticalNormalizedPosition();
     EXPECT_FLOAT_EQ(start, 1.0f) << "the view moves over time, not at once";
     EXPECT_LT(end, 0.5f) << "the last row lies near the bottom";
