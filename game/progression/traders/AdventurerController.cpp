@@ -17,6 +17,7 @@
 #include "game/progression/quests/QuestSlotManager.h"
 #include "game/progression/traders/NpcExchangeRules.h"
 #include "game/progression/traders/StoredTicks.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/Log.h"
@@ -34,6 +35,12 @@ void Publish(const framework::IEvent& event) {
 
 void SetPlotStatus(std::int32_t value) {
     if (GameManager* manager = GameManager::Instance()) manager->Radio().SetPlotStatus(value);
+}
+
+// The quest slots of the scene, woken on first use when the scene has none.
+QuestSlotManager& Slots() {
+    if (QuestSlotManager* slots = QuestSlotManager::Instance()) return *slots;
+    return platform::GameObject::Create("QuestSlots").AddComponent<QuestSlotManager>();
 }
 
 void Replace(std::string& text, const std::string& what, const std::string& with) {
@@ -113,14 +120,10 @@ void AdventurerController::Load() {
         current_ = FindQuest(PrefsStore::GetInt(kBlueprintKey, -1));
     }
     if (!IsAcceptedQuest()) {
-        if (QuestSlotManager* slots = QuestSlotManager::Instance()) {
-            const platform::WeakRef<AdventurerController> self(this);
-            slots->ShowFirstQuestPopup([self] {
-                if (AdventurerController* adventurer = self.Get()) adventurer->Accept();
-            });
-        } else {
-            platform::Log::Error("Adventurer: no quest slots in the scene; the quest cannot be offered", this);
-        }
+        const platform::WeakRef<AdventurerController> self(this);
+        Slots().ShowFirstQuestPopup([self] {
+            if (AdventurerController* adventurer = self.Get()) adventurer->Accept();
+        });
         return;
     }
     ShowRunning(*list);
@@ -170,7 +173,7 @@ bool AdventurerController::PickQuest() {
     Replace(slot.message, "{location}", slot.location);
     Replace(slot.message, "{item}", itemName);
     SetPlotStatus(current_->plotStatus);
-    if (QuestSlotManager* slots = QuestSlotManager::Instance()) slots->ApplyQuestStep(std::move(slot));
+    Slots().ApplyQuestStep(std::move(slot));
     return true;
 }
 

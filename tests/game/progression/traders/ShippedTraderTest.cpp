@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "game/core/manager/GameManagerExperienceController.h"
 #include "game/core/prefs/PrefsStore.h"
+#include "game/crafting/BlueprintCatalog.h"
 #include "game/crafting/BlueprintEntity.h"
 #include "game/crafting/CraftingRows.h"
 #include "game/progression/traders/StoredTicks.h"
@@ -18,6 +20,7 @@ namespace npctest {
 namespace {
 
 using game::TraderController;
+constexpr std::uint32_t kPistolAmmoId = 48;
 
 TEST(TraderEligibility, OffersFromAccessLevelUpToLevel) {
     struct Case {
@@ -192,6 +195,92 @@ TEST_F(ShippedTrader, AnUnknownCategoryOrNoFittingBlueprintOffersNothingAndSaysW
     Step(5);
     Advance(2 * kSecondMs);
     EXPECT_EQ(ErrorsWith("suits level 40"), 1u) << "no countdown retries every second";
+}
+
+// A deal, a save point and a restart: the restock goes on from its stored
+// moment and the bag is as traded; an accepted quest keeps running.
+TEST_F(ShippedTrader, ARestartKeepsTheRestockTheBagAndTheRunningQuest) {
+    Give(kWood, 25);
+    const std::uint32_t nails = InBag(kNails);
+    UseFirst("Trader");
+    Press();
+    ASSERT_TRUE(CountdownShown());
+    UseFirst("AdventurerBench");
+    Popup().agreeButton.Get()->onClick.Invoke();
+    Advance(100 * kSecondMs);
+
+    Restart();
+    EXPECT_EQ(InBag(kWood), 20u);
+    EXPECT_EQ(InBag(kNails), nails + 10);
+    Use("Trader");
+    ASSERT_TRUE(CountdownShown());
+    EXPECT_NEAR(static_cast<double>(CountdownSeconds()), 200.0, 2.0);
+    List().Close();
+    Use("AdventurerBench");
+    ASSERT_TRUE(OfferShown()) << "the accepted quest runs on";
+    EXPECT_TRUE(CanPress());
+    EXPECT_NEAR(static_cast<double>(List().offerEndLabel.Get()->Remaining().Ticks() / platform::TimeSpan::TicksPerSecond),
+                1100.0, 2.0);
+    Press();
+    EXPECT_EQ(InBag(kWood), 0u) << "delivered after the restart";
+}
+
+// Seeded visits to the trader, the medic and the adventurer with clock jumps
+// and restarts: every unit taken or given is one of a deal that was done, and
+// a refused deal changes nothing.
+TEST_F(ShippedTrader, ItemsTakenAndGivenMatchTheDealsDone) {
+    std::map<std::uint32_t, std::int64_t> expected;
+    std::set<std::uint32_t> watched;
+    const auto watch = [&](std::uint32_t id) {
+        if (watched.insert(id).second) expected[id] = InBag(id);
+    };
+    const auto give = [&](std::uint32_t id, std::uint32_t count) {
+        watch(id);
+        if (count == 0) return;
+        Give(id, count);
+        expected[id] += count;
+    };
+    for (std::uint32_t id : {kWood, kStone, kNails, 802u, 16u, 25u, kPistolAmmoId}) watch(id);
+    platform::SystemRandom plan(7);
+    int deals = 0;
+    for (int round = 0; round < 14; ++round) {
+        // What the level-1 offers and the quests ask for, a few at a time.
+        for (std::uint32_t id : {kWood, kStone, 92u, 802u, 24u, 13u})
+            give(id, static_cast<std::uint32_t>(plan.Next(0, 7)));
+        const int visit = plan.Next(0, 3);
+        if (visit == 2) {
+            Use("AdventurerBench");
+            if (Popup().IsShown()) Popup().agreeButton.Get()->onClick.Invoke();
+            if (!List().IsShown()) Use("AdventurerBench");
+        } else {
+            Use(visit == 0 ? "Trader" : "Medic");
+        }
+        const game::BlueprintEntity* deal = nullptr;
+        if (visit == 2) {
+            const game::AdventureQuest* quest = Adventurer().CurrentQuest();
+            deal = quest ? game::BlueprintCatalog::Instance()->GetBlueprint(quest->BlueprintId) : nullptr;
+        } else {
+            deal = Trader().CurrentOffer();
+        }
+        if (deal) {
+            for (const auto& row : deal->RequiredItems.Items) watch(row.ItemId());
+            for (const auto& row : deal->ResultItems.Items) watch(row.ItemId());
+        }
+        const std::size_t before = heard->events.size();
+        if (OfferShown()) Press();
+        const bool done = heard->events.size() > before && heard->events[before].rfind("done ", 0) == 0;
+        if (done && deal) {
+            ++deals;
+            for (const auto& row : deal->RequiredItems.Items) expected[row.ItemId()] -= row.Amount();
+            for (const auto& row : deal->ResultItems.Items) expected[row.ItemId()] += row.Amount();
+        }
+        for (std::uint32_t id : watched) ASSERT_EQ(static_cast<std::int64_t>(InBag(id)), expected[id]) << "round " << round << " item " << id;
+        if (List().IsShown()) List().Close();
+        Advance(plan.Next(0, 400) * kSecondMs);
+        if (round == 6) Restart();
+    }
+    for (std::uint32_t id : watched) EXPECT_EQ(static_cast<std::int64_t>(InBag(id)), expected[id]) << "item " << id;
+    EXPECT_GE(deals, 3) << "the plan trades now and then";
 }
 
 }  // namespace
