@@ -179,6 +179,7 @@ bool AdventurerController::PickQuest() {
 
 void AdventurerController::Accept() {
     if (!current_) return;
+    platform::Log::Info("[Adventurer] quest " + std::to_string(current_->BlueprintId) + " accepted", this);
     QuestSlotManager* slots = QuestSlotManager::Instance();
     if (slots)
         if (QuestSlot* first = slots->GetFirstSlot()) first->status = QuestSlot::kRunning;
@@ -220,6 +221,9 @@ void AdventurerController::Exchange() {
                               : NpcExchangeRules::ItemName(blueprint->ResultItems.Items.front().ItemId());
     done.RequiredItemName = NpcExchangeRules::ItemName(blueprint->RequiredItems.Items.front().ItemId());
     Publish(done);
+    platform::Log::Info("[Adventurer] quest " + std::to_string(done.BlueprintId) + " delivered: took " + taken +
+                            " gave " + given,
+                        this);
     const QuestSlotManager* slots = QuestSlotManager::Instance();
     Publish(QuestRef(static_cast<std::int64_t>(slots ? slots->adventurerQuestId : 0), QuestType::Adventurer));
     if (MiaQuests::Instance()) Publish(NpcQuestCompletedEvent(kNpcName));

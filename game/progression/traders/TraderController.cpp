@@ -163,6 +163,9 @@ void TraderController::Exchange() {
     done.ResultItemName = given;
     done.RequiredItemName = taken;
     Publish(done);
+    platform::Log::Info("[Trader] " + traderName_ + " traded blueprint " + std::to_string(done.BlueprintId) +
+                            ": took " + taken + " gave " + given,
+                        this);
     PublishTradeEvents();
     PrefsStore::SetInt(OfferKey(categoryId_, traderName_), -1);
     Load(categoryId_, traderName_);

@@ -17,6 +17,7 @@
 #include "game/items/collections/ICollectionItem.h"
 #include "game/items/collections/ItemCollectionBase.h"
 #include "platform/engine/GameObject.h"
+#include "platform/runtime/Log.h"
 #include "platform/ui/widgets/Button.h"
 #include "screens/inventory/scavenger/ItemScavenger.h"
 #include "ui/windows/UIWindow.h"
@@ -99,6 +100,9 @@ std::int32_t ScavengerWindow::Sell() {
     ClearOffers();
     if (gold > 0) {
         manager->Currency().AddGold(gold, kGoldSource);
+        platform::Log::Info("[Scavenger] sold for " + std::to_string(gold) + " gold; gold now " +
+                                std::to_string(manager->Currency().Gold()),
+                            this);
         platform::Text* label = flyLabelTemplate.Get();
         platform::RectTransform* parent = flyParent.Get();
         if (label && parent) {
