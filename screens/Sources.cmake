@@ -294,4 +294,6 @@ list(APPEND HF_screens_SOURCES
   hud/battlepass/BattlePassNoticeView.cpp
   inventory/scavenger/ItemScavenger.cpp
   inventory/scavenger/ScavengerWindow.cpp
+  inventory/npc/NpcItemListUI.cpp
+  inventory/npc/QuestSlotPopup.cpp
 )

@@ -34,6 +34,8 @@
 #include "game/progression/tutorial/TutorialTriggerController.h"
 #include "game/progression/tutorial/TutorialUIController.h"
 #include "game/progression/tutorial/TutorialView.h"
+#include "game/progression/traders/AdventurerController.h"
+#include "game/progression/traders/TraderController.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -119,6 +121,8 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<DailyQuestComplete>();
     registry.Register<DailyQuestClaimed>();
     registry.Register<DailyRewardClaimed>();
+    registry.Register<TraderController>();
+    registry.Register<AdventurerController>();
 }
 
 void RegisterProgressionComponents() {
@@ -147,6 +151,8 @@ void RegisterProgressionComponents() {
     platform::ComponentRegistry::Register<DialogueConfigTable>();
     platform::ComponentRegistry::Register<DailyQuestModel>();
     platform::ComponentRegistry::Register<DailyQuestDeveloperRow>();
+    platform::ComponentRegistry::Register<TraderController>();
+    platform::ComponentRegistry::Register<AdventurerController>();
 }
 
 } // namespace game

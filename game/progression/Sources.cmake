@@ -48,4 +48,7 @@ list(APPEND HF_game_progression_SOURCES
   progression/dialogue/DialogueManager.cpp
   progression/quests/QuestMigration.cpp
   progression/quests/QuestManagerMigration.cpp
+  progression/traders/NpcExchangeRules.cpp
+  progression/traders/TraderController.cpp
+  progression/traders/AdventurerController.cpp
 )

@@ -19,9 +19,11 @@ struct WindowNameEvent : framework::IEvent {
 };
 HF_TYPE(WindowNameEvent, "game.WindowNameEvent", HF_BASES(framework::IEvent), .module = "Game")
 
-struct CostLabelData {
+struct CostLabelData : framework::IEvent {
+    HF_EVENT_BODY(CostLabelData)
     explicit CostLabelData(std::int32_t value) : cost(value) {}
     std::int32_t cost;
 };
+HF_TYPE(CostLabelData, "game.CostLabelData", HF_BASES(framework::IEvent), .module = "Game")
 
 }  // namespace game::inventory

@@ -47,6 +47,8 @@
 #include "screens/inventory/windows/InventoryWindow.h"
 #include "screens/inventory/scavenger/ItemScavenger.h"
 #include "screens/inventory/scavenger/ScavengerWindow.h"
+#include "screens/inventory/npc/NpcItemListUI.h"
+#include "screens/inventory/npc/QuestSlotPopup.h"
 #include "game/building/HomeStorageCountsLink.h"
 #include "game/items/storage/HomeStorageInventory.h"
 #include "screens/inventory/windows/InventoryWindowEvents.h"
@@ -97,6 +99,8 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<InventoryWindow>();
     registry.Register<ItemScavenger>();
     registry.Register<ScavengerWindow>();
+    registry.Register<NpcItemListUI>();
+    registry.Register<QuestSlotPopup>();
     registry.Register<HomeStorageInventory>();
     registry.Register<HomeStorageCountsLink>();
     registry.Register<DamageColdWeaponsBuffChanged>();
@@ -172,6 +176,8 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<InventoryWindow>();
     platform::ComponentRegistry::Register<ItemScavenger>();
     platform::ComponentRegistry::Register<ScavengerWindow>();
+    platform::ComponentRegistry::Register<NpcItemListUI>();
+    platform::ComponentRegistry::Register<QuestSlotPopup>();
     platform::ComponentRegistry::Register<HomeStorageCountsLink>();
     platform::ComponentRegistry::Register<CraftingWindowLayoutUI>();
     platform::ComponentRegistry::Register<CraftingWindowLayout>();

@@ -55,12 +55,12 @@ platform::Sprite* AdventurerBench::Icon() { return DialogIcon(); }
 
 void AdventurerBench::Interact() {
     InteractableObject::Interact();
-    QuestGiver* giver = QuestGiver::Instance();
+    IAdventurerContact* giver = IAdventurerContact::Current();
     if (!giver) {
-        platform::Log::Error(Name() + ": no QuestGiver in the scene; the quest window stays shut", this);
+        platform::Log::Error(Name() + ": no AdventurerController in the scene; the quest window stays shut", this);
         return;
     }
-    giver->OpenQuestWindow();
+    giver->Load();
     NotifyInteracted();
 }
 
@@ -110,12 +110,12 @@ void TraderObject::Awake() {
 platform::Sprite* TraderObject::Icon() { return DialogIcon(); }
 
 void TraderObject::Interact() {
-    TraderWindow* window = TraderWindow::Instance();
-    if (!window) {
-        platform::Log::Error(Name() + ": no TraderWindow in the scene; the trade stays shut", this);
+    ITraderContact* trader = ITraderContact::Current();
+    if (!trader) {
+        platform::Log::Error(Name() + ": no TraderController in the scene; the trade stays shut", this);
         return;
     }
-    window->Open(categoryId, uniqueName);
+    trader->Load(categoryId, uniqueName);
     NotifyInteracted();
 }
 

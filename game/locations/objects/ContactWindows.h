@@ -1,16 +1,17 @@
 #pragma once
-// The windows the location's contacts hand the player to: the travelling
-// quest giver's quest window, the raiders' proposal and the trader's window.
-// Each is a scene component, the live one reachable through Instance(); the
-// contacts check for it and name it in the log when it is missing. The
-// windows' own contents belong to their screens; what they keep here is what
-// they were last asked to show.
+// What the location's contacts hand the player to: the travelling quest
+// giver, the raiders' proposal and the trader. The raiders' proposal is a
+// scene component reachable through Instance(); the quest giver and the
+// trader are served through their small interfaces by the controllers of a
+// later layer. The contacts check for them and name them in the log when
+// they are missing.
 
 #include <cstdint>
 #include <string>
 
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Engine.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
 
@@ -35,16 +36,37 @@ private:
     static inline platform::WeakRef<T> instance_;
 };
 
-class QuestGiver : public SceneSingle<QuestGiver> {
-    HF_TYPE_BODY(QuestGiver)
+// What the adventurer's bench opens: the scene's quest giver, served while it
+// lives (a later layer builds it).
+class IAdventurerContact {
 public:
-    void OpenQuestWindow() { ++opened_; }
-    int TimesOpened() const { return opened_; }
+    virtual void Load() = 0;
 
-private:
-    int opened_ = 0;
+    static IAdventurerContact* Current() {
+        auto* engine = platform::Engine::CurrentOrNull();
+        return engine ? engine->Instance<IAdventurerContact>() : nullptr;
+    }
+    static void Serve(IAdventurerContact* contact) { platform::Engine::Current().SetInstance<IAdventurerContact>(contact); }
+
+protected:
+    ~IAdventurerContact() = default;
 };
-HF_TYPE(QuestGiver, "Survival.Quests.QuestGiver", HF_BASES(platform::Behaviour), .module = "Game")
+
+// What the trader's contact opens: the scene's trader, told which of its
+// traders (crafting category and unique name) the player came to.
+class ITraderContact {
+public:
+    virtual void Load(const std::string& categoryId, const std::string& traderName) = 0;
+
+    static ITraderContact* Current() {
+        auto* engine = platform::Engine::CurrentOrNull();
+        return engine ? engine->Instance<ITraderContact>() : nullptr;
+    }
+    static void Serve(ITraderContact* contact) { platform::Engine::Current().SetInstance<ITraderContact>(contact); }
+
+protected:
+    ~ITraderContact() = default;
+};
 
 class RaiderProposal : public SceneSingle<RaiderProposal> {
     HF_TYPE_BODY(RaiderProposal)
@@ -56,24 +78,5 @@ private:
     int proposed_ = 0;
 };
 HF_TYPE(RaiderProposal, "Survival.Raiders.RaiderProposal", HF_BASES(platform::Behaviour), .module = "Game")
-
-class TraderWindow : public SceneSingle<TraderWindow> {
-    HF_TYPE_BODY(TraderWindow)
-public:
-    void Open(const std::string& categoryId, const std::string& uniqueName) {
-        category_ = categoryId;
-        trader_ = uniqueName;
-        ++opened_;
-    }
-    const std::string& Category() const { return category_; }
-    const std::string& Trader() const { return trader_; }
-    int TimesOpened() const { return opened_; }
-
-private:
-    std::string category_;
-    std::string trader_;
-    int opened_ = 0;
-};
-HF_TYPE(TraderWindow, "Survival.Trade.TraderWindow", HF_BASES(platform::Behaviour), .module = "Game")
 
 } // namespace game

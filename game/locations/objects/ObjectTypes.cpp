@@ -25,7 +25,7 @@ namespace game {
 
 #define HF_OBJECT_COMPONENTS                                                                                   \
     WoodenBoxObject, CodeLock, LockedDoorObject, AdventurerBench, RaiderObject, TalkRaiderObject, TraderObject, \
-        QuestGiver, RaiderProposal, TraderWindow, RadioStationObject, RepairableDoorObject, \
+        RaiderProposal, RadioStationObject, RepairableDoorObject, \
         PickupCarrierCharacter, GlassConainerSaver, CraftObject
 
 void RegisterObjectTypes(platform::TypeRegistry& registry) { RegisterAll<HF_OBJECT_COMPONENTS>(registry); }

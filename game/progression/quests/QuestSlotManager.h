@@ -1,9 +1,11 @@
 #pragma once
 // The least of the older quest slots: whether an open slot wants an item id
-// (loot containers ask) and the kills they count. One per engine; the scene
-// owns it.
+// (loot containers ask), the kills they count, and the first slot the
+// adventurer hands out with its popup. One per engine; the scene owns it.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
 #include "platform/runtime/TypeInfo.h"
+#include "game/progression/quests/QuestSlot.h"
 
 namespace game {
 
@@ -31,10 +34,39 @@ public:
     }
     // Item ids wanted by open quest slots.
     std::vector<std::uint32_t> wantedItems;
+    // The adventurer's current quest, as its delivery reports it.
+    std::int32_t adventurerQuestId = 0;
+
+    // Besides the listed ids, a running first slot wants its item.
     bool IsWanted(std::uint32_t itemId) const override {
         for (std::uint32_t id : wantedItems)
             if (id == itemId) return true;
-        return false;
+        return first_ && first_->status == QuestSlot::kRunning && first_->item == itemId;
+    }
+
+    QuestSlot* GetFirstSlot() { return first_ ? &*first_ : nullptr; }
+    // The slot becomes the first one; the slots refresh.
+    void ApplyQuestStep(QuestSlot slot) {
+        first_ = std::move(slot);
+        ++adventurerQuestId;
+        RefreshQuests();
+    }
+    void RefreshQuests() {
+        if (IQuestSlotPopup* popup = IQuestSlotPopup::Current(); popup && first_) popup->Refresh(*first_);
+    }
+    // Asks the player to agree to the first slot; the action runs when they do.
+    // Without a first slot or a popup in the scene nothing is asked.
+    void ShowFirstQuestPopup(std::function<void()> agree) {
+        IQuestSlotPopup* popup = IQuestSlotPopup::Current();
+        if (!first_ || !popup) return;
+        agree_ = std::move(agree);
+        popup->Ask(*first_);
+    }
+    // The popup's agree button: the kept action runs once.
+    void Agree() {
+        std::function<void()> agree = std::move(agree_);
+        agree_ = nullptr;
+        if (agree) agree();
     }
     void OnEnemyKilled(const std::string& enemyId) override { ++kills_[enemyId]; }
     int Kills(const std::string& enemyId) const {
@@ -58,6 +90,8 @@ public:
 
 private:
     std::map<std::string, int> kills_;
+    std::optional<QuestSlot> first_;
+    std::function<void()> agree_;
     int resets_ = 0;
 };
 HF_TYPE(QuestSlotManager, "Survival.Quests.QuestSlotManager", HF_BASES(platform::Behaviour), .module = "Game")

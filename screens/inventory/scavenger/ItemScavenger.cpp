@@ -39,6 +39,11 @@ void ItemScavenger::OnDestroy() {
         toggle->onValueChanged.RemoveListener(platform::Delegate<void(bool)>(this, &ItemScavenger::OnToggleChanged));
 }
 
+InventoryItemBase* ItemScavenger::Offered() const {
+    const platform::Toggle* toggle = toggle_.Get();
+    return toggle && toggle->IsOn() ? Item() : nullptr;
+}
+
 InventoryItemBase* ItemScavenger::Item() const {
     const ItemCollectionSlot* slot = slot_.Get();
     return slot ? slot->item() : nullptr;

@@ -3,8 +3,8 @@
 // slot's toggle on offers the slot's item: a plus and a minus button appear
 // and set how many units are offered (the item's stack size, shown as the
 // slot's amount); switching it off hides them and puts the count back to 1.
-// It keeps the offer's value, count x the item's per-unit value (its stat 26),
-// for the window to read.
+// It keeps the offer's value, count x the item's per-unit price (its
+// scavenger price stat), for the window to read and sell.
 //
 // The window shows copies of the player's items, so writing the shown stack
 // never changes what the player holds.
@@ -36,15 +36,18 @@ class ItemScavenger : public platform::Behaviour {
     HF_TYPE_BODY(ItemScavenger)
 public:
     static constexpr const char* kWindowObject = "ScavengerWindow";
-    static constexpr std::int32_t kValueStat = 26;
+    // The scavenger price stat of the items he buys.
+    static constexpr std::int32_t kValueStat = 907;
 
     platform::WeakRef<platform::Button> plusButton;
     platform::WeakRef<platform::Button> minusButton;
 
-    // The per-unit value: the first stat 26 among an item's stats, 0 without one.
+    // The per-unit value: the first price stat among an item's stats, 0 without one.
     static float UnitValue(const std::vector<StatDecorator>& stats);
 
     float Value() const { return value_; }
+    // The offered item (a copy) while the toggle is on, else null.
+    InventoryItemBase* Offered() const;
     ScavengerWindow* Window() const { return window_.Get(); }
 
     // One more unit offered, up to the item's maximum stack and to what the

@@ -1,9 +1,11 @@
 #pragma once
-// The scavenger's trading window, as far as the sell-count toggles need it:
-// while it is shown, a bag item the player uses appears in the window as a
-// copy (the bag keeps the item), and each of its slots' toggles offers some
-// units of the copy. The copies go when the window hides or goes. The window
-// reads the offer's total value from its slots' toggles. Selling is not here.
+// The scavenger's trading window: while it is shown, a bag item the player
+// uses appears in the window as a copy (the bag keeps the item), and each of
+// its slots' toggles offers some units of the copy. The total shows what the
+// offered units are worth by their price stat; the sell button takes the
+// offered units out of the bag and pays that much gold ("Scavenger"), with a
+// flying label. The copies go when the window hides or goes; as the bag never
+// gave them up, closing or quitting with offers loses nothing.
 //
 // While it lives it is the game's scavenger window (GameWindows); its
 // collection ("Scavenger") is what its collection view shows.
@@ -16,11 +18,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
 #include "screens/inventory/slots/GameWindows.h"
 
-namespace platform {
-class Button;
-}
 
 namespace game {
 class ItemCollectionBase;
@@ -33,8 +35,15 @@ class ScavengerWindow : public platform::Behaviour, public IScavengerWindow, pub
 public:
     static constexpr const char* kCollectionName = "Scavenger";
 
+    static constexpr const char* kGoldSource = "Scavenger";
+
     std::uint32_t slots = 8;
     platform::WeakRef<platform::Button> closeButton;
+    platform::WeakRef<platform::Button> sellButton;
+    platform::WeakRef<platform::Text> totalText;
+    // Cloned under flyParent with the gold of each sale.
+    platform::WeakRef<platform::Text> flyLabelTemplate;
+    platform::WeakRef<platform::RectTransform> flyParent;
 
     ScavengerWindow();
     ~ScavengerWindow() override;
@@ -54,15 +63,24 @@ public:
     void ClearOffers();
     // The close button: hides the window (its copies go with it).
     void Close();
+    // The offer's worth in whole gold; the sell button is live when it is not 0.
+    std::int32_t Recount();
+    // Sells the offered units the player still holds; the gold paid.
+    std::int32_t Sell();
+    void SellOffers() { Sell(); }
 
 protected:
     void Awake() override;
     void OnDestroy() override;
+    void Update() override;
 
 private:
+    void OnShown();
+    void OnHidden();
+
     std::unique_ptr<ItemCollectionBase> offers_;
 };
 HF_TYPE(ScavengerWindow, "Survival.Inventory.UI.ScavengerWindow", HF_BASES(platform::Behaviour), .module = "Game")
-HF_RECORD(ScavengerWindow, slots, closeButton)
+HF_RECORD(ScavengerWindow, slots, closeButton, sellButton, totalText, flyLabelTemplate, flyParent)
 
 }  // namespace game::inventory

@@ -21,4 +21,6 @@ list(APPEND HF_TEST_game_progression_SOURCES
   game/progression/dailyquests/DailyQuestPropertyTest.cpp
   game/progression/dailyquests/DailyQuestKillTest.cpp
   game/progression/dailyquests/DailyQuestDeveloperRowTest.cpp
+  game/progression/traders/ShippedTraderTest.cpp
+  game/progression/traders/ShippedAdventurerTest.cpp
 )

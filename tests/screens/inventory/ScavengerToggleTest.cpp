@@ -36,9 +36,9 @@ using game::inventory::ScavengerWindow;
 
 constexpr std::uint32_t kCan = 92;  // an empty can, stacks to 20
 
-TEST(ItemScavengerValue, TheFirstStat26IsTheUnitValue) {
-    game::StatDefinition experience;
-    experience.ID = ItemScavenger::kValueStat;
+TEST(ItemScavengerValue, TheFirstPriceStatIsTheUnitValue) {
+    game::StatDefinition price;
+    price.ID = ItemScavenger::kValueStat;
     game::StatDefinition durability;
     durability.ID = 1;
     struct Case {
@@ -48,9 +48,9 @@ TEST(ItemScavengerValue, TheFirstStat26IsTheUnitValue) {
     };
     const std::vector<Case> cases = {
         {"no stats", {}, 0.0f},
-        {"no stat 26", {{&durability, "40"}}, 0.0f},
-        {"stat 26", {{&durability, "40"}, {&experience, "12"}}, 12.0f},
-        {"the first of two", {{&experience, "2.5"}, {&experience, "9"}}, 2.5f},
+        {"no price stat", {{&durability, "40"}}, 0.0f},
+        {"a price stat", {{&durability, "40"}, {&price, "12"}}, 12.0f},
+        {"the first of two", {{&price, "2.5"}, {&price, "9"}}, 2.5f},
         {"a stat of no definition", {{nullptr, "5"}}, 0.0f},
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(ItemScavenger::UnitValue(c.stats), c.value) << c.name;
@@ -131,7 +131,7 @@ TEST_F(ShippedScavenger, TheToggleOffersCountsOfACopyAndTheBagStaysAsItWas) {
     EXPECT_TRUE(plus->GetGameObject().ActiveSelf());
     EXPECT_TRUE(minus->GetGameObject().ActiveSelf());
     EXPECT_EQ(amount->text, "5");
-    EXPECT_FLOAT_EQ(toggle->Value(), 0.0f) << "a shipped can carries no value stat";
+    EXPECT_FLOAT_EQ(toggle->Value(), 60.0f) << "a shipped can is worth 12";
 
     // No more is offered than the player holds...
     plus->onClick.Invoke();

@@ -144,7 +144,9 @@ TEST(ShippedBalance, FreshInstallStartsWithTheTablesReanimatorsAndBlueprints) {
                 if (blueprint->Config().PlayerLearnedBlueprint) ++learnedAtStart;
                 EXPECT_FALSE(blueprint->GetName().empty()) << blueprint->BlueprintId;
                 EXPECT_GE(blueprint->Config().AccessLevel, 1) << blueprint->GetName();
-                EXPECT_LE(blueprint->Config().AccessLevel, 10) << blueprint->GetName();
+                // The traders' barter deals open up to level 30; crafting recipes by 10.
+                const bool barter = category->CategoryId() == "Trader" || category->CategoryId() == "Medic";
+                EXPECT_LE(blueprint->Config().AccessLevel, barter ? 30 : 10) << blueprint->GetName();
             }
         EXPECT_GE(blueprints, 10u);
         EXPECT_GT(learnedAtStart, 0u);

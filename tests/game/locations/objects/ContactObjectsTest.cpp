@@ -24,6 +24,21 @@ public:
 };
 HF_TYPE(CountingTrigger, "Tests.Locations.CountingTrigger", HF_BASES(game::general::TriggerBase))
 
+// Stands for the quest giver and the trader the contacts open.
+class ContactCounter : public game::IAdventurerContact, public game::ITraderContact {
+public:
+    void Load() override { ++quests; }
+    void Load(const std::string& categoryId, const std::string& traderName) override {
+        category = categoryId;
+        trader = traderName;
+        ++trades;
+    }
+    int quests = 0;
+    int trades = 0;
+    std::string category;
+    std::string trader;
+};
+
 namespace {
 
 class ContactObjectsTest : public LocationWorld {};
@@ -51,8 +66,8 @@ TEST_F(ContactObjectsTest, RaidersProposeFromTheirRequiredLevelOn) {
 }
 
 TEST_F(ContactObjectsTest, ContactsWithoutTheirWindowNameItAndNotifyNothing) {
-    ExpectError("no QuestGiver");
-    ExpectError("no TraderWindow");
+    ExpectError("no AdventurerController");
+    ExpectError("no TraderController");
     auto& bench = Spawn<game::AdventurerBench>("Bench");
     auto& trader = Spawn<game::TraderObject>("Trader", {}, [](game::TraderObject& t) {
         t.uniqueName = "Trader_1";
@@ -63,14 +78,17 @@ TEST_F(ContactObjectsTest, ContactsWithoutTheirWindowNameItAndNotifyNothing) {
     EXPECT_TRUE(log.used.empty());
     EXPECT_EQ(bench.InteractCount(), 1) << "the bench counts the use all the same";
 
-    auto& giver = Spawn<game::QuestGiver>("Giver");
-    auto& window = Spawn<game::TraderWindow>("TraderWindow");
+    ContactCounter contacts;
+    game::IAdventurerContact::Serve(&contacts);
+    game::ITraderContact::Serve(&contacts);
     bench.Interact();
     trader.Interact();
-    EXPECT_EQ(giver.TimesOpened(), 1);
-    EXPECT_EQ(window.TimesOpened(), 1);
-    EXPECT_EQ(window.Category(), "food");
-    EXPECT_EQ(window.Trader(), "Trader_1");
+    game::IAdventurerContact::Serve(nullptr);
+    game::ITraderContact::Serve(nullptr);
+    EXPECT_EQ(contacts.quests, 1);
+    EXPECT_EQ(contacts.trades, 1);
+    EXPECT_EQ(contacts.category, "food");
+    EXPECT_EQ(contacts.trader, "Trader_1");
     EXPECT_EQ(log.used.size(), 2u);
 }
 

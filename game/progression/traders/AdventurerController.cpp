@@ -1,0 +1,267 @@
+#include "game/progression/traders/AdventurerController.h"
+
+#include "framework/core/ArchitectureCore.h"
+#include "framework/events/EventManager.h"
+#include "game/core/events/PlayerActionEvents.h"
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerRadioController.h"
+#include "game/core/prefs/PrefsStore.h"
+#include "game/crafting/BlueprintCatalog.h"
+#include "game/crafting/BlueprintEntity.h"
+#include "game/crafting/GameEventRecords.h"
+#include "game/items/IItemBase.h"
+#include "game/items/InventoryManager.h"
+#include "game/items/ItemController.h"
+#include "game/locations/quests/MiaQuests.h"
+#include "game/progression/quests/QuestEvents.h"
+#include "game/progression/quests/QuestSlotManager.h"
+#include "game/progression/traders/NpcExchangeRules.h"
+#include "game/progression/traders/StoredTicks.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/localization/LocalizationManager.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/WeakRef.h"
+
+namespace game {
+
+namespace {
+
+void Publish(const framework::IEvent& event) {
+    framework::ArchitectureCore* core = framework::ArchitectureCore::Instance();
+    if (framework::EventManager* bus = core ? core->GetEventManager() : nullptr) bus->Publish(event);
+}
+
+void SetPlotStatus(std::int32_t value) {
+    if (GameManager* manager = GameManager::Instance()) manager->Radio().SetPlotStatus(value);
+}
+
+// The quest slots of the scene, woken on first use when the scene has none.
+QuestSlotManager& Slots() {
+    if (QuestSlotManager* slots = QuestSlotManager::Instance()) return *slots;
+    return platform::GameObject::Create("QuestSlots").AddComponent<QuestSlotManager>();
+}
+
+void Replace(std::string& text, const std::string& what, const std::string& with) {
+    if (const auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
+}
+
+} // namespace
+
+AdventurerController::~AdventurerController() { Release(); }
+
+AdventurerController* AdventurerController::Instance() {
+    return dynamic_cast<AdventurerController*>(IAdventurerContact::Current());
+}
+
+void AdventurerController::Awake() {
+    if (!IAdventurerContact::Current()) IAdventurerContact::Serve(this);
+}
+
+void AdventurerController::OnDisable() { bagConnections_.clear(); }
+
+void AdventurerController::OnDestroy() { Release(); }
+
+void AdventurerController::Release() {
+    bagConnections_.clear();
+    if (auto* engine = platform::Engine::CurrentOrNull())
+        if (engine->Instance<IAdventurerContact>() == this) engine->SetInstance<IAdventurerContact>(nullptr);
+}
+
+std::int64_t AdventurerController::GetTimeLeft() const { return StoredTicks::Left(kQuestEndKey); }
+bool AdventurerController::HasQuest() const { return PrefsStore::GetInt(kBlueprintKey, -1) != -1; }
+bool AdventurerController::IsAcceptedQuest() const { return PrefsStore::GetInt(kAcceptedKey, 0) == 1; }
+bool AdventurerController::IsQuestTimeOver() const { return StoredTicks::IsPast(kQuestEndKey); }
+bool AdventurerController::IsIntervalOver() const { return StoredTicks::IsPast(kIntervalEndKey); }
+
+const AdventureQuest* AdventurerController::FindQuest(std::int32_t blueprintId) const {
+    for (const AdventureQuest& quest : quests)
+        if (quest.BlueprintId == blueprintId) return &quest;
+    return nullptr;
+}
+
+const BlueprintEntity* AdventurerController::Blueprint() const {
+    const BlueprintCatalog* catalog = BlueprintCatalog::Instance();
+    return current_ && catalog ? catalog->GetBlueprint(current_->BlueprintId) : nullptr;
+}
+
+bool AdventurerController::HasRequiredItems() const { return NpcExchangeRules::HasRequiredItems(Blueprint()); }
+bool AdventurerController::CanReceiveResults() const { return NpcExchangeRules::CanReceiveResults(Blueprint()); }
+
+void AdventurerController::Load() {
+    INpcItemList* list = INpcItemList::Current();
+    if (!list) {
+        platform::Log::Error("Adventurer: no list window in the scene", this);
+        return;
+    }
+    WatchBags();
+    if (!IsQuestTimeOver()) {
+        open_ = true;
+        current_ = FindQuest(PrefsStore::GetInt(kBlueprintKey, -1));
+        if (current_ && Blueprint()) {
+            ShowRunning(*list);
+            return;
+        }
+    }
+    if (!IsIntervalOver()) {
+        open_ = true;
+        waiting_ = true;
+        list->Open(*this, *this);
+        list->ShowCountdown(StoredTicks::Left(kIntervalEndKey));
+        return;
+    }
+    waiting_ = false;
+    if (PrefsStore::GetInt(kBlueprintKey, -1) == -1 && !PickQuest()) return;
+    current_ = FindQuest(PrefsStore::GetInt(kBlueprintKey, -1));
+    if (!current_ || !Blueprint()) {
+        // A stored quest the rows no longer hold: draw again.
+        if (!PickQuest()) return;
+        current_ = FindQuest(PrefsStore::GetInt(kBlueprintKey, -1));
+    }
+    if (!IsAcceptedQuest()) {
+        const platform::WeakRef<AdventurerController> self(this);
+        Slots().ShowFirstQuestPopup([self] {
+            if (AdventurerController* adventurer = self.Get()) adventurer->Accept();
+        });
+        return;
+    }
+    ShowRunning(*list);
+}
+
+void AdventurerController::ShowRunning(INpcItemList& list) {
+    open_ = true;
+    list.Open(*this, *this);
+    list.SetIcon(nullptr);
+    list.ShowOffer(*Blueprint(), HasRequiredItems(), GetTimeLeft());
+}
+
+// No quest rows, or none with a blueprint the catalogue knows, offers nothing.
+bool AdventurerController::PickQuest() {
+    std::vector<const AdventureQuest*> usable;
+    const BlueprintCatalog* catalog = BlueprintCatalog::Instance();
+    for (const AdventureQuest& quest : quests)
+        if (catalog && catalog->GetBlueprint(quest.BlueprintId) &&
+            !catalog->GetBlueprint(quest.BlueprintId)->RequiredItems.Items.empty())
+            usable.push_back(&quest);
+    if (usable.empty()) {
+        current_ = nullptr;
+        PrefsStore::SetInt(kBlueprintKey, -1);
+        platform::Log::Error("Adventurer: no quest row with a known blueprint; no quest to give", this);
+        if (INpcItemList* list = INpcItemList::Current()) {
+            open_ = true;
+            list->Open(*this, *this);
+            list->ShowEmpty();
+        }
+        return false;
+    }
+    current_ = usable[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(usable.size())))];
+    PrefsStore::SetInt(kBlueprintKey, current_->BlueprintId);
+    PrefsStore::SetInt(kAcceptedKey, 0);
+
+    const BlueprintEntity& blueprint = *catalog->GetBlueprint(current_->BlueprintId);
+    QuestSlot slot;
+    slot.type = QuestSlotType::Dynamic;
+    slot.status = QuestSlot::kOffered;
+    slot.giver = QuestGiverKind::Adventurer;
+    slot.item = blueprint.RequiredItems.Items.front().ItemId();
+    slot.location = platform::LocalizationManager::GetTranslation(kDestinationPrefix + current_->destination);
+    std::string itemName = std::to_string(slot.item);
+    if (ItemController* items = ItemController::Controller())
+        if (const IItemBase* item = items->TryGetItemConfig(slot.item)) itemName = item->NameLocalize();
+    slot.message = platform::LocalizationManager::GetTranslation(kTaskKey);
+    Replace(slot.message, "{location}", slot.location);
+    Replace(slot.message, "{item}", itemName);
+    SetPlotStatus(current_->plotStatus);
+    Slots().ApplyQuestStep(std::move(slot));
+    return true;
+}
+
+void AdventurerController::Accept() {
+    if (!current_) return;
+    platform::Log::Info("[Adventurer] quest " + std::to_string(current_->BlueprintId) + " accepted", this);
+    QuestSlotManager* slots = QuestSlotManager::Instance();
+    if (slots)
+        if (QuestSlot* first = slots->GetFirstSlot()) first->status = QuestSlot::kRunning;
+    PrefsStore::SetInt(kAcceptedKey, 1);
+    StoredTicks::Write(kQuestEndKey, StoredTicks::Now() + static_cast<std::int64_t>(current_->duration) * StoredTicks::kPerSecond);
+    if (slots) slots->RefreshQuests();
+}
+
+void AdventurerController::EndQuest() {
+    QuestSlotManager* slots = QuestSlotManager::Instance();
+    if (!IsAcceptedQuest() || !slots) return;
+    SetPlotStatus(-1);
+    PrefsStore::SetInt(kAcceptedKey, 0);
+    if (QuestSlot* first = slots->GetFirstSlot()) first->status = QuestSlot::kOver;
+    slots->RefreshQuests();
+    StoredTicks::Write(kQuestEndKey, StoredTicks::Now());
+    PrefsStore::SetInt(kBlueprintKey, -1);
+}
+
+void AdventurerController::Exchange() {
+    const BlueprintEntity* blueprint = Blueprint();
+    if (!IsAcceptedQuest() || !HasRequiredItems()) return;
+    if (!CanReceiveResults()) {
+        NpcExchangeRules::ShowFullNotices(*blueprint);
+        return;
+    }
+    std::string taken;
+    std::string given;
+    NpcExchangeRules::Swap(*blueprint, taken, given);
+    StoredTicks::Write(kIntervalEndKey, StoredTicks::Now() + static_cast<std::int64_t>(interval) * StoredTicks::kPerSecond);
+    waiting_ = true;
+    EndQuest();
+    if (INpcItemList* list = INpcItemList::Current()) list->Close();
+    ExchangeDoneSignal done;
+    done.BlueprintId = blueprint->BlueprintId;
+    done.NpcName = kNpcName;
+    done.ResultItemName = blueprint->ResultItems.Items.empty()
+                              ? std::string()
+                              : NpcExchangeRules::ItemName(blueprint->ResultItems.Items.front().ItemId());
+    done.RequiredItemName = NpcExchangeRules::ItemName(blueprint->RequiredItems.Items.front().ItemId());
+    Publish(done);
+    platform::Log::Info("[Adventurer] quest " + std::to_string(done.BlueprintId) + " delivered: took " + taken +
+                            " gave " + given,
+                        this);
+    const QuestSlotManager* slots = QuestSlotManager::Instance();
+    Publish(QuestRef(static_cast<std::int64_t>(slots ? slots->adventurerQuestId : 0), QuestType::Adventurer));
+    if (MiaQuests::Instance()) Publish(NpcQuestCompletedEvent(kNpcName));
+}
+
+void AdventurerController::Refresh() {
+    if (!open_) return;
+    INpcItemList* list = INpcItemList::Current();
+    if (!list) return;
+    if (!IsIntervalOver()) {
+        list->Open(*this, *this);
+        list->ShowCountdown(StoredTicks::Left(kIntervalEndKey));
+    } else if (current_ && Blueprint()) {
+        list->ShowOffer(*Blueprint(), HasRequiredItems(), GetTimeLeft());
+    }
+}
+
+void AdventurerController::Update() {
+    const float now = platform::Time::time();
+    if (nextCheck_ >= now) return;
+    if (open_ && waiting_ && IsIntervalOver())
+        if (INpcItemList* list = INpcItemList::Current()) list->Close();
+    if (IsQuestTimeOver()) EndQuest();
+    nextCheck_ = now + 1.0f;
+}
+
+void AdventurerController::WatchBags() {
+    bagConnections_.clear();
+    InventoryManager* inventory = InventoryManager::Current();
+    if (!inventory) return;
+    std::vector<ItemCollectionBase*> bags;
+    for (ItemCollectionBase* bag : inventory->GetLootToCollections(bags)) {
+        if (!bag) continue;
+        bagConnections_.push_back(bag->OnMergedSlots.Connect([this](auto&&...) { Refresh(); }));
+        bagConnections_.push_back(bag->OnRemovedItem.Connect([this](auto&&...) { Refresh(); }));
+        bagConnections_.push_back(bag->OnUsedItem.Connect([this](auto&&...) { Refresh(); }));
+        bagConnections_.push_back(bag->OnUnstackedItem.Connect([this](auto&&...) { Refresh(); }));
+    }
+}
+
+} // namespace game
