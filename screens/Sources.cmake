@@ -295,3 +295,8 @@ list(APPEND HF_screens_SOURCES
   inventory/scavenger/ItemScavenger.cpp
   inventory/scavenger/ScavengerWindow.cpp
 )
+# The tutorial's highlight mask and window.
+list(APPEND HF_screens_SOURCES
+  hud/tutorial/TutorialHighlight.cpp
+  hud/tutorial/TutorialHighlightWindow.cpp
+)

@@ -53,4 +53,5 @@ list(APPEND HF_TEST_screens_SOURCES
   screens/hud/battlepass/BattlePassWidgetsTest.cpp
   screens/hud/meta/MetaViewsTest.cpp
   screens/inventory/ScavengerToggleTest.cpp
+  screens/hud/TutorialHighlightTest.cpp
 )

@@ -31,11 +31,16 @@ const char* Flag(bool value) { return value ? "True" : "False"; }
 
 TutorialInteractionZone* TutorialInteractionZone::Instance() { return instance; }
 
-void TutorialInteractionZone::Start() {
-    if (!instance) instance = this;
+// Before the boxes wake: a box left unnamed in the scene would take a
+// numbered name from the location's saves in its own Awake.
+void TutorialInteractionZone::Awake() {
     name_ = GetGameObject().Name();
     ITutorialLootBox* box = GetGameObject().GetComponentInChildren<ITutorialLootBox>(true);
     if (box && box->LootContainer().UniqueName().empty()) box->LootContainer().SetUniqueName(name_);
+}
+
+void TutorialInteractionZone::Start() {
+    if (!instance) instance = this;
     interactionDone_ = PrefsX::GetBool(InteractionKey(name_), false);
     messageShown_ = PrefsX::GetBool(MessageKey(name_), false);
     taskDone_ = PrefsX::GetBool(TaskKey(name_), false);

@@ -6,6 +6,8 @@
 // particle highlight off once it is used.
 //
 // Keys: "interaction_", "showMessage_" and "taskDone_" + the object's name.
+// A loot box under it left unnamed in the scene is saved under that name; the
+// zone must come before the box on its object to name it first.
 // A machete already taken is hidden on the next start; walking out of the
 // exit room carrying the nail bat (item 66) tells once how to board a window.
 
@@ -35,6 +37,7 @@ public:
 
     static TutorialInteractionZone* Instance();
 
+    void Awake() override;
     void Start() override;
     void OnDisable() override;
     void OnDestroy() override;

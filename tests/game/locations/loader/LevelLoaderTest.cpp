@@ -104,14 +104,16 @@ TEST(LevelLoaderRun, AFreshStartAsksForTheBunkerTutorialOrTheHomeWhenItIsPassedO
     struct Case {
         bool passOver;
         bool bunkerLeft;  // the player walked out of the bunker in an earlier game
+        float level;      // stored by an earlier game
         const char* scene;
     };
-    for (const Case c : {Case{false, false, "bunker_tutorial"}, Case{true, false, "HomeLocation"},
-                         Case{false, true, "HomeLocation"}}) {
+    for (const Case c : {Case{false, false, 1, "bunker_tutorial"}, Case{true, false, 1, "HomeLocation"},
+                         Case{false, true, 1, "HomeLocation"}, Case{false, false, 3, "HomeLocation"}}) {
         platform::testing::TemporaryFolder data;
         StartRun run(data.Path(), c.passOver);
         LevelLoader* loader = run.Choose([&] {
             if (c.bunkerLeft) game::GameCore::Instance()->GetTutorialManager()->SetBunkerTutorialCompleted(true);
+            game::PrefsStore::SetFloat(LevelLoader::kLevelKey, c.level);
         });
         ASSERT_NE(loader, nullptr);
         EXPECT_EQ(loader->SceneName(), c.scene);

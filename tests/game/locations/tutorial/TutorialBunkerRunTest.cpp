@@ -17,6 +17,7 @@
 #include "game/core/prefs/PrefsX.h"
 #include "game/core/state/TutorialManager.h"
 #include "game/items/InventoryManager.h"
+#include "game/locations/tutorial/BunkerKeyGenerator.h"
 #include "game/locations/tutorial/BunkerStartingExitController.h"
 #include "game/locations/tutorial/EndTutorial.h"
 #include "game/locations/tutorial/ITutorialLootBox.h"
@@ -28,6 +29,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "tests/game/BootedGame.h"
+#include "tests/game/KilledChild.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace locationstest {
@@ -211,6 +213,59 @@ TEST(TutorialBunkerRun, TheMacheteTakenInAnEarlierGameIsHiddenOnTheNextStart) {
     game::TutorialInteractionZone* room = Zone(game::TutorialInteractionZone::kExitRoom);
     ASSERT_NE(room, nullptr);
     EXPECT_FALSE(room->InteractionDone()) << "each object keeps its own keys";
+    gametest::ExpectNoErrors(game->log);
+}
+
+constexpr std::int32_t kWordDrawn = 1'772'366'400;  // 2026-03-01 12:00 UTC
+
+game::BunkerKeyGenerator::Clock At(std::int32_t seconds) {
+    return [seconds] { return std::optional<std::int32_t>(seconds); };
+}
+
+// In the child: the day's word drawn, the end hatch entered, a save point,
+// then the kill.
+[[noreturn]] void DrawEnterAndWait(const std::filesystem::path& data, int reportFd) {
+    char report = 'S';
+    if (std::unique_ptr<gametest::BootedGame> game = PlayerStart(data)) {
+        if (ReachScene(*game, "bunker_tutorial")) {
+            report = 'B';
+            const std::string word = game::BunkerKeyGenerator::GetWord(At(kWordDrawn));
+            game::PrefsStore::SetString("test_word", word);
+            Put(*game, kBunkerExit, 1);
+            if (game::PrefsX::GetBool(game::EndTutorial::kCloseHatchKey, false)) {
+                game::PrefsStore::Save();
+                gametest::ReportAndAwaitKill(reportFd, 'R');
+            }
+        }
+    }
+    gametest::ReportAndAwaitKill(reportFd, report);
+}
+
+TEST(TutorialBunkerKill, TheCodeWordAndTheHatchFlagOutliveAKillAfterASavePoint) {
+    platform::testing::TemporaryFolder data;
+    const gametest::KilledChild child =
+        gametest::RunChildAndKill([&](int reportFd) { DrawEnterAndWait(data.Path(), reportFd); });
+    ASSERT_EQ(child.report, 'R') << "the child did not reach the end hatch";
+    ASSERT_TRUE(child.killed);
+
+    std::unique_ptr<gametest::BootedGame> game = PlayerStart(data.Path());
+    ASSERT_NE(game, nullptr);
+    const std::string drawn = game::PrefsStore::GetString("test_word");
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(game::BunkerKeyGenerator::GetStoredWord(), drawn);
+    EXPECT_EQ(game::BunkerKeyGenerator::GetWord(At(kWordDrawn + 3'600)), drawn) << "kept within its day";
+    // Wherever the kill left the walk out, the hatch shuts at the next arrival home.
+    const auto hatchShuts = [] {
+        game::BunkerStartingExitController* hatch = gametest::Only<game::BunkerStartingExitController>();
+        return hatch && hatch->ClosesHatch();
+    };
+    const auto backInTheBunker = [] {
+        return Active() == "bunker_tutorial" && game::PlayerMainCharacterController::Instance();
+    };
+    ASSERT_TRUE(game->Engine().RunUntil([&] { return hatchShuts() || backInTheBunker(); }, 900));
+    if (!hatchShuts()) {
+        EXPECT_TRUE(game::PrefsX::GetBool(game::EndTutorial::kCloseHatchKey, false)) << "the hatch flag was lost";
+    }
     gametest::ExpectNoErrors(game->log);
 }
 
