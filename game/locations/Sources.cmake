@@ -114,6 +114,7 @@ set(HF_game_locations_SOURCES
   # The first-game tutorial bunker: its scene scripts, zones and code word.
   locations/tutorial/BunkerKeyGenerator.cpp
   locations/tutorial/BunkerStartingExitController.cpp
+  locations/tutorial/TutorialBubbleTable.cpp
   locations/tutorial/EndTutorial.cpp
   locations/tutorial/TutorialHideMark.cpp
   locations/tutorial/TutorialInteractionZone.cpp

@@ -16,7 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/events/EventInterfaces.h"
 #include "platform/ui/widgets/Text.h"
-#include "screens/hud/tutorial/HighlightValues.h"
+#include "game/locations/tutorial/HighlightValues.h"
 
 namespace game::hud {
 

@@ -5,7 +5,7 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector4.h"
 
-namespace game::hud {
+namespace game {
 
 struct HoleValue {
     HoleValue() = default;
@@ -23,4 +23,4 @@ struct BubbleValue {
     float arrowAngle = 0.0f;  // degrees
 };
 
-} // namespace game::hud
+} // namespace game
