@@ -14,6 +14,8 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
 
     cli.add_flag("--headless", options.headless, "Run without a window");
     cli.add_flag("--developer", options.developer, "Show the developer tools (cheats, crash tests) in the scenes");
+    cli.add_flag("--pass-tutorial", options.passTutorial,
+                 "Pass the first-game tutorial bunker over: a fresh data folder starts at the home");
     int frames = 0;
     CLI::Option* framesOption = cli.add_option("--frames", frames, "Frames to run, then quit (default: until quit)")
                                     ->check(CLI::Range(0, std::numeric_limits<int>::max()));

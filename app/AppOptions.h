@@ -46,6 +46,9 @@ struct AppOptions {
     // clock at the start. A fixed start makes a scripted run draw the same
     // dated events (story sites, daily rewards) on any day.
     std::optional<platform::DateTime> startTime;
+    // Records the first-game tutorial bunker as done, so that a fresh data
+    // folder starts at the home (tests and CI runs); a player's run keeps it.
+    bool passTutorial = false;
 };
 
 // Fills `options` from the command line. Returns the exit code when the program

@@ -13,6 +13,7 @@
 #include "game/GameTypes.h"
 #include "game/GameBootstrap.h"
 #include "game/core/developer/DeveloperMode.h"
+#include "game/core/state/TutorialManager.h"
 #include "platform/assets/ContentFolder.h"
 #include "platform/device/PromptAvailability.h"
 #include "platform/engine/Engine.h"
@@ -206,6 +207,8 @@ int RunGame(const AppOptions& options, const std::filesystem::path& dataFolder,
     game::GameBootstrap::SetServiceSettingsOverride(options.serviceSettings);
     // Before the first scene wakes its developer canvases.
     game::DeveloperMode::SetEnabled(options.developer);
+    // Before the tutorial manager reads its state in the start scene.
+    game::TutorialManager::PassBunkerTutorialOver(options.passTutorial);
 
     // The start scene boots the game (bootstrap, game core, inventory, save
     // points); a --scene load is queued behind it and runs once it has loaded.

@@ -297,3 +297,8 @@ list(APPEND HF_screens_SOURCES
   inventory/npc/NpcItemListUI.cpp
   inventory/npc/QuestSlotPopup.cpp
 )
+# The tutorial's highlight mask and window.
+list(APPEND HF_screens_SOURCES
+  hud/tutorial/TutorialHighlight.cpp
+  hud/tutorial/TutorialHighlightWindow.cpp
+)

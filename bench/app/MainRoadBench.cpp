@@ -67,6 +67,7 @@ void RunTheForest(const BenchFolder& folder, Frame frame) {
     hollowfield::AppOptions options;
     options.headless = true;
     options.contentDir = HF_CONTENT_DIR;
+    options.passTutorial = true;
     options.scene = "Level02";
     options.frames = 1'000'000;
     int settled = 0;

@@ -100,13 +100,13 @@ void RunTimed(benchmark::State& state, const std::vector<std::string>& command) 
 
 void RunGameStart(benchmark::State& state, const std::string& game) {
     StartupFolder folder;
-    RunTimed(state, {game, "--headless", "--frames", "1", "--data-dir", folder.Path().string()});
+    RunTimed(state, {game, "--headless", "--pass-tutorial", "--frames", "1", "--data-dir", folder.Path().string()});
 }
 
 void RunPeerStart(benchmark::State& state, const std::string& game, const std::string& peer) {
     StartupFolder folder;
     // The game's own file, so the peer reads the same rows.
-    if (ChildCpuSeconds({game, "--headless", "--frames", "1", "--data-dir", folder.Path().string()}) < 0) {
+    if (ChildCpuSeconds({game, "--headless", "--pass-tutorial", "--frames", "1", "--data-dir", folder.Path().string()}) < 0) {
         state.SkipWithError("the game did not start");
         return;
     }

@@ -26,6 +26,7 @@
 #include "game/locations/root/SelectionMarkerController.h"
 #include "game/locations/save/SaveTypes.h"
 #include "game/locations/spawn/LocationContentTypes.h"
+#include "game/locations/tutorial/TutorialTypes.h"
 #include "game/locations/scripts/DebugActivate.h"
 #include "game/locations/scripts/EffectTime.h"
 #include "game/locations/scripts/ExceptionExtention.h"
@@ -65,6 +66,7 @@ void RegisterLocationTypes(platform::TypeRegistry& registry) {
     RegisterSceneUtilityTypes(registry);
     RegisterQuestTypes(registry);
     RegisterObjectTypes(registry);
+    RegisterTutorialTypes(registry);
 }
 
 void RegisterLocationComponents() {
@@ -75,6 +77,7 @@ void RegisterLocationComponents() {
     RegisterSceneUtilityComponents();
     RegisterQuestComponents();
     RegisterObjectComponents();
+    RegisterTutorialComponents();
 }
 
 #undef HF_LOCATION_COMPONENTS

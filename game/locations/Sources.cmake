@@ -111,4 +111,13 @@ set(HF_game_locations_SOURCES
   locations/objects/RadioStationObject.cpp
   locations/objects/RepairableDoorObject.cpp
   locations/objects/WoodenBoxObject.cpp
+  # The first-game tutorial bunker: its scene scripts, zones and code word.
+  locations/tutorial/BunkerKeyGenerator.cpp
+  locations/tutorial/BunkerStartingExitController.cpp
+  locations/tutorial/TutorialBubbleTable.cpp
+  locations/tutorial/EndTutorial.cpp
+  locations/tutorial/TutorialHideMark.cpp
+  locations/tutorial/TutorialInteractionZone.cpp
+  locations/tutorial/TutorialTriggers.cpp
+  locations/tutorial/TutorialTypes.cpp
 )

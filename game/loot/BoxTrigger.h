@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/locations/tutorial/ITutorialLootBox.h"
 #include "game/items/collections/IInventoryItemContainer.h"
 #include "game/player/IPlayerCorpseBox.h"
 #include "platform/codec/Record.h"
@@ -67,7 +68,8 @@ public:
 class BoxTrigger : public platform::Behaviour,
                    public IPlayerCorpseBox,  // an IInventoryItemContainer
                    public general::ITriggerUseHandler,
-                   public general::ITriggerWindowContainer {
+                   public general::ITriggerWindowContainer,
+                   public ITutorialLootBox {
     HF_TYPE_BODY(BoxTrigger)
 public:
     static constexpr std::int32_t kDefaultCells = 25;
@@ -104,6 +106,8 @@ public:
     // IInventoryItemContainer. Setting the cells raises ItemsChanged.
     std::string UniqueName() const override { return uniqueName; }
     void SetUniqueName(std::string name) override { uniqueName = std::move(name); }
+    IInventoryItemContainer& LootContainer() override { return *this; }
+    platform::Event<>& EmptiedEvent() override { return Emptied; }
     const ItemCells& Items() const override { return items_; }
     void SetItems(ItemCells items) override;
     const ItemCells& HackItems() const { return hackItems_; }

@@ -67,11 +67,15 @@
 #include "screens/hud/press/ItemInfoBox.h"
 #include "screens/hud/press/LongPressEventTrigger.h"
 #include "screens/hud/press/OrientationSwitch.h"
+#include "screens/hud/tutorial/TutorialHighlight.h"
+#include "screens/hud/tutorial/TutorialHighlightWindow.h"
 
 namespace game::hud {
 
 void RegisterHudTypes(platform::TypeRegistry& registry) {
     registry.Register<MovementJoystick>();
+    registry.Register<TutorialHighlight>();
+    registry.Register<TutorialHighlightWindow>();
     registry.Register<HudMovementStick>();
     registry.Register<DragStick>();
     registry.Register<OnScreenStickControl>();
@@ -140,6 +144,8 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
 
 void RegisterHudComponents() {
     platform::ComponentRegistry::Register<MovementJoystick>();
+    platform::ComponentRegistry::Register<TutorialHighlight>();
+    platform::ComponentRegistry::Register<TutorialHighlightWindow>();
     platform::ComponentRegistry::Register<HudMovementStick>();
     platform::ComponentRegistry::Register<DragStick>();
     platform::ComponentRegistry::Register<OnScreenStickControl>();

@@ -36,6 +36,7 @@ protected:
         hollowfield::AppOptions options;
         options.headless = true;
         options.contentDir = HF_CONTENT_DIR;
+        options.passTutorial = true;
         options.frames = frames;
         return options;
     }

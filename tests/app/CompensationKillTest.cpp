@@ -37,6 +37,7 @@ hollowfield::AppOptions Options(int frames) {
     hollowfield::AppOptions options;
     options.headless = true;
     options.contentDir = HF_CONTENT_DIR;
+    options.passTutorial = true;
     options.frames = frames;
     return options;
 }

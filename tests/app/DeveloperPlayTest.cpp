@@ -30,6 +30,7 @@ hollowfield::AppOptions ScriptRun(const char* script, bool developer) {
     hollowfield::AppOptions options;
     options.headless = true;
     options.contentDir = HF_CONTENT_DIR;
+    options.passTutorial = true;
     options.play = std::string(HF_TEST_DATA_DIR "/developer/") + script;
     options.developer = developer;
     return options;

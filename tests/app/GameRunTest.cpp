@@ -33,6 +33,7 @@ protected:
         hollowfield::AppOptions options;
         options.headless = true;
         options.contentDir = HF_CONTENT_DIR;
+        options.passTutorial = true;
         options.play = file;
         options.scene = std::move(scene);
         options.frames = frames;
@@ -95,6 +96,7 @@ TEST_F(GameRun, AScreenshotFrameWithoutAFrameCountRunsUntilThatFrame) {
     hollowfield::AppOptions options;
     options.headless = true;
     options.contentDir = HF_CONTENT_DIR;
+    options.passTutorial = true;
     options.scene = "WindowCheck";
     options.screenshot = data.Path() / "shot.png";
     options.screenshotFrame = 5;

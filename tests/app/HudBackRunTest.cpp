@@ -17,6 +17,7 @@ TEST(HudBackRun, BackClosesTheBagThenTheExitDialogSavesAndQuits) {
     hollowfield::AppOptions options;
     options.headless = true;
     options.contentDir = HF_CONTENT_DIR;
+    options.passTutorial = true;
     options.play = std::filesystem::path(HF_TEST_DATA_DIR) / "hud" / "BackToExit.jsonl";
     ASSERT_EQ(hollowfield::RunGame(options, data.Path()), 0);
     for (const char* line : {"[BackPress] Closing InventoryWindow (priority 1)", "[ExitPopup] Exit dialog shown",

@@ -97,6 +97,7 @@ hollowfield::AppOptions Options(const std::string& scene, int frames) {
     hollowfield::AppOptions options;
     options.headless = true;
     options.contentDir = HF_CONTENT_DIR;
+    options.passTutorial = true;
     if (scene != "HomeLocation") options.scene = scene;  // home: through the start scene, as a player starts
     options.frames = frames;
     return options;

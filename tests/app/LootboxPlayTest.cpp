@@ -24,6 +24,7 @@ TEST(LootboxPlay, TheScriptOpensTwoBoxesAndEachItemIsPaidFromTheLootbox) {
     hollowfield::AppOptions options;
     options.headless = true;
     options.contentDir = HF_CONTENT_DIR;
+    options.passTutorial = true;
     options.play = HF_TEST_DATA_DIR "/loot/OpenTwoBoxes.play";
     bool granted = false;
     std::int32_t left = -1;

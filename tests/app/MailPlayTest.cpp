@@ -20,6 +20,7 @@ TEST(MailPlay, TheScriptTakesEveryStarterGiftUnitByUnitFromTheMailbox) {
     hollowfield::AppOptions options;
     options.headless = true;
     options.contentDir = HF_CONTENT_DIR;
+    options.passTutorial = true;
     options.play = HF_TEST_DATA_DIR "/loot/TakeAllMail.play";
     ASSERT_EQ(hollowfield::RunGame(options, data.Path()), 0);
     std::map<std::string, int> units;

@@ -106,6 +106,7 @@ hollowfield::AppOptions MainRoadOptions() {
     hollowfield::AppOptions options;
     options.headless = true;
     options.contentDir = HF_CONTENT_DIR;
+    options.passTutorial = true;
     options.play = MainRoadScript();
     return options;
 }

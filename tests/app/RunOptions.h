@@ -9,11 +9,14 @@
 
 namespace apptest {
 
-// The start scene alone.
+// The start scene alone. The first-game tutorial bunker is passed over, so a
+// fresh data folder starts at the home as a returning player's does; a test
+// of the bunker itself sets passTutorial back to false.
 inline hollowfield::AppOptions StartOptions() {
     hollowfield::AppOptions options;
     options.headless = true;
     options.contentDir = HF_CONTENT_DIR;
+    options.passTutorial = true;
     return options;
 }
 

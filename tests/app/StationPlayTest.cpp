@@ -29,6 +29,7 @@ hollowfield::AppOptions ScriptRun(const char* script) {
     hollowfield::AppOptions options;
     options.headless = true;
     options.contentDir = HF_CONTENT_DIR;
+    options.passTutorial = true;
     options.play = std::string(HF_TEST_DATA_DIR "/") + script;
     return options;
 }

@@ -17,6 +17,7 @@ int PlayFirstHints(const platform::testing::TemporaryFolder& data, platform::Mem
     hollowfield::AppOptions options;
     options.headless = true;
     options.contentDir = HF_CONTENT_DIR;
+    options.passTutorial = true;
     options.play = HF_TEST_DATA_DIR "/tutorial/FirstHints.play";
     return hollowfield::RunGame(options, data.Path(), [] {});
 }

@@ -3,6 +3,8 @@
 # exit code other than 0, on an error or exception line, or when a line the
 # run must log is missing. The clock starts at a fixed date, so that the dated
 # draws (story sites, daily rewards) are the same on every day the test runs.
+# The first-game tutorial bunker is passed over, so the scene plays as in a
+# returning player's game.
 #   play-log.sh <game> <scene> <script> <data folder> <fixed text>...
 set -eu
 game="$1" scene="$2" script="$3" data="$4"
@@ -12,7 +14,7 @@ rm -rf "$data" "$data.log"
 # its data folder are this run's own and not another play's.
 mkdir -p "$data/data"
 status=0
-"$game" --headless --start-time 2026-03-01T12:00:00Z --scene "$scene" --play "$script" --log-level log --data-dir "$data/data" >"$data.log" 2>&1 || status=$?
+"$game" --headless --pass-tutorial --start-time 2026-03-01T12:00:00Z --scene "$scene" --play "$script" --log-level log --data-dir "$data/data" >"$data.log" 2>&1 || status=$?
 if [ "$status" -ne 0 ]; then
   grep -v '^Log: ' "$data.log" || true
   echo "The game exited with $status playing '$script'"

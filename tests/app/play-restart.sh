@@ -11,7 +11,7 @@ rm -rf "$data" "$data.log"
 mkdir -p "$data/data"
 for script in "$first" "$second"; do
   status=0
-  "$game" --headless --developer --start-time 2026-03-01T12:00:00Z --scene "$scene" --play "$script" --log-level log \
+  "$game" --headless --developer --pass-tutorial --start-time 2026-03-01T12:00:00Z --scene "$scene" --play "$script" --log-level log \
     --data-dir "$data/data" >>"$data.log" 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then
     grep -v '^Log: ' "$data.log" || true

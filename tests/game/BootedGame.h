@@ -14,6 +14,7 @@
 #include "game/GameTypes.h"
 #include "game/GameBootstrap.h"
 #include "game/core/manager/GameManager.h"
+#include "game/core/state/TutorialManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
@@ -27,13 +28,16 @@ class BootedGame {
 public:
     // Loads `sceneFile` when given (registered as "Boot"), else the first scene of
     // the build list. `beforeLoad` runs once the game's components are
-    // registered, for a test's own components.
+    // registered, for a test's own components. The first-game tutorial bunker
+    // is passed over, as the test runs of the executable do; a test of the
+    // bunker itself turns that off in `beforeLoad`.
     explicit BootedGame(const std::filesystem::path& dataDir,
                         const std::optional<std::filesystem::path>& sceneFile = std::nullopt,
                         const std::function<void()>& beforeLoad = {})
         : engine_(Options(dataDir)) {
         game::screens::RegisterScreens();
         game::RegisterGameComponents();
+        game::TutorialManager::PassBunkerTutorialOver(true);
         if (beforeLoad) beforeLoad();
         if (sceneFile) {
             platform::SceneManager::RegisterFile("Boot", -1, *sceneFile);
@@ -45,6 +49,7 @@ public:
     }
     ~BootedGame() {
         if (!engine_.HasQuit()) engine_.Quit();
+        game::TutorialManager::PassBunkerTutorialOver(false);
     }
     BootedGame(const BootedGame&) = delete;
     BootedGame& operator=(const BootedGame&) = delete;

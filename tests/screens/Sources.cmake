@@ -54,4 +54,5 @@ list(APPEND HF_TEST_screens_SOURCES
   screens/hud/meta/MetaViewsTest.cpp
   screens/inventory/ScavengerToggleTest.cpp
   screens/inventory/ScavengerSaleTest.cpp
+  screens/hud/TutorialHighlightTest.cpp
 )

@@ -6,6 +6,7 @@
 #include "game/core/prefs/PrefsX.h"
 #include "game/core/state/StateManagersRegistry.h"
 #include "platform/codec/JsonRecord.h"
+#include "platform/runtime/Log.h"
 
 HF_JSON_INSTANTIATE(game::TutorialState);
 
@@ -37,7 +38,21 @@ bool TutorialManager::CanExitFromHomeLocation() const {
     return IsHomeTutorialCompleted() || state_.WaitForExitFromHomeLocation;
 }
 
-void TutorialManager::SetBunkerTutorialCompleted(bool completed) { PrefsX::SetBool(kBunkerTutorialFlag, !completed); }
+namespace {
+bool passBunkerTutorialOver = false;
+}
+
+void TutorialManager::PassBunkerTutorialOver(bool pass) { passBunkerTutorialOver = pass; }
+bool TutorialManager::IsBunkerTutorialPassedOver() { return passBunkerTutorialOver; }
+
+bool TutorialManager::IsBunkerTutorialCompleted() const {
+    return PrefsX::GetBool(kBunkerTutorialCompletedKey, false) || IsHomeTutorialCompleted();
+}
+
+void TutorialManager::SetBunkerTutorialCompleted(bool completed) {
+    PrefsX::SetBool(kBunkerTutorialCompletedKey, completed);
+    PrefsX::SetBool(kBunkerTutorialFlag, !completed);
+}
 
 bool TutorialManager::CanFillUpBaseBox() {
     if (IsHomeTutorialCompleted()) {
@@ -162,6 +177,10 @@ void TutorialManager::ApplyResetSet() {
 }
 
 void TutorialManager::InternalInit() {
+    if (passBunkerTutorialOver && !IsBunkerTutorialCompleted()) {
+        SetBunkerTutorialCompleted(true);
+        platform::Log::Info("[Tutorial] The tutorial bunker was passed over: the first start opens the home", this);
+    }
     if (IsHomeTutorialCompleted())
         ApplyCompletedSet();
     else

@@ -12,7 +12,14 @@
 //
 // Computed members live in the preferences store, outside the record:
 // IsHomeTutorialCompleted is the bool "FlagTraining"; IsBunkerTutorialCompleted
-// reads true and writing v stores "FlagTutorial" as not v.
+// is the bool "BunkerTutorialCompleted" (a player past the home tutorial has
+// been through the bunker too), and writing v also stores "FlagTutorial" as
+// not v for the loot window. "FlagTutorial" alone cannot tell a fresh game:
+// the first-game flags lower it before the first scene is chosen.
+//
+// A run started with the tutorial passed over (tests and CI runs that need
+// the home at once) records the bunker tutorial as completed when the state
+// is ready, and logs that once.
 //
 // Until the home tutorial is completed, the manager listens to TriggerUsedEvent
 // on the core's bus to mark resource hints shown; the registry owns it and
@@ -39,6 +46,12 @@ public:
     static constexpr const char* kSaveKey = "TutorialManager_State";
     static constexpr const char* kHomeTutorialFlag = "FlagTraining";
     static constexpr const char* kBunkerTutorialFlag = "FlagTutorial";
+    static constexpr const char* kBunkerTutorialCompletedKey = "BunkerTutorialCompleted";
+
+    // For the whole process: the next manager to get ready marks the bunker
+    // tutorial completed when it is not.
+    static void PassBunkerTutorialOver(bool pass);
+    static bool IsBunkerTutorialPassedOver();
 
     TutorialManager();
     ~TutorialManager() override;
@@ -120,7 +133,7 @@ public:
     bool IsShopButtonMiniTutorialCompleted() const override { return state_.IsShopButtonMiniTutorialCompleted; }
     bool IsQuestWindowTutorialCompleted() const override { return state_.IsQuestWindowTutorialCompleted; }
     bool IsHomeTutorialCompleted() const override;
-    bool IsBunkerTutorialCompleted() const override { return true; }
+    bool IsBunkerTutorialCompleted() const override;
     bool CanExitFromHomeLocation() const override;
 
     // For the exit step of the home tutorial and tests.

@@ -46,10 +46,14 @@ platform::Routine LevelLoader::Choose() {
     while (!InventoryLoaded()) co_await platform::NextFrame();
 
     const int level = platform::RoundToInt(PrefsStore::GetFloat(kLevelKey, 1.0f));
-    if (level > 1) PrefsX::SetBool(kFlagTutorialKey, false);
-
     GameCore* core = GameCore::Instance();
-    const TutorialManager* tutorial = core ? core->GetTutorialManager() : nullptr;
+    TutorialManager* tutorial = core ? core->GetTutorialManager() : nullptr;
+    // A player past level 1 has been through the bunker, whatever the save says.
+    if (level > 1) {
+        PrefsX::SetBool(kFlagTutorialKey, false);
+        if (tutorial && !tutorial->IsBunkerTutorialCompleted()) tutorial->SetBunkerTutorialCompleted(true);
+    }
+
     const bool homeDone = tutorial && tutorial->IsHomeTutorialCompleted();
     const bool bunkerDone = !tutorial || tutorial->IsBunkerTutorialCompleted();
     const bool dying = DyingMark::IsDying();

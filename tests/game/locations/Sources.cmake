@@ -57,4 +57,8 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/objects/ShippedKeypadDoorTest.cpp
   game/locations/objects/WoodenBoxTest.cpp
   game/locations/objects/ShippedContactRangesTest.cpp
+  game/locations/tutorial/BunkerKeyGeneratorTest.cpp
+  game/locations/tutorial/TutorialBubbleTableTest.cpp
+  game/locations/tutorial/MiniMapMarkTest.cpp
+  game/locations/tutorial/TutorialBunkerRunTest.cpp
 )

@@ -54,7 +54,8 @@ TEST(LevelLoaderChoice, TheTutorialStateAndADeathChooseTheScene) {
 // One run of the shipped start scenes until the loader has chosen; the
 // state the test writes goes in before the loader's first frame reads it.
 struct StartRun {
-    explicit StartRun(const std::filesystem::path& data) : game(data) {}
+    explicit StartRun(const std::filesystem::path& data, bool passTutorial = true)
+        : game(data, std::nullopt, [passTutorial] { game::TutorialManager::PassBunkerTutorialOver(passTutorial); }) {}
 
     // Steps until the game manager has loaded its sections, runs `prepare`,
     // then steps until the start scene's loader has chosen.
@@ -99,19 +100,35 @@ struct StartRun {
     gametest::BootedGame game;
 };
 
-TEST(LevelLoaderRun, AFreshStartAsksForResourcesAndTheHomeLocation) {
-    platform::testing::TemporaryFolder data;
-    StartRun run(data.Path());
-    LevelLoader* loader = run.Choose({});
-    ASSERT_NE(loader, nullptr);
-    EXPECT_EQ(loader->SceneName(), "HomeLocation") << "the bunker tutorial counts as done in this game";
-    EXPECT_EQ(loader->RequestedScenes(), (std::vector<std::string>{"Resources", "HomeLocation"}));
-    const auto requests = run.Requested();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0], "[StartScene] Requesting Resources, HomeLocation");
-    ASSERT_TRUE(run.game.Engine().RunUntil(
-        [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 600));
-    gametest::ExpectNoErrors(run.game.log);
+TEST(LevelLoaderRun, AFreshStartAsksForTheBunkerTutorialOrTheHomeWhenItIsPassedOver) {
+    struct Case {
+        bool passOver;
+        bool bunkerLeft;  // the player walked out of the bunker in an earlier game
+        float level;      // stored by an earlier game
+        const char* scene;
+    };
+    for (const Case c : {Case{false, false, 1, "bunker_tutorial"}, Case{true, false, 1, "HomeLocation"},
+                         Case{false, true, 1, "HomeLocation"}, Case{false, false, 3, "HomeLocation"}}) {
+        platform::testing::TemporaryFolder data;
+        StartRun run(data.Path(), c.passOver);
+        LevelLoader* loader = run.Choose([&] {
+            if (c.bunkerLeft) game::GameCore::Instance()->GetTutorialManager()->SetBunkerTutorialCompleted(true);
+            game::PrefsStore::SetFloat(LevelLoader::kLevelKey, c.level);
+        });
+        ASSERT_NE(loader, nullptr);
+        EXPECT_EQ(loader->SceneName(), c.scene);
+        EXPECT_EQ(loader->RequestedScenes(), (std::vector<std::string>{"Resources", c.scene}));
+        const auto requests = run.Requested();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0], std::string("[StartScene] Requesting Resources, ") + c.scene);
+        ASSERT_TRUE(run.game.Engine().RunUntil(
+            [&] { return platform::SceneManager::GetActiveScene().name == c.scene; }, 600));
+        int passedOver = 0;
+        for (const auto& entry : run.game.log.Entries())
+            passedOver += entry.message.find("The tutorial bunker was passed over") != std::string::npos;
+        EXPECT_EQ(passedOver, c.passOver ? 1 : 0) << c.scene;
+        gametest::ExpectNoErrors(run.game.log);
+    }
 }
 
 TEST(LevelLoaderRun, TheStoredLevelRoundsHalfToEvenBeforeTheTutorialFlagIsCleared) {
