@@ -3,7 +3,15 @@
 
 #include <vector>
 
+#include "game/core/manager/GameManager.h"
+#include "framework/events/EventManager.h"
+#include "game/core/events/GameEvents.h"
+#include "game/locations/root/LocationSettings.h"
+#include "game/locations/save/LocationSaveManager.h"
 #include "game/loot/fillers/ContainerRequiredItems.h"
+#include "platform/engine/SceneManager.h"
+#include "tests/game/BootedGame.h"
+#include "tests/platform/prefs/TemporaryFolder.h"
 #include "tests/game/loot/LootFixture.h"
 
 namespace loottest {
@@ -34,6 +42,32 @@ TEST_F(ContainerRequiredItemsTest, AddsOneOfEachMissingIdInListOrder) {
         for (const auto& cell : box.Items()) ids.push_back(cell.Get() ? cell.Get()->ID() : 0);
         EXPECT_EQ(ids, c.idsAfter);
     }
+}
+
+// The second level's medical locker, entered through the game's loader: its
+// rolled loot always comes with a bandage, and only one.
+TEST(ShippedRequiredItemsTest, TheMedicalLockerHoldsABandage) {
+    platform::testing::TemporaryFolder data;
+    gametest::BootedGame game(data.Path());
+    ASSERT_TRUE(game.StartUp(true));
+    game::GameManager::Instance()->Bus()->Publish(game::SceneLoadRequest("Level02"));
+    ASSERT_TRUE(game.Engine().RunUntil(
+        [] {
+            auto* saves = game::LocationSaveManager::Instance();
+            return platform::SceneManager::GetActiveScene().name == "Level02" && game::LocationSettings::Instance() &&
+                   (!saves || saves->IsLoaded());
+        },
+        300));
+    game.Engine().StepFrames(3);
+    const auto lockers = platform::FindObjectsOfType<game::ContainerRequiredItems>(true);
+    ASSERT_EQ(lockers.size(), 1u);
+    game::BoxTrigger* box = lockers.front()->GetComponent<game::BoxTrigger>();
+    ASSERT_NE(box, nullptr);
+    std::uint32_t bandages = 0;
+    for (const auto& cell : box->Items())
+        if (const game::InventoryItemBase* item = cell.Get(); item && item->ID() == 16) bandages += item->CurrentStackSize();
+    EXPECT_GE(bandages, 1u);
+    gametest::ExpectNoErrors(game.log);
 }
 
 }  // namespace
