@@ -53,6 +53,13 @@ bool MechanismSlots::IsCollected(std::uint32_t slot) const {
     return requirement && Held(slot) == static_cast<std::uint32_t>(requirement->amount);
 }
 
+std::string MechanismSlots::Label(std::uint32_t slot, const std::string& collectedText) const {
+    const MechanismRequirement* requirement = RequirementAt(slot);
+    if (!requirement) return {};
+    if (IsCollected(slot)) return collectedText;
+    return std::to_string(Held(slot)) + "/" + std::to_string(requirement->amount);
+}
+
 std::uint32_t MechanismSlots::PutUnits(std::uint32_t slot, IMechanismUnitSource& source, std::uint32_t offered,
                                        bool logFailure) {
     const MechanismRequirement* requirement = RequirementAt(slot);

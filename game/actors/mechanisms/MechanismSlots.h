@@ -41,6 +41,9 @@ public:
     // The units the slot would take out of `offered`: what it still needs, at most.
     std::uint32_t Take(std::uint32_t slot, std::uint32_t offered) const;
     bool IsCollected(std::uint32_t slot) const;
+    // The slot's progress: `collectedText` once it holds its requirement, else
+    // "held/required" ("4/10"); empty for a slot without a requirement.
+    std::string Label(std::uint32_t slot, const std::string& collectedText) const;
 
     // A stack dropped onto the slot: its units come out of the collection the
     // stack is in. Nothing for a slot without a requirement or of another id.

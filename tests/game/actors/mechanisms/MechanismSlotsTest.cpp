@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "game/actors/mechanisms/MechanismButtons.h"
 #include "game/actors/mechanisms/MechanismSlots.h"
 #include "game/actors/mechanisms/MechanismUnitSources.h"
 #include "tests/game/actors/mechanisms/MechanismFixture.h"
@@ -48,6 +49,7 @@ TEST_F(MechanismSlotsTest, DropMovesNoMoreThanTheSlotNeeds) {
         EXPECT_EQ(slots.Drop(0, stack), c.moved);
         EXPECT_EQ(slots.Held(0), c.slotAfter);
         EXPECT_EQ(slots.IsCollected(0), c.collected);
+        EXPECT_EQ(slots.Label(0, "collected"), c.collected ? "collected" : std::to_string(c.slotAfter) + "/10");
         EXPECT_EQ(Count(bag, c.draggedId), c.dragged - c.moved);
     }
 }
@@ -81,7 +83,7 @@ TEST_F(MechanismSlotsTest, FillTakesWhatEachSlotNeedsFromItsSource) {
 
     EXPECT_TRUE(slots.CanFill(inventory));
     EXPECT_EQ(slots.Fill(inventory), 6u);
-    EXPECT_EQ(slots.Held(0), 4u);
+    EXPECT_EQ(slots.Label(0, "collected"), "4/10");
     EXPECT_EQ(slots.Held(1), 2u);
     EXPECT_EQ(Count(bag, kBeans), 3u);
     EXPECT_EQ(Count(bag, kWood), 0u);
@@ -208,6 +210,33 @@ TEST_F(MechanismSlotsTest, UnitsAreConservedOverTwoMechanisms) {
         }
     }
     EXPECT_GT(consumed[kWood], 0u) << "the sequence finished at least one repair";
+}
+
+TEST(MechanismButtonsTest, TheButtonsFollowWhatTheBagStorageAndShopOffer) {
+    struct Case {
+        const char* name;
+        bool canFinish, inventory, storage, lot;
+        // finish, fill from bag shown, its press, fill from storage, shop
+        bool finish, bagShown, bagPress, storageShown, shop;
+    };
+    const Case cases[] = {
+        {"complete", true, true, true, true, true, false, false, false, false},
+        {"nothing usable, a shop lot", false, false, false, true, false, false, false, false, true},
+        {"nothing usable, no lot", false, false, false, false, false, true, false, false, false},
+        {"storage only, a lot", false, false, true, true, false, false, false, true, true},
+        {"the bag has some, a lot", false, true, false, true, false, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto b = game::MechanismButtons::Decide(c.canFinish, c.inventory, c.storage, c.lot);
+        EXPECT_EQ(b.finishShown, c.finish);
+        EXPECT_EQ(b.finishInteractable, c.finish);
+        EXPECT_EQ(b.fillFromInventoryShown, c.bagShown);
+        EXPECT_EQ(b.fillFromInventoryInteractable, c.bagPress);
+        EXPECT_EQ(b.fillFromStorageShown, c.storageShown);
+        EXPECT_EQ(b.fillFromStorageInteractable, c.storageShown);
+        EXPECT_EQ(b.shopShown, c.shop);
+    }
 }
 
 }  // namespace
