@@ -57,6 +57,12 @@ void StarterBoxFiller::Start() {
         platform::Log::Error("[StarterBoxFiller] " + GetGameObject().Name() + " has no box to fill", this);
         return;
     }
+    if (box->HoldsItems()) {
+        // Its saved contents came back first: they are the player's, never overwritten.
+        tutorial->MarkBaseBoxFilled();
+        platform::Log::Info("[StarterBoxFiller] " + box->uniqueName + " already holds items; no starter kit", this);
+        return;
+    }
     StarterBoxContent* kit = content.Get();
     if (!kit) {
         platform::Log::Error("[StarterBoxFiller] " + GetGameObject().Name() + " has no starter kit", this);

@@ -2,7 +2,7 @@
 // Fills the home's base box with the starting kit once per game: while the
 // home tutorial still runs and the tutorial state says the box is not filled
 // yet, unless the location is restored from a stored record (which brings the
-// box its saved contents). The box gets its MaxCells
+// box its saved contents). A box that already holds items keeps them. The box gets its MaxCells
 // cells, entry i in cell i; a kit longer than that grows the box as adding an
 // item does, so no entry is lost. The fill is logged and recorded in the
 // tutorial state, which is saved at once.
