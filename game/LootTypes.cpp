@@ -29,18 +29,20 @@
 #include "game/loot/LootWindow.h"
 #include "game/loot/fillers/PresetContainerFiller.h"
 #include "game/loot/fillers/PresetContainerListFiller.h"
+#include "game/loot/fillers/StarterBoxFiller.h"
+#include "game/loot/fillers/ContainerRequiredItems.h"
 
 namespace game {
 
 #define HF_LOOT_CONTAINERS                                                                                       \
     ContainerObject, BreakableContainerObject, DestructibleContainerObject, ExplosiveContainer, FrankieContainerObject, \
         MonsterLootObject, TieredLootGenerator, LootTableRegistry, LootGeneratorRegistry, PresetContainerFiller,         \
-        PresetContainerListFiller
+        PresetContainerListFiller, StarterBoxFiller, ContainerRequiredItems
 
 void RegisterLootTypes(platform::TypeRegistry& registry) {
     RegisterAll<HF_LOOT_CONTAINERS>(registry);
     RegisterAll<BoxTrigger, InventoryLootGenerator, LootTable, PrefsContainerSaver, inventory::LootWindow,
-                MapMarker, QuestSlotManager, ShowMiniTutorialEvent, TakeAllPressedSignal>(registry);
+                MapMarker, QuestSlotManager, ShowMiniTutorialEvent, TakeAllPressedSignal, StarterBoxContent>(registry);
 }
 
 void RegisterLootComponents() {
@@ -48,6 +50,7 @@ void RegisterLootComponents() {
     RegisterAllComponents<BoxTrigger, InventoryLootGenerator, PrefsContainerSaver, inventory::LootWindow,
                           MapMarker, QuestSlotManager>();
     LootTable::RegisterAssetType();
+    StarterBoxContent::RegisterAssetType();
     // Messages add up with every registration: add each once per engine.
     using inventory::LootWindow;
     for (const auto& [name, method] : {std::pair{"TakeAll", &LootWindow::TakeAll}, std::pair{"PutAll", &LootWindow::PutAll},

@@ -68,3 +68,4 @@ list(APPEND HF_game_building_SOURCES
   building/hud/TimedProgressBar.cpp
   building/hud/UIEnableController.cpp
 )
+list(APPEND HF_game_building_SOURCES building/mechanisms/MechanismFinish.cpp)

@@ -1,3 +1,4 @@
+#include "game/crafting/startitems/StationStartItems.h"
 #include "game/crafting/CraftingRegistration.h"
 
 #include <filesystem>  // before the balance headers, which use it
@@ -104,6 +105,8 @@ void RegisterCraftingTypes(platform::TypeRegistry& registry) {
     registry.Register<ContainerStorage>();
     registry.Register<WorkbenchController>();
     registry.Register<CraftingLayout>();
+    registry.Register<StationStartItems>();
+    registry.Register<StationStartItemsTable>();
     registry.Register<CraftTimeBoostEvent>();
     registry.Register<StorageItemRequestEvent>();
     registry.Register<CraftingEffect>();
@@ -141,6 +144,7 @@ void RegisterCraftingComponents() {
     platform::ComponentRegistry::Register<ContainerStorage>();
     platform::ComponentRegistry::Register<WorkbenchController>();
     platform::ComponentRegistry::Register<CraftingLayout>();
+    platform::ComponentRegistry::Register<StationStartItems>();
     platform::ComponentRegistry::Register<CraftingEffect>();
     platform::ComponentRegistry::Register<CraftingEffectCarpentryTable>();
     platform::ComponentRegistry::Register<CraftingEffectFire>();
@@ -160,6 +164,7 @@ void RegisterCraftingComponents() {
     platform::ComponentRegistry::Register<ItemStatCellView>();
     DescriptorTabCatalog::RegisterAssetType();
     RewardViewCollectionAsset::RegisterAssetType();
+    StationStartItemsTable::RegisterAssetType();
 }
 
 void RegisterCraftingBalanceTypes(framework::BalanceTypes& types) {

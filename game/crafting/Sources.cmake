@@ -58,3 +58,4 @@ set(HF_game_crafting_SOURCES
   crafting/uses/ItemUsageLineView.cpp
   crafting/uses/ItemUsageTabView.cpp
 )
+list(APPEND HF_game_crafting_SOURCES crafting/startitems/StationStartItems.cpp crafting/startitems/StationStartItemsTable.cpp)

@@ -4,6 +4,9 @@ set(HF_game_loot_SOURCES
   loot/fillers/PresetContainerFiller.cpp
   loot/fillers/PresetContainerListFiller.cpp
   loot/fillers/PresetItems.cpp
+  loot/fillers/StarterBoxContent.cpp
+  loot/fillers/StarterBoxFiller.cpp
+  loot/fillers/ContainerRequiredItems.cpp
   loot/BoxUI.cpp
   loot/ContainerSerialization.cpp
   loot/HackLootContainerView.cpp

@@ -149,6 +149,8 @@ std::string LocationSaveManager::DifficultyName() const {
     return "None";
 }
 
+bool LocationSaveManager::HasStoredRecord() const { return !PrefsStore::GetString(RecordKey()).empty(); }
+
 bool LocationSaveManager::IsLocationSavable() {
     if (ForcedSavable) return *ForcedSavable;
     GameManager* manager = GameManager::Instance();

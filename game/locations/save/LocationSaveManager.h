@@ -73,6 +73,8 @@ public:
     // Writes the record; then, for a scene name, asks for that scene.
     void SaveLocation(const std::string& sceneNameTo = "");
     bool IsLocationSavable();
+    // Whether a record of this location is stored (it has been saved before).
+    bool HasStoredRecord() const;
     bool IsLoaded() const { return isLoaded_; }
     std::int32_t NextBoxNumber() { return ++boxNumber_; }
 

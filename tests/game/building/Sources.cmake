@@ -31,3 +31,4 @@ set(HF_TEST_game_building_SOURCES
   game/building/window/BuildingWindowTest.cpp
   game/building/waves/HomeWavesTest.cpp
 )
+list(APPEND HF_TEST_game_building_SOURCES game/building/mechanisms/MechanismFinishTest.cpp)

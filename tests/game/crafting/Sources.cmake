@@ -25,3 +25,4 @@ set(HF_TEST_game_crafting_SOURCES
   game/crafting/stations/StationConservationTest.cpp
   game/crafting/stations/StationKillTest.cpp
 )
+list(APPEND HF_TEST_game_crafting_SOURCES game/crafting/startitems/StationStartItemsTest.cpp)

@@ -10,3 +10,5 @@ set(HF_TEST_game_loot_SOURCES
   game/loot/lootbox/LootboxModelTest.cpp
   game/loot/lootbox/LootboxRunTest.cpp
 )
+list(APPEND HF_TEST_game_loot_SOURCES game/loot/fillers/StarterBoxFillerTest.cpp)
+list(APPEND HF_TEST_game_loot_SOURCES game/loot/fillers/ContainerRequiredItemsTest.cpp)

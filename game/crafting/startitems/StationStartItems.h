@@ -1,0 +1,50 @@
+#pragma once
+// Gives a workbench whose display name carries "(StartItem)" its first
+// contents, once per station name: the ingredients and results of its
+// category's first blueprint, in the counts the start-items table names for
+// the category. The blueprint is not selected: a selected blueprint whose
+// round never started would finish at once and make a result from
+// ingredients it never took. The platform preferences store
+// keeps "SpawnedWithItem" + the display name once it is done, outside every
+// save of the game's own state. A category the table lacks is tried again at
+// the next start. It waits for the blueprint catalogue, as the station does.
+
+#include <string>
+
+#include "game/crafting/startitems/StationStartItemsTable.h"
+#include "platform/codec/Record.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/runtime/TypeInfo.h"
+#include "platform/runtime/WeakRef.h"
+
+namespace game {
+
+class WorkbenchController;
+
+class StationStartItems : public platform::Behaviour {
+    HF_TYPE_BODY(StationStartItems)
+public:
+    static constexpr const char* kMark = "(StartItem)";
+    static constexpr const char* kKeyPrefix = "SpawnedWithItem";
+
+    // Scene setting.
+    platform::WeakRef<StationStartItemsTable> table;
+
+    bool LootIsSet() const;
+    void SetLootIsSet();
+    // Fills the station now when it is due; true once the station is settled
+    // (filled now or before, or never to be filled).
+    bool TryFill();
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    std::string Key() const;
+    bool pending_ = false;
+};
+HF_TYPE(StationStartItems, "Survival.Crafting.StationStartItems", HF_BASES(platform::Behaviour), .module = "Game")
+HF_RECORD(StationStartItems, table)
+
+}  // namespace game
