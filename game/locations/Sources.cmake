@@ -111,4 +111,16 @@ set(HF_game_locations_SOURCES
   locations/objects/RadioStationObject.cpp
   locations/objects/RepairableDoorObject.cpp
   locations/objects/WoodenBoxObject.cpp
+  # The day-night cycle and the night guests.
+  locations/daynight/DayNightController.cpp
+  locations/daynight/DayNightTypes.cpp
+  locations/daynight/DayStageTimes.cpp
+  locations/daynight/NightGuestsControl.cpp
+  # The locations' small state scripts.
+  locations/scripts/LocationRockInit.cpp
+  locations/scripts/LocationScriptTypes.cpp
+  locations/scripts/MerchantLight.cpp
+  locations/scripts/RoofController.cpp
+  locations/scripts/TreeFelling.cpp
+  locations/scripts/ZombieWaveEventTrigger.cpp
 )
