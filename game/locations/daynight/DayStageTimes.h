@@ -28,7 +28,7 @@ struct DayStageTimes {
     float dayStart = 0.25f;
     float duskStart = 0.7f;
     float nightStart = 0.75f;
-    float nightEnd = 0.23f;
+    float nightEnd = 0.17f;  // dawnStart - kNightEndLead
 
     static DayStageTimes From(const TimeOfDayRecord& dawn, const TimeOfDayRecord& day, const TimeOfDayRecord& dusk,
                               const TimeOfDayRecord& night);

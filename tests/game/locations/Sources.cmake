@@ -57,4 +57,7 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/objects/ShippedKeypadDoorTest.cpp
   game/locations/objects/WoodenBoxTest.cpp
   game/locations/objects/ShippedContactRangesTest.cpp
+  # The day-night cycle and the night guests.
+  game/locations/daynight/DayStageTimesTest.cpp
+  game/locations/daynight/HomeDayNightTest.cpp
 )
