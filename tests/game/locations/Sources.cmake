@@ -60,4 +60,5 @@ set(HF_TEST_game_locations_SOURCES
   # The day-night cycle and the night guests.
   game/locations/daynight/DayStageTimesTest.cpp
   game/locations/daynight/HomeDayNightTest.cpp
+  game/locations/daynight/HomeNightGuestsTest.cpp
 )
