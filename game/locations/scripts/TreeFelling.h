@@ -1,7 +1,8 @@
 #pragma once
 // A tree that falls away from the player when it is cut down: the tree's
 // parent turns to face along the ground from the player to the tree, and the
-// tree's fall animation plays. The tree's node calls Fell.
+// tree's fall animation plays. The tree's node calls Fell. Without a tree set,
+// the script's own first child is the tree.
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"

@@ -61,4 +61,6 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/daynight/DayStageTimesTest.cpp
   game/locations/daynight/HomeDayNightTest.cpp
   game/locations/daynight/HomeNightGuestsTest.cpp
+  # The locations' state scripts as shipped.
+  game/locations/scripts/Level02StateScriptsTest.cpp
 )

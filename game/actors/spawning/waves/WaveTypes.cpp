@@ -20,7 +20,12 @@ namespace game {
 
 void RegisterWaveTypes(platform::TypeRegistry& registry) { RegisterAll<HF_WAVE_COMPONENTS>(registry); }
 
-void RegisterWaveComponents() { RegisterAllComponents<HF_WAVE_COMPONENTS>(); }
+void RegisterWaveComponents() {
+    RegisterAllComponents<HF_WAVE_COMPONENTS>();
+    // Scene-set actions (a one-time trigger) start waves by these names.
+    platform::ComponentRegistry::RegisterMessage<ZombieWaveControl>("StartZombieWave", &ZombieWaveControl::StartZombieWave);
+    platform::ComponentRegistry::RegisterMessage<ZombieWaveControl>("StartRaiderWave", &ZombieWaveControl::StartRaiderWave);
+}
 
 #undef HF_WAVE_COMPONENTS
 
