@@ -8,6 +8,7 @@
 #include "game/building/assistant/BuildingAssistant.h"
 #include "game/crafting/BlueprintEntity.h"
 #include "game/locations/daynight/NightGuestsControl.h"
+#include "game/locations/scripts/LocationRaiderManager.h"
 #include "platform/engine/GameObject.h"
 
 namespace game {
@@ -52,6 +53,13 @@ std::vector<platform::GameObject*> StandingDoors() {
 void LinkHomeWaves() {
     WallModelSet::SetStrikeRule(StrikeWall);
     NightGuestsControl::SetDoorSource(StandingDoors);
+    LocationRaiderManager::SetBaseRedraw([] {
+        if (BuildingAssistant* assistant = BuildingAssistant::Instance()) {
+            assistant->ClearBuildingObjects();
+            if (assistant->hooks.startHomeWave) assistant->hooks.startHomeWave();
+            assistant->DrawBuildingItems();
+        }
+    });
 }
 
 } // namespace game

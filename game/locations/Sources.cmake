@@ -117,6 +117,7 @@ set(HF_game_locations_SOURCES
   locations/daynight/DayStageTimes.cpp
   locations/daynight/NightGuestsControl.cpp
   # The locations' small state scripts.
+  locations/scripts/LocationRaiderManager.cpp
   locations/scripts/LocationRockInit.cpp
   locations/scripts/LocationScriptTypes.cpp
   locations/scripts/MerchantLight.cpp

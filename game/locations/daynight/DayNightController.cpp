@@ -1,6 +1,7 @@
 #include "game/locations/daynight/DayNightController.h"
 
 #include <algorithm>
+#include <string>
 
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerTimeController.h"
@@ -97,6 +98,7 @@ void DayNightController::Update() {
     const DayStage reached = times_.StageAt(t, stage_);
     if (reached != stage_) {
         stage_ = reached;
+        platform::Log::Info(std::string("Day stage: ") + std::string(platform::EnumNames<DayStage>::Name(stage_).value_or("?")), this);
         RaiseStageChanged(stage_);
     }
     ApplyLights(t);

@@ -1,6 +1,7 @@
 #include "game/locations/scripts/LocationScriptTypes.h"
 
 #include "game/core/RegisterAll.h"
+#include "game/locations/scripts/LocationRaiderManager.h"
 #include "game/locations/scripts/LocationRockInit.h"
 #include "game/locations/scripts/MerchantLight.h"
 #include "game/locations/scripts/RoofCondition.h"
@@ -11,7 +12,8 @@
 namespace game {
 
 #define HF_LOCATION_SCRIPT_COMPONENTS \
-    LocationRockInit, RoofCondition, RoomController, RoofController, TreeFelling, ZombieWaveEventTrigger, MerchantLight
+    LocationRockInit, RoofCondition, RoomController, RoofController, TreeFelling, ZombieWaveEventTrigger, MerchantLight, \
+        LocationRaiderManager
 
 void RegisterLocationScriptTypes(platform::TypeRegistry& registry) {
     RegisterAll<HF_LOCATION_SCRIPT_COMPONENTS>(registry);
