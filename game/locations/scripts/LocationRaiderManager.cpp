@@ -29,6 +29,17 @@ void LocationRaiderManager::Start() {
         platform::Destroy(*this);
         return;
     }
+    // Without a reading of the time service the wait cannot be measured: the
+    // camp waits for one rather than reading the year 1.
+    if (!GameManagerTimeController::HasTrustedTime()) {
+        waitingForTime_ = true;
+        return;
+    }
+    StartCountdown();
+}
+
+void LocationRaiderManager::StartCountdown() {
+    waitingForTime_ = false;
     const platform::DateTime announced =
         GameManagerTimeController::LoadDate(GameManagerRaiderController::kComingKey, platform::DateTime());
     const double passed = (GameManagerTimeController::CurrentDateTime() - announced).TotalSeconds();
@@ -38,6 +49,7 @@ void LocationRaiderManager::Start() {
 }
 
 void LocationRaiderManager::Update() {
+    if (waitingForTime_ && GameManagerTimeController::HasTrustedTime()) StartCountdown();
     if (counting_) {
         // Whole seconds come off; the rest waits for the next frames.
         fraction_ += platform::Time::deltaTime();

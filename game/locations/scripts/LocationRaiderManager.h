@@ -44,6 +44,7 @@ protected:
     void Update() override;
 
 private:
+    void StartCountdown();
     void Arrive();
     void EndRaidOnDeath();
 
@@ -51,6 +52,7 @@ private:
     float secondsLeft_ = 0;
     float fraction_ = 0;
     bool counting_ = false;
+    bool waitingForTime_ = false;
     bool raidEnded_ = false;
 };
 HF_TYPE(LocationRaiderManager, "Survival.Locations.LocationRaiderManager", HF_BASES(platform::Behaviour),

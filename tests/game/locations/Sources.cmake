@@ -63,4 +63,5 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/daynight/HomeNightGuestsTest.cpp
   # The locations' state scripts as shipped.
   game/locations/scripts/Level02StateScriptsTest.cpp
+  game/locations/scripts/HomeRaiderCampTest.cpp
 )

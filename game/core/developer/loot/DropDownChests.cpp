@@ -12,8 +12,12 @@ void DropDownChests::Awake() {
     if (!list) return;
     std::vector<std::string> names;
     for (const auto& box : boxes) names.push_back(box.Get() ? box.Get()->Name() : std::string());
+    // The choice set in the scene survives the refill.
+    const int chosen = list->Value();
     list->ClearOptions();
     list->AddOptions(names);
+    list->SetValueWithoutNotify(chosen);
+    list->RefreshShownValue();
 }
 
 BoxList DropDownChests::Chosen() const {
