@@ -5,6 +5,7 @@
 
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerExperienceController.h"
+#include "game/core/manager/GameManagerTimeController.h"
 #include "game/locations/daynight/DayNightController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/ObjectApi.h"
@@ -45,10 +46,11 @@ void NightGuestsControl::Start() {
     if (!guestsParent_.Get()) platform::Log::Error(GetGameObject().Name() + ": no \"NightGuestsParent\"; no night guests", this);
     ready_ = dayNight_.Get() && guestsParent_.Get();
     if (!ready_) return;
+    random_.Seed(static_cast<std::uint32_t>(GameManagerTimeController::CurrentDateSeconds()));
     GameManager* manager = GameManager::Instance();
     level_ = manager ? manager->Experience().Level() : 0;
     chance_ = ChanceForLevel(level_);
-    roll_ = platform::Random::Value();
+    roll_ = random_.Value();
     spawnPending_ = roll_ <= chance_;
     notNight_ = !IsNight();
     platform::Log::Info("Night guests: level " + std::to_string(level_) + ", chance " + std::to_string(chance_) +
@@ -81,8 +83,8 @@ void NightGuestsControl::Update() {
 
 bool NightGuestsControl::SearchSpawnPoint() {
     for (int draw = 0; draw < kMaxSpawnDraws; ++draw) {
-        const platform::Vector3 point(platform::Random::Range(-kSquareHalf, kSquareHalf), 0,
-                                      platform::Random::Range(-kSquareHalf, kSquareHalf));
+        const platform::Vector3 point(random_.Range(-kSquareHalf, kSquareHalf), 0,
+                                      random_.Range(-kSquareHalf, kSquareHalf));
         const std::vector<platform::GameObject*> destructibles =
             platform::GameObject::FindGameObjectsWithTag(kDestructibleTag);
         if (destructibles.empty()) return true;

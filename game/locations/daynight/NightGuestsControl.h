@@ -6,7 +6,9 @@
 // object tagged "Destructible". A force-spawn setting skips the roll; by day
 // it is used up without a guest.
 //
-// The spot search draws at most kMaxSpawnDraws points: a base that leaves no
+// The roll and the spot search draw from the control's own random numbers,
+// seeded from the clock, so a home start leaves the game's shared draws as
+// they were. The spot search draws at most kMaxSpawnDraws points: a base that leaves no
 // free spot in the square logs it and takes the last point drawn.
 // Without the "DayNightCycle" or "NightGuestsParent" objects the control logs
 // the missing one and stays idle.
@@ -21,6 +23,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/runtime/Random.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
 
@@ -79,6 +82,7 @@ private:
     platform::WeakRef<platform::GameObject> guest_;
     platform::WeakRef<platform::AudioSource> soundSource_;
     std::vector<platform::WeakRef<platform::GameObject>> doors_;
+    platform::RandomSource random_;
     platform::Vector3 spawnPoint_;
     std::int32_t level_ = 0;
     float chance_ = 0;

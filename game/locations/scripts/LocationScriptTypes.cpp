@@ -4,6 +4,7 @@
 #include "game/locations/scripts/LocationRaiderManager.h"
 #include "game/locations/scripts/LocationRockInit.h"
 #include "game/locations/scripts/MerchantLight.h"
+#include "game/locations/scripts/MiaQuestCheckMail.h"
 #include "game/locations/scripts/RoofCondition.h"
 #include "game/locations/scripts/RoofController.h"
 #include "game/locations/scripts/TreeFelling.h"
@@ -13,7 +14,7 @@ namespace game {
 
 #define HF_LOCATION_SCRIPT_COMPONENTS \
     LocationRockInit, RoofCondition, RoomController, RoofController, TreeFelling, ZombieWaveEventTrigger, MerchantLight, \
-        LocationRaiderManager
+        LocationRaiderManager, MiaQuestCheckMail
 
 void RegisterLocationScriptTypes(platform::TypeRegistry& registry) {
     RegisterAll<HF_LOCATION_SCRIPT_COMPONENTS>(registry);

@@ -9,6 +9,7 @@
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerTimeController.h"
 #include "game/locations/daynight/DayNightController.h"
+#include "game/locations/scripts/MerchantLight.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Light.h"
@@ -101,6 +102,21 @@ TEST_F(HomeDayNight, AtNightTheNightLightReplacesTheSunAndTheFlashlightComesOn) 
     EXPECT_TRUE(flashlight->Enabled());
     EXPECT_NEAR(flashlight->intensity, player->flashlightIntensity * cycle.NightLightLevel(), 1e-4f);
     EXPECT_NEAR(cycle.SunAngle(), 0.725f * 180, 0.05f);  // the frame moved the clock on a little
+}
+
+TEST_F(HomeDayNight, TheMerchantsLampIsLitFromDuskToDawn) {
+    auto* merchant = gametest::Only<game::MerchantLight>();
+    ASSERT_NE(merchant, nullptr);
+    platform::GameObject* lamp = merchant->lightObject.Get();
+    ASSERT_NE(lamp, nullptr);
+    struct Case {
+        float t;
+        bool lit;
+    };
+    for (const Case& c : {Case{0.5f, false}, Case{0.72f, true}, Case{0.9f, true}, Case{0.21f, false}}) {
+        SetTime(c.t);
+        EXPECT_EQ(lamp->ActiveSelf(), c.lit) << "t = " << c.t;
+    }
 }
 
 TEST_F(HomeDayNight, StartsOutOfOrderDisableASecondCycleWhichLeavesTheFirstInCharge) {
