@@ -22,6 +22,7 @@
 #include "game/core/prefs/DataPlayerPrefs.h"
 #include "game/GameBootstrap.h"
 #include "game/DeveloperToolLinks.h"
+#include "game/HomeWaveLinks.h"
 #include "game/PlayerDeathLinks.h"
 #include "game/BackgroundMusicLinks.h"
 #include "ui/settings/LocalizationData.h"
@@ -134,6 +135,7 @@ void RegisterGameDataTypes(framework::SavedDataTypes& dataTypes) {
 void RegisterGameComponents() {
     LinkPlayerDeath();
     LinkDeveloperTools();
+    LinkHomeWaves();
     LinkBackgroundMusic();
     platform::ComponentRegistry::Register<GameBootstrap>();
     platform::ComponentRegistry::Register<SaveToCloudPrefs>();

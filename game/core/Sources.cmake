@@ -95,6 +95,11 @@ set(HF_game_core_SOURCES
   core/developer/SeasonalObjectToggle.cpp
   core/developer/TerrainLayerSwapKey.cpp
   core/developer/TransformText.cpp
+  # The developer loot panel.
+  core/developer/loot/AddRemoveBoxOrPanel.cpp
+  core/developer/loot/CheckListForLootGenerate.cpp
+  core/developer/loot/DropDownChests.cpp
+  core/developer/loot/LootCheckTypes.cpp
   core/profile/NameChangeModel.cpp
   core/profile/NameChangeController.cpp
   core/energy/RestBonus.cpp

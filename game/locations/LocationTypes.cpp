@@ -1,6 +1,7 @@
 #include "game/locations/LocationTypes.h"
 
 #include "game/core/RegisterAll.h"
+#include "game/locations/daynight/DayNightTypes.h"
 #include "game/locations/exits/LocationExit.h"
 #include "game/locations/harvest/HarvestNode.h"
 #include "game/locations/doors/DoorTypes.h"
@@ -34,6 +35,7 @@
 #include "game/locations/scripts/GiftBoxPopup.h"
 #include "game/locations/scripts/GizmosRedSphere.h"
 #include "game/locations/scripts/HiddenRoom.h"
+#include "game/locations/scripts/LocationScriptTypes.h"
 #include "game/locations/scripts/PlaceholderEffects.h"
 #include "game/locations/scripts/PoweredDownMessages.h"
 #include "game/locations/scripts/RotateObj.h"
@@ -67,6 +69,8 @@ void RegisterLocationTypes(platform::TypeRegistry& registry) {
     RegisterQuestTypes(registry);
     RegisterObjectTypes(registry);
     RegisterTutorialTypes(registry);
+    RegisterDayNightTypes(registry);
+    RegisterLocationScriptTypes(registry);
 }
 
 void RegisterLocationComponents() {
@@ -78,6 +82,8 @@ void RegisterLocationComponents() {
     RegisterQuestComponents();
     RegisterObjectComponents();
     RegisterTutorialComponents();
+    RegisterDayNightComponents();
+    RegisterLocationScriptComponents();
 }
 
 #undef HF_LOCATION_COMPONENTS

@@ -120,4 +120,19 @@ set(HF_game_locations_SOURCES
   locations/tutorial/TutorialInteractionZone.cpp
   locations/tutorial/TutorialTriggers.cpp
   locations/tutorial/TutorialTypes.cpp
+  # The day-night cycle and the night guests.
+  locations/daynight/DayNightController.cpp
+  locations/daynight/DayNightTypes.cpp
+  locations/daynight/DayStageTimes.cpp
+  locations/daynight/NightGuestsControl.cpp
+  locations/daynight/TimeOfDaySlider.cpp
+  # The locations' small state scripts.
+  locations/scripts/LocationRaiderManager.cpp
+  locations/scripts/LocationRockInit.cpp
+  locations/scripts/LocationScriptTypes.cpp
+  locations/scripts/MerchantLight.cpp
+  locations/scripts/MiaQuestCheckMail.cpp
+  locations/scripts/RoofController.cpp
+  locations/scripts/TreeFelling.cpp
+  locations/scripts/ZombieWaveEventTrigger.cpp
 )

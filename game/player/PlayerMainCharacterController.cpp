@@ -187,6 +187,15 @@ void PlayerMainCharacterController::PruneSpotters() {
     });
 }
 
+void PlayerMainCharacterController::SetFlashlight(bool /*enable*/, bool on, float intensity) {
+    if (platform::Light* light = flashlight.Get()) {
+        light->SetEnabled(on);
+        light->intensity = flashlightIntensity * intensity;
+    }
+    for (const auto& model : {flashlightObject, flashlightObject2})
+        if (platform::GameObject* shown = model.Get()) shown->SetActive(on);
+}
+
 void PlayerMainCharacterController::ToggleSneak() {
     if (controlsLocked_) return;
     PlayerMovementController* movement = movement_.Get();

@@ -39,6 +39,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/physics/Collider.h"
+#include "platform/engine/Light.h"
 
 namespace game {
 
@@ -83,6 +84,12 @@ public:
     // the blows), until the equipment shows each weapon's own model.
     platform::WeakRef<platform::GameObject> weaponHolder;
     platform::AudioClip* hurtClip = nullptr;
+    // The lights the character carries: the flashlight the day-night cycle
+    // switches, its second light (the character screen's light at night), the
+    // two models shown with the flashlight, and the flashlight's base intensity.
+    platform::WeakRef<platform::Light> flashlight, secondLight;
+    platform::WeakRef<platform::GameObject> flashlightObject, flashlightObject2;
+    float flashlightIntensity = 3.0f;
     platform::WeakRef<platform::GameObject> Head, Body, Legs, feetVisual, visual4, visual5;
     std::string normalShader = "Standard";
     std::string invisibleShader = "Invisible";
@@ -151,6 +158,9 @@ public:
     void AddSpotterCharacter(BaseCharacterController& character);
     void RemoveSpotterCharacter(BaseCharacterController& character);
 
+    // Switches the flashlight and its models to `on`, at the base intensity
+    // times `intensity`. `enable` is kept for the callers' sake and not read.
+    void SetFlashlight(bool enable, bool on, float intensity);
     void ToggleSneak();
     void RefreshPocketItem();
     std::shared_ptr<IAmmunitionController> GetWeaponAmmunition();
@@ -382,6 +392,7 @@ HF_RECORD_DERIVED(PlayerMainCharacterController, BaseCharacterController, target
                   enemySearchRadius, interactableSearchRadius, areaHitEffect, levelUpEffect, weaponHolder, hurtClip, Head,
                   Body, Legs, feetVisual, visual4, visual5, normalShader, invisibleShader, hpStat, weaponTypeStat,
                   armourStat, speedStat, meleeBonusStat, resistanceStat, invisibilityStat, regenerationStat,
-                  speedBoosterStat, rangeStat, damageStat, attackSpeedStat, statusAnchor, buildingTool)
+                  speedBoosterStat, rangeStat, damageStat, attackSpeedStat, statusAnchor, buildingTool, flashlight,
+                  secondLight, flashlightObject, flashlightObject2, flashlightIntensity)
 
 } // namespace game

@@ -6,4 +6,5 @@ set(HF_BENCH_game_locations_SOURCES
   game/locations/SelectionBench.cpp
   game/locations/SpawnSpotBench.cpp
   game/locations/MiaQuestsBench.cpp
+  game/locations/NightFrameBench.cpp
 )

@@ -1,4 +1,5 @@
 list(APPEND HF_game_actors_SOURCES
   actors/ai/MeleeEnemyAI.cpp
   actors/ai/SpecialAttack.cpp
-  actors/ai/ZombieAlertRegistry.cpp)
+  actors/ai/ZombieAlertRegistry.cpp
+  actors/ai/AdditionalControllerNightGuests.cpp)

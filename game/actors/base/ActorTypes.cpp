@@ -1,5 +1,6 @@
 #include "game/actors/base/ActorTypes.h"
 
+#include "game/actors/ai/AdditionalControllerNightGuests.h"
 #include "game/actors/ai/MeleeEnemyAI.h"
 #include "game/actors/ai/SpecialAttack.h"
 #include "game/actors/ai/ZombieAlertRegistry.h"
@@ -28,6 +29,7 @@ void RegisterActorTypes(platform::TypeRegistry& registry) {
     registry.Register<EnemyCharacter>();
     registry.Register<SporePlantController>();
     registry.Register<MeleeEnemyAI>();
+    registry.Register<AdditionalControllerNightGuests>();
     registry.Register<SpecialAttack>();
     registry.Register<ZombieAlertRegistry>();
     registry.Register<RagdollDie>();
@@ -43,6 +45,7 @@ void RegisterActorComponents() {
     ComponentRegistry::Register<EnemyCharacter>();
     ComponentRegistry::Register<SporePlantController>();
     ComponentRegistry::Register<MeleeEnemyAI>();
+    ComponentRegistry::Register<AdditionalControllerNightGuests>();
     ComponentRegistry::Register<ZombieAlertRegistry>();
     ComponentRegistry::Register<RagdollDie>();
     ComponentRegistry::Register<RagdollParts>();

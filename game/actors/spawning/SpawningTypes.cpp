@@ -12,6 +12,7 @@
 #include "game/actors/spawning/MobTierController.h"
 #include "game/actors/spawning/SpawningRows.h"
 #include "game/actors/spawning/TieredMob.h"
+#include "game/actors/spawning/waves/WaveTypes.h"
 #include "platform/codec/JsonRecord.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
@@ -34,6 +35,7 @@ void RegisterSpawningTypes(platform::TypeRegistry& registry) {
     registry.Register<MobSpawnEntry>();
     registry.Register<MobSpawner>();
     registry.Register<DisableSpawner>();
+    RegisterWaveTypes(registry);
 }
 
 void RegisterSpawningComponents() {
@@ -44,6 +46,7 @@ void RegisterSpawningComponents() {
     platform::ComponentRegistry::Register<MobBalanceApplier>();
     platform::ComponentRegistry::Register<MobSpawnEntry>();
     platform::ComponentRegistry::Register<MobSpawner>();
+    RegisterWaveComponents();
 }
 
 void RegisterSpawningBalanceTypes(framework::BalanceTypes& types) {

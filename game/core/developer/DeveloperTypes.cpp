@@ -1,6 +1,7 @@
 #include "game/core/developer/DeveloperTypes.h"
 
 #include "game/core/RegisterAll.h"
+#include "game/core/developer/loot/LootCheckTypes.h"
 #include "game/core/developer/CheatPanel.h"
 #include "game/core/developer/CrashReportingTestPanel.h"
 #include "game/core/developer/DebugButtons.h"
@@ -23,10 +24,14 @@
 
 namespace game {
 
-void RegisterDeveloperTypes(platform::TypeRegistry& registry) { RegisterAll<HF_DEVELOPER_COMPONENTS>(registry); }
+void RegisterDeveloperTypes(platform::TypeRegistry& registry) {
+    RegisterAll<HF_DEVELOPER_COMPONENTS>(registry);
+    RegisterLootCheckTypes(registry);
+}
 
 void RegisterDeveloperComponents() {
     RegisterAllComponents<HF_DEVELOPER_COMPONENTS>();
+    RegisterLootCheckComponents();
     CrashReportingTestPanel::RegisterMessages();
     DebugNumberInput::RegisterMessages();
     AdDebuggerButton::RegisterMessages();

@@ -5,6 +5,7 @@
 #include "game/core/manager/GameManagerExperienceController.h"
 #include "game/items/grants/ItemGrantService.h"
 #include "game/locations/quests/MiaQuests.h"
+#include "game/locations/scripts/TreeFelling.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/nav/NavMeshObstacle.h"
@@ -79,6 +80,8 @@ void PineTreeObject::GiveWay() {
     PlaySound(finalSound);
     if (MiaQuests* quests = MiaQuests::Instance()) quests->AddProgress(MiaQuestType::CutDownTrees);
     HarvestNode::GiveWay();
+    // A tree with a felling script falls away from the player before it goes.
+    if (TreeFelling* felling = GetGameObject().GetComponent<TreeFelling>()) felling->Fell();
     RemoveModel(true);
 }
 

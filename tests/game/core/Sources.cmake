@@ -19,6 +19,7 @@ set(HF_TEST_game_core_SOURCES
   game/core/NamedEventRegistryTest.cpp
   game/core/developer/CheatPanelTest.cpp
   game/core/developer/DeveloperToolsTest.cpp
+  game/core/developer/LootCheckSceneTest.cpp
   game/core/BootSceneTest.cpp
   game/core/CloudRestoreBootTest.cpp
   game/core/events/ConditionEventsTest.cpp

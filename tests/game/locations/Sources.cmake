@@ -61,4 +61,11 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/tutorial/TutorialBubbleTableTest.cpp
   game/locations/tutorial/MiniMapMarkTest.cpp
   game/locations/tutorial/TutorialBunkerRunTest.cpp
+  # The day-night cycle and the night guests.
+  game/locations/daynight/DayStageTimesTest.cpp
+  game/locations/daynight/HomeDayNightTest.cpp
+  game/locations/daynight/HomeNightGuestsTest.cpp
+  # The locations' state scripts as shipped.
+  game/locations/scripts/Level02StateScriptsTest.cpp
+  game/locations/scripts/HomeRaiderCampTest.cpp
 )

@@ -1,0 +1,27 @@
+#include "game/locations/scripts/LocationScriptTypes.h"
+
+#include "game/core/RegisterAll.h"
+#include "game/locations/scripts/LocationRaiderManager.h"
+#include "game/locations/scripts/LocationRockInit.h"
+#include "game/locations/scripts/MerchantLight.h"
+#include "game/locations/scripts/MiaQuestCheckMail.h"
+#include "game/locations/scripts/RoofCondition.h"
+#include "game/locations/scripts/RoofController.h"
+#include "game/locations/scripts/TreeFelling.h"
+#include "game/locations/scripts/ZombieWaveEventTrigger.h"
+
+namespace game {
+
+#define HF_LOCATION_SCRIPT_COMPONENTS \
+    LocationRockInit, RoofCondition, RoomController, RoofController, TreeFelling, ZombieWaveEventTrigger, MerchantLight, \
+        LocationRaiderManager, MiaQuestCheckMail
+
+void RegisterLocationScriptTypes(platform::TypeRegistry& registry) {
+    RegisterAll<HF_LOCATION_SCRIPT_COMPONENTS>(registry);
+}
+
+void RegisterLocationScriptComponents() { RegisterAllComponents<HF_LOCATION_SCRIPT_COMPONENTS>(); }
+
+#undef HF_LOCATION_SCRIPT_COMPONENTS
+
+} // namespace game
