@@ -26,6 +26,8 @@ list(APPEND HF_screens_SOURCES
   hud/enemy/EnemyTargetUIController.cpp
   hud/OnScreenStickControl.cpp
   hud/ShopLotButton.cpp
+  hud/placements/PlacementButtonView.cpp
+  hud/placements/PlacementUIController.cpp
   hud/StickDirectionArrow.cpp
   hud/TripButton.cpp
   hud/TimerText.cpp

@@ -19,6 +19,8 @@
 #include "screens/hud/MovementJoystick.h"
 #include "screens/hud/OnScreenStickControl.h"
 #include "screens/hud/ShopLotButton.h"
+#include "screens/hud/placements/PlacementButtonView.h"
+#include "screens/hud/placements/PlacementUIController.h"
 #include "screens/hud/StickDirectionArrow.h"
 #include "screens/hud/TripButton.h"
 #include "screens/hud/TimerText.h"
@@ -79,6 +81,8 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     registry.Register<MapExitButton>();
     registry.Register<TripButton>();
     registry.Register<ShopLotButton>();
+    registry.Register<PlacementButtonView>();
+    registry.Register<PlacementUIController>();
     registry.Register<HudActionButton>();
     registry.Register<BuildButton>();
     registry.Register<CraftHudButton>();
@@ -147,6 +151,8 @@ void RegisterHudComponents() {
     platform::ComponentRegistry::Register<MapExitButton>();
     platform::ComponentRegistry::Register<TripButton>();
     platform::ComponentRegistry::Register<ShopLotButton>();
+    platform::ComponentRegistry::Register<PlacementButtonView>();
+    platform::ComponentRegistry::Register<PlacementUIController>();
     platform::ComponentRegistry::Register<BuildButton>();
     platform::ComponentRegistry::Register<CraftHudButton>();
     platform::ComponentRegistry::Register<ShopHudButton>();
