@@ -5,6 +5,7 @@
 #include "framework/controllers/ControllersManager.h"
 #include "framework/events/EventManager.h"
 #include "game/core/events/NotificationSetEvent.h"
+#include "game/core/events/SaveEvents.h"
 #include "game/monetisation/placements/PlacementRewardController.h"
 #include "game/monetisation/shop/ShopController.h"
 #include "platform/engine/Time.h"
@@ -193,6 +194,8 @@ void PlacementAdsController::OnRewardUsed(const PlacementRewardUsedEvent& event)
     if (AdsPlacementEntity* entity = model->FindPlacement(event.TypePlacement)) {
         model->SetLastTime(event.TypePlacement, Now());
         entity->IsActive = false;
+        // A save point, so the cooldown and what the reward paid survive a crash together.
+        if (framework::EventManager* bus = GetEventManager()) bus->Publish(SaveRequestedEvent());
     }
 }
 

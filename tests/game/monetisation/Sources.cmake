@@ -12,6 +12,7 @@ set(HF_TEST_game_monetisation_SOURCES
   game/monetisation/StoreDeliveryTest.cpp
   game/monetisation/placements/AdDebuggerTest.cpp
   game/monetisation/placements/PlacementAdsTest.cpp
+  game/monetisation/placements/HomeFreeCoinsTest.cpp
   game/monetisation/shop/ShopControllerTest.cpp
   game/monetisation/shop/ShopHomeTest.cpp
   game/monetisation/offers/OfferConditionTest.cpp
