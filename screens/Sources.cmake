@@ -93,6 +93,8 @@ list(APPEND HF_screens_SOURCES
   startup/CloudInitialSceneLoader.cpp
   startup/InitialSceneLoader.cpp
   startup/StartupGateControllers.cpp
+  startup/StartupStageControllers.cpp
+  startup/ServiceStatusViews.cpp
   startup/StartupGateView.cpp
   startup/StartupGateViews.cpp
 )

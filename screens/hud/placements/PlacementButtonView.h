@@ -12,14 +12,11 @@
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
 
-namespace platform {
-class Button;
-class Localize;
-}
+#include "platform/localization/Localize.h"
+#include "platform/ui/widgets/Button.h"
+#include "screens/hud/TimerText.h"
 
 namespace game::hud {
-
-class TimerText;
 
 class PlacementButtonView : public platform::Behaviour {
     HF_TYPE_BODY(PlacementButtonView)
