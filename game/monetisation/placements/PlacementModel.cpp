@@ -80,6 +80,7 @@ void PlacementModel::Initialize() {
             platform::Log::Error(std::string(kTag) + " PlacementModelData: a second entry of " +
                                  TypeName(entry.TypePlacement) + " is ignored");
     seen.clear();
+    bool added = false;
     for (std::size_t i = 0; i < placementRows_.size(); ++i) {
         const AdsPlacementConfig& row = placementRows_[i];
         if (!seen.insert(row.TypePlacement).second) {
@@ -87,7 +88,10 @@ void PlacementModel::Initialize() {
                                  ": a second row of " + TypeName(row.TypePlacement) + " is ignored");
             continue;
         }
-        if (!Entry(row.TypePlacement)) data_.ListPlacement.push_back({row.TypePlacement, 0});
+        if (!Entry(row.TypePlacement)) {
+            data_.ListPlacement.push_back({row.TypePlacement, 0});
+            added = true;
+        }
         AdsPlacementEntity entity;
         entity.TypePlacement = row.TypePlacement;
         entity.AdsId = row.AdsId;
@@ -100,7 +104,8 @@ void PlacementModel::Initialize() {
         entity.LastTime = Entry(row.TypePlacement)->LastTime;
         placements_.push_back(std::move(entity));
     }
-    Save();
+    // Only new entries are written: rewriting an unchanged record would count as a change of the player's state.
+    if (added) Save();
 
     for (std::size_t i = 0; i < conditionRows_.size(); ++i) {
         const PlacementConditionConfig& row = conditionRows_[i];
