@@ -28,6 +28,7 @@ list(APPEND HF_screens_SOURCES
   hud/ShopLotButton.cpp
   hud/placements/PlacementButtonView.cpp
   hud/placements/PlacementUIController.cpp
+  hud/placements/AdvertisementNotifyUIController.cpp
   hud/StickDirectionArrow.cpp
   hud/TripButton.cpp
   hud/TimerText.cpp

@@ -1,6 +1,7 @@
 // The free-coins button on the shipped home HUD: hidden at start, shown after
 // its placement's delay; a tap plays the development ad, adds 50 coins and
-// turns the button into its countdown. A game killed with SIGKILL right after
+// turns the button into its countdown, and the ad's notice lets input through
+// again. A game killed with SIGKILL right after
 // the reward keeps the placement's last time and starts on the countdown.
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/ui/events/EventData.h"
 #include "platform/ui/widgets/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "screens/hud/placements/AdvertisementNotifyUIController.h"
 #include "screens/hud/placements/PlacementButtonView.h"
 #include "tests/game/BootedGame.h"
 #include "tests/game/KilledChild.h"
@@ -56,6 +59,11 @@ TEST_F(HomeFreeCoinsTest, AppearsAfterItsDelayPaysFiftyCoinsAndCountsDown) {
     EXPECT_TRUE(Shown(FreeCoins()));
     EXPECT_TRUE(FreeCoins()->IsTimerMode()) << "the countdown of the cooldown";
     EXPECT_TRUE(game_->log.Contains("PlacementFreeCoins"));
+    // The ad's notice is kept from the start scene and lets input through once the ad is over.
+    const auto* notice = platform::FindObjectOfType<game::hud::AdvertisementNotifyUIController>(true);
+    ASSERT_NE(notice, nullptr);
+    ASSERT_NE(notice->countdownGroup.Get(), nullptr);
+    EXPECT_FALSE(notice->countdownGroup.Get()->blocksRaycasts);
 }
 
 [[noreturn]] void ChildBody(const std::filesystem::path& dataDir, int reportFd) {
