@@ -91,6 +91,10 @@ const char* AdvertisementNotifyUIController::FailedTerm(services::AdsFailedReaso
 }
 
 void AdvertisementNotifyUIController::OnFailed(services::AdsFailedReason reason) {
+    // A failed request is over: its countdown must not keep holding the input.
+    counting_ = false;
+    SetCountdownText("");
+    Show(countdownGroup.Get(), 0.0f);
     platform::CanvasGroup* group = noticeGroup.Get();
     if (!group) return;
     group->GetGameObject().SetActive(true);

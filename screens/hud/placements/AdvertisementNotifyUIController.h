@@ -2,10 +2,11 @@
 // The rewarded ad's notice: when the ads service asks for an ad it shows the
 // countdown group and the notice with the whole seconds left, counting down
 // once a real second until 0, when both timer labels clear; a finished
-// request hides the countdown again and lets input through. A failed ad shows
-// the notice group with the reason (a term per reason) and fades it out over 3 seconds. Both
-// groups start transparent and let input through. It binds to the running ads
-// service as soon as there is one and lets go when it is destroyed.
+// request hides the countdown again and lets input through, and so does a
+// failed one, which also shows the notice group with the reason (a term per
+// reason) and fades it out over 3 seconds. Both groups start transparent and
+// let input through. It binds to the running ads service as soon as there is
+// one and lets go when it is destroyed.
 
 #include <string>
 

@@ -65,7 +65,10 @@ TEST_F(AdvertisementNoticeTest, CountdownShowsThreeTwoOneThenClears) {
 }
 
 TEST_F(AdvertisementNoticeTest, FailureShowsItsReasonAndFadesOutOverThreeSeconds) {
+    view->OnRequest(services::AdShowTiming(3.0f));
     view->OnFailed(services::AdsFailedReason::TooOften);
+    EXPECT_FALSE(countdown->blocksRaycasts) << "the failed request's countdown ends";
+    EXPECT_EQ(timer->GetText(), "");
     EXPECT_EQ(noticeTerm->GetTerm(), "Advertisments/Failed_TooOften");
     EXPECT_EQ(notice->Alpha(), 1.0f);
     Seconds(1.5f);
