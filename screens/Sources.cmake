@@ -26,6 +26,9 @@ list(APPEND HF_screens_SOURCES
   hud/enemy/EnemyTargetUIController.cpp
   hud/OnScreenStickControl.cpp
   hud/ShopLotButton.cpp
+  hud/placements/PlacementButtonView.cpp
+  hud/placements/PlacementUIController.cpp
+  hud/placements/AdvertisementNotifyUIController.cpp
   hud/StickDirectionArrow.cpp
   hud/TripButton.cpp
   hud/TimerText.cpp
@@ -91,6 +94,8 @@ list(APPEND HF_screens_SOURCES
   startup/CloudInitialSceneLoader.cpp
   startup/InitialSceneLoader.cpp
   startup/StartupGateControllers.cpp
+  startup/StartupStageControllers.cpp
+  startup/ServiceStatusViews.cpp
   startup/StartupGateView.cpp
   startup/StartupGateViews.cpp
 )

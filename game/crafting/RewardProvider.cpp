@@ -70,6 +70,12 @@ std::int32_t RewardProvider::GetItemValue(std::int32_t itemId) const {
     return -1;
 }
 
+std::optional<std::int32_t> RewardProvider::FindItemValue(std::int32_t itemId) const {
+    for (const ItemValueBalance& row : itemValues_)
+        if (row.Id == itemId) return row.Value;
+    return std::nullopt;
+}
+
 void RewardProvider::ReplaceRewardEntity(std::shared_ptr<RewardEntity> rewardEntity) {
     if (!rewardEntity) return;
     const auto found = entities_.find(rewardEntity->RewardId);

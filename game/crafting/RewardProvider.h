@@ -53,6 +53,8 @@ public:
     const RarityStyle* GetRarityStyleByRare(RewardRarity rare) const;
     // The value of one unit; -1 and a logged error when no row has the id.
     std::int32_t GetItemValue(std::int32_t itemId) const;
+    // The value of one unit; none, and nothing logged, when no row has the id.
+    std::optional<std::int32_t> FindItemValue(std::int32_t itemId) const;
     // Replaces the stored entity of the same id; an id not stored changes nothing.
     void ReplaceRewardEntity(std::shared_ptr<RewardEntity> rewardEntity);
     // For every entity made at initialisation with a store product (not the

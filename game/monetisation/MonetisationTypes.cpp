@@ -26,7 +26,13 @@
 #include "game/monetisation/offers/OfferRows.h"
 #include "game/monetisation/offers/OffersController.h"
 #include "game/monetisation/offers/OffersModel.h"
+#include "game/monetisation/offers/purchase/OfferPriceRecord.h"
+#include "game/monetisation/offers/purchase/OfferPurchaseController.h"
+#include "game/monetisation/offers/purchase/OffersPurchaseModel.h"
 #include "game/monetisation/placements/PlacementRewardController.h"
+#include "game/monetisation/placements/PlacementAdsController.h"
+#include "game/monetisation/placements/PlacementModel.h"
+#include "game/monetisation/placements/PlacementRows.h"
 #include "game/monetisation/promo/PromoModel.h"
 #include "game/monetisation/promo/PromotionController.h"
 #include "game/monetisation/rewards/RewardGrantEvents.h"
@@ -97,6 +103,13 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<RewardsController>();
     registry.Register<AdDebugger>();
     registry.Register<PlacementRewardController>();
+    registry.Register<PlacementAdsController>();
+    registry.Register<PlacementModel>();
+    registry.Register<AdsPlacementConfig>();
+    registry.Register<PlacementButtonConfig>();
+    registry.Register<PlacementConditionConfig>();
+    registry.Register<PlacementModelData>();
+    registry.Register<PlacementRewardUsedEvent>();
     registry.Register<OffersController>();
     registry.Register<OffersModel>();
     registry.Register<OffersConfig>();
@@ -108,6 +121,10 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<OfferRewardClaimRecord>();
     registry.Register<OfferPlacementStateRecord>();
     registry.Register<OfferIdRecord>();
+    registry.Register<OfferPriceRecord>();
+    registry.Register<OffersPurchaseConfig>();
+    registry.Register<OffersPurchaseModel>();
+    registry.Register<OfferPurchaseController>();
     registry.Register<CompensationConfig>();
     registry.Register<CompensationData>();
     registry.Register<CompensationModel>();
@@ -148,6 +165,7 @@ void RegisterMonetisationDataTypes(framework::SavedDataTypes& dataTypes) {
     dataTypes.Add<LotsData>();
     dataTypes.Add<CompensationData>();
     dataTypes.Add<OffersData>();
+    dataTypes.Add<PlacementModelData>();
     dataTypes.Add<NotificationData>();
     dataTypes.Add<ShopNotificationData>();
     dataTypes.Add<PremiumAccountData>();
@@ -158,6 +176,8 @@ void RegisterMonetisationDataTypes(framework::SavedDataTypes& dataTypes) {
 void RegisterMonetisationBalanceTypes(framework::BalanceTypes& types) {
     RegisterShopBalanceTypes(types);
     RegisterOfferBalanceTypes(types);
+    RegisterOfferPurchaseBalanceTypes(types);
+    RegisterPlacementBalanceTypes(types);
     types.Add<PremiumConfig>();
     types.Add<PremiumDaysViewConfig>();
 }
@@ -179,8 +199,12 @@ void RegisterMonetisationComponents() {
     platform::ComponentRegistry::Register<RewardsController>();
     platform::ComponentRegistry::Register<AdDebugger>();
     platform::ComponentRegistry::Register<PlacementRewardController>();
+    platform::ComponentRegistry::Register<PlacementAdsController>();
+    platform::ComponentRegistry::Register<PlacementModel>();
     platform::ComponentRegistry::Register<OffersController>();
     platform::ComponentRegistry::Register<OffersModel>();
+    platform::ComponentRegistry::Register<OffersPurchaseModel>();
+    platform::ComponentRegistry::Register<OfferPurchaseController>();
     platform::ComponentRegistry::Register<CompensationModel>();
     platform::ComponentRegistry::Register<CompensationController>();
     platform::ComponentRegistry::Register<CompensationView>();

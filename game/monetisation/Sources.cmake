@@ -8,8 +8,13 @@ set(HF_game_monetisation_SOURCES
   monetisation/offers/OfferRows.cpp
   monetisation/offers/OffersController.cpp
   monetisation/offers/OffersModel.cpp
+  monetisation/offers/purchase/OffersPurchaseModel.cpp
+  monetisation/offers/purchase/OfferPurchaseController.cpp
   monetisation/placements/AdDebugger.cpp
   monetisation/placements/PlacementRecords.cpp
+  monetisation/placements/PlacementRows.cpp
+  monetisation/placements/PlacementModel.cpp
+  monetisation/placements/PlacementAdsController.cpp
   monetisation/placements/PlacementRewardController.cpp
   monetisation/promo/PromoModel.cpp
   monetisation/promo/PromotionController.cpp

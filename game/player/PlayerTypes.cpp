@@ -1,6 +1,7 @@
 #include "game/player/PlayerTypes.h"
 
 #include "game/player/AmmunitionsController.h"
+#include "game/player/analytics/StatAnalyticsController.h"
 #include "game/player/BaseCharacterController.h"
 #include "game/player/CharacterMovementController.h"
 #include "game/player/CombatEvents.h"
@@ -19,6 +20,7 @@ void RegisterPlayerTypes(platform::TypeRegistry& registry) {
     registry.Register<TargetEnemyEvent>();
     registry.Register<PlayerHealthZeroEvent>();
     registry.Register<NavMeshMover>();
+    registry.Register<StatAnalyticsController>();
     registry.Register<CharacterMovementController>();
     registry.Register<BaseCharacterController>();
     registry.Register<PlayerMovementController>();
@@ -31,6 +33,7 @@ void RegisterPlayerTypes(platform::TypeRegistry& registry) {
 
 void RegisterPlayerComponents() {
     platform::ComponentRegistry::Register<NavMeshMover>();
+    platform::ComponentRegistry::Register<StatAnalyticsController>();
     platform::ComponentRegistry::Register<CharacterMovementController>();
     platform::ComponentRegistry::Register<BaseCharacterController>();
     platform::ComponentRegistry::Register<PlayerMovementController>();

@@ -14,6 +14,7 @@ set(HF_game_player_SOURCES
   player/PlayerMainCharacterController.cpp
   player/PlayerMovementController.cpp
   player/PlayerTypes.cpp
+  player/analytics/StatAnalyticsController.cpp
   player/WeaponController.cpp
   player/WeaponAnimationTypes.cpp
   # The orbit camera.

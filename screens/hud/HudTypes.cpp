@@ -19,6 +19,9 @@
 #include "screens/hud/MovementJoystick.h"
 #include "screens/hud/OnScreenStickControl.h"
 #include "screens/hud/ShopLotButton.h"
+#include "screens/hud/placements/AdvertisementNotifyUIController.h"
+#include "screens/hud/placements/PlacementButtonView.h"
+#include "screens/hud/placements/PlacementUIController.h"
 #include "screens/hud/StickDirectionArrow.h"
 #include "screens/hud/TripButton.h"
 #include "screens/hud/TimerText.h"
@@ -83,6 +86,9 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     registry.Register<MapExitButton>();
     registry.Register<TripButton>();
     registry.Register<ShopLotButton>();
+    registry.Register<PlacementButtonView>();
+    registry.Register<PlacementUIController>();
+    registry.Register<AdvertisementNotifyUIController>();
     registry.Register<HudActionButton>();
     registry.Register<BuildButton>();
     registry.Register<CraftHudButton>();
@@ -153,6 +159,9 @@ void RegisterHudComponents() {
     platform::ComponentRegistry::Register<MapExitButton>();
     platform::ComponentRegistry::Register<TripButton>();
     platform::ComponentRegistry::Register<ShopLotButton>();
+    platform::ComponentRegistry::Register<PlacementButtonView>();
+    platform::ComponentRegistry::Register<PlacementUIController>();
+    platform::ComponentRegistry::Register<AdvertisementNotifyUIController>();
     platform::ComponentRegistry::Register<BuildButton>();
     platform::ComponentRegistry::Register<CraftHudButton>();
     platform::ComponentRegistry::Register<ShopHudButton>();

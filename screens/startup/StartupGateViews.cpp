@@ -1,5 +1,8 @@
 #include "screens/startup/StartupGateViews.h"
 
+#include "screens/startup/ServiceStatusViews.h"
+#include "screens/startup/StartupStageControllers.h"
+
 #include "framework/views/UIContainer.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/GameObject.h"
@@ -92,6 +95,13 @@ void RegisterStartupGateTypes(platform::TypeRegistry& registry) {
     registry.Register<SignInChoiceController>();
     registry.Register<CheckSpaceController>();
     registry.Register<CheckVersionController>();
+    registry.Register<LicenseEventController>();
+    registry.Register<InternetEventController>();
+    registry.Register<CheckVersionEventController>();
+    registry.Register<SpaceCheckEventController>();
+    registry.Register<AuthenticationEventController>();
+    registry.Register<ServiceInitializationUIController>();
+    registry.Register<ServiceStateView>();
 }
 
 void RegisterStartupGateComponents() {
@@ -101,6 +111,8 @@ void RegisterStartupGateComponents() {
     platform::ComponentRegistry::Register<SignInChoiceView>();
     platform::ComponentRegistry::Register<CheckSpaceView>();
     platform::ComponentRegistry::Register<CheckVersionView>();
+    platform::ComponentRegistry::Register<ServiceInitializationUIController>();
+    platform::ComponentRegistry::Register<ServiceStateView>();
 }
 
 } // namespace ui

@@ -5,6 +5,8 @@ set(HF_TEST_screens_SOURCES
   screens/startup/StartSceneLoadersTest.cpp
   screens/startup/StartupGatesSceneTest.cpp
   screens/startup/AppUpdateSceneTest.cpp
+  screens/startup/StartupProgressTest.cpp
+  screens/hud/AdvertisementNoticeTest.cpp
   screens/profile/ProfileViewsTest.cpp
   screens/inventory/ItemCollectionSlotUITest.cpp
   screens/inventory/InventoryUIDragUtilityTest.cpp

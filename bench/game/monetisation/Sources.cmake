@@ -4,4 +4,5 @@ set(HF_BENCH_game_monetisation_SOURCES
   game/monetisation/RewardsBench.cpp
   game/monetisation/ShopFrameBench.cpp
   game/monetisation/BadgeBench.cpp
+  game/monetisation/PlacementsBench.cpp
 )

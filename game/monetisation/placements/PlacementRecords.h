@@ -1,7 +1,6 @@
 #pragma once
-// What the shop uses of the rewarded-ad placements until they are built in
-// full: the placement types and reward kinds, a placement entity, and the two
-// bus records of a placement ad's outcome.
+// The rewarded-ad placements' types and reward kinds, the placement entity,
+// and the bus records of a placement's outcome.
 
 #include <cstdint>
 #include <string>
@@ -56,13 +55,32 @@ enum class PlacementRewardType : std::int32_t {
 
 // One placement: its type, the ad placement id the ads service knows, what a
 // finished ad pays and the reward's value (for a shop lot: the id the paid
-// SuccessShopRewardEvent carries, distinct per type).
+// SuccessShopRewardEvent carries, distinct per type); the seconds of its
+// cooldown, skip and start-up delay; the Unix milliseconds of its last reward
+// (0 = never); whether its buttons show and the cooldown left at the last
+// evaluation.
 struct AdsPlacementEntity {
     PlacementType TypePlacement = PlacementType::PlacementFreeItems;
     std::string AdsId;
     PlacementRewardType PlacementReward = PlacementRewardType::RewardFreeItems;
     std::int32_t Value = 0;
+    std::int32_t Cooldown = 0;
+    std::int32_t TimeTillSkip = 0;
+    std::int32_t TimeTellActive = 0;
+    bool IsDisabled = false;
+    std::int64_t LastTime = 0;
+    bool IsActive = false;
+    std::int64_t RemainingCooldownMs = 0;
 };
+
+// A placement's reward was paid: its cooldown starts.
+struct PlacementRewardUsedEvent : framework::IEvent {
+    HF_EVENT_BODY(PlacementRewardUsedEvent)
+    explicit PlacementRewardUsedEvent(PlacementType type = PlacementType::PlacementFreeItems) : TypePlacement(type) {}
+    PlacementType TypePlacement;
+};
+HF_TYPE(PlacementRewardUsedEvent, "Scripts.Ads.Placement.PlacementRewardUsedEvent", HF_BASES(framework::IEvent),
+        .module = "Game")
 
 // The shop-lot reward of the placement whose value is Id was earned.
 struct SuccessShopRewardEvent : framework::IEvent {

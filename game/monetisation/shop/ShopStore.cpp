@@ -14,6 +14,10 @@ platform::Task<StorePurchase> IShopStore::PurchaseOrder(std::string productId) {
     co_return StorePurchase{std::move(outcome), std::move(order)};
 }
 
+platform::Task<StorePurchase> IShopStore::PurchaseOrderWithPayload(std::string productId, std::string) {
+    return PurchaseOrder(std::move(productId));
+}
+
 services::BillingService* BillingShopStore::Service() {
     services::ServicesManager* manager = services::ServicesManager::Instance();
     return manager ? manager->Get<services::BillingService>() : nullptr;
@@ -46,6 +50,16 @@ platform::Task<StorePurchase> BillingShopStore::PurchaseOrder(std::string produc
     const services::ValueResult<services::PurchaseData> result = co_await service->Purchase(std::move(productId));
     if (result.IsSuccess) order.OrderId = result.Data.transactionId;
     co_return StorePurchase{services::Result(result), order};
+}
+
+platform::Task<StorePurchase> BillingShopStore::PurchaseOrderWithPayload(std::string productId, std::string payload) {
+    StoreOrder order{productId, std::string()};
+    services::BillingService* service = Service();
+    if (!service) co_return StorePurchase{services::Result(false, "no billing service"), order};
+    const services::BillingPurchaseResult result =
+        co_await service->PurchaseWithPayload(std::move(productId), std::move(payload));
+    if (result.IsSuccess) order.OrderId = result.Data.transactionId;
+    co_return StorePurchase{services::Result(result.IsSuccess, result.Error), order};
 }
 
 void BillingShopStore::MarkDelivered(const StoreOrder& order) {

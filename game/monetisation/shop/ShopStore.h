@@ -57,6 +57,8 @@ public:
 
     // The purchase with the order it paid; by default Purchase's outcome with no order id.
     virtual platform::Task<StorePurchase> PurchaseOrder(std::string productId);
+    // The same with a payload the store keeps with the order; by default the payload is dropped.
+    virtual platform::Task<StorePurchase> PurchaseOrderWithPayload(std::string productId, std::string payload);
     // Writes the order as granted into the state the next save commits.
     virtual void MarkDelivered(const StoreOrder&) {}
     // After the grant's save: the store may forget the order.
@@ -75,6 +77,7 @@ public:
     platform::Connection ConnectOnFailPurchase(
         std::function<void(const std::string&, const std::string&)> handler) override;
     platform::Task<StorePurchase> PurchaseOrder(std::string productId) override;
+    platform::Task<StorePurchase> PurchaseOrderWithPayload(std::string productId, std::string payload) override;
     void MarkDelivered(const StoreOrder& order) override;
     void Confirm(const StoreOrder& order) override;
     std::vector<StoreOrder> TakeUndelivered() override;

@@ -8,8 +8,11 @@ set(HF_TEST_game_monetisation_SOURCES
   game/monetisation/rewards/RewardsPropertyTest.cpp
   game/monetisation/rewards/RewardsRunTest.cpp
   game/monetisation/rewards/RewardListViewTest.cpp
+  game/monetisation/rewards/PackPricingTest.cpp
   game/monetisation/StoreDeliveryTest.cpp
   game/monetisation/placements/AdDebuggerTest.cpp
+  game/monetisation/placements/PlacementAdsTest.cpp
+  game/monetisation/placements/HomeFreeCoinsTest.cpp
   game/monetisation/shop/ShopControllerTest.cpp
   game/monetisation/shop/ShopHomeTest.cpp
   game/monetisation/offers/OfferConditionTest.cpp
@@ -17,6 +20,7 @@ set(HF_TEST_game_monetisation_SOURCES
   game/monetisation/offers/OffersModelTest.cpp
   game/monetisation/offers/OffersPropertyTest.cpp
   game/monetisation/offers/OffersRunTest.cpp
+  game/monetisation/offers/OfferPurchaseTest.cpp
   game/monetisation/badges/NotificationControllerTest.cpp
   game/monetisation/badges/ShopNotificationControllerTest.cpp
   game/monetisation/premium/PremiumAccountTest.cpp

@@ -1,0 +1,334 @@
+// The placement ads controller over small tables: which buttons show, count
+// down or hide by their conditions, start-up delays, skips and cooldowns; what
+// a tap pays; the rows it refuses at load; and that every finished ad pays its
+// own placement once while nothing else pays.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/events/EventManager.h"
+#include "game/core/GameControllersHost.h"
+#include "game/core/events/GameEvents.h"
+#include "game/core/events/NotificationSetEvent.h"
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerCurrencyController.h"
+#include "game/monetisation/placements/AdDebugger.h"
+#include "game/monetisation/placements/PlacementAdsController.h"
+#include "game/monetisation/placements/PlacementModel.h"
+#include "game/monetisation/placements/PlacementRewardController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
+#include "tests/game/GameWorld.h"
+
+namespace placementtest {
+
+using game::PlacementType;
+using game::PlacementValueType;
+using services::AdsResult;
+
+constexpr PlacementType kCoins = PlacementType::PlacementFreeCoins;
+
+game::AdsPlacementConfig Placement(PlacementType type, std::int32_t cooldown, std::int32_t value = 50,
+                                   std::int32_t tellActive = 0, std::int32_t tillSkip = 0, bool disabled = false) {
+    game::AdsPlacementConfig row;
+    row.TypePlacement = type;
+    row.AdsId = "RewardCoins";
+    row.Cooldown = cooldown;
+    row.PlacementReward = game::PlacementRewardType::RewardCoins;
+    row.Value = value;
+    row.TimeTillSkip = tillSkip;
+    row.TimeTellActive = tellActive;
+    row.IsDisabled = disabled;
+    return row;
+}
+
+game::PlacementButtonConfig Button(std::int32_t id, PlacementType type, bool skippable = false,
+                                   game::PlacementClickReaction reaction = game::PlacementClickReaction::ShowAds) {
+    return game::PlacementButtonConfig{id, type, skippable, true, reaction, game::PlacementButtonKind::ButtonHudCoins,
+                                       "Advertisments/FreeCoins"};
+}
+
+game::PlacementConditionConfig Condition(PlacementType type, PlacementValueType kind, std::string p1 = "",
+                                         std::string c1 = "None", std::string p2 = "", std::string c2 = "None") {
+    return game::PlacementConditionConfig{type, kind, std::move(p1), std::move(c1), std::move(p2), std::move(c2)};
+}
+
+struct Tables {
+    std::vector<game::AdsPlacementConfig> placements;
+    std::vector<game::PlacementButtonConfig> buttons;
+    std::vector<game::PlacementConditionConfig> conditions;
+};
+
+class Badges : public platform::Object {
+    HF_TYPE_BODY(Badges)
+public:
+    std::vector<std::int32_t> freeBox;
+    void OnBadge(const game::NotificationSetEvent& e) {
+        if (e.Type == game::NotificationType::Shop_FreeBox) freeBox.push_back(e.Value);
+    }
+};
+HF_TYPE(Badges, "Tests.Game.Placements.Badges", HF_BASES(platform::Object))
+
+class PlacementAdsTest : public gametest::CoreWorld {
+protected:
+    void Start(Tables rows) {
+        if (!manager) manager = StartGameManager();
+        auto& go = platform::GameObject::Create("Shop");
+        go.SetActive(false);
+        model = &go.AddComponent<game::PlacementModel>();
+        go.AddComponent<game::GameControllersHost>();
+        ads = &go.AddComponent<game::AdDebugger>();
+        rewards = &go.AddComponent<game::PlacementRewardController>();
+        controller = &go.AddComponent<game::PlacementAdsController>();
+        model->InjectBalance(std::move(rows.placements));
+        model->InjectBalance(std::move(rows.buttons));
+        model->InjectBalance(std::move(rows.conditions));
+        ads->SetRequester([this](const std::string&, game::AdDebugger::ResultCallback done) {
+            requests.push_back(std::move(done));
+        });
+        controller->SetClock([this] { return nowMs; });
+        controller->SetRewardController(rewards);
+        rewards->SetAdController(ads);
+        changes = controller->OnChangeButtonPlacement.Connect(
+            [this](game::PlacementButtonEntity& b, bool shown) { state[b.Id()] = shown ? "shown" : "hidden"; });
+        times = controller->OnSetButtonTimePlacement.Connect([this](game::PlacementButtonEntity& b, std::int64_t ms) {
+            state[b.Id()] = "timer " + std::to_string(ms / 1000);
+        });
+        go.SetActive(true);
+        Step();
+        shop = &go;
+        if (!Bus().IsSubscribed<game::NotificationSetEvent>(&badges, &Badges::OnBadge))
+            Bus().Subscribe<game::NotificationSetEvent>(&badges, &Badges::OnBadge);
+    }
+    // The shop object goes and a new one starts over the same saved data.
+    void Restart(Tables rows) {
+        platform::Destroy(*shop);
+        Step();
+        state.clear();
+        Start(std::move(rows));
+    }
+    void Publish(PlacementValueType kind, float value, bool active = true) {
+        Bus().Publish(game::PlacementValueEvent(kind, value, active));
+    }
+    // Game time passes in frames; the clock moves along.
+    void Wait(float seconds) {
+        const int frames = static_cast<int>(seconds / platform::Engine::kDefaultDelta + 0.5f);
+        for (int i = 0; i < frames; ++i) {
+            nowMs += static_cast<std::int64_t>(platform::Engine::kDefaultDelta * 1000.0f);
+            Step();
+        }
+    }
+    std::int32_t Gold() const { return manager->Currency().Gold(); }
+    void Answer(std::size_t index, AdsResult result) { requests.at(index)(result); }
+
+    std::int64_t nowMs = 1'700'000'000'000;
+    std::map<std::int32_t, std::string> state;
+    std::vector<game::AdDebugger::ResultCallback> requests;
+    Badges badges;
+    platform::Connection changes, times;
+    platform::GameObject* shop = nullptr;
+    game::GameManager* manager = nullptr;
+    game::PlacementModel* model = nullptr;
+    game::AdDebugger* ads = nullptr;
+    game::PlacementRewardController* rewards = nullptr;
+    game::PlacementAdsController* controller = nullptr;
+};
+
+TEST(PlacementCheckTest, ComparesTheValueWithAnyParameter) {
+    struct Case {
+        std::string parameters, comparer;
+        float value;
+        bool holds;
+    };
+    const std::vector<Case> cases{
+        {"1;3", ">=", 2.0f, true},  {"1;3", "==", 2.0f, false}, {"1;3", "==", 3.0f, true},
+        {"1;3", "<", 0.5f, true},   {"", ">", 0.0f, true},      {"5", "None", 0.0f, true},
+        {"2.5", "<=", 2.5f, true},  {"2.5", "!=", 2.5f, false}, {" 4 ; 6 ", ">", 5.0f, true}};
+    for (const Case& c : cases) {
+        const auto check = game::PlacementModel::ParseCheck(c.parameters, c.comparer);
+        ASSERT_TRUE(check) << c.parameters << " " << c.comparer;
+        EXPECT_EQ(check->Holds(c.value), c.holds) << c.parameters << " " << c.comparer << " " << c.value;
+    }
+    for (const auto& [parameters, comparer] : std::vector<std::pair<std::string, std::string>>{
+             {"1", "=>"}, {"1;x", ">"}, {"1,5", ">"}, {"1;;2", "=="}})
+        EXPECT_FALSE(game::PlacementModel::ParseCheck(parameters, comparer)) << parameters << " " << comparer;
+}
+
+TEST_F(PlacementAdsTest, CooldownZeroStaysShownOnEveryTick) {
+    Start({{Placement(kCoins, 0)}, {Button(1, kCoins)}, {Condition(kCoins, PlacementValueType::Cooldown)}});
+    for (int second = 0; second < 3; ++second) {
+        state.clear();
+        Wait(1.0f);
+        EXPECT_EQ(state[1], "shown") << second;
+    }
+}
+
+// The event's kind selects the conditions; its flag off hides whatever the parameters.
+TEST_F(PlacementAdsTest, ConditionsOfTheEventKindDecide) {
+    Start({{Placement(kCoins, 0)},
+           {Button(1, kCoins)},
+           {Condition(kCoins, PlacementValueType::StatsChangedEvent, "1;3", ">=")}});
+    Publish(PlacementValueType::StatsChangedEvent, 2.0f);
+    EXPECT_EQ(state[1], "shown");
+    Publish(PlacementValueType::StatsChangedEvent, 0.5f);
+    EXPECT_EQ(state[1], "hidden");
+    Publish(PlacementValueType::StatsChangedEvent, 2.0f, false);
+    EXPECT_EQ(state[1], "hidden");
+    state.clear();
+    Publish(PlacementValueType::SelectItemEvent, 2.0f);
+    EXPECT_TRUE(state.empty());
+}
+
+TEST_F(PlacementAdsTest, StartUpDelayKeepsTheButtonHidden) {
+    Start({{Placement(kCoins, 0, 50, 30)}, {Button(1, kCoins)}, {Condition(kCoins, PlacementValueType::Cooldown)}});
+    Wait(29.0f);
+    EXPECT_EQ(state[1], "hidden");
+    Wait(2.0f);
+    EXPECT_EQ(state[1], "shown");
+}
+
+TEST_F(PlacementAdsTest, SkippableButtonHidesFiveSecondsAfterATapForGood) {
+    Start({{Placement(kCoins, 0, 50, 0, 5)},
+           {Button(1, kCoins, true, game::PlacementClickReaction::OpenStoreCoins)},
+           {Condition(kCoins, PlacementValueType::Cooldown)}});
+    Wait(1.0f);
+    controller->OnButtonClicked(1);
+    Wait(4.0f);
+    EXPECT_EQ(state[1], "shown");
+    Wait(1.5f);
+    EXPECT_EQ(state[1], "hidden");
+    Wait(3.0f);
+    EXPECT_EQ(state[1], "hidden");
+}
+
+// A tap plays the ad; the finished ad adds the coins, hides the button, starts
+// the 600 s cooldown (written at once) and the ticks count it down; the shop's
+// free box badge follows the shop lot placement.
+TEST_F(PlacementAdsTest, PaidRewardStartsTheCooldownAndItsCountdown) {
+    auto lot = Placement(PlacementType::ShopLotReserved_1, 600, 1);
+    lot.PlacementReward = game::PlacementRewardType::RewardShopLot;
+    Start({{Placement(kCoins, 600), lot},
+           {Button(1, kCoins), Button(2, PlacementType::ShopLotReserved_1)},
+           {Condition(kCoins, PlacementValueType::Cooldown),
+            Condition(PlacementType::ShopLotReserved_1, PlacementValueType::Cooldown)}});
+    Wait(1.0f);
+    ASSERT_EQ(state[1], "shown");
+    EXPECT_EQ(badges.freeBox.back(), 1);
+    const std::int32_t before = Gold();
+    controller->OnButtonClicked(1);
+    controller->OnButtonClicked(2);
+    ASSERT_EQ(requests.size(), 2u);
+    Answer(0, AdsResult::Finished);
+    Answer(1, AdsResult::Finished);
+    EXPECT_EQ(Gold(), before + 50);
+    EXPECT_EQ(state[1], "hidden");
+    EXPECT_EQ(model->Data().ListPlacement.front().LastTime, nowMs);
+    Wait(1.0f);
+    EXPECT_EQ(state[1], "timer 599");
+    Wait(1.0f);
+    EXPECT_EQ(state[1], "timer 598");
+    EXPECT_EQ(badges.freeBox.back(), 0);
+    controller->OnButtonClicked(1);
+    EXPECT_EQ(requests.size(), 2u);
+}
+
+TEST_F(PlacementAdsTest, SkippedOrFailedAdPaysNothing) {
+    Start({{Placement(kCoins, 600)}, {Button(1, kCoins)}, {Condition(kCoins, PlacementValueType::Cooldown)}});
+    Wait(1.0f);
+    const std::int32_t before = Gold();
+    controller->OnButtonClicked(1);
+    Answer(0, AdsResult::Skipped);
+    controller->OnButtonClicked(1);
+    Answer(1, AdsResult::Failed);
+    EXPECT_EQ(Gold(), before);
+    EXPECT_EQ(model->Data().ListPlacement.front().LastTime, 0);
+    Wait(1.0f);
+    EXPECT_EQ(state[1], "shown");
+}
+
+// With ads off the ad buttons read "Advertisments/Take" and a tap pays at once.
+TEST_F(PlacementAdsTest, DisabledAdsPayAtOnceUnderTheTakeLabel) {
+    Start({{Placement(kCoins, 600)}, {Button(1, kCoins)}, {Condition(kCoins, PlacementValueType::Cooldown)}});
+    rewards->DisableAds();
+    EXPECT_EQ(model->FindButton(1)->KeyToLocalize, "Advertisments/Take");
+    Wait(1.0f);
+    const std::int32_t before = Gold();
+    controller->OnButtonClicked(1);
+    EXPECT_TRUE(requests.empty());
+    EXPECT_EQ(Gold(), before + 50);
+    EXPECT_EQ(state[1], "hidden");
+}
+
+// Mended: a ShowAds button without a placement row is disabled at start (the
+// tap would fail), and an unknown comparer never holds.
+TEST_F(PlacementAdsTest, RowsThatCannotWorkAreRefusedAtLoad) {
+    ExpectError("has no placement row");
+    ExpectError("cannot be read");
+    Start({{Placement(kCoins, 0)},
+           {Button(1, kCoins), Button(7, PlacementType::PlacementExpBoost)},
+           {Condition(kCoins, PlacementValueType::StatsChangedEvent, "1", "=>")}});
+    EXPECT_TRUE(controller->IsButtonDisabled(7));
+    controller->OnButtonClicked(7);
+    EXPECT_TRUE(requests.empty());
+    Publish(PlacementValueType::StatsChangedEvent, 5.0f);
+    EXPECT_EQ(state[1], "hidden");
+}
+
+TEST_F(PlacementAdsTest, SavedTimeKeepsALongCooldownAcrossStarts) {
+    // 30 days: Cooldown x 1000 is past 32 bits.
+    const Tables rows{{Placement(kCoins, 2'592'000)}, {Button(1, kCoins)}, {Condition(kCoins, PlacementValueType::Cooldown)}};
+    Start(rows);
+    model->SetLastTime(kCoins, nowMs - 100'000);
+    Restart(rows);
+    EXPECT_EQ(model->FindPlacement(kCoins)->LastTime, nowMs - 100'000);
+    Wait(1.0f);
+    EXPECT_EQ(state[1], "timer 2591899");
+}
+
+// Seeded taps, ad results and frames: every finished ad pays its own
+// placement once and starts its cooldown; nothing else pays.
+TEST_F(PlacementAdsTest, ConservationOverSeededTapsAndResults) {
+    const PlacementType kBoost = PlacementType::PlacementExpBoost;
+    auto boost = Placement(kBoost, 60, 70);
+    boost.PlacementReward = game::PlacementRewardType::RewardCoins;
+    Start({{Placement(kCoins, 30, 50), boost},
+           {Button(1, kCoins), Button(2, kBoost)},
+           {Condition(kCoins, PlacementValueType::Cooldown), Condition(kBoost, PlacementValueType::Cooldown)}});
+    std::mt19937 random(138);
+    std::vector<std::pair<std::size_t, PlacementType>> pending;
+    std::map<PlacementType, int> finished;
+    std::int64_t expectedGold = Gold();
+    std::map<PlacementType, std::int64_t> lastPaid;
+    for (int step = 0; step < 400; ++step) {
+        const unsigned roll = random() % 6;
+        if (roll == 0 || roll == 1) {
+            const std::size_t before = requests.size();
+            const PlacementType type = roll == 0 ? kCoins : kBoost;
+            controller->OnButtonClicked(roll == 0 ? 1 : 2);
+            if (requests.size() > before) pending.emplace_back(before, type);
+        } else if (roll == 2 && !pending.empty()) {
+            const std::size_t pick = random() % pending.size();
+            const auto [index, type] = pending[pick];
+            pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(pick));
+            const AdsResult result = static_cast<AdsResult>(random() % 3);
+            if (result == AdsResult::Finished) {
+                ++finished[type];
+                expectedGold += type == kCoins ? 50 : 70;
+                lastPaid[type] = nowMs;
+            }
+            Answer(index, result);
+        } else {
+            Wait(static_cast<float>(random() % 20) * 0.5f);
+        }
+        ASSERT_EQ(Gold(), expectedGold) << step;
+    }
+    EXPECT_GT(finished[kCoins], 1);
+    EXPECT_GT(finished[kBoost], 1);
+    for (const auto& [type, time] : lastPaid) EXPECT_EQ(model->FindPlacement(type)->LastTime, time);
+}
+
+} // namespace placementtest
