@@ -251,17 +251,7 @@ void AdventurerController::Update() {
 }
 
 void AdventurerController::WatchBags() {
-    bagConnections_.clear();
-    InventoryManager* inventory = InventoryManager::Current();
-    if (!inventory) return;
-    std::vector<ItemCollectionBase*> bags;
-    for (ItemCollectionBase* bag : inventory->GetLootToCollections(bags)) {
-        if (!bag) continue;
-        bagConnections_.push_back(bag->OnMergedSlots.Connect([this](auto&&...) { Refresh(); }));
-        bagConnections_.push_back(bag->OnRemovedItem.Connect([this](auto&&...) { Refresh(); }));
-        bagConnections_.push_back(bag->OnUsedItem.Connect([this](auto&&...) { Refresh(); }));
-        bagConnections_.push_back(bag->OnUnstackedItem.Connect([this](auto&&...) { Refresh(); }));
-    }
+    NpcExchangeRules::WatchPlayerBags(bagConnections_, [this] { Refresh(); });
 }
 
 } // namespace game

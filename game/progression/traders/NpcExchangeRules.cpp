@@ -5,6 +5,7 @@
 #include "game/crafting/BlueprintEntity.h"
 #include "game/items/IItemBase.h"
 #include "game/items/InventoryManager.h"
+#include "game/items/collections/ItemCollectionBase.h"
 #include "game/items/ItemController.h"
 #include "game/items/ItemWorld.h"
 #include "platform/localization/LocalizationManager.h"
@@ -63,6 +64,21 @@ void NpcExchangeRules::Swap(const BlueprintEntity& blueprint, std::string& taken
 std::string NpcExchangeRules::ItemName(std::uint32_t itemId) {
     const IItemBase* item = Definition(itemId);
     return item ? item->ItemName() : std::to_string(itemId);
+}
+
+void NpcExchangeRules::WatchPlayerBags(std::vector<platform::Connection>& connections,
+                                       const std::function<void()>& refresh) {
+    connections.clear();
+    InventoryManager* inventory = InventoryManager::Current();
+    if (!inventory) return;
+    std::vector<ItemCollectionBase*> bags;
+    for (ItemCollectionBase* bag : inventory->GetLootToCollections(bags)) {
+        if (!bag) continue;
+        connections.push_back(bag->OnMergedSlots.Connect([refresh](auto&&...) { refresh(); }));
+        connections.push_back(bag->OnRemovedItem.Connect([refresh](auto&&...) { refresh(); }));
+        connections.push_back(bag->OnUsedItem.Connect([refresh](auto&&...) { refresh(); }));
+        connections.push_back(bag->OnUnstackedItem.Connect([refresh](auto&&...) { refresh(); }));
+    }
 }
 
 } // namespace game

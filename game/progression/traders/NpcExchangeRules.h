@@ -4,7 +4,11 @@
 // fit, one full notice per result row when they do not, and the swap itself.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "platform/runtime/Event.h"
 
 namespace game {
 
@@ -20,6 +24,10 @@ struct NpcExchangeRules {
     static void Swap(const BlueprintEntity& blueprint, std::string& taken, std::string& given);
     // The item's name, or its id when the catalogue lacks it.
     static std::string ItemName(std::uint32_t itemId);
+    // Calls refresh whenever the player's bags gain, lose, use or split items.
+    // The bags may register after the caller wakes, so each opening watches
+    // the current ones; the old connections are dropped first.
+    static void WatchPlayerBags(std::vector<platform::Connection>& connections, const std::function<void()>& refresh);
 };
 
 } // namespace game
