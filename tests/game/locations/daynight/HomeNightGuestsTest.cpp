@@ -4,6 +4,8 @@
 // guest that walks off at daybreak.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/actors/ai/AdditionalControllerNightGuests.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerTimeController.h"
@@ -142,3 +144,27 @@ TEST_F(HomeNightGuests, ANearGuestLeavesAtSpeedTwoAndAHalfForTheFarthestExit) {
 }
 
 }  // namespace
+
+// A home missing the cycle or the guests' parent: the control names what is
+// missing and stays idle however often it is asked for a guest.
+TEST(HomeNightGuestsMissing, AMissingObjectIsNamedAndTheControlStaysIdle) {
+    for (const char* missing : {game::DayNightController::kObjectName, NightGuestsControl::kParentName}) {
+        SCOPED_TRACE(missing);
+        platform::testing::TemporaryFolder data;
+        gametest::BootedGame game(data.Path());
+        ASSERT_TRUE(gametest::ReachHome(game));
+        platform::GameObject* object = platform::GameObject::Find(missing);
+        ASSERT_NE(object, nullptr);
+        platform::Destroy(*object);
+        game.Engine().Step();
+
+        platform::GameObject& holder = platform::GameObject::Create("SecondNightGuests");
+        NightGuestsControl& control = holder.AddComponent<NightGuestsControl>();
+        control.forceSpawn = true;
+        game::GameManager::Instance()->TimeController()->SetCurrentTimeOfDay(0.9f);
+        game.Engine().StepFrames(3);
+        EXPECT_TRUE(game.log.Contains(std::string("SecondNightGuests: no \"") + missing + "\""));
+        EXPECT_FALSE(control.SpawnPending());
+        EXPECT_EQ(control.Guest(), nullptr);
+    }
+}
