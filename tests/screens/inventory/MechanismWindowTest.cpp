@@ -21,6 +21,7 @@
 #include "platform/ui/widgets/Text.h"
 #include "screens/inventory/mechanisms/MechanismCollection.h"
 #include "screens/inventory/slots/GameWindows.h"
+#include "screens/inventory/slots/SlotDropRouter.h"
 #include "tests/game/ShippedHome.h"
 
 namespace {
@@ -68,21 +69,31 @@ protected:
         add("shop", Window().shopButton);
         return shown;
     }
-    static game::InventoryItemBase* BagStack(std::uint32_t id) {
+    // The bag's slot holding the id, or -1.
+    static std::int32_t BagSlot(std::uint32_t id) {
         game::ItemCollectionBase* bag = game::ItemCollectionBase::FindByName("Inventory");
         for (std::uint32_t i = 0; i < bag->CollectionSize(); ++i)
-            if (auto* item = bag->Item(i).item(); item && item->ID() == id) return item;
-        return nullptr;
+            if (auto* item = bag->Item(i).item(); item && item->ID() == id) return static_cast<std::int32_t>(i);
+        return -1;
     }
-    // What the bag's slots do with a stack dropped onto a mechanism slot.
+    // A drag of the bag's stack of the id onto a slot of the mechanism, as the
+    // bag's slot views carry it out: highlights on the drag's start, the drop
+    // routed by the open windows, highlights off.
     static bool DropOnSlot(std::uint32_t slot, std::uint32_t id) {
-        auto* window = game::inventory::GameWindows::Current().VisibleMechanism();
-        game::InventoryItemBase* stack = BagStack(id);
-        if (!window || !stack) return false;
-        window->HighlightRequiredSlots(*stack);
-        const bool added = window->AddItem(slot, *stack);
-        window->ClearHighlights();
-        return added;
+        namespace router = game::inventory::SlotDropRouter;
+        auto& windows = game::inventory::GameWindows::Current();
+        game::ItemCollectionBase& bag = *game::ItemCollectionBase::FindByName("Inventory");
+        game::ItemCollectionBase& slots = *Window().HeldCollection();
+        const std::int32_t from = BagSlot(id);
+        if (from < 0 || !windows.VisibleMechanism()) return false;
+        const auto fromSlot = static_cast<std::uint32_t>(from);
+        windows.VisibleMechanism()->HighlightRequiredSlots(*bag.Item(fromSlot).item());
+        const game::inventory::DropAction action = router::Route(
+            router::RoutingWindow(windows), router::SideOf(bag, fromSlot, false), router::SideOf(slots, slot, false));
+        bool runBase = false;
+        const bool changed = router::ApplyWindowAction(action, windows, bag, fromSlot, slots, slot, runBase);
+        windows.VisibleMechanism()->ClearHighlights();
+        return changed && !runBase;
     }
     static std::uint32_t Held(std::uint32_t id) { return Bag().GetItemCount(id, false); }
 };
@@ -112,6 +123,7 @@ TEST_F(RadioMast, ADroppedStackMovesOnlyWhatTheSlotStillNeeds) {
     EXPECT_TRUE(DropOnSlot(0, kWood));
     EXPECT_EQ(Held(kWood), 13u) << "7 of the 20 move";
     EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"Collected", "0/5"}));
+    EXPECT_EQ(Window().HeldCollection()->Item(0u).item()->CurrentStackSize(), 10u);
     EXPECT_FALSE(Window().IsHighlighted(0));
 }
 
