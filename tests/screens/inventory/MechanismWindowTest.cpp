@@ -11,6 +11,7 @@
 
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerRadioController.h"
+#include "game/core/manager/GameManagerTransportController.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/collections/ICollectionItem.h"
@@ -31,6 +32,8 @@ using game::inventory::MechanismCollection;
 constexpr std::uint32_t kWood = 21;   // the mast needs 10
 constexpr std::uint32_t kNails = 26;  // and 5
 constexpr std::uint32_t kStone = 22;  // not needed
+constexpr std::uint32_t kScrap = 23;  // the motorbike needs 5
+constexpr std::uint32_t kRope = 25;   // and 2
 
 class RadioMast : public gametest::ShippedHome {
 protected:
@@ -39,8 +42,8 @@ protected:
     static MechanismCollection& Window() {
         return *platform::GameObject::Find("MechanismWindow")->GetComponent<MechanismCollection>();
     }
-    void Open() {
-        platform::GameObject::Find("RadioMast")->GetComponent<game::CraftObject>()->Interact();
+    void Open(const char* mechanism = "RadioMast") {
+        platform::GameObject::Find(mechanism)->GetComponent<game::CraftObject>()->Interact();
         Step(3);
         ASSERT_TRUE(Window().IsVisible());
     }
@@ -155,6 +158,28 @@ TEST_F(RadioMast, FinishingTheRepairUsesTheItemsAndRaisesTheRadio) {
     EXPECT_EQ(Held(kNails), 0u);
     Open();
     EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"0/10", "0/5"})) << "the used items are gone from the mast";
+}
+
+TEST_F(RadioMast, EachMechanismKeepsItsOwnItemsAndTheMotorbikeBecomesTheTravelTransport) {
+    auto& transport = game::GameManager::Instance()->Transport();
+    transport.SetTravelTransport(game::TransportType::None);
+    ASSERT_TRUE(Bag().AddItem(kWood, "Test", 4));
+    ASSERT_TRUE(Bag().AddItem(kScrap, "Test", 5));
+    ASSERT_TRUE(Bag().AddItem(kRope, "Test", 2));
+    Open();
+    Click(Window().fillFromInventoryButton);
+    Click(Window().closeButton);
+
+    Open("MotorbikeMechanism");
+    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"0/5", "0/2"})) << "the mast's wood stays with the mast";
+    Click(Window().fillFromInventoryButton);
+    EXPECT_EQ(Buttons(), "finish+");
+    Click(Window().finishButton);
+    EXPECT_EQ(transport.TravelTransport(), game::TransportType::Moto);
+    EXPECT_EQ(Held(kScrap), 0u);
+
+    Open();
+    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"4/10", "0/5"})) << "only the motorbike's items were used";
 }
 
 }  // namespace
