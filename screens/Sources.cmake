@@ -307,3 +307,9 @@ list(APPEND HF_screens_SOURCES
   hud/tutorial/TutorialHighlight.cpp
   hud/tutorial/TutorialHighlightWindow.cpp
 )
+
+# The home mechanisms' repair window and its triggers.
+list(APPEND HF_screens_SOURCES
+  inventory/mechanisms/MechanismCollection.cpp
+  inventory/mechanisms/MechanismTrigger.cpp
+)

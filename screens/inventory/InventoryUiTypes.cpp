@@ -47,6 +47,8 @@
 #include "screens/inventory/windows/InventoryWindow.h"
 #include "screens/inventory/scavenger/ItemScavenger.h"
 #include "screens/inventory/scavenger/ScavengerWindow.h"
+#include "screens/inventory/mechanisms/MechanismCollection.h"
+#include "screens/inventory/mechanisms/MechanismTrigger.h"
 #include "screens/inventory/npc/NpcItemListUI.h"
 #include "screens/inventory/npc/QuestSlotPopup.h"
 #include "game/building/HomeStorageCountsLink.h"
@@ -99,6 +101,8 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<InventoryWindow>();
     registry.Register<ItemScavenger>();
     registry.Register<ScavengerWindow>();
+    registry.Register<MechanismCollection>();
+    registry.Register<MechanismTrigger>();
     registry.Register<NpcItemListUI>();
     registry.Register<QuestSlotPopup>();
     registry.Register<HomeStorageInventory>();
@@ -176,6 +180,8 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<InventoryWindow>();
     platform::ComponentRegistry::Register<ItemScavenger>();
     platform::ComponentRegistry::Register<ScavengerWindow>();
+    platform::ComponentRegistry::Register<MechanismCollection>();
+    platform::ComponentRegistry::Register<MechanismTrigger>();
     platform::ComponentRegistry::Register<NpcItemListUI>();
     platform::ComponentRegistry::Register<QuestSlotPopup>();
     platform::ComponentRegistry::Register<HomeStorageCountsLink>();

@@ -58,3 +58,4 @@ list(APPEND HF_TEST_screens_SOURCES
   screens/inventory/ScavengerSaleTest.cpp
   screens/hud/TutorialHighlightTest.cpp
 )
+list(APPEND HF_TEST_screens_SOURCES screens/inventory/MechanismWindowTest.cpp)

@@ -1,0 +1,200 @@
+#include "screens/inventory/mechanisms/MechanismCollection.h"
+
+#include <utility>
+
+#include "game/actors/mechanisms/MechanismButtons.h"
+#include "game/actors/mechanisms/MechanismUnitSources.h"
+#include "game/building/mechanisms/MechanismFinish.h"
+#include "game/core/manager/GameManager.h"
+#include "game/crafting/BlueprintEntity.h"
+#include "game/items/InventoryItemBase.h"
+#include "game/items/InventoryManager.h"
+#include "game/items/collections/ICollectionItem.h"
+#include "game/items/collections/ItemCollectionBase.h"
+#include "game/items/storage/HomeStorageInventory.h"
+#include "platform/engine/Engine.h"
+#include "platform/localization/LocalizationManager.h"
+#include "platform/runtime/Log.h"
+#include "screens/inventory/mechanisms/MechanismTrigger.h"
+#include "ui/windows/UIWindow.h"
+
+namespace game::inventory {
+
+namespace {
+
+// Moves every item of `from` into the same slot of `to`, as far as both reach.
+void MoveSlots(ItemCollectionBase& from, ItemCollectionBase& to) {
+    for (std::uint32_t slot = 0; slot < from.CollectionSize() && slot < to.CollectionSize(); ++slot) {
+        InventoryItemBase* item = from.Item(slot).item();
+        if (!item || to.Item(slot).item()) continue;
+        from.SetItem(slot, nullptr, false);
+        to.SetItem(slot, item, true);
+    }
+}
+
+HomeStorageInventory* Storage() {
+    platform::Engine* engine = platform::Engine::CurrentOrNull();
+    return engine ? engine->Instance<HomeStorageInventory>() : nullptr;
+}
+
+}  // namespace
+
+MechanismCollection::MechanismCollection() : items_(std::make_unique<ItemCollectionBase>()), mechanism_(*items_) {}
+
+MechanismCollection::~MechanismCollection() = default;
+
+void MechanismCollection::Awake() {
+    items_->collectionName = kItemsName;
+    items_->ignoreGridBounds = true;
+    items_->InitialCollectionSize(slots);
+    items_->Awake();
+    highlighted_.assign(slots, false);
+    GameWindows::Current().mechanism = this;
+    if (auto* window = GetComponent<windows::UIWindow>()) {
+        window->AddOnShow({this, &MechanismCollection::OnShown});
+        window->AddOnHide({this, &MechanismCollection::OnHidden});
+    }
+    if (platform::Button* b = finishButton.Get())
+        b->onClick.AddListener(platform::Delegate<void()>(this, &MechanismCollection::OnFinishClicked));
+    if (platform::Button* b = fillFromInventoryButton.Get())
+        b->onClick.AddListener(platform::Delegate<void()>(this, &MechanismCollection::FillFromInventory));
+    if (platform::Button* b = fillFromStorageButton.Get())
+        b->onClick.AddListener(platform::Delegate<void()>(this, &MechanismCollection::FillFromStorage));
+    if (platform::Button* b = closeButton.Get())
+        b->onClick.AddListener(platform::Delegate<void()>(this, &MechanismCollection::Close));
+    Refresh();
+}
+
+void MechanismCollection::OnDestroy() {
+    if (auto* window = GetComponent<windows::UIWindow>()) {
+        window->RemoveOnShow({this, &MechanismCollection::OnShown});
+        window->RemoveOnHide({this, &MechanismCollection::OnHidden});
+    }
+    // The placed items outlive the window in their trigger's store.
+    Release();
+    GameWindows::Current().Forget(static_cast<IMechanismWindow*>(this));
+}
+
+bool MechanismCollection::IsVisible() const {
+    if (const auto* window = GetComponent<windows::UIWindow>()) return window->IsVisible();
+    return GetGameObject().ActiveInHierarchy();
+}
+
+void MechanismCollection::Open(MechanismTrigger& opener, const BlueprintEntity* blueprint) {
+    if (opener_.Get() != &opener) Release();
+    opener_ = &opener;
+    openerName_ = opener.uniqueName;
+    blueprint_ = blueprint;
+    MoveSlots(opener.Store(), *items_);
+    mechanism_.SetRequirements(blueprint ? MechanismFinish::Requirements(*blueprint) : std::vector<MechanismRequirement>{},
+                               blueprint ? std::to_string(blueprint->Config().BlueprintId) : std::string());
+    // An item that does not belong in its slot goes back to the bag, or stays with the mechanism.
+    if (InventoryManager* bag = InventoryManager::Current())
+        mechanism_.Arrange(MechanismSlots::BagOrCollection(*bag, *items_));
+    Refresh();
+}
+
+void MechanismCollection::Release() {
+    if (MechanismTrigger* opener = opener_.Get()) MoveSlots(*items_, opener->Store());
+    opener_ = nullptr;
+    blueprint_ = nullptr;
+    mechanism_.SetRequirements({}, {});
+}
+
+void MechanismCollection::OnShown() { Refresh(); }
+
+void MechanismCollection::OnHidden() {
+    ClearHighlights();
+    if (MechanismTrigger* opener = opener_.Get()) MoveSlots(*items_, opener->Store());
+}
+
+void MechanismCollection::HighlightRequiredSlots(InventoryItemBase& item) {
+    for (std::uint32_t slot = 0; slot < highlighted_.size(); ++slot) {
+        const MechanismRequirement* requirement = mechanism_.RequirementAt(slot);
+        highlighted_[slot] = requirement && requirement->ID == item.ID() && !mechanism_.IsCollected(slot);
+    }
+}
+
+void MechanismCollection::ClearHighlights() { highlighted_.assign(highlighted_.size(), false); }
+
+bool MechanismCollection::IsHighlighted(std::uint32_t index) const {
+    return index < highlighted_.size() && highlighted_[index];
+}
+
+bool MechanismCollection::AddItem(std::uint32_t index, InventoryItemBase& item) {
+    const bool moved = mechanism_.Drop(index, item) > 0;
+    Refresh();
+    return moved;
+}
+
+void MechanismCollection::FillFromInventory() {
+    if (InventoryManager* bag = InventoryManager::Current()) {
+        InventoryUnitSource source(*bag);
+        mechanism_.Fill(source);
+    }
+    Refresh();
+}
+
+void MechanismCollection::FillFromStorage() {
+    if (HomeStorageInventory* storage = Storage()) {
+        StorageUnitSource source(*storage);
+        mechanism_.Fill(source);
+    }
+    Refresh();
+}
+
+bool MechanismCollection::StorageHasSome() {
+    HomeStorageInventory* storage = Storage();
+    if (!storage) return false;
+    StorageUnitSource source(*storage);
+    return mechanism_.CanFill(source);
+}
+
+void MechanismCollection::Refresh() {
+    const std::string collected = platform::LocalizationManager::GetTranslation(kCollectedKey);
+    const auto required = static_cast<std::uint32_t>(mechanism_.Requirements().size());
+    for (std::uint32_t slot = 0; slot < slotTexts.size(); ++slot)
+        if (platform::Text* text = slotTexts[slot].Get()) {
+            text->GetGameObject().SetActive(slot < required);
+            text->SetText(mechanism_.Label(slot, collected));
+        }
+    bool inventoryHasSome = false;
+    if (InventoryManager* bag = InventoryManager::Current()) {
+        InventoryUnitSource source(*bag);
+        inventoryHasSome = mechanism_.CanFill(source);
+    }
+    const bool canFinish = blueprint_ && mechanism_.IsComplete();
+    // The shop offers no lots for mechanisms, so the shop button never shows.
+    const MechanismButtons buttons = MechanismButtons::Decide(canFinish, inventoryHasSome, StorageHasSome(), false);
+    const auto apply = [](platform::Button* button, bool shown, bool interactable) {
+        if (!button) return;
+        button->GetGameObject().SetActive(shown);
+        button->interactable = interactable;
+    };
+    apply(finishButton.Get(), buttons.finishShown, buttons.finishInteractable);
+    apply(fillFromInventoryButton.Get(), buttons.fillFromInventoryShown, buttons.fillFromInventoryInteractable);
+    apply(fillFromStorageButton.Get(), buttons.fillFromStorageShown, buttons.fillFromStorageInteractable);
+    apply(shopButton.Get(), buttons.shopShown, buttons.shopShown);
+}
+
+bool MechanismCollection::Finish() {
+    InventoryManager* bag = InventoryManager::Current();
+    GameManager* manager = GameManager::Instance();
+    if (!blueprint_ || !bag) {
+        if (!blueprint_) platform::Log::Error("Missing blueprint entity for " + openerName_, this);
+        return false;
+    }
+    InventoryUnitSource source(*bag);
+    if (!MechanismFinish::Finish(*blueprint_, mechanism_, source, manager ? manager->Bus() : nullptr)) return false;
+    Close();
+    return true;
+}
+
+void MechanismCollection::Close() {
+    if (auto* window = GetComponent<windows::UIWindow>())
+        window->Hide();
+    else
+        GetGameObject().SetActive(false);
+}
+
+}  // namespace game::inventory

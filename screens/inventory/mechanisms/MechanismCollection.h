@@ -1,0 +1,102 @@
+#pragma once
+// The one mechanism window of the home: a slot per item the mechanism's
+// blueprint requires, each with its "held/required" text (the collected text
+// once full), and the four buttons: finish, fill from the bag, fill from the
+// home storage, and the shop. A trigger opens it for its mechanism and lends
+// it the items placed there so far; they go back to that trigger when the
+// window hides, so a mechanism keeps its items between visits.
+//
+// While it lives it is the game's mechanism window (GameWindows): the bag's
+// slots ask it which slots to highlight and drop dragged stacks onto it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/actors/mechanisms/MechanismSlots.h"
+#include "game/items/collections/ICollectionHolder.h"
+#include "platform/codec/Record.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/runtime/TypeInfo.h"
+#include "platform/runtime/WeakRef.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
+#include "screens/inventory/slots/GameWindows.h"
+
+namespace game {
+class BlueprintEntity;
+class ItemCollectionBase;
+}
+
+namespace game::inventory {
+
+class MechanismTrigger;
+
+class MechanismCollection : public platform::Behaviour, public IMechanismWindow, public ICollectionHolder {
+    HF_TYPE_BODY(MechanismCollection)
+public:
+    static constexpr const char* kItemsName = "MechanismItemsUI";
+    static constexpr const char* kCollectedKey = "Crafting_Popup/Collected";
+
+    std::uint32_t slots = 4;
+    platform::WeakRef<platform::Button> finishButton;
+    platform::WeakRef<platform::Button> fillFromInventoryButton;
+    platform::WeakRef<platform::Button> fillFromStorageButton;
+    platform::WeakRef<platform::Button> shopButton;
+    platform::WeakRef<platform::Button> closeButton;
+    // One per slot, in slot order: the slot's progress.
+    std::vector<platform::WeakRef<platform::Text>> slotTexts;
+
+    MechanismCollection();
+    ~MechanismCollection() override;
+
+    // Binds the window to the trigger's mechanism (its items move into the
+    // slots) and shows what it needs. A window bound to another trigger hands
+    // that one's items back first.
+    void Open(MechanismTrigger& opener, const BlueprintEntity* blueprint);
+    // Hands the items back to the trigger that opened the window and forgets it.
+    void Release();
+    const std::string& OpenerName() const { return openerName_; }
+    const BlueprintEntity* Blueprint() const { return blueprint_; }
+    MechanismSlots& Slots() { return mechanism_; }
+
+    // IMechanismWindow
+    bool IsVisible() const override;
+    void HighlightRequiredSlots(InventoryItemBase& item) override;
+    bool AddItem(std::uint32_t index, InventoryItemBase& item) override;
+    void ClearHighlights() override;
+    bool IsHighlighted(std::uint32_t index) const;
+
+    ItemCollectionBase* HeldCollection() const override { return items_.get(); }
+
+    // The slots' texts and the buttons' states.
+    void Refresh();
+    void FillFromInventory();
+    void FillFromStorage();
+    // True when the mechanism was finished (the window then hides).
+    bool Finish();
+    void Close();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnShown();
+    void OnHidden();
+    void OnFinishClicked() { Finish(); }
+    bool StorageHasSome();
+
+    std::unique_ptr<ItemCollectionBase> items_;
+    MechanismSlots mechanism_;
+    platform::WeakRef<MechanismTrigger> opener_;
+    std::string openerName_;
+    const BlueprintEntity* blueprint_ = nullptr;
+    std::vector<bool> highlighted_;
+};
+HF_TYPE(MechanismCollection, "Survival.Mechanisms.MechanismCollection", HF_BASES(platform::Behaviour), .module = "Game")
+HF_RECORD(MechanismCollection, slots, finishButton, fillFromInventoryButton, fillFromStorageButton, shopButton,
+          closeButton, slotTexts)
+
+}  // namespace game::inventory

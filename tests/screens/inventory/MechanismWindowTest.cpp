@@ -1,0 +1,185 @@
+// The home's radio mast as shipped: its repair window opened by using the
+// mast, the slots' progress texts, the four buttons, stacks dropped from the
+// bag, the items a mechanism keeps between visits, and the finish that raises
+// the radio's level.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerRadioController.h"
+#include "game/core/manager/GameManagerTransportController.h"
+#include "game/items/InventoryItemBase.h"
+#include "game/items/InventoryManager.h"
+#include "game/items/collections/ICollectionItem.h"
+#include "game/items/collections/ItemCollectionBase.h"
+#include "game/locations/objects/CraftObject.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
+#include "screens/inventory/mechanisms/MechanismCollection.h"
+#include "screens/inventory/slots/GameWindows.h"
+#include "screens/inventory/slots/SlotDropRouter.h"
+#include "tests/game/ShippedHome.h"
+
+namespace {
+
+using game::inventory::MechanismCollection;
+
+constexpr std::uint32_t kWood = 21;   // the mast needs 10
+constexpr std::uint32_t kNails = 26;  // and 5
+constexpr std::uint32_t kStone = 22;  // not needed
+constexpr std::uint32_t kScrap = 23;  // the motorbike needs 5
+constexpr std::uint32_t kRope = 25;   // and 2
+
+class RadioMast : public gametest::ShippedHome {
+protected:
+    void Step(int frames = 1) { game_->Engine().StepFrames(frames); }
+    static game::InventoryManager& Bag() { return *game::InventoryManager::Current(); }
+    static MechanismCollection& Window() {
+        return *platform::GameObject::Find("MechanismWindow")->GetComponent<MechanismCollection>();
+    }
+    void Open(const char* mechanism = "RadioMast") {
+        platform::GameObject::Find(mechanism)->GetComponent<game::CraftObject>()->Interact();
+        Step(3);
+        ASSERT_TRUE(Window().IsVisible());
+    }
+    void Click(const platform::WeakRef<platform::Button>& button) {
+        ASSERT_TRUE(button.Get()->GetGameObject().ActiveInHierarchy());
+        button.Get()->onClick.Invoke();
+        Step();
+    }
+    // The texts of the shown slots.
+    static std::vector<std::string> SlotTexts() {
+        std::vector<std::string> texts;
+        for (const auto& text : Window().slotTexts)
+            if (text.Get()->GetGameObject().ActiveSelf()) texts.push_back(text.Get()->text);
+        return texts;
+    }
+    // Which buttons show, "+" after those that answer a press.
+    static std::string Buttons() {
+        std::string shown;
+        const auto add = [&shown](const char* name, const platform::WeakRef<platform::Button>& button) {
+            if (!button.Get()->GetGameObject().ActiveSelf()) return;
+            shown += std::string(shown.empty() ? "" : " ") + name + (button.Get()->interactable ? "+" : "");
+        };
+        add("finish", Window().finishButton);
+        add("bag", Window().fillFromInventoryButton);
+        add("storage", Window().fillFromStorageButton);
+        add("shop", Window().shopButton);
+        return shown;
+    }
+    // The bag's slot holding the id, or -1.
+    static std::int32_t BagSlot(std::uint32_t id) {
+        game::ItemCollectionBase* bag = game::ItemCollectionBase::FindByName("Inventory");
+        for (std::uint32_t i = 0; i < bag->CollectionSize(); ++i)
+            if (auto* item = bag->Item(i).item(); item && item->ID() == id) return static_cast<std::int32_t>(i);
+        return -1;
+    }
+    // A drag of the bag's stack of the id onto a slot of the mechanism, as the
+    // bag's slot views carry it out: highlights on the drag's start, the drop
+    // routed by the open windows, highlights off.
+    static bool DropOnSlot(std::uint32_t slot, std::uint32_t id) {
+        namespace router = game::inventory::SlotDropRouter;
+        auto& windows = game::inventory::GameWindows::Current();
+        game::ItemCollectionBase& bag = *game::ItemCollectionBase::FindByName("Inventory");
+        game::ItemCollectionBase& slots = *Window().HeldCollection();
+        const std::int32_t from = BagSlot(id);
+        if (from < 0 || !windows.VisibleMechanism()) return false;
+        const auto fromSlot = static_cast<std::uint32_t>(from);
+        windows.VisibleMechanism()->HighlightRequiredSlots(*bag.Item(fromSlot).item());
+        const game::inventory::DropAction action = router::Route(
+            router::RoutingWindow(windows), router::SideOf(bag, fromSlot, false), router::SideOf(slots, slot, false));
+        bool runBase = false;
+        const bool changed = router::ApplyWindowAction(action, windows, bag, fromSlot, slots, slot, runBase);
+        windows.VisibleMechanism()->ClearHighlights();
+        return changed && !runBase;
+    }
+    static std::uint32_t Held(std::uint32_t id) { return Bag().GetItemCount(id, false); }
+};
+
+TEST_F(RadioMast, UsingTheMastShowsWhatItNeedsAndTheBagFillMovesWhatTheBagHas) {
+    ASSERT_TRUE(Bag().AddItem(kWood, "Test", 4));
+    Open();
+    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"0/10", "0/5"}));
+    EXPECT_EQ(Buttons(), "bag+") << "no shop lot: the bag fill shows";
+    Click(Window().fillFromInventoryButton);
+    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"4/10", "0/5"}));
+    EXPECT_EQ(Held(kWood), 0u);
+    EXPECT_EQ(Buttons(), "bag") << "nothing more in the bag: shown, but no press";
+}
+
+TEST_F(RadioMast, ADroppedStackMovesOnlyWhatTheSlotStillNeeds) {
+    ASSERT_TRUE(Bag().AddItem(kWood, "Test", 3));
+    Open();
+    Click(Window().fillFromInventoryButton);
+    ASSERT_EQ(SlotTexts().front(), "3/10");
+    ASSERT_TRUE(Bag().AddItem(kWood, "Test", 20));
+    ASSERT_TRUE(Bag().AddItem(kStone, "Test", 5));
+
+    EXPECT_FALSE(DropOnSlot(0, kStone)) << "another id changes nothing";
+    EXPECT_FALSE(DropOnSlot(1, kWood)) << "the nails' slot takes no wood";
+    EXPECT_EQ(Held(kStone), 5u);
+    EXPECT_TRUE(DropOnSlot(0, kWood));
+    EXPECT_EQ(Held(kWood), 13u) << "7 of the 20 move";
+    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"Collected", "0/5"}));
+    EXPECT_EQ(Window().HeldCollection()->Item(0u).item()->CurrentStackSize(), 10u);
+    EXPECT_FALSE(Window().IsHighlighted(0));
+}
+
+TEST_F(RadioMast, PlacedItemsStayWithTheMastAfterTheWindowCloses) {
+    ASSERT_TRUE(Bag().AddItem(kWood, "Test", 4));
+    Open();
+    Click(Window().fillFromInventoryButton);
+    Click(Window().closeButton);
+    EXPECT_FALSE(Window().IsVisible());
+    EXPECT_EQ(Held(kWood), 0u) << "the mast keeps them, the bag does not get them back";
+    Open();
+    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"4/10", "0/5"}));
+}
+
+TEST_F(RadioMast, FinishingTheRepairUsesTheItemsAndRaisesTheRadio) {
+    auto& radio = game::GameManager::Instance()->Radio();
+    const std::int32_t before = radio.RadioLvl();
+    ASSERT_LT(before, 1);
+    ASSERT_TRUE(Bag().AddItem(kWood, "Test", 12));
+    ASSERT_TRUE(Bag().AddItem(kNails, "Test", 5));
+    Open();
+    Click(Window().fillFromInventoryButton);
+    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"Collected", "Collected"}));
+    EXPECT_EQ(Buttons(), "finish+");
+    Click(Window().finishButton);
+    EXPECT_EQ(radio.RadioLvl(), 1);
+    EXPECT_FALSE(Window().IsVisible());
+    EXPECT_EQ(Held(kWood), 2u);
+    EXPECT_EQ(Held(kNails), 0u);
+    Open();
+    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"0/10", "0/5"})) << "the used items are gone from the mast";
+}
+
+TEST_F(RadioMast, EachMechanismKeepsItsOwnItemsAndTheMotorbikeBecomesTheTravelTransport) {
+    auto& transport = game::GameManager::Instance()->Transport();
+    transport.SetTravelTransport(game::TransportType::None);
+    ASSERT_TRUE(Bag().AddItem(kWood, "Test", 4));
+    ASSERT_TRUE(Bag().AddItem(kScrap, "Test", 5));
+    ASSERT_TRUE(Bag().AddItem(kRope, "Test", 2));
+    Open();
+    Click(Window().fillFromInventoryButton);
+    Click(Window().closeButton);
+
+    Open("MotorbikeMechanism");
+    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"0/5", "0/2"})) << "the mast's wood stays with the mast";
+    Click(Window().fillFromInventoryButton);
+    EXPECT_EQ(Buttons(), "finish+");
+    Click(Window().finishButton);
+    EXPECT_EQ(transport.TravelTransport(), game::TransportType::Moto);
+    EXPECT_EQ(Held(kScrap), 0u);
+
+    Open();
+    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"4/10", "0/5"})) << "only the motorbike's items were used";
+}
+
+}  // namespace
