@@ -86,6 +86,7 @@ void MechanismCollection::Open(MechanismTrigger& opener, const BlueprintEntity* 
     openerName_ = opener.uniqueName;
     blueprint_ = blueprint;
     MoveSlots(opener.Store(), *items_);
+    lent_ = true;
     mechanism_.SetRequirements(blueprint ? MechanismFinish::Requirements(*blueprint) : std::vector<MechanismRequirement>{},
                                blueprint ? std::to_string(blueprint->Config().BlueprintId) : std::string());
     // An item that does not belong in its slot goes back to the bag, or stays with the mechanism.
@@ -96,6 +97,7 @@ void MechanismCollection::Open(MechanismTrigger& opener, const BlueprintEntity* 
 
 void MechanismCollection::Release() {
     if (MechanismTrigger* opener = opener_.Get()) MoveSlots(*items_, opener->Store());
+    lent_ = false;
     opener_ = nullptr;
     blueprint_ = nullptr;
     mechanism_.SetRequirements({}, {});
@@ -106,6 +108,18 @@ void MechanismCollection::OnShown() { Refresh(); }
 void MechanismCollection::OnHidden() {
     ClearHighlights();
     if (MechanismTrigger* opener = opener_.Get()) MoveSlots(*items_, opener->Store());
+    lent_ = false;
+}
+
+void MechanismCollection::WithItemsInStore(const std::function<void()>& action) {
+    MechanismTrigger* opener = opener_.Get();
+    if (!lent_ || !opener) {
+        action();
+        return;
+    }
+    MoveSlots(*items_, opener->Store());
+    action();
+    MoveSlots(opener->Store(), *items_);
 }
 
 void MechanismCollection::HighlightRequiredSlots(InventoryItemBase& item) {

@@ -10,6 +10,7 @@
 // slots ask it which slots to highlight and drop dragged stacks onto it.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,9 @@ public:
     void Open(MechanismTrigger& opener, const BlueprintEntity* blueprint);
     // Hands the items back to the trigger that opened the window and forgets it.
     void Release();
+    // Runs the action with the lent items back in the opener's store, then
+    // lends them again: a save point while the window is open keeps them.
+    void WithItemsInStore(const std::function<void()>& action);
     const std::string& OpenerName() const { return openerName_; }
     const BlueprintEntity* Blueprint() const { return blueprint_; }
     MechanismSlots& Slots() { return mechanism_; }
@@ -93,6 +97,8 @@ private:
     platform::WeakRef<MechanismTrigger> opener_;
     std::string openerName_;
     const BlueprintEntity* blueprint_ = nullptr;
+    // The opener's items are in this window (from Open until it hides).
+    bool lent_ = false;
     std::vector<bool> highlighted_;
 };
 HF_TYPE(MechanismCollection, "Survival.Mechanisms.MechanismCollection", HF_BASES(platform::Behaviour), .module = "Game")

@@ -1,8 +1,9 @@
 #pragma once
 // The use side of one mechanism of the home: using it opens the home's
 // mechanism window for its blueprint, lending it the items placed into this
-// mechanism so far, which it keeps in its own store between visits. When a
-// mechanism is finished, only the trigger that opened the window answers.
+// mechanism so far, which it keeps in its own store between visits and saves
+// at every save point under "Mechanism_" + uniqueName, lent items included.
+// When a mechanism is finished, only the trigger that opened the window answers.
 
 #include <cstdint>
 #include <memory>
@@ -11,10 +12,17 @@
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/TypeInfo.h"
+#include "platform/runtime/WeakRef.h"
 #include "ui/general/ITriggerUseHandler.h"
+
+namespace framework {
+class EventManager;
+}
 
 namespace game {
 class ItemCollectionBase;
+class PrefsCollectionSaver;
+struct BeforeSaveEvent;
 }
 
 namespace game::inventory {
@@ -41,15 +49,21 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
+    // Follows the game's save points once the game core has its bus.
+    void Update() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
     void OnMechanismFinished();
+    void OnBeforeSave(const BeforeSaveEvent&);
     MechanismCollection* Window() const;
 
     std::unique_ptr<ItemCollectionBase> store_;
+    std::unique_ptr<PrefsCollectionSaver> saver_;
+    platform::WeakRef<framework::EventManager> bus_;
 };
 HF_TYPE(MechanismTrigger, "Survival.Mechanisms.MechanismTrigger", HF_BASES(platform::Behaviour), .module = "Game")
 HF_RECORD(MechanismTrigger, blueprintId, uniqueName, slots)

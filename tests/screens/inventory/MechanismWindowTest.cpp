@@ -23,7 +23,9 @@
 #include "screens/inventory/mechanisms/MechanismCollection.h"
 #include "screens/inventory/slots/GameWindows.h"
 #include "screens/inventory/slots/SlotDropRouter.h"
+#include "tests/game/BootedGame.h"
 #include "tests/game/ShippedHome.h"
+#include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {
 
@@ -180,6 +182,40 @@ TEST_F(RadioMast, EachMechanismKeepsItsOwnItemsAndTheMotorbikeBecomesTheTravelTr
 
     Open();
     EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"4/10", "0/5"})) << "only the motorbike's items were used";
+}
+
+// Placed items are saved with the game, also when it ends with the window
+// still open (the window holds them then).
+TEST(RadioMastRestart, PlacedItemsAreThereAfterARestart) {
+    for (const bool closeFirst : {true, false}) {
+        SCOPED_TRACE(closeFirst ? "closed before the quit" : "quit with the window open");
+        platform::testing::TemporaryFolder data;
+        const auto open = [](gametest::BootedGame& game) -> MechanismCollection& {
+            platform::GameObject::Find("RadioMast")->GetComponent<game::CraftObject>()->Interact();
+            game.Engine().StepFrames(3);
+            return *platform::GameObject::Find("MechanismWindow")->GetComponent<MechanismCollection>();
+        };
+        {
+            gametest::BootedGame game(data.Path());
+            ASSERT_TRUE(gametest::ReachHome(game));
+            ASSERT_TRUE(game::InventoryManager::Current()->AddItem(kWood, "Test", 4));
+            MechanismCollection& window = open(game);
+            window.fillFromInventoryButton.Get()->onClick.Invoke();
+            game.Engine().Step();
+            if (closeFirst) {
+                window.closeButton.Get()->onClick.Invoke();
+                game.Engine().Step();
+            }
+            gametest::ExpectNoErrors(game.log);
+        }
+        gametest::BootedGame game(data.Path());
+        ASSERT_TRUE(gametest::ReachHome(game));
+        EXPECT_EQ(game::InventoryManager::Current()->GetItemCount(kWood, false), 0u) << "the wood was not given back";
+        MechanismCollection& window = open(game);
+        ASSERT_TRUE(window.IsVisible());
+        EXPECT_EQ(window.slotTexts.front().Get()->text, "4/10");
+        gametest::ExpectNoErrors(game.log);
+    }
 }
 
 }  // namespace
