@@ -9,6 +9,7 @@
 #include "game/locations/daynight/DayNightController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/ObjectApi.h"
+#include "platform/nav/NavMesh.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "ui/audio/AudioSettingsBehaviour.h"
@@ -92,7 +93,12 @@ bool NightGuestsControl::SearchSpawnPoint() {
         const bool clear = std::none_of(destructibles.begin(), destructibles.end(), [&](platform::GameObject* object) {
             return platform::Vector3::Distance(object->GetTransform().Position(), point) < kClearance;
         });
-        if (clear) return true;
+        // The square reaches past the walkable ground; a guest off the mesh could not move.
+        platform::NavMeshHit ground;
+        if (clear && platform::NavMesh::SamplePosition(point, ground, kMeshReach, platform::NavMesh::AllAreas)) {
+            spawnPoint_ = ground.position;
+            return true;
+        }
     }
     platform::Log::Warning("Night guests: no spot clear of the base after " + std::to_string(kMaxSpawnDraws) +
                                " draws; the guest comes at the last one",

@@ -2,9 +2,9 @@
 // A guest that may prowl the base at night. Once per scene start the control
 // rolls, by the player's level (2% a level, at most 50%), whether a guest
 // comes; at the next nightfall it creates the guest from its first template,
-// under the object named "NightGuestsParent", at a spot at least 15 from every
-// object tagged "Destructible". A force-spawn setting skips the roll; by day
-// it is used up without a guest.
+// under the object named "NightGuestsParent", at a spot on walkable ground at
+// least 15 from every object tagged "Destructible" (the base's walls). A
+// force-spawn setting skips the roll; by day it is used up without a guest.
 //
 // The roll and the spot search draw from the control's own random numbers,
 // seeded from the clock, so a home start leaves the game's shared draws as
@@ -43,6 +43,8 @@ public:
     static constexpr float kSquareHalf = 32.0f;
     static constexpr float kClearance = 15.0f;
     static constexpr int kMaxSpawnDraws = 100;
+    // How far from a drawn spot the walkable ground may lie.
+    static constexpr float kMeshReach = 1.0f;
     static constexpr std::size_t kExitPointsUsed = 4;
 
     std::vector<platform::WeakRef<platform::Prefab>> guestTemplates;

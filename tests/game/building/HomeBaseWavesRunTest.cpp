@@ -1,7 +1,7 @@
 // The home base's damage, roof, waves and small parts in real runs of the
 // shipped game: the progress bar's counts, the obstacle zones, a hit that
-// ruins a wall and the clearing of its remains with salvage, the roof over a
-// closed room, and restarts after a zombie wave and a raider attack.
+// ruins a wall and the clearing of its remains with salvage, a wave zombie's
+// strike at a wall, the roof over a closed room, and restarts after a zombie wave and a raider attack.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/actors/spawning/waves/WallModelSet.h"
 #include "game/building/BuildingItem.h"
 #include "game/building/BuildingItemsModel.h"
 #include "game/building/assistant/BuildingAssistant.h"
@@ -33,6 +34,7 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Slider.h"
 #include "platform/ui/widgets/Text.h"
@@ -334,6 +336,41 @@ TEST_F(HomeBaseWavesRunTest, AHitWearsAWallToARuinWhoseRemainsGiveSalvage) {
         EXPECT_EQ(inventory->GetItemCount(kPlanks) - p0, d.planks);
         EXPECT_EQ(inventory->GetItemCount(kStones) - s0, d.stones);
     }
+    gametest::ExpectNoErrors(run.game.log);
+}
+
+TEST_F(HomeBaseWavesRunTest, AWaveZombieAtAWallStrikesTheWallsBuildingItem) {
+    HomeRun run(data.Path());
+    game::BuildingItem* wall = ItemAt(BuildingCell(10, 10, CellEdge::Left));
+    ASSERT_NE(wall, nullptr);
+    const game::BuildingItemObject* record = RecordOf(*wall);
+    ASSERT_NE(record, nullptr);
+    platform::GameObject* drawn = record->buildingItemGO.Get();
+    ASSERT_NE(drawn, nullptr);
+
+    // What a wave zombie bumps into: a trigger tagged for it, whose parent is the wall's model set.
+    platform::BoxCollider* touch = nullptr;
+    for (platform::BoxCollider* box : drawn->GetComponentsInChildren<platform::BoxCollider>(true))
+        if (box->GetGameObject().CompareTag(game::WallModelSet::kTouchTag)) touch = box;
+    ASSERT_NE(touch, nullptr) << "the wall has a touch trigger";
+    EXPECT_TRUE(touch->isTrigger);
+    EXPECT_TRUE(touch->GetGameObject().ActiveInHierarchy());
+    platform::Transform* parent = touch->GetTransform().Parent();
+    ASSERT_NE(parent, nullptr);
+    auto* set = parent->GetGameObject().GetComponent<game::WallModelSet>();
+    ASSERT_NE(set, nullptr);
+
+    const float start = wall->Durability;
+    ASSERT_GT(start, 10.0f);
+    EXPECT_TRUE(set->Strike(10.0f));
+    EXPECT_FLOAT_EQ(wall->Durability, start - 10.0f) << "the strike reached the building item";
+    EXPECT_FLOAT_EQ(ItemAt(BuildingCell(10, 11, CellEdge::Left))->Durability, start) << "and no other";
+
+    // A ruined wall leaves no touch behind and takes no strike.
+    run.assistant->DamageBuildingItem(*wall, start);
+    EXPECT_FALSE(touch->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(set->Strike(10.0f));
+    EXPECT_FLOAT_EQ(wall->Durability, -10.0f);
     gametest::ExpectNoErrors(run.game.log);
 }
 

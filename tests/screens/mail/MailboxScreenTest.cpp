@@ -3,7 +3,8 @@
 // on top; a take moves the gift into the bag and its row follows; timed rows
 // count down and leave at their end; a full bag disables every take; the shelf
 // shows the owned loot boxes and opens their window, after which the mailbox
-// shows again; the store and the close button hide it.
+// shows again; the store and the close button hide it, and closing it counts
+// for the companion's agreed mail quest.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "game/items/IItemBase.h"
+#include "game/locations/quests/MiaQuests.h"
 #include "game/loot/lootbox/LootboxController.h"
 #include "game/monetisation/rewards/RewardGrantEvents.h"
 #include "platform/engine/GameObject.h"
@@ -121,6 +123,27 @@ TEST_F(MailboxScreenTest, TheButtonOpensTheStarterGiftsUnderItsBadgeAndATakeEmpt
     Open();
     game::GameManager::Instance()->Bus()->Publish(game::WindowOpenedEvent("store"));
     EXPECT_FALSE(Shown());
+    gametest::ExpectNoErrors(run.game->log);
+}
+
+TEST_F(MailboxScreenTest, ClosingTheMailboxCompletesTheCompanionsAgreedMailQuest) {
+    game::MiaQuests* chain = game::MiaQuests::Instance();
+    ASSERT_NE(chain, nullptr) << "the companion's quest chain stands at home";
+    game::MiaQuest* mail = nullptr;
+    for (game::MiaQuest& quest : chain->quests)
+        if (quest.type == game::MiaQuestType::CheckMail) mail = &quest;
+    ASSERT_NE(mail, nullptr);
+    // Not yet agreed: looking at the mail does not count.
+    Open();
+    Tap(window->closeButton->GetGameObject());
+    EXPECT_EQ(mail->status, game::MiaQuestStatus::None);
+
+    mail->status = game::MiaQuestStatus::Agree;
+    Open();
+    EXPECT_EQ(mail->status, game::MiaQuestStatus::Agree) << "opening alone does not finish it";
+    Tap(window->closeButton->GetGameObject());
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(mail->status, game::MiaQuestStatus::Success);
     gametest::ExpectNoErrors(run.game->log);
 }
 

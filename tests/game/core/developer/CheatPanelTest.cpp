@@ -1,7 +1,8 @@
 // The developer canvas of the shipped home location: shown only in a
 // developer's run, one row per cheat kind doing what its kind says, and
 // random presses that change the currencies by exactly what was accepted,
-// and an ad request row that reaches the ad show controller.
+// an ad request row that reaches the ad show controller, and a time-of-day
+// slider that sets the day and follows it.
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,15 @@
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/core/manager/GameManagerExperienceController.h"
+#include "game/core/manager/GameManagerTimeController.h"
+#include "game/locations/daynight/TimeOfDaySlider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Errors.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/InputField.h"
+#include "platform/ui/widgets/Slider.h"
 #include "platform/ui/widgets/Text.h"
 #include "game/map/travel/TravelEvents.h"
 #include "game/progression/battlepass/BattlePassController.h"
@@ -205,6 +209,30 @@ TEST_F(HomeCheats, TheBattlePassRowsAddLevelsAndExperienceToTheRunningSeason) {
     buttons.at("DebugCollectAll")->button.Get()->onClick.Invoke();
     EXPECT_TRUE(Logged("Collected BattlePass Reward Entity True"));
     EXPECT_EQ(pass->CountCollectable(pass->Current()), 0);
+}
+
+TEST_F(HomeCheats, TheTimeOfDaySliderSetsTheDayAndFollowsIt) {
+    auto* control = gametest::Only<game::TimeOfDaySlider>();
+    ASSERT_NE(control, nullptr) << "the developer canvas has the time-of-day row";
+    auto* slider = control->GetGameObject().GetComponent<platform::Slider>();
+    ASSERT_NE(slider, nullptr);
+    platform::Text* clock = control->text.Get();
+    ASSERT_NE(clock, nullptr);
+    game::GameManagerTimeController& time = *Manager().TimeController();
+
+    // Moving the slider sets the day fraction and shows the clock.
+    for (const auto& [value, shown] : {std::pair{0.75f, "18:00"}, std::pair{0.5625f, "13:30"}}) {
+        slider->SetValue(value);
+        EXPECT_FLOAT_EQ(time.CurrentTimeOfDay(), value) << shown;
+        EXPECT_EQ(clock->GetText(), shown);
+        EXPECT_EQ(time.Clock().ToText(), shown);
+    }
+    // After a frame the slider shows the day as the game keeps it.
+    time.SetCurrentTimeOfDay(0.25f);
+    game_->Engine().StepFrames(1);
+    EXPECT_NEAR(slider->Value(), time.CurrentTimeOfDay(), 1e-4f);
+    EXPECT_NEAR(slider->Value(), 0.25f, 0.01f);
+    EXPECT_EQ(clock->GetText(), "13:30") << "following the day does not count as a move";
 }
 
 class PlayerHome : public HomeCheats {

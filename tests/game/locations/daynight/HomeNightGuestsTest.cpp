@@ -1,7 +1,7 @@
 // The home's night guests as shipped: the roll by the player's level, the
-// guest at nightfall under "NightGuestsParent", the force spawn used up by day,
-// the spawn search that stops on a base covering the whole square, and the
-// guest that walks off at daybreak.
+// guest at nightfall under "NightGuestsParent" on the ground clear of the
+// walls, the force spawn used up by day, the spawn search that stops on a
+// base covering the whole square, and the guest that walks off at daybreak.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +14,7 @@
 #include "game/player/PlayerMainCharacterController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
+#include "platform/nav/NavMesh.h"
 #include "tests/game/ShippedHome.h"
 
 namespace {
@@ -69,7 +70,10 @@ TEST_F(HomeNightGuests, AForcedGuestByDayIsUsedUpWithoutAGuest) {
 }
 
 TEST_F(HomeNightGuests, AtNightAForcedGuestComesUnderItsParentClearOfTheBase) {
-    // Without destructibles the point stays where it was: the origin.
+    // The shipped base's walls are the destructibles: the guest comes on the
+    // walkable ground, at least 15 from every wall.
+    const auto walls = platform::GameObject::FindGameObjectsWithTag(NightGuestsControl::kDestructibleTag);
+    ASSERT_FALSE(walls.empty()) << "the home's walls are tagged for the guests and the waves";
     SetTime(0.9f);
     control_->forceSpawn = true;
     game_->Engine().Step();
@@ -77,8 +81,12 @@ TEST_F(HomeNightGuests, AtNightAForcedGuestComesUnderItsParentClearOfTheBase) {
     ASSERT_NE(guest, nullptr);
     EXPECT_EQ(guest->GetTransform().Parent(), &Parent()->GetTransform());
     EXPECT_NE(guest->GetComponent<game::AdditionalControllerNightGuests>(), nullptr);
-    EXPECT_FLOAT_EQ(control_->SpawnPoint().x, 0);
-    EXPECT_FLOAT_EQ(control_->SpawnPoint().z, 0);
+    const platform::Vector3 at = control_->SpawnPoint();
+    EXPECT_TRUE(at.x != 0 || at.z != 0) << "a drawn spot, not the origin";
+    for (platform::GameObject* wall : walls)
+        EXPECT_GE(platform::Vector3::Distance(wall->GetTransform().Position(), at), NightGuestsControl::kClearance);
+    platform::NavMeshHit ground;
+    EXPECT_TRUE(platform::NavMesh::SamplePosition(at, ground, 0.01f, platform::NavMesh::AllAreas)) << "on the mesh";
 
     // One destructible in a corner: the point keeps 15 from it.
     PlaceDestructible({30, 0, 30});

@@ -1,6 +1,7 @@
 // The state scripts of the shipped field (Level02): the rocks shown for the
-// difficulty, the shed's roof that opens under the player, the pine that falls
-// away from the player, and the one-time trigger that starts the shed's wave.
+// difficulty, the shed's roof that opens under the player with its room, the
+// pine that falls away from the player, and the one-time trigger that starts
+// the shed's wave.
 #include <gtest/gtest.h>
 
 #include "game/actors/spawning/waves/ZombieWaveControl.h"
@@ -51,41 +52,51 @@ TEST_F(Level02StateScripts, RocksFollowTheDifficulty) {
     }
 }
 
-TEST_F(Level02StateScripts, TheShedRoofOpensUnderThePlayerWithItsMarkers) {
+TEST_F(Level02StateScripts, TheShedRoofOpensUnderThePlayerWithItsRoom) {
     auto* roof = gametest::Only<game::RoofController>();
     ASSERT_NE(roof, nullptr);
-    EXPECT_EQ(roof->index, -1);
+    auto* room = gametest::Only<game::RoomController>();
+    ASSERT_NE(room, nullptr) << "the shed has its room";
+    EXPECT_EQ(room->flags, (std::vector<std::uint8_t>{0, 0}));
+    game::RoofCondition* condition = roof->condition.Get();
+    ASSERT_NE(condition, nullptr) << "the roof writes into the shed room's condition";
+    EXPECT_EQ(&condition->GetGameObject(), &room->GetGameObject());
+    EXPECT_EQ(roof->index, 0);
+    ASSERT_EQ(condition->flags, (std::vector<std::uint8_t>{1}));
+    ASSERT_EQ(condition->objects.size(), 1u);
+    EXPECT_TRUE(Shown("ShedShelves"));
+
+    // Under the roof the roof, its marker and the room's objects go; out again they come back.
     roof->PlayerEntered();
     EXPECT_FALSE(Shown("RoofModel"));
     EXPECT_FALSE(Shown("RoofMarker"));
+    EXPECT_FALSE(Shown("ShedShelves"));
+    EXPECT_EQ(condition->flags[0], 0);
     roof->PlayerLeft();
     EXPECT_TRUE(Shown("RoofModel"));
     EXPECT_TRUE(Shown("RoofMarker"));
+    EXPECT_TRUE(Shown("ShedShelves"));
+    EXPECT_EQ(condition->flags[0], 1);
 
-    // A shared condition with index -1 is left alone: the roof shows only itself and its markers.
-    platform::GameObject& inner = platform::GameObject::Create("InnerWalls");
-    auto& condition = platform::GameObject::Create("Condition").AddComponent<game::RoofCondition>();
-    condition.flags = {0, 0};
-    condition.objects = {&inner};
-    roof->condition = &condition;
+    // A second roof's flag still down keeps the room's objects and the marker hidden.
+    condition->flags.push_back(0);
     roof->PlayerEntered();
-    EXPECT_TRUE(inner.ActiveSelf());
     roof->PlayerLeft();
-    EXPECT_TRUE(Shown("RoofMarker"));
-    EXPECT_EQ(condition.flags, (std::vector<std::uint8_t>{0, 0}));
-
-    // With an index the roof writes its flag; the objects come back only once every flag is set.
-    roof->index = 0;
-    roof->PlayerEntered();
-    EXPECT_FALSE(inner.ActiveSelf());
-    roof->PlayerLeft();
-    EXPECT_EQ(condition.flags[0], 1);
-    EXPECT_FALSE(inner.ActiveSelf());
+    EXPECT_TRUE(Shown("RoofModel"));
+    EXPECT_FALSE(Shown("ShedShelves"));
     EXPECT_FALSE(Shown("RoofMarker"));
-    condition.flags[1] = 1;
+    condition->flags[1] = 1;
     roof->PlayerEntered();
     roof->PlayerLeft();
-    EXPECT_TRUE(inner.ActiveSelf());
+    EXPECT_TRUE(Shown("ShedShelves"));
+    EXPECT_TRUE(Shown("RoofMarker"));
+
+    // Index -1 leaves the condition alone: the roof shows only itself and its markers.
+    roof->index = -1;
+    roof->PlayerEntered();
+    EXPECT_TRUE(Shown("ShedShelves"));
+    EXPECT_EQ(condition->flags, (std::vector<std::uint8_t>{1, 1}));
+    roof->PlayerLeft();
     EXPECT_TRUE(Shown("RoofMarker"));
 }
 
