@@ -21,6 +21,7 @@ set(HF_TEST_app_SOURCES
   app/Level02SaveTest.cpp
   app/Level02DoorTest.cpp
   app/Level02ChestProgressTest.cpp
+  app/HomeContactsPlayTest.cpp
   app/Level02SpawnTest.cpp
   app/Level02CompanionTest.cpp
   app/Level02AutoDeathTest.cpp

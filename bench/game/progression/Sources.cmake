@@ -6,3 +6,6 @@ list(APPEND HF_BENCH_game_progression_SOURCES
   game/progression/BattlePassBench.cpp
   game/progression/DailyQuestBench.cpp
 )
+list(APPEND HF_BENCH_game_progression_SOURCES
+  game/progression/TraderBench.cpp
+)

@@ -23,4 +23,5 @@ list(APPEND HF_TEST_game_progression_SOURCES
   game/progression/dailyquests/DailyQuestDeveloperRowTest.cpp
   game/progression/traders/ShippedTraderTest.cpp
   game/progression/traders/ShippedAdventurerTest.cpp
+  game/progression/traders/TraderKillTest.cpp
 )
