@@ -2,9 +2,10 @@
 // The shipped game booted for a benchmark: a data folder of its own (removed
 // afterwards), a quiet log, the engine on the shipped content with the screens
 // and game components registered, and the start scene run until the game's
-// start-up is done and its manager exists. What a benchmark measures comes
-// after; `beforeStart` runs just before the start scene loads (stored data a
-// run should find).
+// start-up is done and its manager exists. The first-game tutorial bunker is
+// passed over, so a fresh folder starts at the home. What a benchmark measures
+// comes after; `beforeStart` runs just before the start scene loads (stored
+// data a run should find).
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "game/GameBootstrap.h"
 #include "game/GameTypes.h"
 #include "game/core/manager/GameManager.h"
+#include "game/core/state/TutorialManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
@@ -55,6 +57,7 @@ public:
         : capture_(quiet_), engine_(EngineOptionsFor(data_.Path(), options.persistentPreferences)) {
         game::screens::RegisterScreens();
         game::RegisterGameComponents();
+        game::TutorialManager::PassBunkerTutorialOver(true);
         if (options.beforeStart) options.beforeStart();
         platform::SceneManager::LoadScene(0);
         engine_.RunUntil(
@@ -66,6 +69,7 @@ public:
     }
     ~BenchGame() {
         if (!engine_.HasQuit()) engine_.Quit();
+        game::TutorialManager::PassBunkerTutorialOver(false);
     }
     BenchGame(const BenchGame&) = delete;
     BenchGame& operator=(const BenchGame&) = delete;
