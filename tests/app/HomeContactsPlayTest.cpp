@@ -14,44 +14,17 @@
 #include "app/GameRun.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/runtime/Log.h"
+#include "tests/app/SavedPlayerState.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {
 
-constexpr const char* kBag = "Stashwright_Collection_inventory";
+using apptest::BagCount;
+using apptest::Entry;
+using apptest::ScriptRun;
+using apptest::Snapshot;
+
 constexpr int kEmptyCan = 92, kHerbs = 802, kScrap = 23, kPistolAmmo = 48;
-
-hollowfield::AppOptions ScriptRun(const char* script) {
-    hollowfield::AppOptions options;
-    options.headless = true;
-    options.contentDir = HF_CONTENT_DIR;
-    options.passTutorial = true;
-    options.play = std::string(HF_TEST_DATA_DIR "/") + script;
-    return options;
-}
-
-nlohmann::json Snapshot(const platform::testing::TemporaryFolder& data) {
-    auto prefs = platform::SqlitePreferences::OpenInFolder(data.Path());
-    return nlohmann::json::parse(prefs->GetString("DataPlayerPrefs", "{}"), nullptr, false);
-}
-
-nlohmann::json* Entry(nlohmann::json& snapshot, const char* list, const std::string& key) {
-    if (!snapshot.contains(list)) return nullptr;
-    for (auto& entry : snapshot[list])
-        if (entry.value("Key", "") == key) return &entry;
-    return nullptr;
-}
-
-int BagCount(nlohmann::json& snapshot, int itemId) {
-    nlohmann::json* bag = Entry(snapshot, "listSting", kBag);
-    if (!bag) return -1;
-    const nlohmann::json items = nlohmann::json::parse(bag->value("Value", ""), nullptr, false);
-    if (!items.contains("items")) return -1;
-    int count = 0;
-    for (const auto& slot : items["items"])
-        if (slot.value("itemID", -1) == itemId) count += slot.value("amount", 0);
-    return count;
-}
 
 // The first seven bag slots get what any of the trader's level-1 offers and
 // any of the adventurer's quests ask for; the sixth holds scrap, which the
@@ -59,7 +32,7 @@ int BagCount(nlohmann::json& snapshot, int itemId) {
 bool GiveBarterGoods(const platform::testing::TemporaryFolder& data) {
     auto prefs = platform::SqlitePreferences::OpenInFolder(data.Path());
     nlohmann::json snapshot = nlohmann::json::parse(prefs->GetString("DataPlayerPrefs", "{}"), nullptr, false);
-    nlohmann::json* bag = Entry(snapshot, "listSting", kBag);
+    nlohmann::json* bag = Entry(snapshot, "listSting", apptest::kSavedBag);
     if (!bag) return false;
     nlohmann::json items = nlohmann::json::parse(bag->value("Value", ""), nullptr, false);
     const std::vector<std::pair<int, int>> goods = {{21, 25}, {22, 25}, {kEmptyCan, 4}, {9, 5},

@@ -25,52 +25,24 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/runtime/Log.h"
+#include "tests/app/SavedPlayerState.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {
 
+using apptest::BagCount;
+using apptest::Entry;
+using apptest::ScriptRun;
+using apptest::Snapshot;
+
 constexpr int kWood = 21;
 constexpr int kPlanks = 136;
-constexpr const char* kBag = "Stashwright_Collection_inventory";
-
-hollowfield::AppOptions ScriptRun(const char* script) {
-    hollowfield::AppOptions options;
-    options.headless = true;
-    options.contentDir = HF_CONTENT_DIR;
-    options.passTutorial = true;
-    options.play = std::string(HF_TEST_DATA_DIR "/") + script;
-    return options;
-}
-
-nlohmann::json Snapshot(const platform::testing::TemporaryFolder& data) {
-    auto prefs = platform::SqlitePreferences::OpenInFolder(data.Path());
-    return nlohmann::json::parse(prefs->GetString("DataPlayerPrefs", "{}"), nullptr, false);
-}
-
-nlohmann::json* Entry(nlohmann::json& snapshot, const char* list, const std::string& key) {
-    if (!snapshot.contains(list)) return nullptr;
-    for (auto& entry : snapshot[list])
-        if (entry.value("Key", "") == key) return &entry;
-    return nullptr;
-}
-
-// Units of an item id in the saved bag.
-int BagCount(nlohmann::json& snapshot, int itemId) {
-    nlohmann::json* bag = Entry(snapshot, "listSting", kBag);
-    if (!bag) return -1;
-    const nlohmann::json items = nlohmann::json::parse(bag->value("Value", ""), nullptr, false);
-    if (!items.contains("items")) return -1;
-    int count = 0;
-    for (const auto& slot : items["items"])
-        if (slot.value("itemID", -1) == itemId) count += slot.value("amount", 0);
-    return count;
-}
 
 // The saved player gets `wood` wood in the first bag slot and ten gold.
 bool GiveWoodAndGold(const platform::testing::TemporaryFolder& data, int wood = 2) {
     auto prefs = platform::SqlitePreferences::OpenInFolder(data.Path());
     nlohmann::json snapshot = nlohmann::json::parse(prefs->GetString("DataPlayerPrefs", "{}"), nullptr, false);
-    nlohmann::json* bag = Entry(snapshot, "listSting", kBag);
+    nlohmann::json* bag = Entry(snapshot, "listSting", apptest::kSavedBag);
     nlohmann::json* gold = Entry(snapshot, "listInt", "Gold");
     if (!bag || !gold) return false;
     nlohmann::json items = nlohmann::json::parse(bag->value("Value", ""), nullptr, false);
