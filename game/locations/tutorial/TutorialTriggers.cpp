@@ -2,6 +2,7 @@
 #include "game/items/InventoryPlayer.h"
 #include "game/locations/tutorial/CutsceneTrigger.h"
 #include "game/locations/tutorial/TutorialTextTrigger.h"
+#include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
 
 namespace game {

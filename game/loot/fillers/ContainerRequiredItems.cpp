@@ -2,6 +2,7 @@
 
 #include "game/items/InventoryItemBase.h"
 #include "game/loot/BoxTrigger.h"
+#include "platform/engine/GameObject.h"
 
 namespace game {
 
