@@ -28,6 +28,7 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/runtime/WeakRef.h"
 #include "tests/game/BootedGame.h"
 #include "tests/game/KilledChild.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
@@ -56,14 +57,16 @@ public:
         bus_->Subscribe<game::TutorialStepEvent>(this, &BusLog::OnStep);
         bus_->Subscribe<game::MessageEvent>(this, &BusLog::OnMessage);
     }
+    // The game may have quit first, taking its bus with it.
     ~BusLog() override {
-        if (!bus_) return;
-        bus_->Unsubscribe<game::TutorialStepEvent>(this, &BusLog::OnStep);
-        bus_->Unsubscribe<game::MessageEvent>(this, &BusLog::OnMessage);
+        framework::EventManager* bus = bus_.Get();
+        if (!bus) return;
+        bus->Unsubscribe<game::TutorialStepEvent>(this, &BusLog::OnStep);
+        bus->Unsubscribe<game::MessageEvent>(this, &BusLog::OnMessage);
     }
 
 private:
-    framework::EventManager* bus_ = nullptr;
+    platform::WeakRef<framework::EventManager> bus_;
 };
 HF_TYPE(BusLog, "Tests.Tutorial.BusLog", HF_BASES(platform::Object))
 
