@@ -12,13 +12,24 @@ namespace services::detail {
 
 // The task's own outcome, or a cancellation as soon as the token asks (on the
 // main thread), whichever comes first: work that ignores its token cannot hold
-// the caller past it.
+// the caller past it. A task abandoned unfinished (its frame freed at shutdown)
+// abandons the returned one too, so its awaiting frames are freed as well.
 template <class T>
 platform::Task<T> UntilCanceled(platform::Task<T> task, const platform::CancellationToken& token) {
     if (!token.CanBeCanceled()) return task;
     struct Race {
         platform::TaskCompletionSource<T> source;
         platform::CancellationRegistration registration;
+    };
+    // Dropped without having run: the task can no longer complete.
+    struct Outcome {
+        std::shared_ptr<Race> race;
+        bool ran = false;
+        ~Outcome() {
+            if (ran || !race) return;
+            race->registration.Unregister();
+            race->source.GetTask().SharedState()->Abandon();
+        }
     };
     auto race = std::make_shared<Race>();
     std::weak_ptr<Race> weak = race;
@@ -29,16 +40,20 @@ platform::Task<T> UntilCanceled(platform::Task<T> task, const platform::Cancella
     });
     // Weakly: the task's own continuation must not keep the task alive.
     std::weak_ptr<platform::detail::TaskState<T>> weakState = task.SharedState();
-    task.SharedState()->OnCompleted([race, weakState] {
+    auto outcome = std::make_shared<Outcome>();
+    outcome->race = race;
+    task.SharedState()->OnCompleted([outcome, weakState] {
+        outcome->ran = true;
         auto state = weakState.lock();
         if (!state) return;
-        race->registration.Unregister();
+        Race& held = *outcome->race;
+        held.registration.Unregister();
         if (auto error = state->Exception())
-            race->source.TrySetException(error);
+            held.source.TrySetException(error);
         else if constexpr (std::is_void_v<T>)
-            race->source.TrySetResult();
+            held.source.TrySetResult();
         else
-            race->source.TrySetResult(state->Get());
+            held.source.TrySetResult(state->Get());
     });
     return race->source.GetTask();
 }

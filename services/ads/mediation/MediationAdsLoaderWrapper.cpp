@@ -1,5 +1,6 @@
 #include "services/ads/mediation/MediationAdsLoaderWrapper.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/runtime/MainThreadDispatcher.h"
@@ -9,19 +10,24 @@ namespace services {
 
 using LoadOutcome = ValueResult<platform::MediationAdInfo>;
 
+MediationAdsLoaderWrapper::~MediationAdsLoaderWrapper() {
+    // Nothing will answer these loads any more; left waiting, each frame would
+    // keep itself and its callers alive for good.
+    const auto waiting = std::move(pending_);
+    for (const auto& weak : waiting) {
+        if (auto held = weak.lock()) {
+            held->Stop();
+            held->source.GetTask().SharedState()->Abandon();
+        }
+    }
+}
+
 platform::Task<LoadOutcome> MediationAdsLoaderWrapper::Load(const MediationUnitSettings& adUnit,
                                                             platform::CancellationToken token) {
-    struct Pending {
-        platform::TaskCompletionSource<LoadOutcome> source;
-        platform::Connection loaded;
-        platform::Connection failed;
-        void Stop() {
-            loaded.Disconnect();
-            failed.Disconnect();
-        }
-    };
     const auto pending = std::make_shared<Pending>();
     const std::weak_ptr<Pending> weak = pending;
+    std::erase_if(pending_, [](const std::weak_ptr<Pending>& entry) { return entry.expired(); });
+    pending_.push_back(weak);
     const std::string id(adUnit.Id());
 
     platform::CancellationRegistration registration = token.Register([weak] {

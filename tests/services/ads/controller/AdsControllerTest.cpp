@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "tests/services/ads/controller/AdsControllerTestSupport.h"
 
 namespace services::testing {
@@ -224,6 +226,33 @@ TEST_F(AdsControllerTest, ALoadThatIgnoresItsTokenStillEndsCancelledAndGivesTheK
     EXPECT_TRUE(load.IsCanceled());
     EXPECT_FALSE(h.controller.IsLoading("unit"));
     EXPECT_EQ(h.provider.released, 1);
+}
+
+// At shutdown a requester's pending load is abandoned (its frame freed); the
+// controller's load and whoever awaits it are freed with it, not left suspended.
+TEST_F(AdsControllerTest, ALoadWhoseRequesterIsAbandonedFreesTheFramesAwaitingIt) {
+    Harness h;
+    ScriptedRequester* made = nullptr;
+    h.provider.setup = [&made](ScriptedRequester& r) {
+        r.load = Answer::Never;
+        made = &r;
+    };
+    auto caller = [](AdsController<std::string, int>& controller, platform::CancellationToken token,
+                     std::shared_ptr<int> held) -> platform::Task<bool> {
+        const auto result = co_await controller.Load("unit", token);
+        co_return result.IsSuccess && *held > 0;
+    };
+    platform::CancellationTokenSource timeout;
+    auto sentinel = std::make_shared<int>(1);
+    const std::weak_ptr<int> watch = sentinel;
+    auto awaiting = caller(h.controller, timeout.Token(), std::move(sentinel));
+    ASSERT_NE(made, nullptr);
+    ASSERT_TRUE(made->heldLoad.has_value());
+    ASSERT_FALSE(watch.expired());
+
+    made->heldLoad->GetTask().SharedState()->Abandon();
+    EXPECT_TRUE(watch.expired()) << "the awaiting frame is freed with what it holds";
+    EXPECT_FALSE(awaiting.IsCompleted());
 }
 
 // A provider that keeps requesters for showing again still gives back one

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "services/ads/mediation/MediationAdsLoaderWrapper.h"
 #include "services/ads/mediation/MediationAdsOrdinaryProvider.h"
 #include "tests/services/ads/mediation/MediationTestSupport.h"
@@ -86,6 +88,32 @@ TEST_F(MediationAdsLoadingTest, ATokenCancelledAfterTheSdksAnswerEndsTheLoadCanc
     RunFor(0);
     ASSERT_TRUE(load.IsCompleted());
     EXPECT_TRUE(load.IsCanceled());
+    EXPECT_EQ(loader.OnLoaded().Count() + loader.OnLoadFailed().Count(), 0u);
+}
+
+// A load the SDK never answers, still awaited when the services shut down: the
+// wrapper's end frees the load and the frames awaiting it instead of leaving
+// them suspended for good.
+TEST_F(MediationAdsLoadingTest, ALoadStillWaitingWhenTheWrapperGoesFreesItsAwaitingFrames) {
+    MediationSdkLoader loader(sdk, MediationAdFormat::Rewarded);
+    auto wrapper = std::make_unique<MediationAdsLoaderWrapper>(loader);
+    sdk.ScriptLoad("rw", {Sdk::Outcome::Never});
+    const MediationUnitSettings unit = MakeUnit("rw", MediationAdFormat::Rewarded);
+    auto caller = [](MediationAdsLoaderWrapper& from, const MediationUnitSettings& ad,
+                     std::shared_ptr<int> held) -> platform::Task<bool> {
+        const auto outcome = co_await from.Load(ad, platform::CancellationToken::None());
+        co_return outcome.IsSuccess && *held > 0;
+    };
+    auto sentinel = std::make_shared<int>(1);
+    const std::weak_ptr<int> watch = sentinel;
+    platform::Task<bool> awaiting = caller(*wrapper, unit, std::move(sentinel));
+    RunFor(0);
+    ASSERT_FALSE(awaiting.IsCompleted());
+    ASSERT_FALSE(watch.expired());
+
+    wrapper.reset();
+    EXPECT_TRUE(watch.expired()) << "the awaiting frame is freed with what it holds";
+    EXPECT_FALSE(awaiting.IsCompleted()) << "an abandoned load does not run its callers on";
     EXPECT_EQ(loader.OnLoaded().Count() + loader.OnLoadFailed().Count(), 0u);
 }
 
