@@ -164,7 +164,7 @@ TEST_F(ScavengerSale, FiveCansAtTwelveSellForSixtyGold) {
     // The label flies up and fades out, and stays until the window goes.
     auto* rect = labels[0]->GetGameObject().GetComponent<platform::RectTransform>();
     const float start = rect->anchoredPosition.y;
-    Step(120);
+    game->Engine().StepFrames(12, 0.1f);
     EXPECT_NEAR(rect->anchoredPosition.y, start + labels[0]->rise, 0.5f);
     EXPECT_NEAR(labels[0]->Label()->color.a, 0.0f, 0.01f);
     EXPECT_EQ(FlyLabels().size(), 1u);
