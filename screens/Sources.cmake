@@ -301,6 +301,8 @@ list(APPEND HF_screens_SOURCES
   inventory/scavenger/ScavengerWindow.cpp
   inventory/npc/NpcItemListUI.cpp
   inventory/npc/QuestSlotPopup.cpp
+  inventory/scavenger/ScavengerTrigger.cpp
+  inventory/scavenger/ScavengerFlyLabel.cpp
 )
 # The tutorial's highlight mask and window.
 list(APPEND HF_screens_SOURCES

@@ -47,6 +47,8 @@
 #include "screens/inventory/windows/InventoryWindow.h"
 #include "screens/inventory/scavenger/ItemScavenger.h"
 #include "screens/inventory/scavenger/ScavengerWindow.h"
+#include "screens/inventory/scavenger/ScavengerTrigger.h"
+#include "screens/inventory/scavenger/ScavengerFlyLabel.h"
 #include "screens/inventory/mechanisms/MechanismCollection.h"
 #include "screens/inventory/mechanisms/MechanismTrigger.h"
 #include "screens/inventory/npc/NpcItemListUI.h"
@@ -101,6 +103,8 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<InventoryWindow>();
     registry.Register<ItemScavenger>();
     registry.Register<ScavengerWindow>();
+    registry.Register<ScavengerTrigger>();
+    registry.Register<ScavengerFlyLabel>();
     registry.Register<MechanismCollection>();
     registry.Register<MechanismTrigger>();
     registry.Register<NpcItemListUI>();
@@ -180,9 +184,13 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<InventoryWindow>();
     platform::ComponentRegistry::Register<ItemScavenger>();
     platform::ComponentRegistry::Register<ScavengerWindow>();
+    platform::ComponentRegistry::Register<ScavengerTrigger>();
+    platform::ComponentRegistry::Register<ScavengerFlyLabel>();
     platform::ComponentRegistry::Register<MechanismCollection>();
     platform::ComponentRegistry::Register<MechanismTrigger>();
     platform::ComponentRegistry::Register<NpcItemListUI>();
+    if (platform::ComponentRegistry::Receivers(platform::TypeOf<NpcItemListUI>(), "PlaceNotices").empty())
+        platform::ComponentRegistry::RegisterMessage<NpcItemListUI>("PlaceNotices", &NpcItemListUI::PlaceNotices);
     platform::ComponentRegistry::Register<QuestSlotPopup>();
     platform::ComponentRegistry::Register<HomeStorageCountsLink>();
     platform::ComponentRegistry::Register<CraftingWindowLayoutUI>();

@@ -96,6 +96,15 @@ void TraderController::FindStoredOffer(const ICraftingCategory& category) {
         }
 }
 
+void TraderController::ShowIcon(INpcItemList& list, const ICraftingCategory& category) {
+    list.SetIcon(category.Icon());
+    const std::string& name = category.Config().CategoryIconName;
+    // The window simply shows no icon; the log says which sprite the category lacks, once.
+    if (!category.Icon() && !name.empty() && missingIcons_.insert(category.CategoryId()).second)
+        platform::Log::Info("Trader " + traderName_ + ": no icon \"" + name + "\" for category " + category.CategoryId(),
+                            this);
+}
+
 bool TraderController::IsRestockDue() const { return StoredTicks::IsPast(TimerKey(categoryId_, traderName_)); }
 
 void TraderController::Load(const std::string& categoryId, const std::string& traderName) {
@@ -120,7 +129,7 @@ void TraderController::Load(const std::string& categoryId, const std::string& tr
         return;
     }
     FindStoredOffer(*category);
-    list->SetIcon(category->Icon());
+    ShowIcon(*list, *category);
     if (IsRestockDue()) {
         DrawOffer(*category);
         waiting_ = false;

@@ -9,6 +9,7 @@
 // the controller that opened it answers its exchange button.
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,7 @@ private:
     void FindStoredOffer(const ICraftingCategory& category);
     bool IsRestockDue() const;
     void ShowCurrent(INpcItemList& list);
+    void ShowIcon(INpcItemList& list, const ICraftingCategory& category);
     void PublishTradeEvents() const;
     void WatchBags();
     void Release();
@@ -80,6 +82,8 @@ private:
     bool open_ = false;
     bool waiting_ = false;
     std::vector<platform::Connection> bagConnections_;
+    // The categories whose missing icon was logged already.
+    std::set<std::string> missingIcons_;
 
     // One list every draw clears and refills.
     static inline std::vector<const BlueprintEntity*> candidates_;

@@ -13,6 +13,7 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/hud/TimerText.h"
+#include "screens/inventory/dialogs/NoticeUI.h"
 #include "screens/inventory/slots/ItemCollectionSlotUI.h"
 #include "ui/windows/UIWindow.h"
 
@@ -114,6 +115,10 @@ void NpcItemListUI::OnWindowHidden() {
 void NpcItemListUI::PressExchange() {
     if (!IsShown() || !owner_.Get() || !opener_) return;
     opener_->Exchange();
+}
+
+void NpcItemListUI::PlaceNotices() {
+    if (NoticeUI* notices = NoticeUI::instance()) notices->SetAnchoredPosition(platform::Vector2(0.0f, kNoticeLift));
 }
 
 void NpcItemListUI::SetIcon(const platform::Sprite* sprite) {

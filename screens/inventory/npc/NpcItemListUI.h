@@ -8,7 +8,8 @@
 //
 // The window answers only the controller that opened it: its exchange
 // button runs that controller's exchange, and hiding tells that controller,
-// so a trade and a delivery can never both run from one press.
+// so a trade and a delivery can never both run from one press. Its labels
+// are localisation terms of the scene.
 
 #include <cstdint>
 #include <memory>
@@ -64,6 +65,10 @@ public:
 
     // The exchange button: the opener's exchange, if it still lives.
     void PressExchange();
+    // Moves the inventory's notices to (0, 100) so that a full-bag notice shows
+    // clear of the rows; the scene binds it to the window's show.
+    void PlaceNotices();
+    static constexpr float kNoticeLift = 100.0f;
     // Whether the behaviour opened the window last and it is still shown.
     bool IsOpenedBy(const platform::Behaviour& owner) const { return IsShown() && owner_.Get() == &owner; }
     // The shown rows, in order.

@@ -77,14 +77,31 @@ void ItemScavenger::ShowCount(InventoryItemBase& item) {
     value_ = static_cast<float>(item.CurrentStackSize()) * UnitValue(item.ItemStats());
 }
 
+std::uint32_t ItemScavenger::Limit(const InventoryItemBase& item) const {
+    // The shown item is a copy: an offer stops at what the player holds as well as at a full stack.
+    std::uint32_t limit = item.MaxStackSize();
+    if (const ScavengerWindow* window = window_.Get()) limit = std::min(limit, window->HeldCount(item.ID()));
+    return limit;
+}
+
 void ItemScavenger::Plus() {
     InventoryItemBase* item = Item();
     if (!item) return;
-    // The shown item is a copy: an offer stops at what the player holds as well as at a full stack.
-    std::uint32_t limit = item->MaxStackSize();
-    if (const ScavengerWindow* window = window_.Get()) limit = std::min(limit, window->HeldCount(item->ID()));
-    if (item->CurrentStackSize() < limit) item->CurrentStackSize(item->CurrentStackSize() + 1);
+    if (item->CurrentStackSize() < Limit(*item)) item->CurrentStackSize(item->CurrentStackSize() + 1);
     ShowCount(*item);
+}
+
+void ItemScavenger::OfferAll() {
+    InventoryItemBase* item = Item();
+    platform::Toggle* toggle = toggle_.Get();
+    if (!item || !toggle || UnitValue(item->ItemStats()) <= 0.0f) return;
+    const std::uint32_t limit = Limit(*item);
+    if (limit == 0) return;
+    item->CurrentStackSize(limit);
+    if (toggle->IsOn())
+        ShowCount(*item);
+    else
+        toggle->SetIsOn(true);
 }
 
 void ItemScavenger::Minus() {

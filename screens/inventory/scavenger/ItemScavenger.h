@@ -55,6 +55,9 @@ public:
     void Plus();
     // One fewer; at 2 or 1 the slot is deselected instead.
     void Minus();
+    // Offers as many units of a priced item as Plus could reach; nothing for an
+    // empty slot or an item without a price.
+    void OfferAll();
 
 protected:
     void Start() override;
@@ -67,6 +70,7 @@ private:
     void ShowCount(InventoryItemBase& item);
     void BindButtons(bool bind);
     InventoryItemBase* Item() const;
+    std::uint32_t Limit(const InventoryItemBase& item) const;
 
     platform::WeakRef<ScavengerWindow> window_;
     platform::WeakRef<platform::Toggle> toggle_;

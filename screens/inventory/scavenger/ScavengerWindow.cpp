@@ -20,6 +20,8 @@
 #include "platform/runtime/Log.h"
 #include "platform/ui/widgets/Button.h"
 #include "screens/inventory/scavenger/ItemScavenger.h"
+#include "screens/inventory/scavenger/ScavengerFlyLabel.h"
+#include "screens/inventory/slots/SlotDropRouter.h"
 #include "ui/windows/UIWindow.h"
 
 namespace game::inventory {
@@ -41,7 +43,9 @@ void ScavengerWindow::Awake() {
     if (platform::Button* close = closeButton.Get()) close->onClick.AddListener(platform::Delegate<void()>(this, &ScavengerWindow::Close));
     if (platform::Button* sell = sellButton.Get())
         sell->onClick.AddListener(platform::Delegate<void()>(this, &ScavengerWindow::SellOffers));
-    if (platform::Text* label = flyLabelTemplate.Get()) label->GetGameObject().SetActive(false);
+    if (platform::Button* offerAll = offerAllButton.Get())
+        offerAll->onClick.AddListener(platform::Delegate<void()>(this, &ScavengerWindow::OfferAll));
+    if (ScavengerFlyLabel* label = flyLabelTemplate.Get()) label->GetGameObject().SetActive(false);
     Recount();
 }
 
@@ -103,18 +107,28 @@ std::int32_t ScavengerWindow::Sell() {
         platform::Log::Info("[Scavenger] sold for " + std::to_string(gold) + " gold; gold now " +
                                 std::to_string(manager->Currency().Gold()),
                             this);
-        platform::Text* label = flyLabelTemplate.Get();
+        ScavengerFlyLabel* label = flyLabelTemplate.Get();
         platform::RectTransform* parent = flyParent.Get();
         if (label && parent) {
             platform::GameObject& fly =
                 platform::Instantiate(label->GetGameObject(), &parent->GetGameObject().GetTransform());
             fly.SetActive(true);
-            if (auto* text = fly.GetComponent<platform::Text>()) text->SetText(std::to_string(gold));
+            if (auto* flying = fly.GetComponent<ScavengerFlyLabel>()) flying->SetText(std::to_string(gold));
         }
         Publish(CostLabelData(gold));
     }
     Recount();
     return gold;
+}
+
+void ScavengerWindow::OfferAll() {
+    ItemCollectionBase* bag = ItemCollectionBase::FindByName(SlotDropRouter::kBag);
+    if (!bag || !IsVisible()) return;
+    for (std::uint32_t slot = 0; slot < bag->CollectionSize(); ++slot)
+        if (InventoryItemBase* item = bag->Item(slot).item(); item && ItemScavenger::UnitValue(item->ItemStats()) > 0.0f)
+            GiveItem(*item);
+    for (ItemScavenger* toggle : GetComponentsInChildren<ItemScavenger>(true)) toggle->OfferAll();
+    Recount();
 }
 
 void ScavengerWindow::Close() {

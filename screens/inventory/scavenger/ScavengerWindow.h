@@ -7,6 +7,9 @@
 // flying label. The copies go when the window hides or goes; as the bag never
 // gave them up, closing or quitting with offers loses nothing.
 //
+// The offer-all button shows and offers every bag item that has a price, each
+// with as many units as the player holds of it, up to a full stack.
+//
 // While it lives it is the game's scavenger window (GameWindows); its
 // collection ("Scavenger") is what its collection view shows.
 
@@ -21,6 +24,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
+#include "screens/inventory/scavenger/ScavengerFlyLabel.h"
 #include "screens/inventory/slots/GameWindows.h"
 
 
@@ -40,9 +44,10 @@ public:
     std::uint32_t slots = 8;
     platform::WeakRef<platform::Button> closeButton;
     platform::WeakRef<platform::Button> sellButton;
+    platform::WeakRef<platform::Button> offerAllButton;
     platform::WeakRef<platform::Text> totalText;
     // Cloned under flyParent with the gold of each sale.
-    platform::WeakRef<platform::Text> flyLabelTemplate;
+    platform::WeakRef<ScavengerFlyLabel> flyLabelTemplate;
     platform::WeakRef<platform::RectTransform> flyParent;
 
     ScavengerWindow();
@@ -68,6 +73,8 @@ public:
     // Sells the offered units the player still holds; the gold paid.
     std::int32_t Sell();
     void SellOffers() { Sell(); }
+    // Offers every priced item of the bag; items past the window's slots are left out.
+    void OfferAll();
 
 protected:
     void Awake() override;
@@ -81,6 +88,6 @@ private:
     std::unique_ptr<ItemCollectionBase> offers_;
 };
 HF_TYPE(ScavengerWindow, "Survival.Inventory.UI.ScavengerWindow", HF_BASES(platform::Behaviour), .module = "Game")
-HF_RECORD(ScavengerWindow, slots, closeButton, sellButton, totalText, flyLabelTemplate, flyParent)
+HF_RECORD(ScavengerWindow, slots, closeButton, sellButton, offerAllButton, totalText, flyLabelTemplate, flyParent)
 
 }  // namespace game::inventory

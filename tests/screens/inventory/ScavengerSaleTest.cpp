@@ -1,6 +1,6 @@
 // The scavenger's sale at home as shipped: the offered units' worth by their
-// price stat, the sell button, the gold, its label and records, and a bag
-// that loses nothing to a closed window or a quit.
+// price stat, the offer-all button, the sell button, the gold, its flying
+// label and records, and a bag that loses nothing to a closed window or a quit.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,8 @@
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 #include "platform/ui/widgets/Toggle.h"
+#include "platform/ui/RectTransform.h"
+#include "screens/inventory/scavenger/ScavengerFlyLabel.h"
 #include "screens/inventory/InventoryUiRecords.h"
 #include "screens/inventory/scavenger/ItemScavenger.h"
 #include "screens/inventory/scavenger/ScavengerWindow.h"
@@ -101,6 +103,23 @@ protected:
         Step();
     }
     static std::string Total() { return Window().totalText.Get()->text; }
+    static void OfferAll() { Window().offerAllButton.Get()->onClick.Invoke(); }
+    // The ids offered (their toggles on) and the counts shown, slot by slot.
+    static std::vector<std::string> Offered() {
+        std::vector<std::string> shown;
+        auto* slots = platform::GameObject::Find("ScavengerWindow/Slots")->GetComponent<game::inventory::ItemCollectionView>();
+        for (std::uint32_t i = 0; i < 8; ++i)
+            if (auto* view = slots->ViewOf(i); view && view->item() && view->GetComponent<platform::Toggle>()->IsOn())
+                shown.push_back(std::to_string(view->item()->ID()) + "x" + view->amountText.Get()->text);
+        return shown;
+    }
+    static std::vector<game::inventory::ScavengerFlyLabel*> FlyLabels() {
+        std::vector<game::inventory::ScavengerFlyLabel*> labels;
+        for (platform::Transform* child : Window().flyParent.Get()->GetGameObject().GetTransform().Children())
+            if (child->GetGameObject().ActiveSelf())
+                labels.push_back(child->GetGameObject().GetComponent<game::inventory::ScavengerFlyLabel>());
+        return labels;
+    }
     static bool CanSell() { return Window().sellButton.Get()->interactable; }
 
     platform::testing::TemporaryFolder data;
@@ -135,12 +154,20 @@ TEST_F(ScavengerSale, FiveCansAtTwelveSellForSixtyGold) {
     EXPECT_EQ(Bag().GetItemCount(kCan, false), 0u) << "the sold units leave the bag";
     EXPECT_EQ(Bag().GetItemCount(kScrap, false), 4u) << "what was not offered stays";
     EXPECT_EQ(heard->events, (std::vector<std::string>{"Gold 60 Scavenger", "cost 60"}));
-    std::vector<std::string> labels;
-    for (platform::Transform* child : Window().flyParent.Get()->GetGameObject().GetTransform().Children())
-        if (child->GetGameObject().ActiveSelf()) labels.push_back(child->GetGameObject().GetComponent<platform::Text>()->text);
-    EXPECT_EQ(labels, std::vector<std::string>{"60"});
+    const auto labels = FlyLabels();
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0]->Label()->text, "60");
+    EXPECT_EQ(labels[0]->Playing(), "StartFlyScavenger");
     EXPECT_EQ(Total(), "0");
     EXPECT_FALSE(CanSell());
+
+    // The label flies up and fades out, and stays until the window goes.
+    auto* rect = labels[0]->GetGameObject().GetComponent<platform::RectTransform>();
+    const float start = rect->anchoredPosition.y;
+    game->Engine().StepFrames(12, 0.1f);
+    EXPECT_NEAR(rect->anchoredPosition.y, start + labels[0]->rise, 0.5f);
+    EXPECT_NEAR(labels[0]->Label()->color.a, 0.0f, 0.01f);
+    EXPECT_EQ(FlyLabels().size(), 1u);
 
     Window().Close();
     Step(2);
@@ -148,6 +175,69 @@ TEST_F(ScavengerSale, FiveCansAtTwelveSellForSixtyGold) {
     for (platform::Transform* child : Window().flyParent.Get()->GetGameObject().GetTransform().Children())
         left += child->GetGameObject().ActiveSelf();
     EXPECT_EQ(left, 0u) << "the labels go with the window";
+}
+
+// Offer all shows and offers every priced item the bag holds, each with what
+// the player holds of it up to a full stack; the sale takes just those units.
+TEST_F(ScavengerSale, OfferAllOffersEveryPricedItemOfTheBag) {
+    struct Stack {
+        std::uint32_t id, count;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Stack> bag;
+        std::vector<std::string> offered;
+        const char* total;
+        std::vector<Stack> left;  // after the sale
+    };
+    const std::vector<Case> cases = {
+        {"nothing priced", {{kWood, 5}}, {}, "0", {{kWood, 5}}},
+        {"two priced, one not", {{kCan, 5}, {kScrap, 4}, {kWood, 5}}, {"92x5", "23x4"}, "72",
+         {{kCan, 0}, {kScrap, 0}, {kWood, 5}}},
+        {"more than a stack", {{kCan, 25}}, {"92x20"}, "240", {{kCan, 5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (std::uint32_t id : {kCan, kScrap, kWood}) Bag().RemoveItem(id, Bag().GetItemCount(id, false), false);
+        for (const Stack& stack : c.bag) ASSERT_TRUE(Bag().AddItem(stack.id, "Test", stack.count));
+        Open();
+        OfferAll();
+        Step();
+        EXPECT_EQ(Offered(), c.offered);
+        EXPECT_EQ(Total(), c.total);
+        EXPECT_EQ(CanSell(), std::string(c.total) != "0");
+        for (const Stack& stack : c.bag)
+            EXPECT_EQ(Bag().GetItemCount(stack.id, false), stack.count) << "offering takes nothing yet";
+
+        const std::int32_t gold = Gold();
+        heard->events.clear();
+        Window().sellButton.Get()->onClick.Invoke();
+        const std::int32_t paid = std::stoi(c.total);
+        EXPECT_EQ(Gold(), gold + paid);
+        const std::vector<std::string> told = paid > 0 ? std::vector<std::string>{"Gold " + std::to_string(paid) +
+                                                                                       " Scavenger",
+                                                                                   "cost " + std::to_string(paid)}
+                                                       : std::vector<std::string>{};
+        EXPECT_EQ(heard->events, told);
+        for (const Stack& stack : c.left) EXPECT_EQ(Bag().GetItemCount(stack.id, false), stack.count) << stack.id;
+        Window().Close();
+        Step(2);
+    }
+}
+
+TEST_F(ScavengerSale, ClosingAfterOfferAllLeavesTheBagAsItWas) {
+    ASSERT_TRUE(Bag().AddItem(kCan, "Test", 5));
+    ASSERT_TRUE(Bag().AddItem(kScrap, "Test", 4));
+    Open();
+    OfferAll();
+    ASSERT_EQ(Total(), "72");
+    Window().Close();
+    Step(2);
+    EXPECT_EQ(Bag().GetItemCount(kCan, false), 5u);
+    EXPECT_EQ(Bag().GetItemCount(kScrap, false), 4u);
+    Open();
+    EXPECT_EQ(Offered(), std::vector<std::string>{}) << "a reopened window starts empty";
+    EXPECT_EQ(Total(), "0");
 }
 
 TEST_F(ScavengerSale, ClosingOrQuittingWithOffersLosesNothing) {

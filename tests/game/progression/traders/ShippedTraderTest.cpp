@@ -14,6 +14,9 @@
 #include "game/crafting/BlueprintEntity.h"
 #include "game/crafting/CraftingRows.h"
 #include "game/progression/traders/StoredTicks.h"
+#include "platform/localization/Localize.h"
+#include "platform/ui/RectTransform.h"
+#include "screens/inventory/dialogs/NoticeUI.h"
 #include "tests/game/progression/traders/NpcHome.h"
 
 namespace npctest {
@@ -72,6 +75,50 @@ TEST_F(ShippedTrader, AFirstVisitOffersAtOnceAndADealRestocksForFiveMinutes) {
     Step(2);
     EXPECT_TRUE(OfferShown()) << "the offer comes within a second of the countdown's end";
     EXPECT_FALSE(CanPress()) << "no wood left";
+}
+
+// The list window's labels are table terms in the player's language, and
+// showing it lifts the bag's notices clear of its rows.
+TEST_F(ShippedTrader, TheWindowsLabelsComeFromTheTableAndItsNoticesMoveClear) {
+    auto Label = [](const char* path) {
+        platform::GameObject* label = platform::GameObject::Find(path);
+        EXPECT_NE(label, nullptr) << path;
+        if (!label) return std::string("<missing>");
+        auto* term = label->GetComponent<platform::Localize>();
+        EXPECT_TRUE(term && term->GetTerm().rfind("Trader_Popup/", 0) == 0) << path << " is a table term";
+        return label->GetComponent<platform::Text>()->text;
+    };
+    game::inventory::NoticeUI* list = game::inventory::NoticeUI::instance();
+    ASSERT_NE(list, nullptr);
+    auto* place = list->GetGameObject().GetComponent<platform::RectTransform>();
+    list->SetAnchoredPosition(platform::Vector2(0.0f, 45.0f));
+
+    Give(kWood, 5);
+    UseFirst("Trader");
+    Step();
+    ASSERT_TRUE(OfferShown());
+    EXPECT_EQ(Label("NpcItemListWindow/Offer/GiveLabel"), "You give");
+    EXPECT_EQ(Label("NpcItemListWindow/Offer/GetLabel"), "You get");
+    EXPECT_EQ(Label("NpcItemListWindow/Exchange/Label"), "Exchange");
+    EXPECT_EQ(place->anchoredPosition, platform::Vector2(0.0f, 100.0f));
+
+    Press();
+    Step();
+    ASSERT_TRUE(CountdownShown());
+    EXPECT_EQ(Label("NpcItemListWindow/Countdown/RestockLabel"), "Come back in");
+}
+
+// No category icon is shipped: the window shows none, and the log names the
+// sprite the category asks for once, however often the trader is used.
+TEST_F(ShippedTrader, AMissingCategoryIconIsNamedOnce) {
+    for (int use = 0; use < 3; ++use) Trader().Load("Trader", "Trader");
+    Trader().Load("Medic", "Medic");
+    std::map<std::string, int> named;
+    for (const auto& entry : game->log.Entries())
+        if (entry.message.find(": no icon \"") != std::string::npos) ++named[entry.message];
+    EXPECT_EQ(named, (std::map<std::string, int>{{"Trader Medic: no icon \"icon_medic\" for category Medic", 1},
+                                                 {"Trader Trader: no icon \"icon_trader\" for category Trader", 1}}));
+    EXPECT_EQ(List().icon.Get()->sprite, nullptr);
 }
 
 TEST_F(ShippedTrader, TradersOfOneCategoryKeepTheirOwnRestock) {
