@@ -13,6 +13,7 @@
 #include "game/monetisation/firstpurchase/PurchaseRewardController.h"
 #include "game/monetisation/firstpurchase/PurchaseRewardModel.h"
 #include "game/monetisation/premium/PremiumAccountController.h"
+#include "game/monetisation/premium/PremiumShopButton.h"
 #include "game/monetisation/premium/PremiumAccountModel.h"
 #include "game/monetisation/premium/PremiumChangeStateViewController.h"
 #include "game/monetisation/premium/PremiumChangeStateViewModel.h"
@@ -150,6 +151,7 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<PremiumConfig>();
     registry.Register<PremiumAccountModel>();
     registry.Register<PremiumAccountController>();
+    registry.Register<PremiumShopButton>();
     registry.Register<PremiumDaysViewConfig>();
     registry.Register<PremiumChangeStateViewModel>();
     registry.Register<PremiumChangeStateViewController>();
@@ -183,6 +185,7 @@ void RegisterMonetisationBalanceTypes(framework::BalanceTypes& types) {
 }
 
 void RegisterMonetisationComponents() {
+    platform::ComponentRegistry::Register<PremiumShopButton>();
     platform::ComponentRegistry::Register<PurchaseLotsModel>();
     platform::ComponentRegistry::Register<PromoModel>();
     platform::ComponentRegistry::Register<PurchaseController>();

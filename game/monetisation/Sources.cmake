@@ -60,3 +60,7 @@ set(HF_game_monetisation_SOURCES
   monetisation/firstpurchase/FirstPurchaseRewardModel.cpp
   monetisation/firstpurchase/FirstPurchaseRewardController.cpp
 )
+# The button that opens the shop at the premium lot.
+list(APPEND HF_game_monetisation_SOURCES
+  monetisation/premium/PremiumShopButton.cpp
+)

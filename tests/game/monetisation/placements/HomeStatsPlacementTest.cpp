@@ -1,0 +1,124 @@
+// The shipped home's placement buttons other than the free coins. The
+// hunger-and-water placement: its HUD button shows
+// only while food or water is at 50 or below, a tap opens the stats window,
+// and the window's ad button pays 30 food and water once, closes the window
+// and hides the HUD button for the cooldown. The free coins' stand-in holds
+// the button's place until the button first shows. The experience boost
+// button waits out its minute and a tap starts the boost.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerExperienceController.h"
+#include "game/core/manager/GameManagerStatsController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/ui/events/EventData.h"
+#include "platform/ui/widgets/Button.h"
+#include "screens/hud/placements/DummyPlaceUIController.h"
+#include "screens/hud/placements/PlacementButtonView.h"
+#include "screens/hud/placements/PlacementProviderController.h"
+#include "tests/game/ShippedHome.h"
+#include "ui/windows/UIWindow.h"
+
+namespace homestatsplacementtest {
+namespace {
+
+constexpr std::int32_t kFreeCoinsButton = 1;
+constexpr std::int32_t kHudStatsButton = 2;
+constexpr std::int32_t kWindowStatsButton = 3;
+constexpr std::int32_t kExpBoostButton = 4;
+
+game::hud::PlacementButtonView* View(std::int32_t id) {
+    for (auto* view : platform::FindObjectsOfType<game::hud::PlacementButtonView>(true))
+        if (view->idPlacementButton == id) return view;
+    return nullptr;
+}
+
+bool Shown(std::int32_t id) {
+    const auto* view = View(id);
+    return view && view->GetGameObject().ActiveInHierarchy();
+}
+
+bool Tappable(std::int32_t id) {
+    const auto* view = View(id);
+    if (!view || !view->GetGameObject().ActiveInHierarchy()) return false;
+    const auto* button = view->GetGameObject().GetComponent<platform::Button>();
+    return button && button->IsInteractable();
+}
+
+void Tap(std::int32_t id) {
+    platform::BaseEventData submit;
+    View(id)->GetGameObject().GetComponent<platform::Button>()->OnSubmit(submit);
+}
+
+game::GameManagerStatsController& Stats() { return game::GameManager::Instance()->Stats(); }
+
+class HomeStatsPlacementTest : public gametest::ShippedHome {
+protected:
+    game::windows::UIWindow* StatsWindow() {
+        auto* provider = platform::FindObjectOfType<game::hud::PlacementProviderController>(true);
+        return provider ? provider->statsWindow.Get() : nullptr;
+    }
+};
+
+TEST_F(HomeStatsPlacementTest, LowFoodShowsTheButtonWhoseWindowPaysOnceAndCloses) {
+    ASSERT_NE(View(kHudStatsButton), nullptr);
+    ASSERT_NE(View(kWindowStatsButton), nullptr);
+    ASSERT_NE(StatsWindow(), nullptr);
+    Stats().SetFood(100.0f, true);
+    Stats().SetWater(100.0f, true);
+    game_->Engine().Step();
+    EXPECT_FALSE(Shown(kHudStatsButton)) << "fed and watered";
+    EXPECT_FALSE(StatsWindow()->IsVisible());
+
+    Stats().SetFood(40.0f, true);
+    game_->Engine().Step();
+    ASSERT_TRUE(Shown(kHudStatsButton)) << "food at 40 is at or below 50";
+    Tap(kHudStatsButton);
+    game_->Engine().Step();
+    ASSERT_TRUE(StatsWindow()->IsVisible());
+    ASSERT_TRUE(Tappable(kWindowStatsButton));
+
+    Tap(kWindowStatsButton);
+    ASSERT_TRUE(game_->Engine().RunUntil([] { return Stats().Food() >= 70.0f; }, 300));
+    game_->Engine().StepFrames(30);
+    EXPECT_FLOAT_EQ(Stats().Food(), 70.0f) << "one ad, one payment";
+    EXPECT_FALSE(StatsWindow()->IsVisible()) << "a paid reward closes its window";
+    EXPECT_FALSE(Shown(kHudStatsButton));
+
+    Stats().SetFood(20.0f, true);
+    game_->Engine().Step();
+    EXPECT_FALSE(Shown(kHudStatsButton)) << "cooling down";
+    EXPECT_FALSE(Tappable(kWindowStatsButton));
+}
+
+TEST_F(HomeStatsPlacementTest, TheFreeCoinsStandInStepsAsideOnceTheButtonShows) {
+    auto* dummies = platform::FindObjectOfType<game::hud::DummyPlaceUIController>(true);
+    ASSERT_NE(dummies, nullptr);
+    ASSERT_EQ(dummies->places.size(), 1u);
+    platform::GameObject* standIn = dummies->places.front().target.Get();
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_FALSE(Shown(kFreeCoinsButton));
+    EXPECT_TRUE(standIn->ActiveInHierarchy()) << "in place of the hidden button";
+    ASSERT_TRUE(game_->Engine().RunUntil([] { return Shown(kFreeCoinsButton); }, 300));
+    EXPECT_FALSE(standIn->ActiveInHierarchy());
+}
+
+TEST_F(HomeStatsPlacementTest, TheExperienceBoostButtonShowsAfterItsMinuteAndATapStartsTheBoost) {
+    ASSERT_NE(View(kExpBoostButton), nullptr);
+    game::GameManagerExperienceController& experience = game::GameManager::Instance()->Experience();
+    ASSERT_FALSE(experience.IsXpBoosterActive());
+    // Whole seconds per frame: the minute passes in few frames.
+    game_->Engine().StepFrames(50, 1.0f);
+    EXPECT_FALSE(Shown(kExpBoostButton)) << "still within its first minute";
+    ASSERT_TRUE(game_->Engine().RunUntil([] { return Shown(kExpBoostButton); }, 20, 1.0f));
+    Tap(kExpBoostButton);
+    ASSERT_TRUE(game_->Engine().RunUntil([&] { return experience.IsXpBoosterActive(); }, 30, 0.5f));
+    game_->Engine().StepFrames(3, 1.0f);
+    EXPECT_TRUE(View(kExpBoostButton)->IsTimerMode()) << "the countdown of its cooldown";
+}
+
+}  // namespace
+}  // namespace homestatsplacementtest
