@@ -32,6 +32,7 @@
 #include "game/monetisation/offers/purchase/OffersPurchaseModel.h"
 #include "game/monetisation/placements/PlacementRewardController.h"
 #include "game/monetisation/placements/PlacementAdsController.h"
+#include "game/monetisation/placements/PlacementAssetCollection.h"
 #include "game/monetisation/placements/PlacementModel.h"
 #include "game/monetisation/placements/PlacementRows.h"
 #include "game/monetisation/promo/PromoModel.h"
@@ -106,6 +107,7 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<PlacementRewardController>();
     registry.Register<PlacementAdsController>();
     registry.Register<PlacementModel>();
+    registry.Register<PlacementAssetCollection>();
     registry.Register<AdsPlacementConfig>();
     registry.Register<PlacementButtonConfig>();
     registry.Register<PlacementConditionConfig>();
@@ -199,6 +201,7 @@ void RegisterMonetisationComponents() {
     platform::ComponentRegistry::Register<PurchaseAssetsController>();
     platform::ComponentRegistry::Register<AdditionalItemsUIController>();
     CategoryAssetsCollection::RegisterAssetType();
+    PlacementAssetCollection::RegisterAssetType();
     platform::ComponentRegistry::Register<RewardsController>();
     platform::ComponentRegistry::Register<AdDebugger>();
     platform::ComponentRegistry::Register<PlacementRewardController>();

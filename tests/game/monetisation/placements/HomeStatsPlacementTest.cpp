@@ -1,18 +1,22 @@
 // The shipped home's placement buttons other than the free coins. The
-// hunger-and-water placement: its HUD button shows
-// only while food or water is at 50 or below, a tap opens the stats window,
-// and the window's ad button pays 30 food and water once, closes the window
-// and hides the HUD button for the cooldown. The free coins' stand-in holds
-// the button's place until the button first shows. The experience boost
-// button waits out its minute and a tap starts the boost.
+// hunger-and-water placement: its HUD button shows only while food or water
+// is at 50 or below, a tap opens the stats window, and the window's ad button
+// pays 30 food and water once, closes the window and hides the HUD button for
+// the cooldown. The free coins' stand-in fills the button's place until the
+// button first shows and steps aside while it shows or counts down. The
+// experience boost button, made from the HUD button template, waits out its
+// minute and a tap starts the boost.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/core/manager/GameManagerExperienceController.h"
 #include "game/core/manager/GameManagerStatsController.h"
+#include "platform/assets/Sprite.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/ui/events/EventData.h"
 #include "platform/ui/widgets/Button.h"
@@ -104,10 +108,28 @@ TEST_F(HomeStatsPlacementTest, TheFreeCoinsStandInStepsAsideOnceTheButtonShows) 
     EXPECT_TRUE(standIn->ActiveInHierarchy()) << "in place of the hidden button";
     ASSERT_TRUE(game_->Engine().RunUntil([] { return Shown(kFreeCoinsButton); }, 300));
     EXPECT_FALSE(standIn->ActiveInHierarchy());
+
+    // The countdown after a reward takes the button's place, not the stand-in.
+    const std::int32_t before = game::GameManager::Instance()->Currency().Gold();
+    Tap(kFreeCoinsButton);
+    ASSERT_TRUE(game_->Engine().RunUntil(
+        [before] { return game::GameManager::Instance()->Currency().Gold() == before + 50; }, 30, 0.5f));
+    game_->Engine().StepFrames(3, 1.0f);
+    ASSERT_TRUE(View(kFreeCoinsButton)->IsTimerMode());
+    EXPECT_FALSE(standIn->ActiveInHierarchy());
 }
 
 TEST_F(HomeStatsPlacementTest, TheExperienceBoostButtonShowsAfterItsMinuteAndATapStartsTheBoost) {
-    ASSERT_NE(View(kExpBoostButton), nullptr);
+    // Made from the HUD button template under its slot, with the boost's icon.
+    game::hud::PlacementButtonView* boost = View(kExpBoostButton);
+    ASSERT_NE(boost, nullptr);
+    EXPECT_EQ(boost->GetGameObject().Name(), "PlacementExpBoost id: 4");
+    ASSERT_NE(boost->GetGameObject().GetTransform().Parent(), nullptr);
+    EXPECT_EQ(boost->GetGameObject().GetTransform().Parent()->GetGameObject().Name(), "ExpBoostSlot");
+    ASSERT_NE(boost->icon.Get(), nullptr);
+    ASSERT_NE(boost->icon.Get()->sprite, nullptr);
+    EXPECT_EQ(boost->icon.Get()->sprite->Name(), "experience");
+    EXPECT_EQ(platform::FindObjectsOfType<game::hud::PlacementButtonView>(true).size(), 4u) << "one view per button";
     game::GameManagerExperienceController& experience = game::GameManager::Instance()->Experience();
     ASSERT_FALSE(experience.IsXpBoosterActive());
     // Whole seconds per frame: the minute passes in few frames.
@@ -118,6 +140,7 @@ TEST_F(HomeStatsPlacementTest, TheExperienceBoostButtonShowsAfterItsMinuteAndATa
     ASSERT_TRUE(game_->Engine().RunUntil([&] { return experience.IsXpBoosterActive(); }, 30, 0.5f));
     game_->Engine().StepFrames(3, 1.0f);
     EXPECT_TRUE(View(kExpBoostButton)->IsTimerMode()) << "the countdown of its cooldown";
+    EXPECT_EQ(platform::FindObjectsOfType<game::hud::PlacementButtonView>(true).size(), 4u) << "made once";
 }
 
 }  // namespace
