@@ -8,6 +8,7 @@
 // minute and a tap starts the boost.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/core/manager/GameManager.h"
@@ -23,6 +24,7 @@
 #include "screens/hud/placements/DummyPlaceUIController.h"
 #include "screens/hud/placements/PlacementButtonView.h"
 #include "screens/hud/placements/PlacementProviderController.h"
+#include "screens/hud/placements/PlacementUIController.h"
 #include "tests/game/ShippedHome.h"
 #include "ui/windows/UIWindow.h"
 
@@ -141,6 +143,35 @@ TEST_F(HomeStatsPlacementTest, TheExperienceBoostButtonShowsAfterItsMinuteAndATa
     game_->Engine().StepFrames(3, 1.0f);
     EXPECT_TRUE(View(kExpBoostButton)->IsTimerMode()) << "the countdown of its cooldown";
     EXPECT_EQ(platform::FindObjectsOfType<game::hud::PlacementButtonView>(true).size(), 4u) << "made once";
+}
+
+// A panel listing a button whose kind has no template logs it once and makes
+// nothing; a stats window the scene lost is logged when a tap asks for it.
+TEST_F(HomeStatsPlacementTest, AMissingTemplateOrWindowIsLoggedOnceAndShowsNothing) {
+    game::hud::PlacementUIController* hud = nullptr;
+    for (auto* panel : platform::FindObjectsOfType<game::hud::PlacementUIController>(true))
+        if (panel->GetGameObject().Name() == "PlacementButtons") hud = panel;
+    ASSERT_NE(hud, nullptr);
+    hud->buttonIds.push_back(kWindowStatsButton);  // a window button: no HUD template of its kind
+    auto* provider = platform::FindObjectOfType<game::hud::PlacementProviderController>(true);
+    ASSERT_NE(provider, nullptr);
+    provider->statsWindow = nullptr;
+
+    Stats().SetFood(100.0f, true);
+    Stats().SetWater(100.0f, true);
+    Stats().SetFood(40.0f, true);
+    Stats().SetFood(35.0f, true);
+    game_->Engine().StepFrames(3, 1.0f);
+    ASSERT_TRUE(Shown(kHudStatsButton));
+    Tap(kHudStatsButton);
+    game_->Engine().Step();
+
+    std::vector<std::string> errors;
+    for (const auto& entry : game_->log.Errors()) errors.push_back(entry.message);
+    EXPECT_EQ(errors, (std::vector<std::string>{"[PlacementUIController] no button template of kind 4 for button 3",
+                                                "PlacementProviderController window not found"}));
+    EXPECT_EQ(platform::FindObjectsOfType<game::hud::PlacementButtonView>(true).size(), 4u) << "nothing was made";
+    game_->log.Clear();
 }
 
 }  // namespace
