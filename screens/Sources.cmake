@@ -315,3 +315,12 @@ list(APPEND HF_screens_SOURCES
   inventory/mechanisms/MechanismCollection.cpp
   inventory/mechanisms/MechanismTrigger.cpp
 )
+# The store purchase busy mark.
+list(APPEND HF_screens_SOURCES
+  startup/BillingProcessViewController.cpp
+)
+# The placement buttons' stand-ins and the windows they open.
+list(APPEND HF_screens_SOURCES
+  hud/placements/DummyPlaceUIController.cpp
+  hud/placements/PlacementProviderController.cpp
+)

@@ -13,6 +13,7 @@
 #include "game/monetisation/firstpurchase/PurchaseRewardController.h"
 #include "game/monetisation/firstpurchase/PurchaseRewardModel.h"
 #include "game/monetisation/premium/PremiumAccountController.h"
+#include "game/monetisation/premium/PremiumShopButton.h"
 #include "game/monetisation/premium/PremiumAccountModel.h"
 #include "game/monetisation/premium/PremiumChangeStateViewController.h"
 #include "game/monetisation/premium/PremiumChangeStateViewModel.h"
@@ -31,6 +32,7 @@
 #include "game/monetisation/offers/purchase/OffersPurchaseModel.h"
 #include "game/monetisation/placements/PlacementRewardController.h"
 #include "game/monetisation/placements/PlacementAdsController.h"
+#include "game/monetisation/placements/PlacementAssetCollection.h"
 #include "game/monetisation/placements/PlacementModel.h"
 #include "game/monetisation/placements/PlacementRows.h"
 #include "game/monetisation/promo/PromoModel.h"
@@ -105,6 +107,7 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<PlacementRewardController>();
     registry.Register<PlacementAdsController>();
     registry.Register<PlacementModel>();
+    registry.Register<PlacementAssetCollection>();
     registry.Register<AdsPlacementConfig>();
     registry.Register<PlacementButtonConfig>();
     registry.Register<PlacementConditionConfig>();
@@ -150,6 +153,7 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<PremiumConfig>();
     registry.Register<PremiumAccountModel>();
     registry.Register<PremiumAccountController>();
+    registry.Register<PremiumShopButton>();
     registry.Register<PremiumDaysViewConfig>();
     registry.Register<PremiumChangeStateViewModel>();
     registry.Register<PremiumChangeStateViewController>();
@@ -183,6 +187,7 @@ void RegisterMonetisationBalanceTypes(framework::BalanceTypes& types) {
 }
 
 void RegisterMonetisationComponents() {
+    platform::ComponentRegistry::Register<PremiumShopButton>();
     platform::ComponentRegistry::Register<PurchaseLotsModel>();
     platform::ComponentRegistry::Register<PromoModel>();
     platform::ComponentRegistry::Register<PurchaseController>();
@@ -196,6 +201,7 @@ void RegisterMonetisationComponents() {
     platform::ComponentRegistry::Register<PurchaseAssetsController>();
     platform::ComponentRegistry::Register<AdditionalItemsUIController>();
     CategoryAssetsCollection::RegisterAssetType();
+    PlacementAssetCollection::RegisterAssetType();
     platform::ComponentRegistry::Register<RewardsController>();
     platform::ComponentRegistry::Register<AdDebugger>();
     platform::ComponentRegistry::Register<PlacementRewardController>();

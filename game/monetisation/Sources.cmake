@@ -60,3 +60,8 @@ set(HF_game_monetisation_SOURCES
   monetisation/firstpurchase/FirstPurchaseRewardModel.cpp
   monetisation/firstpurchase/FirstPurchaseRewardController.cpp
 )
+# The premium lot's shop button and the placement buttons' templates and icons.
+list(APPEND HF_game_monetisation_SOURCES
+  monetisation/premium/PremiumShopButton.cpp
+  monetisation/placements/PlacementAssetCollection.cpp
+)

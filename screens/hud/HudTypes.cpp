@@ -22,6 +22,8 @@
 #include "screens/hud/placements/AdvertisementNotifyUIController.h"
 #include "screens/hud/placements/PlacementButtonView.h"
 #include "screens/hud/placements/PlacementUIController.h"
+#include "screens/hud/placements/DummyPlaceUIController.h"
+#include "screens/hud/placements/PlacementProviderController.h"
 #include "screens/hud/StickDirectionArrow.h"
 #include "screens/hud/TripButton.h"
 #include "screens/hud/TimerText.h"
@@ -88,6 +90,8 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     registry.Register<ShopLotButton>();
     registry.Register<PlacementButtonView>();
     registry.Register<PlacementUIController>();
+    registry.Register<DummyPlaceUIController>();
+    registry.Register<PlacementProviderController>();
     registry.Register<AdvertisementNotifyUIController>();
     registry.Register<HudActionButton>();
     registry.Register<BuildButton>();
@@ -161,6 +165,12 @@ void RegisterHudComponents() {
     platform::ComponentRegistry::Register<ShopLotButton>();
     platform::ComponentRegistry::Register<PlacementButtonView>();
     platform::ComponentRegistry::Register<PlacementUIController>();
+    platform::ComponentRegistry::Register<DummyPlaceUIController>();
+    platform::ComponentRegistry::Register<PlacementProviderController>();
+    // Messages add up with every registration: add it once per engine.
+    if (platform::ComponentRegistry::Receivers(platform::TypeOf<PlacementProviderController>(), "Close").empty())
+        platform::ComponentRegistry::RegisterMessage<PlacementProviderController>("Close",
+                                                                                  &PlacementProviderController::Close);
     platform::ComponentRegistry::Register<AdvertisementNotifyUIController>();
     platform::ComponentRegistry::Register<BuildButton>();
     platform::ComponentRegistry::Register<CraftHudButton>();

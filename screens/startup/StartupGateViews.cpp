@@ -1,5 +1,6 @@
 #include "screens/startup/StartupGateViews.h"
 
+#include "screens/startup/BillingProcessViewController.h"
 #include "screens/startup/ServiceStatusViews.h"
 #include "screens/startup/StartupStageControllers.h"
 
@@ -102,6 +103,7 @@ void RegisterStartupGateTypes(platform::TypeRegistry& registry) {
     registry.Register<AuthenticationEventController>();
     registry.Register<ServiceInitializationUIController>();
     registry.Register<ServiceStateView>();
+    registry.Register<BillingProcessViewController>();
 }
 
 void RegisterStartupGateComponents() {
@@ -113,6 +115,7 @@ void RegisterStartupGateComponents() {
     platform::ComponentRegistry::Register<CheckVersionView>();
     platform::ComponentRegistry::Register<ServiceInitializationUIController>();
     platform::ComponentRegistry::Register<ServiceStateView>();
+    platform::ComponentRegistry::Register<BillingProcessViewController>();
 }
 
 } // namespace ui

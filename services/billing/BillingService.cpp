@@ -70,6 +70,32 @@ platform::Task<ValueResult<bool>> ConnectWithin(BillingBehaviourBase& behaviour,
 
 } // namespace
 
+// Counts one purchase as running from its start to End, or to the end of its
+// frame when it is dropped unfinished; nothing is touched once the service is gone.
+class BillingService::RunningPurchase {
+public:
+    explicit RunningPurchase(BillingService& service) : service_(&service), alive_(service.living_) {
+        service_->ChangeRunningPurchases(1);
+    }
+    RunningPurchase(const RunningPurchase&) = delete;
+    RunningPurchase& operator=(const RunningPurchase&) = delete;
+    ~RunningPurchase() { End(); }
+    void End() {
+        if (service_ && alive_->load()) service_->ChangeRunningPurchases(-1);
+        service_ = nullptr;
+    }
+
+private:
+    BillingService* service_;
+    std::shared_ptr<std::atomic<bool>> alive_;
+};
+
+void BillingService::ChangeRunningPurchases(int delta) {
+    const bool before = IsProcessPurchase();
+    purchasesRunning_ = std::max(0, purchasesRunning_ + delta);
+    if (IsProcessPurchase() != before) onChangeProcessPurchase_.Invoke(IsProcessPurchase());
+}
+
 BillingService::BillingService()
     : connectTimeout_(std::chrono::seconds(BillingServiceSettings::kDefaultConnectTimeoutSeconds)),
       fallbackAllowed_(kBillingDevelopmentBehaviours) {}
@@ -304,6 +330,8 @@ platform::Task<BillingPurchaseResult> BillingService::PurchaseWithPayload(std::s
     auto alive = living_;
     BillingBehaviourBase* behaviour = behaviour_;
     BillingPurchaseResult result;
+    RunningPurchase running(*this);
+    if (!alive->load()) co_return result;
     if (behaviour && co_await EnsureConnected(*behaviour)) {
         if (!alive->load()) co_return result;
         result = co_await behaviour->AsyncPurchase(productId, payload);
@@ -317,6 +345,8 @@ platform::Task<BillingPurchaseResult> BillingService::PurchaseWithPayload(std::s
             PurchaseData(InAppData(FindProduct(productId)), std::string(), std::string(), std::string(), payload),
             payload);
     }
+    running.End();
+    if (!alive->load()) co_return result;
 
     if (result.IsSuccess && result.Data.pending) awaitingConfirm_.push_back(result.Data);
     float price = 0;

@@ -97,6 +97,13 @@ public:
     bool IsConnected() const;
     // Whether the behaviour in use has a store purchase in progress.
     bool IsInitialized() const;
+    // Whether a purchase asked of this service is still running, whatever
+    // behaviour serves it: set when the first one starts, cleared when the last
+    // one has its result (success or failure) or is dropped unfinished.
+    // OnChangeProcessPurchase is raised on each change, before the purchase's
+    // completed and status events.
+    bool IsProcessPurchase() const { return purchasesRunning_ > 0; }
+    platform::Event<bool>& OnChangeProcessPurchase() { return onChangeProcessPurchase_; }
     BillingBehaviourBase* Behaviour() const { return behaviour_; }
     BillingBehaviourBase* MainBehaviour() const { return main_.get(); }
     BillingBehaviourBase* FallbackBehaviour() const { return fallback_.get(); }
@@ -145,6 +152,8 @@ protected:
     bool IsEnoughSettingsHandler(const ServiceSettings& serviceSettings, std::vector<SettingsError>& errors) override;
 
 private:
+    class RunningPurchase;
+    void ChangeRunningPurchases(int delta);
     platform::Task<void> PurchaseAndReport(std::string id, std::function<void(const PurchaseData&)> data);
     // The behaviour in use, connected again when it is not; false when it stays
     // unconnected.
@@ -157,6 +166,8 @@ private:
     platform::Event<const PurchaseCompletedRecord&> onPurchaseCompleted_{platform::EventErrorPolicy::LogAndContinue};
     platform::Event<const PurchaseStatusRecord&> onPurchaseStatus_{platform::EventErrorPolicy::LogAndContinue};
     platform::Event<> onUndelivered_{platform::EventErrorPolicy::LogAndContinue};
+    platform::Event<bool> onChangeProcessPurchase_{platform::EventErrorPolicy::LogAndContinue};
+    int purchasesRunning_ = 0;
     DeliveredOrders delivered_;
     // Paid purchases not yet granted, and granted ones not yet confirmed, by order id.
     std::vector<PurchaseData> undelivered_;

@@ -6,6 +6,7 @@ set(HF_TEST_screens_SOURCES
   screens/startup/StartupGatesSceneTest.cpp
   screens/startup/AppUpdateSceneTest.cpp
   screens/startup/StartupProgressTest.cpp
+  screens/startup/BillingBusyMarkTest.cpp
   screens/hud/AdvertisementNoticeTest.cpp
   screens/profile/ProfileViewsTest.cpp
   screens/inventory/ItemCollectionSlotUITest.cpp

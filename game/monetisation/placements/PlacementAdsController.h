@@ -61,6 +61,11 @@ public:
     void SetRewardController(PlacementRewardController* rewards) { rewards_ = rewards; }
     bool IsButtonDisabled(std::int32_t id) const { return disabled_.contains(id); }
     bool IsAdRunning(PlacementType type) const { return running_.contains(type); }
+    // The model's button templates and icons; none when the scene set none.
+    const PlacementAssetCollection* AssetCollection() {
+        PlacementModel* model = GetModel();
+        return model ? model->assetCollection.Get() : nullptr;
+    }
 
     // (button, shown); (button, milliseconds of cooldown left); (window, open).
     platform::Event<PlacementButtonEntity&, bool> OnChangeButtonPlacement{platform::EventErrorPolicy::LogAndContinue};

@@ -20,9 +20,12 @@
 #include "framework/balance/IBalanceHandler.h"
 #include "framework/models/SceneModel.h"
 #include "framework/state/IDataHandler.h"
+#include "game/monetisation/placements/PlacementAssetCollection.h"
 #include "game/monetisation/placements/PlacementRows.h"
+#include "platform/codec/Record.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"
+#include "platform/runtime/WeakRef.h"
 
 namespace game {
 
@@ -60,6 +63,9 @@ class PlacementModel : public framework::SceneModel,
     HF_TYPE_BODY(PlacementModel)
 public:
     static constexpr const char* kTag = "[Placements]";
+
+    // The templates and icons panels make their buttons from; set in the scene.
+    platform::WeakRef<PlacementAssetCollection> assetCollection;
 
     void InjectBalance(std::vector<AdsPlacementConfig> rows) override { placementRows_ = std::move(rows); }
     void InjectBalance(std::vector<PlacementButtonConfig> rows) override { buttonRows_ = std::move(rows); }
@@ -105,5 +111,6 @@ private:
 };
 HF_TYPE(PlacementModel, "Scripts.Ads.Placement.PlacementModel", HF_BASES(framework::SceneModel, framework::ISerializable),
         .module = "Game")
+HF_RECORD(PlacementModel, assetCollection)
 
 } // namespace game

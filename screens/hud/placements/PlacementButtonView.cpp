@@ -26,6 +26,10 @@ void PlacementButtonView::Click() {
         controller->OnButtonClicked(idPlacementButton);
 }
 
+void PlacementButtonView::SetIcon(const platform::Sprite* sprite) {
+    if (platform::Image* image = icon.Get(); image && sprite) image->sprite = const_cast<platform::Sprite*>(sprite);
+}
+
 void PlacementButtonView::SetTerm(const std::string& term) {
     if (platform::Localize* localize = label.Get(); localize && !term.empty()) localize->SetTerm(term);
 }

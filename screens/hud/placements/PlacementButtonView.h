@@ -2,6 +2,7 @@
 // One rewarded-ad placement button on screen: a tap goes to the placement ads
 // controller with the button's id. It shows either its label or, while the
 // placement cools down, the countdown in its timer (and is then not tappable).
+// A button made from a template may also show its placement's icon.
 
 #include <cstdint>
 #include <string>
@@ -14,7 +15,12 @@
 
 #include "platform/localization/Localize.h"
 #include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
 #include "screens/hud/TimerText.h"
+
+namespace platform {
+class Sprite;
+}
 
 namespace game::hud {
 
@@ -24,11 +30,14 @@ public:
     std::int32_t idPlacementButton = 0;
     platform::WeakRef<platform::Localize> label;
     platform::WeakRef<TimerText> timer;
+    platform::WeakRef<platform::Image> icon;
 
     void Awake() override;
     void OnDestroy() override;
     void Click();
 
+    // Shows the sprite on the icon; none leaves the icon as it is.
+    void SetIcon(const platform::Sprite* sprite);
     // The label's term; an empty term leaves the label as it is.
     void SetTerm(const std::string& term);
     // A positive time shows the countdown and makes the button untappable;
@@ -42,6 +51,6 @@ private:
 };
 HF_TYPE(PlacementButtonView, "Scripts.Ads.Placement.PlacementButtonView", HF_BASES(platform::Behaviour),
         .module = "Game")
-HF_RECORD(PlacementButtonView, idPlacementButton, label, timer)
+HF_RECORD(PlacementButtonView, idPlacementButton, label, timer, icon)
 
 }  // namespace game::hud

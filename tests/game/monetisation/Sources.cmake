@@ -13,6 +13,7 @@ set(HF_TEST_game_monetisation_SOURCES
   game/monetisation/placements/AdDebuggerTest.cpp
   game/monetisation/placements/PlacementAdsTest.cpp
   game/monetisation/placements/HomeFreeCoinsTest.cpp
+  game/monetisation/placements/HomeStatsPlacementTest.cpp
   game/monetisation/shop/ShopControllerTest.cpp
   game/monetisation/shop/ShopHomeTest.cpp
   game/monetisation/offers/OfferConditionTest.cpp

@@ -402,6 +402,45 @@ TEST_F(BillingServiceTest, TheInProgressFlagFollowsTheBehaviourInUse) {
     EXPECT_EQ(events.back(), "status gold [timeout] Real 149");
 }
 
+// The service's own busy flag covers every purchase asked of it, also through
+// a behaviour that keeps no flag of its own (the dummy): two overlapping
+// purchases raise one start and one end, the end comes before the outcome's
+// events, and a refused purchase (store out of reach) still clears it.
+TEST_F(BillingServiceTest, TheBusyFlagRunsFromTheFirstPurchaseStartToTheLastResult) {
+    Make();
+    main->purchases = {PurchaseOutcome::Held, PurchaseOutcome::Held};
+    ASSERT_TRUE(Start());
+    std::vector<std::string> seen;
+    auto busy = service->OnChangeProcessPurchase().Connect(
+        [&](bool value) { seen.push_back(value ? "busy" : "idle"); });
+    auto status = service->OnPurchaseStatus().Connect([&](const PurchaseStatusRecord& record) {
+        seen.push_back("status " + record.state + (service->IsProcessPurchase() ? " busy" : " idle"));
+    });
+    EXPECT_FALSE(service->IsProcessPurchase());
+
+    platform::Task<BillingPurchaseResult> first = service->PurchaseWithPayload("gold", std::nullopt);
+    platform::TaskCompletionSource<BillingPurchaseResult> firstHeld = *main->heldPurchase;
+    platform::Task<BillingPurchaseResult> second = service->PurchaseWithPayload("gems", std::nullopt);
+    ASSERT_TRUE(FramesUntil([&] { return main->purchaseCalls == 2; }));
+    EXPECT_TRUE(service->IsProcessPurchase());
+    EXPECT_FALSE(main->IsPurchaseInProgress());  // the behaviour itself says nothing
+
+    firstHeld.TrySetResult(Result::Failed.With(std::string("UserCancelled"), PurchaseData(), std::optional<std::string>()));
+    ASSERT_TRUE(FramesUntil([&] { return first.IsCompleted(); }));
+    EXPECT_TRUE(service->IsProcessPurchase());
+    main->heldPurchase->TrySetResult(Result::Success.With(PurchaseData(), std::optional<std::string>()));
+    ASSERT_TRUE(FramesUntil([&] { return second.IsCompleted(); }));
+    EXPECT_FALSE(service->IsProcessPurchase());
+    EXPECT_EQ(seen, (std::vector<std::string>{"busy", "status UserCancelled busy", "idle", "status Complete idle"}));
+
+    seen.clear();
+    main->SetIsConnected(false);
+    main->connect = ConnectOutcome::Fails;
+    EXPECT_EQ(Buy("gold").Error, "store unavailable");
+    EXPECT_FALSE(service->IsProcessPurchase());
+    EXPECT_EQ(seen, (std::vector<std::string>{"busy", "idle", "status store unavailable idle"}));
+}
+
 // Over random scripts of outcomes, connection losses included,
 // purchase-completed comes exactly for the successes and purchase-status once
 // per purchase, each completed right before its status.

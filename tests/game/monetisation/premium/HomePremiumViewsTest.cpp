@@ -9,6 +9,7 @@
 #include "framework/events/EventManager.h"
 #include "game/core/manager/GameManager.h"
 #include "game/monetisation/firstpurchase/PurchaseRewardController.h"
+#include "game/monetisation/premium/PremiumShopButton.h"
 #include "game/monetisation/premium/PremiumAccountController.h"
 #include "game/monetisation/rewards/RewardGrantEvents.h"
 #include "game/monetisation/shop/ShopController.h"
@@ -87,6 +88,31 @@ TEST_F(HomePremiumViewsTest, ThePremiumButtonShowsThePageOnAClickAndOpensItOutsi
     button->Refresh();
     game_->Engine().Step();
     EXPECT_TRUE(page->IsActive()) << "outside an excluded container no premium opens the page";
+}
+
+// The premium page's shop button, tapped like a player would, opens the shop
+// with the premium day lot selected, and only that.
+TEST_F(HomePremiumViewsTest, ThePremiumPagesShopButtonOpensTheShopAtThePremiumLot) {
+    auto* shopButton = Only<game::PremiumShopButton>();
+    auto* page = Only<game::shop::HUDFullScreenShowPremiumUIView>();
+    ASSERT_TRUE(shopButton && page);
+    EXPECT_EQ(shopButton->lotId, 501);
+    EXPECT_TRUE(shopButton->GetGameObject().GetTransform().IsChildOf(page->GetGameObject().GetTransform()));
+    auto* button = shopButton->GetGameObject().GetComponent<platform::Button>();
+    ASSERT_NE(button, nullptr);
+
+    shoptest::BoundShopView window;
+    platform::BaseEventData submit;
+    button->OnSubmit(submit);
+    EXPECT_TRUE(window.Take().empty()) << "the closed page's button cannot be tapped";
+    auto* hudButton = Only<game::shop::HUDPremiumButtonUIController>();
+    ASSERT_NE(hudButton, nullptr);
+    hudButton->Click();
+    game_->Engine().Step();
+    ASSERT_TRUE(page->IsActive());
+    button->OnSubmit(submit);
+    EXPECT_EQ(window.Take(), (std::vector<std::string>{"select 501"}));
+    EXPECT_TRUE(game_->log.Contains("[ShopController] window opened \"store\""));
 }
 
 // The HUD's premium badge reads the shop's premium account itself.
