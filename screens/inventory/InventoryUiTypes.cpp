@@ -49,6 +49,7 @@
 #include "screens/inventory/scavenger/ScavengerWindow.h"
 #include "screens/inventory/mechanisms/MechanismCollection.h"
 #include "screens/inventory/mechanisms/MechanismTrigger.h"
+#include "screens/inventory/mechanisms/TransportWindow.h"
 #include "screens/inventory/npc/NpcItemListUI.h"
 #include "screens/inventory/npc/QuestSlotPopup.h"
 #include "game/building/HomeStorageCountsLink.h"
@@ -103,6 +104,7 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<ScavengerWindow>();
     registry.Register<MechanismCollection>();
     registry.Register<MechanismTrigger>();
+    registry.Register<TransportWindow>();
     registry.Register<NpcItemListUI>();
     registry.Register<QuestSlotPopup>();
     registry.Register<HomeStorageInventory>();
@@ -182,6 +184,7 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<ScavengerWindow>();
     platform::ComponentRegistry::Register<MechanismCollection>();
     platform::ComponentRegistry::Register<MechanismTrigger>();
+    platform::ComponentRegistry::Register<TransportWindow>();
     platform::ComponentRegistry::Register<NpcItemListUI>();
     platform::ComponentRegistry::Register<QuestSlotPopup>();
     platform::ComponentRegistry::Register<HomeStorageCountsLink>();

@@ -59,3 +59,4 @@ list(APPEND HF_TEST_screens_SOURCES
   screens/hud/TutorialHighlightTest.cpp
 )
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/MechanismWindowTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/inventory/TransportWindowTest.cpp)

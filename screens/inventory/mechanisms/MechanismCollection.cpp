@@ -7,6 +7,8 @@
 #include "game/building/mechanisms/MechanismFinish.h"
 #include "game/core/manager/GameManager.h"
 #include "game/crafting/BlueprintEntity.h"
+#include "game/crafting/GameEventRecords.h"
+#include "framework/events/EventManager.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/collections/ICollectionItem.h"
@@ -49,6 +51,7 @@ void MechanismCollection::Awake() {
     items_->InitialCollectionSize(slots);
     items_->Awake();
     highlighted_.assign(slots, false);
+    mechanism_.onItemEntered = [this](InventoryItemBase& item) { OnItemEntered(item); };
     GameWindows::Current().mechanism = this;
     if (auto* window = GetComponent<windows::UIWindow>()) {
         window->AddOnShow({this, &MechanismCollection::OnShown});
@@ -104,6 +107,16 @@ void MechanismCollection::Release() {
 }
 
 void MechanismCollection::OnShown() { Refresh(); }
+
+void MechanismCollection::OnItemEntered(InventoryItemBase& item) {
+    GameManager* manager = GameManager::Instance();
+    framework::EventManager* bus = manager ? manager->Bus() : nullptr;
+    if (!bus) return;
+    MechanismItemEvent event;
+    event.ItemID = item.ObjectName();
+    event.ResultName = blueprint_ ? blueprint_->GetName() : std::string();
+    bus->Publish(event);
+}
 
 void MechanismCollection::OnHidden() {
     ClearHighlights();
