@@ -55,12 +55,14 @@ void FillEightRequirements(game::BlueprintModel& model) {
     row.BlueprintId = kBlueprint;
     row.AccessLevel = 1;
     row.Level = 1;
+    row.CraftingTimeDuration = 10.0f;
     std::vector<game::CraftingBlueprintRequiredItemsConfig> required;
     for (const std::int32_t id : kRequired) required.push_back({kBlueprint, 10, id});
     model.InjectBalance(std::vector<game::CraftingCategoryConfig>{radio});
     model.InjectBalance(std::vector<game::CraftingBlueprintConfig>{row});
     model.InjectBalance(std::move(required));
-    model.InjectBalance(std::vector<game::CraftingBlueprintResultItemsConfig>{});
+    // The repaired mechanism stands for the blueprint's one result.
+    model.InjectBalance(std::vector<game::CraftingBlueprintResultItemsConfig>{{kBlueprint, 1, 21}});
     model.Initialize();
 }
 
