@@ -8,17 +8,21 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "framework/events/EventManager.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerTransportController.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
+#include "game/items/ItemEvents.h"
 #include "game/items/collections/ICollectionItem.h"
 #include "game/items/collections/ItemCollectionBase.h"
 #include "game/locations/objects/CraftObject.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/runtime/TypeInfo.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/widgets/Button.h"
 #include "screens/inventory/mechanisms/MechanismCollection.h"
@@ -223,6 +227,38 @@ TEST_F(Motorbike, TheFuelSlotsKeepTheirItemsWhenThePlayerComesBack) {
     EXPECT_EQ(InFuelSlots(kDiesel), 2u);
 }
 
+class FullHeard : public platform::Object {
+    HF_TYPE_BODY(FullHeard)
+public:
+    explicit FullHeard(framework::EventManager& bus) : bus_(&bus) {
+        bus.Subscribe<game::InventoryFullSignal>(this, &FullHeard::OnFull);
+    }
+    ~FullHeard() override {
+        if (framework::EventManager* bus = bus_.Get()) bus->Unsubscribe<game::InventoryFullSignal>(this, &FullHeard::OnFull);
+    }
+    void OnFull(const game::InventoryFullSignal& e) { sources.push_back(e.Source); }
+    std::vector<std::string> sources;
+    platform::WeakRef<framework::EventManager> bus_;
+};
+HF_TYPE(FullHeard, "Tests.Screens.Inventory.TransportFullHeard", HF_BASES(platform::Object))
+
+TEST_F(Motorbike, WithAFullBagTheDieselIsStillPouredAndTheBottleRefusedAloud) {
+    constexpr std::uint32_t kStone = 22;
+    Tanks().AddFuel(TransportType::Moto, -1000);
+    ASSERT_TRUE(Bag().AddItem(kDiesel, "Test", 2));
+    Open();
+    ASSERT_TRUE(TapInBag(kDiesel));
+    while (Bag().AddItem(kStone, "Test", 50)) {
+    }
+    const std::uint32_t bottles = Held(kBottle);
+    FullHeard heard(*game::GameManager::Instance()->Bus());
+    Click(*game_, Window().fillButton);
+    EXPECT_FLOAT_EQ(Tanks().GetFuel(TransportType::Moto), 50);
+    EXPECT_EQ(InFuelSlots(kDiesel), 0u);
+    EXPECT_EQ(Held(kBottle), bottles) << "no room for the bottles";
+    EXPECT_EQ(heard.sources, (std::vector<std::string>{"Transport", "Transport"})) << "one refusal per poured canister";
+}
+
 TEST_F(Motorbike, DepartingSelectsTheMotorbikeAndLeavesForTheMap) {
     Tanks().SetTravelTransport(TransportType::None);
     Open();
@@ -234,19 +270,26 @@ TEST_F(Motorbike, DepartingSelectsTheMotorbikeAndLeavesForTheMap) {
     EXPECT_TRUE(game_->log.Contains("[Transport] Motorbike departs"));
 }
 
-// The repair is kept: the next start shows the motorbike, not the wreck.
-TEST(MotorbikeRestart, TheRepairedMotorbikeStaysRepairedAfterARestart) {
+// The repair and the fuel slots are kept: the next start shows the motorbike,
+// not the wreck, with the canisters the player left in it (the game quit with
+// the window open).
+TEST(MotorbikeRestart, TheRepairedMotorbikeAndItsFuelSlotsAreThereAfterARestart) {
     platform::testing::TemporaryFolder data;
     {
         gametest::BootedGame game(data.Path());
         ASSERT_TRUE(gametest::ReachHome(game));
         RepairMotorbike(game);
-        ASSERT_TRUE(platform::GameObject::Find("MotorbikeTransport"));
+        ASSERT_TRUE(Bag().AddItem(kDiesel, "Test", 2));
+        Use(game, "MotorbikeTransport");
+        ASSERT_TRUE(TapInBag(kDiesel));
     }
     gametest::BootedGame game(data.Path());
     ASSERT_TRUE(gametest::ReachHome(game));
-    EXPECT_TRUE(platform::GameObject::Find("MotorbikeTransport"));
     EXPECT_FALSE(platform::GameObject::Find("MotorbikeMechanism"));
+    ASSERT_TRUE(platform::GameObject::Find("MotorbikeTransport"));
+    Use(game, "MotorbikeTransport");
+    EXPECT_EQ(InFuelSlots(kDiesel), 2u) << "the canisters left in the fuel slots are kept with the bike";
+    EXPECT_EQ(Held(kDiesel), 0u);
 }
 
 }  // namespace
