@@ -259,6 +259,69 @@ TEST_F(Motorbike, WithAFullBagTheDieselIsStillPouredAndTheBottleRefusedAloud) {
     EXPECT_EQ(heard.sources, (std::vector<std::string>{"Transport", "Transport"})) << "one refusal per poured canister";
 }
 
+// Seeded taps, drags, fills, drains and visits: every canister is in the bag,
+// in the fuel slots or in the tank (25 units each), and every bottle given back
+// is one canister's worth of the tank, so diesel + level / 25 and bottles -
+// level / 25 stay what was given; the level stays within the tank.
+TEST_F(Motorbike, SeededFillsAndDrainsKeepEveryCanisterAndBottle) {
+    Tanks().AddFuel(TransportType::Moto, -1000);
+    game::ItemCollectionBase& bag = *game::ItemCollectionBase::FindByName("Inventory");
+    const auto total = [](std::uint32_t id) { return Held(id) + InFuelSlots(id); };
+    std::uint32_t diesel = 0;
+    std::uint32_t bottles = 0;
+    bool poured = false;
+    bool drained = false;
+    for (const std::uint32_t seed : {7u, 42u}) {
+        SCOPED_TRACE(seed);
+        std::uint32_t state = seed;
+        const auto next = [&state](std::uint32_t n) {
+            state = state * 1103515245u + 12345u;
+            return (state >> 16) % n;
+        };
+        Open();
+        for (int step = 0; step < 30; ++step) {
+            const float before = Tanks().GetFuel(TransportType::Moto);
+            switch (next(6)) {
+            case 0: {
+                const std::uint32_t n = 1 + next(3);
+                ASSERT_TRUE(Bag().AddItem(kDiesel, "Test", n));
+                diesel += n;
+                break;
+            }
+            case 1: TapInBag(kDiesel); break;
+            case 2:  // the fill button hides while bottles wait in a slot
+                if (Window().fillButton.Get()->GetGameObject().ActiveSelf()) Click(*game_, Window().fillButton);
+                break;
+            case 3:  // a drag of the bag's bottles onto a free fuel slot
+                for (std::uint32_t i = 0; i < bag.CollectionSize(); ++i)
+                    if (auto* item = bag.Item(i).item(); item && item->ID() == kBottle) {
+                        game::inventory::GameSlotUse::MoveTo(Window().Fuel(), bag, i, "Test");
+                        Window().Rebuild();
+                        break;
+                    }
+                break;
+            case 4:
+                if (Window().drainButton.Get()->GetGameObject().ActiveSelf()) Click(*game_, Window().drainButton);
+                break;
+            case 5:
+                Click(*game_, Window().closeButton);
+                Open();
+                break;
+            }
+            const float level = Tanks().GetFuel(TransportType::Moto);
+            poured = poured || level > before;
+            drained = drained || level < before;
+            ASSERT_GE(level, 0.0f);
+            ASSERT_LE(level, 200.0f);
+            const auto inTank = static_cast<std::uint32_t>(level / 25.0f + 0.5f);
+            ASSERT_EQ(total(kDiesel) + inTank, diesel) << "step " << step;
+            ASSERT_EQ(total(kBottle), bottles + inTank) << "step " << step;
+        }
+        Click(*game_, Window().closeButton);
+    }
+    EXPECT_TRUE(poured && drained) << "the seeds pour and drain";
+}
+
 TEST_F(Motorbike, DepartingSelectsTheMotorbikeAndLeavesForTheMap) {
     Tanks().SetTravelTransport(TransportType::None);
     Open();
