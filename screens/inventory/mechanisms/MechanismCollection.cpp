@@ -18,21 +18,12 @@
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/Log.h"
 #include "screens/inventory/mechanisms/MechanismTrigger.h"
+#include "screens/inventory/mechanisms/SlotMoves.h"
 #include "ui/windows/UIWindow.h"
 
 namespace game::inventory {
 
 namespace {
-
-// Moves every item of `from` into the same slot of `to`, as far as both reach.
-void MoveSlots(ItemCollectionBase& from, ItemCollectionBase& to) {
-    for (std::uint32_t slot = 0; slot < from.CollectionSize() && slot < to.CollectionSize(); ++slot) {
-        InventoryItemBase* item = from.Item(slot).item();
-        if (!item || to.Item(slot).item()) continue;
-        from.SetItem(slot, nullptr, false);
-        to.SetItem(slot, item, true);
-    }
-}
 
 HomeStorageInventory* Storage() {
     platform::Engine* engine = platform::Engine::CurrentOrNull();
