@@ -314,6 +314,7 @@ list(APPEND HF_screens_SOURCES
 list(APPEND HF_screens_SOURCES
   inventory/mechanisms/MechanismCollection.cpp
   inventory/mechanisms/MechanismTrigger.cpp
+  inventory/mechanisms/TransportWindow.cpp
 )
 # The store purchase busy mark.
 list(APPEND HF_screens_SOURCES

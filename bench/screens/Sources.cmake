@@ -13,3 +13,6 @@ set(HF_BENCH_screens_SOURCES
 list(APPEND HF_BENCH_screens_SOURCES
   screens/hud/MetaViewsBench.cpp
 )
+list(APPEND HF_BENCH_screens_SOURCES
+  screens/inventory/MechanismRefreshBench.cpp
+)

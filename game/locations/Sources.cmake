@@ -34,6 +34,7 @@ set(HF_game_locations_SOURCES
   locations/scene/FollowTarget.cpp
   locations/scene/VehicleArrival.cpp
   locations/scene/VehicleController.cpp
+  locations/scene/TransportTrigger.cpp
   locations/scripts/EnumUtil.cpp
   locations/harvest/HarvestNode.cpp
   locations/hud/InteractionProgressUI.cpp

@@ -51,6 +51,7 @@
 #include "screens/inventory/scavenger/ScavengerFlyLabel.h"
 #include "screens/inventory/mechanisms/MechanismCollection.h"
 #include "screens/inventory/mechanisms/MechanismTrigger.h"
+#include "screens/inventory/mechanisms/TransportWindow.h"
 #include "screens/inventory/npc/NpcItemListUI.h"
 #include "screens/inventory/npc/QuestSlotPopup.h"
 #include "game/building/HomeStorageCountsLink.h"
@@ -107,6 +108,7 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<ScavengerFlyLabel>();
     registry.Register<MechanismCollection>();
     registry.Register<MechanismTrigger>();
+    registry.Register<TransportWindow>();
     registry.Register<NpcItemListUI>();
     registry.Register<QuestSlotPopup>();
     registry.Register<HomeStorageInventory>();
@@ -188,6 +190,7 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<ScavengerFlyLabel>();
     platform::ComponentRegistry::Register<MechanismCollection>();
     platform::ComponentRegistry::Register<MechanismTrigger>();
+    platform::ComponentRegistry::Register<TransportWindow>();
     platform::ComponentRegistry::Register<NpcItemListUI>();
     if (platform::ComponentRegistry::Receivers(platform::TypeOf<NpcItemListUI>(), "PlaceNotices").empty())
         platform::ComponentRegistry::RegisterMessage<NpcItemListUI>("PlaceNotices", &NpcItemListUI::PlaceNotices);

@@ -82,6 +82,7 @@ std::uint32_t MechanismSlots::PutUnits(std::uint32_t slot, IMechanismUnitSource&
                                  " refused its item");
             return 0;
         }
+        if (onItemEntered) onItemEntered(*taken);
         return units;
     }
     // The source gives up its units first; the slot grows by what it really gave.

@@ -26,6 +26,10 @@ public:
 
     explicit MechanismSlots(ItemCollectionBase& slots) : slots_(&slots) {}
 
+    // Told of each item object that enters an empty required slot (not of a
+    // stack that only grows, nor of the items a mechanism lends its window).
+    std::function<void(InventoryItemBase&)> onItemEntered;
+
     // Back to the bag; when the bag is full, into a free slot of `fallback`
     // (the mechanism's own store, where it stays with the mechanism).
     static GiveBack BagOrCollection(InventoryManager& bag, ItemCollectionBase& fallback);

@@ -7,6 +7,8 @@
 #include "game/building/mechanisms/MechanismFinish.h"
 #include "game/core/manager/GameManager.h"
 #include "game/crafting/BlueprintEntity.h"
+#include "game/crafting/GameEventRecords.h"
+#include "framework/events/EventManager.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/collections/ICollectionItem.h"
@@ -16,21 +18,12 @@
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/Log.h"
 #include "screens/inventory/mechanisms/MechanismTrigger.h"
+#include "screens/inventory/mechanisms/SlotMoves.h"
 #include "ui/windows/UIWindow.h"
 
 namespace game::inventory {
 
 namespace {
-
-// Moves every item of `from` into the same slot of `to`, as far as both reach.
-void MoveSlots(ItemCollectionBase& from, ItemCollectionBase& to) {
-    for (std::uint32_t slot = 0; slot < from.CollectionSize() && slot < to.CollectionSize(); ++slot) {
-        InventoryItemBase* item = from.Item(slot).item();
-        if (!item || to.Item(slot).item()) continue;
-        from.SetItem(slot, nullptr, false);
-        to.SetItem(slot, item, true);
-    }
-}
 
 HomeStorageInventory* Storage() {
     platform::Engine* engine = platform::Engine::CurrentOrNull();
@@ -49,6 +42,7 @@ void MechanismCollection::Awake() {
     items_->InitialCollectionSize(slots);
     items_->Awake();
     highlighted_.assign(slots, false);
+    mechanism_.onItemEntered = [this](InventoryItemBase& item) { OnItemEntered(item); };
     GameWindows::Current().mechanism = this;
     if (auto* window = GetComponent<windows::UIWindow>()) {
         window->AddOnShow({this, &MechanismCollection::OnShown});
@@ -104,6 +98,16 @@ void MechanismCollection::Release() {
 }
 
 void MechanismCollection::OnShown() { Refresh(); }
+
+void MechanismCollection::OnItemEntered(InventoryItemBase& item) {
+    GameManager* manager = GameManager::Instance();
+    framework::EventManager* bus = manager ? manager->Bus() : nullptr;
+    if (!bus) return;
+    MechanismItemEvent event;
+    event.ItemID = item.ObjectName();
+    event.ResultName = blueprint_ ? blueprint_->GetName() : std::string();
+    bus->Publish(event);
+}
 
 void MechanismCollection::OnHidden() {
     ClearHighlights();

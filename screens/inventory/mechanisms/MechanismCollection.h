@@ -90,6 +90,8 @@ private:
     void OnShown();
     void OnHidden();
     void OnFinishClicked() { Finish(); }
+    // Each item object that enters an empty slot is told to the game (MechanismItemEvent).
+    void OnItemEntered(InventoryItemBase& item);
     bool StorageHasSome();
 
     std::unique_ptr<ItemCollectionBase> items_;

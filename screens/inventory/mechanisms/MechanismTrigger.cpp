@@ -1,7 +1,14 @@
 #include "screens/inventory/mechanisms/MechanismTrigger.h"
 
 #include "framework/events/EventManager.h"
+#include <algorithm>
+
 #include "game/building/mechanisms/MechanismFinish.h"
+#include "game/core/events/GameEvents.h"
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerRadioController.h"
+#include "game/crafting/BlueprintEntity.h"
+#include "platform/localization/LocalizationManager.h"
 #include "game/core/GameCore.h"
 #include "game/core/events/SaveEvents.h"
 #include "game/core/NamedEventRegistry.h"
@@ -9,6 +16,7 @@
 #include "game/items/collections/ItemCollectionBase.h"
 #include "game/items/collections/PrefsCollectionSaver.h"
 #include "platform/engine/GameObject.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Log.h"
 #include "screens/inventory/mechanisms/MechanismCollection.h"
 #include "screens/inventory/slots/GameWindows.h"
@@ -34,6 +42,14 @@ void MechanismTrigger::Start() {
     saver_ = std::make_unique<PrefsCollectionSaver>(*store_, nullptr);
     saver_->owner = &GetGameObject();
     saver_->Start(nullptr);
+    if (completedForm && platform::PlayerPrefs::GetInt(CompletedKey(), 0) == 1) ShowCompletedForm();
+}
+
+void MechanismTrigger::ShowCompletedForm() {
+    platform::GameObject* form = completedForm.Get();
+    if (!form) return;
+    form->SetActive(true);
+    GetGameObject().SetActive(false);
 }
 
 void MechanismTrigger::Update() {
@@ -81,10 +97,19 @@ bool MechanismTrigger::OnTriggerUsed(platform::GameObject*) {
         return false;
     }
     const BlueprintCatalog* catalog = BlueprintCatalog::Instance();
-    const BlueprintEntity* blueprint = catalog ? catalog->GetBlueprint(blueprintId) : nullptr;
-    if (!blueprint) platform::Log::Error(kMissingBlueprint + std::to_string(blueprintId), this);
+    const std::int32_t id = CurrentBlueprintId();
+    const BlueprintEntity* blueprint = catalog ? catalog->GetBlueprint(id) : nullptr;
+    if (!blueprint) platform::Log::Error(kMissingBlueprint + std::to_string(id), this);
     window->Open(*this, blueprint);
     return false;
+}
+
+std::int32_t MechanismTrigger::CurrentBlueprintId() const {
+    if (levelBlueprints.empty()) return blueprintId;
+    GameManager* manager = GameManager::Instance();
+    const std::int32_t level = manager ? manager->Radio().RadioLvl() : 0;
+    const auto index = static_cast<std::size_t>(std::max(level, 0));
+    return levelBlueprints[std::min(index, levelBlueprints.size() - 1)];
 }
 
 bool MechanismTrigger::OnTriggerUnUsed(platform::GameObject*) { return false; }
@@ -93,6 +118,18 @@ void MechanismTrigger::OnMechanismFinished() {
     MechanismCollection* window = Window();
     if (!window || window->OpenerName() != uniqueName) return;
     platform::Log::Info("[Mechanism] " + uniqueName + " repaired", this);
+    const BlueprintEntity* finished = window->Blueprint();
+    if (finished && finished->Config().BlueprintId == kLastRadioBlueprint) {
+        std::string text;
+        platform::LocalizationManager::TryGetTranslation(kLastRadioKey, text);
+        GameManager* manager = GameManager::Instance();
+        // The HUD's inner voice says it (its message event).
+        if (!text.empty() && manager && manager->Bus()) manager->Bus()->Publish(MessageEvent(text));
+    }
+    if (!completedForm) return;
+    platform::PlayerPrefs::SetInt(CompletedKey(), 1);
+    platform::PlayerPrefs::Save();
+    ShowCompletedForm();
 }
 
 }  // namespace game::inventory

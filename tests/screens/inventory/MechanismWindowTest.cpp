@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/events/EventManager.h"
+#include "game/core/events/GameEvents.h"
 #include "game/core/manager/GameManager.h"
+#include "game/crafting/GameEventRecords.h"
 #include "game/core/manager/GameManagerRadioController.h"
 #include "game/core/manager/GameManagerTransportController.h"
 #include "game/items/InventoryItemBase.h"
@@ -18,6 +21,7 @@
 #include "game/items/collections/ItemCollectionBase.h"
 #include "game/locations/objects/CraftObject.h"
 #include "platform/engine/GameObject.h"
+#include "platform/runtime/TypeInfo.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/inventory/mechanisms/MechanismCollection.h"
@@ -159,7 +163,80 @@ TEST_F(RadioMast, FinishingTheRepairUsesTheItemsAndRaisesTheRadio) {
     EXPECT_EQ(Held(kWood), 2u);
     EXPECT_EQ(Held(kNails), 0u);
     Open();
-    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"0/10", "0/5"})) << "the used items are gone from the mast";
+    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"0/10", "0/10"}))
+        << "the used items are gone and the mast asks for its second stage (10 scrap, 10 nails)";
+}
+
+// What the mechanisms tell the game while it lives.
+class MechanismHeard : public platform::Object {
+    HF_TYPE_BODY(MechanismHeard)
+public:
+    explicit MechanismHeard(framework::EventManager& bus) : bus_(&bus) {
+        bus.Subscribe<game::MechanismItemEvent>(this, &MechanismHeard::OnItem);
+        bus.Subscribe<game::MessageEvent>(this, &MechanismHeard::OnMessage);
+    }
+    ~MechanismHeard() {
+        if (framework::EventManager* bus = bus_.Get()) {
+            bus->Unsubscribe<game::MechanismItemEvent>(this, &MechanismHeard::OnItem);
+            bus->Unsubscribe<game::MessageEvent>(this, &MechanismHeard::OnMessage);
+        }
+    }
+    void OnItem(const game::MechanismItemEvent& e) { items.push_back(e.ResultName); }
+    void OnMessage(const game::MessageEvent& e) { messages.push_back(e.Message); }
+    std::vector<std::string> items;
+    std::vector<std::string> messages;
+    platform::WeakRef<framework::EventManager> bus_;
+};
+HF_TYPE(MechanismHeard, "Tests.Screens.Inventory.MechanismHeard", HF_BASES(platform::Object))
+
+TEST_F(RadioMast, TheMastRisesThroughItsThreeStagesAndTheHeroSpeaksAfterTheLast) {
+    constexpr std::uint32_t kRadioPart = 52;  // the last stage needs one
+    auto& radio = game::GameManager::Instance()->Radio();
+    ASSERT_LT(radio.RadioLvl(), 1);
+    MechanismHeard heard(*game::GameManager::Instance()->Bus());
+    ASSERT_TRUE(Bag().AddItem(kWood, "Test", 4));
+    ASSERT_TRUE(Bag().AddItem(kNails, "Test", 15));
+    ASSERT_TRUE(Bag().AddItem(kScrap, "Test", 30));
+    ASSERT_TRUE(Bag().AddItem(kRadioPart, "Test", 1));
+
+    Open();
+    Click(Window().fillFromInventoryButton);
+    EXPECT_EQ(heard.items.size(), 2u) << "the wood and the nails entered empty slots";
+    ASSERT_TRUE(Bag().AddItem(kWood, "Test", 6));
+    Click(Window().fillFromInventoryButton);
+    EXPECT_EQ(heard.items.size(), 2u) << "topping up the wood's stack is no new item";
+    Click(Window().finishButton);
+    EXPECT_EQ(radio.RadioLvl(), 1);
+
+    Open();
+    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"0/10", "0/10"}));
+    Click(Window().fillFromInventoryButton);
+    Click(Window().finishButton);
+    EXPECT_EQ(radio.RadioLvl(), 2);
+    EXPECT_TRUE(heard.messages.empty()) << "only the last stage speaks";
+
+    Open();
+    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"0/20", "0/1"}));
+    Click(Window().fillFromInventoryButton);
+    Click(Window().finishButton);
+    EXPECT_EQ(radio.RadioLvl(), 3);
+    EXPECT_EQ(heard.items.size(), 6u);
+    EXPECT_EQ(heard.messages, (std::vector<std::string>{"The mast is whole again. I hope someone out there hears me."}));
+
+    Open();
+    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"0/20", "0/1"})) << "a whole mast keeps its last stage";
+}
+
+TEST_F(RadioMast, TheRepairedMotorbikeTakesTheWrecksPlace) {
+    ASSERT_TRUE(Bag().AddItem(kScrap, "Test", 5));
+    ASSERT_TRUE(Bag().AddItem(kRope, "Test", 2));
+    ASSERT_FALSE(platform::GameObject::Find("MotorbikeTransport"));
+    Open("MotorbikeMechanism");
+    Click(Window().fillFromInventoryButton);
+    Click(Window().finishButton);
+    EXPECT_FALSE(platform::GameObject::Find("MotorbikeMechanism"));
+    ASSERT_TRUE(platform::GameObject::Find("MotorbikeTransport"));
+    EXPECT_TRUE(game_->log.Contains("[Mechanism] Motorbike repaired"));
 }
 
 TEST_F(RadioMast, EachMechanismKeepsItsOwnItemsAndTheMotorbikeBecomesTheTravelTransport) {
