@@ -13,7 +13,6 @@
 #include "game/items/description/ItemDescriptorWhereFindController.h"
 #include "game/items/collections/PlayerSkillbar.h"
 #include "game/items/equipment/PlayerEquipment.h"
-#include "game/items/equipment/CharacterWindow.h"
 #include "game/items/collections/PlayerCollection.h"
 #include "platform/engine/ComponentRegistration.h"
 
@@ -116,7 +115,6 @@ void RegisterItemTypes(platform::TypeRegistry& registry) {
     registry.Register<PlayerCollection>();
     registry.Register<EquipmentType>();
     registry.Register<PlayerEquipment>();
-    registry.Register<CharacterWindow>();
     registry.Register<InventoryPlayerBase>();
     registry.Register<InventoryPlayer>();
     registry.Register<InventoryPlayerSpawner>();
@@ -137,7 +135,6 @@ void RegisterItemComponents() {
     platform::ComponentRegistry::Register<InventoryRoot>();
     platform::ComponentRegistry::Register<PlayerCollection>();
     platform::ComponentRegistry::Register<PlayerEquipment>();
-    platform::ComponentRegistry::Register<CharacterWindow>();
     platform::ComponentRegistry::Register<InventoryPlayer>();
     platform::ComponentRegistry::Register<InventoryPlayerSpawner>();
     platform::ComponentRegistry::Register<PlayerSkillbar>();
