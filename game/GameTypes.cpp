@@ -23,6 +23,7 @@
 #include "game/GameBootstrap.h"
 #include "game/DeveloperToolLinks.h"
 #include "game/HomeWaveLinks.h"
+#include "game/CharacterNightLightLinks.h"
 #include "game/PlayerDeathLinks.h"
 #include "game/BackgroundMusicLinks.h"
 #include "ui/settings/LocalizationData.h"
@@ -136,6 +137,7 @@ void RegisterGameComponents() {
     LinkPlayerDeath();
     LinkDeveloperTools();
     LinkHomeWaves();
+    LinkCharacterNightLight();
     LinkBackgroundMusic();
     platform::ComponentRegistry::Register<GameBootstrap>();
     platform::ComponentRegistry::Register<SaveToCloudPrefs>();

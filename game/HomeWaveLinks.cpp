@@ -1,5 +1,7 @@
 #include "game/HomeWaveLinks.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,12 @@ bool StrikeWall(platform::GameObject& wallObject, float damage) {
     return true;
 }
 
+// The items are named in lower case ("door_wood"): "Door" is matched in any case.
+bool NamesADoor(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name.find("door") != std::string::npos;
+}
+
 std::vector<platform::GameObject*> StandingDoors() {
     std::vector<platform::GameObject*> doors;
     BuildingAssistant* assistant = BuildingAssistant::Instance();
@@ -43,7 +51,7 @@ std::vector<platform::GameObject*> StandingDoors() {
         const BuildingItem* item = record ? record->buildingItem : nullptr;
         platform::GameObject* object = record ? record->buildingItemGO.Get() : nullptr;
         if (!item || !object || item->Durability <= 0.0f) continue;
-        if (item->BlueprintName && item->BlueprintName->find("Door") != std::string::npos) doors.push_back(object);
+        if (item->BlueprintName && NamesADoor(*item->BlueprintName)) doors.push_back(object);
     }
     return doors;
 }
@@ -53,6 +61,10 @@ std::vector<platform::GameObject*> StandingDoors() {
 void LinkHomeWaves() {
     WallModelSet::SetStrikeRule(StrikeWall);
     NightGuestsControl::SetDoorSource(StandingDoors);
+    LocationRaiderManager::SetRaidWindow([] {
+        if (BuildingAssistant* assistant = BuildingAssistant::Instance())
+            if (assistant->hooks.showRaiderAttackIfAny) assistant->hooks.showRaiderAttackIfAny();
+    });
     LocationRaiderManager::SetBaseRedraw([] {
         if (BuildingAssistant* assistant = BuildingAssistant::Instance()) {
             assistant->ClearBuildingObjects();

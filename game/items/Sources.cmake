@@ -50,6 +50,8 @@ set(HF_game_items_SOURCES
   items/equipment/CharacterUI.cpp
   items/equipment/EquipmentSlotKind.cpp
   items/equipment/PlayerEquipment.cpp
+  items/equipment/CharacterNightLight.cpp
+  items/equipment/CharacterWindow.cpp
   items/equipment/SkinnedMeshBinding.cpp
   items/InventoryManagerEquipment.cpp
   items/InventoryPlayer.cpp

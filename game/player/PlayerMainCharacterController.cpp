@@ -196,6 +196,10 @@ void PlayerMainCharacterController::SetFlashlight(bool /*enable*/, bool on, floa
         if (platform::GameObject* shown = model.Get()) shown->SetActive(on);
 }
 
+void PlayerMainCharacterController::SetSecondLight(bool state) {
+    if (platform::Light* light = secondLight.Get()) light->SetEnabled(state);
+}
+
 void PlayerMainCharacterController::ToggleSneak() {
     if (controlsLocked_) return;
     PlayerMovementController* movement = movement_.Get();

@@ -161,6 +161,8 @@ public:
     // Switches the flashlight and its models to `on`, at the base intensity
     // times `intensity`. `enable` is kept for the callers' sake and not read.
     void SetFlashlight(bool enable, bool on, float intensity);
+    // Switches the second light, when the character has one.
+    void SetSecondLight(bool state);
     void ToggleSneak();
     void RefreshPocketItem();
     std::shared_ptr<IAmmunitionController> GetWeaponAmmunition();

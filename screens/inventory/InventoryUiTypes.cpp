@@ -1,5 +1,6 @@
 #include "screens/inventory/InventoryUiTypes.h"
 
+#include "game/items/equipment/CharacterWindow.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/ui/widgets/Button.h"
@@ -102,6 +103,7 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<DisplayOnlySlot>();
     registry.Register<InventorySlotView>();
     registry.Register<InventoryWindow>();
+    registry.Register<CharacterWindow>();
     registry.Register<ItemScavenger>();
     registry.Register<ScavengerWindow>();
     registry.Register<ScavengerTrigger>();
@@ -184,6 +186,7 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<DisplayOnlySlot>();
     platform::ComponentRegistry::Register<InventorySlotView>();
     platform::ComponentRegistry::Register<InventoryWindow>();
+    platform::ComponentRegistry::Register<CharacterWindow>();
     platform::ComponentRegistry::Register<ItemScavenger>();
     platform::ComponentRegistry::Register<ScavengerWindow>();
     platform::ComponentRegistry::Register<ScavengerTrigger>();

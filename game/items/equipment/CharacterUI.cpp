@@ -10,12 +10,14 @@
 #include "game/items/TessaryLogger.h"
 #include "game/items/collections/ICollectionItem.h"
 #include "game/items/equipment/CharacterEquipment.h"
+#include "game/items/equipment/CharacterNightLight.h"
 #include "game/items/kinds/EquippableInventoryItem.h"
 #include "game/items/records/EquipmentEventRecords.h"
 #include "game/items/stats/StatsCollection.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/MainThreadDispatcher.h"
 #include "platform/runtime/WeakRef.h"
+#include "ui/windows/UIWindow.h"
 
 namespace game {
 namespace {
@@ -42,6 +44,7 @@ CharacterUI::CharacterUI() {
 }
 
 CharacterUI::~CharacterUI() {
+    window(nullptr);
     if (InventoryManager* manager = InventoryManager::Current()) manager->RemoveEquipmentCollection(*this);
 }
 
@@ -82,6 +85,47 @@ void CharacterUI::character(IEquippableCharacter* wearer) {
         }
     character_ = wearer;
     if (character_ && character_->equipmentHandler()) character_->equipmentHandler()->Init(*this);
+}
+
+void CharacterUI::window(windows::UIWindow* shown) {
+    windows::UIWindow* old = window_.Get();
+    if (shown && old == shown) return;
+    if (old) {
+        old->RemoveOnShow(windows::UIWindow::Listener(this, &CharacterUI::OnWindowShown));
+        old->RemoveOnHide(windows::UIWindow::Listener(this, &CharacterUI::OnWindowHidden));
+    }
+    // A window forgotten while open (its HUD gone with a scene) puts the light out.
+    if (windowShown_) OnWindowHidden();
+    window_ = shown;
+    if (!shown) return;
+    shown->AddOnShow(windows::UIWindow::Listener(this, &CharacterUI::OnWindowShown));
+    shown->AddOnHide(windows::UIWindow::Listener(this, &CharacterUI::OnWindowHidden));
+    if (shown->IsVisible()) OnWindowShown();
+}
+
+void CharacterUI::OnWindowShown() {
+    windowShown_ = true;
+    CharacterNightLight& links = CharacterNightLight::Links();
+    if (links.isNight && links.isNight() && links.setSecondLight) links.setSecondLight(true);
+    if (links.followStage) {
+        platform::WeakRef<CharacterUI> self(this);
+        links.followStage(*this, [self](bool night) {
+            if (CharacterUI* collection = self.Get()) collection->OnNightChanged(night);
+        });
+    }
+}
+
+void CharacterUI::OnWindowHidden() {
+    windowShown_ = false;
+    CharacterNightLight& links = CharacterNightLight::Links();
+    if (links.stopFollowing) links.stopFollowing(*this);
+    if (links.setSecondLight) links.setSecondLight(false);
+}
+
+void CharacterUI::OnNightChanged(bool night) {
+    const windows::UIWindow* shown = window_.Get();
+    CharacterNightLight& links = CharacterNightLight::Links();
+    if (shown && shown->IsVisible() && links.setSecondLight) links.setSecondLight(night);
 }
 
 StatsCollection* CharacterUI::WearerStats() const { return character_ ? character_->EquipmentStats() : nullptr; }

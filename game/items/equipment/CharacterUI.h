@@ -10,6 +10,10 @@
 // and changes nothing: the old item stays on and no stats are applied. The
 // inventory it extends (extendingCollection) always has its own size plus the
 // equipped bag's slots, whichever of the two is restored first.
+//
+// While the window showing the equipment is open at night, the wearer's
+// second light is on: it comes on when the window shows at night, follows the
+// day stage while the window stays open, and goes off when the window hides.
 
 #include <cstdint>
 #include <string>
@@ -21,6 +25,9 @@
 #include "platform/runtime/WeakRef.h"
 
 namespace game {
+namespace windows {
+class UIWindow;
+}
 
 class EquippableInventoryItem;
 class IEquippableCharacter;
@@ -72,6 +79,10 @@ public:
     ItemCollectionBase* extendingCollection() const override { return extendingCollectionRef.Get(); }
     ItemCollectionBase* extenderCollection() override { return this; }
 
+    // The window that shows this collection; null forgets it.
+    windows::UIWindow* window() const { return window_.Get(); }
+    void window(windows::UIWindow* shown);
+
     // Overrides.
     using ItemCollectionBase::NotifyItemAdded;
     using ItemCollectionBase::SetItem;
@@ -106,7 +117,13 @@ private:
     void PublishArmourConditions();
     void ReapplyAfterRemoval(EquippableInventoryItem& removed);
 
+    void OnWindowShown();
+    void OnWindowHidden();
+    void OnNightChanged(bool night);
+
     IEquippableCharacter* character_ = nullptr;
+    platform::WeakRef<windows::UIWindow> window_;
+    bool windowShown_ = false;
     // While an equip moves several items, sizes are fitted once at its end.
     int transactionDepth_ = 0;
 };

@@ -19,9 +19,15 @@ LocationRaiderManager::BaseRedraw& Redraw() {
     static LocationRaiderManager::BaseRedraw redraw;
     return redraw;
 }
+LocationRaiderManager::RaidWindow& Window() {
+    static LocationRaiderManager::RaidWindow window;
+    return window;
+}
 } // namespace
 
 void LocationRaiderManager::SetBaseRedraw(BaseRedraw redraw) { Redraw() = std::move(redraw); }
+
+void LocationRaiderManager::SetRaidWindow(RaidWindow show) { Window() = std::move(show); }
 
 void LocationRaiderManager::Start() {
     GameManager* manager = GameManager::Instance();
@@ -58,7 +64,19 @@ void LocationRaiderManager::Update() {
         secondsLeft_ -= whole;
         if (secondsLeft_ < 0) Arrive();
     }
-    if (!raidEnded_ && LocationSceneController::Instance() && DyingMark::IsDying()) EndRaidOnDeath();
+    if (!raidEnded_ && LocationSceneController::Instance() && DyingMark::IsDying()) {
+        EndRaidOnDeath();
+        return;
+    }
+    if (raidEnded_ && !DyingMark::IsDying()) ShowRaidWindow();
+}
+
+void LocationRaiderManager::ShowRaidWindow() {
+    const GameManager* manager = GameManager::Instance();
+    if (!manager || manager->Raiders().StolenItems().empty()) return;
+    if (Window()) Window()();
+    platform::Log::Info("Raider camp: the raiders took items; the camp closes", this);
+    platform::Destroy(*this);
 }
 
 void LocationRaiderManager::Arrive() {

@@ -5,7 +5,9 @@
 // appears at each of the first three spawn points. When the player then goes
 // down, the camp clears the announcement, sets the raiders' status to 60,
 // removes its raiders, marks the attack passed and lets the base redraw itself
-// after the raid (through the game's wiring). Without an announcement the
+// after the raid (through the game's wiring). Once the player is up again and
+// the raiders' stolen items are listed, the camp shows the raiders' window
+// (through the game's wiring) and removes itself. Without an announcement the
 // camp removes itself at once.
 #include <cstdint>
 #include <functional>
@@ -34,10 +36,14 @@ public:
     // The base clears its objects, runs its home wave and draws its saved items again.
     using BaseRedraw = std::function<void()>;
     static void SetBaseRedraw(BaseRedraw redraw);
+    // Shows the window of what the raiders took.
+    using RaidWindow = std::function<void()>;
+    static void SetRaidWindow(RaidWindow show);
 
     bool Counting() const { return counting_; }
     float SecondsLeft() const { return secondsLeft_; }
     std::size_t Raiders() const { return raiders_.size(); }
+    bool RaidEnded() const { return raidEnded_; }
 
 protected:
     void Start() override;
@@ -47,6 +53,7 @@ private:
     void StartCountdown();
     void Arrive();
     void EndRaidOnDeath();
+    void ShowRaidWindow();
 
     std::vector<platform::WeakRef<platform::GameObject>> raiders_;
     float secondsLeft_ = 0;

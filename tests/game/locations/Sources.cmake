@@ -64,6 +64,7 @@ set(HF_TEST_game_locations_SOURCES
   # The day-night cycle and the night guests.
   game/locations/daynight/DayStageTimesTest.cpp
   game/locations/daynight/HomeDayNightTest.cpp
+  game/locations/daynight/HomeNightGuestDoorsTest.cpp
   game/locations/daynight/HomeNightGuestsTest.cpp
   # The locations' state scripts as shipped.
   game/locations/scripts/Level02StateScriptsTest.cpp

@@ -1,13 +1,16 @@
 // The home's day-night cycle as shipped: the stage follows the game's time of
 // day, the class-wide event is raised only on a change (and skips listeners
 // that are gone), the sun gives way to the night light, and the player's
-// flashlight follows the stage.
+// flashlight follows the stage; while the bag window is open at night, the
+// character's second light is on.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerTimeController.h"
+#include "game/items/equipment/CharacterUI.h"
+#include "game/items/equipment/CharacterWindow.h"
 #include "game/locations/daynight/DayNightController.h"
 #include "game/locations/scripts/MerchantLight.h"
 #include "game/player/PlayerMainCharacterController.h"
@@ -15,6 +18,7 @@
 #include "platform/engine/Light.h"
 #include "platform/engine/ObjectApi.h"
 #include "tests/game/ShippedHome.h"
+#include "ui/windows/UIWindow.h"
 
 namespace {
 
@@ -102,6 +106,42 @@ TEST_F(HomeDayNight, AtNightTheNightLightReplacesTheSunAndTheFlashlightComesOn) 
     EXPECT_TRUE(flashlight->Enabled());
     EXPECT_NEAR(flashlight->intensity, player->flashlightIntensity * cycle.NightLightLevel(), 1e-4f);
     EXPECT_NEAR(cycle.SunAngle(), 0.725f * 180, 0.05f);  // the frame moved the clock on a little
+}
+
+TEST_F(HomeDayNight, TheOpenBagWindowLightsTheCharacterAtNightAndFollowsTheStage) {
+    auto* marker = gametest::Only<game::CharacterWindow>();
+    ASSERT_NE(marker, nullptr);
+    auto* bag = marker->GetComponent<game::windows::UIWindow>();
+    ASSERT_NE(bag, nullptr);
+    auto* equipment = game::ItemCollectionBase::FindByNameAs<game::CharacterUI>(marker->collectionName);
+    ASSERT_NE(equipment, nullptr);
+    EXPECT_EQ(equipment->window(), bag);
+    game::PlayerMainCharacterController* player = game::PlayerMainCharacterController::Instance();
+    ASSERT_NE(player, nullptr);
+    platform::Light* glow = player->secondLight.Get();
+    ASSERT_NE(glow, nullptr);
+    EXPECT_FALSE(glow->Enabled());
+
+    SetTime(0.5f);
+    bag->Show(0);
+    EXPECT_FALSE(glow->Enabled()) << "opened by day";
+    SetTime(0.9f);
+    EXPECT_TRUE(glow->Enabled()) << "night fell with the window open";
+    SetTime(0.5f);
+    EXPECT_FALSE(glow->Enabled()) << "day came with the window open";
+    SetTime(0.9f);
+    bag->Hide(0);
+    EXPECT_FALSE(glow->Enabled()) << "closed at night";
+    SetTime(0.5f);
+    SetTime(0.9f);
+    EXPECT_FALSE(glow->Enabled()) << "night falls with the window closed";
+    bag->Show(0);
+    EXPECT_TRUE(glow->Enabled()) << "opened at night";
+    bag->HideInstantly();
+    platform::Destroy(*marker);
+    game_->Engine().Step();
+    EXPECT_EQ(equipment->window(), nullptr);
+    EXPECT_FALSE(glow->Enabled()) << "the window went while open";
 }
 
 TEST_F(HomeDayNight, TheMerchantsLampIsLitFromDuskToDawn) {
