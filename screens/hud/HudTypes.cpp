@@ -72,6 +72,8 @@
 #include "screens/hud/press/OrientationSwitch.h"
 #include "screens/hud/tutorial/TutorialHighlight.h"
 #include "screens/hud/tutorial/TutorialHighlightWindow.h"
+#include "screens/hud/tutorial/TutorialEnemy.h"
+#include "screens/hud/tutorial/TutorialScenario.h"
 
 namespace game::hud {
 
@@ -79,6 +81,8 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     registry.Register<MovementJoystick>();
     registry.Register<TutorialHighlight>();
     registry.Register<TutorialHighlightWindow>();
+    registry.Register<TutorialScenario>();
+    registry.Register<TutorialEnemy>();
     registry.Register<HudMovementStick>();
     registry.Register<DragStick>();
     registry.Register<OnScreenStickControl>();
@@ -152,6 +156,8 @@ void RegisterHudComponents() {
     platform::ComponentRegistry::Register<MovementJoystick>();
     platform::ComponentRegistry::Register<TutorialHighlight>();
     platform::ComponentRegistry::Register<TutorialHighlightWindow>();
+    platform::ComponentRegistry::Register<TutorialScenario>();
+    platform::ComponentRegistry::Register<TutorialEnemy>();
     platform::ComponentRegistry::Register<HudMovementStick>();
     platform::ComponentRegistry::Register<DragStick>();
     platform::ComponentRegistry::Register<OnScreenStickControl>();
