@@ -416,7 +416,10 @@ void TutorialScenario::OnLootWindowState(bool isOpen) {
             InventoryItemBase* item = window->Item(i).item();
             if (!item) continue;
             const std::uint32_t id = item->ID();
-            if (id == kKeyItem) {
+            // Once only: the key left in its chest would otherwise skip a
+            // barrier and a compass point at every reopening.
+            if (id == kKeyItem && !keyFound_) {
+                keyFound_ = true;
                 doorNumber_ = 1;
                 AdvanceCompass();
                 HideBarrier();

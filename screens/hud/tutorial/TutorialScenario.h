@@ -144,6 +144,7 @@ private:
     bool hintOpen_ = false;
     bool screenTouchPublished_ = false;
     bool lockerLooted_ = false;
+    bool keyFound_ = false;
     bool inventoryOpenedBefore_ = false;
     bool windowOpenedSubscribed_ = false;
     int takeAllPresses_ = 0;

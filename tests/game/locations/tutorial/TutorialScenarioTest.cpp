@@ -2,7 +2,8 @@
 // start: a scripted run through every milestone (the hints closed, the
 // cutscenes skipped, the lootings, the kills, the walk, the boss, the hatch)
 // publishes each step once, in the order of the golden list. Then the edges:
-// a fifth death and a fourth take-all publish nothing more.
+// the loot window opened three times, the locker closed with items left and
+// then empty, a fourth take-all and a fifth death.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,14 +92,21 @@ protected:
     void Frames(int n) { game_->Engine().StepFrames(n); }
     platform::GameObject& Player() { return game::PlayerMainCharacterController::Instance()->GetGameObject(); }
 
-    // Opens a box, takes all and closes the window again.
-    void Loot(game::BoxTrigger& box) {
-        ASSERT_TRUE(box.OnTriggerUsed(&Player()) || window_->window.Get()->IsVisible());
+    void Open(game::BoxTrigger& box) {
+        box.OnTriggerUsed(&Player());
         Frames(3);
-        window_->TakeAll();
-        Frames(2);
+        ASSERT_TRUE(window_->window.Get()->IsVisible());
+    }
+    void Close() {
         window_->window.Get()->Hide();
         Frames(3);
+    }
+    // Opens a box, takes all and closes the window again.
+    void Loot(game::BoxTrigger& box) {
+        Open(box);
+        window_->TakeAll();
+        Frames(2);
+        Close();
     }
 
     void SkipCutscene() {
@@ -173,10 +181,11 @@ TEST_F(TutorialScenarioRun, AScriptedRunPublishesEveryStepOnceInOrderUpToTheHome
     EXPECT_TRUE(Named("Barrier2")->ActiveSelf()) << "the last kill at barrier 2 shows its hint, no door";
     EXPECT_FALSE(Door("door_3")->IsOpen());
 
-    // The walker's gland starts the walk; the window closed reveals the mini-map.
-    auto* corpse = third->GetGameObject().GetComponentInChildren<game::BoxTrigger>(true);
-    ASSERT_NE(corpse, nullptr);
-    Loot(*corpse);
+    // The mutant's gland starts the walk; the window closed reveals the mini-map.
+    platform::GameObject* gland = Named("MonsterLoot");
+    ASSERT_NE(gland, nullptr);
+    Loot(*gland->GetComponent<game::BoxTrigger>());
+    EXPECT_EQ(Named("MonsterLoot"), nullptr) << "the gland's box goes with the window";
     EXPECT_TRUE(scenario_->WalkRunning());
     EXPECT_TRUE(Door("door_3")->IsOpen());
     ASSERT_TRUE(game_->Engine().RunUntil([&] { return scenario_->HintIndex() == 5; }, 120)) << "the map slides in";
@@ -220,6 +229,63 @@ TEST_F(TutorialScenarioRun, AScriptedRunPublishesEveryStepOnceInOrderUpToTheHome
     std::vector<int> expected;
     for (TutorialStep step : golden) expected.push_back(static_cast<int>(step));
     EXPECT_EQ(bus_.steps, expected);
+    gametest::ExpectNoErrors(game_->log);
+}
+
+int Count(const std::vector<int>& steps, TutorialStep step) {
+    return static_cast<int>(std::count(steps.begin(), steps.end(), static_cast<int>(step)));
+}
+
+TEST_F(TutorialScenarioRun, RepeatedLootingsTakeAllsAndDeathsPublishOnlyTheTutorialsOwnSteps) {
+    auto* chest = Named("Machete")->GetComponent<game::BoxTrigger>();
+    for (int opening = 0; opening < 3; ++opening) {
+        Open(*chest);
+        Close();
+    }
+    EXPECT_EQ(Count(bus_.steps, TutorialStep::LootingMelee), 1) << "the first opening only";
+    EXPECT_FALSE(Door("door_1")->IsOpen()) << "closed with the key still inside";
+    EXPECT_EQ(scenario_->BarrierIndex(), 1) << "the key counts once";
+    EXPECT_EQ(scenario_->CompassPointIndex(), 1);
+
+    // The locker: closed with its wheat left, then emptied.
+    auto* locker = Named("Locker")->GetComponent<game::BoxTrigger>();
+    Open(*locker);
+    Close();
+    EXPECT_EQ(Count(bus_.steps, TutorialStep::LootingLocker), 1);
+    EXPECT_FALSE(scenario_->BossStage()) << "items left: nothing happens";
+    EXPECT_FALSE(scenario_->boss.Get()->ActiveSelf());
+    Loot(*locker);
+    EXPECT_EQ(Count(bus_.steps, TutorialStep::LootingLocker), 1) << "the locker counts once";
+    EXPECT_TRUE(scenario_->BossStage()) << "emptied: the boss wakes";
+    EXPECT_TRUE(scenario_->boss.Get()->ActiveSelf());
+    EXPECT_TRUE(Door("door_4")->IsOpen());
+
+    // Take-all: three steps, then none.
+    for (int press = 0; press < 3; ++press) game::GameManager::Instance()->Bus()->Publish(game::TakeAllPressedSignal());
+    EXPECT_EQ(Count(bus_.steps, TutorialStep::TakeAllPressed), 1);
+    EXPECT_EQ(Count(bus_.steps, TutorialStep::TakeAllMinimapPressed), 1);
+    EXPECT_EQ(Count(bus_.steps, TutorialStep::TakeAllLockerPressed), 1);
+
+    // Deaths: the two walkers, the third, the boss, then a fifth.
+    game::EnemyCharacter* first = WalkerNear(Vector3(8, 0, 8));
+    Kill(*first);
+    Kill(*WalkerNear(Vector3(6, 0, 10)));
+    Frames(3);
+    Named("Cutscene_Sneak")->GetComponent<platform::PlayableDirector>()->Play();
+    Frames(2);
+    Kill(*WalkerNear(Vector3(-2, 0, 12)));
+    Frames(3);
+    Kill(*scenario_->boss.Get()->GetComponent<game::EnemyCharacter>());
+    Frames(3);
+    EXPECT_EQ(scenario_->KilledCount(), 4);
+    const std::vector<int> beforeFifth = bus_.steps;
+    scenario_->AddEnemy(*first);  // a fifth, already dead
+    Frames(2);
+    EXPECT_EQ(scenario_->KilledCount(), 5);
+    EXPECT_EQ(bus_.steps, beforeFifth) << "a fifth death publishes nothing";
+    for (TutorialStep kill : {TutorialStep::KilledNPC1, TutorialStep::KilledNPC2, TutorialStep::KilledNPC3,
+                              TutorialStep::KilledBoss})
+        EXPECT_EQ(Count(bus_.steps, kill), 1) << static_cast<int>(kill);
     gametest::ExpectNoErrors(game_->log);
 }
 
