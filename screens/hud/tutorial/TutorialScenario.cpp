@@ -96,7 +96,8 @@ void TutorialScenario::Start() {
         highlight_ = highlight;
         highlightObject_ = &highlight->GetGameObject();
         highlight->Closed.Add({this, &TutorialScenario::OnHintDone});
-        ShowHintRequested.Add({highlight, &TutorialHighlight::ShowHint});
+        AddOnce(ShowHintRequested, platform::Delegate<void(const HoleValue&, const BubbleValue&, const std::string&)>{
+                                       highlight, &TutorialHighlight::ShowHint});
     }
     for (TutorialHideMark* mark : platform::FindObjectsOfType<TutorialHideMark>(true)) {
         if (auto* miniMap = dynamic_cast<MiniMapMark*>(mark)) {
@@ -198,8 +199,9 @@ void TutorialScenario::ShowNextHint() {
     const TutorialBubble bubble = TutorialBubbleFor(hintIndex_);
     if (bubble.step != TutorialStep::Undefined) Publish(bubble.step);
     const std::string text = *bubble.key ? platform::LocalizationManager::GetTranslation(bubble.key) : std::string();
-    ShowHintRequested.Invoke(bubble.hole, bubble.bubble, text);
+    // Shown first: a mask waking now starts with an empty hole.
     SetObjectActive(highlightObject_.Get(), true);
+    ShowHintRequested.Invoke(bubble.hole, bubble.bubble, text);
     ListenForHintDone();
 }
 

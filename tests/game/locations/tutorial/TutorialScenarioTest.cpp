@@ -28,6 +28,8 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
+#include "platform/localization/LocalizationManager.h"
+#include "platform/ui/widgets/Text.h"
 #include "platform/ui/events/EventData.h"
 #include "platform/ui/widgets/Button.h"
 #include "screens/hud/MovementJoystick.h"
@@ -130,6 +132,13 @@ protected:
 
 TEST_F(TutorialScenarioRun, AScriptedRunPublishesEveryStepOnceInOrderUpToTheHome) {
     // The opening: the first hint over the stick, the intro cutscene.
+    game::hud::TutorialHighlight* mask = platform::FindObjectOfType<game::hud::TutorialHighlight>(true);
+    ASSERT_NE(mask, nullptr);
+    EXPECT_TRUE(mask->GetGameObject().ActiveSelf());
+    EXPECT_EQ(mask->MaskMaterial().GetVector(game::hud::TutorialHighlight::kCenter), platform::Vector4(-285, -105, 0, 0))
+        << "the move hint's hole is round the stick";
+    EXPECT_EQ(mask->text.Get()->text,
+              platform::LocalizationManager::GetTranslation("Tutorial_new/Tutorial_Move_Control"));
     game::hud::MovementJoystick* stick = platform::FindObjectOfType<game::hud::MovementJoystick>();
     ASSERT_NE(stick, nullptr);
     for (int touch = 0; touch < 2; ++touch) {  // a hint closes once
