@@ -157,6 +157,10 @@ void TutorialScenario::OnDestroy() {
         window->TutorialLootingToggled.Remove({this, &TutorialScenario::OnLootWindowState});
     }
     StopListeningForHintDone();
+    if (platform::Button* skip = skipButton.Get()) skip->onClick.RemoveListener({this, &TutorialScenario::SkipCutscene});
+    if (CompassTracking* compass = compass_.Get()) compass->Arrived.RemoveTarget(this);
+    for (const auto& ref : cutscenes)
+        if (platform::PlayableDirector* cutscene = ref.Get()) cutscene->stopped.RemoveTarget(this);
     if (framework::EventManager* bus = TutorialBus()) {
         bus->Unsubscribe<WindowOpenedEvent>(this, &TutorialScenario::OnWindowOpened);
         bus->Unsubscribe<TakeAllPressedSignal>(this, &TutorialScenario::OnTakeAllPressed);
