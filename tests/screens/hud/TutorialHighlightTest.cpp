@@ -44,6 +44,28 @@ protected:
         rect.SyncTree();
         return rect;
     }
+    // The mask with its bubble (carrying the text) and its arrow.
+    TutorialHighlight& MaskWithHint() {
+        auto& bubble = Child(mask, "Bubble");
+        auto& label = bubble.AddComponent<platform::Text>();
+        auto& arrow = Child(mask, "Arrow");
+        auto& highlight = mask.AddComponent<TutorialHighlight>();
+        highlight.bubble = bubble.GetComponent<platform::RectTransform>();
+        highlight.arrow = arrow.GetComponent<platform::RectTransform>();
+        highlight.text = &label;
+        return highlight;
+    }
+    platform::GameObject& Child(platform::GameObject& parent, const char* name) {
+        platform::GameObject& go = platform::GameObject::Create(name);
+        go.GetTransform().SetParent(&parent.GetTransform(), false);
+        go.AddComponent<platform::RectTransform>();
+        return go;
+    }
+    platform::GameObject* Part(const char* name) {
+        for (platform::Transform* child : mask.GetTransform().Children())
+            if (child->GetGameObject().Name() == name) return &child->GetGameObject();
+        return nullptr;
+    }
     platform::GameObject& rootCanvas = platform::GameObject::Create("HudCanvas");
     platform::GameObject& mask = platform::GameObject::Create("Mask");
 };
@@ -70,17 +92,11 @@ TEST_F(TutorialHighlightTest, TheHoleSitsOnTheControlWhateverItsPivot) {
 }
 
 TEST_F(TutorialHighlightTest, AHintPlacesItsBubbleAndArrowAndTheZeroHintClosesTheHole) {
-    platform::GameObject& bubble = platform::GameObject::Create("Bubble");
-    bubble.GetTransform().SetParent(&mask.GetTransform(), false);
-    auto& bubbleRect = bubble.AddComponent<platform::RectTransform>();
-    auto& label = bubble.AddComponent<platform::Text>();
-    platform::GameObject& arrow = platform::GameObject::Create("Arrow");
-    arrow.GetTransform().SetParent(&mask.GetTransform(), false);
-    auto& arrowRect = arrow.AddComponent<platform::RectTransform>();
-    auto& highlight = mask.AddComponent<TutorialHighlight>();
-    highlight.bubble = &bubbleRect;
-    highlight.arrow = &arrowRect;
-    highlight.text = &label;
+    TutorialHighlight& highlight = MaskWithHint();
+    platform::GameObject& bubble = *Part("Bubble");
+    platform::GameObject& arrow = *Part("Arrow");
+    auto& bubbleRect = *bubble.GetComponent<platform::RectTransform>();
+    auto& label = *bubble.GetComponent<platform::Text>();
 
     highlight.ShowHint({306, -73, 70, 70}, {{224, -160}, {1, 0}, {237, -73.5f}, 90}, "Press to search");
     EXPECT_EQ(highlight.MaskMaterial().GetVector(TutorialHighlight::kCenter), Vector4(306, -73, 0, 0));
@@ -99,20 +115,13 @@ TEST_F(TutorialHighlightTest, AHintPlacesItsBubbleAndArrowAndTheZeroHintClosesTh
 }
 
 TEST_F(TutorialHighlightTest, AHintOnATargetHolesItAndPlacesTheLocalisedBubble) {
-    platform::GameObject& bubble = platform::GameObject::Create("Bubble");
-    bubble.GetTransform().SetParent(&mask.GetTransform(), false);
-    auto& bubbleRect = bubble.AddComponent<platform::RectTransform>();
-    auto& label = bubble.AddComponent<platform::Text>();
+    TutorialHighlight& highlight = MaskWithHint();
+    platform::GameObject& bubble = *Part("Bubble");
+    platform::GameObject& arrow = *Part("Arrow");
+    auto& label = *bubble.GetComponent<platform::Text>();
     platform::GameObject& frame = platform::GameObject::Create("BubbleFrame");
     frame.GetTransform().SetParent(&bubble.GetTransform(), false);
     auto& frameRect = frame.AddComponent<platform::RectTransform>();
-    platform::GameObject& arrow = platform::GameObject::Create("Arrow");
-    arrow.GetTransform().SetParent(&mask.GetTransform(), false);
-    auto& arrowRect = arrow.AddComponent<platform::RectTransform>();
-    auto& highlight = mask.AddComponent<TutorialHighlight>();
-    highlight.bubble = &bubbleRect;
-    highlight.arrow = &arrowRect;
-    highlight.text = &label;
     highlight.targetBubble = &frameRect;
 
     game::HighlightArgs args;
