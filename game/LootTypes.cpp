@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/core/RegisterAll.h"
+#include "game/core/events/SkipTutorialCutscene.h"
 #include "game/core/events/TutorialHighlightEvents.h"
 #include "game/locations/hud/MapMarker.h"
 #include "game/loot/BoxTrigger.h"
@@ -42,7 +43,7 @@ namespace game {
 void RegisterLootTypes(platform::TypeRegistry& registry) {
     RegisterAll<HF_LOOT_CONTAINERS>(registry);
     RegisterAll<BoxTrigger, InventoryLootGenerator, LootTable, PrefsContainerSaver, inventory::LootWindow,
-                MapMarker, QuestSlotManager, ShowMiniTutorialEvent, TakeAllPressedSignal, StarterBoxContent>(registry);
+                MapMarker, QuestSlotManager, ShowMiniTutorialEvent, TakeAllPressedSignal, StarterBoxContent, SkipTutorialCutscene>(registry);
 }
 
 void RegisterLootComponents() {

@@ -308,6 +308,8 @@ list(APPEND HF_screens_SOURCES
 list(APPEND HF_screens_SOURCES
   hud/tutorial/TutorialHighlight.cpp
   hud/tutorial/TutorialHighlightWindow.cpp
+  hud/tutorial/TutorialScenario.cpp
+  hud/tutorial/TutorialEnemy.cpp
 )
 
 # The home mechanisms' repair window and its triggers.

@@ -121,6 +121,8 @@ set(HF_game_locations_SOURCES
   locations/tutorial/TutorialInteractionZone.cpp
   locations/tutorial/TutorialTriggers.cpp
   locations/tutorial/TutorialTypes.cpp
+  locations/tutorial/CompassTracking.cpp
+  locations/tutorial/CutsceneCast.cpp
   # The day-night cycle and the night guests.
   locations/daynight/DayNightController.cpp
   locations/daynight/DayNightTypes.cpp

@@ -74,6 +74,8 @@
 #include "screens/hud/press/OrientationSwitch.h"
 #include "screens/hud/tutorial/TutorialHighlight.h"
 #include "screens/hud/tutorial/TutorialHighlightWindow.h"
+#include "screens/hud/tutorial/TutorialEnemy.h"
+#include "screens/hud/tutorial/TutorialScenario.h"
 
 namespace game::hud {
 
@@ -81,6 +83,8 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     registry.Register<MovementJoystick>();
     registry.Register<TutorialHighlight>();
     registry.Register<TutorialHighlightWindow>();
+    registry.Register<TutorialScenario>();
+    registry.Register<TutorialEnemy>();
     registry.Register<HudMovementStick>();
     registry.Register<DragStick>();
     registry.Register<OnScreenStickControl>();
@@ -156,6 +160,8 @@ void RegisterHudComponents() {
     platform::ComponentRegistry::Register<MovementJoystick>();
     platform::ComponentRegistry::Register<TutorialHighlight>();
     platform::ComponentRegistry::Register<TutorialHighlightWindow>();
+    platform::ComponentRegistry::Register<TutorialScenario>();
+    platform::ComponentRegistry::Register<TutorialEnemy>();
     platform::ComponentRegistry::Register<HudMovementStick>();
     platform::ComponentRegistry::Register<DragStick>();
     platform::ComponentRegistry::Register<OnScreenStickControl>();

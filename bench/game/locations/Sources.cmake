@@ -7,4 +7,5 @@ set(HF_BENCH_game_locations_SOURCES
   game/locations/SpawnSpotBench.cpp
   game/locations/MiaQuestsBench.cpp
   game/locations/NightFrameBench.cpp
+  game/locations/TutorialFrameBench.cpp
 )

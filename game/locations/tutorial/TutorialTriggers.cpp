@@ -1,6 +1,7 @@
-// The two once-only volumes of the tutorial bunker.
+// The volumes of the tutorial bunker: two once-only ones and the waypoints.
 #include "game/items/InventoryPlayer.h"
 #include "game/locations/tutorial/CutsceneTrigger.h"
+#include "game/locations/tutorial/TutorialStepTrigger.h"
 #include "game/locations/tutorial/TutorialTextTrigger.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -25,6 +26,12 @@ void TutorialTextTrigger::OnTriggerEnter(platform::Collider& other) {
     std::function<void()> once = std::move(callback);
     callback = nullptr;
     once();
+}
+
+void TutorialStepTrigger::OnTriggerEnter(platform::Collider&) {
+    if (!walk || !walk->WalkRunning()) return;
+    if (needsLocker && !walk->LockerLooted()) return;
+    reached_ = true;
 }
 
 } // namespace game

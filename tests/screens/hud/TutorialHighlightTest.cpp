@@ -3,9 +3,12 @@
 // count of open highlights, and the zero hint.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
+#include "platform/localization/LocalizationManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/widgets/Text.h"
@@ -41,6 +44,28 @@ protected:
         rect.SyncTree();
         return rect;
     }
+    // The mask with its bubble (carrying the text) and its arrow.
+    TutorialHighlight& MaskWithHint() {
+        auto& bubble = Child(mask, "Bubble");
+        auto& label = bubble.AddComponent<platform::Text>();
+        auto& arrow = Child(mask, "Arrow");
+        auto& highlight = mask.AddComponent<TutorialHighlight>();
+        highlight.bubble = bubble.GetComponent<platform::RectTransform>();
+        highlight.arrow = arrow.GetComponent<platform::RectTransform>();
+        highlight.text = &label;
+        return highlight;
+    }
+    platform::GameObject& Child(platform::GameObject& parent, const char* name) {
+        platform::GameObject& go = platform::GameObject::Create(name);
+        go.GetTransform().SetParent(&parent.GetTransform(), false);
+        go.AddComponent<platform::RectTransform>();
+        return go;
+    }
+    platform::GameObject* Part(const char* name) {
+        for (platform::Transform* child : mask.GetTransform().Children())
+            if (child->GetGameObject().Name() == name) return &child->GetGameObject();
+        return nullptr;
+    }
     platform::GameObject& rootCanvas = platform::GameObject::Create("HudCanvas");
     platform::GameObject& mask = platform::GameObject::Create("Mask");
 };
@@ -67,17 +92,11 @@ TEST_F(TutorialHighlightTest, TheHoleSitsOnTheControlWhateverItsPivot) {
 }
 
 TEST_F(TutorialHighlightTest, AHintPlacesItsBubbleAndArrowAndTheZeroHintClosesTheHole) {
-    platform::GameObject& bubble = platform::GameObject::Create("Bubble");
-    bubble.GetTransform().SetParent(&mask.GetTransform(), false);
-    auto& bubbleRect = bubble.AddComponent<platform::RectTransform>();
-    auto& label = bubble.AddComponent<platform::Text>();
-    platform::GameObject& arrow = platform::GameObject::Create("Arrow");
-    arrow.GetTransform().SetParent(&mask.GetTransform(), false);
-    auto& arrowRect = arrow.AddComponent<platform::RectTransform>();
-    auto& highlight = mask.AddComponent<TutorialHighlight>();
-    highlight.bubble = &bubbleRect;
-    highlight.arrow = &arrowRect;
-    highlight.text = &label;
+    TutorialHighlight& highlight = MaskWithHint();
+    platform::GameObject& bubble = *Part("Bubble");
+    platform::GameObject& arrow = *Part("Arrow");
+    auto& bubbleRect = *bubble.GetComponent<platform::RectTransform>();
+    auto& label = *bubble.GetComponent<platform::Text>();
 
     highlight.ShowHint({306, -73, 70, 70}, {{224, -160}, {1, 0}, {237, -73.5f}, 90}, "Press to search");
     EXPECT_EQ(highlight.MaskMaterial().GetVector(TutorialHighlight::kCenter), Vector4(306, -73, 0, 0));
@@ -93,6 +112,40 @@ TEST_F(TutorialHighlightTest, AHintPlacesItsBubbleAndArrowAndTheZeroHintClosesTh
     EXPECT_EQ(highlight.MaskMaterial().GetFloat(TutorialHighlight::kSemiX), 0.0f);
     EXPECT_EQ(highlight.MaskMaterial().GetFloat(TutorialHighlight::kSemiY), 0.0f);
     EXPECT_EQ(label.text, "");
+}
+
+TEST_F(TutorialHighlightTest, AHintOnATargetHolesItAndPlacesTheLocalisedBubble) {
+    TutorialHighlight& highlight = MaskWithHint();
+    platform::GameObject& bubble = *Part("Bubble");
+    platform::GameObject& arrow = *Part("Arrow");
+    auto& label = *bubble.GetComponent<platform::Text>();
+    platform::GameObject& frame = platform::GameObject::Create("BubbleFrame");
+    frame.GetTransform().SetParent(&bubble.GetTransform(), false);
+    auto& frameRect = frame.AddComponent<platform::RectTransform>();
+    highlight.targetBubble = &frameRect;
+
+    game::HighlightArgs args;
+    args.bubblePosition = {-280, 70};
+    args.bubblePivot = {0.5f, -0.5f};
+    args.arrowPosition = {-80, 80};
+    args.arrowAngle = 180;
+    args.message = "Tutorial_new/Tutorial_Mini_Map";
+    highlight.ShowOnTarget(Control(rootCanvas, {0, 0}), args);
+    EXPECT_FLOAT_EQ(highlight.MaskMaterial().GetFloat(TutorialHighlight::kSemiX), 50.0f);
+    EXPECT_FLOAT_EQ(highlight.MaskMaterial().GetFloat(TutorialHighlight::kSemiY), 20.0f);
+    EXPECT_EQ(frameRect.pivot, Vector2(0.5f, -0.5f)) << "the target form sets the inner bubble's pivot";
+    EXPECT_EQ(bubble.GetTransform().LocalPosition(), platform::Vector3(-280, 70, 0));
+    EXPECT_EQ(arrow.GetTransform().LocalPosition(), platform::Vector3(-80, 80, 0));
+    EXPECT_NEAR(std::abs(arrow.GetTransform().LocalRotation().EulerAngles().z), 180.0f, 1e-3f);
+    EXPECT_EQ(label.text, platform::LocalizationManager::GetTranslation("Tutorial_new/Tutorial_Mini_Map"));
+
+    // The bubble and the arrow go and come back with the mask.
+    highlight.SetEnabled(false);
+    EXPECT_FALSE(bubble.ActiveSelf());
+    EXPECT_FALSE(arrow.ActiveSelf());
+    highlight.SetEnabled(true);
+    EXPECT_TRUE(bubble.ActiveSelf());
+    EXPECT_TRUE(arrow.ActiveSelf());
 }
 
 TEST_F(TutorialHighlightTest, TheWindowDrawsAboveTheCanvasThatDrawsTheControlAndCountsOnce) {

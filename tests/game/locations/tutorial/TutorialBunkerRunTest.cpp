@@ -4,6 +4,7 @@
 // the tutorial and the exit room's nail-bat message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/runtime/WeakRef.h"
 #include "tests/game/BootedGame.h"
+#include "tests/game/locations/tutorial/TutorialBunker.h"
 #include "tests/game/KilledChild.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
@@ -38,74 +40,13 @@ namespace {
 
 using platform::Vector3;
 
-const Vector3 kBunkerExit(-12, 0, -12);
-const Vector3 kExitRoom(-9, 0, -9);
-const Vector3 kBunkerMiddle(0, 0, 0);
-
-std::string Active() { return platform::SceneManager::GetActiveScene().name; }
-
-// The tutorial steps and messages on the game's bus.
-class BusLog : public platform::Object {
-    HF_TYPE_BODY(BusLog)
-public:
-    std::vector<int> steps;
-    std::vector<std::string> messages;
-    void OnStep(const game::TutorialStepEvent& e) { steps.push_back(e.Step); }
-    void OnMessage(const game::MessageEvent& e) { messages.push_back(e.Message); }
-    void Listen() {
-        bus_ = game::GameManager::Instance()->Bus();
-        bus_->Subscribe<game::TutorialStepEvent>(this, &BusLog::OnStep);
-        bus_->Subscribe<game::MessageEvent>(this, &BusLog::OnMessage);
-    }
-    // The game may have quit first, taking its bus with it.
-    ~BusLog() override {
-        framework::EventManager* bus = bus_.Get();
-        if (!bus) return;
-        bus->Unsubscribe<game::TutorialStepEvent>(this, &BusLog::OnStep);
-        bus->Unsubscribe<game::MessageEvent>(this, &BusLog::OnMessage);
-    }
-
-private:
-    platform::WeakRef<framework::EventManager> bus_;
-};
-HF_TYPE(BusLog, "Tests.Tutorial.BusLog", HF_BASES(platform::Object))
-
-// A run of the shipped game as a player's first start: the bunker is not
-// passed over.
-std::unique_ptr<gametest::BootedGame> PlayerStart(const std::filesystem::path& data) {
-    auto game = std::make_unique<gametest::BootedGame>(
-        data, std::nullopt, [] { game::TutorialManager::PassBunkerTutorialOver(false); });
-    if (!game->StartUp(true)) return nullptr;
-    return game;
-}
-
-bool ReachScene(gametest::BootedGame& game, const char* scene) {
-    const bool reached = game.Engine().RunUntil(
-        [&] { return Active() == scene && game::PlayerMainCharacterController::Instance(); }, 600);
-    game.Engine().StepFrames(5);
-    return reached;
-}
-
-game::TutorialInteractionZone* Zone(const std::string& name) {
-    for (game::TutorialInteractionZone* zone : platform::FindObjectsOfType<game::TutorialInteractionZone>(true))
-        if (zone->GetGameObject().Name() == name) return zone;
-    return nullptr;
-}
-
-void Put(gametest::BootedGame& game, Vector3 at, int frames = 5) {
-    game::PlayerMainCharacterController* player = game::PlayerMainCharacterController::Instance();
-    if (auto* agent = player->GetComponent<platform::NavMeshAgent>()) agent->Warp(at);
-    player->GetTransform().SetPosition(at);
-    game.Engine().StepFrames(frames);
-}
-
 TEST(TutorialBunkerRun, TheHatchLeadsHomeWithTheLastStepAndTheNextStartOpensTheHome) {
     platform::testing::TemporaryFolder data;
     {
         std::unique_ptr<gametest::BootedGame> game = PlayerStart(data.Path());
         ASSERT_NE(game, nullptr);
         ASSERT_TRUE(ReachScene(*game, "bunker_tutorial")) << "a fresh start opens the tutorial bunker";
-        BusLog bus;
+        TutorialBusLog bus;
         bus.Listen();
         game::GameManager::Instance()->Stats().SetWater(40, false);
 
@@ -118,7 +59,9 @@ TEST(TutorialBunkerRun, TheHatchLeadsHomeWithTheLastStepAndTheNextStartOpensTheH
         EXPECT_TRUE(hatch->animator.Get()->Enabled());
         EXPECT_TRUE(hatch->animator.Get()->GetBool("Closed") == false) << "open, to shut behind the player";
         EXPECT_FALSE(game::PrefsX::GetBool(game::EndTutorial::kCloseHatchKey, true)) << "shut once only";
-        EXPECT_EQ(bus.steps, std::vector<int>{static_cast<int>(game::TutorialStep::HomeLocationEntered)});
+        const int home = static_cast<int>(game::TutorialStep::HomeLocationEntered);
+        EXPECT_EQ(std::count(bus.steps.begin(), bus.steps.end(), home), 1);
+        EXPECT_EQ(bus.steps.back(), home) << "the home's arrival is the last step";
         EXPECT_EQ(game::GameManager::Instance()->Stats().Water(), game::GameManagerStatsController::kFull);
         EXPECT_TRUE(game::GameCore::Instance()->GetTutorialManager()->IsBunkerTutorialCompleted());
         gametest::ExpectNoErrors(game->log);
@@ -142,7 +85,7 @@ TEST(TutorialBunkerRun, TheEndTriggerAfterTheTutorialDoesNothing) {
     ASSERT_TRUE(game::GameCore::Instance()->GetTutorialManager()->IsBunkerTutorialCompleted());
     platform::SceneManager::LoadScene("bunker_tutorial");
     ASSERT_TRUE(ReachScene(game, "bunker_tutorial"));
-    BusLog bus;
+    TutorialBusLog bus;
     bus.Listen();
     game::GameManager::Instance()->Stats().SetWater(40, false);
     Put(game, kBunkerExit, 1);
@@ -151,7 +94,8 @@ TEST(TutorialBunkerRun, TheEndTriggerAfterTheTutorialDoesNothing) {
     ASSERT_TRUE(ReachScene(game, "HomeLocation"));
     ASSERT_NE(gametest::Only<game::BunkerStartingExitController>(), nullptr);
     EXPECT_FALSE(gametest::Only<game::BunkerStartingExitController>()->ClosesHatch());
-    EXPECT_TRUE(bus.steps.empty()) << "no second arrival step";
+    EXPECT_EQ(std::count(bus.steps.begin(), bus.steps.end(), static_cast<int>(game::TutorialStep::HomeLocationEntered)), 0)
+        << "no second arrival step";
     gametest::ExpectNoErrors(game.log);
 }
 
@@ -160,7 +104,7 @@ TEST(TutorialBunkerRun, LeavingTheExitRoomTellsOfTheBarricadeOnlyWithTheNailBat)
     std::unique_ptr<gametest::BootedGame> game = PlayerStart(data.Path());
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(ReachScene(*game, "bunker_tutorial"));
-    BusLog bus;
+    TutorialBusLog bus;
     bus.Listen();
     game::TutorialInteractionZone* room = Zone(game::TutorialInteractionZone::kExitRoom);
     ASSERT_NE(room, nullptr);
