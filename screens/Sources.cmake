@@ -312,4 +312,5 @@ list(APPEND HF_screens_SOURCES
 list(APPEND HF_screens_SOURCES
   inventory/mechanisms/MechanismCollection.cpp
   inventory/mechanisms/MechanismTrigger.cpp
+  inventory/windows/SelectableObjectInfoUI.cpp
 )
