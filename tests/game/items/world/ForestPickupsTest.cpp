@@ -23,6 +23,8 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/WeakRef.h"
+#include "platform/ui/events/EventData.h"
+#include "ui/general/TriggerUtility.h"
 #include "tests/game/player/ForestRun.h"
 
 namespace itemworldtest {
@@ -186,6 +188,62 @@ TEST_F(ForestPickupsTest, DropsAndPickUpsKeepEveryUnitInTheBagOrOneLyingTrigger)
     }
     EXPECT_GT(drops, 0);
     EXPECT_GT(pickups, 0);
+}
+
+TEST_F(ForestPickupsTest, TheLyingItemIsHoveredAndPickedUpByAClickAsTheSettingsSay) {
+    struct Case {
+        const char* object;
+        bool useOnClick;
+        bool taken;
+    };
+    const Case cases[] = {{"CannedBeans", false, false}, {"CannedBeans", true, true}, {"Bandages", true, true}};
+    game::ItemTriggerInput& settings = game::ItemTriggerInputHandler::Settings();
+    const game::ItemTriggerInput shipped = settings;
+    EXPECT_TRUE(shipped.useOnClick) << "the shipped settings pick up on a click";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.object) + (c.useOnClick ? " with clicks" : " without clicks"));
+        settings.useOnClick = c.useOnClick;
+        game::ItemTrigger* trigger = Lying(c.object);
+        ASSERT_TRUE(trigger && trigger->CanUse(nullptr));
+        auto* input = trigger->GetGameObject().GetComponent<game::ItemTriggerInputHandler>();
+        ASSERT_TRUE(input);
+        EXPECT_EQ(input->itemTrigger(), trigger);
+        EXPECT_FALSE(input->AreKeysDown()) << "no pick-up key in the shipped settings";
+        const std::uint32_t before = manager->GetItemCount(trigger->item->ID(), true);
+        const std::uint32_t id = trigger->item->ID();
+        platform::WeakRef<platform::GameObject> lying(&trigger->GetGameObject());
+        platform::PointerEventData pointer;
+        input->OnPointerEnter(pointer);
+        EXPECT_EQ(game::general::TriggerUtility::hoveredTrigger(), trigger);
+        input->OnPointerClick(pointer);
+        Step();
+        EXPECT_EQ(!lying, c.taken);
+        EXPECT_EQ(manager->GetItemCount(id, true) > before, c.taken);
+        EXPECT_EQ(game::general::TriggerUtility::HasHoveredTrigger(), !c.taken) << "a pick-up ends the hover";
+        if (!c.taken) input->OnPointerExit(pointer);
+    }
+    settings = shipped;
+}
+
+TEST_F(ForestPickupsTest, ATriggerWhoseItemIsGoneAnswersNotUsableAndSaysSo) {
+    ASSERT_TRUE(manager->AddItem(kBeans, "", 1));
+    game::ItemCollectionBase* bag = Bag();
+    ASSERT_TRUE(bag);
+    bag->canDropItems = true;
+    game::InventoryItemBase* beans = nullptr;
+    for (std::uint32_t slot = 0; slot < bag->CollectionSize() && !beans; ++slot)
+        if (game::InventoryItemBase* item = bag->Item(slot).item(); item && item->ID() == kBeans) beans = item;
+    ASSERT_TRUE(beans);
+    auto* lying = dynamic_cast<platform::GameObject*>(beans->Drop());
+    ASSERT_TRUE(lying);
+    game::ItemTrigger* trigger = lying->GetComponent<game::ItemTrigger>();
+    ASSERT_TRUE(trigger && trigger->item.Get() == beans);
+    world->Destroy(beans);
+    FullSignals signals(*world->EventBus());
+    EXPECT_FALSE(trigger->CanUse(nullptr));
+    EXPECT_FALSE(trigger->Use());
+    EXPECT_TRUE(signals.seen.empty()) << "not a full bag";
+    EXPECT_TRUE(game.log.Contains("holds no item: nothing to pick up"));
 }
 
 TEST_F(ForestPickupsTest, ATemplateNamingNoItemIsLoggedAndDoesNothing) {
