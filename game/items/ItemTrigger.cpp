@@ -28,13 +28,15 @@ bool ItemTrigger::Prepare() {
     if (item.Get()) return true;
     if (HasTemplate()) {
         ItemController* controller = ItemController::Controller();
-        if (controller && ItemWorld::Current() && controller->TryGetItemConfig(itemPrefab.ItemId)) {
+        // Before the catalogue and the item world are up there is nothing to make it from yet.
+        if (!controller || !ItemWorld::Current()) return false;
+        if (controller->TryGetItemConfig(itemPrefab.ItemId)) {
             InventoryItemBase& made = controller->InstantiateItemView(itemPrefab.ItemId);
             made.CurrentStackSize(itemPrefab.Amount == 0 ? 1 : itemPrefab.Amount);
             item = &made;
             return true;
         }
-        if (controller && !warned_) {
+        if (!warned_) {
             warned_ = true;
             platform::Log::Error("[ItemTrigger] " + GetGameObject().Name() + ": the template names no item (id " +
                                      std::to_string(itemPrefab.ItemId) + "), so nothing lies here to pick up",

@@ -6,8 +6,10 @@
 // and publishes one InventoryFullSignal.
 //
 // A trigger placed in a scene names its item by a template (item id and
-// stack): the item is made from the catalogue when the trigger starts and
-// again whenever it is missing. A dropped item's trigger is given its item.
+// stack): the item is made from the catalogue when it is first needed (at
+// start, or at the first ask once the catalogue is up). A dropped item's
+// trigger is given its item. Whichever way, a pick-up leaves no object
+// behind, and an object that goes takes its unpicked item with it.
 //
 // Scene fields: "itemPrefab" ({"ItemId", "Amount"}; id 0: no template).
 
