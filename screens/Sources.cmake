@@ -326,4 +326,5 @@ list(APPEND HF_screens_SOURCES
 list(APPEND HF_screens_SOURCES
   hud/placements/DummyPlaceUIController.cpp
   hud/placements/PlacementProviderController.cpp
+  inventory/windows/SelectableObjectInfoUI.cpp
 )

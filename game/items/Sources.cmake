@@ -76,4 +76,7 @@ set(HF_game_items_SOURCES
   items/InventoryItemUtility.cpp
   items/InventoryPlayerBase.cpp
   items/InventoryPlayerSpawner.cpp
+  items/zones/AreaStatAffector.cpp
+  items/ItemDropHandler.cpp
+  items/ItemTriggerInputHandler.cpp
 )

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/items/ItemTriggerInputHandler.h"
 #include "game/items/ItemWorld.h"
 #include "game/items/collections/BasicCollectionSorter.h"
 #include "platform/runtime/Log.h"
@@ -27,6 +28,9 @@ void InventorySettingsManager::OnCreated() {
     world->settings.equipmentLayer = asset->equipmentLayer;
     world->settings.pickupCurrencyOnCollision = asset->pickupCurrencyOnCollision;
     world->settings.pickupAllOnCollision = asset->pickupAllOnCollision;
+    ItemTriggerInput& pickUp = ItemTriggerInputHandler::Settings();
+    pickUp.useOnClick = asset->itemTriggerUseOnClick;
+    pickUp.useKey = asset->itemTriggerUseKey;
     // BasicCollectionSorter is the one sorter the game has.
     if (asset->collectionSorter == BasicCollectionSorter::kName) {
         world->collectionSorter = std::make_shared<BasicCollectionSorter>();

@@ -1,6 +1,7 @@
 #include "screens/inventory/InventoryUIManager.h"
 
 #include "game/items/InventoryItemBase.h"
+#include "game/items/ItemDropHandler.h"
 #include "game/items/ItemWorld.h"
 #include "game/items/collections/ICollectionItem.h"
 #include "game/items/collections/ItemCollectionBase.h"
@@ -9,28 +10,11 @@
 #include "screens/inventory/dialogs/ConfirmationDialog.h"
 #include "screens/inventory/dialogs/IntValDialog.h"
 #include "screens/inventory/InventoryMessages.h"
+#include "screens/inventory/InventorySettingsManager.h"
 #include "screens/inventory/dialogs/NoticeUI.h"
 #include "ui/windows/UIWindow.h"
 
 namespace game::inventory {
-namespace {
-
-// Dropping takes the item out of the inventory; it is destroyed at the end of the frame.
-class RemoveOnDrop : public ItemDropHandlerBase {
-public:
-    platform::Object* Drop(InventoryItemBase& item) override {
-        ItemCollectionBase* collection = item.ItemCollection;
-        if (!collection || item.ItemIndex >= collection->CollectionSize() ||
-            collection->Item(item.ItemIndex).item() != &item)
-            return nullptr;
-        // Empties the slot and reports the drop and the removal.
-        collection->NotifyItemDropped(&item, item.ID(), item.CurrentStackSize(), nullptr);
-        if (ItemWorld* world = ItemWorld::Current()) world->DestroyLater(&item);
-        return nullptr;
-    }
-};
-
-}  // namespace
 
 InventoryUIManager::InventoryUIManager() = default;
 InventoryUIManager::~InventoryUIManager() {
@@ -77,8 +61,10 @@ void InventoryUIManager::OnCreated() {
     if (!world) return;
     if (InventoryMessages* asset = messages.Get()) world->langDatabase = asset->messages;
     if (!world->dropHandler) {
-        dropHandler_ = std::make_unique<RemoveOnDrop>();
-        world->dropHandler = dropHandler_.get();
+        auto handler = std::make_unique<ItemDropHandler>();
+        handler->dropLayer = InventorySettingsManager::Current().droppedItemLayer;
+        world->dropHandler = handler.get();
+        dropHandler_ = std::move(handler);
     }
 }
 

@@ -45,6 +45,7 @@
 #include "screens/inventory/slots/LootBoxSlot.h"
 #include "screens/inventory/slots/DisplayOnlySlot.h"
 #include "screens/inventory/slots/InventorySlotView.h"
+#include "screens/inventory/windows/SelectableObjectInfoUI.h"
 #include "screens/inventory/windows/InventoryWindow.h"
 #include "screens/inventory/scavenger/ItemScavenger.h"
 #include "screens/inventory/scavenger/ScavengerWindow.h"
@@ -88,6 +89,7 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<InventoryMessages>();
     registry.Register<InventorySettingsManager>();
     registry.Register<InventoryUIManager>();
+    registry.Register<SelectableObjectInfoUI>();
     registry.Register<ItemCollectionSlotUIBase>();
     registry.Register<ItemCollectionSlotUI>();
     registry.Register<ItemCollectionView>();
@@ -155,6 +157,7 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
 }
 
 void RegisterInventoryUiComponents() {
+    platform::ComponentRegistry::Register<SelectableObjectInfoUI>();
     platform::ComponentRegistry::Register<StatsBigDescriptorView>();
     platform::ComponentRegistry::Register<EffectDescriptorView>();
     platform::ComponentRegistry::Register<WhereToFindView>();

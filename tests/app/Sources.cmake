@@ -20,6 +20,7 @@ set(HF_TEST_app_SOURCES
   app/Level02ItemsTest.cpp
   app/Level02SaveTest.cpp
   app/Level02DoorTest.cpp
+  app/Level02PuddleTest.cpp
   app/Level02ChestProgressTest.cpp
   app/HomeContactsPlayTest.cpp
   app/Level02SpawnTest.cpp

@@ -1,6 +1,9 @@
 #pragma once
 // A window the player brings to the front: MoveToForeground puts it at
 // foregroundIndex among its siblings, once, until another window comes forward.
+// While dragged it stays on screen: its position is kept between bounds made
+// once, when it is created, from its size, pivot, the screen and clampMargin,
+// so that a margin's worth of it is always left to grab.
 
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
@@ -39,21 +42,33 @@ public:
     bool foregroundOnPointerDown = true;
     bool foregroundOnShow = true;
     int foregroundIndex = 10;
+    bool clampToScreen = true;
+    // Pixels.
+    platform::Vector2 clampMargin{100, 100};
+
+    // The bounds of the window's position while dragged, in screen pixels.
+    platform::Vector2 MinPosition() const { return minPosition_; }
+    platform::Vector2 MaxPosition() const { return maxPosition_; }
 
     virtual void MoveBack();
     virtual void MoveUp();
     virtual void MoveToBackground();
     virtual void MoveToForeground();
 
-    // The window last brought to the front (per running engine), or null.
+    // The window last brought to the front (per running engine); null for none
+    // and for one already destroyed.
     static DraggableWindow* CurrentForeground();
 
 private:
+    void ClampToScreen(platform::RectTransform& rect);
+
     platform::Vector2 grabOffset_;
+    platform::Vector2 minPosition_;
+    platform::Vector2 maxPosition_;
     platform::WeakRef<platform::RectTransform> rect_;
     platform::WeakRef<UIWindow> window_;
 };
 HF_TYPE(DraggableWindow, "Tessary.UI.DraggableWindow", HF_BASES(platform::Behaviour), .module = "Game")
-HF_RECORD(DraggableWindow, dragSpeed, foregroundOnPointerDown, foregroundOnShow, foregroundIndex)
+HF_RECORD(DraggableWindow, dragSpeed, clampToScreen, clampMargin, foregroundOnPointerDown, foregroundOnShow, foregroundIndex)
 
 }  // namespace game::windows

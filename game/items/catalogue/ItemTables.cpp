@@ -5,6 +5,8 @@
 #include "game/items/InventoryPlayer.h"
 #include "game/items/InventoryPlayerSpawner.h"
 #include "game/items/ItemTrigger.h"
+#include "game/items/ItemTriggerInputHandler.h"
+#include "game/items/zones/AreaStatAffector.h"
 #include "game/items/collections/CollectionPopulator.h"
 #include "game/items/triggers/AdvancedTrigger.h"
 #include "game/items/triggers/SelectableObjectInfo.h"
@@ -123,6 +125,8 @@ void RegisterItemTypes(platform::TypeRegistry& registry) {
     registry.Register<CollectionPopulator>();
     registry.Register<SelectableObjectInfo>();
     registry.Register<AdvancedTrigger>();
+    registry.Register<AreaStatAffector>();
+    registry.Register<ItemTriggerInputHandler>();
     registry.Register<ItemDescriptorEffectConfig>();
     registry.Register<DescriptionLocationsConfig>();
     registry.Register<ItemDescriptorStatsAndEffectsModel>();
@@ -143,6 +147,8 @@ void RegisterItemComponents() {
     platform::ComponentRegistry::Register<CollectionPopulator>();
     platform::ComponentRegistry::Register<SelectableObjectInfo>();
     platform::ComponentRegistry::Register<AdvancedTrigger>();
+    platform::ComponentRegistry::Register<AreaStatAffector>();
+    platform::ComponentRegistry::Register<ItemTriggerInputHandler>();
     platform::ComponentRegistry::Register<ItemDescriptorStatsAndEffectsModel>();
     platform::ComponentRegistry::Register<ItemDescriptorStatsAndEffectsController>();
     platform::ComponentRegistry::Register<ItemDescriptorWhereFindController>();

@@ -34,4 +34,7 @@ set(HF_TEST_game_items_SOURCES
   game/items/DescriptionTabsTest.cpp
   game/items/InventoryItemUtilityTest.cpp
   game/items/InventoryPlayerSpawnerTest.cpp
+  game/items/zones/AreaStatAffectorTest.cpp
+  game/items/world/ForestPickupsTest.cpp
+  game/items/world/ForestWreckPanelTest.cpp
 )

@@ -6,6 +6,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/engine/Screen.h"
 #include "tests/platform/engine/TestWorld.h"
 #include "ui/windows/AnimatorHelper.h"
 #include "ui/windows/DraggableWindow.h"
@@ -164,6 +166,63 @@ TEST_F(WindowHelpersTest, ADraggedWindowKeepsItsGrabOffsetAndComesForwardWhenPre
     windows[1]->Window()->Show();
     EXPECT_EQ(DraggableWindow::CurrentForeground(), windows[1]);
     EXPECT_EQ(windows[1]->GetGameObject().GetTransform().GetSiblingIndex(), 2);
+}
+
+TEST_F(WindowHelpersTest, ADraggedWindowStaysOnScreenWithinItsMargin) {
+    // Bounds with pivot (0, 0) and the 100-pixel margin: (-100, -100) to the
+    // screen's size less 100, so a margin's worth of the window is left to grab.
+    const float w = static_cast<float>(platform::Screen::width());
+    const float h = static_cast<float>(platform::Screen::height());
+    struct Case {
+        const char* name;
+        bool clamp;
+        platform::Vector2 pointer;
+        platform::Vector2 expected;
+    };
+    const Case cases[] = {
+        {"inside: as dragged", true, {300, 200}, {300, 200}},
+        {"past the left and bottom: held at the margin", true, {-500, -400}, {-100, -100}},
+        {"past the right and top: held at the margin", true, {w + 500, h + 500}, {w - 100, h - 100}},
+        {"clamp off: anywhere", false, {-500, h + 500}, {-500, h + 500}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::GameObject& go = platform::GameObject::Create("Window");
+        go.SetActive(false);
+        auto& rect = go.AddComponent<platform::RectTransform>();
+        rect.pivot = {0, 0};
+        rect.sizeDelta = {400, 300};
+        auto& window = go.AddComponent<DraggableWindow>();
+        window.clampToScreen = c.clamp;
+        go.SetActive(true);
+        EXPECT_EQ(window.MinPosition(), (platform::Vector2{-100, -100}));
+        EXPECT_EQ(window.MaxPosition(), (platform::Vector2{w - 100, h - 100}));
+        platform::PointerEventData drag;
+        drag.position = {0, 0};
+        window.OnBeginDrag(drag);
+        drag.position = c.pointer;
+        window.OnDrag(drag);
+        rect.Sync();
+        const platform::Vector3 at = go.GetTransform().Position();
+        EXPECT_EQ((platform::Vector2{at.x, at.y}), c.expected);
+        EXPECT_EQ(at.z, 0.0f);
+        platform::DestroyImmediate(go);
+    }
+}
+
+TEST_F(WindowHelpersTest, ADestroyedForegroundWindowReadsAsNone) {
+    platform::GameObject& go = platform::GameObject::Create("Window");
+    auto& window = go.AddComponent<DraggableWindow>();
+    window.MoveToForeground();
+    ASSERT_EQ(DraggableWindow::CurrentForeground(), &window);
+    platform::Destroy(go);
+    EXPECT_EQ(DraggableWindow::CurrentForeground(), nullptr) << "already while its destruction waits";
+    Step();
+    EXPECT_EQ(DraggableWindow::CurrentForeground(), nullptr);
+    platform::GameObject& next = platform::GameObject::Create("Next");
+    auto& second = next.AddComponent<DraggableWindow>();
+    second.MoveToForeground();
+    EXPECT_EQ(DraggableWindow::CurrentForeground(), &second);
 }
 
 TEST_F(WindowHelpersTest, UIQueriesWithAndWithoutAnEventSystem) {
