@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/screens/inventory/BenchItemWorld.h"
+#include "bench/screens/inventory/CountingStorageBox.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemController.h"
@@ -29,19 +30,8 @@ namespace {
 constexpr std::uint32_t kRows = 30;
 constexpr std::size_t kBoxes = 20;
 
-// A box that only counts: ten ids, a few of each.
-struct CountingBox : game::inventory::IHomeStorageBox {
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> held;
-    void CountItems(game::inventory::StorageCounts& counts) const override {
-        for (const auto& [id, count] : held) {
-            auto& entry = counts[id];
-            entry.ItemId = id;
-            entry.Count += count;
-        }
-    }
-    game::InventoryItemBase* TakeItem(std::uint32_t, std::uint32_t) override { return nullptr; }
-    std::uint32_t RemoveItem(std::uint32_t, std::uint32_t amount) override { return amount; }
-};
+// Boxes that only count: ten ids, a few of each.
+using CountingBox = bench::CountingStorageBox;
 
 void BM_HomeStorageRecipeChecks(benchmark::State& state) {
     bench::BenchItemWorld items;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/game/BenchGame.h"
+#include "bench/screens/inventory/CountingStorageBox.h"
 #include "game/core/manager/GameManager.h"
 #include "game/crafting/BlueprintCatalog.h"
 #include "game/crafting/BlueprintEntity.h"
@@ -33,19 +34,8 @@ constexpr std::size_t kBoxes = 20;
 // Shipped resources, each needed 10 times.
 const std::vector<std::int32_t> kRequired = {21, 22, 23, 24, 25, 26, 28, 136};
 
-// A box that only counts: a few units of four of the eight ids.
-struct CountingBox : game::inventory::IHomeStorageBox {
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> held;
-    void CountItems(game::inventory::StorageCounts& counts) const override {
-        for (const auto& [id, count] : held) {
-            auto& entry = counts[id];
-            entry.ItemId = id;
-            entry.Count += count;
-        }
-    }
-    game::InventoryItemBase* TakeItem(std::uint32_t, std::uint32_t) override { return nullptr; }
-    std::uint32_t RemoveItem(std::uint32_t, std::uint32_t amount) override { return amount; }
-};
+// Boxes that only count: a few units of four of the eight ids.
+using CountingBox = bench::CountingStorageBox;
 
 void FillEightRequirements(game::BlueprintModel& model) {
     game::CraftingCategoryConfig radio;
