@@ -63,7 +63,7 @@ void BM_EquipBagWithWeaponArmourAndFortyFullSlots(benchmark::State& state) {
         return item;
     };
     wear(1);   // knife
-    wear(40);  // leather jacket
+    wear(420);  // leather jacket
     game::EquippableInventoryItem& small = wear(39);  // military backpack, 10 slots
     auto& big = dynamic_cast<game::EquippableInventoryItem&>(controller.InstantiateItemView(58));
     inventory.SetItem(0, &big);

@@ -1,6 +1,7 @@
 // One frame of the player's fighting with 100 enemies registered on the
 // location: the target selection over all of them and a landed blow on the
-// nearest.
+// nearest. The enemies stand on a walked floor, since a character's distance
+// to the player is the length of its path.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/nav/NavMeshSurface.h"
+#include "platform/nav/NavRegistration.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsRegistration.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/runtime/Log.h"
@@ -29,6 +33,11 @@ void BM_SelectTargetAndLandABlow(benchmark::State& state) {
     platform::ScopedLogSink quiet(log, false);
     platform::Engine engine;
     platform::RegisterPhysicsComponents();
+    platform::RegisterNavComponents();
+    GameObject& floor = GameObject::Create("Floor");
+    floor.GetTransform().SetPosition(Vector3(0, -0.5f, 0));
+    floor.AddComponent<platform::BoxCollider>().size = Vector3(40, 1, 40);
+    GameObject::Create("NavMesh").AddComponent<platform::NavMeshSurface>().BuildNavMesh();
     GameObject& player = GameObject::Create("Player");
     player.SetActive(false);
     player.AddComponent<game::PlayerMovementController>();
