@@ -236,6 +236,7 @@ list(APPEND HF_screens_SOURCES
   inventory/slots/DisplayOnlySlot.cpp
   inventory/slots/InventorySlotView.cpp
   inventory/rows/InventoryContextMenuRowUI.cpp
+  inventory/windows/InventoryContextMenu.cpp
   inventory/rows/PooledRowUI.cpp
   inventory/slots/InventoryActionHelper.cpp
   inventory/windows/CurrencyUIElement.cpp

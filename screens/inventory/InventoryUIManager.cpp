@@ -37,6 +37,11 @@ IntValDialog* InventoryUIManager::AmountDialog() {
     return manager ? manager->unstackDialog.Get() : nullptr;
 }
 
+InventoryContextMenu* InventoryUIManager::ContextMenu() {
+    InventoryUIManager* manager = instance();
+    return manager ? manager->contextMenu.Get() : nullptr;
+}
+
 NoticeUI* InventoryUIManager::Notices() {
     InventoryUIManager* manager = instance();
     return manager ? manager->noticeList.Get() : nullptr;

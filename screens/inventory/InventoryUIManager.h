@@ -28,6 +28,7 @@ namespace game::inventory {
 
 class ConfirmationDialog;
 class IntValDialog;
+class InventoryContextMenu;
 class InventoryMessages;
 class NoticeUI;
 
@@ -47,6 +48,8 @@ public:
     platform::WeakRef<windows::UIWindow> inventoryWindow;
     // The player's stats window; the HUD's stats button toggles it (scene message "ToggleStatsWindow").
     platform::WeakRef<windows::UIWindow> statsWindow;
+    // The item context menu that a slot opens; none leaves the menu out.
+    platform::WeakRef<InventoryContextMenu> contextMenu;
 
     void ToggleInventoryWindow();
     void ToggleStatsWindow();
@@ -55,6 +58,7 @@ public:
     static platform::Canvas* Canvas();
     static ConfirmationDialog* ConfirmDialog();
     static IntValDialog* AmountDialog();
+    static InventoryContextMenu* ContextMenu();
     static NoticeUI* Notices();
     // The item world's message table (InventoryManager.GetMessages); a fresh table without a world.
     static const LangDatabase& GetMessages();
@@ -71,6 +75,6 @@ private:
 };
 HF_TYPE(InventoryUIManager, "Tessary.Inventory.UI.InventoryUIManager", HF_BASES(platform::Behaviour))
 HF_RECORD(InventoryUIManager, canvas, confirmationDialog, unstackDialog, noticeList, messages, inventoryWindow,
-          statsWindow)
+          statsWindow, contextMenu)
 
 }  // namespace game::inventory

@@ -37,6 +37,7 @@
 #include "screens/inventory/description/StatsBigDescriptorView.h"
 #include "screens/inventory/description/WhereToFindView.h"
 #include "screens/inventory/rows/InventoryContextMenuRowUI.h"
+#include "screens/inventory/windows/InventoryContextMenu.h"
 #include "screens/inventory/rows/PooledRowUI.h"
 #include "screens/inventory/slots/InventoryActionHelper.h"
 #include "screens/inventory/slots/ItemCollectionSlot.h"
@@ -97,6 +98,7 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<ItemCollectionSlot>();
     registry.Register<InventoryActionHelper>();
     registry.Register<InventoryContextMenuRowUI>();
+    registry.Register<InventoryContextMenu>();
     registry.Register<PooledRowUI>();
     registry.Register<PooledIconUI>();
     registry.Register<KeyLabelSlot>();
@@ -181,6 +183,7 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<ItemCollectionSlot>();
     platform::ComponentRegistry::Register<InventoryActionHelper>();
     platform::ComponentRegistry::Register<InventoryContextMenuRowUI>();
+    platform::ComponentRegistry::Register<InventoryContextMenu>();
     platform::ComponentRegistry::Register<PooledRowUI>();
     platform::ComponentRegistry::Register<PooledIconUI>();
     platform::ComponentRegistry::Register<KeyLabelSlot>();

@@ -62,3 +62,4 @@ list(APPEND HF_TEST_screens_SOURCES
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/MechanismWindowTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/ScavengerTriggerTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/TransportWindowTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/inventory/ItemContextMenuTest.cpp)

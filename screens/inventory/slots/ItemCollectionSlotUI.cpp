@@ -22,6 +22,7 @@
 #include "screens/inventory/InventorySettingsManager.h"
 #include "screens/inventory/drag/InventoryUIDragUtility.h"
 #include "screens/inventory/InventoryUIManager.h"
+#include "screens/inventory/windows/InventoryContextMenu.h"
 #include "screens/inventory/drag/UIPointer.h"
 #include "ui/windows/UIWindow.h"
 #include "ui/windows/UIWindowUtility.h"
@@ -319,9 +320,18 @@ void ItemCollectionSlotUI::ShowEmpty() {
 }
 
 void ItemCollectionSlotUI::TriggerContextMenu() {
+    InventoryItemBase* held = item();
+    if (!held) return;
     // The context menu comes with its own window; without one there is nothing to open.
-    if (!item()) return;
-    general::TessaryLogger::LogVerbose("No context menu in this scene", this);
+    InventoryContextMenu* menu = InventoryUIManager::ContextMenu();
+    if (!menu) {
+        general::TessaryLogger::LogVerbose("No context menu in this scene", this);
+        return;
+    }
+    menu->ClearMenuOptions();
+    for (ItemUsability& usability : held->GetUsabilities())
+        menu->AddMenuOption(usability.actionName, *held, std::move(usability.useItemCallback));
+    menu->Show();
 }
 
 void ItemCollectionSlotUI::Unstack(InventoryItemBase& target, ItemCollectionBase* toCollection, std::int32_t toIndex,

@@ -172,10 +172,9 @@ void InventoryWindow::Awake() {
         buffs_.clock = [itemSide] { return itemSide->Now(); };
         // An item that starts a buff with its own duration moves the end date: follow it.
         itemSide->started = [this](std::int32_t index) { buffs_.FollowStoredEnd(static_cast<std::size_t>(index)); };
-        // A furniture or building item used in the bag clicks the build button,
-        // unless the context menu offers its actions instead.
+        // A furniture or building item used in the bag clicks the build button, also
+        // when the use comes from the context menu (its "Use" is the same use).
         itemSide->clickBuildButton = [this] {
-            if (InventorySettingsManager::Current().useContextMenu) return;
             if (platform::Button* place = placeButton.Get()) place->onClick.Invoke();
         };
     }
