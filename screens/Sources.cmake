@@ -329,3 +329,7 @@ list(APPEND HF_screens_SOURCES
   hud/placements/PlacementProviderController.cpp
   inventory/windows/SelectableObjectInfoUI.cpp
 )
+# The item info box that follows the pointer.
+list(APPEND HF_screens_SOURCES
+  inventory/windows/ItemInfoTooltip.cpp
+)

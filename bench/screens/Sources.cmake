@@ -16,3 +16,6 @@ list(APPEND HF_BENCH_screens_SOURCES
 list(APPEND HF_BENCH_screens_SOURCES
   screens/inventory/MechanismRefreshBench.cpp
 )
+list(APPEND HF_BENCH_screens_SOURCES
+  screens/inventory/ItemTooltipBench.cpp
+)

@@ -38,6 +38,7 @@
 #include "screens/inventory/description/WhereToFindView.h"
 #include "screens/inventory/rows/InventoryContextMenuRowUI.h"
 #include "screens/inventory/windows/InventoryContextMenu.h"
+#include "screens/inventory/windows/ItemInfoTooltip.h"
 #include "screens/inventory/rows/PooledRowUI.h"
 #include "screens/inventory/slots/InventoryActionHelper.h"
 #include "screens/inventory/slots/ItemCollectionSlot.h"
@@ -99,6 +100,7 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<InventoryActionHelper>();
     registry.Register<InventoryContextMenuRowUI>();
     registry.Register<InventoryContextMenu>();
+    registry.Register<ItemInfoTooltip>();
     registry.Register<PooledRowUI>();
     registry.Register<PooledIconUI>();
     registry.Register<KeyLabelSlot>();
@@ -184,6 +186,7 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<InventoryActionHelper>();
     platform::ComponentRegistry::Register<InventoryContextMenuRowUI>();
     platform::ComponentRegistry::Register<InventoryContextMenu>();
+    platform::ComponentRegistry::Register<ItemInfoTooltip>();
     platform::ComponentRegistry::Register<PooledRowUI>();
     platform::ComponentRegistry::Register<PooledIconUI>();
     platform::ComponentRegistry::Register<KeyLabelSlot>();
