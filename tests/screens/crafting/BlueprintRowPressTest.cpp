@@ -1,0 +1,105 @@
+// The rows of the shipped blueprints window under the pointer: a press on a
+// row is recorded in the rows' own records (apart from the slot views'), stays
+// recorded through a long hold so the long tap comes on every tick, and is
+// cleared by lifting the pointer or leaving the row; the row's button still
+// selects its recipe; a row that goes out of sight drops the records.
+
+#include <gtest/gtest.h>
+
+#include "game/crafting/BlueprintEntity.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/input/InputScript.h"
+#include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/widgets/Text.h"
+#include "screens/crafting/blueprints/BlueprintsWindow.h"
+#include "screens/crafting/standard/InventoryCraftingBlueprintUI.h"
+#include "screens/inventory/slots/ItemCollectionSlotUI.h"
+#include "tests/game/ShippedHome.h"
+#include "ui/windows/UIWindow.h"
+
+namespace craftingwindowtest {
+namespace {
+
+using game::InventoryCraftingBlueprintUI;
+using platform::Vector2;
+
+constexpr std::int32_t kSpear = 201;
+
+class BlueprintRowPressTest : public gametest::ShippedHome {
+protected:
+    void SetUp() override {
+        ShippedHome::SetUp();
+        if (HasFatalFailure()) return;
+        window = game::BlueprintsWindow::Instance();
+        ASSERT_NE(window, nullptr);
+        window->Window()->Show();
+        Step(3);
+        for (auto* candidate : window->Rows())
+            if (candidate->Blueprint() && candidate->Blueprint()->BlueprintId == kSpear) row = candidate;
+        ASSERT_NE(row, nullptr);
+        at = platform::RectTransformUtility::WorldToScreenPoint(nullptr, row->GetTransform().Position());
+    }
+    void Step(int frames) { game_->Engine().StepFrames(frames); }
+    void Play(platform::InputScript script, int frames) {
+        script.Play();
+        Step(frames);
+    }
+
+    game::BlueprintsWindow* window = nullptr;
+    InventoryCraftingBlueprintUI* row = nullptr;
+    Vector2 at{};
+};
+
+TEST_F(BlueprintRowPressTest, APressStaysRecordedThroughALongHoldUntilLifted) {
+    EXPECT_EQ(row->nameText->text, row->Blueprint()->GetNameLocalize());
+    EXPECT_EQ(row->BlueprintID(), kSpear);
+    Play(platform::InputScript().MoveMouse(at).Wait(1), 3);
+    EXPECT_EQ(InventoryCraftingBlueprintUI::HoveringBlueprint(), row);
+    EXPECT_EQ(game::inventory::ItemCollectionSlotUI::HoveringSlot(), nullptr) << "the slot views' records are apart";
+
+    Play(platform::InputScript().MouseDown(0, at).Wait(1), 2);
+    EXPECT_EQ(InventoryCraftingBlueprintUI::PressedBlueprint(), row);
+    const float pressedAt = InventoryCraftingBlueprintUI::LastPointerDownTime();
+    EXPECT_GT(pressedAt, 0.0f);
+    EXPECT_FALSE(InventoryCraftingBlueprintUI::LongTapElapsed()) << "not yet 0.3 s";
+
+    // Held past the long-tap time: the press stays, so every tick gives a long tap.
+    while (platform::Time::timeSinceLevelLoad() < pressedAt + 0.4f) Step(1);
+    EXPECT_TRUE(InventoryCraftingBlueprintUI::LongTapElapsed());
+    EXPECT_EQ(InventoryCraftingBlueprintUI::PressedBlueprint(), row);
+    Step(6);
+    EXPECT_EQ(InventoryCraftingBlueprintUI::PressedBlueprint(), row);
+
+    Play(platform::InputScript().MouseUp(0, at).Wait(1), 3);
+    EXPECT_EQ(InventoryCraftingBlueprintUI::PressedBlueprint(), nullptr) << "lifting ends the press";
+    EXPECT_EQ(window->CurrentBlueprint(), row->Blueprint()) << "the row's button still selects its recipe";
+}
+
+TEST_F(BlueprintRowPressTest, LeavingTheRowOrHidingTheWindowDropsTheRecords) {
+    struct Case {
+        const char* name;
+        bool hideWindow;
+    } cases[] = {{"the pointer leaves the row", false}, {"the window hides", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!window->Window()->IsVisible()) {
+            window->Window()->Show();
+            Step(3);
+        }
+        Play(platform::InputScript().MoveMouse(at).Wait(1).MouseDown(0, at).Wait(1), 3);
+        ASSERT_EQ(InventoryCraftingBlueprintUI::PressedBlueprint(), row);
+        if (c.hideWindow) {
+            window->Window()->Hide();
+            Step(3);
+        } else {
+            Play(platform::InputScript().MoveMouse({2, 2}).Wait(1), 3);
+        }
+        EXPECT_EQ(InventoryCraftingBlueprintUI::PressedBlueprint(), nullptr);
+        EXPECT_EQ(InventoryCraftingBlueprintUI::HoveringBlueprint(), nullptr);
+        Play(platform::InputScript().MouseUp(0, {2, 2}).Wait(1), 2);
+    }
+}
+
+}  // namespace
+}  // namespace craftingwindowtest
