@@ -20,6 +20,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Prefab.h"
 #include "platform/assets/Resources.h"
 #include "platform/input/InputScript.h"
@@ -174,6 +175,40 @@ TEST_F(ItemInfoTooltipHomeTest, ARequiredItemViewIsDescribedByTheIdItShows) {
         Step(2);
         EXPECT_FALSE(Tooltip()->IsShown());
     }
+    platform::Destroy(*object);
+}
+
+TEST_F(ItemInfoTooltipHomeTest, TheShippedBoxTurnsAwayFromTheEdgeThePointerNears) {
+    auto* prefab = platform::Resources::Load<platform::Prefab>("Inventory/Slots/InventorySlotView");
+    ASSERT_NE(prefab, nullptr);
+    platform::GameObject* object = platform::Instantiate(*prefab);
+    ASSERT_NE(object, nullptr);
+    auto* view = object->GetComponent<game::inventory::InventorySlotView>();
+    ASSERT_NE(view, nullptr);
+    view->ItemId(kBeans);
+    platform::PointerEventData pointer;
+    view->OnPointerEnter(pointer);
+    const float width = static_cast<float>(platform::Screen::width());
+    const float height = static_cast<float>(platform::Screen::height());
+    struct Case {
+        const char* name;
+        Vector2 mouse;
+        Vector2 pivot;
+    } cases[] = {
+        {"the middle", {width / 2, height / 3}, {0.5f, -0.2f}},
+        {"the right edge", {width - 30, height / 3}, {1.0f, -0.2f}},
+        {"the left edge", {30, height / 3}, {-0.2f, -0.2f}},
+        {"the top edge", {width / 2, height - 30}, {-0.2f, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoveMouse(c.mouse);
+        ASSERT_TRUE(Tooltip()->IsShown());
+        const Vector2 pivot = Tooltip()->rectTransform->pivot;
+        EXPECT_FLOAT_EQ(pivot.x, c.pivot.x);
+        EXPECT_FLOAT_EQ(pivot.y, c.pivot.y);
+    }
+    view->OnPointerExit(pointer);
     platform::Destroy(*object);
 }
 
