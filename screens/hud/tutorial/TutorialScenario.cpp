@@ -471,7 +471,10 @@ void TutorialScenario::OnLootWindowState(bool isOpen) {
     bool anyLeft = false;
     if (window)
         for (std::uint32_t i = 0; i < window->CollectionSize() && !anyLeft; ++i) anyLeft = window->Item(i).item();
-    if (doorNumber_ == 4 && window && !anyLeft && !bossStage_) {
+    // Once: a box emptied after the boss's death would otherwise wake the
+    // dead boss, hide the exit's floor tip and switch the way out off for good.
+    if (doorNumber_ == 4 && window && !anyLeft && !bossStarted_) {
+        bossStarted_ = true;
         SetObjectActive(boss.Get(), true);
         if (EndTutorial* end = endTrigger_.Get()) end->GetGameObject().SetActive(false);
         bossStage_ = true;

@@ -137,6 +137,7 @@ private:
     int killedCount_ = 0;
     bool enemiesPresent_ = false;
     bool bossStage_ = false;
+    bool bossStarted_ = false;  // the boss stage comes once, not at every later looting
     int compassPointIndex_ = 0;
     int currentCutscene_ = 0;
     int nextHideMark_ = 0;
