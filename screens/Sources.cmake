@@ -311,6 +311,7 @@ list(APPEND HF_screens_SOURCES
   hud/tutorial/TutorialHighlightWindow.cpp
   hud/tutorial/TutorialScenario.cpp
   hud/tutorial/TutorialEnemy.cpp
+  hud/tutorial/TutorialCar.cpp
 )
 
 # The home mechanisms' repair window and its triggers.

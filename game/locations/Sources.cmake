@@ -123,6 +123,9 @@ set(HF_game_locations_SOURCES
   locations/tutorial/TutorialTypes.cpp
   locations/tutorial/CompassTracking.cpp
   locations/tutorial/CutsceneCast.cpp
+  locations/tutorial/TutorialTextController.cpp
+  locations/tutorial/TutorialUiController.cpp
+  locations/tutorial/ColorLightingControl.cpp
   # The day-night cycle and the night guests.
   locations/daynight/DayNightController.cpp
   locations/daynight/DayNightTypes.cpp

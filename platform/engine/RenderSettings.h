@@ -27,6 +27,11 @@ public:
     static constexpr Color kDefaultAmbient{0.212f, 0.227f, 0.259f, 1};
 
     Color ambientLight = kDefaultAmbient;
+    // The ambient gradient from above, at the horizon and from below, for the
+    // scene scripts that set it; the drawing uses ambientLight.
+    Color ambientSkyColor = kDefaultAmbient;
+    Color ambientEquatorColor = kDefaultAmbient;
+    Color ambientGroundColor = kDefaultAmbient;
     bool fog = false;
     Color fogColor{0.5f, 0.5f, 0.5f, 1};
     FogMode fogMode = FogMode::ExponentialSquared;
@@ -43,7 +48,8 @@ public:
     float FogAmount(float distance) const;
 };
 HF_TYPE(RenderSettings, "Platform.Engine.RenderSettings", HF_BASES(Behaviour), .module = "Platform")
-HF_RECORD(RenderSettings, ambientLight, fog, fogColor, fogMode, fogDensity, fogStartDistance, fogEndDistance)
+HF_RECORD(RenderSettings, ambientLight, ambientSkyColor, ambientEquatorColor, ambientGroundColor, fog, fogColor, fogMode,
+          fogDensity, fogStartDistance, fogEndDistance)
 HF_RECORD_ENUMS_AS_NAMES(RenderSettings, fogMode)
 
 }  // namespace platform

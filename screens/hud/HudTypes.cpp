@@ -74,6 +74,7 @@
 #include "screens/hud/press/OrientationSwitch.h"
 #include "screens/hud/tutorial/TutorialHighlight.h"
 #include "screens/hud/tutorial/TutorialHighlightWindow.h"
+#include "screens/hud/tutorial/TutorialCar.h"
 #include "screens/hud/tutorial/TutorialEnemy.h"
 #include "screens/hud/tutorial/TutorialScenario.h"
 
@@ -85,6 +86,7 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     registry.Register<TutorialHighlightWindow>();
     registry.Register<TutorialScenario>();
     registry.Register<TutorialEnemy>();
+    registry.Register<TutorialCar>();
     registry.Register<HudMovementStick>();
     registry.Register<DragStick>();
     registry.Register<OnScreenStickControl>();
@@ -162,6 +164,7 @@ void RegisterHudComponents() {
     platform::ComponentRegistry::Register<TutorialHighlightWindow>();
     platform::ComponentRegistry::Register<TutorialScenario>();
     platform::ComponentRegistry::Register<TutorialEnemy>();
+    platform::ComponentRegistry::Register<TutorialCar>();
     platform::ComponentRegistry::Register<HudMovementStick>();
     platform::ComponentRegistry::Register<DragStick>();
     platform::ComponentRegistry::Register<OnScreenStickControl>();

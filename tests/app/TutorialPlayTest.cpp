@@ -1,10 +1,12 @@
 // The whole game, headless, from the start scene on a fresh data folder: the
 // play script opens the bag and then taps the map button, which completes the
 // first two hints (each step in the log); a second run over the same folder
-// shows neither.
+// shows neither. Then a player's first start in the tutorial bunker, played
+// by touches, the stick and keys as far as its first fight.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/GameRun.h"
 #include "platform/runtime/Log.h"
@@ -37,6 +39,30 @@ TEST(TutorialPlay, TheScriptCompletesTheBagAndMapHintsAndTheNextRunShowsNeither)
     EXPECT_FALSE(second.Contains("[Tutorial] Shown open_bag"));
     EXPECT_FALSE(second.Contains("[Tutorial] Shown open_map"));
     for (const auto& entry : second.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
+}
+
+TEST(TutorialPlay, AFirstStartPlayedInTheBunkerLogsItsStepsInTheGamesOrderUpToTheFirstFight) {
+    platform::testing::TemporaryFolder data;
+    platform::MemoryLogSink log;
+    {
+        platform::ScopedLogSink capture(log, true);
+        hollowfield::AppOptions options;
+        options.headless = true;
+        options.contentDir = HF_CONTENT_DIR;
+        options.passTutorial = false;
+        options.play = HF_TEST_DATA_DIR "/tutorial/BunkerFirstSteps.play";
+        ASSERT_EQ(hollowfield::RunGame(options, data.Path(), [] {}), 0);
+    }
+    // The hint closes before the short intro ends; the loot window's own
+    // steps (take-all, the window closed) come between the chest and the fight.
+    const std::vector<int> expected = {2, 4, 5, 6, 3, 7, 8, 9, 12, 15, 16, 17, 18, 19};
+    std::vector<int> steps;
+    const std::string prefix = "[Tutorial] Step ";
+    for (const auto& entry : log.Entries())
+        if (entry.message.rfind(prefix, 0) == 0) steps.push_back(std::stoi(entry.message.substr(prefix.size())));
+    EXPECT_EQ(steps, expected);
+    EXPECT_TRUE(log.Contains("[Doors] door_1 opened"));
+    for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "game/locations/tutorial/BunkerStartingExitController.h"
 
+#include <string>
+
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/prefs/PrefsX.h"
 #include "game/locations/tutorial/EndTutorial.h"
@@ -20,6 +22,7 @@ void BunkerStartingExitController::Start() {
     if (!closeHatch_) return;
     if (platform::AudioSource* source = sound.Get()) source->Play();
     platform::Log::Info("[Tutorial] Home from the tutorial bunker: the hatch shuts", this);
+    platform::Log::Info("[Tutorial] Step " + std::to_string(static_cast<int>(TutorialStep::HomeLocationEntered)), this);
     PublishTutorialStep(TutorialStep::HomeLocationEntered);
 }
 

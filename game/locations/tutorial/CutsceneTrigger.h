@@ -1,7 +1,8 @@
 #pragma once
 // A volume that starts a cutscene of the tutorial bunker the first time the
 // player walks into it: the scenario sets the callback, which is called with
-// the scene's cutscene index and then cleared.
+// the scene's cutscene index and then cleared. The player counts as in it
+// while standing over its box (see TutorialTriggers.cpp).
 
 #include <functional>
 
@@ -20,6 +21,7 @@ public:
     std::function<void(int)> callback;
 
     void OnTriggerEnter(platform::Collider& other) override;
+    void OnTriggerStay(platform::Collider& other) override;
 };
 HF_TYPE(CutsceneTrigger, "Survival.Tutorial.CutsceneTrigger", HF_BASES(platform::Behaviour), .module = "Game")
 HF_RECORD(CutsceneTrigger, cutsceneIndex)

@@ -1,7 +1,7 @@
 #pragma once
 // A waypoint of the tutorial bunker's guided walk: a volume that counts as
-// reached when a body enters it while the walk runs, and, for a waypoint past
-// the locker, only once the locker has been looted. The scenario hands itself
+// reached while the player stands over it and the walk runs, and, for a
+// waypoint past the locker, only once the locker has been looted. The scenario hands itself
 // in through `walk` and takes it back when it goes.
 
 #include "platform/codec/Record.h"
@@ -29,6 +29,7 @@ public:
 
     void Start() override { reached_ = false; }
     void OnTriggerEnter(platform::Collider& other) override;
+    void OnTriggerStay(platform::Collider& other) override;
 
 private:
     bool reached_ = false;

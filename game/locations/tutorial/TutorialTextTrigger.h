@@ -15,6 +15,7 @@ public:
     std::function<void()> callback;
 
     void OnTriggerEnter(platform::Collider& other) override;
+    void OnTriggerStay(platform::Collider& other) override;
 };
 HF_TYPE(TutorialTextTrigger, "Survival.Tutorial.TutorialTextTrigger", HF_BASES(platform::Behaviour), .module = "Game")
 

@@ -1,6 +1,7 @@
 #include "screens/hud/tutorial/TutorialScenario.h"
 
 #include <algorithm>
+#include <string>
 
 #include "framework/events/EventManager.h"
 #include "game/actors/character/EnemyCharacter.h"
@@ -89,6 +90,7 @@ void TutorialScenario::Start() {
         SubscribeWindowOpened();
         bus->Subscribe<TakeAllPressedSignal>(this, &TutorialScenario::OnTakeAllPressed);
         bus->Subscribe<StealthPressedSignal>(this, &TutorialScenario::OnSneakPressed);
+        bus->Subscribe<TutorialStepEvent>(this, &TutorialScenario::OnStep);
     }
 
     // 2. The highlight and the hidden HUD.
@@ -165,6 +167,7 @@ void TutorialScenario::OnDestroy() {
         bus->Unsubscribe<WindowOpenedEvent>(this, &TutorialScenario::OnWindowOpened);
         bus->Unsubscribe<TakeAllPressedSignal>(this, &TutorialScenario::OnTakeAllPressed);
         bus->Unsubscribe<StealthPressedSignal>(this, &TutorialScenario::OnSneakPressed);
+        bus->Unsubscribe<TutorialStepEvent>(this, &TutorialScenario::OnStep);
     }
     // The volumes and marks may outlive the scenario by a frame.
     for (CutsceneTrigger* trigger : platform::FindObjectsOfType<CutsceneTrigger>(true)) trigger->callback = nullptr;
@@ -414,6 +417,12 @@ void TutorialScenario::OnSneakPressed(const StealthPressedSignal&) {
         bus->Unsubscribe<StealthPressedSignal>(this, &TutorialScenario::OnSneakPressed);
 }
 
+// Every milestone of the bunker, the loot window's own included, by its
+// number: a played run's log shows how far the player came.
+void TutorialScenario::OnStep(const TutorialStepEvent& e) {
+    platform::Log::Info("[Tutorial] Step " + std::to_string(e.Step), this);
+}
+
 void TutorialScenario::OnLootWindowState(bool isOpen) {
     BoxUI* window = lootWindow_.Get();
     if (isOpen) {
@@ -462,7 +471,10 @@ void TutorialScenario::OnLootWindowState(bool isOpen) {
     bool anyLeft = false;
     if (window)
         for (std::uint32_t i = 0; i < window->CollectionSize() && !anyLeft; ++i) anyLeft = window->Item(i).item();
-    if (doorNumber_ == 4 && window && !anyLeft && !bossStage_) {
+    // Once: a box emptied after the boss's death would otherwise wake the
+    // dead boss, hide the exit's floor tip and switch the way out off for good.
+    if (doorNumber_ == 4 && window && !anyLeft && !bossStarted_) {
+        bossStarted_ = true;
         SetObjectActive(boss.Get(), true);
         if (EndTutorial* end = endTrigger_.Get()) end->GetGameObject().SetActive(false);
         bossStage_ = true;

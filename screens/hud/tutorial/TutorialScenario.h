@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/events/GameEvents.h"
 #include "game/core/events/TutorialHighlightEvents.h"
 #include "game/locations/tutorial/HighlightValues.h"
 #include "game/locations/tutorial/TutorialHideMark.h"
@@ -114,6 +115,7 @@ private:
     void OnWindowOpened(const WindowOpenedEvent& e);
     void OnTakeAllPressed(const TakeAllPressedSignal& e);
     void OnSneakPressed(const StealthPressedSignal& e);
+    void OnStep(const TutorialStepEvent& e);
     void WatchCutscene(int index);
     void ToggleJoystick();
     void ListenForHintDone();
@@ -135,6 +137,7 @@ private:
     int killedCount_ = 0;
     bool enemiesPresent_ = false;
     bool bossStage_ = false;
+    bool bossStarted_ = false;  // the boss stage comes once, not at every later looting
     int compassPointIndex_ = 0;
     int currentCutscene_ = 0;
     int nextHideMark_ = 0;

@@ -62,6 +62,8 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/tutorial/MiniMapMarkTest.cpp
   game/locations/tutorial/TutorialBunkerRunTest.cpp
   game/locations/tutorial/TutorialScenarioTest.cpp
+  game/locations/tutorial/TutorialTriggersTest.cpp
+  game/locations/tutorial/TutorialSceneScriptsTest.cpp
   # The day-night cycle and the night guests.
   game/locations/daynight/DayStageTimesTest.cpp
   game/locations/daynight/HomeDayNightTest.cpp

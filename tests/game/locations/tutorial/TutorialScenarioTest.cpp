@@ -3,7 +3,8 @@
 // cutscenes skipped, the lootings, the kills, the walk, the boss, the hatch)
 // publishes each step once, in the order of the golden list. Then the edges:
 // the loot window opened three times, the locker closed with items left and
-// then empty, a fourth take-all and a fifth death.
+// then empty, a fourth take-all and a fifth death. The exit room's three
+// crates, looted after the boss, add no step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "game/actors/character/EnemyCharacter.h"
 #include "game/actors/character/Kill.h"
 #include "game/core/events/TutorialHighlightEvents.h"
+#include "game/core/prefs/PrefsX.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
 #include "game/locations/doors/BunkerDoorObject.h"
@@ -150,6 +152,9 @@ TEST_F(TutorialScenarioRun, AScriptedRunPublishesEveryStepOnceInOrderUpToTheHome
         [&] { return scenario_->cutscenes[0].Get()->State() != platform::PlayState::Playing; }, 120));
     EXPECT_FALSE(Named("CutsceneBars")->ActiveSelf());
 
+    for (const char* name : {"Ak-47", "Armor", "Repare"})
+        EXPECT_FALSE(Zone(name)->GetGameObject().ActiveInHierarchy()) << name << " waits for the way out";
+
     // The first chest: the machete and the key open door_1.
     Put(*game_, Vector3(6, 0, -6), 3);
     EXPECT_TRUE(Named("InteractButtonMark")->ActiveSelf()) << "the compass's first point reveals the next HUD piece";
@@ -218,6 +223,22 @@ TEST_F(TutorialScenarioRun, AScriptedRunPublishesEveryStepOnceInOrderUpToTheHome
     Frames(3);
     EXPECT_TRUE(Named("ExitHome")->ActiveSelf());
     EXPECT_TRUE(Named("Barrier5")->ActiveSelf());
+
+    // The exit room's three crates come with the way out; looting them, a
+    // fourth to sixth looting, adds no step.
+    for (const char* name : {"Ak-47", "Armor", "Repare"}) {
+        SCOPED_TRACE(name);
+        game::TutorialInteractionZone* zone = Zone(name);
+        ASSERT_NE(zone, nullptr);
+        ASSERT_TRUE(zone->GetGameObject().ActiveInHierarchy());
+        EXPECT_FALSE(zone->TaskDone());
+        Loot(*zone->GetComponent<game::BoxTrigger>());
+        EXPECT_TRUE(zone->TaskDone());
+        EXPECT_TRUE(zone->InteractionDone());
+        EXPECT_TRUE(game::PrefsX::GetBool(std::string("taskDone_") + name, false));
+        EXPECT_TRUE(Named("ExitHome")->ActiveSelf()) << "a looting after the boss keeps the way out";
+        EXPECT_FALSE(scenario_->BossStage());
+    }
 
     Put(*game_, kBunkerExit, 1);
     ASSERT_TRUE(ReachScene(*game_, "HomeLocation"));
