@@ -29,7 +29,11 @@ void CleanerTestController::OnDrag(platform::PointerEventData& eventData) {
 }
 
 void CleanerTestController::OnTriggerEnter(platform::Collider& other) {
-    auto* remains = other.GetGameObject().GetComponent<BuildingDestroyedController>();
+    // The remains carry no collider of their own: they are shown under the
+    // ruined item's object, whose collider the volume meets.
+    platform::GameObject& object = other.GetGameObject();
+    auto* remains = object.GetComponent<BuildingDestroyedController>();
+    if (!remains) remains = object.GetComponentInChildren<BuildingDestroyedController>();
     BuildingController* building = remains ? remains->buildingController.Get() : nullptr;
     BuildingItem* item = building ? building->GetBuildingItem() : nullptr;
     const BlueprintEntity* blueprint = item ? item->GetBlueprint() : nullptr;

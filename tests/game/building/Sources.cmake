@@ -30,6 +30,7 @@ set(HF_TEST_game_building_SOURCES
   game/building/window/BuildingBlueprintToggleTest.cpp
   game/building/window/BuildingWindowTest.cpp
   game/building/debug/DebugBasePanelTest.cpp
+  game/building/debug/BuildingTestObjectsTest.cpp
   game/building/waves/HomeWavesTest.cpp
 )
 list(APPEND HF_TEST_game_building_SOURCES game/building/mechanisms/MechanismFinishTest.cpp)
