@@ -26,6 +26,7 @@
 #include "game/building/window/BuildingWindow.h"
 #include "game/building/window/QuestPlayerTip.h"
 #include "game/building/debug/CleanerTestController.h"
+#include "game/building/debug/DebugPanelFold.h"
 #include "game/building/debug/DebugWndController.h"
 #include "game/building/debug/EnemyTestController.h"
 #include "game/building/debug/RobotTestController.h"
@@ -54,6 +55,7 @@ void RegisterBuildingTypes(platform::TypeRegistry& registry) {
     registry.Register<BuildingWindow>();
     registry.Register<QuestPlayerTip>();
     registry.Register<DebugWndController>();
+    registry.Register<DebugPanelFold>();
     registry.Register<EnemyTestController>();
     registry.Register<CleanerTestController>();
     registry.Register<RobotTestController>();
@@ -85,6 +87,7 @@ void RegisterBuildingComponents() {
     platform::ComponentRegistry::Register<BuildingWindow>();
     platform::ComponentRegistry::Register<QuestPlayerTip>();
     platform::ComponentRegistry::Register<DebugWndController>();
+    platform::ComponentRegistry::Register<DebugPanelFold>();
     platform::ComponentRegistry::Register<EnemyTestController>();
     platform::ComponentRegistry::Register<CleanerTestController>();
     platform::ComponentRegistry::Register<RobotTestController>();

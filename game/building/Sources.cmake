@@ -49,6 +49,7 @@ set(HF_game_building_SOURCES
   building/window/QuestPlayerTip.cpp
   building/debug/DebugBaseLayout.cpp
   building/debug/DebugLayoutUpload.cpp
+  building/debug/DebugPanelFold.cpp
   building/debug/DebugTestFile.cpp
   building/debug/DebugWndController.cpp
   building/debug/BaseTestDrag.cpp

@@ -16,6 +16,7 @@
 #include "game/building/assistant/BuildingAssistant.h"
 #include "game/building/debug/DebugBaseLayout.h"
 #include "game/building/debug/DebugLayoutUpload.h"
+#include "game/building/debug/DebugPanelFold.h"
 #include "game/building/debug/DebugTestFile.h"
 #include "game/building/debug/DebugWndController.h"
 #include "game/core/developer/DeveloperMode.h"
@@ -81,6 +82,12 @@ TEST_F(DeveloperHome, ThePanelListsTheKnownResourcesAndEveryFurnitureBlueprint) 
     EXPECT_TRUE(Buttons(panel->branchContainer).empty());
     ASSERT_NE(panel->roofSwitchLabel.Get(), nullptr);
     EXPECT_EQ(panel->roofSwitchLabel->GetText(), "Roof:False");
+    // Folded over the game's buttons until its button opens it.
+    auto* fold = panel->GetComponent<game::DebugPanelFold>();
+    ASSERT_TRUE(fold && fold->body.Get());
+    EXPECT_FALSE(fold->body->ActiveSelf());
+    Press(fold->button.Get());
+    EXPECT_TRUE(fold->body->ActiveSelf());
 }
 
 // Seeded presses: each changes the player's items by exactly what the pressed
