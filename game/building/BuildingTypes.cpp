@@ -24,6 +24,12 @@
 #include "game/building/objects/BuildingUIRaycastHelper.h"
 #include "game/building/window/BuildingBlueprintToggle.h"
 #include "game/building/window/BuildingWindow.h"
+#include "game/building/window/QuestPlayerTip.h"
+#include "game/building/debug/CleanerTestController.h"
+#include "game/building/debug/DebugPanelFold.h"
+#include "game/building/debug/DebugWndController.h"
+#include "game/building/debug/EnemyTestController.h"
+#include "game/building/debug/RobotTestController.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -47,6 +53,12 @@ void RegisterBuildingTypes(platform::TypeRegistry& registry) {
     registry.Register<CameraDragPad>();
     RegisterBuildingHudTypes(registry);
     registry.Register<BuildingWindow>();
+    registry.Register<QuestPlayerTip>();
+    registry.Register<DebugWndController>();
+    registry.Register<DebugPanelFold>();
+    registry.Register<EnemyTestController>();
+    registry.Register<CleanerTestController>();
+    registry.Register<RobotTestController>();
     registry.Register<BuildingBlueprintToggle>();
     registry.Register<SelectionFrame>();
     registry.Register<TimedProgressBar>();
@@ -73,6 +85,12 @@ void RegisterBuildingComponents() {
     platform::ComponentRegistry::Register<CellController>();
     platform::ComponentRegistry::Register<CameraDragPad>();
     platform::ComponentRegistry::Register<BuildingWindow>();
+    platform::ComponentRegistry::Register<QuestPlayerTip>();
+    platform::ComponentRegistry::Register<DebugWndController>();
+    platform::ComponentRegistry::Register<DebugPanelFold>();
+    platform::ComponentRegistry::Register<EnemyTestController>();
+    platform::ComponentRegistry::Register<CleanerTestController>();
+    platform::ComponentRegistry::Register<RobotTestController>();
     platform::ComponentRegistry::Register<BuildingBlueprintToggle>();
     platform::ComponentRegistry::Register<SelectionFrame>();
     platform::ComponentRegistry::Register<TimedProgressBar>();

@@ -45,6 +45,17 @@ set(HF_game_building_SOURCES
   building/messenger/WindowEventBroadcaster.cpp
   building/window/BuildingBlueprintToggle.cpp
   building/window/BuildingWindow.cpp
+  building/window/BuildingWindowHomeHooks.cpp
+  building/window/QuestPlayerTip.cpp
+  building/debug/DebugBaseLayout.cpp
+  building/debug/DebugLayoutUpload.cpp
+  building/debug/DebugPanelFold.cpp
+  building/debug/DebugTestFile.cpp
+  building/debug/DebugWndController.cpp
+  building/debug/BaseTestDrag.cpp
+  building/debug/CleanerTestController.cpp
+  building/debug/EnemyTestController.cpp
+  building/debug/RobotTestController.cpp
 )
 # The roof and the home waves.
 list(APPEND HF_game_building_SOURCES

@@ -10,6 +10,7 @@ set(HF_TEST_app_SOURCES
   app/WorkbenchPlayTest.cpp
   app/StationPlayTest.cpp
   app/HomeQuestChainTest.cpp
+  app/HomeBuildQuestTest.cpp
   app/LaunchCountTest.cpp
   app/Level02FightTest.cpp
   app/Level02HudPlayTest.cpp

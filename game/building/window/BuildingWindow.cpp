@@ -11,6 +11,7 @@
 #include "game/building/messenger/EventMessenger.h"
 #include "game/building/messenger/WindowEventBroadcaster.h"
 #include "game/building/window/BuildingBlueprintToggle.h"
+#include "game/building/window/BuildingWindowHomeHooks.h"
 #include "game/building/window/IBuildingCategoryTab.h"
 #include "game/core/GameCore.h"
 #include "game/core/events/PlayerActionEvents.h"
@@ -19,9 +20,7 @@
 #include "game/crafting/BlueprintEntity.h"
 #include "game/crafting/CraftingRows.h"
 #include "game/crafting/GameEventRecords.h"
-#include "game/locations/quests/MiaQuests.h"
 #include "game/locations/save/LocationSaveManager.h"
-#include "game/player/PlayerMainCharacterController.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
@@ -62,41 +61,11 @@ MessengerHandler<void()> Handler(Window& window, void (Window::*operation)()) {
     return MessengerHandler<void()>::Bind(window, operation);
 }
 
-// The scene's companion quest chain, if any, judges its build quests on what
-// the home base holds.
-void CheckCompanionBuildQuests() {
-    MiaQuests* quests = MiaQuests::Instance();
-    GameManager* manager = GameManager::Instance();
-    const BuildingItemsModel* model = manager ? manager->BuildingDataModel() : nullptr;
-    if (!quests || !model) return;
-    BuiltFacts built;
-    built.floors = model->CountFloors();
-    built.constructions = model->CountConstructions();
-    built.hasBuiltAny = [model](const std::vector<std::uint32_t>& ids) {
-        for (const auto& item : model->Items()) {
-            const BlueprintEntity* blueprint = item ? item->BuildingInventoryItem() : nullptr;
-            if (!blueprint) continue;
-            for (const ItemAmount& result : blueprint->ResultItems.Items)
-                if (std::find(ids.begin(), ids.end(), result.ItemId()) != ids.end()) return true;
-        }
-        return false;
-    };
-    quests->CheckBuildQuests(built);
-}
-
 } // namespace
 
+void BuildingWindow::Awake() { UseHomeBuildingWindowHooks(hooks); }
+
 void BuildingWindow::OnEnable() {
-    // By default the player character of the scene takes the building pose.
-    if (!hooks.startPlayerBuilding && !hooks.stopPlayerBuilding) {
-        hooks.startPlayerBuilding = [] {
-            if (PlayerMainCharacterController* player = PlayerMainCharacterController::Instance()) player->StartBuilding();
-        };
-        hooks.stopPlayerBuilding = [] {
-            if (PlayerMainCharacterController* player = PlayerMainCharacterController::Instance()) player->StopBuilding();
-        };
-    }
-    if (!hooks.checkBuildQuests) hooks.checkBuildQuests = &CheckCompanionBuildQuests;
     if (hooks.startPlayerBuilding) hooks.startPlayerBuilding();
     if (platform::Button* button = CloseButton.Get()) button->onClick.AddListener({this, &BuildingWindow::Close});
     ClearCategoryTabs();
@@ -293,7 +262,7 @@ void BuildingWindow::FillItems(BuildingInventoryType buildingInventoryType) {
 
 void BuildingWindow::AddFloorTip(platform::Toggle& itemToggle, const BlueprintEntity& blueprint) {
     if (blueprint.Config().ConstructionType != ConstructionType::Floor || !hooks.showQuestTip) return;
-    hooks.showQuestTip(itemToggle.GetGameObject(), kFloorTipQuestId, kFloorTipAngle);
+    hooks.showQuestTip(itemToggle.GetGameObject(), floorTipQuestId, floorTipAngle);
 }
 
 void BuildingWindow::LockItemSwitchOff(bool) {

@@ -46,9 +46,6 @@ class BuildingWindow : public platform::Behaviour {
     HF_TYPE_BODY(BuildingWindow)
 public:
     static constexpr const char* kItemGroupMissing = "Cant find |inventoryItemsContainer| it could be dead!";
-    // The quest whose tip points at the floor blueprints.
-    static constexpr std::int32_t kFloorTipQuestId = 14;
-    static constexpr float kFloorTipAngle = 90.0f;
     // The layer of the placed items' triggers in play mode.
     static constexpr int kPlayTriggerLayer = 2;
 
@@ -60,6 +57,9 @@ public:
     platform::WeakRef<platform::GameObject> ItemTemplate;  // a toggle and a BuildingBlueprintToggle
     platform::WeakRef<platform::ToggleGroup> ItemGroup;    // also the parent of the item toggles
     platform::WeakRef<platform::GameObject> EmptyListLabel;
+    // The quest whose tip points at the floor entries, and its arrow's angle.
+    std::int32_t floorTipQuestId = 14;
+    float floorTipAngle = 90.0f;
 
     // Seams: the bus and the inventory controller (by default the game core's
     // bus and the game manager's controller) and the neighbours' calls.
@@ -67,6 +67,8 @@ public:
     platform::WeakRef<GameManagerInventoryController> inventoryController;
     BuildingWindowHooks hooks;
 
+    // Hooks still empty on wake go to the home scene's neighbours.
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -99,6 +101,7 @@ private:
     void EnterPlayMode(BuildingAssistant& assistant);
 };
 HF_TYPE(BuildingWindow, "Survival.Building.BuildingWindow", HF_BASES(platform::Behaviour), .module = "Game")
-HF_RECORD(BuildingWindow, CloseButton, HintLabel, TabGroup, TabTemplate, ItemTemplate, ItemGroup, EmptyListLabel)
+HF_RECORD(BuildingWindow, CloseButton, HintLabel, TabGroup, TabTemplate, ItemTemplate, ItemGroup, EmptyListLabel,
+          floorTipQuestId, floorTipAngle)
 
 } // namespace game

@@ -2,7 +2,9 @@
 // The calls the building window makes into parts of the game that stand
 // beside the home base: the player character's building pose, the quest tip
 // on floor blueprints and the companion quest chain's build quests. Each is
-// optional: an empty one is skipped. The scene's wiring or a test sets them.
+// optional: an empty one is skipped. On wake the window points those still
+// empty at the home scene's neighbours (BuildingWindowHomeHooks); a test sets
+// its own first.
 
 #include <cstdint>
 #include <functional>

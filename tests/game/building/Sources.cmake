@@ -29,6 +29,9 @@ set(HF_TEST_game_building_SOURCES
   game/building/hud/UIEnableControllerTest.cpp
   game/building/window/BuildingBlueprintToggleTest.cpp
   game/building/window/BuildingWindowTest.cpp
+  game/building/window/HomeFloorTipTest.cpp
+  game/building/debug/DebugBasePanelTest.cpp
+  game/building/debug/BuildingTestObjectsTest.cpp
   game/building/waves/HomeWavesTest.cpp
 )
 list(APPEND HF_TEST_game_building_SOURCES game/building/mechanisms/MechanismFinishTest.cpp)

@@ -165,9 +165,51 @@ TEST_F(BuildingWindowTest, UncheckingWithoutTheItemGroupIsLoggedAndIgnored) {
     EXPECT_TRUE(log.Contains(game::BuildingWindow::kItemGroupMissing, platform::LogLevel::Error));
 }
 
-TEST_F(BuildingWindowTest, FloorBlueprintsGetTheQuestTip) {
+struct HookCase {
+    const char* name;
+    void (*clear)(game::BuildingWindowHooks&);
+    std::vector<std::string> calls;  // what the neighbours hear over an open, a tab switch and a close
+};
+
+TEST_F(BuildingWindowTest, TheNeighboursHearTheWindowInOrderAndAnEmptyHookIsSkipped) {
+    const HookCase cases[] = {
+        {"all set", [](game::BuildingWindowHooks&) {},
+         {"player builds", "tip 14 at 90 on Entry(Clone)", "tip 14 at 90 on Entry(Clone)", "player stops",
+          "build quests"}},
+        {"no pose", [](game::BuildingWindowHooks& h) { h.startPlayerBuilding = h.stopPlayerBuilding = nullptr; },
+         {"tip 14 at 90 on Entry(Clone)", "tip 14 at 90 on Entry(Clone)", "build quests"}},
+        {"no tip", [](game::BuildingWindowHooks& h) { h.showQuestTip = nullptr; },
+         {"player builds", "player stops", "build quests"}},
+        {"no quest chain", [](game::BuildingWindowHooks& h) { h.checkBuildQuests = nullptr; },
+         {"player builds", "tip 14 at 90 on Entry(Clone)", "tip 14 at 90 on Entry(Clone)", "player stops"}},
+    };
+    const game::BuildingWindowHooks all = window->hooks;
+    for (const HookCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->hooks = all;
+        c.clear(window->hooks);
+        ClearHeard();
+        // The Building list holds one floor and one wall: the tip goes on the
+        // floor alone, once when the window opens and once more when the
+        // Building tab is chosen again after the Furniture tab.
+        Open(std::nullopt);
+        Tap(*Tabs().back());
+        Tap(*Tabs().front());
+        closeButton->onClick.Invoke();
+        Step();
+        std::vector<std::string> neighbours;
+        for (const std::string& each : *heard)
+            if (each.rfind("player", 0) == 0 || each.rfind("tip", 0) == 0 || each == "build quests")
+                neighbours.push_back(each);
+        EXPECT_EQ(neighbours, c.calls);
+    }
+}
+
+TEST_F(BuildingWindowTest, TheFloorTipsQuestAndAngleAreSettings) {
+    window->floorTipQuestId = 8;
+    window->floorTipAngle = 45.0f;
     Open(std::nullopt);
-    EXPECT_EQ(Heard("tip 14 at 90 on Entry(Clone)"), 1) << "the floor only, not the wall";
+    EXPECT_EQ(Heard("tip 8 at 45 on Entry(Clone)"), 1);
 }
 
 struct RefreshCase {
