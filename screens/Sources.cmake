@@ -275,6 +275,7 @@ list(APPEND HF_screens_SOURCES
   shop/SuccessPurchaserView.cpp
   shop/FailPurchaserView.cpp
   shop/PurchaserCallbackUIController.cpp
+  shop/ShopLotList.cpp
 )
 # The meta screens: daily quests, battle pass, small meta views.
 list(APPEND HF_screens_SOURCES

@@ -21,6 +21,7 @@
 #include "screens/shop/FailPurchaserView.h"
 #include "screens/shop/PurchaserCallbackUIController.h"
 #include "screens/shop/SuccessPurchaserView.h"
+#include "screens/shop/ShopLotList.h"
 
 namespace game::shop {
 
@@ -29,7 +30,7 @@ void RegisterShopScreenTypes(platform::TypeRegistry& registry) { RegisterAll<Not
                 PurchaseBonusRewardUIController, PurchaseRewardUIController, HUDFullScreenShowRewardUIView,
                 HUDButtonRewardUIController, HUDFullScreenShowPremiumUIView, PremiumActivateUIController,
                 PremiumStartUIController, PromoUIElement, PromoUIController, SuccessPurchaserView, FailPurchaserView,
-                PurchaserCallbackUIController, PurchaserView>(registry); }
+                PurchaserCallbackUIController, PurchaserView, ShopLotList>(registry); }
 
 void RegisterShopScreenComponents() { RegisterAllComponents<NotificationUIController, PurchaseRewardButtonUIController, HUDPremiumButtonUIController,
                           PremiumEndUIController, PurchaseRewardUIView, PurchaseGotRewardUIView,
@@ -37,6 +38,6 @@ void RegisterShopScreenComponents() { RegisterAllComponents<NotificationUIContro
                           HUDFullScreenShowRewardUIView, HUDButtonRewardUIController,
                           HUDFullScreenShowPremiumUIView, PremiumActivateUIController, PremiumStartUIController,
                           PromoUIElement, PromoUIController, SuccessPurchaserView, FailPurchaserView,
-                          PurchaserCallbackUIController>(); }
+                          PurchaserCallbackUIController, ShopLotList>(); }
 
 } // namespace game::shop
