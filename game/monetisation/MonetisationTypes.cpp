@@ -42,11 +42,11 @@
 #include "game/monetisation/rewards/PriceController.h"
 #include "game/monetisation/rewards/views/ItemsUIEventController.h"
 #include "game/monetisation/rewards/views/RewardActionButton.h"
-#include "game/monetisation/rewards/views/RewardItemSlotView.h"
+#include "game/monetisation/rewards/views/RewardUIElement.h"
 #include "game/monetisation/rewards/views/RewardItemView.h"
 #include "game/monetisation/rewards/views/RewardListView.h"
 #include "game/monetisation/rewards/views/RewardSlotsView.h"
-#include "game/monetisation/rewards/views/RewardsListView.h"
+#include "game/monetisation/rewards/views/AbstractRewardsUIElement.h"
 #include "game/monetisation/rewards/views/SingleRewardView.h"
 #include "game/monetisation/shop/AdsPurchaseBehaviour.h"
 #include "game/monetisation/shop/CooldownController.h"
@@ -158,8 +158,8 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<RewardViewBase>();
     registry.Register<RewardItemView>();
     registry.Register<RewardActionButton>();
-    registry.Register<RewardsListView>();
-    registry.Register<RewardItemSlotView>();
+    registry.Register<AbstractRewardsUIElement>();
+    registry.Register<RewardUIElement>();
     registry.Register<RewardListView>();
     registry.Register<RewardSlotsView>();
     registry.Register<SingleRewardView>();
@@ -248,7 +248,7 @@ void RegisterMonetisationComponents() {
     platform::ComponentRegistry::Register<ItemsUIEventController>();
     platform::ComponentRegistry::Register<RewardItemView>();
     platform::ComponentRegistry::Register<RewardActionButton>();
-    platform::ComponentRegistry::Register<RewardItemSlotView>();
+    platform::ComponentRegistry::Register<RewardUIElement>();
     platform::ComponentRegistry::Register<RewardListView>();
     platform::ComponentRegistry::Register<RewardSlotsView>();
     platform::ComponentRegistry::Register<SingleRewardView>();

@@ -24,11 +24,11 @@ set(HF_game_monetisation_SOURCES
   monetisation/rewards/PriceController.cpp
   monetisation/rewards/views/ItemsUIEventController.cpp
   monetisation/rewards/views/RewardActionButton.cpp
-  monetisation/rewards/views/RewardItemSlotView.cpp
+  monetisation/rewards/views/RewardUIElement.cpp
   monetisation/rewards/views/RewardItemView.cpp
   monetisation/rewards/views/RewardListView.cpp
   monetisation/rewards/views/RewardSlotsView.cpp
-  monetisation/rewards/views/RewardsListView.cpp
+  monetisation/rewards/views/AbstractRewardsUIElement.cpp
   monetisation/rewards/views/SingleRewardView.cpp
   monetisation/shop/AdsPurchaseBehaviour.cpp
   monetisation/shop/CooldownController.cpp

@@ -33,7 +33,7 @@ T* Make(const platform::Prefab* source, platform::Transform* under) {
 }  // namespace
 
 void RewardsUIElement::Inject() {
-    RewardsListView::Inject();
+    AbstractRewardsUIElement::Inject();
     TakeAssetTemplates();
 }
 

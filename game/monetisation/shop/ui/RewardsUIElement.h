@@ -11,7 +11,7 @@
 
 #include "game/items/RewardRows.h"
 #include "game/monetisation/rewards/views/ItemsUIEventController.h"
-#include "game/monetisation/rewards/views/RewardsListView.h"
+#include "game/monetisation/rewards/views/AbstractRewardsUIElement.h"
 #include "platform/codec/Record.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
@@ -26,13 +26,13 @@ namespace game {
 
 class RewardViewBase;
 
-class RewardsUIElement : public RewardsListView, public framework::IControllerHandler<ItemsUIEventController> {
+class RewardsUIElement : public AbstractRewardsUIElement, public framework::IControllerHandler<ItemsUIEventController> {
     HF_TYPE_BODY(RewardsUIElement)
 public:
     static constexpr const char* kTag = "[RewardsUIElement]";
 
     void ListControllerHandlers(framework::ControllerHandlerList& list) override {
-        RewardsListView::ListControllerHandlers(list);
+        AbstractRewardsUIElement::ListControllerHandlers(list);
         list.Add<ItemsUIEventController>(*this);
     }
 
@@ -69,8 +69,8 @@ private:
     std::vector<platform::WeakRef<RewardViewBase>> cells_;
     std::vector<RewardItem> items_;
 };
-HF_TYPE(RewardsUIElement, "Scripts.Shop.View.RewardsUIElement", HF_BASES(RewardsListView), .module = "Game")
-HF_RECORD_DERIVED(RewardsUIElement, RewardsListView, firstCellTemplate, cellTemplate, moreTemplate, fillEmpty,
+HF_TYPE(RewardsUIElement, "Scripts.Shop.View.RewardsUIElement", HF_BASES(AbstractRewardsUIElement), .module = "Game")
+HF_RECORD_DERIVED(RewardsUIElement, AbstractRewardsUIElement, firstCellTemplate, cellTemplate, moreTemplate, fillEmpty,
                   maxItemsCount, firstCellParent, cellParent, raritySprites)
 
 }  // namespace game
