@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "game/monetisation/shop/LotEntity.h"
+#include "game/monetisation/shop/ui/LotUIElement.h"
+#include "platform/ui/widgets/Image.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"
 #include "tests/game/monetisation/ShopWorld.h"
@@ -173,6 +175,29 @@ TEST_F(LotBindersTest, CounterShowsPurchasesLeftAndHidesForUnlimited) {
     LotCell bare("Bare");
     bare.container->childPanels.clear();
     EXPECT_GE(binders->limits->Bind(*bare.container, LotOf(3)), 0) << "a key also without a counter";
+}
+
+TEST_F(LotBindersTest, ALotWithoutIconLogsAndHidesTheIcon) {
+    ShopTables rows;
+    rows.lots.push_back(Lot(60, CurrencyType::Gold, "2"));
+    rows.lots.back().Icon = "";
+    rows.lots.back().NameKey = "Shop/Lot_60_Name";
+    rows.lots.push_back(Lot(61, CurrencyType::Gold, "2"));
+    rows.lots.back().Icon = "icon_lot_61";
+    Start(std::move(rows));
+    ExpectError("[LotUIElement] lot 60 (Shop/Lot_60_Name)");
+    auto& go = platform::GameObject::Create("Info");
+    go.SetActive(false);
+    auto& info = go.AddComponent<game::LotUIElement>();
+    auto& icon = ChildOf(go, "Icon").AddComponent<platform::Image>();
+    info.icon = &icon;
+    go.SetActive(true);
+    info.InitializeLot(LotOf(61));
+    EXPECT_TRUE(icon.Enabled());
+    EXPECT_EQ(info.Lot()->LotId, 61);
+    info.InitializeLot(LotOf(60));
+    EXPECT_FALSE(icon.Enabled()) << "an empty icon name hides the icon";
+    EXPECT_TRUE(log.Contains("[LotUIElement] lot 60 (Shop/Lot_60_Name)"));
 }
 
 constexpr std::int64_t kHour = 3'600'000;
