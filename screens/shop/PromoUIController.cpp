@@ -33,17 +33,16 @@ int PromoUIController::Bind(framework::UIContainer& container, const LotEntity& 
     return key;
 }
 
+// Only a key handed out and not yet released goes back: releasing any other
+// would let the allocator hand one key to two cells.
 void PromoUIController::Unbind(int key) {
-    if (key < 0) return;
-    if (const auto found = timers_.find(key); found != timers_.end()) {
-        if (PromoUIElement* label = found->second.label.Get()) label->SetActive(false);
-        active_.erase(key);
-        const std::int32_t lotId = found->second.lotId;
-        timers_.erase(found);
-        keys_.Remove(key, lotId);
-        return;
-    }
-    keys_.Release(key);
+    const auto found = timers_.find(key);
+    if (key < 0 || found == timers_.end()) return;
+    if (PromoUIElement* label = found->second.label.Get()) label->SetActive(false);
+    active_.erase(key);
+    const std::int32_t lotId = found->second.lotId;
+    timers_.erase(found);
+    keys_.Remove(key, lotId);
 }
 
 void PromoUIController::Write(const Timer& timer) const {

@@ -40,6 +40,7 @@ class ShopLotsScene : public gametest::ShippedHome {
 protected:
     void SetUp() override {
         ShippedHome::SetUp();
+        homeLines = game_->log.Entries().size();
         platform::SceneManager::LoadScene("ShopLots");
         ASSERT_TRUE(game_->Engine().RunUntil(
             [this] {
@@ -56,10 +57,14 @@ protected:
     }
     ShopLotList* list = nullptr;
     game::PurchaseController* purchases = nullptr;
+    std::size_t homeLines = 0;
 };
 
 TEST_F(ShopLotsScene, EveryLotHasACellAndACoinLotIsBoughtByATap) {
     EXPECT_EQ(list->CellCount(), purchases->Lots().size()) << "every lot from its shipped template";
+    const auto lines = game_->log.Entries();
+    for (std::size_t i = homeLines; i < lines.size(); ++i)
+        EXPECT_NE(lines[i].level, platform::LogLevel::Warning) << "the scene's start warns: " << lines[i].message;
     // Lot 11 sells for coins, three times at most.
     game::PurchaseUIElement* price = PriceOf(11);
     ASSERT_NE(price, nullptr);

@@ -249,6 +249,12 @@ TEST_F(LotBindersTest, APromotionStartingLateCountsDownInWholeSeconds) {
     binders->promos->Unbind(key);
     EXPECT_FALSE(cell.promo->GetGameObject().ActiveSelf());
     binders->promos->Unbind(-1);
+    binders->promos->Unbind(key);  // twice
+    binders->promos->Unbind(40);   // never handed out
+    LotCell next("Next"), after("After");
+    const int a = binders->promos->Bind(*next.container, LotOf(2));
+    const int b = binders->promos->Bind(*after.container, LotOf(2));
+    EXPECT_NE(a, b) << "a stray unbind hands no key out twice";
     LotCell bare("Bare", false);
     EXPECT_EQ(binders->promos->Bind(*bare.container, LotOf(2)), -1);
 }
