@@ -271,6 +271,11 @@ list(APPEND HF_screens_SOURCES
   shop/HUDFullScreenShowPremiumUIView.cpp
   shop/PremiumActivateUIController.cpp
   shop/PremiumStartUIController.cpp
+  shop/PromoUIController.cpp
+  shop/SuccessPurchaserView.cpp
+  shop/FailPurchaserView.cpp
+  shop/PurchaserCallbackUIController.cpp
+  shop/ShopLotList.cpp
 )
 # The meta screens: daily quests, battle pass, small meta views.
 list(APPEND HF_screens_SOURCES

@@ -42,11 +42,11 @@
 #include "game/monetisation/rewards/PriceController.h"
 #include "game/monetisation/rewards/views/ItemsUIEventController.h"
 #include "game/monetisation/rewards/views/RewardActionButton.h"
-#include "game/monetisation/rewards/views/RewardItemSlotView.h"
+#include "game/monetisation/rewards/views/RewardUIElement.h"
 #include "game/monetisation/rewards/views/RewardItemView.h"
 #include "game/monetisation/rewards/views/RewardListView.h"
 #include "game/monetisation/rewards/views/RewardSlotsView.h"
-#include "game/monetisation/rewards/views/RewardsListView.h"
+#include "game/monetisation/rewards/views/AbstractRewardsUIElement.h"
 #include "game/monetisation/rewards/views/SingleRewardView.h"
 #include "game/monetisation/shop/AdsPurchaseBehaviour.h"
 #include "game/monetisation/shop/CooldownController.h"
@@ -60,6 +60,16 @@
 #include "game/monetisation/shop/CategoryAssetsCollection.h"
 #include "game/monetisation/shop/PurchaseAssetsController.h"
 #include "game/monetisation/shop/ui/AdditionalItemsUIController.h"
+#include "game/monetisation/shop/ui/BaseLotUIElement.h"
+#include "game/monetisation/shop/ui/LotUIElement.h"
+#include "game/monetisation/shop/ui/PurchaseCallbackUIElement.h"
+#include "game/monetisation/shop/ui/PurchaseUIElement.h"
+#include "game/monetisation/shop/ui/PurchaseUIController.h"
+#include "game/monetisation/shop/ui/LimitedUIElement.h"
+#include "game/monetisation/shop/ui/LimitedUIController.h"
+#include "game/monetisation/shop/ui/RewardsUIElement.h"
+#include "game/monetisation/shop/ui/SelectPurchaseOptionUIController.h"
+#include "game/monetisation/shop/ui/SelectUIElement.h"
 #include "platform/engine/Prefab.h"
 #include "platform/ui/layout/GridLayoutGroup.h"
 #include "platform/engine/ComponentRegistration.h"
@@ -101,6 +111,16 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<ShopController>();
     registry.Register<PurchaseAssetsController>();
     registry.Register<AdditionalItemsUIController>();
+    registry.Register<BaseLotUIElement>();
+    registry.Register<LotUIElement>();
+    registry.Register<PurchaseCallbackUIElement>();
+    registry.Register<PurchaseUIElement>();
+    registry.Register<PurchaseUIController>();
+    registry.Register<LimitedUIElement>();
+    registry.Register<LimitedUIController>();
+    registry.Register<RewardsUIElement>();
+    registry.Register<SelectUIElement>();
+    registry.Register<SelectPurchaseOptionUIController>();
     registry.Register<CategoryAssetsCollection>();
     registry.Register<RewardsController>();
     registry.Register<AdDebugger>();
@@ -138,8 +158,8 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<RewardViewBase>();
     registry.Register<RewardItemView>();
     registry.Register<RewardActionButton>();
-    registry.Register<RewardsListView>();
-    registry.Register<RewardItemSlotView>();
+    registry.Register<AbstractRewardsUIElement>();
+    registry.Register<RewardUIElement>();
     registry.Register<RewardListView>();
     registry.Register<RewardSlotsView>();
     registry.Register<SingleRewardView>();
@@ -200,6 +220,16 @@ void RegisterMonetisationComponents() {
     platform::ComponentRegistry::Register<ShopController>();
     platform::ComponentRegistry::Register<PurchaseAssetsController>();
     platform::ComponentRegistry::Register<AdditionalItemsUIController>();
+    platform::ComponentRegistry::Register<BaseLotUIElement>();
+    platform::ComponentRegistry::Register<LotUIElement>();
+    platform::ComponentRegistry::Register<PurchaseCallbackUIElement>();
+    platform::ComponentRegistry::Register<PurchaseUIElement>();
+    platform::ComponentRegistry::Register<PurchaseUIController>();
+    platform::ComponentRegistry::Register<LimitedUIElement>();
+    platform::ComponentRegistry::Register<LimitedUIController>();
+    platform::ComponentRegistry::Register<RewardsUIElement>();
+    platform::ComponentRegistry::Register<SelectUIElement>();
+    platform::ComponentRegistry::Register<SelectPurchaseOptionUIController>();
     CategoryAssetsCollection::RegisterAssetType();
     PlacementAssetCollection::RegisterAssetType();
     platform::ComponentRegistry::Register<RewardsController>();
@@ -218,7 +248,7 @@ void RegisterMonetisationComponents() {
     platform::ComponentRegistry::Register<ItemsUIEventController>();
     platform::ComponentRegistry::Register<RewardItemView>();
     platform::ComponentRegistry::Register<RewardActionButton>();
-    platform::ComponentRegistry::Register<RewardItemSlotView>();
+    platform::ComponentRegistry::Register<RewardUIElement>();
     platform::ComponentRegistry::Register<RewardListView>();
     platform::ComponentRegistry::Register<RewardSlotsView>();
     platform::ComponentRegistry::Register<SingleRewardView>();

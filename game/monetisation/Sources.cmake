@@ -24,11 +24,11 @@ set(HF_game_monetisation_SOURCES
   monetisation/rewards/PriceController.cpp
   monetisation/rewards/views/ItemsUIEventController.cpp
   monetisation/rewards/views/RewardActionButton.cpp
-  monetisation/rewards/views/RewardItemSlotView.cpp
+  monetisation/rewards/views/RewardUIElement.cpp
   monetisation/rewards/views/RewardItemView.cpp
   monetisation/rewards/views/RewardListView.cpp
   monetisation/rewards/views/RewardSlotsView.cpp
-  monetisation/rewards/views/RewardsListView.cpp
+  monetisation/rewards/views/AbstractRewardsUIElement.cpp
   monetisation/rewards/views/SingleRewardView.cpp
   monetisation/shop/AdsPurchaseBehaviour.cpp
   monetisation/shop/CooldownController.cpp
@@ -43,6 +43,16 @@ set(HF_game_monetisation_SOURCES
   monetisation/shop/PurchaseAssetsController.cpp
   monetisation/shop/CategoryAssetsCollection.cpp
   monetisation/shop/ui/AdditionalItemsUIController.cpp
+  monetisation/shop/ui/LotKeyIndex.cpp
+  monetisation/shop/ui/BaseLotUIElement.cpp
+  monetisation/shop/ui/LotUIElement.cpp
+  monetisation/shop/ui/PurchaseCallbackUIElement.cpp
+  monetisation/shop/ui/PurchaseUIElement.cpp
+  monetisation/shop/ui/PurchaseUIController.cpp
+  monetisation/shop/ui/LimitedUIController.cpp
+  monetisation/shop/ui/RewardsUIElement.cpp
+  monetisation/shop/ui/SelectUIElement.cpp
+  monetisation/shop/ui/SelectPurchaseOptionUIController.cpp
   monetisation/shop/ShopRecords.cpp
   monetisation/shop/ShopStore.cpp
   monetisation/badges/NotificationHierarchy.cpp

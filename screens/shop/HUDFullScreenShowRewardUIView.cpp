@@ -26,7 +26,7 @@ scrolling::HorizontalElementScrolling* HUDFullScreenShowRewardUIView::Scrolling(
 
 void HUDFullScreenShowRewardUIView::Initialize() {
     PurchaseRewardUIView::Initialize();
-    if (RewardsListView* list = rewardList.Get()) list->InitializeReward(first_purchase::kRewardId, -1);
+    if (AbstractRewardsUIElement* list = rewardList.Get()) list->InitializeReward(first_purchase::kRewardId, -1);
     if (!IsOffered()) Park();
 }
 

@@ -26,7 +26,7 @@ void PurchaseRewardUIView::OnDestroy() {
 
 void PurchaseRewardUIView::Show(std::int32_t rewardId, std::function<void()> closeAction) {
     closeAction_ = std::move(closeAction);
-    if (RewardsListView* list = rewardList.Get()) list->InitializeReward(rewardId, -1);
+    if (AbstractRewardsUIElement* list = rewardList.Get()) list->InitializeReward(rewardId, -1);
     views::ControllerTree::ActivateWithParents(*this);
 }
 
@@ -37,7 +37,7 @@ void PurchaseRewardUIView::Close() {
 }
 
 std::int32_t PurchaseRewardUIView::ShownReward() const {
-    const RewardsListView* list = rewardList.Get();
+    const AbstractRewardsUIElement* list = rewardList.Get();
     return list ? list->RewardID() : -1;
 }
 

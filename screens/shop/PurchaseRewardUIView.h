@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "framework/views/UIContainer.h"
-#include "game/monetisation/rewards/views/RewardsListView.h"
+#include "game/monetisation/rewards/views/AbstractRewardsUIElement.h"
 #include "platform/codec/Record.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
@@ -28,7 +28,7 @@ namespace game::shop {
 class PurchaseRewardUIView : public framework::UIContainer {
     HF_TYPE_BODY(PurchaseRewardUIView)
 public:
-    platform::WeakRef<RewardsListView> rewardList;
+    platform::WeakRef<AbstractRewardsUIElement> rewardList;
     std::vector<platform::WeakRef<platform::Button>> closeButtons;
 
     // The reward with no offer; closeAction (may be empty) runs at the close.

@@ -16,6 +16,12 @@
 #include "screens/shop/PurchaseRewardButtonUIController.h"
 #include "screens/shop/PurchaseRewardUIController.h"
 #include "screens/shop/PurchaseRewardUIView.h"
+#include "screens/shop/PromoUIController.h"
+#include "screens/shop/PromoUIElement.h"
+#include "screens/shop/FailPurchaserView.h"
+#include "screens/shop/PurchaserCallbackUIController.h"
+#include "screens/shop/SuccessPurchaserView.h"
+#include "screens/shop/ShopLotList.h"
 
 namespace game::shop {
 
@@ -23,12 +29,15 @@ void RegisterShopScreenTypes(platform::TypeRegistry& registry) { RegisterAll<Not
                 PremiumEndUIController, PurchaseRewardUIView, PurchaseGotRewardUIView, PurchaseShowRewardUIView,
                 PurchaseBonusRewardUIController, PurchaseRewardUIController, HUDFullScreenShowRewardUIView,
                 HUDButtonRewardUIController, HUDFullScreenShowPremiumUIView, PremiumActivateUIController,
-                PremiumStartUIController>(registry); }
+                PremiumStartUIController, PromoUIElement, PromoUIController, SuccessPurchaserView, FailPurchaserView,
+                PurchaserCallbackUIController, PurchaserView, ShopLotList>(registry); }
 
 void RegisterShopScreenComponents() { RegisterAllComponents<NotificationUIController, PurchaseRewardButtonUIController, HUDPremiumButtonUIController,
                           PremiumEndUIController, PurchaseRewardUIView, PurchaseGotRewardUIView,
                           PurchaseShowRewardUIView, PurchaseBonusRewardUIController, PurchaseRewardUIController,
                           HUDFullScreenShowRewardUIView, HUDButtonRewardUIController,
-                          HUDFullScreenShowPremiumUIView, PremiumActivateUIController, PremiumStartUIController>(); }
+                          HUDFullScreenShowPremiumUIView, PremiumActivateUIController, PremiumStartUIController,
+                          PromoUIElement, PromoUIController, SuccessPurchaserView, FailPurchaserView,
+                          PurchaserCallbackUIController, ShopLotList>(); }
 
 } // namespace game::shop

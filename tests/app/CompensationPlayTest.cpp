@@ -13,7 +13,7 @@
 #include "game/core/manager/GameManager.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/loot/mail/MailController.h"
-#include "game/monetisation/rewards/views/RewardItemSlotView.h"
+#include "game/monetisation/rewards/views/RewardUIElement.h"
 #include "game/monetisation/rewards/views/RewardItemView.h"
 #include "game/monetisation/rewards/views/RewardListView.h"
 #include "game/monetisation/compensation/CompensationController.h"
@@ -177,7 +177,7 @@ TEST(CompensationPlay, AnOldVersionsLooseKeysBecomeGoldReanimatorsAndOneClaimabl
                                                row = RowTexts(*view);
                                                if (auto* list = view->FindPanel<game::RewardListView>())
                                                    rowHidden = !list->container->ActiveSelf();
-                                               if (auto* slot = view->FindPanel<game::RewardItemSlotView>())
+                                               if (auto* slot = view->FindPanel<game::RewardUIElement>())
                                                    headline = slot->count->GetText();
                                                beansBefore = InMail(kBeans);
                                                if (c.full && shown) {

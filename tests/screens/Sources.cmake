@@ -27,6 +27,7 @@ set(HF_TEST_screens_SOURCES
   screens/inventory/BuffRestartTest.cpp
   screens/hud/MovementStickTest.cpp
   screens/lootbox/LootboxScreenTest.cpp
+  screens/shop/ShopLotsSceneTest.cpp
   screens/mail/MailboxScreenTest.cpp
   screens/hud/NotificationViewTest.cpp
   screens/hud/TimerTextTest.cpp

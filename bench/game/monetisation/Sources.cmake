@@ -5,4 +5,5 @@ set(HF_BENCH_game_monetisation_SOURCES
   game/monetisation/ShopFrameBench.cpp
   game/monetisation/BadgeBench.cpp
   game/monetisation/PlacementsBench.cpp
+  game/monetisation/LotBindersBench.cpp
 )

@@ -42,7 +42,7 @@ const game::LotData& Entry(std::int32_t lot) { return Purchases()->GetLot(lot)->
 
 void ExpectShippedTables(const game::PurchaseLotsModel& lots, const game::RewardProvider& rewards) {
     EXPECT_EQ(lots.Lots().size(), 34u);  // lot 32 sells the medic's case, 501 and 502 premium
-    EXPECT_EQ(lots.Options().size(), 40u);
+    EXPECT_EQ(lots.Options().size(), 41u);  // option 940 is lot 22's third
     EXPECT_EQ(lots.Categories().size(), 7u);
     std::set<game::CurrencyType> currencies;
     std::set<std::int32_t> limits;

@@ -16,6 +16,9 @@ set(HF_TEST_game_monetisation_SOURCES
   game/monetisation/placements/HomeStatsPlacementTest.cpp
   game/monetisation/shop/ShopControllerTest.cpp
   game/monetisation/shop/ShopHomeTest.cpp
+  game/monetisation/shop/LotBindersTest.cpp
+  game/monetisation/shop/RewardsUIElementTest.cpp
+  game/monetisation/shop/BuyWindowTest.cpp
   game/monetisation/offers/OfferConditionTest.cpp
   game/monetisation/offers/OffersControllerTest.cpp
   game/monetisation/offers/OffersModelTest.cpp

@@ -35,7 +35,7 @@ void Show(const platform::WeakRef<platform::GameObject>& object, bool state) {
 }  // namespace
 
 void RewardListView::InitializeReward(std::int32_t rewardId, std::int32_t offerId) {
-    RewardsListView::InitializeReward(rewardId, offerId);
+    AbstractRewardsUIElement::InitializeReward(rewardId, offerId);
     const RewardProvider* rewards = Rewards();
     std::vector<RewardItem> items;
     if (rewards) items = rewards->GetRewardItems(rewardId);
@@ -148,7 +148,7 @@ void RewardListView::StopFollowing() {
 }
 
 void RewardListView::Subscribe() {
-    RewardsListView::Subscribe();
+    AbstractRewardsUIElement::Subscribe();
     if (followed_ && !listening_) {
         followed_->AddOnChangePrice({this, &RewardListView::OnPrice});
         listening_ = true;
@@ -156,14 +156,14 @@ void RewardListView::Subscribe() {
 }
 
 void RewardListView::Unsubscribe() {
-    RewardsListView::Unsubscribe();
+    AbstractRewardsUIElement::Unsubscribe();
     if (followed_ && listening_) followed_->RemoveOnChangePrice({this, &RewardListView::OnPrice});
     listening_ = false;
 }
 
 void RewardListView::OnDestroy() {
     StopFollowing();
-    RewardsListView::OnDestroy();
+    AbstractRewardsUIElement::OnDestroy();
 }
 
 void RewardListView::OnPrice(double price) {

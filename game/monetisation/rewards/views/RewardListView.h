@@ -18,7 +18,7 @@
 
 #include "game/monetisation/rewards/PriceController.h"
 #include "game/monetisation/rewards/views/ItemsUIEventController.h"
-#include "game/monetisation/rewards/views/RewardsListView.h"
+#include "game/monetisation/rewards/views/AbstractRewardsUIElement.h"
 
 namespace platform {
 class GameObject;
@@ -30,7 +30,7 @@ namespace game {
 
 class RewardViewBase;
 
-class RewardListView : public RewardsListView,
+class RewardListView : public AbstractRewardsUIElement,
                        public framework::IControllerHandler<ItemsUIEventController>,
                        public framework::IControllerHandler<PriceController> {
     HF_TYPE_BODY(RewardListView)
@@ -38,7 +38,7 @@ public:
     static constexpr const char* kTag = "[RewardListView]";
 
     void ListControllerHandlers(framework::ControllerHandlerList& list) override {
-        RewardsListView::ListControllerHandlers(list);
+        AbstractRewardsUIElement::ListControllerHandlers(list);
         list.Add<ItemsUIEventController>(*this);
         list.Add<PriceController>(*this);
     }
@@ -81,8 +81,8 @@ private:
     std::shared_ptr<RewardEntity> followed_;
     bool listening_ = false;
 };
-HF_TYPE(RewardListView, "Scripts.Rewards.View.RewardListView", HF_BASES(RewardsListView), .module = "Game")
-HF_RECORD_DERIVED(RewardListView, RewardsListView, container, threeItemsParent, sixItemsParent, labelBadge, labelText,
+HF_TYPE(RewardListView, "Scripts.Rewards.View.RewardListView", HF_BASES(AbstractRewardsUIElement), .module = "Game")
+HF_RECORD_DERIVED(RewardListView, AbstractRewardsUIElement, container, threeItemsParent, sixItemsParent, labelBadge, labelText,
                   discountBadge, discountText, priceText, discountedPriceText, MaxItems, firstCellParent,
                   singleItemObject, severalItemsObject, labelTerm)
 

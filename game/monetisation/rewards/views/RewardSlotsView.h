@@ -4,19 +4,19 @@
 
 #include <vector>
 
-#include "game/monetisation/rewards/views/RewardItemSlotView.h"
-#include "game/monetisation/rewards/views/RewardsListView.h"
+#include "game/monetisation/rewards/views/RewardUIElement.h"
+#include "game/monetisation/rewards/views/AbstractRewardsUIElement.h"
 
 namespace game {
 
-class RewardSlotsView : public RewardsListView {
+class RewardSlotsView : public AbstractRewardsUIElement {
     HF_TYPE_BODY(RewardSlotsView)
 public:
-    std::vector<platform::WeakRef<RewardItemSlotView>> slots;
+    std::vector<platform::WeakRef<RewardUIElement>> slots;
 
     void InitializeReward(std::int32_t rewardId, std::int32_t offerId) override;
 };
-HF_TYPE(RewardSlotsView, "Scripts.Shop.View.RewardSlotsView", HF_BASES(RewardsListView), .module = "Game")
-HF_RECORD_DERIVED(RewardSlotsView, RewardsListView, slots)
+HF_TYPE(RewardSlotsView, "Scripts.Shop.View.RewardSlotsView", HF_BASES(AbstractRewardsUIElement), .module = "Game")
+HF_RECORD_DERIVED(RewardSlotsView, AbstractRewardsUIElement, slots)
 
 }  // namespace game

@@ -3,9 +3,9 @@
 namespace game {
 
 void SingleRewardView::InitializeReward(std::int32_t rewardId, std::int32_t offerId) {
-    RewardsListView::InitializeReward(rewardId, offerId);
+    AbstractRewardsUIElement::InitializeReward(rewardId, offerId);
     const RewardProvider* rewards = Rewards();
-    if (RewardItemSlotView* view = slot.Get(); view && rewards && !rewards->GetRewardItems(rewardId).empty())
+    if (RewardUIElement* view = slot.Get(); view && rewards && !rewards->GetRewardItems(rewardId).empty())
         view->Initialize(rewardId, 0, offerId);
 }
 

@@ -1,4 +1,4 @@
-#include "game/monetisation/rewards/views/RewardItemSlotView.h"
+#include "game/monetisation/rewards/views/RewardUIElement.h"
 
 #include <string>
 
@@ -10,7 +10,9 @@
 
 namespace game {
 
-void RewardItemSlotView::Initialize(std::int32_t rewardId, std::int32_t index, std::int32_t /*offerId*/) {
+void RewardUIElement::Initialize(std::int32_t rewardId, std::int32_t index, std::int32_t offerId) {
+    for (const auto& child : childElements)
+        if (RewardUIElement* element = child.Get(); element && element != this) element->Initialize(rewardId, index, offerId);
     const RewardsController* controller = IControllerHandler<RewardsController>::GetController();
     const RewardProvider* rewards = controller ? controller->GetModel() : nullptr;
     const RewardItem* item = nullptr;

@@ -1,7 +1,9 @@
 #pragma once
-// A slot that shows one item of a reward: its icon and, from two up, its count.
+// A slot that shows one item of a reward: its icon and, from two up, its
+// count. Initialize passes on to its child slots first.
 
 #include <cstdint>
+#include <vector>
 
 #include "framework/views/UIPanel.h"
 #include "game/monetisation/rewards/RewardsController.h"
@@ -16,8 +18,8 @@ class Text;
 
 namespace game {
 
-class RewardItemSlotView : public framework::UIPanel, public framework::IControllerHandler<RewardsController> {
-    HF_TYPE_BODY(RewardItemSlotView)
+class RewardUIElement : public framework::UIPanel, public framework::IControllerHandler<RewardsController> {
+    HF_TYPE_BODY(RewardUIElement)
 public:
     void ListControllerHandlers(framework::ControllerHandlerList& list) override {
         UIPanel::ListControllerHandlers(list);
@@ -26,11 +28,12 @@ public:
 
     platform::WeakRef<platform::Image> icon;
     platform::WeakRef<platform::Text> count;
+    std::vector<platform::WeakRef<RewardUIElement>> childElements;
 
     // Shows item `index` of the reward; an index the reward lacks empties the slot.
-    void Initialize(std::int32_t rewardId, std::int32_t index, std::int32_t offerId);
+    virtual void Initialize(std::int32_t rewardId, std::int32_t index, std::int32_t offerId);
 };
-HF_TYPE(RewardItemSlotView, "Scripts.Shop.View.RewardItemSlotView", HF_BASES(framework::UIPanel), .module = "Game")
-HF_RECORD_DERIVED(RewardItemSlotView, framework::UIPanel, icon, count)
+HF_TYPE(RewardUIElement, "Scripts.Shop.View.RewardUIElement", HF_BASES(framework::UIPanel), .module = "Game")
+HF_RECORD_DERIVED(RewardUIElement, framework::UIPanel, icon, count, childElements)
 
 }  // namespace game

@@ -14,15 +14,15 @@
 
 namespace game {
 
-class RewardsListView : public framework::UIPanel, public framework::IControllerHandler<RewardsController> {
-    HF_TYPE_BODY(RewardsListView)
+class AbstractRewardsUIElement : public framework::UIPanel, public framework::IControllerHandler<RewardsController> {
+    HF_TYPE_BODY(AbstractRewardsUIElement)
 public:
     void ListControllerHandlers(framework::ControllerHandlerList& list) override {
         UIPanel::ListControllerHandlers(list);
         list.Add<RewardsController>(*this);
     }
 
-    std::vector<platform::WeakRef<RewardsListView>> childViews;
+    std::vector<platform::WeakRef<AbstractRewardsUIElement>> childViews;
 
     virtual void InitializeReward(std::int32_t rewardId, std::int32_t offerId);
     // The id of the last InitializeReward; -1 before any.
@@ -35,7 +35,7 @@ protected:
 private:
     std::int32_t rewardId_ = -1;
 };
-HF_TYPE(RewardsListView, "Scripts.Shop.View.RewardsListView", HF_BASES(framework::UIPanel), .module = "Game")
-HF_RECORD_DERIVED(RewardsListView, framework::UIPanel, childViews)
+HF_TYPE(AbstractRewardsUIElement, "Scripts.Shop.View.AbstractRewardsUIElement", HF_BASES(framework::UIPanel), .module = "Game")
+HF_RECORD_DERIVED(AbstractRewardsUIElement, framework::UIPanel, childViews)
 
 }  // namespace game
