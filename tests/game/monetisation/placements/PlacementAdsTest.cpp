@@ -20,6 +20,14 @@
 #include "game/monetisation/placements/PlacementAdsController.h"
 #include "game/monetisation/placements/PlacementModel.h"
 #include "game/monetisation/placements/PlacementRewardController.h"
+#include "game/monetisation/placements/PlacementRewardModel.h"
+#include "game/core/manager/GameManagerExperienceController.h"
+#include "game/core/manager/GameManagerStatsController.h"
+#include "game/crafting/speedup/SpeedUpEvent.h"
+#include "game/map/popups/BuyEnergyEvents.h"
+#include "game/monetisation/rewards/RewardReceivers.h"
+#include "framework/controllers/ControllersManager.h"
+#include "services/time/TimeService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "tests/game/GameWorld.h"
@@ -73,6 +81,25 @@ public:
 };
 HF_TYPE(Badges, "Tests.Game.Placements.Badges", HF_BASES(platform::Object))
 
+// What the reward kinds publish, in order, as short lines.
+class Paid : public platform::Object {
+    HF_TYPE_BODY(Paid)
+public:
+    std::vector<std::string> lines;
+    void Craft(const game::PlacementStartCraftEvent& e) {
+        lines.push_back("craft " + std::to_string(static_cast<int>(e.Value)) + (e.IsFree ? " free" : " resources"));
+    }
+    void Boost(const game::StartSpeedUpEvent& e) { lines.push_back("speed " + std::to_string(static_cast<int>(e.Value))); }
+    void Lot(const game::SuccessShopRewardEvent& e) { lines.push_back("lot " + std::to_string(e.Id)); }
+    void Energy(const game::BuyEnergyEvent& e) { lines.push_back("energy " + std::to_string(e.Value) + " " + e.Source); }
+    void Daily(const game::DoubleDailyRewardEvent&) { lines.push_back("double daily"); }
+    void SpeedUp(const game::SpeedUpEvent&) { lines.push_back("craft speed-up"); }
+    void Used(const game::PlacementRewardUsedEvent& e) {
+        lines.push_back("used " + std::string(game::PlacementTypeName(e.TypePlacement)));
+    }
+};
+HF_TYPE(Paid, "Tests.Game.Placements.Paid", HF_BASES(platform::Object))
+
 class PlacementAdsTest : public gametest::CoreWorld {
 protected:
     void Start(Tables rows) {
@@ -80,6 +107,7 @@ protected:
         auto& go = platform::GameObject::Create("Shop");
         go.SetActive(false);
         model = &go.AddComponent<game::PlacementModel>();
+        go.AddComponent<game::PlacementRewardModel>();
         go.AddComponent<game::GameControllersHost>();
         ads = &go.AddComponent<game::AdDebugger>();
         rewards = &go.AddComponent<game::PlacementRewardController>();
@@ -329,6 +357,118 @@ TEST_F(PlacementAdsTest, ConservationOverSeededTapsAndResults) {
     EXPECT_GT(finished[kCoins], 1);
     EXPECT_GT(finished[kBoost], 1);
     for (const auto& [type, time] : lastPaid) EXPECT_EQ(model->FindPlacement(type)->LastTime, time);
+}
+
+// Each reward kind pays its own way and is followed by PlacementRewardUsedEvent;
+// a kind the game does not know pays nothing but is followed all the same.
+TEST_F(PlacementAdsTest, EveryRewardKindPaysThenReportsItsUse) {
+    using game::PlacementRewardType;
+    struct Case {
+        PlacementType type;
+        std::int32_t kind;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {PlacementType::PlacementFreeItems, 0, {"craft 30 free", "used PlacementFreeItems"}},
+        {PlacementType::PlacementFreeResources, 1, {"craft 30 resources", "used PlacementFreeResources"}},
+        {PlacementType::PlacementTimeBoost, 2, {"speed 30", "used PlacementTimeBoost"}},
+        {PlacementType::PlacementFreeCoins, 3, {"used PlacementFreeCoins"}},
+        {PlacementType::PlacementExpBoost, 4, {"used PlacementExpBoost"}},
+        {PlacementType::PlacementStatsHalf, 5, {"used PlacementStatsHalf"}},
+        {PlacementType::ShopLotReserved_2, 6, {"lot 30", "used ShopLotReserved_2"}},
+        {PlacementType::GlobalMapBuyEnergy, 7, {"energy 30 PlacementReward", "used GlobalMapBuyEnergy"}},
+        {PlacementType::DailyRewardAds, 8, {"double daily", "used DailyRewardAds"}},
+        {PlacementType::CraftSpeedUp, 9, {"craft speed-up", "used CraftSpeedUp"}},
+        {PlacementType::PlacementStatsNearDeath, 42, {"used PlacementStatsNearDeath"}},
+    };
+    Tables rows;
+    for (const Case& c : cases) {
+        auto row = Placement(c.type, 600, 30);
+        row.PlacementReward = static_cast<PlacementRewardType>(c.kind);
+        rows.placements.push_back(row);
+    }
+    Start(rows);
+    Paid paid;
+    Bus().Subscribe<game::PlacementStartCraftEvent>(&paid, &Paid::Craft);
+    Bus().Subscribe<game::StartSpeedUpEvent>(&paid, &Paid::Boost);
+    Bus().Subscribe<game::SuccessShopRewardEvent>(&paid, &Paid::Lot);
+    Bus().Subscribe<game::BuyEnergyEvent>(&paid, &Paid::Energy);
+    Bus().Subscribe<game::DoubleDailyRewardEvent>(&paid, &Paid::Daily);
+    Bus().Subscribe<game::SpeedUpEvent>(&paid, &Paid::SpeedUp);
+    Bus().Subscribe<game::PlacementRewardUsedEvent>(&paid, &Paid::Used);
+    game::GameManagerStatsController& stats = manager->Stats();
+    stats.SetFood(40.0f, false);
+    stats.SetWater(90.0f, false);
+    const std::int32_t gold = Gold();
+    const std::int32_t boostEnd = manager->Experience().ExperienceEndTime();
+    for (const Case& c : cases) {
+        paid.lines.clear();
+        ASSERT_TRUE(rewards->ShowAd(*model->FindPlacement(c.type)));
+        Answer(requests.size() - 1, AdsResult::Finished);
+        EXPECT_EQ(paid.lines, c.lines) << c.kind;
+        EXPECT_GT(model->FindPlacement(c.type)->LastTime, 0) << c.kind;
+    }
+    EXPECT_EQ(Gold(), gold + 30);
+    EXPECT_GE(manager->Experience().ExperienceEndTime(), std::max(boostEnd, 0) + 30);
+    EXPECT_FLOAT_EQ(stats.Food(), 70.0f);
+    EXPECT_FLOAT_EQ(stats.Water(), 120.0f);
+}
+
+// The shop's ads-off reward reaches the placement rewards through the
+// controller registry; the flag is saved, so a restart starts with the ads off.
+TEST_F(PlacementAdsTest, AdsOffFromTheRewardsRegistrySurvivesARestart) {
+    const Tables rows{{Placement(kCoins, 600)}, {Button(1, kCoins)}, {Condition(kCoins, PlacementValueType::Cooldown)}};
+    Start(rows);
+    auto* controllers = framework::ArchitectureCore::Instance()->GetControllersManager();
+    ASSERT_NE(controllers, nullptr);
+    game::GameRewardReceivers receivers(controllers);
+    ASSERT_NE(receivers.AdsDisabler(), nullptr) << "the placement rewards are registered";
+    receivers.AdsDisabler()->DisableAds();
+    EXPECT_TRUE(ads->IsDisabled);
+    Restart(rows);  // a new ad controller, which starts with its ads on
+    EXPECT_TRUE(rewards->IsDisabledAd());
+    EXPECT_TRUE(ads->IsDisabled);
+    Wait(1.0f);
+    const std::int32_t before = Gold();
+    controller->OnButtonClicked(1);
+    EXPECT_TRUE(requests.empty());
+    EXPECT_EQ(Gold(), before + 50);
+}
+
+// Mended: a reward paid before the time service has a time is not recorded
+// against the device clock; the placement counts its full cooldown and the
+// reward is stamped at the first trusted reading.
+TEST_F(PlacementAdsTest, RewardBeforeATrustedTimeIsStampedAtTheFirstReading) {
+    Start({{Placement(kCoins, 60)}, {Button(1, kCoins)}, {Condition(kCoins, PlacementValueType::Cooldown)}});
+    controller->SetClock({});  // the game's time service, which has no time in this world
+    ASSERT_FALSE(services::TimeService::HasTime());
+    Wait(1.0f);
+    controller->OnButtonClicked(1);
+    Answer(0, AdsResult::Finished);
+    EXPECT_TRUE(controller->IsRewardUnstamped(kCoins));
+    EXPECT_EQ(model->FindPlacement(kCoins)->LastTime, 0);
+    Wait(1.0f);
+    EXPECT_EQ(state[1], "timer 60");
+    controller->SetClock([this] { return nowMs; });
+    Step();
+    EXPECT_FALSE(controller->IsRewardUnstamped(kCoins));
+    EXPECT_EQ(model->Data().ListPlacement.front().LastTime, nowMs);
+}
+
+TEST_F(PlacementAdsTest, CooldownLeftIsCountedInSixtyFourBits) {
+    Start({{Placement(kCoins, 60), Placement(PlacementType::PlacementExpBoost, 2'592'000)}, {}, {}});
+    model->SetLastTime(kCoins, 1'000'000);
+    struct Case {
+        PlacementType type;
+        std::int64_t now, remainingMs;
+    };
+    const std::vector<Case> cases{{kCoins, 1'030'000, 30'000},
+                                  {kCoins, 1'060'000, 0},
+                                  {kCoins, 1'061'000, -1'000},
+                                  {PlacementType::PlacementExpBoost, 1'000, 2'592'000'000 - 1'000}};
+    for (const Case& c : cases)
+        EXPECT_EQ(model->GetCooldownRemainingMs(c.type, c.now), c.remainingMs) << c.now;
+    EXPECT_FALSE(model->GetCooldownRemainingMs(PlacementType::CraftSpeedUp, 0));
 }
 
 } // namespace placementtest
