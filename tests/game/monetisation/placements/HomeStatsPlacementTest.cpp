@@ -15,6 +15,7 @@
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/core/manager/GameManagerExperienceController.h"
 #include "game/core/manager/GameManagerStatsController.h"
+#include "game/monetisation/placements/PlacementAdsController.h"
 #include "platform/assets/Sprite.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -145,14 +146,18 @@ TEST_F(HomeStatsPlacementTest, TheExperienceBoostButtonShowsAfterItsMinuteAndATa
     EXPECT_EQ(platform::FindObjectsOfType<game::hud::PlacementButtonView>(true).size(), 4u) << "made once";
 }
 
-// A panel listing a button whose kind has no template logs it once and makes
-// nothing; a stats window the scene lost is logged when a tap asks for it.
+// A panel listing a button whose kind has no template (the collection lost
+// it) logs it once and makes nothing; a stats window the scene lost is logged when a tap asks for it.
 TEST_F(HomeStatsPlacementTest, AMissingTemplateOrWindowIsLoggedOnceAndShowsNothing) {
     game::hud::PlacementUIController* hud = nullptr;
     for (auto* panel : platform::FindObjectsOfType<game::hud::PlacementUIController>(true))
         if (panel->GetGameObject().Name() == "PlacementButtons") hud = panel;
     ASSERT_NE(hud, nullptr);
-    hud->buttonIds.push_back(kWindowStatsButton);  // a window button: no HUD template of its kind
+    // A collection that lost the window button's template, and a HUD panel listing that button.
+    game::PlacementAdsController* ads = game::PlacementAdsController::Current();
+    ASSERT_TRUE(ads && ads->GetModel() && ads->GetModel()->assetCollection.Get());
+    ads->GetModel()->assetCollection.Get()->SetTemplate(game::PlacementButtonKind::ButtonWindow, nullptr);
+    hud->buttonIds.push_back(kWindowStatsButton);
     auto* provider = platform::FindObjectOfType<game::hud::PlacementProviderController>(true);
     ASSERT_NE(provider, nullptr);
     provider->statsWindow = nullptr;

@@ -28,6 +28,7 @@
 #include "game/monetisation/rewards/RewardReceivers.h"
 #include "framework/controllers/ControllersManager.h"
 #include "services/time/TimeService.h"
+#include "screens/hud/placements/PlacementProviderController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "tests/game/GameWorld.h"
@@ -469,6 +470,42 @@ TEST_F(PlacementAdsTest, CooldownLeftIsCountedInSixtyFourBits) {
     for (const Case& c : cases)
         EXPECT_EQ(model->GetCooldownRemainingMs(c.type, c.now), c.remainingMs) << c.now;
     EXPECT_FALSE(model->GetCooldownRemainingMs(PlacementType::CraftSpeedUp, 0));
+}
+
+// Mended: a window the scene lacks disables the buttons that open it as soon
+// as the provider binds (each tap would fail), with the window error; the
+// other buttons stay as they were.
+TEST_F(PlacementAdsTest, MissingProviderWindowDisablesItsButtonsAtStart) {
+    ExpectError(game::hud::PlacementProviderController::kWindowNotFound);
+    Start({{Placement(kCoins, 0)},
+           {Button(1, kCoins), Button(2, kCoins, false, game::PlacementClickReaction::OpenWindowStats),
+            Button(3, kCoins, false, game::PlacementClickReaction::OpenWindowResources)},
+           {Condition(kCoins, PlacementValueType::Cooldown)}});
+    std::vector<std::string> opened;
+    const platform::Connection windows = controller->OnShowPlacementWindowEvent.Connect(
+        [&opened](game::PlacementProviderWindow window, bool open) {
+            if (open) opened.push_back(window == game::PlacementProviderWindow::WindowStats ? "stats" : "resources");
+        });
+    auto& holder = platform::GameObject::Create("PlacementWindows");
+    auto& provider = holder.AddComponent<game::hud::PlacementProviderController>();
+    Step();
+    ASSERT_TRUE(provider.IsBound());
+    std::vector<std::string> errors;
+    for (const auto& entry : log.Errors()) errors.push_back(entry.message);
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "PlacementProviderController window not found: the buttons opening the stats window are disabled",
+                          "PlacementProviderController window not found: the buttons opening the resources window are "
+                          "disabled"}));
+    EXPECT_TRUE(controller->IsButtonDisabled(2));
+    EXPECT_TRUE(controller->IsButtonDisabled(3));
+    EXPECT_FALSE(controller->IsButtonDisabled(1));
+    Wait(1.0f);
+    EXPECT_EQ(state[1], "shown");
+    EXPECT_EQ(state[2], "hidden");
+    EXPECT_EQ(state[3], "hidden");
+    controller->OnButtonClicked(2);
+    controller->OnButtonClicked(3);
+    EXPECT_TRUE(opened.empty());
 }
 
 } // namespace placementtest
