@@ -318,17 +318,22 @@ TEST_F(PlacementAdsTest, SavedTimeKeepsALongCooldownAcrossStarts) {
     EXPECT_EQ(state[1], "timer 2591899");
 }
 
-// Seeded taps, ad results and frames: every finished ad pays its own
-// placement once and starts its cooldown; nothing else pays.
+// Seeded taps, ad results (finished, skipped, failed, overlapping), frames and
+// restarts: every finished ad pays its own placement once and starts its
+// cooldown; nothing else pays, nor does an answer reaching a game restarted
+// since its tap.
 TEST_F(PlacementAdsTest, ConservationOverSeededTapsAndResults) {
     const PlacementType kBoost = PlacementType::PlacementExpBoost;
     auto boost = Placement(kBoost, 60, 70);
     boost.PlacementReward = game::PlacementRewardType::RewardCoins;
-    Start({{Placement(kCoins, 30, 50), boost},
-           {Button(1, kCoins), Button(2, kBoost)},
-           {Condition(kCoins, PlacementValueType::Cooldown), Condition(kBoost, PlacementValueType::Cooldown)}});
+    const Tables rows{{Placement(kCoins, 30, 50), boost},
+                      {Button(1, kCoins), Button(2, kBoost)},
+                      {Condition(kCoins, PlacementValueType::Cooldown), Condition(kBoost, PlacementValueType::Cooldown)}};
+    Start(rows);
     std::mt19937 random(138);
     std::vector<std::pair<std::size_t, PlacementType>> pending;
+    std::vector<std::size_t> stale;  // asked for before a restart
+    int restarts = 0;
     std::map<PlacementType, int> finished;
     std::int64_t expectedGold = Gold();
     std::map<PlacementType, std::int64_t> lastPaid;
@@ -350,6 +355,14 @@ TEST_F(PlacementAdsTest, ConservationOverSeededTapsAndResults) {
                 lastPaid[type] = nowMs;
             }
             Answer(index, result);
+        } else if (roll == 3 && random() % 8 == 0) {
+            for (const auto& [index, type] : pending) stale.push_back(index);
+            pending.clear();
+            Restart(rows);
+            ++restarts;
+        } else if (roll == 3 && !stale.empty()) {
+            Answer(stale.back(), AdsResult::Finished);
+            stale.pop_back();
         } else {
             Wait(static_cast<float>(random() % 20) * 0.5f);
         }
@@ -357,6 +370,7 @@ TEST_F(PlacementAdsTest, ConservationOverSeededTapsAndResults) {
     }
     EXPECT_GT(finished[kCoins], 1);
     EXPECT_GT(finished[kBoost], 1);
+    EXPECT_GT(restarts, 1);
     for (const auto& [type, time] : lastPaid) EXPECT_EQ(model->FindPlacement(type)->LastTime, time);
 }
 
