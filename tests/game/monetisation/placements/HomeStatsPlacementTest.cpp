@@ -146,6 +146,44 @@ TEST_F(HomeStatsPlacementTest, TheExperienceBoostButtonShowsAfterItsMinuteAndATa
     EXPECT_EQ(platform::FindObjectsOfType<game::hud::PlacementButtonView>(true).size(), 4u) << "made once";
 }
 
+// A button listed in a second panel gets a view there too, made from its
+// kind's template; in the window panel's Interactable mode the view stays
+// visible while the button cools down, not tappable and counting down.
+TEST_F(HomeStatsPlacementTest, AButtonInTwoPanelsHasAViewInEachAndInteractableKeepsItVisible) {
+    game::hud::PlacementUIController* windows = nullptr;
+    for (auto* panel : platform::FindObjectsOfType<game::hud::PlacementUIController>(true))
+        if (panel->displayMode == game::hud::PlacementButtonDisplayMode::Interactable) windows = panel;
+    ASSERT_NE(windows, nullptr);
+    game::hud::PlacementButtonView* hud = View(kFreeCoinsButton);
+    ASSERT_NE(hud, nullptr);
+    windows->buttonIds.push_back(kFreeCoinsButton);
+    const auto views = [] {
+        std::vector<game::hud::PlacementButtonView*> found;
+        for (auto* view : platform::FindObjectsOfType<game::hud::PlacementButtonView>(true))
+            if (view->idPlacementButton == kFreeCoinsButton) found.push_back(view);
+        return found;
+    };
+    ASSERT_TRUE(game_->Engine().RunUntil([&] { return views().size() == 2 && Tappable(kFreeCoinsButton); }, 300));
+    game::hud::PlacementButtonView* made = nullptr;
+    for (auto* view : views())
+        if (view != hud) made = view;
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetGameObject().Name(), "PlacementFreeCoins id: 1");
+    const auto* madeButton = made->GetGameObject().GetComponent<platform::Button>();
+    ASSERT_NE(madeButton, nullptr);
+    EXPECT_TRUE(madeButton->IsInteractable());
+
+    const std::int32_t before = game::GameManager::Instance()->Currency().Gold();
+    Tap(kFreeCoinsButton);
+    ASSERT_TRUE(game_->Engine().RunUntil(
+        [before] { return game::GameManager::Instance()->Currency().Gold() == before + 50; }, 300));
+    game_->Engine().StepFrames(45);
+    EXPECT_EQ(game::GameManager::Instance()->Currency().Gold(), before + 50) << "two views, one payment";
+    EXPECT_TRUE(made->GetGameObject().ActiveSelf()) << "Interactable keeps the view";
+    EXPECT_FALSE(madeButton->IsInteractable());
+    EXPECT_TRUE(made->IsTimerMode()) << "showing the cooldown";
+}
+
 // A panel listing a button whose kind has no template (the collection lost
 // it) logs it once and makes nothing; a stats window the scene lost is logged when a tap asks for it.
 TEST_F(HomeStatsPlacementTest, AMissingTemplateOrWindowIsLoggedOnceAndShowsNothing) {

@@ -522,4 +522,52 @@ TEST_F(PlacementAdsTest, MissingProviderWindowDisablesItsButtonsAtStart) {
     EXPECT_TRUE(opened.empty());
 }
 
+// The model alone over the tables and a saved record: a first start writes
+// one entry per row (LastTime 0) in one save; of two rows or two saved entries
+// of one type the first counts (logged); a button whose type has no row has no
+// placement.
+TEST_F(PlacementAdsTest, ModelWritesAnEntryPerRowOnceAndTheFirstOfTwoCounts) {
+    ExpectError("a second row of PlacementFreeCoins");
+    ExpectError("a second entry of PlacementFreeCoins");
+    struct Case {
+        std::vector<game::AdsPlacementSaveData> saved;
+        std::vector<std::int64_t> entries;  // LastTime of each entry after the start
+        std::int64_t coinsLastTime;
+        int saves;
+    };
+    const std::vector<Case> cases{
+        {{}, {0, 0, 0}, 0, 1},
+        {{{kCoins, 111}, {kCoins, 222}}, {111, 222, 0, 0}, 111, 1},
+        {{{kCoins, 111}, {PlacementType::PlacementExpBoost, 5}, {PlacementType::PlacementStatsHalf, 7}},
+         {111, 5, 7},
+         111,
+         0},
+    };
+    for (const Case& c : cases) {
+        auto& go = platform::GameObject::Create("Placements");
+        go.SetActive(false);
+        auto& placements = go.AddComponent<game::PlacementModel>();
+        placements.InjectBalance(std::vector<game::AdsPlacementConfig>{
+            Placement(kCoins, 60), Placement(PlacementType::PlacementExpBoost, 0),
+            Placement(PlacementType::PlacementStatsHalf, 0), Placement(kCoins, 999)});
+        placements.InjectBalance(std::vector<game::PlacementButtonConfig>{Button(1, kCoins), Button(5, PlacementType::CraftSpeedUp)});
+        int saves = 0;
+        const platform::Connection saved = placements.OnSerialize.Connect([&saves] { ++saves; });
+        go.SetActive(true);
+        placements.InjectData({false, c.saved});
+        Step();
+        std::vector<std::int64_t> entries;
+        for (const auto& entry : placements.Data().ListPlacement) entries.push_back(entry.LastTime);
+        EXPECT_EQ(entries, c.entries) << c.saved.size();
+        EXPECT_EQ(saves, c.saves) << c.saved.size();
+        ASSERT_EQ(placements.Placements().size(), 3u);
+        EXPECT_EQ(placements.FindPlacement(kCoins)->Cooldown, 60);
+        EXPECT_EQ(placements.FindPlacement(kCoins)->LastTime, c.coinsLastTime);
+        EXPECT_EQ(placements.FindButton(5)->Placement, nullptr);
+        EXPECT_EQ(placements.FindButton(1)->Placement, placements.FindPlacement(kCoins));
+        platform::Destroy(go);
+        Step();
+    }
+}
+
 } // namespace placementtest
