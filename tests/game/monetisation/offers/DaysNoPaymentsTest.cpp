@@ -15,7 +15,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/runtime/TimeSpan.h"
+#include "framework/core/ArchitectureCore.h"
+#include "services/time/TimeService.h"
+#include "tests/game/BootedGame.h"
 #include "tests/game/GameWorld.h"
+#include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace daysnopayments {
 
@@ -138,6 +142,30 @@ TEST_F(DaysNoPaymentsTest, PaymentBeforeATrustedTimeIsStampedAtTheFirstReading) 
     EXPECT_EQ(counts.heard, (std::vector<std::int32_t>{0}));
     Restart();
     EXPECT_EQ(model->Data().lastPaymentTime, now);
+}
+
+// The shipped game carries the tracker: a store purchase's record stamps the
+// payment with the time service's now, and it is kept over a restart.
+TEST(DaysNoPaymentsShipped, APurchaseRecordIsKeptOverARestart) {
+    platform::testing::TemporaryFolder data;
+    DateTime paid;
+    {
+        gametest::BootedGame game(data.Path());
+        ASSERT_TRUE(gametest::ReachHome(game));
+        auto* model = gametest::Only<game::DaysNoPaymentsModel>();
+        ASSERT_NE(model, nullptr);
+        EXPECT_FALSE(model->HasPaid()) << "a new player never paid";
+        ASSERT_TRUE(services::TimeService::HasTime());
+        framework::ArchitectureCore::Instance()->GetEventManager()->Publish(game::DaysNoPaymentsCondition(0));
+        paid = model->Data().lastPaymentTime;
+        EXPECT_EQ(paid, services::TimeService::UtcNow());
+        gametest::ExpectNoErrors(game.log);
+    }
+    gametest::BootedGame game(data.Path());
+    ASSERT_TRUE(gametest::ReachHome(game));
+    auto* model = gametest::Only<game::DaysNoPaymentsModel>();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->Data().lastPaymentTime, paid);
 }
 
 } // namespace daysnopayments
