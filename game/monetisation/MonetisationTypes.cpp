@@ -35,6 +35,9 @@
 #include "game/monetisation/placements/PlacementAssetCollection.h"
 #include "game/monetisation/placements/PlacementModel.h"
 #include "game/monetisation/placements/PlacementRows.h"
+#include "game/monetisation/placements/PlacementRewardModel.h"
+#include "game/monetisation/offers/payments/DaysNoPaymentsController.h"
+#include "game/monetisation/offers/payments/DaysNoPaymentsModel.h"
 #include "game/monetisation/promo/PromoModel.h"
 #include "game/monetisation/promo/PromotionController.h"
 #include "game/monetisation/rewards/RewardGrantEvents.h"
@@ -133,6 +136,11 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<PlacementConditionConfig>();
     registry.Register<PlacementModelData>();
     registry.Register<PlacementRewardUsedEvent>();
+    registry.Register<PlacementRewardModel>();
+    registry.Register<PlacementRewardData>();
+    registry.Register<DaysNoPaymentsData>();
+    registry.Register<DaysNoPaymentsModel>();
+    registry.Register<DaysNoPaymentsController>();
     registry.Register<OffersController>();
     registry.Register<OffersModel>();
     registry.Register<OffersConfig>();
@@ -190,6 +198,8 @@ void RegisterMonetisationDataTypes(framework::SavedDataTypes& dataTypes) {
     dataTypes.Add<CompensationData>();
     dataTypes.Add<OffersData>();
     dataTypes.Add<PlacementModelData>();
+    dataTypes.Add<PlacementRewardData>();
+    dataTypes.Add<DaysNoPaymentsData>();
     dataTypes.Add<NotificationData>();
     dataTypes.Add<ShopNotificationData>();
     dataTypes.Add<PremiumAccountData>();
@@ -237,6 +247,9 @@ void RegisterMonetisationComponents() {
     platform::ComponentRegistry::Register<PlacementRewardController>();
     platform::ComponentRegistry::Register<PlacementAdsController>();
     platform::ComponentRegistry::Register<PlacementModel>();
+    platform::ComponentRegistry::Register<PlacementRewardModel>();
+    platform::ComponentRegistry::Register<DaysNoPaymentsModel>();
+    platform::ComponentRegistry::Register<DaysNoPaymentsController>();
     platform::ComponentRegistry::Register<OffersController>();
     platform::ComponentRegistry::Register<OffersModel>();
     platform::ComponentRegistry::Register<OffersPurchaseModel>();

@@ -75,3 +75,9 @@ list(APPEND HF_game_monetisation_SOURCES
   monetisation/premium/PremiumShopButton.cpp
   monetisation/placements/PlacementAssetCollection.cpp
 )
+# The days-without-payment tracker and the saved ads-off flag of the placement rewards.
+list(APPEND HF_game_monetisation_SOURCES
+  monetisation/offers/payments/DaysNoPaymentsModel.cpp
+  monetisation/offers/payments/DaysNoPaymentsController.cpp
+  monetisation/placements/PlacementRewardModel.cpp
+)

@@ -1,5 +1,6 @@
 // The placements' once-a-second evaluation over 21 placements, 40 buttons and
-// 40 conditions (the buttons' events reach two listeners each), and pricing a
+// 40 conditions (the buttons' events reach two listeners each), alone and as
+// one frame of the controller, and pricing a
 // 30-item missing-resources pack (its value and its bundle).
 #include <benchmark/benchmark.h>
 
@@ -54,13 +55,23 @@ void BM_PlacementEvaluation21Placements40Buttons40Conditions(benchmark::State& s
     auto a = controller.OnChangeButtonPlacement.Connect([&](game::PlacementButtonEntity&, bool) { ++heard; });
     auto b = controller.OnSetButtonTimePlacement.Connect([&](game::PlacementButtonEntity&, std::int64_t) { ++heard; });
     const game::PlacementValueEvent tick(game::PlacementValueType::Cooldown, 2.0f, true);
-    for (auto _ : state) {
-        controller.Evaluate(tick);
-        benchmark::DoNotOptimize(heard);
+    if (state.range(0) == 0) {
+        for (auto _ : state) {
+            controller.Evaluate(tick);
+            benchmark::DoNotOptimize(heard);
+        }
+    } else {
+        // One whole frame of the controller: a second passes, so its timers and its cooldown tick run.
+        for (auto _ : state) {
+            engine.Step(1.0f);
+            controller.Update();
+            benchmark::DoNotOptimize(heard);
+        }
     }
     platform::Log::SetEnabled(true);
 }
-BENCHMARK(BM_PlacementEvaluation21Placements40Buttons40Conditions)->Unit(benchmark::kMicrosecond);
+// 0: the evaluation alone; 1: one frame (engine step, timers, the once-a-second tick).
+BENCHMARK(BM_PlacementEvaluation21Placements40Buttons40Conditions)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_PricingA30ItemPack(benchmark::State& state) {
     std::vector<game::RewardItem> items;

@@ -30,6 +30,22 @@ std::int64_t PlacementAdsController::GameNowMs() {
         .count();
 }
 
+std::optional<std::int64_t> PlacementAdsController::TrustedNow() const {
+    if (clock_) return clock_();
+    if (!services::TimeService::HasTime()) return std::nullopt;
+    return services::TimeService::NowMs();
+}
+
+void PlacementAdsController::StampPendingRewards() {
+    PlacementModel* model = GetModel();
+    if (unstamped_.empty() || !model) return;
+    const std::optional<std::int64_t> now = TrustedNow();
+    if (!now) return;
+    for (const PlacementType type : unstamped_) model->SetLastTime(type, *now);
+    unstamped_.clear();
+    if (framework::EventManager* bus = GetEventManager()) bus->Publish(SaveRequestedEvent());
+}
+
 PlacementRewardController* PlacementAdsController::Rewards() const {
     if (rewards_) return rewards_;
     framework::ControllersManager* own = GetControllersManager();
@@ -107,6 +123,7 @@ void PlacementAdsController::RefreshLabels() {
 void PlacementAdsController::Update() {
     PlacementModel* model = GetModel();
     if (!initialized_ || !model) return;
+    StampPendingRewards();
     const float delta = platform::Time::deltaTime();
     elapsed_ += delta;
     for (auto it = revealAt_.begin(); it != revealAt_.end();) {
@@ -147,7 +164,11 @@ void PlacementAdsController::Evaluate(const PlacementValueEvent& event) {
                                  TypeText(condition.TypePlacement));
             continue;
         }
-        const std::int64_t remaining = model->GetCooldownRemainingMs(entity->TypePlacement, now).value_or(0);
+        // A reward still waiting for its time counts from now: the full cooldown.
+        const std::int64_t remaining =
+            unstamped_.contains(entity->TypePlacement)
+                ? static_cast<std::int64_t>(entity->Cooldown) * 1000
+                : model->GetCooldownRemainingMs(entity->TypePlacement, now).value_or(0);
         entity->RemainingCooldownMs = remaining;
         const bool ready = entity->Cooldown == 0 || remaining <= 0;
         bool anyButton = false;
@@ -192,11 +213,33 @@ void PlacementAdsController::OnRewardUsed(const PlacementRewardUsedEvent& event)
         OnShowPlacementWindowEvent.Invoke(PlacementProviderWindow::WindowStats, false);
     // Only a type with a row has a cooldown to start (the shop lots' stand-ins have none).
     if (AdsPlacementEntity* entity = model->FindPlacement(event.TypePlacement)) {
-        model->SetLastTime(event.TypePlacement, Now());
         entity->IsActive = false;
+        const std::optional<std::int64_t> now = TrustedNow();
+        if (!now) {
+            unstamped_.insert(event.TypePlacement);
+            return;
+        }
+        unstamped_.erase(event.TypePlacement);
+        model->SetLastTime(event.TypePlacement, *now);
         // A save point, so the cooldown and what the reward paid survive a crash together.
         if (framework::EventManager* bus = GetEventManager()) bus->Publish(SaveRequestedEvent());
     }
+}
+
+int PlacementAdsController::DisableButtonsOpening(PlacementProviderWindow window) {
+    PlacementModel* model = GetModel();
+    if (!model) return 0;
+    const PlacementClickReaction opening = window == PlacementProviderWindow::WindowStats
+                                               ? PlacementClickReaction::OpenWindowStats
+                                               : PlacementClickReaction::OpenWindowResources;
+    int count = 0;
+    for (PlacementButtonEntity& button : model->Buttons()) {
+        if (button.Config.ClickReaction != opening) continue;
+        disabled_.insert(button.Id());
+        OnChangeButtonPlacement.Invoke(button, false);
+        ++count;
+    }
+    return count;
 }
 
 void PlacementAdsController::OnButtonClicked(std::int32_t idPlacementButton) {

@@ -13,14 +13,18 @@
 // placement shows and no ad of it is running, so one placement never pays
 // twice for one showing. ShopLotReserved_1 sets the Shop_FreeBox badge.
 //
-// The game clock is the time service's Unix milliseconds, or the device's
-// while the time service has none yet (so a reward is never recorded at 0,
-// which would mean "never"). Timers run on game time inside Update, so nothing
-// is left running when the controller goes. Main thread only.
+// The game clock is the time service's Unix milliseconds; while it has none
+// yet the countdowns read the device's, but a reward's time is recorded only
+// against the time service: a reward paid before it has a time keeps its
+// placement in full cooldown and is stamped at the first reading (so a reward
+// is never recorded at 0, which would mean "never", nor by an untrusted
+// clock). Timers run on game time inside Update, so nothing is left running
+// when the controller goes. Main thread only.
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "framework/controllers/SceneController.h"
@@ -60,7 +64,10 @@ public:
     void SetClock(Clock clock) { clock_ = std::move(clock); }
     void SetRewardController(PlacementRewardController* rewards) { rewards_ = rewards; }
     bool IsButtonDisabled(std::int32_t id) const { return disabled_.contains(id); }
+    // Disables and hides the buttons that open the window (the scene lacks it); answers how many.
+    int DisableButtonsOpening(PlacementProviderWindow window);
     bool IsAdRunning(PlacementType type) const { return running_.contains(type); }
+    bool IsRewardUnstamped(PlacementType type) const { return unstamped_.contains(type); }
     // The model's button templates and icons; none when the scene set none.
     const PlacementAssetCollection* AssetCollection() {
         PlacementModel* model = GetModel();
@@ -81,6 +88,9 @@ private:
     void RefreshLabels();
     void Badge(PlacementType type, bool shown);
     std::int64_t Now() const { return clock_ ? clock_() : GameNowMs(); }
+    // The trusted now: the clock set by a test, else the time service's once it has a time.
+    std::optional<std::int64_t> TrustedNow() const;
+    void StampPendingRewards();
 
     Clock clock_;
     PlacementRewardController* rewards_ = nullptr;
@@ -91,6 +101,8 @@ private:
     std::map<std::int32_t, double> skipAt_;
     std::set<std::int32_t> disabled_;
     std::set<PlacementType> running_;
+    // Paid before a trusted time was known; stamped at the first reading.
+    std::set<PlacementType> unstamped_;
     bool subscribed_ = false;
     bool initialized_ = false;
 };

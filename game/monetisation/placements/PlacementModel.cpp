@@ -119,12 +119,11 @@ void PlacementModel::Initialize() {
                                  TypeName(row.TypePlacement) + "): comparer '" +
                                  (first ? row.Comparer2 : row.Comparer1) + "' or parameters '" +
                                  (first ? row.Parameter2 : row.Parameter1) +
-                                 "' cannot be read; the condition never holds");
-            condition.First.Comparer = PlacementComparer::Invalid;
-        } else {
-            condition.First = *first;
-            condition.Second = *second;
+                                 "' cannot be read; the row is refused");
+            continue;
         }
+        condition.First = *first;
+        condition.Second = *second;
         conditions_.push_back(std::move(condition));
     }
 
@@ -171,6 +170,12 @@ std::optional<std::int64_t> PlacementModel::GetCooldownRemainingMs(PlacementType
 }
 
 void PlacementModel::SetLastTime(PlacementType type, std::int64_t timeMs) {
+    // 0 means "never rewarded"; a time at or before it can only come from a clock not yet read.
+    if (timeMs <= 0) {
+        platform::Log::Error(std::string(kTag) + " " + TypeName(type) + ": a reward time of " +
+                             std::to_string(timeMs) + " is not recorded");
+        return;
+    }
     AdsPlacementSaveData* entry = Entry(type);
     if (!entry) {
         data_.ListPlacement.push_back({type, timeMs});

@@ -6,9 +6,9 @@
 //
 // The tables are checked at initialisation and what cannot work is logged
 // with the table and row: of two rows (or saved entries) of one type the first
-// counts; a condition whose comparer is unknown or whose parameters are not
-// numbers (read in the invariant format) never holds. Cooldowns are computed
-// in 64 bits. Entries of types that left the table stay in the save untouched.
+// counts; a condition row whose comparer is unknown or whose parameters are
+// not numbers (read in the invariant format) is refused. Cooldowns are
+// computed in 64 bits, and a reward time at or before 0 is never recorded. Entries of types that left the table stay in the save untouched.
 // Each reward's time is written at once. Entities live as long as the model
 // and are built once, so pointers to them stay valid.
 

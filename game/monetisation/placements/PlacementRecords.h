@@ -91,6 +91,31 @@ struct SuccessShopRewardEvent : framework::IEvent {
 HF_TYPE(SuccessShopRewardEvent, "Scripts.Ads.Placement.SuccessShopRewardEvent", HF_BASES(framework::IEvent),
         .module = "Game")
 
+// A free craft was earned: of the selected items (IsFree) or of their resources.
+struct PlacementStartCraftEvent : framework::IEvent {
+    HF_EVENT_BODY(PlacementStartCraftEvent)
+    PlacementStartCraftEvent(float value = 0.0f, bool isFree = false) : Value(value), IsFree(isFree) {}
+    float Value;
+    bool IsFree;
+};
+HF_TYPE(PlacementStartCraftEvent, "Scripts.Ads.Placement.PlacementStartCraftEvent", HF_BASES(framework::IEvent),
+        .module = "Game")
+
+// A crafting time boost of Value was earned.
+struct StartSpeedUpEvent : framework::IEvent {
+    HF_EVENT_BODY(StartSpeedUpEvent)
+    explicit StartSpeedUpEvent(float value = 0.0f) : Value(value) {}
+    float Value;
+};
+HF_TYPE(StartSpeedUpEvent, "Scripts.Ads.Placement.StartSpeedUpEvent", HF_BASES(framework::IEvent), .module = "Game")
+
+// The daily reward's doubling was earned.
+struct DoubleDailyRewardEvent : framework::IEvent {
+    HF_EVENT_BODY(DoubleDailyRewardEvent)
+};
+HF_TYPE(DoubleDailyRewardEvent, "Scripts.Ads.Placement.DoubleDailyRewardEvent", HF_BASES(framework::IEvent),
+        .module = "Game")
+
 // AdsCallback, the outcome of a placement ad: game/core/events/AdEvents.h.
 
 } // namespace game

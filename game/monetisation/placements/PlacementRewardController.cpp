@@ -8,60 +8,43 @@
 #include "game/crafting/speedup/SpeedUpEvent.h"
 #include "game/map/popups/BuyEnergyEvents.h"
 #include "game/monetisation/placements/AdDebugger.h"
+#include "game/monetisation/placements/PlacementAdsController.h"
 #include "game/monetisation/placements/PlacementModel.h"
 #include "platform/runtime/Log.h"
-#include "platform/runtime/WeakRef.h"
 
 namespace game {
-namespace {
-
-constexpr const char* kShopLotAd = "RewardShopLot";
-constexpr const char* kSource = "PlacementReward";
-// The amount the energy ad announces; the buy-energy popup adds its own balance value.
-constexpr std::int32_t kEnergyAdAmount = 20;
-
-} // namespace
-
-PlacementRewardController::PlacementRewardController() {
-    for (std::int32_t type = 0; type < kPlacementTypeCount; ++type) {
-        AdsPlacementEntity entity;
-        entity.TypePlacement = static_cast<PlacementType>(type);
-        const std::int32_t shopLot = type - static_cast<std::int32_t>(PlacementType::ShopLotReserved_1) + 1;
-        if (shopLot >= 1 && shopLot <= 10) {
-            entity.AdsId = kShopLotAd;
-            entity.PlacementReward = PlacementRewardType::RewardShopLot;
-            entity.Value = shopLot;
-        } else if (entity.TypePlacement == PlacementType::GlobalMapBuyEnergy) {
-            entity.AdsId = "RewardEnergy";
-            entity.PlacementReward = PlacementRewardType::RewardEnergy;
-            entity.Value = kEnergyAdAmount;
-        } else if (entity.TypePlacement == PlacementType::CraftSpeedUp) {
-            entity.AdsId = "RewardCraftSpeedUp";
-            entity.PlacementReward = PlacementRewardType::RewardCraftSpeedUp;
-        } else {
-            // Not paid here yet; named so that a request still reaches a known ad.
-            entity.AdsId = std::string(PlacementTypeName(entity.TypePlacement));
-        }
-        placements_.push_back(std::move(entity));
-    }
-}
 
 void PlacementRewardController::UsePlacements(PlacementModel* model) { model_ = model; }
 
+PlacementModel* PlacementRewardController::Model() const {
+    if (PlacementModel* model = model_.Get()) return model;
+    PlacementAdsController* ads = PlacementAdsController::Current();
+    return ads ? ads->GetModel() : nullptr;
+}
+
 AdDebugger* PlacementRewardController::Ads() const { return ads_ ? ads_ : AdDebugger::Instance(); }
 
+void PlacementRewardController::Initialize() {
+    framework::SceneController<PlacementRewardModel>::Initialize();
+    if (AdDebugger* ads = Ads()) ads->IsDisabled = IsDisabledAd();
+}
+
+bool PlacementRewardController::IsDisabledAd() const {
+    const PlacementRewardModel* model = GetModel();
+    return model ? model->Data().IsDisabledAd : disabledAd_;
+}
+
 void PlacementRewardController::SetDisabledAd(bool disabled) {
-    disabledAd_ = disabled;
     if (AdDebugger* ads = Ads()) ads->IsDisabled = disabled;
+    disabledAd_ = disabled;
+    if (PlacementRewardModel* model = GetModel()) model->SetDisabledAd(disabled);
     OnUpdated.Invoke();
 }
 
 const AdsPlacementEntity* PlacementRewardController::FindPlacement(std::string_view typeName) const {
-    if (PlacementModel* model = model_.Get())
+    if (PlacementModel* model = Model())
         for (const AdsPlacementEntity& entity : model->Placements())
             if (PlacementTypeName(entity.TypePlacement) == typeName) return &entity;
-    for (const AdsPlacementEntity& entity : placements_)
-        if (PlacementTypeName(entity.TypePlacement) == typeName) return &entity;
     return nullptr;
 }
 
@@ -70,6 +53,7 @@ bool PlacementRewardController::ShowAd(const AdsPlacementEntity& entity,
     AdDebugger* ads = Ads();
     if (!ads) return false;
     platform::WeakRef<PlacementRewardController> self(this);
+    // The request keeps its own placement, so a later request cannot take its reward.
     const AdsPlacementEntity requested = entity;
     ads->ShowPlacementAd(
         entity.AdsId,
@@ -85,7 +69,17 @@ bool PlacementRewardController::ShowAd(const AdsPlacementEntity& entity,
 void PlacementRewardController::Pay(const AdsPlacementEntity& entity) {
     framework::EventManager* bus = GetEventManager();
     GameManager* manager = GameManager::Instance();
+    const auto value = static_cast<float>(entity.Value);
     switch (entity.PlacementReward) {
+    case PlacementRewardType::RewardFreeItems:
+        if (bus) bus->Publish(PlacementStartCraftEvent(value, true));
+        break;
+    case PlacementRewardType::RewardFreeResources:
+        if (bus) bus->Publish(PlacementStartCraftEvent(value, false));
+        break;
+    case PlacementRewardType::RewardBoostTimeCraft:
+        if (bus) bus->Publish(StartSpeedUpEvent(value));
+        break;
     case PlacementRewardType::RewardCoins:
         if (manager) manager->Currency().AddGold(entity.Value, kSource);
         break;
@@ -93,10 +87,11 @@ void PlacementRewardController::Pay(const AdsPlacementEntity& entity) {
         if (manager) manager->Experience().ExtendBoost(entity.Value);
         break;
     case PlacementRewardType::RewardHungerAndWater:
+        // The stats section applies its own limits.
         if (manager) {
             GameManagerStatsController& stats = manager->Stats();
-            stats.SetFood(stats.Food() + static_cast<float>(entity.Value), true);
-            stats.SetWater(stats.Water() + static_cast<float>(entity.Value), true);
+            stats.SetFood(stats.Food() + value, true);
+            stats.SetWater(stats.Water() + value, true);
         }
         break;
     case PlacementRewardType::RewardShopLot:
@@ -105,13 +100,17 @@ void PlacementRewardController::Pay(const AdsPlacementEntity& entity) {
     case PlacementRewardType::RewardEnergy:
         if (bus) bus->Publish(BuyEnergyEvent(entity.Value, kSource));
         break;
+    case PlacementRewardType::RewardDoubleDailyReward:
+        if (bus) bus->Publish(DoubleDailyRewardEvent());
+        break;
     case PlacementRewardType::RewardCraftSpeedUp:
         // The shown craft speed-up popup completes as if paid.
         if (bus) bus->Publish(SpeedUpEvent());
         break;
     default:
         platform::Log::Warning("[PlacementReward] " + std::string(PlacementTypeName(entity.TypePlacement)) +
-                               " pays nothing in this build");
+                               ": reward kind " + std::to_string(static_cast<int>(entity.PlacementReward)) +
+                               " pays nothing");
         break;
     }
     if (bus) bus->Publish(PlacementRewardUsedEvent(entity.TypePlacement));

@@ -3,7 +3,8 @@
 // and the resources window. It follows the placement ads controller: a tap on
 // an OpenWindowStats or OpenWindowResources button shows its window, and a
 // paid reward of that window's placements hides it again. A window the scene
-// did not set is logged when asked for and nothing is shown. It binds to the
+// did not set is logged when it binds and the buttons that open it are
+// disabled, since every tap on them would fail. It binds to the
 // controller as soon as one runs and lets go when either side goes. The
 // windows' close buttons call Close (the scene message "Close").
 

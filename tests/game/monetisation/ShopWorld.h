@@ -20,7 +20,10 @@
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/monetisation/placements/AdDebugger.h"
+#include "framework/balance/import/TimeSpanJson.h"  // before the JSON records of the placement tables
+#include "game/monetisation/placements/PlacementModel.h"
 #include "game/monetisation/placements/PlacementRewardController.h"
+#include "game/monetisation/placements/PlacementRewardModel.h"
 #include "game/monetisation/promo/PromoModel.h"
 #include "game/monetisation/promo/PromotionController.h"
 #include "game/monetisation/shop/AdsPurchaseBehaviour.h"
@@ -173,6 +176,8 @@ protected:
         go.SetActive(false);
         lots = &go.AddComponent<game::PurchaseLotsModel>();
         promoModel = &go.AddComponent<game::PromoModel>();
+        placementTables = &go.AddComponent<game::PlacementModel>();
+        go.AddComponent<game::PlacementRewardModel>();
         go.AddComponent<game::GameControllersHost>();
         ads = &go.AddComponent<game::AdDebugger>();
         placements = &go.AddComponent<game::PlacementRewardController>();
@@ -188,6 +193,19 @@ protected:
         lots->InjectBalance(std::move(rows.lots));
         lots->InjectBalance(std::move(rows.categories));
         promoModel->InjectBalance(std::move(rows.promos));
+        // The shipped rows of the shop lots' ad placements: lot n pays SuccessShopRewardEvent(n).
+        std::vector<game::AdsPlacementConfig> shopLots;
+        for (std::int32_t lot = 1; lot <= 3; ++lot) {
+            game::AdsPlacementConfig row;
+            row.TypePlacement = static_cast<game::PlacementType>(
+                static_cast<std::int32_t>(game::PlacementType::ShopLotReserved_1) + lot - 1);
+            row.AdsId = "RewardShopLot";
+            row.PlacementReward = game::PlacementRewardType::RewardShopLot;
+            row.Value = lot;
+            shopLots.push_back(row);
+        }
+        placementTables->InjectBalance(std::move(shopLots));
+        placements->UsePlacements(placementTables);
         purchases->SetStore(&store);
         promotions->SetStore(&store);
         purchases->SetClock([this] { return now; });
@@ -221,6 +239,7 @@ protected:
     game::PurchaseLotsModel* lots = nullptr;
     game::PromoModel* promoModel = nullptr;
     game::AdDebugger* ads = nullptr;
+    game::PlacementModel* placementTables = nullptr;
     game::PlacementRewardController* placements = nullptr;
     game::ShopController* shop = nullptr;
     game::PromotionController* promotions = nullptr;

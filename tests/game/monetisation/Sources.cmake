@@ -34,3 +34,6 @@ set(HF_TEST_game_monetisation_SOURCES
   game/monetisation/premium/HomePremiumViewsTest.cpp
   game/monetisation/firstpurchase/HomeRewardPopupsTest.cpp
 )
+list(APPEND HF_TEST_game_monetisation_SOURCES
+  game/monetisation/offers/DaysNoPaymentsTest.cpp
+)

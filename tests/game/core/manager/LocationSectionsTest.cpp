@@ -53,6 +53,16 @@ TEST_F(LocationSectionsTest, StoredPropertiesHaveTheirDefaults) {
     EXPECT_EQ(map.LocationDifficulty(), game::Difficulty::None);
 }
 
+// The exit record names the location left: "Home" on the way to "Suburbs";
+// the same name twice is no change and publishes nothing.
+TEST_F(LocationSectionsTest, LeavingALocationNamesTheOneLeft) {
+    for (const char* name : {"Home", "Suburbs", "Suburbs", "Home"}) bus.Publish(game::SceneLoadStartedEvent(name));
+    std::vector<std::string> exits;
+    for (const std::string& line : recorder.heard)
+        if (line.rfind("exit", 0) == 0) exits.push_back(line);
+    EXPECT_EQ(exits, (std::vector<std::string>{"exit ", "exit Home", "exit Suburbs"}));
+}
+
 TEST_F(LocationSectionsTest, SceneLoadsMoveTheLocationOncePerChange) {
     bus.Publish(game::SceneLoadStartedEvent("Locations"));
     bus.Publish(game::SceneLoadStartedEvent("Locations"));

@@ -206,6 +206,20 @@ TEST_F(EquipTest, ArmourAndWeaponConditionsComeAFrameLater) {
     EXPECT_EQ(conditions(), (std::vector<std::string>{"WeaponEquippedCondition=knife", "ArmoryEmptySlotsCondition=3"}));
 }
 
+// Only the four armour slots count: with a helmet and a vest on, the legs and
+// boots slots make 2, and the empty bag slot is not counted.
+TEST_F(EquipTest, EmptyArmourCountLeavesTheBagSlotOut) {
+    ASSERT_TRUE(Equip(Equippable(kHelmet, 0)));
+    ASSERT_TRUE(Equip(Equippable(kVest, 1)));
+    recorder.heard.clear();
+    Step();
+    std::vector<std::string> lines;
+    for (const std::string& line : recorder.heard)
+        if (line.rfind("ArmoryEmptySlots", 0) == 0) lines.push_back(line);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "ArmoryEmptySlotsCondition=2");
+}
+
 TEST_F(EquipTest, ABagGoesOutAsTheEquippedBagConditionNeverAsACraftValue) {
     ASSERT_EQ(Equippable(kBag10, 0).Use(), 1);
     std::vector<std::string> lines;

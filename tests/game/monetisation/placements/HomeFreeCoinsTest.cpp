@@ -11,6 +11,10 @@
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/monetisation/placements/PlacementAdsController.h"
 #include "game/monetisation/placements/PlacementModel.h"
+#include "game/monetisation/placements/PlacementRewardController.h"
+#include "game/monetisation/shop/ShopEvents.h"
+#include "framework/core/ArchitectureCore.h"
+#include "framework/events/EventManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/ui/events/EventData.h"
@@ -89,6 +93,47 @@ TEST(FreeCoinsKillTest, KilledRightAfterTheRewardKeepsTheCooldown) {
     const game::AdsPlacementEntity* coins = controller->GetModel()->FindPlacement(game::PlacementType::PlacementFreeCoins);
     ASSERT_NE(coins, nullptr);
     EXPECT_GT(coins->LastTime, 0) << "the reward's time survived the kill";
+    ASSERT_TRUE(game.Engine().RunUntil([] { return Shown(FreeCoins()); }, 300));
+    EXPECT_TRUE(FreeCoins()->IsTimerMode());
+    gametest::ExpectNoErrors(game.log);
+}
+
+// The shop's ads-off reward (reward 41) turns the ads off: a tap pays at once,
+// with no ad. A restart keeps both the flag and the cooldown that tap started.
+TEST(FreeCoinsAdsOffTest, AdsOffRewardPaysAtOnceAndARestartKeepsItAndTheCooldown) {
+    platform::testing::TemporaryFolder data;
+    std::int64_t paidAt = 0;
+    {
+        gametest::BootedGame game(data.Path());
+        ASSERT_TRUE(gametest::ReachHome(game));
+        framework::EventManager* bus = framework::ArchitectureCore::Instance()->GetEventManager();
+        ASSERT_NE(bus, nullptr);
+        bus->Publish(game::RewardEvent(41, 1, "Test"));
+        auto* rewards = platform::FindObjectOfType<game::PlacementRewardController>(true);
+        ASSERT_NE(rewards, nullptr);
+        ASSERT_TRUE(rewards->IsDisabledAd());
+        ASSERT_TRUE(game.Engine().RunUntil([] { return Shown(FreeCoins()); }, 300));
+        const std::int32_t before = Gold();
+        platform::BaseEventData submit;
+        FreeCoins()->GetGameObject().GetComponent<platform::Button>()->OnSubmit(submit);
+        EXPECT_EQ(Gold(), before + 50) << "paid in the tap's frame, no ad shown";
+        paidAt = game::PlacementAdsController::Current()
+                     ->GetModel()
+                     ->FindPlacement(game::PlacementType::PlacementFreeCoins)
+                     ->LastTime;
+        EXPECT_GT(paidAt, 0);
+        gametest::ExpectNoErrors(game.log);
+    }
+    gametest::BootedGame game(data.Path());
+    ASSERT_TRUE(gametest::ReachHome(game));
+    auto* rewards = platform::FindObjectOfType<game::PlacementRewardController>(true);
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_TRUE(rewards->IsDisabledAd());
+    EXPECT_EQ(game::PlacementAdsController::Current()
+                  ->GetModel()
+                  ->FindPlacement(game::PlacementType::PlacementFreeCoins)
+                  ->LastTime,
+              paidAt);
     ASSERT_TRUE(game.Engine().RunUntil([] { return Shown(FreeCoins()); }, 300));
     EXPECT_TRUE(FreeCoins()->IsTimerMode());
     gametest::ExpectNoErrors(game.log);

@@ -15,6 +15,7 @@
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/core/manager/GameManagerExperienceController.h"
 #include "game/core/manager/GameManagerStatsController.h"
+#include "game/monetisation/placements/PlacementAdsController.h"
 #include "platform/assets/Sprite.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -145,14 +146,56 @@ TEST_F(HomeStatsPlacementTest, TheExperienceBoostButtonShowsAfterItsMinuteAndATa
     EXPECT_EQ(platform::FindObjectsOfType<game::hud::PlacementButtonView>(true).size(), 4u) << "made once";
 }
 
-// A panel listing a button whose kind has no template logs it once and makes
-// nothing; a stats window the scene lost is logged when a tap asks for it.
+// A button listed in a second panel gets a view there too, made from its
+// kind's template; in the window panel's Interactable mode the view stays
+// visible while the button cools down, not tappable and counting down.
+TEST_F(HomeStatsPlacementTest, AButtonInTwoPanelsHasAViewInEachAndInteractableKeepsItVisible) {
+    game::hud::PlacementUIController* windows = nullptr;
+    for (auto* panel : platform::FindObjectsOfType<game::hud::PlacementUIController>(true))
+        if (panel->displayMode == game::hud::PlacementButtonDisplayMode::Interactable) windows = panel;
+    ASSERT_NE(windows, nullptr);
+    game::hud::PlacementButtonView* hud = View(kFreeCoinsButton);
+    ASSERT_NE(hud, nullptr);
+    windows->buttonIds.push_back(kFreeCoinsButton);
+    const auto views = [] {
+        std::vector<game::hud::PlacementButtonView*> found;
+        for (auto* view : platform::FindObjectsOfType<game::hud::PlacementButtonView>(true))
+            if (view->idPlacementButton == kFreeCoinsButton) found.push_back(view);
+        return found;
+    };
+    ASSERT_TRUE(game_->Engine().RunUntil([&] { return views().size() == 2 && Tappable(kFreeCoinsButton); }, 300));
+    game::hud::PlacementButtonView* made = nullptr;
+    for (auto* view : views())
+        if (view != hud) made = view;
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetGameObject().Name(), "PlacementFreeCoins id: 1");
+    const auto* madeButton = made->GetGameObject().GetComponent<platform::Button>();
+    ASSERT_NE(madeButton, nullptr);
+    EXPECT_TRUE(madeButton->IsInteractable());
+
+    const std::int32_t before = game::GameManager::Instance()->Currency().Gold();
+    Tap(kFreeCoinsButton);
+    ASSERT_TRUE(game_->Engine().RunUntil(
+        [before] { return game::GameManager::Instance()->Currency().Gold() == before + 50; }, 300));
+    game_->Engine().StepFrames(45);
+    EXPECT_EQ(game::GameManager::Instance()->Currency().Gold(), before + 50) << "two views, one payment";
+    EXPECT_TRUE(made->GetGameObject().ActiveSelf()) << "Interactable keeps the view";
+    EXPECT_FALSE(madeButton->IsInteractable());
+    EXPECT_TRUE(made->IsTimerMode()) << "showing the cooldown";
+}
+
+// A panel listing a button whose kind has no template (the collection lost
+// it) logs it once and makes nothing; a stats window the scene lost is logged when a tap asks for it.
 TEST_F(HomeStatsPlacementTest, AMissingTemplateOrWindowIsLoggedOnceAndShowsNothing) {
     game::hud::PlacementUIController* hud = nullptr;
     for (auto* panel : platform::FindObjectsOfType<game::hud::PlacementUIController>(true))
         if (panel->GetGameObject().Name() == "PlacementButtons") hud = panel;
     ASSERT_NE(hud, nullptr);
-    hud->buttonIds.push_back(kWindowStatsButton);  // a window button: no HUD template of its kind
+    // A collection that lost the window button's template, and a HUD panel listing that button.
+    game::PlacementAdsController* ads = game::PlacementAdsController::Current();
+    ASSERT_TRUE(ads && ads->GetModel() && ads->GetModel()->assetCollection.Get());
+    ads->GetModel()->assetCollection.Get()->SetTemplate(game::PlacementButtonKind::ButtonWindow, nullptr);
+    hud->buttonIds.push_back(kWindowStatsButton);
     auto* provider = platform::FindObjectOfType<game::hud::PlacementProviderController>(true);
     ASSERT_NE(provider, nullptr);
     provider->statsWindow = nullptr;

@@ -20,6 +20,15 @@
 #include "game/monetisation/placements/PlacementAdsController.h"
 #include "game/monetisation/placements/PlacementModel.h"
 #include "game/monetisation/placements/PlacementRewardController.h"
+#include "game/monetisation/placements/PlacementRewardModel.h"
+#include "game/core/manager/GameManagerExperienceController.h"
+#include "game/core/manager/GameManagerStatsController.h"
+#include "game/crafting/speedup/SpeedUpEvent.h"
+#include "game/map/popups/BuyEnergyEvents.h"
+#include "game/monetisation/rewards/RewardReceivers.h"
+#include "framework/controllers/ControllersManager.h"
+#include "services/time/TimeService.h"
+#include "screens/hud/placements/PlacementProviderController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "tests/game/GameWorld.h"
@@ -73,6 +82,25 @@ public:
 };
 HF_TYPE(Badges, "Tests.Game.Placements.Badges", HF_BASES(platform::Object))
 
+// What the reward kinds publish, in order, as short lines.
+class Paid : public platform::Object {
+    HF_TYPE_BODY(Paid)
+public:
+    std::vector<std::string> lines;
+    void Craft(const game::PlacementStartCraftEvent& e) {
+        lines.push_back("craft " + std::to_string(static_cast<int>(e.Value)) + (e.IsFree ? " free" : " resources"));
+    }
+    void Boost(const game::StartSpeedUpEvent& e) { lines.push_back("speed " + std::to_string(static_cast<int>(e.Value))); }
+    void Lot(const game::SuccessShopRewardEvent& e) { lines.push_back("lot " + std::to_string(e.Id)); }
+    void Energy(const game::BuyEnergyEvent& e) { lines.push_back("energy " + std::to_string(e.Value) + " " + e.Source); }
+    void Daily(const game::DoubleDailyRewardEvent&) { lines.push_back("double daily"); }
+    void SpeedUp(const game::SpeedUpEvent&) { lines.push_back("craft speed-up"); }
+    void Used(const game::PlacementRewardUsedEvent& e) {
+        lines.push_back("used " + std::string(game::PlacementTypeName(e.TypePlacement)));
+    }
+};
+HF_TYPE(Paid, "Tests.Game.Placements.Paid", HF_BASES(platform::Object))
+
 class PlacementAdsTest : public gametest::CoreWorld {
 protected:
     void Start(Tables rows) {
@@ -80,6 +108,7 @@ protected:
         auto& go = platform::GameObject::Create("Shop");
         go.SetActive(false);
         model = &go.AddComponent<game::PlacementModel>();
+        go.AddComponent<game::PlacementRewardModel>();
         go.AddComponent<game::GameControllersHost>();
         ads = &go.AddComponent<game::AdDebugger>();
         rewards = &go.AddComponent<game::PlacementRewardController>();
@@ -289,17 +318,22 @@ TEST_F(PlacementAdsTest, SavedTimeKeepsALongCooldownAcrossStarts) {
     EXPECT_EQ(state[1], "timer 2591899");
 }
 
-// Seeded taps, ad results and frames: every finished ad pays its own
-// placement once and starts its cooldown; nothing else pays.
+// Seeded taps, ad results (finished, skipped, failed, overlapping), frames and
+// restarts: every finished ad pays its own placement once and starts its
+// cooldown; nothing else pays, nor does an answer reaching a game restarted
+// since its tap.
 TEST_F(PlacementAdsTest, ConservationOverSeededTapsAndResults) {
     const PlacementType kBoost = PlacementType::PlacementExpBoost;
     auto boost = Placement(kBoost, 60, 70);
     boost.PlacementReward = game::PlacementRewardType::RewardCoins;
-    Start({{Placement(kCoins, 30, 50), boost},
-           {Button(1, kCoins), Button(2, kBoost)},
-           {Condition(kCoins, PlacementValueType::Cooldown), Condition(kBoost, PlacementValueType::Cooldown)}});
+    const Tables rows{{Placement(kCoins, 30, 50), boost},
+                      {Button(1, kCoins), Button(2, kBoost)},
+                      {Condition(kCoins, PlacementValueType::Cooldown), Condition(kBoost, PlacementValueType::Cooldown)}};
+    Start(rows);
     std::mt19937 random(138);
     std::vector<std::pair<std::size_t, PlacementType>> pending;
+    std::vector<std::size_t> stale;  // asked for before a restart
+    int restarts = 0;
     std::map<PlacementType, int> finished;
     std::int64_t expectedGold = Gold();
     std::map<PlacementType, std::int64_t> lastPaid;
@@ -321,6 +355,14 @@ TEST_F(PlacementAdsTest, ConservationOverSeededTapsAndResults) {
                 lastPaid[type] = nowMs;
             }
             Answer(index, result);
+        } else if (roll == 3 && random() % 8 == 0) {
+            for (const auto& [index, type] : pending) stale.push_back(index);
+            pending.clear();
+            Restart(rows);
+            ++restarts;
+        } else if (roll == 3 && !stale.empty()) {
+            Answer(stale.back(), AdsResult::Finished);
+            stale.pop_back();
         } else {
             Wait(static_cast<float>(random() % 20) * 0.5f);
         }
@@ -328,7 +370,204 @@ TEST_F(PlacementAdsTest, ConservationOverSeededTapsAndResults) {
     }
     EXPECT_GT(finished[kCoins], 1);
     EXPECT_GT(finished[kBoost], 1);
+    EXPECT_GT(restarts, 1);
     for (const auto& [type, time] : lastPaid) EXPECT_EQ(model->FindPlacement(type)->LastTime, time);
+}
+
+// Each reward kind pays its own way and is followed by PlacementRewardUsedEvent;
+// a kind the game does not know pays nothing but is followed all the same.
+TEST_F(PlacementAdsTest, EveryRewardKindPaysThenReportsItsUse) {
+    using game::PlacementRewardType;
+    struct Case {
+        PlacementType type;
+        std::int32_t kind;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {PlacementType::PlacementFreeItems, 0, {"craft 30 free", "used PlacementFreeItems"}},
+        {PlacementType::PlacementFreeResources, 1, {"craft 30 resources", "used PlacementFreeResources"}},
+        {PlacementType::PlacementTimeBoost, 2, {"speed 30", "used PlacementTimeBoost"}},
+        {PlacementType::PlacementFreeCoins, 3, {"used PlacementFreeCoins"}},
+        {PlacementType::PlacementExpBoost, 4, {"used PlacementExpBoost"}},
+        {PlacementType::PlacementStatsHalf, 5, {"used PlacementStatsHalf"}},
+        {PlacementType::ShopLotReserved_2, 6, {"lot 30", "used ShopLotReserved_2"}},
+        {PlacementType::GlobalMapBuyEnergy, 7, {"energy 30 PlacementReward", "used GlobalMapBuyEnergy"}},
+        {PlacementType::DailyRewardAds, 8, {"double daily", "used DailyRewardAds"}},
+        {PlacementType::CraftSpeedUp, 9, {"craft speed-up", "used CraftSpeedUp"}},
+        {PlacementType::PlacementStatsNearDeath, 42, {"used PlacementStatsNearDeath"}},
+    };
+    Tables rows;
+    for (const Case& c : cases) {
+        auto row = Placement(c.type, 600, 30);
+        row.PlacementReward = static_cast<PlacementRewardType>(c.kind);
+        rows.placements.push_back(row);
+    }
+    Start(rows);
+    Paid paid;
+    Bus().Subscribe<game::PlacementStartCraftEvent>(&paid, &Paid::Craft);
+    Bus().Subscribe<game::StartSpeedUpEvent>(&paid, &Paid::Boost);
+    Bus().Subscribe<game::SuccessShopRewardEvent>(&paid, &Paid::Lot);
+    Bus().Subscribe<game::BuyEnergyEvent>(&paid, &Paid::Energy);
+    Bus().Subscribe<game::DoubleDailyRewardEvent>(&paid, &Paid::Daily);
+    Bus().Subscribe<game::SpeedUpEvent>(&paid, &Paid::SpeedUp);
+    Bus().Subscribe<game::PlacementRewardUsedEvent>(&paid, &Paid::Used);
+    game::GameManagerStatsController& stats = manager->Stats();
+    stats.SetFood(40.0f, false);
+    stats.SetWater(90.0f, false);
+    const std::int32_t gold = Gold();
+    const std::int32_t boostEnd = manager->Experience().ExperienceEndTime();
+    for (const Case& c : cases) {
+        paid.lines.clear();
+        ASSERT_TRUE(rewards->ShowAd(*model->FindPlacement(c.type)));
+        Answer(requests.size() - 1, AdsResult::Finished);
+        EXPECT_EQ(paid.lines, c.lines) << c.kind;
+        EXPECT_GT(model->FindPlacement(c.type)->LastTime, 0) << c.kind;
+    }
+    EXPECT_EQ(Gold(), gold + 30);
+    EXPECT_GE(manager->Experience().ExperienceEndTime(), std::max(boostEnd, 0) + 30);
+    EXPECT_FLOAT_EQ(stats.Food(), 70.0f);
+    EXPECT_FLOAT_EQ(stats.Water(), 120.0f);
+}
+
+// The shop's ads-off reward reaches the placement rewards through the
+// controller registry; the flag is saved, so a restart starts with the ads off.
+TEST_F(PlacementAdsTest, AdsOffFromTheRewardsRegistrySurvivesARestart) {
+    const Tables rows{{Placement(kCoins, 600)}, {Button(1, kCoins)}, {Condition(kCoins, PlacementValueType::Cooldown)}};
+    Start(rows);
+    auto* controllers = framework::ArchitectureCore::Instance()->GetControllersManager();
+    ASSERT_NE(controllers, nullptr);
+    game::GameRewardReceivers receivers(controllers);
+    ASSERT_NE(receivers.AdsDisabler(), nullptr) << "the placement rewards are registered";
+    receivers.AdsDisabler()->DisableAds();
+    EXPECT_TRUE(ads->IsDisabled);
+    Restart(rows);  // a new ad controller, which starts with its ads on
+    EXPECT_TRUE(rewards->IsDisabledAd());
+    EXPECT_TRUE(ads->IsDisabled);
+    Wait(1.0f);
+    const std::int32_t before = Gold();
+    controller->OnButtonClicked(1);
+    EXPECT_TRUE(requests.empty());
+    EXPECT_EQ(Gold(), before + 50);
+}
+
+// Mended: a reward paid before the time service has a time is not recorded
+// against the device clock; the placement counts its full cooldown and the
+// reward is stamped at the first trusted reading.
+TEST_F(PlacementAdsTest, RewardBeforeATrustedTimeIsStampedAtTheFirstReading) {
+    Start({{Placement(kCoins, 60)}, {Button(1, kCoins)}, {Condition(kCoins, PlacementValueType::Cooldown)}});
+    controller->SetClock({});  // the game's time service, which has no time in this world
+    ASSERT_FALSE(services::TimeService::HasTime());
+    Wait(1.0f);
+    controller->OnButtonClicked(1);
+    Answer(0, AdsResult::Finished);
+    EXPECT_TRUE(controller->IsRewardUnstamped(kCoins));
+    EXPECT_EQ(model->FindPlacement(kCoins)->LastTime, 0);
+    Wait(1.0f);
+    EXPECT_EQ(state[1], "timer 60");
+    controller->SetClock([this] { return nowMs; });
+    Step();
+    EXPECT_FALSE(controller->IsRewardUnstamped(kCoins));
+    EXPECT_EQ(model->Data().ListPlacement.front().LastTime, nowMs);
+}
+
+TEST_F(PlacementAdsTest, CooldownLeftIsCountedInSixtyFourBits) {
+    Start({{Placement(kCoins, 60), Placement(PlacementType::PlacementExpBoost, 2'592'000)}, {}, {}});
+    model->SetLastTime(kCoins, 1'000'000);
+    struct Case {
+        PlacementType type;
+        std::int64_t now, remainingMs;
+    };
+    const std::vector<Case> cases{{kCoins, 1'030'000, 30'000},
+                                  {kCoins, 1'060'000, 0},
+                                  {kCoins, 1'061'000, -1'000},
+                                  {PlacementType::PlacementExpBoost, 1'000, 2'592'000'000 - 1'000}};
+    for (const Case& c : cases)
+        EXPECT_EQ(model->GetCooldownRemainingMs(c.type, c.now), c.remainingMs) << c.now;
+    EXPECT_FALSE(model->GetCooldownRemainingMs(PlacementType::CraftSpeedUp, 0));
+}
+
+// Mended: a window the scene lacks disables the buttons that open it as soon
+// as the provider binds (each tap would fail), with the window error; the
+// other buttons stay as they were.
+TEST_F(PlacementAdsTest, MissingProviderWindowDisablesItsButtonsAtStart) {
+    ExpectError(game::hud::PlacementProviderController::kWindowNotFound);
+    Start({{Placement(kCoins, 0)},
+           {Button(1, kCoins), Button(2, kCoins, false, game::PlacementClickReaction::OpenWindowStats),
+            Button(3, kCoins, false, game::PlacementClickReaction::OpenWindowResources)},
+           {Condition(kCoins, PlacementValueType::Cooldown)}});
+    std::vector<std::string> opened;
+    const platform::Connection windows = controller->OnShowPlacementWindowEvent.Connect(
+        [&opened](game::PlacementProviderWindow window, bool open) {
+            if (open) opened.push_back(window == game::PlacementProviderWindow::WindowStats ? "stats" : "resources");
+        });
+    auto& holder = platform::GameObject::Create("PlacementWindows");
+    auto& provider = holder.AddComponent<game::hud::PlacementProviderController>();
+    Step();
+    ASSERT_TRUE(provider.IsBound());
+    std::vector<std::string> errors;
+    for (const auto& entry : log.Errors()) errors.push_back(entry.message);
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "PlacementProviderController window not found: the buttons opening the stats window are disabled",
+                          "PlacementProviderController window not found: the buttons opening the resources window are "
+                          "disabled"}));
+    EXPECT_TRUE(controller->IsButtonDisabled(2));
+    EXPECT_TRUE(controller->IsButtonDisabled(3));
+    EXPECT_FALSE(controller->IsButtonDisabled(1));
+    Wait(1.0f);
+    EXPECT_EQ(state[1], "shown");
+    EXPECT_EQ(state[2], "hidden");
+    EXPECT_EQ(state[3], "hidden");
+    controller->OnButtonClicked(2);
+    controller->OnButtonClicked(3);
+    EXPECT_TRUE(opened.empty());
+}
+
+// The model alone over the tables and a saved record: a first start writes
+// one entry per row (LastTime 0) in one save; of two rows or two saved entries
+// of one type the first counts (logged); a button whose type has no row has no
+// placement.
+TEST_F(PlacementAdsTest, ModelWritesAnEntryPerRowOnceAndTheFirstOfTwoCounts) {
+    ExpectError("a second row of PlacementFreeCoins");
+    ExpectError("a second entry of PlacementFreeCoins");
+    struct Case {
+        std::vector<game::AdsPlacementSaveData> saved;
+        std::vector<std::int64_t> entries;  // LastTime of each entry after the start
+        std::int64_t coinsLastTime;
+        int saves;
+    };
+    const std::vector<Case> cases{
+        {{}, {0, 0, 0}, 0, 1},
+        {{{kCoins, 111}, {kCoins, 222}}, {111, 222, 0, 0}, 111, 1},
+        {{{kCoins, 111}, {PlacementType::PlacementExpBoost, 5}, {PlacementType::PlacementStatsHalf, 7}},
+         {111, 5, 7},
+         111,
+         0},
+    };
+    for (const Case& c : cases) {
+        auto& go = platform::GameObject::Create("Placements");
+        go.SetActive(false);
+        auto& placements = go.AddComponent<game::PlacementModel>();
+        placements.InjectBalance(std::vector<game::AdsPlacementConfig>{
+            Placement(kCoins, 60), Placement(PlacementType::PlacementExpBoost, 0),
+            Placement(PlacementType::PlacementStatsHalf, 0), Placement(kCoins, 999)});
+        placements.InjectBalance(std::vector<game::PlacementButtonConfig>{Button(1, kCoins), Button(5, PlacementType::CraftSpeedUp)});
+        int saves = 0;
+        const platform::Connection saved = placements.OnSerialize.Connect([&saves] { ++saves; });
+        go.SetActive(true);
+        placements.InjectData({false, c.saved});
+        Step();
+        std::vector<std::int64_t> entries;
+        for (const auto& entry : placements.Data().ListPlacement) entries.push_back(entry.LastTime);
+        EXPECT_EQ(entries, c.entries) << c.saved.size();
+        EXPECT_EQ(saves, c.saves) << c.saved.size();
+        ASSERT_EQ(placements.Placements().size(), 3u);
+        EXPECT_EQ(placements.FindPlacement(kCoins)->Cooldown, 60);
+        EXPECT_EQ(placements.FindPlacement(kCoins)->LastTime, c.coinsLastTime);
+        EXPECT_EQ(placements.FindButton(5)->Placement, nullptr);
+        EXPECT_EQ(placements.FindButton(1)->Placement, placements.FindPlacement(kCoins));
+        platform::Destroy(go);
+        Step();
+    }
 }
 
 } // namespace placementtest
