@@ -1,6 +1,9 @@
 // The engine itself: one at a time, the clocks, fixed steps and application events.
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Time.h"
@@ -121,7 +124,8 @@ TEST_F(EngineBasics, QuitSendsQuitSavesThenDestroysEverything) {
 }
 
 TEST(EnginePreferences, PlayerPrefsReachTheEnginesStoreAndQuitSavesThemToDisk) {
-    auto folder = std::filesystem::path(::testing::TempDir()) / "engine-prefs-quit";
+    // One folder per process: suites of several checkouts may run side by side.
+    auto folder = std::filesystem::path(::testing::TempDir()) / ("engine-prefs-quit-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     {
@@ -134,11 +138,14 @@ TEST(EnginePreferences, PlayerPrefsReachTheEnginesStoreAndQuitSavesThemToDisk) {
         engine.Quit();
     }
     EXPECT_EQ(PlayerPrefs::Current(), nullptr) << "the engine unbinds its store";
-    EngineOptions options;
-    options.dataDir = folder;
-    options.persistentPreferences = true;
-    Engine reopened(std::move(options));
-    EXPECT_EQ(PlayerPrefs::GetInt("zone"), 7);
+    {
+        EngineOptions options;
+        options.dataDir = folder;
+        options.persistentPreferences = true;
+        Engine reopened(std::move(options));
+        EXPECT_EQ(PlayerPrefs::GetInt("zone"), 7);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(EngineLocalization, TheContentPacksTableIsBoundForTheEnginesLifetime) {
