@@ -329,3 +329,9 @@ list(APPEND HF_screens_SOURCES
   hud/placements/PlacementProviderController.cpp
   inventory/windows/SelectableObjectInfoUI.cpp
 )
+# Broken stations and the window that repairs them.
+list(APPEND HF_screens_SOURCES
+  inventory/mechanisms/ObjectRepairWindow.cpp
+  inventory/mechanisms/RepairTrigger.cpp
+  inventory/mechanisms/RepairableStation.cpp
+)
