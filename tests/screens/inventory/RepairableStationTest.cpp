@@ -9,16 +9,12 @@
 #include <vector>
 
 #include "framework/events/EventManager.h"
-#include "game/core/events/GameEvents.h"
 #include "game/core/events/PlayerActionEvents.h"
 #include "game/core/manager/GameManager.h"
 #include "game/crafting/stations/CraftingLayout.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/collections/ItemCollectionBase.h"
-#include "game/locations/root/LocationSettings.h"
-#include "game/locations/save/LocationSaveManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
 #include "platform/ui/widgets/Button.h"
@@ -26,6 +22,7 @@
 #include "screens/inventory/mechanisms/ObjectRepairWindow.h"
 #include "screens/inventory/mechanisms/RepairableStation.h"
 #include "tests/game/BootedGame.h"
+#include "tests/screens/inventory/Level02Game.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {
@@ -37,19 +34,7 @@ constexpr std::uint32_t kScrap = 23;  // the repair needs 6
 constexpr std::uint32_t kNails = 26;  // and 3
 constexpr std::uint32_t kRigOutput = 804;
 
-bool EnterLevel02(gametest::BootedGame& game) {
-    if (!game.StartUp(true)) return false;
-    game::GameManager::Instance()->Bus()->Publish(game::SceneLoadRequest("Level02"));
-    const bool entered = game.Engine().RunUntil(
-        [] {
-            auto* saves = game::LocationSaveManager::Instance();
-            return platform::SceneManager::GetActiveScene().name == "Level02" && game::LocationSettings::Instance() &&
-                   (!saves || saves->IsLoaded());
-        },
-        300);
-    game.Engine().StepFrames(3);
-    return entered;
-}
+using inventorytest::EnterLevel02;
 
 RepairableStation& Rig() {
     return *platform::GameObject::Find("BrokenOilRig")->GetComponent<RepairableStation>();
