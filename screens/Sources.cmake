@@ -339,3 +339,9 @@ list(APPEND HF_screens_SOURCES
 list(APPEND HF_screens_SOURCES
   inventory/windows/ItemInfoTooltip.cpp
 )
+# Broken stations and the window that repairs them.
+list(APPEND HF_screens_SOURCES
+  inventory/mechanisms/ObjectRepairWindow.cpp
+  inventory/mechanisms/RepairTrigger.cpp
+  inventory/mechanisms/RepairableStation.cpp
+)

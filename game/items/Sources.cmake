@@ -80,3 +80,7 @@ set(HF_game_items_SOURCES
   items/ItemDropHandler.cpp
   items/ItemTriggerInputHandler.cpp
 )
+# The radiation zone that listed head items keep off.
+list(APPEND HF_game_items_SOURCES
+  items/zones/ProtectedRadiationArea.cpp
+)

@@ -56,6 +56,9 @@
 #include "screens/inventory/mechanisms/MechanismCollection.h"
 #include "screens/inventory/mechanisms/MechanismTrigger.h"
 #include "screens/inventory/mechanisms/TransportWindow.h"
+#include "screens/inventory/mechanisms/ObjectRepairWindow.h"
+#include "screens/inventory/mechanisms/RepairTrigger.h"
+#include "screens/inventory/mechanisms/RepairableStation.h"
 #include "screens/inventory/npc/NpcItemListUI.h"
 #include "screens/inventory/npc/QuestSlotPopup.h"
 #include "game/building/HomeStorageCountsLink.h"
@@ -117,6 +120,9 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<MechanismCollection>();
     registry.Register<MechanismTrigger>();
     registry.Register<TransportWindow>();
+    registry.Register<ObjectRepairWindow>();
+    registry.Register<RepairTrigger>();
+    registry.Register<RepairableStation>();
     registry.Register<NpcItemListUI>();
     registry.Register<QuestSlotPopup>();
     registry.Register<HomeStorageInventory>();
@@ -203,6 +209,9 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<MechanismCollection>();
     platform::ComponentRegistry::Register<MechanismTrigger>();
     platform::ComponentRegistry::Register<TransportWindow>();
+    platform::ComponentRegistry::Register<ObjectRepairWindow>();
+    platform::ComponentRegistry::Register<RepairTrigger>();
+    platform::ComponentRegistry::Register<RepairableStation>();
     platform::ComponentRegistry::Register<NpcItemListUI>();
     if (platform::ComponentRegistry::Receivers(platform::TypeOf<NpcItemListUI>(), "PlaceNotices").empty())
         platform::ComponentRegistry::RegisterMessage<NpcItemListUI>("PlaceNotices", &NpcItemListUI::PlaceNotices);

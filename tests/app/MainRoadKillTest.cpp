@@ -266,8 +266,12 @@ TEST(MainRoadKill, AKillAtAnyFrameKeepsTheLastSavePointAndTheGameStartsAgain) {
         }
         // A kill before the home was first set up is followed by a restart that
         // sets it up: its start walls come with the home, not from the player.
+        // So do the workbench's start wood and planks, which the view at the
+        // kill also misses while the player is away from home.
+        constexpr std::uint32_t kBenchStartTimber = 4 + 2;
         MainRoadView bound = atKill;
         bound.walls = std::max(bound.walls, kStartWalls);
+        bound.timber += kBenchStartTimber;
         EXPECT_TRUE(Within(restarted, bound)) << "more than the player had:\n" << restarted << "at the kill:\n" << atKill;
     }
     EXPECT_GT(savedSomething, kKills / 2) << "most kills come after a save point";

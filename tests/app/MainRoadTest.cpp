@@ -135,17 +135,22 @@ TEST(MainRoad, APlayerWalksTheWholeRoadAndFindsItAllAgainAnHourLater) {
     EXPECT_EQ(road.atQuit.lotPurchases, 1) << "the shop lot was bought";
     EXPECT_FALSE(road.atQuit.forestRecord.empty()) << "the forest was stored";
     EXPECT_TRUE(road.workbenchWindowShown) << "using the workbench opened its crafting window";
-    // Two rounds of two wood each made four planks, taken into the bag; the
-    // rest of the wood stays on the workbench. A wall took three planks and
-    // the forest's two nails: every unit of timber is accounted for.
+    // The bench starts with 4 wood and 2 planks. Two rounds of two wood each
+    // made four planks, taken into the bag with the bench's two; the rest of
+    // the wood stays on the workbench. A wall took three planks and the
+    // forest's two nails: every unit of timber is accounted for.
+    constexpr std::uint32_t kBenchStartWood = 4;
+    constexpr std::uint32_t kBenchStartPlanks = 2;
     const auto count = [&](std::uint32_t id) { return road.atQuit.bag.count(id) ? road.atQuit.bag.at(id) : 0u; };
     using apptest::kStartWalls, apptest::kWallPlanks;
     EXPECT_EQ(road.atQuit.walls, kStartWalls + 1) << "the player's wall stands beside the start base's";
-    EXPECT_EQ(count(apptest::kPlanks), 4u - kWallPlanks) << "the workbench's planks reached the bag, and the wall took three";
+    EXPECT_EQ(count(apptest::kPlanks), kBenchStartPlanks + 4u - kWallPlanks)
+        << "the workbench's planks reached the bag, and the wall took three";
     EXPECT_EQ(count(apptest::kWood), 0u) << "the wood was laid out on the workbench";
     EXPECT_EQ(count(apptest::kNails), 0u) << "the forest's nails went into the wall";
-    EXPECT_EQ(road.atQuit.timber + kWallPlanks * (road.atQuit.walls - kStartWalls), road.woodInForest)
-        << "wood and planks at home and in the wall make up the wood brought home";
+    EXPECT_EQ(road.atQuit.timber + kWallPlanks * (road.atQuit.walls - kStartWalls),
+              road.woodInForest + kBenchStartWood + kBenchStartPlanks)
+        << "wood and planks at home and in the wall make up the wood brought home and the bench's start";
 
     // An hour later the player finds all of it again.
     TemporaryFolder scripts;

@@ -38,7 +38,8 @@ using apptest::Snapshot;
 constexpr int kWood = 21;
 constexpr int kPlanks = 136;
 
-// The saved player gets `wood` wood in the first bag slot and ten gold.
+// The saved player gets `wood` wood in the first bag slot and ten gold, and
+// the home workbench is empty.
 bool GiveWoodAndGold(const platform::testing::TemporaryFolder& data, int wood = 2) {
     auto prefs = platform::SqlitePreferences::OpenInFolder(data.Path());
     nlohmann::json snapshot = nlohmann::json::parse(prefs->GetString("DataPlayerPrefs", "{}"), nullptr, false);
@@ -51,6 +52,9 @@ bool GiveWoodAndGold(const platform::testing::TemporaryFolder& data, int wood = 
     items["items"][0]["amount"] = wood;
     (*bag)["Value"] = items.dump();
     (*gold)["Value"] = 10;
+    // The bench as a player leaves it who took its start items away.
+    for (const char* key : {"Workbench_1_ItemsCollection", "Workbench_1_RewardItemsCollection"})
+        if (nlohmann::json* bench = Entry(snapshot, "listSting", key)) (*bench)["Value"] = "";
     prefs->SetString("DataPlayerPrefs", snapshot.dump());
     return prefs->Save();
 }

@@ -25,9 +25,8 @@ InventoryItemBase* StorageUnitSource::Take(std::uint32_t itemId, std::uint32_t a
 }
 
 std::uint32_t StorageUnitSource::Remove(std::uint32_t itemId, std::uint32_t amount) {
-    // The storage reports its shortfall; the slot needs what left the boxes.
-    const std::uint32_t shortfall = storage_.RemoveFromStorage(itemId, amount);
-    return amount - std::min(shortfall, amount);
+    // The storage reports what left its boxes, which is what the slot grows by.
+    return std::min(storage_.RemoveFromStorage(itemId, amount), amount);
 }
 
 std::uint32_t CollectionUnitSource::Count(std::uint32_t itemId) { return collection_.GetItemCount(itemId); }

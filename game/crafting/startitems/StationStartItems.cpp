@@ -40,12 +40,24 @@ std::uint32_t PutInto(ItemCollectionBase& collection, std::uint32_t slot, const 
 
 }  // namespace
 
-std::string StationStartItems::Key() const {
+std::string StationStartItems::NameKey() const {
     const WorkbenchController* station = GetComponent<WorkbenchController>();
     return std::string(kKeyPrefix) + (station ? station->GetDisplayName() : std::string());
 }
 
-bool StationStartItems::LootIsSet() const { return platform::PlayerPrefs::HasKey(Key()); }
+std::string StationStartItems::Key() const {
+    return stationKey.empty() ? NameKey() : std::string(kKeyPrefix) + stationKey;
+}
+
+bool StationStartItems::IsMarked() const {
+    if (marked) return true;
+    const WorkbenchController* station = GetComponent<WorkbenchController>();
+    return station && station->GetDisplayName().find(kMark) != std::string::npos;
+}
+
+bool StationStartItems::LootIsSet() const {
+    return platform::PlayerPrefs::HasKey(Key()) || platform::PlayerPrefs::HasKey(NameKey());
+}
 
 void StationStartItems::SetLootIsSet() { platform::PlayerPrefs::SetInt(Key(), 1); }
 
@@ -57,7 +69,7 @@ void StationStartItems::Update() {
 
 bool StationStartItems::TryFill() {
     WorkbenchController* station = GetComponent<WorkbenchController>();
-    if (!station || LootIsSet() || station->GetDisplayName().find(kMark) == std::string::npos) return true;
+    if (!station || !IsMarked() || LootIsSet()) return true;
     // The catalogue and the station's category come a few frames after the scene.
     if (!BlueprintCatalog::Instance() || !ItemController::Controller()) return false;
     const ICraftingCategory* category = station->GetCategory();

@@ -1,6 +1,5 @@
 #pragma once
-// Gives a workbench whose display name carries "(StartItem)" its first
-// contents, once per station name: the ingredients and results of its
+// Gives a marked workbench its first contents, once per station: the ingredients and results of its
 // category's first blueprint, in the counts the start-items table names for
 // the category. The blueprint is not selected: a selected blueprint whose
 // round never started would finish at once and make a result from
@@ -29,7 +28,12 @@ public:
 
     // Scene setting.
     platform::WeakRef<StationStartItemsTable> table;
+    // The station gets start items (as does one whose display name carries kMark).
+    bool marked = false;
+    // The station's own key for the once-only flag; empty: its display name.
+    std::string stationKey;
 
+    bool IsMarked() const;
     bool LootIsSet() const;
     void SetLootIsSet();
     // Fills the station now when it is due; true once the station is settled
@@ -42,9 +46,10 @@ protected:
 
 private:
     std::string Key() const;
+    std::string NameKey() const;
     bool pending_ = false;
 };
 HF_TYPE(StationStartItems, "Survival.Crafting.StationStartItems", HF_BASES(platform::Behaviour), .module = "Game")
-HF_RECORD(StationStartItems, table)
+HF_RECORD(StationStartItems, table, marked, stationKey)
 
 }  // namespace game

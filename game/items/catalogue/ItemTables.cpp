@@ -7,6 +7,7 @@
 #include "game/items/ItemTrigger.h"
 #include "game/items/ItemTriggerInputHandler.h"
 #include "game/items/zones/AreaStatAffector.h"
+#include "game/items/zones/ProtectedRadiationArea.h"
 #include "game/items/collections/CollectionPopulator.h"
 #include "game/items/triggers/AdvancedTrigger.h"
 #include "game/items/triggers/SelectableObjectInfo.h"
@@ -126,6 +127,7 @@ void RegisterItemTypes(platform::TypeRegistry& registry) {
     registry.Register<SelectableObjectInfo>();
     registry.Register<AdvancedTrigger>();
     registry.Register<AreaStatAffector>();
+    registry.Register<ProtectedRadiationArea>();
     registry.Register<ItemTriggerInputHandler>();
     registry.Register<ItemDescriptorEffectConfig>();
     registry.Register<DescriptionLocationsConfig>();
@@ -148,6 +150,7 @@ void RegisterItemComponents() {
     platform::ComponentRegistry::Register<SelectableObjectInfo>();
     platform::ComponentRegistry::Register<AdvancedTrigger>();
     platform::ComponentRegistry::Register<AreaStatAffector>();
+    platform::ComponentRegistry::Register<ProtectedRadiationArea>();
     platform::ComponentRegistry::Register<ItemTriggerInputHandler>();
     platform::ComponentRegistry::Register<ItemDescriptorStatsAndEffectsModel>();
     platform::ComponentRegistry::Register<ItemDescriptorStatsAndEffectsController>();

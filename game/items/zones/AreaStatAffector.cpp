@@ -147,8 +147,9 @@ platform::Routine AreaStatAffector::StayRoutine(platform::WeakRef<StatsCollectio
     }
 }
 
-void AreaStatAffector::Change(ICharacterStats&, Stat& target, float amount, const platform::Vector3& at,
+void AreaStatAffector::Change(ICharacterStats& character, Stat& target, float amount, const platform::Vector3& at,
                               const char* why) {
+    if (Spares(character, target)) return;
     target.ChangeCurrentValueRaw(amount, true);
     platform::Log::Info("[AreaStatAffector] " + GetGameObject().Name() + ": " + target.definition().StatName + " " +
                             Signed(amount) + " " + why + ", now " + Plain(target.currentValue()),

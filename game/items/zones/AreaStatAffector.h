@@ -68,6 +68,8 @@ public:
 protected:
     void Awake() override;
     void OnDisable() override;
+    // A zone that spares some characters some changes says so here.
+    virtual bool Spares(ICharacterStats&, const Stat&) const { return false; }
 
 private:
     struct Occupant {

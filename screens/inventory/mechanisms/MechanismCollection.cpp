@@ -8,6 +8,9 @@
 #include "game/core/manager/GameManager.h"
 #include "game/crafting/BlueprintEntity.h"
 #include "game/crafting/GameEventRecords.h"
+#include "game/crafting/description/ItemDescriptionController.h"
+#include "game/items/IItemBase.h"
+#include "game/items/ItemController.h"
 #include "framework/events/EventManager.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
@@ -15,10 +18,14 @@
 #include "game/items/collections/ItemCollectionBase.h"
 #include "game/items/storage/HomeStorageInventory.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/Log.h"
 #include "screens/inventory/mechanisms/MechanismTrigger.h"
 #include "screens/inventory/mechanisms/SlotMoves.h"
+#include "screens/inventory/slots/ItemCollectionSlotUI.h"
+#include "screens/inventory/slots/ItemCollectionView.h"
 #include "ui/windows/UIWindow.h"
 
 namespace game::inventory {
@@ -29,6 +36,18 @@ HomeStorageInventory* Storage() {
     platform::Engine* engine = platform::Engine::CurrentOrNull();
     return engine ? engine->Instance<HomeStorageInventory>() : nullptr;
 }
+
+const IItemBase* Definition(std::uint32_t id) {
+    ItemController* items = ItemController::Controller();
+    return items ? items->TryGetItemConfig(id) : nullptr;
+}
+
+void SetActive(platform::Component* component, bool active) {
+    if (component) component->GetGameObject().SetActive(active);
+}
+
+// Missing units show the item faded.
+constexpr float kMissingIconAlpha = 0.6f;
 
 }  // namespace
 
@@ -56,7 +75,13 @@ void MechanismCollection::Awake() {
         b->onClick.AddListener(platform::Delegate<void()>(this, &MechanismCollection::FillFromStorage));
     if (platform::Button* b = closeButton.Get())
         b->onClick.AddListener(platform::Delegate<void()>(this, &MechanismCollection::Close));
+    if (platform::Button* b = rewardButton.Get())
+        b->onClick.AddListener(platform::Delegate<void()>(this, &MechanismCollection::ShowRewardDescription));
     Refresh();
+}
+
+void MechanismCollection::Update() {
+    if (paintPending_ && IsVisible()) PaintSlots();
 }
 
 void MechanismCollection::OnDestroy() {
@@ -86,7 +111,76 @@ void MechanismCollection::Open(MechanismTrigger& opener, const BlueprintEntity* 
     // An item that does not belong in its slot goes back to the bag, or stays with the mechanism.
     if (InventoryManager* bag = InventoryManager::Current())
         mechanism_.Arrange(MechanismSlots::BagOrCollection(*bag, *items_));
+    ShowHeader();
     Refresh();
+}
+
+const IItemBase* MechanismCollection::Reward() const {
+    if (!blueprint_ || blueprint_->ResultItems.Items.empty()) return nullptr;
+    return Definition(blueprint_->ResultItems.Items.front().ItemId());
+}
+
+std::optional<std::uint32_t> MechanismCollection::RewardId() const {
+    if (const IItemBase* reward = Reward()) return reward->ID();
+    return std::nullopt;
+}
+
+void MechanismCollection::ShowHeader() {
+    const IItemBase* reward = Reward();
+    if (platform::Image* icon = headerIcon.Get()) {
+        icon->sprite = reward ? const_cast<platform::Sprite*>(reward->ItemIcon()) : nullptr;
+        SetActive(icon, reward != nullptr);
+    }
+    if (platform::Text* name = headerName.Get()) name->SetText(reward ? reward->NameLocalize() : std::string());
+    if (platform::Text* description = headerDescription.Get())
+        description->SetText(reward ? reward->Description() : std::string());
+    if (platform::Image* icon = rewardIcon.Get()) {
+        icon->sprite = reward ? const_cast<platform::Sprite*>(reward->ItemIcon()) : nullptr;
+        SetActive(icon, reward != nullptr);
+    }
+    if (platform::Button* button = rewardButton.Get()) button->interactable = reward != nullptr;
+}
+
+void MechanismCollection::ShowRewardDescription() {
+    const IItemBase* reward = Reward();
+    ItemDescriptionController* descriptions = ItemDescriptionController::Controller();
+    if (!reward || !descriptions) return;
+    platform::Button* button = rewardButton.Get();
+    descriptions->ShowItem(reward, button ? button->GetGameObject().GetComponent<platform::RectTransform>() : nullptr);
+}
+
+ItemCollectionView* MechanismCollection::SlotsView() const {
+    for (ItemCollectionView* view : GetGameObject().GetComponentsInChildren<ItemCollectionView>(true))
+        if (view->Collection() == items_.get()) return view;
+    return nullptr;
+}
+
+ItemCollectionSlotUI* MechanismCollection::SlotView(std::uint32_t index) const {
+    ItemCollectionView* view = SlotsView();
+    return view ? view->ViewOf(index) : nullptr;
+}
+
+// Each required slot shows the item it asks for, faded until it is full; its
+// own press then describes that item even while the slot is empty.
+void MechanismCollection::PaintSlots() {
+    ItemCollectionView* slotsView = SlotsView();
+    // The slot views come with the window's first showing, a frame later.
+    paintPending_ = !slotsView || !slotsView->ViewOf(0);
+    if (paintPending_) return;
+    for (std::uint32_t slot = 0; slot < items_->CollectionSize(); ++slot) {
+        ItemCollectionSlotUI* view = slotsView->ViewOf(slot);
+        if (!view) continue;
+        const MechanismRequirement* requirement = mechanism_.RequirementAt(slot);
+        const IItemBase* wanted = requirement ? Definition(requirement->ID) : nullptr;
+        if (!view->item()) {
+            view->Repaint(wanted, 0);
+            if (wanted) SetActive(view->amountText.Get(), false);
+        } else {
+            view->ItemCollectionSlotUIBase::Repaint(wanted, view->item()->CurrentStackSize());
+        }
+        if (platform::Image* icon = view->icon.Get())
+            icon->color.a = requirement && mechanism_.IsCollected(slot) ? 1.f : kMissingIconAlpha;
+    }
 }
 
 void MechanismCollection::Release() {
@@ -175,7 +269,9 @@ void MechanismCollection::Refresh() {
         if (platform::Text* text = slotTexts[slot].Get()) {
             text->GetGameObject().SetActive(slot < required);
             text->SetText(mechanism_.Label(slot, collected));
+            text->color = mechanism_.IsCollected(slot) ? collectedTextColor : missingTextColor;
         }
+    PaintSlots();
     bool inventoryHasSome = false;
     if (InventoryManager* bag = InventoryManager::Current()) {
         InventoryUnitSource source(*bag);

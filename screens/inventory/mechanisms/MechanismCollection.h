@@ -8,10 +8,15 @@
 //
 // While it lives it is the game's mechanism window (GameWindows): the bag's
 // slots ask it which slots to highlight and drop dragged stacks onto it.
+//
+// The header names what the repair yields (its first result item: icon, name,
+// description); the reward slot shows that item, and a press on it or on a
+// required slot opens the item's description panel.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,17 +26,22 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
+#include "platform/engine/math/Color.h"
 #include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/inventory/slots/GameWindows.h"
 
 namespace game {
 class BlueprintEntity;
+class IItemBase;
 class ItemCollectionBase;
 }
 
 namespace game::inventory {
 
+class ItemCollectionSlotUI;
+class ItemCollectionView;
 class MechanismTrigger;
 
 class MechanismCollection : public platform::Behaviour, public IMechanismWindow, public ICollectionHolder {
@@ -48,6 +58,15 @@ public:
     platform::WeakRef<platform::Button> closeButton;
     // One per slot, in slot order: the slot's progress.
     std::vector<platform::WeakRef<platform::Text>> slotTexts;
+    // The header: what the repair yields.
+    platform::WeakRef<platform::Image> headerIcon;
+    platform::WeakRef<platform::Text> headerName;
+    platform::WeakRef<platform::Text> headerDescription;
+    // The reward slot: the yielded item's icon; a press describes it.
+    platform::WeakRef<platform::Image> rewardIcon;
+    platform::WeakRef<platform::Button> rewardButton;
+    platform::Color collectedTextColor{192.f / 255.f, 252.f / 255.f, 172.f / 255.f, 1.f};
+    platform::Color missingTextColor{1.f, 172.f / 255.f, 144.f / 255.f, 1.f};
 
     MechanismCollection();
     ~MechanismCollection() override;
@@ -64,6 +83,12 @@ public:
     const std::string& OpenerName() const { return openerName_; }
     const BlueprintEntity* Blueprint() const { return blueprint_; }
     MechanismSlots& Slots() { return mechanism_; }
+    // The first result item of the bound blueprint, when it has one the catalogue knows.
+    std::optional<std::uint32_t> RewardId() const;
+    // The view of slot i in the window, or none.
+    ItemCollectionSlotUI* SlotView(std::uint32_t index) const;
+    // Opens the description panel of the reward (nothing without one).
+    void ShowRewardDescription();
 
     // IMechanismWindow
     bool IsVisible() const override;
@@ -84,6 +109,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -93,6 +119,10 @@ private:
     // Each item object that enters an empty slot is told to the game (MechanismItemEvent).
     void OnItemEntered(InventoryItemBase& item);
     bool StorageHasSome();
+    void ShowHeader();
+    void PaintSlots();
+    ItemCollectionView* SlotsView() const;
+    const IItemBase* Reward() const;
 
     std::unique_ptr<ItemCollectionBase> items_;
     MechanismSlots mechanism_;
@@ -102,9 +132,11 @@ private:
     // The opener's items are in this window (from Open until it hides).
     bool lent_ = false;
     std::vector<bool> highlighted_;
+    bool paintPending_ = false;
 };
 HF_TYPE(MechanismCollection, "Survival.Mechanisms.MechanismCollection", HF_BASES(platform::Behaviour), .module = "Game")
 HF_RECORD(MechanismCollection, slots, finishButton, fillFromInventoryButton, fillFromStorageButton, shopButton,
-          closeButton, slotTexts)
+          closeButton, slotTexts, headerIcon, headerName, headerDescription, rewardIcon, rewardButton,
+          collectedTextColor, missingTextColor)
 
 }  // namespace game::inventory

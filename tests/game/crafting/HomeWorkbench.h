@@ -9,6 +9,7 @@
 #include "game/GameBootstrap.h"
 #include "game/crafting/BlueprintEntity.h"
 #include "game/crafting/WorkbenchController.h"
+#include "game/items/collections/ItemCollectionBase.h"
 #include "screens/crafting/workbench/WorkbenchCraftingWindow.h"
 #include "screens/crafting/workbench/WorkbenchRecipeList.h"
 #include "platform/engine/ObjectApi.h"
@@ -17,6 +18,14 @@
 #include "tests/game/BootedGame.h"
 
 namespace gametest {
+
+inline constexpr const char* kBenchStartItems = "[StationStartItems] Workbench 1 starts with";
+
+// Takes the items off the bench, as a player would before laying their own.
+inline void ClearBench(game::WorkbenchController& bench) {
+    bench.craftingItemsCollection().Clear(false);
+    bench.rewardItemsCollection().Clear(false);
+}
 
 // The endpoint answers on its own thread, so frames are paced by the wall
 // clock (up to 20 s); null when the workbench never starts.
@@ -35,6 +44,8 @@ inline game::WorkbenchController* HomeWorkbench(BootedGame& game) {
     }
     if (!bench) return nullptr;
     game.Engine().StepFrames(2);
+    // A fresh game's bench starts with its start items; these tests lay their own.
+    if (game.log.Contains(kBenchStartItems)) ClearBench(*bench);
     return bench;
 }
 

@@ -26,3 +26,4 @@ set(HF_TEST_game_crafting_SOURCES
   game/crafting/stations/StationKillTest.cpp
 )
 list(APPEND HF_TEST_game_crafting_SOURCES game/crafting/startitems/StationStartItemsTest.cpp)
+list(APPEND HF_TEST_game_crafting_SOURCES game/crafting/startitems/StationStartItemsHomeTest.cpp)

@@ -38,3 +38,4 @@ set(HF_TEST_game_items_SOURCES
   game/items/world/ForestPickupsTest.cpp
   game/items/world/ForestWreckPanelTest.cpp
 )
+list(APPEND HF_TEST_game_items_SOURCES game/items/zones/ProtectedRadiationAreaTest.cpp)

@@ -13,6 +13,8 @@
 #include "game/core/events/GameEvents.h"
 #include "game/core/manager/GameManager.h"
 #include "game/crafting/GameEventRecords.h"
+#include "game/crafting/description/ItemDescriptionController.h"
+#include "game/items/IItemBase.h"
 #include "game/core/manager/GameManagerRadioController.h"
 #include "game/core/manager/GameManagerTransportController.h"
 #include "game/items/InventoryItemBase.h"
@@ -22,10 +24,13 @@
 #include "game/locations/objects/CraftObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/TypeInfo.h"
+#include "platform/ui/events/EventData.h"
+#include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/inventory/mechanisms/MechanismCollection.h"
 #include "screens/inventory/slots/GameWindows.h"
+#include "screens/inventory/slots/ItemCollectionSlotUI.h"
 #include "screens/inventory/slots/SlotDropRouter.h"
 #include "tests/game/BootedGame.h"
 #include "tests/game/ShippedHome.h"
@@ -116,6 +121,48 @@ TEST_F(RadioMast, UsingTheMastShowsWhatItNeedsAndTheBagFillMovesWhatTheBagHas) {
     EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"4/10", "0/5"}));
     EXPECT_EQ(Held(kWood), 0u);
     EXPECT_EQ(Buttons(), "bag") << "nothing more in the bag: shown, but no press";
+}
+
+// The id of the item the description panel was last asked to show, 0 for none.
+std::uint32_t Described() {
+    const game::ItemDescriptionController* descriptions = game::ItemDescriptionController::Controller();
+    const game::IItemBase* shown = descriptions ? descriptions->CurrentDefinition() : nullptr;
+    return shown ? shown->ID() : 0u;
+}
+
+TEST_F(RadioMast, TheHeaderAndRewardNameWhatTheRepairYieldsAndPressesDescribeTheItems) {
+    constexpr std::uint32_t kRadioMast = 920;
+    constexpr std::uint32_t kMotorbike = 921;
+    ASSERT_TRUE(game::ItemDescriptionController::Controller()) << "the home places the description panels";
+    ASSERT_TRUE(Bag().AddItem(kWood, "Test", 10));
+    Open();
+    EXPECT_EQ(Window().RewardId(), kRadioMast);
+    EXPECT_EQ(Window().headerName.Get()->text, "Radio mast");
+    EXPECT_EQ(Window().headerDescription.Get()->text, "Whole again, the mast carries the radio further.");
+    EXPECT_TRUE(Window().rewardIcon.Get()->GetGameObject().ActiveSelf());
+
+    Click(Window().rewardButton);
+    EXPECT_EQ(Described(), kRadioMast);
+    platform::PointerEventData press;
+    const auto slotView = [](std::uint32_t slot) { return Window().SlotView(slot); };
+    ASSERT_TRUE(slotView(1));
+    slotView(1)->OnPointerClick(press);
+    EXPECT_EQ(Described(), kNails) << "an empty slot describes the item it asks for";
+    EXPECT_EQ(slotView(1)->icon.Get()->color.a, 0.6f) << "missing: faded";
+    EXPECT_EQ(Window().slotTexts[1].Get()->color, Window().missingTextColor);
+
+    Click(Window().fillFromInventoryButton);
+    EXPECT_EQ(Window().slotTexts[0].Get()->color, Window().collectedTextColor);
+    EXPECT_EQ(slotView(0)->icon.Get()->color.a, 1.f) << "collected: full opacity";
+    slotView(0)->OnPointerClick(press);
+    EXPECT_EQ(Described(), kWood);
+
+    Click(Window().closeButton);
+    Open("MotorbikeMechanism");
+    EXPECT_EQ(Window().RewardId(), kMotorbike) << "the header follows the opener";
+    EXPECT_EQ(Window().headerName.Get()->text, "Motorbike");
+    slotView(0)->OnPointerClick(press);
+    EXPECT_EQ(Described(), kScrap) << "the slot asks for the motorbike's own first item";
 }
 
 TEST_F(RadioMast, ADroppedStackMovesOnlyWhatTheSlotStillNeeds) {

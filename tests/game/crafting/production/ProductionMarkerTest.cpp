@@ -26,6 +26,7 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Slider.h"
 #include "tests/game/BootedGame.h"
+#include "tests/game/crafting/HomeWorkbench.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace productiontest {
@@ -44,6 +45,9 @@ protected:
         game.Engine().StepFrames(3);
         bench = platform::FindObjectOfType<game::WorkbenchController>();
         view = bench ? bench->GetComponent<ProductionStateView>() : nullptr;
+        // The fresh bench's start items would show as a finished round.
+        game.Engine().RunUntil([this] { return game.log.Contains(gametest::kBenchStartItems); }, 60);
+        if (bench) gametest::ClearBench(*bench);
     }
 
     platform::testing::TemporaryFolder data;

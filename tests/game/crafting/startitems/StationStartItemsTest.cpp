@@ -21,7 +21,7 @@ protected:
     }
 
     // The workbench of the name with the start items beside it, started.
-    game::WorkbenchController& OpenNamed(const std::string& name) {
+    game::WorkbenchController& OpenNamed(const std::string& name, bool marked = false, const std::string& key = {}) {
         platform::GameObject& go = platform::GameObject::Create("Workbench");
         go.SetActive(false);
         go.AddComponent<game::ContainerStorage>();
@@ -31,7 +31,10 @@ protected:
         made.clock = [this] { return now; };
         made.bus = &bus;
         made.productionModifier = &production;
-        go.AddComponent<game::StationStartItems>().table = &table;
+        auto& start = go.AddComponent<game::StationStartItems>();
+        start.table = &table;
+        start.marked = marked;
+        start.stationKey = key;
         go.SetActive(true);
         Step();
         Step();
@@ -79,6 +82,27 @@ TEST_F(StationStartItemsTest, AnUnmarkedStationOrOneWithoutAnEntryStaysEmpty) {
     table.rows.entries.front().stationKey = "Bench";
     game::WorkbenchController& later = OpenNamed("Bench 3 (StartItem)");
     EXPECT_EQ(Count(later.craftingItemsCollection(), kStoneW), 4u);
+}
+
+// The mark and the key in the component's own data: the station keeps its
+// display name, under which its saved contents are stored.
+TEST_F(StationStartItemsTest, AStationMarkedInItsDataStartsOnceUnderItsOwnKey) {
+    game::WorkbenchController& first = OpenNamed("Bench 4", true, "HomeBench");
+    EXPECT_EQ(Count(first.craftingItemsCollection(), kStoneW), 4u);
+    EXPECT_TRUE(platform::PlayerPrefs::HasKey("SpawnedWithItemHomeBench"));
+    EXPECT_FALSE(platform::PlayerPrefs::HasKey("SpawnedWithItemBench 4"));
+    first.craftingItemsCollection().Clear(false);
+    first.rewardItemsCollection().Clear(false);
+    CloseBench();
+    game::WorkbenchController& again = OpenNamed("Bench 4", true, "HomeBench");
+    EXPECT_TRUE(again.craftingItemsCollection().IsEmpty()) << "once only";
+}
+
+TEST_F(StationStartItemsTest, AFlagStoredUnderTheDisplayNameStillCountsAsDone) {
+    platform::PlayerPrefs::SetInt("SpawnedWithItemBench 5", 1);  // filled by an older version
+    game::WorkbenchController& filled = OpenNamed("Bench 5", true, "HomeBench5");
+    EXPECT_TRUE(filled.craftingItemsCollection().IsEmpty()) << "a station filled before is not filled twice";
+    EXPECT_FALSE(platform::PlayerPrefs::HasKey("SpawnedWithItemHomeBench5"));
 }
 
 }  // namespace
