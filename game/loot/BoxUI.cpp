@@ -168,9 +168,15 @@ void BoxUI::TakeAll() {
         if (!item) continue;
         if (auto* equippable = dynamic_cast<EquippableInventoryItem*>(item); equippable && item->EquipmentType()) {
             const std::string& type = item->EquipmentType()->name;
-            if (!manager->GetEquipmentCollections().empty() && !manager->GetEquippedItemByName(type) &&
-                item->Use() >= 0)
-                continue;
+            if (!manager->GetEquipmentCollections().empty() && !manager->GetEquippedItemByName(type)) {
+                // Equipping uses the item where it lies, which the window's own
+                // slots do not allow; the switch is lent for this one use only.
+                const bool canUse = canUseItems;
+                canUseItems = true;
+                const std::int32_t used = item->Use();
+                canUseItems = canUse;
+                if (used >= 0) continue;
+            }
         }
         const std::uint32_t id = item->ID();
         const std::uint32_t stack = item->CurrentStackSize();

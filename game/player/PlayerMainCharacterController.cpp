@@ -19,6 +19,7 @@
 #include "game/items/equipment/EquipmentSlotKind.h"
 #include "game/items/kinds/EquippableInventoryItem.h"
 #include "game/items/stats/Stat.h"
+#include "game/items/stats/StatDefinition.h"
 #include "game/player/ILocationInteraction.h"
 #include "game/player/AmmunitionsController.h"
 #include "game/player/PlayerBus.h"
@@ -293,7 +294,6 @@ void PlayerMainCharacterController::SubscribeStats() {
     };
     const Binding bindings[] = {
         {&hpStat, &PlayerMainCharacterController::ApplyHealthStat, false},
-        {&weaponTypeStat, &PlayerMainCharacterController::ApplyWeaponStats, true},
         {&armourStat, &PlayerMainCharacterController::ApplyArmourStat, true},
         {&speedStat, &PlayerMainCharacterController::ApplySpeedStat, true},
         {&meleeBonusStat, &PlayerMainCharacterController::ApplyMeleeBonusStat, true},
@@ -309,6 +309,16 @@ void PlayerMainCharacterController::SubscribeStats() {
         connections_.push_back(stat->OnValueChanged.Connect([this, apply](Stat& s) { (this->*apply)(s.currentValue()); }));
         if (binding.runNow) (this->*apply)(stat->currentValue());
     }
+    // The inventory player makes its stats a few frames after this wakes (and
+    // again on a later start), so the weapon-type stat may not exist yet or be
+    // made anew: its changes (a weapon put on or taken off) are heard through
+    // the collection, which passes on every stat's change, and bring in the
+    // weapon's reach, damage and speed.
+    connections_.push_back(inventoryPlayer_.Get()->Stats().OnStatValueChanged.Connect([this](Stat& changed) {
+        const StatDefinition& definition = changed.definition();
+        if (definition.Category + "/" + definition.StatName == weaponTypeStat) ApplyWeaponStats(changed.currentValue());
+    }));
+    if (Stat* weaponType = FindStat(weaponTypeStat)) ApplyWeaponStats(weaponType->currentValue());
 }
 
 void PlayerMainCharacterController::ApplyStatsAgain() {

@@ -10,6 +10,7 @@ set(HF_TEST_game_player_SOURCES
   game/player/PlayerDeathTest.cpp
   game/player/PlayerDeathMigratorTest.cpp
   game/player/RevengeOfferCountTest.cpp
+  game/player/HomeWeaponStatsTest.cpp
   game/player/LevelUpEffectTest.cpp
   game/player/PlayerForestTest.cpp
   game/player/PlayerHomePosesTest.cpp

@@ -17,6 +17,8 @@
 #include "game/core/events/TutorialHighlightEvents.h"
 #include "game/core/prefs/PrefsX.h"
 #include "game/items/InventoryItemBase.h"
+#include "game/items/equipment/EquipmentSlotKind.h"
+#include "game/items/kinds/EquippableInventoryItem.h"
 #include "game/items/InventoryManager.h"
 #include "game/locations/doors/BunkerDoorObject.h"
 #include "game/locations/hud/LocationSceneController.h"
@@ -25,6 +27,7 @@
 #include "game/locations/tutorial/TutorialHideMark.h"
 #include "game/loot/BoxTrigger.h"
 #include "game/loot/BoxUI.h"
+#include "game/player/PlayerMainCharacterController.h"
 #include "platform/animation/PlayableDirector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
@@ -162,6 +165,17 @@ TEST_F(TutorialScenarioRun, AScriptedRunPublishesEveryStepOnceInOrderUpToTheHome
     auto* chest = Named("Machete")->GetComponent<game::BoxTrigger>();
     ASSERT_NE(chest, nullptr);
     Loot(*chest);
+    {
+        // Take-all puts the weapon in the empty hand, not in the bag, and the
+        // hand takes the weapon's reach.
+        game::InventoryManager* manager = game::InventoryManager::Current();
+        const game::EquippableInventoryItem* weapon = manager->GetEquippedItemByName("Weapon");
+        ASSERT_NE(weapon, nullptr) << "the machete is in the hand";
+        EXPECT_EQ(weapon->ItemName(), "Machete");
+        EXPECT_EQ(manager->GetItemCount(weapon->ID(), false), 0u) << "not also in the bag";
+        EXPECT_EQ(manager->GetEquippedItem(game::EquipmentSlotKind::Weapon), weapon);
+        EXPECT_FLOAT_EQ(game::PlayerMainCharacterController::Instance()->AttackRange(), 1.4f) << "the machete's reach";
+    }
     EXPECT_TRUE(Door("door_1")->IsOpen());
     EXPECT_FALSE(Named("Barrier0")->ActiveSelf());
 
