@@ -23,6 +23,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/runtime/Log.h"
+#include "tests/app/StoredQuestProgress.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {
@@ -33,23 +34,7 @@ constexpr const char* kStored =
     R"(<Root><Quests><Q index="1"><countFact>3</countFact><status>Success</status><items>{}</items></Q>)"
     R"(<Q index="8"><countFact>0</countFact><status>Agree</status><items>{}</items></Q></Quests></Root>)";
 
-hollowfield::AppOptions ScriptRun(const char* script) {
-    hollowfield::AppOptions options;
-    options.headless = true;
-    options.contentDir = HF_CONTENT_DIR;
-    options.passTutorial = true;
-    options.play = std::string(HF_TEST_DATA_DIR "/") + script;
-    return options;
-}
-
-bool StoreProgress(const platform::testing::TemporaryFolder& data, const std::string& text) {
-    auto prefs = platform::SqlitePreferences::OpenInFolder(data.Path());
-    nlohmann::json snapshot = nlohmann::json::parse(prefs->GetString("DataPlayerPrefs", "{}"), nullptr, false);
-    if (!snapshot.is_object() || !snapshot.contains("listSting")) return false;
-    snapshot["listSting"].push_back({{"Key", game::MiaQuests::kProgressKey}, {"Value", text}});
-    prefs->SetString("DataPlayerPrefs", snapshot.dump());
-    return prefs->Save();
-}
+using apptest::ScriptRun;
 
 const game::BlueprintEntity* FirstOfKind(game::ConstructionType kind) {
     for (const game::BlueprintEntity* blueprint : game::InventoryManager::Current()->GetBuildingBlueprints())
@@ -62,7 +47,7 @@ TEST(HomeBuildQuest, ClosingTheWindowOverAFinishedBaseCompletesTheBuildQuest) {
     platform::ScopedLogSink capture(log, true);
     platform::testing::TemporaryFolder data;
     ASSERT_EQ(hollowfield::RunGame(ScriptRun("developer/HomeAndQuit.play"), data.Path()), 0);
-    ASSERT_TRUE(StoreProgress(data, kStored));
+    ASSERT_TRUE(apptest::StoreQuestProgress(data, kStored));
 
     bool built = false;
     game::MiaQuestStatus whileOpen = game::MiaQuestStatus::None, afterClose = game::MiaQuestStatus::None;

@@ -20,6 +20,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/runtime/Log.h"
+#include "tests/app/StoredQuestProgress.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {
@@ -28,23 +29,7 @@ constexpr std::int32_t kTreeQuest = 3;
 constexpr const char* kStored =
     R"(<Root><Quests><Q index="3"><countFact>1</countFact><status>Agree</status><items>{}</items></Q></Quests></Root>)";
 
-hollowfield::AppOptions ScriptRun(const char* script) {
-    hollowfield::AppOptions options;
-    options.headless = true;
-    options.contentDir = HF_CONTENT_DIR;
-    options.passTutorial = true;
-    options.play = std::string(HF_TEST_DATA_DIR "/") + script;
-    return options;
-}
-
-bool StoreProgress(const platform::testing::TemporaryFolder& data, const std::string& text) {
-    auto prefs = platform::SqlitePreferences::OpenInFolder(data.Path());
-    nlohmann::json snapshot = nlohmann::json::parse(prefs->GetString("DataPlayerPrefs", "{}"), nullptr, false);
-    if (!snapshot.is_object() || !snapshot.contains("listSting")) return false;
-    snapshot["listSting"].push_back({{"Key", game::MiaQuests::kProgressKey}, {"Value", text}});
-    prefs->SetString("DataPlayerPrefs", snapshot.dump());
-    return prefs->Save();
-}
+using apptest::ScriptRun;
 
 const game::MiaQuest* QuestOf(const game::MiaQuests& chain, std::int32_t index) {
     for (const game::MiaQuest& quest : chain.quests)
@@ -58,7 +43,7 @@ TEST(HomeQuestChain, TheStoredProgressIsAppliedAndFellingThePineCounts) {
     platform::testing::TemporaryFolder data;
 
     ASSERT_EQ(hollowfield::RunGame(ScriptRun("developer/HomeAndQuit.play"), data.Path()), 0);
-    ASSERT_TRUE(StoreProgress(data, kStored));
+    ASSERT_TRUE(apptest::StoreQuestProgress(data, kStored));
 
     std::optional<std::int32_t> appliedCount;
     std::optional<game::MiaQuestStatus> appliedStatus;

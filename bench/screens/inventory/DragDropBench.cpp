@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/screens/inventory/BagSlotsCanvas.h"
 #include "bench/screens/inventory/BenchItemWorld.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/ItemController.h"
@@ -41,16 +42,6 @@ namespace {
 using platform::GameObject;
 using platform::Vector2;
 
-platform::RectTransform& Rect(const char* name, Vector2 at, Vector2 size, platform::Transform* parent) {
-    GameObject& go = GameObject::Create(name);
-    if (parent) go.GetTransform().SetParent(parent, false);
-    auto& rect = go.AddComponent<platform::RectTransform>();
-    rect.anchorMin = rect.anchorMax = Vector2::Zero();
-    rect.anchoredPosition = at;
-    rect.sizeDelta = size;
-    return rect;
-}
-
 void BM_DragStepAndDropOn40SlotBag(benchmark::State& state) {
     bench::BenchItemWorld items;
     platform::Engine& engine = items.engine;
@@ -67,31 +58,9 @@ void BM_DragStepAndDropOn40SlotBag(benchmark::State& state) {
     wood.ItemName = "wood";
     model.InjectBalance(std::vector<game::ItemConfig>{apple, wood});
 
-    GameObject& canvasObject = GameObject::Create("Canvas");
-    canvasObject.AddComponent<platform::RectTransform>();
-    auto& canvas = canvasObject.AddComponent<platform::Canvas>();
-    canvasObject.AddComponent<platform::GraphicRaycaster>();
-    GameObject::Create("EventSystem").AddComponent<platform::EventSystem>();
-    GameObject& managers = GameObject::Create("Managers");
-    managers.AddComponent<game::general::GeneralSettingsManager>();
-    managers.AddComponent<game::inventory::InventoryUIManager>().canvas = &canvas;
-
-    GameObject& templates = GameObject::Create("Templates");
-    templates.AddComponent<platform::RectTransform>();
-    platform::RectTransform& slotRect = Rect("Slot", {0, 0}, {100, 100}, &templates.GetTransform());
-    slotRect.GetGameObject().AddComponent<platform::Image>();
-    auto& slotTemplate = slotRect.GetGameObject().AddComponent<game::inventory::ItemCollectionSlotUI>();
-    slotRect.GetGameObject().SetActive(false);
-
-    auto bag = std::make_unique<game::ItemCollectionBase>();
-    bag->collectionName = "Bag";
-    bag->InitialCollectionSize(40);
-    bag->Awake();
-    platform::RectTransform& container = Rect("BagSlots", {0, 0}, {0, 0}, &canvasObject.GetTransform());
-    auto& view = container.GetGameObject().AddComponent<game::inventory::ItemCollectionView>();
-    view.slotTemplate = &slotTemplate;
-    view.container = &container;
-    view.Bind(*bag);
+    bench::BagSlotsCanvas stage;
+    game::inventory::ItemCollectionView& view = *stage.view;
+    game::ItemCollectionBase* bag = stage.bag.get();
     for (std::uint32_t i = 0; i < 40; ++i) {
         auto* rect = view.ViewOf(i)->GetGameObject().GetComponent<platform::RectTransform>();
         rect->anchorMin = rect->anchorMax = Vector2::Zero();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/screens/inventory/BagSlotsCanvas.h"
 #include "bench/screens/inventory/BenchItemWorld.h"
 #include "game/items/IItemBase.h"
 #include "game/items/ItemController.h"
@@ -82,15 +83,7 @@ private:
     game::ItemInfo info_;
 };
 
-platform::RectTransform& Rect(const char* name, Vector2 at, Vector2 size, platform::Transform* parent) {
-    GameObject& go = GameObject::Create(name);
-    if (parent) go.GetTransform().SetParent(parent, false);
-    auto& rect = go.AddComponent<platform::RectTransform>();
-    rect.anchorMin = rect.anchorMax = Vector2::Zero();
-    rect.anchoredPosition = at;
-    rect.sizeDelta = size;
-    return rect;
-}
+using bench::Rect;
 
 platform::Text& Label(const char* name, platform::Transform& parent) {
     return Rect(name, {0, 0}, {100, 20}, &parent).GetGameObject().AddComponent<platform::Text>();
@@ -142,31 +135,9 @@ void TooltipFrames(benchmark::State& state, bool itemChanges) {
     items.model.InjectBalance(std::vector<game::ItemConfig>{apple, wood});
     const RichItem rich[] = {RichItem(items.controller.GetItemConfig(1)), RichItem(items.controller.GetItemConfig(2))};
 
-    GameObject& canvasObject = GameObject::Create("Canvas");
-    canvasObject.AddComponent<platform::RectTransform>();
-    auto& canvas = canvasObject.AddComponent<platform::Canvas>();
-    canvasObject.AddComponent<platform::GraphicRaycaster>();
-    GameObject::Create("EventSystem").AddComponent<platform::EventSystem>();
-    GameObject& managers = GameObject::Create("Managers");
-    managers.AddComponent<game::general::GeneralSettingsManager>();
-    managers.AddComponent<game::inventory::InventoryUIManager>().canvas = &canvas;
-
-    GameObject& templates = GameObject::Create("Templates");
-    templates.AddComponent<platform::RectTransform>();
-    platform::RectTransform& slotRect = Rect("Slot", {0, 0}, {100, 100}, &templates.GetTransform());
-    slotRect.GetGameObject().AddComponent<platform::Image>();
-    auto& slotTemplate = slotRect.GetGameObject().AddComponent<game::inventory::ItemCollectionSlotUI>();
-    slotRect.GetGameObject().SetActive(false);
-
-    auto bag = std::make_unique<game::ItemCollectionBase>();
-    bag->collectionName = "Bag";
-    bag->InitialCollectionSize(40);
-    bag->Awake();
-    platform::RectTransform& container = Rect("BagSlots", {0, 0}, {0, 0}, &canvasObject.GetTransform());
-    auto& view = container.GetGameObject().AddComponent<game::inventory::ItemCollectionView>();
-    view.slotTemplate = &slotTemplate;
-    view.container = &container;
-    view.Bind(*bag);
+    bench::BagSlotsCanvas stage;
+    game::inventory::ItemCollectionView& view = *stage.view;
+    GameObject& canvasObject = stage.canvasObject;
     // Slot i shows item i % 2 when items change between neighbours, else all show the first.
     for (std::uint32_t i = 0; i < 40; ++i) view.ViewOf(i)->Repaint(&rich[itemChanges ? i % 2 : 0], 1 + i % 20);
     game::inventory::ItemInfoTooltip& tooltip = MakeTooltip(canvasObject.GetTransform());
