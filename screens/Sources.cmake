@@ -345,3 +345,8 @@ list(APPEND HF_screens_SOURCES
   inventory/mechanisms/RepairTrigger.cpp
   inventory/mechanisms/RepairableStation.cpp
 )
+list(APPEND HF_screens_SOURCES
+  inventory/currency/CurrencyUI.cpp
+  inventory/currency/CurrencyGroupUI.cpp
+  inventory/currency/CurrencyAmountButtonUI.cpp
+)

@@ -279,11 +279,15 @@ void BoxTrigger::OnWindowCurrencyChanged(const CurrencyDecorator& changed) {
         return;
     }
     const std::uint32_t id = changed.Currency() ? changed.Currency()->ID : 0;
+    bool kept = false;
     for (BoxCurrency& currency : Currencies)
         if (currency.currencyID == id) {
             currency.amount = changed.amount();
+            kept = true;
             break;
         }
+    // A currency put into a box that held none of it is kept too.
+    if (!kept && changed.Currency() && changed.amount() > 0.0f) Currencies.push_back({id, changed.amount()});
     if (BoxUI* window = boxUI(); window && window->IsEmpty()) {
         HideMiniMapMarker(true);
         if (DestroyWhenEmpty) platform::Destroy(GetGameObject());

@@ -48,6 +48,9 @@
 #include "screens/inventory/slots/DisplayOnlySlot.h"
 #include "screens/inventory/slots/InventorySlotView.h"
 #include "screens/inventory/windows/SelectableObjectInfoUI.h"
+#include "screens/inventory/currency/CurrencyAmountButtonUI.h"
+#include "screens/inventory/currency/CurrencyGroupUI.h"
+#include "screens/inventory/currency/CurrencyUI.h"
 #include "screens/inventory/windows/InventoryWindow.h"
 #include "screens/inventory/scavenger/ItemScavenger.h"
 #include "screens/inventory/scavenger/ScavengerWindow.h"
@@ -95,6 +98,9 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<InventorySettingsManager>();
     registry.Register<InventoryUIManager>();
     registry.Register<SelectableObjectInfoUI>();
+    registry.Register<CurrencyUI>();
+    registry.Register<CurrencyGroupUI>();
+    registry.Register<CurrencyAmountButtonUI>();
     registry.Register<ItemCollectionSlotUIBase>();
     registry.Register<ItemCollectionSlotUI>();
     registry.Register<ItemCollectionView>();
@@ -168,6 +174,9 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
 
 void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<SelectableObjectInfoUI>();
+    platform::ComponentRegistry::Register<CurrencyUI>();
+    platform::ComponentRegistry::Register<CurrencyGroupUI>();
+    platform::ComponentRegistry::Register<CurrencyAmountButtonUI>();
     platform::ComponentRegistry::Register<StatsBigDescriptorView>();
     platform::ComponentRegistry::Register<EffectDescriptorView>();
     platform::ComponentRegistry::Register<WhereToFindView>();

@@ -120,7 +120,10 @@ bool InventoryWindow::MirrorGold(std::int32_t gold) {
         if (collection->GetCurrencyCount(goldCurrency, false) != 0.0f) collection->SetCurrency(goldCurrency, 0.0f);
     }
     if (!first) return false;
-    return first->SetCurrency(goldCurrency, static_cast<float>(gold));
+    const bool set = first->SetCurrency(goldCurrency, static_cast<float>(gold));
+    if (CurrencyGroupUI* hud = hudCurrencies.Get())
+        if (CurrencyDecorator* mirrored = first->GetCurrency(goldCurrency)) hud->Repaint(*mirrored);
+    return set;
 }
 
 void InventoryWindow::SetGold(std::int32_t gold) { MirrorGold(gold); }
@@ -217,7 +220,6 @@ void InventoryWindow::Start() {
 
 void InventoryWindow::OnDestroy() {
     statsConnection_.Disconnect();
-    goldConnection_.Disconnect();
     if (windows::UIWindow* shown = window.Get(); shown && listening_) {
         shown->RemoveOnShow(windows::UIWindow::Listener(this, &InventoryWindow::OnShown));
         shown->RemoveOnHide(windows::UIWindow::Listener(this, &InventoryWindow::OnHidden));

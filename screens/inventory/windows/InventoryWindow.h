@@ -20,11 +20,11 @@
 #include "game/core/manager/InventoryStatsView.h"
 #include "game/core/manager/ProgressViews.h"
 #include "platform/codec/Record.h"
-#include "screens/inventory/windows/CurrencyUIElement.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
+#include "screens/inventory/currency/CurrencyGroupUI.h"
 #include "screens/inventory/windows/InventoryBuffTimers.h"
 
 namespace platform {
@@ -75,8 +75,9 @@ public:
     // Set to 0 (no events) whenever a buff starts; none when empty.
     std::string buffResetStat;
     std::uint32_t goldCurrency = 1;
-    // The bag's gold, repainted when the window shows and when the gold changes.
-    CurrencyUIElement goldLabel;
+    // The HUD's currency views, repainted with the bag's gold whenever it is mirrored.
+    // (The bag's own gold label is a CurrencyUI following the bag.)
+    platform::WeakRef<CurrencyGroupUI> hudCurrencies;
     // Buff durations, seconds.
     float damageColdWeaponsTime = 300;
     float resistanceDamageTime = 300;
@@ -148,7 +149,6 @@ private:
     void Hurt(std::int32_t amount, std::int32_t type, const char* source);
     void UpdateRadiationSlider(float radiation);
     void OnShown();
-    void RepaintGold();
     void OnHidden();
     void BindButtons();
     void OnBuffChanged(std::size_t index);
@@ -161,7 +161,6 @@ private:
     bool missingManagerLogged_ = false;
     const StatDefinition* previousDurability_ = nullptr;
     platform::Connection statsConnection_;
-    platform::Connection goldConnection_;
     bool listening_ = false;
 };
 HF_TYPE(InventoryWindow, "Survival.Inventory.UI.InventoryWindow", HF_BASES(platform::Behaviour), .module = "Game")
@@ -169,6 +168,6 @@ HF_RECORD(InventoryWindow, hpStat, levelStat, experienceStat, radiationStat, hun
           damageColdWeaponsStat, resistanceDamageStat, invisibleGenomStat, healthRegeneratorStat, speedAcceleratorStat,
           buffResetStat, goldCurrency, damageColdWeaponsTime, resistanceDamageTime, invisibleGenomTime,
           healthRegeneratorTime, speedAcceleratorTime, shopEnabled, itemDropEnabled, window, useButton, placeButton,
-          splitButton, dropButton, shopButton, goldLabel)
+          splitButton, dropButton, shopButton, hudCurrencies)
 
 }  // namespace game::inventory

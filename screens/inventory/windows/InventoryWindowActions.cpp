@@ -208,30 +208,9 @@ void InventoryWindow::OnShown() {
     }
     Show(placeButton.Get(), false);
     UpdateActionBar();
-    RepaintGold();
-}
-
-void InventoryWindow::RepaintGold() {
-    goldConnection_.Disconnect();
-    InventoryManager* manager = InventoryManager::Current();
-    if (manager) {
-        for (const ItemCollectionPriority& pair : manager->LootCollections()) {
-            ItemCollectionBase* collection = pair.collection;
-            if (!collection || !collection->canHoldCurrencies) continue;
-            if (CurrencyDecorator* gold = collection->GetCurrency(goldCurrency)) {
-                goldLabel.Repaint(*gold);
-                goldConnection_ = collection->OnCurrencyChanged.Connect([this](float, CurrencyDecorator& changed) {
-                    if (changed.Currency() && changed.Currency()->ID == goldCurrency) goldLabel.Repaint(changed);
-                });
-                return;
-            }
-        }
-    }
-    goldLabel.Reset();
 }
 
 void InventoryWindow::OnHidden() {
-    goldConnection_.Disconnect();
     NamedEventRegistry::StopListening("PlayerDamageTaken", *this);
     if (GameManager* manager = GameManager::Instance())
         if (manager->HasSection(typeid(GameManagerInventoryController)))

@@ -30,6 +30,7 @@
 #include "platform/ui/widgets/Text.h"
 #include "tests/screens/inventory/BagInput.h"
 #include "screens/inventory/InventoryUIManager.h"
+#include "screens/inventory/currency/CurrencyUI.h"
 #include "screens/inventory/windows/InventoryWindow.h"
 #include "screens/inventory/slots/ItemCollectionSlot.h"
 #include "screens/inventory/slots/KeyLabelSlot.h"
@@ -290,7 +291,10 @@ TEST_F(HomeBagRun, TheBagShowsItsGoldAndHidesItAtNone) {
     bagWindow.SetGold(250);
     Key(platform::KeyCode::I);
     ASSERT_TRUE(Bag().IsVisible());
-    platform::Text* amount = bagWindow.goldLabel.amountText.Get();
+    // The bag's gold label is a currency view following the bag.
+    auto* goldView = platform::GameObject::Find("Gold")->GetComponent<game::inventory::CurrencyUI>();
+    ASSERT_NE(goldView, nullptr);
+    platform::Text* amount = goldView->element.amountText.Get();
     ASSERT_NE(amount, nullptr) << "the shipped bag has a gold label";
     EXPECT_NE(amount->GetText().find("250"), std::string::npos) << amount->GetText();
     EXPECT_TRUE(amount->GetGameObject().ActiveSelf());
@@ -302,7 +306,7 @@ TEST_F(HomeBagRun, TheBagShowsItsGoldAndHidesItAtNone) {
         SCOPED_TRACE(c.gold);
         bagWindow.SetGold(c.gold);  // the label follows the change while the bag is open
         EXPECT_EQ(amount->GetGameObject().ActiveSelf(), c.shown);
-        EXPECT_EQ(bagWindow.goldLabel.icon.Get()->GetGameObject().ActiveSelf(), c.shown);
+        EXPECT_EQ(goldView->element.icon.Get()->GetGameObject().ActiveSelf(), c.shown);
     }
     EXPECT_NE(amount->GetText().find("75"), std::string::npos) << amount->GetText();
     gametest::ExpectNoErrors(Game().log);
