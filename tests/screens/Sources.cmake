@@ -70,3 +70,4 @@ list(APPEND HF_TEST_screens_SOURCES screens/inventory/MechanismConservationTest.
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/RepairableStationTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/HangGliderTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/BagBeansUseTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/inventory/CurrencyViewsTest.cpp)
