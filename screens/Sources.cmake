@@ -350,3 +350,4 @@ list(APPEND HF_screens_SOURCES
   inventory/currency/CurrencyGroupUI.cpp
   inventory/currency/CurrencyAmountButtonUI.cpp
 )
+list(APPEND HF_screens_SOURCES inventory/windows/WorldSpacePositioner.cpp)

@@ -51,6 +51,7 @@
 #include "screens/inventory/currency/CurrencyAmountButtonUI.h"
 #include "screens/inventory/currency/CurrencyGroupUI.h"
 #include "screens/inventory/currency/CurrencyUI.h"
+#include "screens/inventory/windows/WorldSpacePositioner.h"
 #include "screens/inventory/windows/InventoryWindow.h"
 #include "screens/inventory/scavenger/ItemScavenger.h"
 #include "screens/inventory/scavenger/ScavengerWindow.h"
@@ -101,6 +102,7 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<CurrencyUI>();
     registry.Register<CurrencyGroupUI>();
     registry.Register<CurrencyAmountButtonUI>();
+    registry.Register<WorldSpacePositioner>();
     registry.Register<ItemCollectionSlotUIBase>();
     registry.Register<ItemCollectionSlotUI>();
     registry.Register<ItemCollectionView>();
@@ -177,6 +179,7 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<CurrencyUI>();
     platform::ComponentRegistry::Register<CurrencyGroupUI>();
     platform::ComponentRegistry::Register<CurrencyAmountButtonUI>();
+    platform::ComponentRegistry::Register<WorldSpacePositioner>();
     platform::ComponentRegistry::Register<StatsBigDescriptorView>();
     platform::ComponentRegistry::Register<EffectDescriptorView>();
     platform::ComponentRegistry::Register<WhereToFindView>();
