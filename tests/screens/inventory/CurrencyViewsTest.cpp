@@ -21,6 +21,7 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/InputField.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/inventory/InventoryUIManager.h"
 #include "screens/inventory/currency/CurrencyAmountButtonUI.h"
@@ -175,6 +176,13 @@ TEST_F(CurrencyForest, TheButtonAsksForOneTo9999AndMovesOnlyWhatThePlayerHas) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->minValue(), 1);
     EXPECT_EQ(dialog->maxValue(), 9999);
+    SetGold(100);
+    ASSERT_TRUE(dialog->IsVisible());
+    dialog->inputField->SetTextWithoutNotify("25");
+    dialog->OnYesButtonClicked();
+    EXPECT_EQ(Wallet().Gold(), 75) << "the dialog's yes moves the typed amount";
+    EXPECT_FLOAT_EQ(BoxGold(), 25);
+    EXPECT_EQ(TextOf(label->element.amountText), "25 gold");
 
     const float start = BoxGold();
     struct Case {
@@ -211,9 +219,11 @@ TEST_F(CurrencyForest, APlayersOwnBagIsNoTargetAndADialogAnsweredLateMovesNothin
     button->toCollectionHolder = holder;
     button->button->onClick.Invoke();
     game::inventory::IntValDialog* dialog = game::inventory::InventoryUIManager::AmountDialog();
+    ASSERT_TRUE(dialog->IsVisible());
     platform::DestroyImmediate(button->GetGameObject());
-    dialog->ValueChanged("10");
+    dialog->inputField->SetTextWithoutNotify("10");
     dialog->OnYesButtonClicked();
+    EXPECT_FALSE(dialog->IsVisible()) << "the yes was taken";
     EXPECT_EQ(Wallet().Gold(), 100);
 }
 
