@@ -1,5 +1,7 @@
 #include "game/player/PlayerMainCharacterController.h"
 
+#include "game/core/prefs/PrefsX.h"
+
 #include "game/items/ItemWorld.h"
 
 #include <algorithm>
@@ -492,14 +494,20 @@ void PlayerMainCharacterController::HandleSceneArrival(platform::Transform* bunk
     SetControlsLocked(false);
     enteredBunker_ = false;
     if (!PrefsStore::HasKey("BunkerEnter")) return;
+    // The stored value counts, not the key: a false one is no bunker door.
+    // The key is used up by the first location entered after it.
+    const bool throughBunkerDoor = PrefsX::GetBool("BunkerEnter", false);
     PrefsStore::DeleteKey("BunkerEnter");
-    if (!bunkerEntryPoint) return;
+    if (!throughBunkerDoor || !bunkerEntryPoint) return;
     GetTransform().SetPosition(bunkerEntryPoint->Position());
     enteredBunker_ = true;
 }
 
 void PlayerMainCharacterController::ArrivalCompleted() {
     arrivingByVehicle_ = false;
+    // Off the vehicle, out of the ride pose.
+    if (platform::Animator* animator = GetAnimator(); animator && animator->GetCurrentAnimatorStateInfo(0).IsTag("arrival"))
+        animator->SetTrigger("ArrivalStop");
     SetControlsLocked(false);
     platform::NavMeshHit hit;
     if (platform::NavMesh::SamplePosition(GetTransform().Position(), hit, 2.0f, platform::NavMesh::AllAreas))

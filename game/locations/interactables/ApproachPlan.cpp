@@ -45,7 +45,7 @@ ApproachPlan PlanApproach(IInteractable& target, Vector3 character) {
             platform::Transform* look = spot.lookPoint.Get();
             plan.lookAt = look ? look->Position() : focus;
         }
-        plan.stoppingDistance = 0.05f;
+        plan.stoppingDistance = kSpotStoppingDistance;
         return plan;
     }
     Vector3 direction = character - focus;
@@ -71,6 +71,20 @@ ApproachPlan PlanApproach(IInteractable& target, Vector3 character) {
         plan.stoppingDistance = std::max(0.05f, std::min(stop, maxRange - 0.2f));
     }
     return plan;
+}
+
+const InteractionSpot* SpotUnder(const IInteractable& target, Vector3 character) {
+    for (const auto& spot : target.InteractionSpots()) {
+        const platform::Transform* stand = spot.standPoint.Get();
+        if (stand && Vector3::Distance(stand->Position(), character) <= kOnSpotDistance) return &spot;
+    }
+    return nullptr;
+}
+
+Vector3 LookPointFor(const IInteractable& target, Vector3 character) {
+    if (const InteractionSpot* spot = SpotUnder(target, character))
+        if (const platform::Transform* look = spot->lookPoint.Get()) return look->Position();
+    return target.FocusTransform().Position();
 }
 
 } // namespace game

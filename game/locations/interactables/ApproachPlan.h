@@ -10,6 +10,13 @@
 namespace game {
 
 class IInteractable;
+struct InteractionSpot;
+
+// A character this near a spot's stand point (or nearer) stands on it.
+inline constexpr float kOnSpotDistance = 0.2f;
+// A walk to a spot ends this near its stand point: well inside the spot, and
+// wide enough that an agent at walking speed settles instead of circling it.
+inline constexpr float kSpotStoppingDistance = 0.15f;
 
 struct ApproachPlan {
     platform::Vector3 point;
@@ -21,5 +28,12 @@ struct ApproachPlan {
 };
 
 ApproachPlan PlanApproach(IInteractable& target, platform::Vector3 character);
+
+// The spot whose stand point the character stands on, or none.
+const InteractionSpot* SpotUnder(const IInteractable& target, platform::Vector3 character);
+
+// Where the character looks while it uses the object: the look point of the
+// spot it stands on when that spot has one, else the object's focus.
+platform::Vector3 LookPointFor(const IInteractable& target, platform::Vector3 character);
 
 } // namespace game

@@ -332,12 +332,32 @@ LocationInteraction::Approach LocationInteraction::UseTarget(PlayerMainCharacter
     return result;
 }
 
+namespace {
+
+// Turns the character about its upright axis to face the point.
+void FaceTowards(platform::Transform& character, platform::Vector3 point) {
+    platform::Vector3 direction = point - character.Position();
+    direction.y = 0;
+    if (direction.SqrMagnitude() < 1e-6f) return;
+    character.SetRotation(platform::Quaternion::LookRotation(direction.Normalized(), platform::Vector3::Up()));
+}
+
+} // namespace
+
 LocationInteraction::Approach LocationInteraction::WalkAndUse(PlayerMainCharacterController& player,
                                                               InteractableObject& target) {
-    const platform::Vector3 from = player.GetTransform().Position();
-    const float reach = std::max(target.MaxRange(), 0.5f) + 0.5f;
-    if (platform::Vector3::Distance(from, target.FocusTransform().Position()) <= reach ||
-        target.InteractionType() == InteractionKind::SendCompanion) {
+    platform::Transform& character = player.GetTransform();
+    const platform::Vector3 from = character.Position();
+    if (target.InteractionType() == InteractionKind::SendCompanion)
+        return Use(target) == UseResult::Used ? Approach::Used : Approach::Refused;
+    // An object with spots is used only from one of them; one without is
+    // used from anywhere within its reach.
+    const bool inPlace = target.InteractionSpots().empty()
+                             ? platform::Vector3::Distance(from, target.FocusTransform().Position()) <=
+                                   std::max(target.MaxRange(), 0.5f) + 0.5f
+                             : SpotUnder(target, from) != nullptr;
+    if (inPlace) {
+        FaceTowards(character, LookPointFor(target, from));
         return Use(target) == UseResult::Used ? Approach::Used : Approach::Refused;
     }
     PlayerMovementController* movement = player.Movement();
@@ -345,11 +365,17 @@ LocationInteraction::Approach LocationInteraction::WalkAndUse(PlayerMainCharacte
     if (!movement || !plan.reachable) return Approach::Unreachable;
     platform::WeakRef<InteractableObject> weakTarget(&target);
     platform::WeakRef<LocationInteraction> self(this);
+    platform::WeakRef<PlayerMainCharacterController> weakPlayer(&player);
     movement->MoveTo(
         plan.point,
-        [weakTarget, self](MoveResult result) {
+        [weakTarget, self, weakPlayer](MoveResult result) {
             if (result != MoveResult::Success) return;
-            if (InteractableObject* arrived = weakTarget.Get(); arrived && self.Get()) self->Use(*arrived);
+            InteractableObject* arrived = weakTarget.Get();
+            PlayerMainCharacterController* walker = weakPlayer.Get();
+            if (!arrived || !self.Get() || !walker) return;
+            platform::Transform& at = walker->GetTransform();
+            FaceTowards(at, LookPointFor(*arrived, at.Position()));
+            self->Use(*arrived);
         },
         plan.stoppingDistance);
     return Approach::Walking;

@@ -10,8 +10,10 @@
 #include "game/player/PlayerMainCharacterController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Routine.h"
 
 namespace game {
 namespace {
@@ -26,6 +28,30 @@ VehicleController* SceneVehicle() {
     for (VehicleController* each : platform::FindObjectsOfType<VehicleController>())
         if (!each->GetGameObject().IsDestroyFlagged()) return each;
     return nullptr;
+}
+
+// Asks the rider's animator for the ride pose every frame until it stands in a
+// state tagged "arrival", then sets the vehicle moving. A rider without an
+// animator rides at once; one whose animator never reaches the pose rides
+// after kArrivalPoseFrames with a warning, so the controls are not locked for
+// ever. The routine runs on the vehicle and ends with it.
+platform::Routine RideIn(platform::WeakRef<VehicleController> vehicle,
+                         platform::WeakRef<PlayerMainCharacterController> rider, platform::Vector3 start,
+                         platform::Vector3 end, float arriveTime, bool driving) {
+    for (int frame = 0;; ++frame) {
+        PlayerMainCharacterController* player = rider.Get();
+        platform::Animator* animator = player ? player->GetAnimator() : nullptr;
+        if (!animator || animator->GetCurrentAnimatorStateInfo(0).IsTag(VehicleArrival::kArrivalTag)) break;
+        if (frame >= VehicleArrival::kArrivalPoseFrames) {
+            platform::Log::Warning("Location: the player's animator has no arrival pose; the ride starts without it",
+                                   vehicle.Get());
+            break;
+        }
+        animator->SetTrigger(VehicleArrival::kArrivalTrigger);
+        co_await platform::NextFrame();
+        if (!vehicle.Get()) co_return;
+    }
+    if (VehicleController* ride = vehicle.Get()) ride->MoveTo(start, end, arriveTime, driving);
 }
 
 } // namespace
@@ -59,7 +85,12 @@ bool VehicleArrival::Begin(const LocationSettings& location, PlayerMainCharacter
     PlayerMainCharacterController::SetArrivingByVehicle(true);
     platform::Log::Info(std::string("Location: the player arrives by motorbike, ") + (driving ? "driving" : "pushing"),
                         &location);
-    vehicle->MoveTo(start, end, driving ? point->DriveTime : point->WalkTime, driving);
+    if (platform::Animator* animator = player.GetAnimator()) {
+        animator->SetInteger(kArrivalType, 0);
+        animator->SetBool(kArrivalHasFuel, driving);
+    }
+    vehicle->StartRoutine(RideIn(platform::WeakRef<VehicleController>(vehicle),
+                                 platform::WeakRef<PlayerMainCharacterController>(&player), start, end, driving ? point->DriveTime : point->WalkTime, driving));
     return true;
 }
 

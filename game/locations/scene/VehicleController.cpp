@@ -107,6 +107,8 @@ void VehicleController::Arrive() {
 void VehicleController::OnDestroy() { LetRiderOff(); }
 
 void VehicleController::EnableObstacle() {
+    // Parking can come before Start (a bunker arrival places the vehicle as the location wakes).
+    TakeOwnParts();
     if (platform::NavMeshObstacle* own = obstacle.Get()) own->SetEnabled(true);
 }
 

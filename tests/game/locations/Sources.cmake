@@ -73,3 +73,5 @@ set(HF_TEST_game_locations_SOURCES
   game/locations/scripts/Level02StateScriptsTest.cpp
   game/locations/scripts/HomeRaiderCampTest.cpp
 )
+list(APPEND HF_TEST_game_locations_SOURCES game/locations/StandPointTest.cpp)
+list(APPEND HF_TEST_game_locations_SOURCES game/locations/scene/ArrivalPoseTest.cpp)
