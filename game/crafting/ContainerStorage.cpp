@@ -153,6 +153,7 @@ void ContainerStorage::Bind(const std::string& uniqueName, std::vector<Binding> 
 }
 
 void ContainerStorage::Save() {
+    if (!ownKey_.empty() && !SaveOwnCollection()) return;
     if (!boxKey_.empty()) SaveContainerCells();
     if (!bound_) return;
     for (const Binding& binding : bindings_) {
@@ -180,7 +181,11 @@ void ContainerStorage::FindSaverLoader() {
         const std::int32_t seconds = GameManagerTimeController::CurrentDateSeconds();
         platform::RandomSource draw(static_cast<std::uint32_t>(std::hash<std::string>{}(name)) ^
                                     static_cast<std::uint32_t>(seconds));
-        name += " " + std::to_string(seconds) + std::to_string(draw.Range(0, 1000));
+        std::string named;
+        // Past a thousand taken numbers the next second's are tried.
+        for (std::int64_t attempt = 0; named.empty() || NameTaken(named); ++attempt)
+            named = name + " " + std::to_string(seconds + attempt / 1000) + std::to_string(draw.Range(0, 1000));
+        name = named;
         box->SetUniqueName(name);
     }
     boxKey_ = ContainerStorageGuard::ContainerKey(name);
@@ -278,6 +283,8 @@ void ContainerStorage::OnDestroy() {
     bus_ = nullptr;
     bindings_.clear();
     boxKey_.clear();
+    ownKey_.clear();
+    own_ = nullptr;
 }
 
 } // namespace game
