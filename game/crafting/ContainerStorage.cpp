@@ -145,6 +145,7 @@ void ContainerStorage::Bind(const std::string& uniqueName, std::vector<Binding> 
         const std::string key = SaveKey(name_, binding.suffix);
         if (!PrefsStore::HasKey(key)) continue;
         const std::string text = PrefsStore::GetString(key);
+        platform::Log::Info("[ContainerStorage] Loading " + key);
         binding.collection->Clear(false);
         // What could not be read is kept aside before the next save replaces it.
         if (!Read(text, *binding.collection)) PrefsStore::KeepUnreadable(key, text);
@@ -202,6 +203,7 @@ void ContainerStorage::LoadContainer() {
     IInventoryItemContainer* box = Box();
     if (!box || boxKey_.empty() || !PrefsStore::HasKey(boxKey_)) return;
     const std::string text = PrefsStore::GetString(boxKey_);
+    platform::Log::Info("[ContainerStorage] Loading " + boxKey_, this);
     ItemController* controller = ItemController::Controller();
     if (!controller) {
         platform::Log::Error("No item catalogue to restore " + boxKey_, this);

@@ -48,6 +48,7 @@ void ContainerStorage::LoadOwnCollection() {
     ItemCollectionBase* collection = own_.Get();
     if (!collection || !PrefsStore::HasKey(ownKey_)) return;
     const std::string text = PrefsStore::GetString(ownKey_);
+    platform::Log::Info("[ContainerStorage] Loading " + ownKey_, this);
     if (text.empty()) return;
     const auto parsed = ContainerRecordText::Parse(text);
     bool whole = parsed.unreadable.empty();

@@ -89,6 +89,7 @@ TEST(ChestKill, AFilledChestHoldsItsItemsOnceAfterAKill) {
                                    }),
               0);
     EXPECT_EQ(wood, 7u);
+    EXPECT_TRUE(log.Contains("[ContainerStorage] Loading Container_")) << "the restart names the chest's key";
     for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
 }
 
