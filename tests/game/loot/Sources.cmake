@@ -16,6 +16,7 @@ list(APPEND HF_TEST_game_loot_SOURCES
   game/loot/storage/ContainerStorageTest.cpp
   game/loot/storage/HomeChestStorageTest.cpp
   game/loot/storage/HomeStorageBoxTest.cpp
+  game/loot/storage/InventoryBagStorageTest.cpp
   game/loot/storage/OwnCollectionStorageTest.cpp
   game/loot/storage/RaiderLootTest.cpp
   game/loot/storage/StoragePropertyTest.cpp
