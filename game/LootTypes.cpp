@@ -18,6 +18,7 @@
 #include "game/loot/generation/TieredLootGenerator.h"
 #include "game/loot/InventoryLootGenerator.h"
 #include "game/loot/LootTable.h"
+#include "game/loot/HomeStorageBox.h"
 #include "game/loot/PrefsContainerSaver.h"
 #include "game/progression/quests/QuestSlotManager.h"
 #include "platform/animation/Animator.h"
@@ -38,7 +39,7 @@ namespace game {
 #define HF_LOOT_CONTAINERS                                                                                       \
     ContainerObject, BreakableContainerObject, DestructibleContainerObject, ExplosiveContainer, FrankieContainerObject, \
         MonsterLootObject, TieredLootGenerator, LootTableRegistry, LootGeneratorRegistry, PresetContainerFiller,         \
-        PresetContainerListFiller, StarterBoxFiller, ContainerRequiredItems
+        PresetContainerListFiller, StarterBoxFiller, ContainerRequiredItems, HomeStorageBox
 
 void RegisterLootTypes(platform::TypeRegistry& registry) {
     RegisterAll<HF_LOOT_CONTAINERS>(registry);

@@ -145,6 +145,7 @@ void ContainerStorage::Bind(const std::string& uniqueName, std::vector<Binding> 
         const std::string key = SaveKey(name_, binding.suffix);
         if (!PrefsStore::HasKey(key)) continue;
         const std::string text = PrefsStore::GetString(key);
+        platform::Log::Info("[ContainerStorage] Loading " + key);
         binding.collection->Clear(false);
         // What could not be read is kept aside before the next save replaces it.
         if (!Read(text, *binding.collection)) PrefsStore::KeepUnreadable(key, text);
@@ -153,6 +154,7 @@ void ContainerStorage::Bind(const std::string& uniqueName, std::vector<Binding> 
 }
 
 void ContainerStorage::Save() {
+    if (!ownKey_.empty() && !SaveOwnCollection()) return;
     if (!boxKey_.empty()) SaveContainerCells();
     if (!bound_) return;
     for (const Binding& binding : bindings_) {
@@ -180,7 +182,11 @@ void ContainerStorage::FindSaverLoader() {
         const std::int32_t seconds = GameManagerTimeController::CurrentDateSeconds();
         platform::RandomSource draw(static_cast<std::uint32_t>(std::hash<std::string>{}(name)) ^
                                     static_cast<std::uint32_t>(seconds));
-        name += " " + std::to_string(seconds) + std::to_string(draw.Range(0, 1000));
+        std::string named;
+        // Past a thousand taken numbers the next second's are tried.
+        for (std::int64_t attempt = 0; named.empty() || NameTaken(named); ++attempt)
+            named = name + " " + std::to_string(seconds + attempt / 1000) + std::to_string(draw.Range(0, 1000));
+        name = named;
         box->SetUniqueName(name);
     }
     boxKey_ = ContainerStorageGuard::ContainerKey(name);
@@ -197,6 +203,7 @@ void ContainerStorage::LoadContainer() {
     IInventoryItemContainer* box = Box();
     if (!box || boxKey_.empty() || !PrefsStore::HasKey(boxKey_)) return;
     const std::string text = PrefsStore::GetString(boxKey_);
+    platform::Log::Info("[ContainerStorage] Loading " + boxKey_, this);
     ItemController* controller = ItemController::Controller();
     if (!controller) {
         platform::Log::Error("No item catalogue to restore " + boxKey_, this);
@@ -278,6 +285,8 @@ void ContainerStorage::OnDestroy() {
     bus_ = nullptr;
     bindings_.clear();
     boxKey_.clear();
+    ownKey_.clear();
+    own_ = nullptr;
 }
 
 } // namespace game

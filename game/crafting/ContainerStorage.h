@@ -10,7 +10,14 @@
 // "Container_" + the box's unique name, one record per cell in cell order, an
 // empty cell as the empty record "ID=-1&index=0&amount=0&durability=0&repair=0".
 // A new box is named once for good: a unique name whose last word is not a
-// number gets a space and the date in seconds and a random number appended.
+// number gets a space and the date in seconds and a random number appended;
+// the number is drawn again while its key already holds a text or another
+// live storage has the name, so two boxes placed in one second never share one.
+//
+// On one of the player's own collections (BindCollection) it keeps every slot
+// under "Collection_" + the collection's name; while the player is dead the
+// "Inventory", "Character" and "Skillbar" collections are not written, so a
+// save point during the death keeps what they held before.
 //
 // Save points reach it through IContainerStorage (the inventory section's
 // SaveAll) and through BeforeSaveEvent on the game core's bus. Nothing is
@@ -18,6 +25,7 @@
 // replace the saved items by empty slots. A group that does not parse is
 // logged and skipped, and the text is copied aside before it is overwritten.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +69,13 @@ public:
     std::string saveName() const;
     void Save();
     void SaveContainer() override { Save(); }
+    // One of the player's own collections; it belongs to the caller. Loads the saved slots.
+    void BindCollection(ItemCollectionBase& collection);
+    // The box's unique name (box) or the bound station's name; empty without one.
+    std::string GetName(bool box);
+    // A station's production time in seconds, under its name + "_Dat".
+    void SetSavedTime(std::int32_t seconds);
+    std::int32_t GetSavedTime() const;
     bool IsBound() const { return bound_; }
 
     // The record key of a collection.
@@ -80,6 +95,11 @@ private:
     void LoadContainer();
     void SaveContainerCells();
     void OnBeforeSave(const BeforeSaveEvent&);
+    void LoadOwnCollection();
+    // False while the player's death keeps the collection's saved text.
+    bool SaveOwnCollection();
+    // The name is in use: its key holds a text, or another live storage has it.
+    bool NameTaken(const std::string& name) const;
 
     std::string name_;
     std::vector<Binding> bindings_;
@@ -87,6 +107,9 @@ private:
     // "Container_" + the box's unique name; empty while no box is bound.
     std::string boxKey_;
     platform::WeakRef<framework::EventManager> bus_;
+    platform::WeakRef<ItemCollectionBase> own_;
+    // "Collection_" + the own collection's name; empty without one.
+    std::string ownKey_;
 };
 HF_TYPE(ContainerStorage, "Survival.Loot.ContainerStorage", HF_BASES(platform::Behaviour), .module = "Game")
 

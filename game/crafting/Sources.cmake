@@ -6,6 +6,7 @@ set(HF_game_crafting_SOURCES
   crafting/BlueprintItemMatcher.cpp
   crafting/BlueprintModel.cpp
   crafting/ContainerStorage.cpp
+  crafting/ContainerStorageOwn.cpp
   crafting/CraftInfo.cpp
   crafting/CraftingContentCheck.cpp
   crafting/CraftingLayoutTrigger.cpp

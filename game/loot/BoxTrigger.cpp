@@ -8,6 +8,7 @@
 #include "game/core/manager/GameManagerMapController.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
+#include "game/items/collections/ContainerStorageGuard.h"
 #include "game/items/ItemController.h"
 #include "game/items/ItemWorld.h"
 #include "game/items/collections/ICollectionItem.h"
@@ -183,7 +184,8 @@ bool BoxTrigger::OnTriggerUsed(platform::GameObject*) {
     window->OpenBoxName = uniqueName;
     window->openBox = this;
     window->SetTutorialKey("");
-    window->HasStorage = false;  // the home's container storage is not part of this game yet
+    // A box whose contents are kept between runs is storage, not loot.
+    window->HasStorage = ContainerStorageGuard::Present(&GetGameObject());
     if (ItemWorld* world = ItemWorld::Current(); world && world->EventBus()) {
         std::string location;
         if (GameManager* manager = GameManager::Instance()) location = manager->Map().CurrentLocation();

@@ -39,4 +39,9 @@ set(HF_game_loot_SOURCES
   loot/lootbox/LootboxController.cpp
   loot/lootbox/LootboxItemView.cpp
   loot/lootbox/LootboxModel.cpp
+  # Saved texts of the home's boxes and stations, the raiders' pick and the home storage boxes.
+  loot/ContainerRecordText.cpp
+  loot/ContainerSaveSerializer.cpp
+  loot/HomeStorageBox.cpp
+  loot/SavedItemRecord.cpp
 )

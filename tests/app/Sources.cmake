@@ -44,6 +44,7 @@ set(HF_TEST_app_SOURCES
   app/StarterGiftsKillTest.cpp
   app/HomeWaveKillTest.cpp
   app/MechanismKillTest.cpp
+  app/ChestKillTest.cpp
   app/Level02AxeTest.cpp
 )
 # The session-bus module of the desktop notifications, where libdbus-1 is found.

@@ -32,6 +32,7 @@
 #include "platform/engine/Transform.h"
 #include "tests/game/BootedGame.h"
 #include "tests/game/KilledChild.h"
+#include "tests/game/loot/storage/HomeChests.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace buildingtest {
@@ -273,6 +274,8 @@ Holdings FromLines(const std::vector<std::string>& lines) {
         gametest::BootedGame game(dataDir);
         game::BuildingAssistant* assistant = OpenHome(game);
         game::InventoryManager* bag = game::InventoryManager::Current();
+        // Only the floor's materials count: the start chest's nails go.
+        loottest::EmptyHomeChests();
         if (assistant && bag && bag->AddItem(kPlank, "Test", kFloorPlanks) &&
             bag->AddItem(kNails, "Test", kFloorNails)) {
             ReachSavePoint(game);

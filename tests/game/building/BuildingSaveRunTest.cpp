@@ -17,6 +17,7 @@
 #include "game/items/storage/IHomeStorageBox.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/game/KilledChild.h"
+#include "tests/game/loot/storage/HomeChests.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace buildingtest {
@@ -142,7 +143,8 @@ TEST(BuildingSaveRun, TheResourceRulesCountWhatTheHomeStorageHolds) {
     const game::BlueprintEntity* floor = game::BlueprintCatalog::Instance()->GetBlueprint(501);
     ASSERT_NE(floor, nullptr);
     ASSERT_FALSE(floor->RequiredItems.Items.empty());
-    ASSERT_FALSE(Model()->IsEnoughResources(*floor)) << "a fresh player holds no building materials";
+    loottest::EmptyHomeChests();
+    ASSERT_FALSE(Model()->IsEnoughResources(*floor)) << "a fresh player with empty chests holds no building materials";
 
     HeldBox box;
     for (const game::ItemAmount& required : floor->RequiredItems.Items)

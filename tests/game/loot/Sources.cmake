@@ -12,3 +12,12 @@ set(HF_TEST_game_loot_SOURCES
 )
 list(APPEND HF_TEST_game_loot_SOURCES game/loot/fillers/StarterBoxFillerTest.cpp)
 list(APPEND HF_TEST_game_loot_SOURCES game/loot/fillers/ContainerRequiredItemsTest.cpp)
+list(APPEND HF_TEST_game_loot_SOURCES
+  game/loot/storage/ContainerStorageTest.cpp
+  game/loot/storage/HomeChestStorageTest.cpp
+  game/loot/storage/HomeStorageBoxTest.cpp
+  game/loot/storage/InventoryBagStorageTest.cpp
+  game/loot/storage/OwnCollectionStorageTest.cpp
+  game/loot/storage/RaiderLootTest.cpp
+  game/loot/storage/StoragePropertyTest.cpp
+)

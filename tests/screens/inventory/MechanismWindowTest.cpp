@@ -34,6 +34,7 @@
 #include "screens/inventory/slots/SlotDropRouter.h"
 #include "tests/game/BootedGame.h"
 #include "tests/game/ShippedHome.h"
+#include "tests/game/loot/storage/HomeChests.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {
@@ -113,6 +114,7 @@ protected:
 };
 
 TEST_F(RadioMast, UsingTheMastShowsWhatItNeedsAndTheBagFillMovesWhatTheBagHas) {
+    loottest::EmptyHomeChests();  // the bag alone holds what the mast needs
     ASSERT_TRUE(Bag().AddItem(kWood, "Test", 4));
     Open();
     EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"0/10", "0/5"}));
