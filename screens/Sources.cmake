@@ -272,6 +272,7 @@ list(APPEND HF_screens_SOURCES
   shop/PremiumActivateUIController.cpp
   shop/PremiumStartUIController.cpp
   shop/PromoUIController.cpp
+  shop/LotPlacementRewardElement.cpp
   shop/SuccessPurchaserView.cpp
   shop/FailPurchaserView.cpp
   shop/PurchaserCallbackUIController.cpp
@@ -280,7 +281,6 @@ list(APPEND HF_screens_SOURCES
 # The meta screens: daily quests, battle pass, small meta views.
 list(APPEND HF_screens_SOURCES
   hud/meta/MetaViewTypes.cpp
-  hud/meta/RewardItemsPanel.cpp
   hud/meta/RarityStyleCatalog.cpp
   hud/meta/PremiumStatusBadge.cpp
   hud/meta/RewardsView.cpp

@@ -71,6 +71,8 @@
 #include "game/monetisation/shop/ui/LimitedUIElement.h"
 #include "game/monetisation/shop/ui/LimitedUIController.h"
 #include "game/monetisation/shop/ui/RewardsUIElement.h"
+#include "game/monetisation/shop/ui/SpriteRewardUIElement.h"
+#include "game/monetisation/shop/ui/UnpackLootboxRewardUIElement.h"
 #include "game/monetisation/shop/ui/SelectPurchaseOptionUIController.h"
 #include "game/monetisation/shop/ui/SelectUIElement.h"
 #include "platform/engine/Prefab.h"
@@ -122,6 +124,8 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<LimitedUIElement>();
     registry.Register<LimitedUIController>();
     registry.Register<RewardsUIElement>();
+    registry.Register<SpriteRewardUIElement>();
+    registry.Register<UnpackLootboxRewardUIElement>();
     registry.Register<SelectUIElement>();
     registry.Register<SelectPurchaseOptionUIController>();
     registry.Register<CategoryAssetsCollection>();
@@ -238,6 +242,8 @@ void RegisterMonetisationComponents() {
     platform::ComponentRegistry::Register<LimitedUIElement>();
     platform::ComponentRegistry::Register<LimitedUIController>();
     platform::ComponentRegistry::Register<RewardsUIElement>();
+    platform::ComponentRegistry::Register<SpriteRewardUIElement>();
+    platform::ComponentRegistry::Register<UnpackLootboxRewardUIElement>();
     platform::ComponentRegistry::Register<SelectUIElement>();
     platform::ComponentRegistry::Register<SelectPurchaseOptionUIController>();
     CategoryAssetsCollection::RegisterAssetType();

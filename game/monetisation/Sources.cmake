@@ -51,6 +51,8 @@ set(HF_game_monetisation_SOURCES
   monetisation/shop/ui/PurchaseUIController.cpp
   monetisation/shop/ui/LimitedUIController.cpp
   monetisation/shop/ui/RewardsUIElement.cpp
+  monetisation/shop/ui/SpriteRewardUIElement.cpp
+  monetisation/shop/ui/UnpackLootboxRewardUIElement.cpp
   monetisation/shop/ui/SelectUIElement.cpp
   monetisation/shop/ui/SelectPurchaseOptionUIController.cpp
   monetisation/shop/ShopRecords.cpp

@@ -5,6 +5,7 @@
 #include "game/monetisation/shop/ui/BaseLotUIElement.h"
 #include "game/monetisation/shop/ui/LimitedUIController.h"
 #include "game/monetisation/shop/ui/PurchaseUIController.h"
+#include "game/monetisation/rewards/views/RewardUIElement.h"
 #include "game/monetisation/shop/ui/RewardsUIElement.h"
 #include "game/monetisation/shop/ui/SelectPurchaseOptionUIController.h"
 #include "platform/engine/GameObject.h"
@@ -57,6 +58,8 @@ void ShopLotList::Show(framework::UIContainer& view, LotEntity& lot) {
     for (const auto& slot : view.ChildPanels()) {
         if (auto* element = dynamic_cast<BaseLotUIElement*>(slot.Get())) element->InitializeLot(lot);
         if (auto* rewards = dynamic_cast<RewardsUIElement*>(slot.Get())) rewards->InitializeReward(lot.Config().RewardId, -1);
+        // Single-item views show the reward's first item (or, for a box, what it holds).
+        if (auto* item = dynamic_cast<RewardUIElement*>(slot.Get())) item->Initialize(lot.Config().RewardId, 0, -1);
     }
     Cell cell;
     cell.view = &view;

@@ -16,6 +16,7 @@
 #include "screens/shop/PurchaseRewardButtonUIController.h"
 #include "screens/shop/PurchaseRewardUIController.h"
 #include "screens/shop/PurchaseRewardUIView.h"
+#include "screens/shop/LotPlacementRewardElement.h"
 #include "screens/shop/PromoUIController.h"
 #include "screens/shop/PromoUIElement.h"
 #include "screens/shop/FailPurchaserView.h"
@@ -30,7 +31,7 @@ void RegisterShopScreenTypes(platform::TypeRegistry& registry) { RegisterAll<Not
                 PurchaseBonusRewardUIController, PurchaseRewardUIController, HUDFullScreenShowRewardUIView,
                 HUDButtonRewardUIController, HUDFullScreenShowPremiumUIView, PremiumActivateUIController,
                 PremiumStartUIController, PromoUIElement, PromoUIController, SuccessPurchaserView, FailPurchaserView,
-                PurchaserCallbackUIController, PurchaserView, ShopLotList>(registry); }
+                PurchaserCallbackUIController, PurchaserView, ShopLotList, LotPlacementRewardElement>(registry); }
 
 void RegisterShopScreenComponents() { RegisterAllComponents<NotificationUIController, PurchaseRewardButtonUIController, HUDPremiumButtonUIController,
                           PremiumEndUIController, PurchaseRewardUIView, PurchaseGotRewardUIView,
@@ -38,6 +39,6 @@ void RegisterShopScreenComponents() { RegisterAllComponents<NotificationUIContro
                           HUDFullScreenShowRewardUIView, HUDButtonRewardUIController,
                           HUDFullScreenShowPremiumUIView, PremiumActivateUIController, PremiumStartUIController,
                           PromoUIElement, PromoUIController, SuccessPurchaserView, FailPurchaserView,
-                          PurchaserCallbackUIController, ShopLotList>(); }
+                          PurchaserCallbackUIController, ShopLotList, LotPlacementRewardElement>(); }
 
 } // namespace game::shop

@@ -1,10 +1,19 @@
 #include "screens/shop/SuccessPurchaserView.h"
 
+#include "framework/controllers/ControllersManager.h"
+#include "game/GameBootstrap.h"
+#include "game/loot/mail/MailBoxStateController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/localization/Localize.h"
 #include "platform/ui/widgets/Button.h"
 
 namespace game::shop {
+
+MailBoxStateController* SuccessPurchaserView::MailBoxState() const {
+    GameBootstrap* startup = GameBootstrap::Instance();
+    framework::ControllersManager* controllers = startup ? startup->GetControllersManager() : nullptr;
+    return controllers ? controllers->Get<MailBoxStateController>() : nullptr;
+}
 
 void SuccessPurchaserView::Show(const std::string& /*rewardId*/, bool showItems) {
     SetActive(true);

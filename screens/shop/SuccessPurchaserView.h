@@ -17,6 +17,10 @@ class GameObject;
 class Localize;
 }  // namespace platform
 
+namespace game {
+class MailBoxStateController;
+}
+
 namespace game::shop {
 
 class SuccessPurchaserView : public PurchaserView {
@@ -32,6 +36,9 @@ public:
     std::vector<platform::WeakRef<platform::GameObject>> itemObjects;
 
     void Show(const std::string& rewardId, bool showItems) override;
+    // The mail box state among the game's controllers, or null: for content
+    // that sends the granted items to the mail box.
+    MailBoxStateController* MailBoxState() const;
 
 protected:
     void Subscribe() override;

@@ -177,21 +177,21 @@ void PlacementAdsController::Evaluate(const PlacementValueEvent& event) {
             anyButton = true;
             if (!event.Active || entity->IsDisabled || button.IsSkipped || disabled_.contains(button.Id())) {
                 OnChangeButtonPlacement.Invoke(button, false);
-                entity->IsActive = false;
+                entity->SetIsActive(false);
             } else if (!condition.Holds(event.Value)) {
                 OnChangeButtonPlacement.Invoke(button, false);
-                entity->IsActive = false;
+                entity->SetIsActive(false);
             } else if (ready) {
                 OnChangeButtonPlacement.Invoke(button, true);
-                entity->IsActive = true;
+                entity->SetIsActive(true);
                 Badge(entity->TypePlacement, true);
             } else {
                 OnSetButtonTimePlacement.Invoke(button, remaining);
-                entity->IsActive = false;
+                entity->SetIsActive(false);
                 Badge(entity->TypePlacement, false);
             }
         }
-        if (!anyButton) entity->IsActive = !entity->IsDisabled && ready;
+        if (!anyButton) entity->SetIsActive(!entity->IsDisabled && ready);
     }
 }
 
@@ -213,7 +213,7 @@ void PlacementAdsController::OnRewardUsed(const PlacementRewardUsedEvent& event)
         OnShowPlacementWindowEvent.Invoke(PlacementProviderWindow::WindowStats, false);
     // Only a type with a row has a cooldown to start (the shop lots' stand-ins have none).
     if (AdsPlacementEntity* entity = model->FindPlacement(event.TypePlacement)) {
-        entity->IsActive = false;
+        entity->SetIsActive(false);
         const std::optional<std::int64_t> now = TrustedNow();
         if (!now) {
             unstamped_.insert(event.TypePlacement);

@@ -9,6 +9,7 @@
 
 #include "framework/events/IEvent.h"
 #include "game/core/events/AdEvents.h"
+#include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace game {
@@ -59,6 +60,15 @@ enum class PlacementRewardType : std::int32_t {
 // cooldown, skip and start-up delay; the Unix milliseconds of its last reward
 // (0 = never); whether its buttons show and the cooldown left at the last
 // evaluation.
+// An event its owner's copies do not share: a copy starts with no listeners,
+// so a copied entity never calls the views of the one it was copied from.
+template <class... Args>
+struct UnsharedEvent : platform::Event<Args...> {
+    UnsharedEvent() : platform::Event<Args...>(platform::EventErrorPolicy::LogAndContinue) {}
+    UnsharedEvent(const UnsharedEvent&) : UnsharedEvent() {}
+    UnsharedEvent& operator=(const UnsharedEvent&) { return *this; }
+};
+
 struct AdsPlacementEntity {
     PlacementType TypePlacement = PlacementType::PlacementFreeItems;
     std::string AdsId;
@@ -71,6 +81,14 @@ struct AdsPlacementEntity {
     std::int64_t LastTime = 0;
     bool IsActive = false;
     std::int64_t RemainingCooldownMs = 0;
+    // Raised with the new value when SetIsActive changes IsActive.
+    UnsharedEvent<bool> OnChangeActive;
+
+    void SetIsActive(bool active) {
+        if (active == IsActive) return;
+        IsActive = active;
+        OnChangeActive.Invoke(active);
+    }
 };
 
 // A placement's reward was paid: its cooldown starts.

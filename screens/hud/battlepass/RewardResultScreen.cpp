@@ -66,12 +66,12 @@ void RewardResultScreen::Init(const std::vector<BattlePassRewardEntity*>& reward
         for (const auto& [number, level] : entity->Levels())
             for (const BattlePassRewardEntity* reward : level->AllRewards())
                 if (!reward->IsRewarded()) open.push_back(ItemOf(*reward));
-    if (RewardItemsPanel* panel = collectedPanel.Get()) {
-        panel->displayMode = premium ? 4 : 3;
+    if (RewardsUIElement* panel = collectedPanel.Get()) {
+        panel->SetMaxItems(premium ? 4 : 3);
         panel->ShowItems(std::move(collected));
     }
-    if (RewardItemsPanel* panel = openPanel.Get()) {
-        panel->displayMode = 3;
+    if (RewardsUIElement* panel = openPanel.Get()) {
+        panel->SetMaxItems(3);
         panel->ShowItems(std::move(open));
     }
     if (platform::Text* label = title.Get()) {

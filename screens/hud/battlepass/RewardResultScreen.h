@@ -13,7 +13,7 @@
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/hud/battlepass/BattlePassViewBases.h"
-#include "screens/hud/meta/RewardItemsPanel.h"
+#include "game/monetisation/shop/ui/RewardsUIElement.h"
 
 namespace game::hud {
 
@@ -22,8 +22,8 @@ class RewardResultScreen : public BattlePassLevelListView {
 public:
     platform::WeakRef<platform::GameObject> root;
     platform::WeakRef<platform::GameObject> premiumUpsell;
-    platform::WeakRef<RewardItemsPanel> collectedPanel;
-    platform::WeakRef<RewardItemsPanel> openPanel;
+    platform::WeakRef<RewardsUIElement> collectedPanel;
+    platform::WeakRef<RewardsUIElement> openPanel;
     // Its text's "{0}" takes the one reward's name.
     platform::WeakRef<platform::Text> title;
     std::string titleTerm = "BattlePass/Reward_Title";

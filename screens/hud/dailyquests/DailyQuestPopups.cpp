@@ -26,7 +26,7 @@ void DailyRewardPreviewPopup::Awake() {
 
 void DailyRewardPreviewPopup::Show(std::int32_t rewardId) {
     RootOf(root, GetGameObject()).SetActive(true);
-    if (RewardItemsPanel* panel = rewardsPanel.Get()) panel->InitializeReward(rewardId, -1);
+    if (RewardsUIElement* panel = rewardsPanel.Get()) panel->InitializeReward(rewardId, -1);
 }
 
 void DailyRewardPreviewPopup::Hide() { RootOf(root, GetGameObject()).SetActive(false); }
@@ -49,12 +49,12 @@ void MailAndDailyQuestNotificationView::Open(bool dailyQuest) {
 
 void MailAndDailyQuestNotificationView::ShowReward(std::int32_t rewardId) {
     Open(true);
-    if (RewardItemsPanel* panel = rewardsPanel.Get()) panel->InitializeReward(rewardId, -1);
+    if (RewardsUIElement* panel = rewardsPanel.Get()) panel->InitializeReward(rewardId, -1);
 }
 
 void MailAndDailyQuestNotificationView::ShowRewards(const std::vector<std::int32_t>& rewardIds) {
     Open(false);
-    if (RewardItemsPanel* panel = rewardsPanel.Get()) panel->ShowOfferRewards(rewardIds, -1);
+    if (RewardsUIElement* panel = rewardsPanel.Get()) panel->ShowOfferRewards(rewardIds, -1);
 }
 
 void MailAndDailyQuestNotificationView::Close() {

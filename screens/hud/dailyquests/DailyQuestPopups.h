@@ -13,7 +13,7 @@
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
 #include "platform/ui/widgets/Button.h"
-#include "screens/hud/meta/RewardItemsPanel.h"
+#include "game/monetisation/shop/ui/RewardsUIElement.h"
 
 namespace game::hud {
 
@@ -21,7 +21,7 @@ class DailyRewardPreviewPopup : public platform::Behaviour {
     HF_TYPE_BODY(DailyRewardPreviewPopup)
 public:
     platform::WeakRef<platform::GameObject> root;
-    platform::WeakRef<RewardItemsPanel> rewardsPanel;
+    platform::WeakRef<RewardsUIElement> rewardsPanel;
     platform::WeakRef<platform::Button> closeButton;
     platform::WeakRef<platform::Button> okButton;
 
@@ -38,7 +38,7 @@ class MailAndDailyQuestNotificationView : public platform::Behaviour {
     HF_TYPE_BODY(MailAndDailyQuestNotificationView)
 public:
     platform::WeakRef<platform::GameObject> root;
-    platform::WeakRef<RewardItemsPanel> rewardsPanel;
+    platform::WeakRef<RewardsUIElement> rewardsPanel;
     platform::WeakRef<platform::GameObject> dailyQuestHeader;
     platform::WeakRef<platform::GameObject> dailyQuestHeader2;
     platform::WeakRef<platform::GameObject> mailHeader;

@@ -18,7 +18,6 @@
 #include "screens/hud/meta/NextDayRewardHost.h"
 #include "screens/hud/meta/PremiumStatusBadge.h"
 #include "screens/hud/meta/RarityStyleCatalog.h"
-#include "screens/hud/meta/RewardItemsPanel.h"
 #include "screens/hud/meta/RewardsView.h"
 
 namespace game::hud {
@@ -34,7 +33,7 @@ void Components() {
 }
 
 #define HF_META_VIEWS                                                                                       \
-    RewardItemsPanel, DailyQuestItemView, DailyQuestListView, DailyQuestRewardMark, DailyQuestPointsBar,  \
+    DailyQuestItemView, DailyQuestListView, DailyQuestRewardMark, DailyQuestPointsBar,  \
         DailyQuestRewardTrack, DailyRewardPreviewPopup, MailAndDailyQuestNotificationView, DailyQuestWindow,        \
         BattlePassLevelUpPresenter, BattlePassNoticeToast, BattlePassNoticeView, PremiumStatusBadge, RewardsView, \
         NextDayRewardHost, RaiderAttackCancelPopup, MailSlotTakeButtonRef, MailTutorialMarkerPlacer, ItemRarityFrame,  \

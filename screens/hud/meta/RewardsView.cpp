@@ -14,7 +14,7 @@ void RewardsView::Awake() {
 void RewardsView::Init(std::int32_t rewardId, std::int64_t timerTicks, std::function<void(RewardsView&)> onClick) {
     rewardId_ = rewardId;
     onClick_ = std::move(onClick);
-    if (RewardItemsPanel* panel = items.Get()) panel->InitializeReward(rewardId, -1);
+    if (RewardsUIElement* panel = items.Get()) panel->InitializeReward(rewardId, -1);
     if (TimerText* label = timer.Get()) label->Set(platform::TimeSpan(timerTicks));
 }
 

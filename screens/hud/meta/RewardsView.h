@@ -11,14 +11,14 @@
 #include "platform/runtime/WeakRef.h"
 #include "platform/ui/widgets/Button.h"
 #include "screens/hud/TimerText.h"
-#include "screens/hud/meta/RewardItemsPanel.h"
+#include "game/monetisation/shop/ui/RewardsUIElement.h"
 
 namespace game::hud {
 
 class RewardsView : public platform::Behaviour {
     HF_TYPE_BODY(RewardsView)
 public:
-    platform::WeakRef<RewardItemsPanel> items;
+    platform::WeakRef<RewardsUIElement> items;
     platform::WeakRef<TimerText> timer;
     platform::WeakRef<platform::Button> takeButton;
 

@@ -10,6 +10,7 @@
 
 #include "framework/controllers/ControllersManager.h"
 #include "game/GameBootstrap.h"
+#include "game/loot/mail/MailBoxStateController.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/crafting/RewardProvider.h"
@@ -18,15 +19,26 @@
 #include "game/monetisation/shop/PurchaseController.h"
 #include "game/monetisation/shop/RealBehaviour.h"
 #include "game/monetisation/shop/ui/LimitedUIElement.h"
+#include "game/monetisation/shop/ui/LotUIElement.h"
+#include "platform/assets/Sprite.h"
 #include "game/monetisation/shop/ui/PurchaseUIElement.h"
 #include "game/monetisation/shop/ui/SelectPurchaseOptionUIController.h"
 #include "game/monetisation/shop/ui/SelectUIElement.h"
+#include "game/monetisation/shop/ui/RewardsUIElement.h"
+#include "game/monetisation/shop/ui/SpriteRewardUIElement.h"
+#include "game/monetisation/shop/ui/UnpackLootboxRewardUIElement.h"
+#include "game/items/IItemBase.h"
+#include "game/items/ItemController.h"
+#include "platform/ui/widgets/Image.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/localization/Localize.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/shop/FailPurchaserView.h"
+#include "screens/shop/LotPlacementRewardElement.h"
+#include "game/monetisation/placements/PlacementAdsController.h"
+#include "game/monetisation/placements/PlacementModel.h"
 #include "screens/shop/PurchaserCallbackUIController.h"
 #include "screens/shop/ShopLotList.h"
 #include "screens/shop/SuccessPurchaserView.h"
@@ -65,6 +77,14 @@ TEST_F(ShopLotsScene, EveryLotHasACellAndACoinLotIsBoughtByATap) {
     const auto lines = game_->log.Entries();
     for (std::size_t i = homeLines; i < lines.size(); ++i)
         EXPECT_NE(lines[i].level, platform::LogLevel::Warning) << "the scene's start warns: " << lines[i].message;
+    // Each cell shows its lot's own icon.
+    for (const auto& [lotId, lot] : purchases->Lots()) {
+        auto* info = list->CellOf(lotId)->FindPanel<game::LotUIElement>();
+        ASSERT_NE(info, nullptr) << lotId;
+        ASSERT_NE(info->icon->sprite, nullptr) << "lot " << lotId << " has no icon";
+        EXPECT_EQ(info->icon->sprite->Name(), lot->Config().Icon) << lotId;
+        EXPECT_TRUE(info->icon->Enabled()) << lotId;
+    }
     // Lot 11 sells for coins, three times at most.
     game::PurchaseUIElement* price = PriceOf(11);
     ASSERT_NE(price, nullptr);
@@ -175,6 +195,107 @@ TEST_F(ShopLotsScene, AGrantedPackWithAnAnnouncedItemShowsWhatItGave) {
     }
 }
 
+TEST_F(ShopLotsScene, ALootBoxBoughtOpensNoSuccessWindowButAShownBoxResultDoes) {
+    auto* results = platform::FindObjectOfType<game::shop::PurchaserCallbackUIController>(true);
+    auto* success = platform::FindObjectOfType<game::shop::SuccessPurchaserView>(true);
+    ASSERT_NE(results, nullptr);
+    ASSERT_NE(success, nullptr);
+    // Lot 9 sells the metal box for coins: the box is granted, the window stays shut.
+    game::GameManager::Instance()->Currency().AddGold(10000, "test");
+    ASSERT_NE(purchases->GetLot(9), nullptr);
+    ASSERT_NE(PriceOf(9), nullptr);
+    ASSERT_NE(results->lootboxList.Get(), nullptr);
+    ASSERT_NE(results->rewardList.Get(), nullptr);
+    ASSERT_FALSE(success->itemObjects.empty());
+    const std::int32_t bought = purchases->GetLot(9)->Data().PurchaseCount;
+    PriceOf(9)->buttons.front()->onClick.Invoke();
+    game_->Engine().StepFrames(2);
+    ASSERT_EQ(purchases->GetLot(9)->Data().PurchaseCount, bought + 1) << "the box lot was bought";
+    EXPECT_FALSE(success->IsActive()) << "a loot box never opens the success window";
+    // A box result shown by the scene opens it over the box list, items shown only for a count.
+    game::LootboxConfig box;
+    box.LootboxId = 102;
+    box.Sprite = "reward_102";
+    for (const std::int32_t count : {1, 0}) {
+        SCOPED_TRACE(count);
+        success->Hide();
+        results->ShowLootboxResult(count, box);
+        EXPECT_TRUE(success->IsActive());
+        EXPECT_TRUE(results->lootboxList->GetGameObject().ActiveSelf());
+        EXPECT_FALSE(results->rewardList->GetGameObject().ActiveSelf());
+        EXPECT_EQ(success->itemObjects.front()->ActiveSelf(), count > 0);
+    }
+}
+
+TEST_F(ShopLotsScene, ABoxLotShowsWhatItsBoxHoldsAndAPackItsFirstItem) {
+    // Lot 29's reward is one wooden box (reward 101, eight items): its cell lists the box's items, rarest first.
+    auto* unpack = list->CellOf(29)->FindPanel<game::UnpackLootboxRewardUIElement>();
+    ASSERT_NE(unpack, nullptr);
+    EXPECT_EQ(unpack->BoxRewardId(), 101);
+    game::RewardsUIElement* row = unpack->rewards.Get();
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->Items().size(), 8u);
+    EXPECT_EQ(row->Items().front().Rare, game::RewardRarity::Red);
+    EXPECT_EQ(row->Cells().size(), 5u) << "four item cells and the \"+N\" button";
+    // Lot 6 holds no box: the same template's row stays empty.
+    auto* plain = list->CellOf(6)->FindPanel<game::UnpackLootboxRewardUIElement>();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->BoxRewardId(), -1);
+    EXPECT_TRUE(plain->rewards->Cells().empty());
+    // Lot 1's pack shows the picture of its first item.
+    auto* picture = list->CellOf(1)->FindPanel<game::SpriteRewardUIElement>();
+    ASSERT_NE(picture, nullptr);
+    const auto& items = game::GameBootstrap::Instance()
+                            ->GetControllersManager()
+                            ->Get<game::RewardsController>()
+                            ->GetModel()
+                            ->GetRewardItems(17);
+    ASSERT_FALSE(items.empty());
+    const game::IItemBase* first = game::ItemController::Controller()->GetItemConfigByName(items.front().ItemName);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(picture->image->sprite, first->ItemIcon());
+    EXPECT_EQ(picture->image->Enabled(), first->ItemIcon() != nullptr);
+}
+
+TEST_F(ShopLotsScene, AnAdLotIsTappableOnlyWhileItsPlacementCanPlay) {
+    // Lot 4's first option plays its ad through the first reserved shop placement.
+    auto* ad = list->CellOf(4)->FindPanel<game::shop::LotPlacementRewardElement>();
+    ASSERT_NE(ad, nullptr);
+    ASSERT_TRUE(ad->Placement().has_value());
+    EXPECT_EQ(*ad->Placement(), game::PlacementType::ShopLotReserved_1);
+    auto* model = game::GameBootstrap::Instance()->GetControllersManager()->Get<game::PlacementAdsController>()->GetModel();
+    game::AdsPlacementEntity* entity = model->FindPlacement(game::PlacementType::ShopLotReserved_1);
+    ASSERT_NE(entity, nullptr);
+    game_->Engine().StepFrames(4, 0.5f);
+    EXPECT_TRUE(entity->IsActive) << "the once-a-second check readies a placement without cooldown";
+    EXPECT_TRUE(ad->IsReady());
+    EXPECT_TRUE(ad->button->interactable);
+    EXPECT_FALSE(ad->notReadyObjects.front()->ActiveSelf());
+    // An ad lot has no price to show: its button shows the ads label alone.
+    game::PurchaseUIElement* price = PriceOf(4);
+    ASSERT_NE(price, nullptr);
+    EXPECT_FALSE(price->priceTexts.front()->Enabled()) << "shown: " << price->priceTexts.front()->GetText();
+    EXPECT_TRUE(price->adsIcons.front()->ActiveSelf());
+    EXPECT_FALSE(price->labelTexts.front()->GetText().empty());
+    entity->SetIsActive(false);
+    EXPECT_FALSE(ad->IsReady()) << "it follows the placement";
+    EXPECT_FALSE(ad->button->interactable);
+    EXPECT_TRUE(ad->notReadyObjects.front()->ActiveSelf());
+    entity->SetIsActive(true);
+    EXPECT_TRUE(ad->IsReady());
+    // A coin lot of the same template names no placement: always ready.
+    auto* coins = list->CellOf(1)->FindPanel<game::shop::LotPlacementRewardElement>();
+    ASSERT_NE(coins, nullptr);
+    EXPECT_FALSE(coins->Placement().has_value());
+    EXPECT_TRUE(coins->IsReady());
+    // A hidden cell stops listening; shown again, it reads the placement afresh.
+    ad->GetGameObject().SetActive(false);
+    entity->SetIsActive(false);
+    EXPECT_TRUE(ad->IsReady()) << "not listening while hidden";
+    ad->GetGameObject().SetActive(true);
+    EXPECT_FALSE(ad->IsReady());
+}
+
 // The home HUD carries the same result windows.
 class HomeResultWindows : public gametest::ShippedHome {};
 
@@ -188,6 +309,14 @@ TEST_F(HomeResultWindows, ACancelledStorePurchaseOpensTheFailureWindowAtHome) {
     real->PurchaseMessage.Invoke("starter_pack", "5");
     EXPECT_TRUE(fail->IsActive());
     EXPECT_EQ(fail->description->GetTerm(), "InfoWindow/InfoWindow_Description_PurchaseCancelled");
+}
+
+TEST_F(HomeResultWindows, TheSuccessWindowReachesTheHomeMailBoxState) {
+    auto* success = platform::FindObjectOfType<game::shop::SuccessPurchaserView>(true);
+    ASSERT_NE(success, nullptr);
+    auto* state = game::GameBootstrap::Instance()->GetControllersManager()->Get<game::MailBoxStateController>();
+    ASSERT_NE(state, nullptr) << "the home has a mail box";
+    EXPECT_EQ(success->MailBoxState(), state);
 }
 
 }  // namespace

@@ -13,13 +13,7 @@ namespace game {
 void RewardUIElement::Initialize(std::int32_t rewardId, std::int32_t index, std::int32_t offerId) {
     for (const auto& child : childElements)
         if (RewardUIElement* element = child.Get(); element && element != this) element->Initialize(rewardId, index, offerId);
-    const RewardsController* controller = IControllerHandler<RewardsController>::GetController();
-    const RewardProvider* rewards = controller ? controller->GetModel() : nullptr;
-    const RewardItem* item = nullptr;
-    if (rewards && index >= 0) {
-        const std::vector<RewardItem>& items = rewards->GetRewardItems(rewardId);
-        if (static_cast<std::size_t>(index) < items.size()) item = &items[static_cast<std::size_t>(index)];
-    }
+    const RewardItem* item = ItemAt(rewardId, index);
     const IItemBase* definition = nullptr;
     if (item)
         if (ItemController* catalogue = ItemController::Controller()) definition = catalogue->GetItemConfigByName(item->ItemName);
@@ -29,6 +23,14 @@ void RewardUIElement::Initialize(std::int32_t rewardId, std::int32_t index, std:
         image->SetEnabled(sprite != nullptr);
     }
     if (platform::Text* label = count.Get()) label->SetText(item && item->Count >= 2 ? std::to_string(item->Count) : "");
+}
+
+const RewardItem* RewardUIElement::ItemAt(std::int32_t rewardId, std::int32_t index) const {
+    const RewardsController* controller = IControllerHandler<RewardsController>::GetController();
+    const RewardProvider* rewards = controller ? controller->GetModel() : nullptr;
+    if (!rewards || index < 0) return nullptr;
+    const std::vector<RewardItem>& items = rewards->GetRewardItems(rewardId);
+    return static_cast<std::size_t>(index) < items.size() ? &items[static_cast<std::size_t>(index)] : nullptr;
 }
 
 }  // namespace game

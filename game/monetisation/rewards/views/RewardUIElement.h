@@ -32,6 +32,10 @@ public:
 
     // Shows item `index` of the reward; an index the reward lacks empties the slot.
     virtual void Initialize(std::int32_t rewardId, std::int32_t index, std::int32_t offerId);
+
+protected:
+    // Item `index` of the reward in catalogue order, or null when the reward lacks it.
+    const RewardItem* ItemAt(std::int32_t rewardId, std::int32_t index) const;
 };
 HF_TYPE(RewardUIElement, "Scripts.Shop.View.RewardUIElement", HF_BASES(framework::UIPanel), .module = "Game")
 HF_RECORD_DERIVED(RewardUIElement, framework::UIPanel, icon, count, childElements)

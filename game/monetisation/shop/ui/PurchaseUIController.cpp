@@ -35,6 +35,14 @@ void PurchaseUIController::Write(PurchaseUIElement& button, const LotEntity& lot
     button.SetActive(true);
     button.SetCurrency(lot.Config().Currency);
     button.SetDiscount(info.Discount);
+    // An ad or free lot has no price (the controller gives -1): its button
+    // shows its label alone, not "-1".
+    const CurrencyType currency = lot.Config().Currency;
+    if (currency == CurrencyType::Ads || currency == CurrencyType::Free || info.Price < 0.0f) {
+        button.SetPriceText("");
+        button.SetOldPriceText("");
+        return;
+    }
     if (info.Discount) {
         button.SetPriceText(PriceText(info.DiscountedPrice, info.Currency));
         button.SetOldPriceText(PriceText(info.Price, info.Currency));

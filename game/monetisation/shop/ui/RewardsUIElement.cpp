@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "framework/core/ArchitectureCore.h"
+#include "framework/controllers/ControllersManager.h"
 #include "game/crafting/RewardProvider.h"
 #include "game/items/IItemBase.h"
 #include "game/items/ItemController.h"
@@ -46,11 +48,25 @@ void RewardsUIElement::TakeAssetTemplates() {
     if (assets.LastRewardView) moreTemplate = const_cast<platform::Prefab*>(assets.LastRewardView);
 }
 
+void RewardsUIElement::BindIfLoose() {
+    if (GetUIManager() || IControllerHandler<RewardsController>::GetController()) return;
+    framework::ArchitectureCore* core = framework::ArchitectureCore::Instance();
+    const framework::ControllersManager* controllers = core ? core->GetControllersManager() : nullptr;
+    if (!controllers) return;
+    // Whatever of the two the game has; a row without them shows its items without templates.
+    IControllerHandler<RewardsController>::SetController(
+        dynamic_cast<RewardsController*>(controllers->Find(platform::TypeOf<RewardsController>())));
+    IControllerHandler<ItemsUIEventController>::SetController(
+        dynamic_cast<ItemsUIEventController*>(controllers->Find(platform::TypeOf<ItemsUIEventController>())));
+    TakeAssetTemplates();
+}
+
 void RewardsUIElement::InitializeReward(std::int32_t rewardId, std::int32_t offerId) {
     ShowOfferRewards({rewardId}, offerId);
 }
 
 void RewardsUIElement::ShowOfferRewards(const std::vector<std::int32_t>& rewardIds, std::int32_t /*offerId*/) {
+    BindIfLoose();
     Clear();
     std::vector<RewardItem> items;
     if (const RewardProvider* rewards = Rewards())
@@ -70,6 +86,7 @@ const platform::Sprite* RewardsUIElement::RaritySprite(RewardRarity rare) const 
 }
 
 void RewardsUIElement::ShowItems(const std::vector<RewardItem>& items) {
+    BindIfLoose();
     Clear();
     items_ = items;
     const RewardProvider* rewards = Rewards();

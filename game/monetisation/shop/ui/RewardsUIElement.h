@@ -64,6 +64,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // A row outside any UI tree (a HUD window's row) takes the game's rewards
+    // and item-list controllers the first time it shows something.
+    void BindIfLoose();
     const platform::Sprite* RaritySprite(RewardRarity rare) const;
 
     std::vector<platform::WeakRef<RewardViewBase>> cells_;

@@ -71,6 +71,12 @@ TEST_F(LotBindersTest, PriceButtonShowsCurrencyPriceAndDiscount) {
         EXPECT_EQ(cell.realIcon->ActiveSelf(), c.real);
         EXPECT_EQ(cell.adsIcon->ActiveSelf(), c.ads);
         const float shown = discounted ? info.DiscountedPrice : info.Price;
+        if (info.Price < 0) {
+            // Ad and free lots have no price (-1): the button shows its label alone.
+            EXPECT_FALSE(cell.priceText->Enabled()) << "shown: " << cell.priceText->GetText();
+            EXPECT_FALSE(cell.oldPriceText->Enabled());
+            continue;
+        }
         EXPECT_EQ(cell.priceText->GetText(), platform::Format("{0} {1}", shown, info.Currency));
         EXPECT_EQ(cell.oldPriceText->Enabled(), discounted) << "no old price without a discount";
         if (discounted) {
@@ -310,12 +316,15 @@ TEST_F(LotBindersTest, KeysOverSixtyCellsStayApart) {
             const std::int32_t lot = lotIds[random() % lotIds.size()];
             for (auto& c : cells) {
                 c->priceText->SetText("stale");
+                c->priceText->SetEnabled(true);
                 c->counterText->SetText("stale");
             }
             LotOf(lot).RaiseChanged();
             for (int i = 0; i < kCells; ++i) {
                 const bool reached = bound.contains(i) && bound[i].lot == lot;
-                ASSERT_EQ(cells[i]->priceText->GetText() != "stale", reached) << "cell " << i << " lot " << lot;
+                // A price written, or (for a lot without one) the price text hidden.
+                const bool priced = cells[i]->priceText->GetText() != "stale" || !cells[i]->priceText->Enabled();
+                ASSERT_EQ(priced, reached) << "cell " << i << " lot " << lot;
                 ASSERT_EQ(cells[i]->counterText->GetText() != "stale", reached) << "cell " << i << " lot " << lot;
             }
         }

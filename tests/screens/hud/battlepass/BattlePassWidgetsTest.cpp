@@ -170,8 +170,8 @@ TEST_F(BattlePassWidgetsTest, TheResultTitleNamesTheOneRewardAndHidesForTwo) {
     platform::GameObject& root = screen.GetGameObject();
     screen.root = &root;
     screen.title = &On<platform::Text>(root, "Title");
-    screen.collectedPanel = &On<game::hud::RewardItemsPanel>(root, "Collected");
-    screen.openPanel = &On<game::hud::RewardItemsPanel>(root, "Open");
+    screen.collectedPanel = &On<game::RewardsUIElement>(root, "Collected");
+    screen.openPanel = &On<game::RewardsUIElement>(root, "Open");
     screen.premiumUpsell = &platform::GameObject::Create("Upsell");
     root.SetActive(true);
 
@@ -180,10 +180,10 @@ TEST_F(BattlePassWidgetsTest, TheResultTitleNamesTheOneRewardAndHidesForTwo) {
     std::vector<BattlePassRewardEntity*> first;
     screen.CollectResult(battlePass->CollectLevel(*season->FindLevel(1), first));
     EXPECT_FALSE(screen.title->GetGameObject().ActiveSelf()) << "two rewards";
-    EXPECT_EQ(screen.collectedPanel->Shown().size(), 2u);
-    EXPECT_EQ(screen.collectedPanel->displayMode, 4);
-    ASSERT_EQ(screen.openPanel->Shown().size(), 1u);
-    EXPECT_EQ(screen.openPanel->Shown()[0].ItemName, "axe");
+    EXPECT_EQ(screen.collectedPanel->Items().size(), 2u);
+    EXPECT_EQ(screen.collectedPanel->maxItemsCount, 4);
+    ASSERT_EQ(screen.openPanel->Items().size(), 1u);
+    EXPECT_EQ(screen.openPanel->Items()[0].ItemName, "axe");
     EXPECT_FALSE(screen.premiumUpsell->ActiveSelf());
 
     season->SetIsPremium(false);  // as the screen sees it
@@ -192,7 +192,7 @@ TEST_F(BattlePassWidgetsTest, TheResultTitleNamesTheOneRewardAndHidesForTwo) {
     screen.CollectResult(battlePass->CollectLevel(*season->FindLevel(2), second));
     EXPECT_TRUE(screen.title->GetGameObject().ActiveSelf());
     EXPECT_EQ(screen.title->GetText(), "YOU GOT AXE");
-    EXPECT_EQ(screen.collectedPanel->displayMode, 3);
+    EXPECT_EQ(screen.collectedPanel->maxItemsCount, 3);
     EXPECT_TRUE(screen.premiumUpsell->ActiveSelf());
     EXPECT_TRUE(root.ActiveSelf());
 }

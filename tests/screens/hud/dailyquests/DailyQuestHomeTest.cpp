@@ -158,7 +158,8 @@ TEST_F(DailyQuestHomeTest, TheWindowListsTheDaysQuestsAndATakenQuestMovesTheBar)
     EXPECT_TRUE(track.notificationView->IsShown());
     EXPECT_TRUE(track.notificationView->dailyQuestHeader->ActiveSelf());
     EXPECT_FALSE(track.notificationView->mailHeader->ActiveSelf());
-    EXPECT_FALSE(track.notificationView->rewardsPanel->Shown().empty());
+    EXPECT_FALSE(track.notificationView->rewardsPanel->Items().empty());
+    EXPECT_FALSE(track.notificationView->rewardsPanel->Cells().empty()) << "the HUD's row lays out reward cells";
 
     Tap(*track.Marks()[1]->takeButton);
     EXPECT_TRUE(track.previewPopup->IsShown()) << "a mark not reached shows its reward";
