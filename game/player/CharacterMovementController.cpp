@@ -38,8 +38,18 @@ void CharacterMovementController::Awake() {
 
 void CharacterMovementController::Update() {
     platform::NavMeshAgent* agent = agent_.Get();
-    if (!agent || !agent->isOnNavMesh() || state_ == CharacterState::Dead) return;
+    if (!agent || state_ == CharacterState::Dead) return;
     NavMeshMover* mover = mover_.Get();
+    if (!agent->isOnNavMesh()) {
+        // A stop parks the agent off the mesh as an obstacle: nothing walks
+        // then, so a walk that was going on has ended (else the character
+        // stays Moving for good and an attack is never started).
+        if (state_ == CharacterState::Moving && !(mover && mover->IsMoving())) {
+            velocity_ = platform::Vector3();
+            ChangeState(CharacterState::Idle);
+        }
+        return;
+    }
     if (mover && mover->IsMoving()) {
         velocity_ = GetTransform().Forward() * agent->speed;
         ChangeState(CharacterState::Moving);

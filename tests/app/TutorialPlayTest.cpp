@@ -2,7 +2,7 @@
 // play script opens the bag and then taps the map button, which completes the
 // first two hints (each step in the log); a second run over the same folder
 // shows neither. Then a player's first start in the tutorial bunker, played
-// by touches, the stick and keys as far as its first fight.
+// by touches, the stick and keys from the first hint to the hatch home.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,7 +41,7 @@ TEST(TutorialPlay, TheScriptCompletesTheBagAndMapHintsAndTheNextRunShowsNeither)
     for (const auto& entry : second.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
 }
 
-TEST(TutorialPlay, AFirstStartPlayedInTheBunkerLogsItsStepsInTheGamesOrderUpToTheFirstFight) {
+TEST(TutorialPlay, AFirstStartPlayedInTheBunkerLogsItsStepsInTheGamesOrderUpToTheHome) {
     platform::testing::TemporaryFolder data;
     platform::MemoryLogSink log;
     {
@@ -55,13 +55,19 @@ TEST(TutorialPlay, AFirstStartPlayedInTheBunkerLogsItsStepsInTheGamesOrderUpToTh
     }
     // The hint closes before the short intro ends; the loot window's own
     // steps (take-all, the window closed) come between the chest and the fight.
-    const std::vector<int> expected = {2, 4, 5, 6, 3, 7, 8, 9, 12, 15, 16, 17, 18, 19};
+    // The floor tip to fight (20) comes with the third kill; the locker's
+    // looting closed (40) already with the gland's window, the locker's floor
+    // tip (35) at the last waypoint, the boss's (41) with its death.
+    const std::vector<int> expected = {2,  4,  5,  6,  3,  7,  8,  9,  12, 15, 16, 17, 18, 19, 21, 22, 23,
+                                       24, 25, 26, 27, 28, 20, 29, 32, 40, 33, 34, 36, 39, 35, 42, 41, 43};
     std::vector<int> steps;
     const std::string prefix = "[Tutorial] Step ";
     for (const auto& entry : log.Entries())
         if (entry.message.rfind(prefix, 0) == 0) steps.push_back(std::stoi(entry.message.substr(prefix.size())));
     EXPECT_EQ(steps, expected);
-    EXPECT_TRUE(log.Contains("[Doors] door_1 opened"));
+    for (const char* line : {"[Doors] door_1 opened", "[Doors] door_2 opened", "[Doors] door_3 opened",
+                             "[Doors] door_4 opened", "[LocationExit] bunker_tutorial -> HomeLocation"})
+        EXPECT_TRUE(log.Contains(line)) << line;
     for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
 }
 

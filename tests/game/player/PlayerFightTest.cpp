@@ -13,6 +13,7 @@
 #include "game/loot/BoxTrigger.h"
 #include "game/player/CombatEvents.h"
 #include "platform/engine/ObjectApi.h"
+#include "platform/nav/NavMeshObstacle.h"
 #include "tests/game/player/PlayerWorld.h"
 
 namespace playertest {
@@ -128,6 +129,28 @@ TEST_F(PlayerFightTest, BareHandsWalkIntoReachAndStrikeUntilTheEnemyDies) {
     EXPECT_EQ(zombie.Health, 0) << "a dead creature's health reads 0";
     Step();
     EXPECT_EQ(player.Target(), nullptr) << "the dead leave the selection";
+}
+
+TEST_F(PlayerFightTest, AStickWalkLetGoEndsStandingAndTheAttackKeyThenStrikes) {
+    // The shipped player parks its agent as an obstacle when it stops.
+    game::PlayerMainCharacterController& player =
+        MakeFighter([](platform::GameObject& go) { go.AddComponent<platform::NavMeshObstacle>(); });
+    game::EnemyCharacter& zombie = Enemy("Zombie", Vector3(-5, 0, 2.5f), 20);
+    game::PlayerMovementController& movement = MovementOf(player);
+    Hold(0, 1);
+    ASSERT_TRUE(engine.RunUntil(
+        [&] { return Vector3::Distance(player.GetTransform().Position(), zombie.GetTransform().Position()) < 1.0f; },
+        60));
+    EXPECT_EQ(movement.State(), CharacterState::Moving);
+    Hold(0, 0);
+    Step(2);
+    EXPECT_EQ(movement.State(), CharacterState::Idle) << "the walk ends when the stick is let go";
+    EXPECT_TRUE(player.GetComponent<platform::NavMeshObstacle>()->Enabled()) << "it stands as an obstacle";
+    Step(10);
+    EXPECT_EQ(movement.State(), CharacterState::Idle);
+    ASSERT_EQ(player.Target(), &zombie);
+    EXPECT_TRUE(player.TryAttack(true, true, true)) << "in reach: the key starts a blow";
+    EXPECT_EQ(movement.State(), CharacterState::Attacking);
 }
 
 TEST_F(PlayerFightTest, ABlowReachesATenthBeyondTheRange) {
