@@ -108,6 +108,9 @@ TEST_F(BagBeansUse, EachWayOfUsingEatsOneCanAndTheSlotShowsTheRest) {
                              {"the menu's Use", Way::MenuUse}};
     EXPECT_EQ(Shown(), "3");
     std::uint32_t left = 3;
+    // The home counts its chests too, so the bag's cans come on top of what they hold.
+    auto* homeStorage = game::inventory::HomeStorageInventory::Existing();
+    const std::uint32_t homeStart = homeStorage ? homeStorage->GetItemCount(kBeans) : 0;
     for (const UseCase& c : cases) {
         SCOPED_TRACE(c.name);
         game::GameManager::Instance()->Stats().SetFood(20, true);
@@ -120,7 +123,7 @@ TEST_F(BagBeansUse, EachWayOfUsingEatsOneCanAndTheSlotShowsTheRest) {
             EXPECT_EQ(Shown(), std::to_string(left));
         }
         if (auto* home = game::inventory::HomeStorageInventory::Existing()) {
-            EXPECT_EQ(home->GetItemCount(kBeans), left) << "the home's count follows";
+            EXPECT_EQ(home->GetItemCount(kBeans), homeStart - (3 - left)) << "the home's count follows";
         }
     }
     // The last can is gone from its slot; each can left its empty tin.
