@@ -160,12 +160,12 @@ const std::set<std::string> kNotYetKeptAside = {
     // Scene, location, language and version names, taken as they are.
     "NameNextScene", "nameDynLocation", "LocNameLocalizeKey", "EditorLocalize", "CurrentVersion",
     "PreviousVersion",
-    // Read only in the forest, which this run does not enter.
+    // Read only in the forest or by a vehicle, which this run does not reach: left as they are.
     "LocationSaveLevel02", "LocationDynDataSave", "Oil_Rig_Level02_ItemsCollection",
-    "Oil_Rig_Level02_RewardItemsCollection",
-    // Read and replaced without a word.
-    "Stashwright_Collection_transport_hangglider", "Stashwright_Collection_transport_motorbike",
-    "Stashwright_Container_supplylocker_1", "CraftingEffect_Workbench 1", "Scripts.Notifications.QuitNotificationData",
+    "Oil_Rig_Level02_RewardItemsCollection", "Stashwright_Collection_transport_hangglider",
+    "Stashwright_Collection_transport_motorbike", "Stashwright_Container_supplylocker_1",
+    // Replaced at the quit without a word.
+    "Scripts.Notifications.QuitNotificationData",
 };
 
 // The game started again an hour later on a damaged copy, in a child: it
