@@ -164,8 +164,6 @@ const std::set<std::string> kNotYetKeptAside = {
     "LocationSaveLevel02", "LocationDynDataSave", "Oil_Rig_Level02_ItemsCollection",
     "Oil_Rig_Level02_RewardItemsCollection", "Stashwright_Collection_transport_hangglider",
     "Stashwright_Collection_transport_motorbike", "Stashwright_Container_supplylocker_1",
-    // Replaced at the quit without a word.
-    "Scripts.Notifications.QuitNotificationData",
 };
 
 // The game started again an hour later on a damaged copy, in a child: it
