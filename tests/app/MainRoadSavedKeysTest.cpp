@@ -154,7 +154,8 @@ const std::set<std::string> kFreeTexts = {"PLAYER_NAME", "PlayerName"};
 // reaches the map with each; they are listed so that the table guards every
 // other key while these are mended.
 const std::set<std::string> kNotYetKeptAside = {
-    // Numbers, dates and times stored as text, read with a default and no word.
+    // Numbers, dates and times stored as text: read with a default (logged, not kept), or written
+    // afresh before any read, as the session start is and the last visit when no wave is due.
     "DayRegistration", "SessionStart", "QuantityUserPaid", "TimeAtHome", "lastDateVisit", "sysString",
     "PLAYER_ID_KEY",
     // Scene, location, language and version names, taken as they are.
