@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <string>
 
 #include "game/core/prefs/PrefsStore.h"
 #include "platform/codec/Base64.h"
@@ -10,6 +11,7 @@
 #include "platform/codec/XmlRecord.h"
 #include "platform/codec/Zlib.h"
 #include "platform/engine/Application.h"
+#include "platform/runtime/Errors.h"
 #include "services/core/LoggedException.h"
 
 namespace game {
@@ -73,6 +75,9 @@ std::string BuildingCollectionStorage::Serialize() const {
 
 BuildingCollectionStorage BuildingCollectionStorage::Deserialize(std::string_view xml) {
     const auto saved = platform::Xml::Deserialize<layout::BuildingCollection>(xml);
+    if (saved.BuildingItems.size() > kMaxItems)
+        throw platform::FormatError("The layout holds " + std::to_string(saved.BuildingItems.size()) +
+                                    " items, past the limit of " + std::to_string(kMaxItems));
     BuildingCollectionStorage result;
     result.BuildingItems.reserve(saved.BuildingItems.size());
     for (const layout::BuildingItem& entry : saved.BuildingItems) {

@@ -39,6 +39,10 @@ public:
     // holds some 250,000 items, far more than the home grid has cells; a blob that inflates
     // further is refused as unreadable once the bound is reached, never inflated whole.
     static constexpr std::size_t kMaxTextBytes = std::size_t{64} << 20;
+    // The most items a readable layout holds: ten for every cell of a 400-cell grid, far more
+    // than a cell's floor, edges and furniture can take. Each item is drawn at the start, so a
+    // text of more (10,000 cost seconds a start, 100,000 minutes) is refused as unreadable.
+    static constexpr std::size_t kMaxItems = 4000;
 
     BuildingCollectionStorage() = default;
     BuildingCollectionStorage(BuildingCollectionStorage&&) = default;
@@ -73,7 +77,7 @@ public:
     // The text under the key as Save would write it.
     std::string SavedText() const;
     // The XML form; Deserialize throws platform::FormatError for text it
-    // cannot read.
+    // cannot read or that holds more than kMaxItems items.
     std::string Serialize() const;
     static BuildingCollectionStorage Deserialize(std::string_view xml);
 

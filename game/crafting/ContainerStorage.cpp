@@ -147,8 +147,13 @@ void ContainerStorage::Bind(const std::string& uniqueName, std::vector<Binding> 
         const std::string text = PrefsStore::GetString(key);
         platform::Log::Info("[ContainerStorage] Loading " + key);
         binding.collection->Clear(false);
-        // What could not be read is kept aside before the next save replaces it.
-        if (!Read(text, *binding.collection)) PrefsStore::KeepUnreadable(key, text);
+        // What could not be read is kept aside before the next save replaces it, and named by its
+        // key: the record errors above name the collection, which a player cannot find in the save.
+        if (!Read(text, *binding.collection)) {
+            const std::string side = PrefsStore::KeepUnreadable(key, text);
+            platform::Log::Error("[ContainerStorage] The saved collection under '" + key +
+                                 "' cannot be read whole; it is kept under '" + side + "'");
+        }
     }
     bound_ = true;
 }

@@ -27,16 +27,18 @@ std::string JsonOf(const void* obj, const framework::SavedDataType& type) {
     return obj ? type.Write(obj) : std::string("null");
 }
 
-// Base64 of a zlib stream, inflated; none when the text is anything else.
+// Base64 of a zlib stream, inflated; none when the text is anything else. A stream that
+// inflates past the bound throws: such a payload is no save in any form.
 std::optional<std::string> Inflate(std::string_view text) {
+    std::vector<std::byte> packed;
     try {
-        const std::vector<std::byte> packed = platform::Base64::Decode(text);
-        const auto inflated = platform::Zlib::Decompress(packed);
-        if (!inflated) return std::nullopt;
-        return std::string(AsText(*inflated));
+        packed = platform::Base64::Decode(text);
     } catch (const platform::FormatError&) {
         return std::nullopt;
     }
+    const auto inflated = platform::Zlib::Decompress(packed, CompressedJsonCloudSerializer::kMaxInflatedBytes);
+    if (!inflated) return std::nullopt;
+    return std::string(AsText(*inflated));
 }
 
 } // namespace

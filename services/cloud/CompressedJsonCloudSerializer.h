@@ -5,6 +5,7 @@
 // are read as the JSON text itself), so payloads written without a serializer
 // stay readable.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/codec/Record.h"
@@ -15,6 +16,10 @@ namespace services {
 
 class CompressedJsonCloudSerializer : public ICloudSerializer {
 public:
+    // The most a payload may inflate to: a whole save is well under a megabyte. A stream that
+    // inflates further throws platform::FormatError once the bound is reached, never inflated whole.
+    static constexpr std::size_t kMaxInflatedBytes = std::size_t{64} << 20;
+
     CompressedJsonCloudSerializer() = default;
     explicit CompressedJsonCloudSerializer(std::int32_t dataVersion) : version(dataVersion) {}
 

@@ -132,25 +132,6 @@ bool KillAtReport(Child& child) {
     return report == 'R' && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
-// Every part of `low` is in `high`: counts and statuses at least as large,
-// the lot bought at least as often, a stored forest still stored. Wood and
-// planks leave the bag for the workbench and come back as planks, planks and
-// nails become a wall: they are compared with what they turned into.
-bool Within(const MainRoadView& low, const MainRoadView& high) {
-    const auto count = [](const MainRoadView& view, std::uint32_t id) { return view.bag.count(id) ? view.bag.at(id) : 0u; };
-    for (const auto& [id, amount] : low.bag) {
-        if (id == kWood || id == kPlanks || id == kNails) continue;
-        if (count(high, id) < amount) return false;
-    }
-    if (high.walls < low.walls) return false;
-    if (high.timber + kWallPlanks * high.walls < low.timber + kWallPlanks * low.walls) return false;
-    if (count(high, kNails) + kWallNails * high.walls < count(low, kNails) + kWallNails * low.walls) return false;
-    for (const auto& [id, status] : low.quests)
-        if (!high.quests.count(id) || high.quests.at(id) < status) return false;
-    if (high.lotPurchases < low.lotPurchases) return false;
-    return low.forestRecord.empty() || !high.forestRecord.empty();
-}
-
 // How many frames the script lasts, counted in a child so that this process
 // has not run the game when it forks the children it kills.
 int ScriptFrames() {

@@ -44,6 +44,10 @@ constexpr std::uint32_t kPlanks = 136;
 constexpr std::uint32_t kWallPlanks = 3, kWallNails = 2, kStartWalls = 2;
 constexpr std::int64_t kStoneQuest = 3;  // five stones in the bag
 
+// Every part of `low` is in `high`, counting wood, planks and nails by what
+// they turned into (planks, walls): no item of `low` is missing from `high`.
+bool Within(const MainRoadView& low, const MainRoadView& high);
+
 // A headless run of the main road's script from the shipped content.
 hollowfield::AppOptions MainRoadOptions();
 std::filesystem::path MainRoadScript();

@@ -46,6 +46,8 @@ set(HF_TEST_app_SOURCES
   app/MechanismKillTest.cpp
   app/ChestKillTest.cpp
   app/Level02AxeTest.cpp
+  app/MainRoadSavedKeysTest.cpp
+  app/MainRoadCommitKillTest.cpp
 )
 # The session-bus module of the desktop notifications, where libdbus-1 is found.
 if(HF_HAVE_DBUS)

@@ -1,5 +1,6 @@
 #include "game/core/notifications/QuitNotificationModel.h"
 
+#include "framework/state/UnreadableText.h"
 #include "platform/codec/Json.h"
 #include "platform/codec/JsonRecord.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -22,7 +23,10 @@ void QuitNotificationModel::Load() {
     try {
         platform::Json::ReadInto(text, data_);
     } catch (const std::exception& error) {
-        platform::Log::Error(std::string("[QuitNotificationModel] The stored record does not read: ") + error.what(),
+        // Kept aside before the next save writes the empty record over it.
+        const std::string side = framework::KeepUnreadableText(kStoreKey, text);
+        platform::Log::Error(std::string("[QuitNotificationModel] The stored record under '") + kStoreKey +
+                                 "' does not read (" + error.what() + "); it is kept under '" + side + "'",
                              this);
         data_ = {};
     }

@@ -31,6 +31,8 @@ void CraftingEffect::SetUniqueId(const std::string& id) {
 }
 
 void CraftingEffect::SetState(std::optional<CraftingEffectState> value) {
+    // A stored text never read yet is read first, so that a damaged one is kept aside, not overwritten.
+    if (!loadTried_ && !state_) State();
     if (!uniqueId_.empty()) {
         if (value)
             PrefsStore::SetString(StorageKey(), value->ToXml());
@@ -50,9 +52,10 @@ const std::optional<CraftingEffectState>& CraftingEffect::State() {
     try {
         state_ = CraftingEffectState::FromXml(text);
     } catch (const std::exception& error) {
-        // Shown idle; the station's next snapshot replaces the stored text.
+        // Shown idle; the station's next snapshot replaces the stored text, kept aside first.
+        const std::string side = PrefsStore::KeepUnreadable(key, text);
         platform::Log::Error("The crafting effect snapshot under " + key + " does not parse (" + error.what() +
-                                 "); the effect shows idle",
+                                 "); it is kept under " + side + " and the effect shows idle",
                              this);
     }
     return state_;

@@ -278,6 +278,32 @@ TEST_F(BuildingCollectionStorageTest, ALayoutThatInflatesPastTheBoundIsKeptAside
     EXPECT_TRUE(PrefsStore::GetString("buildingCollection_Unreadable") == bomb);
 }
 
+// A layout of a floor on each of `count` cells, as the game stores it.
+std::string FloorsText(std::size_t count) {
+    std::vector<std::unique_ptr<BuildingItem>> items;
+    for (std::size_t n = 0; n < count; ++n)
+        items.push_back(Item("Floor 1", "Floor 1", static_cast<std::int32_t>(n % 100), static_cast<std::int32_t>(n / 100),
+                             0, CellEdge::Left, 200));
+    return Layout(std::move(items)).SavedText();
+}
+
+TEST_F(BuildingCollectionStorageTest, ALayoutOfMoreItemsThanTheLimitIsKeptAsideUnread) {
+    PrefsStore::SetString(kKey, FloorsText(BuildingCollectionStorage::kMaxItems));
+    EXPECT_EQ(BuildingCollectionStorage::Load(folder.Path()).BuildingItems.size(), BuildingCollectionStorage::kMaxItems)
+        << "a layout at the limit loads whole";
+    EXPECT_TRUE(log.Errors().empty());
+
+    const std::string past = FloorsText(BuildingCollectionStorage::kMaxItems + 1);
+    ExpectError("[BuildingCollectionStorage]");
+    PrefsStore::SetString(kKey, past);
+    EXPECT_TRUE(BuildingCollectionStorage::Load(folder.Path()).BuildingItems.empty());
+    ASSERT_EQ(log.Errors().size(), 1u);
+    const std::string message = log.Errors().back().message;
+    EXPECT_NE(message.find("The layout holds 4001 items, past the limit of 4000"), std::string::npos) << message;
+    EXPECT_NE(message.find("buildingCollection_Unreadable"), std::string::npos) << message;
+    EXPECT_TRUE(PrefsStore::GetString("buildingCollection_Unreadable") == past);
+}
+
 TEST_F(BuildingCollectionStorageTest, WithoutTheKeyTheOldFilesAreReadOnce) {
     const std::string one = Golden("one_of_each.xml"), other = Golden("floats.xml");
     const std::vector<std::string> ofOne = Values(BuildingCollectionStorage::Deserialize(one));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "game/core/prefs/PrefsStore.h"
@@ -177,9 +178,15 @@ TEST_F(WorkbenchControllerTest, ItemRecordsPastTheirFieldsAreKeptAsideNotWrapped
         "ID=3&index=4&amount=1&durability=0&repair=-2147483649";
     game::PrefsStore::SetString("Bench_1_ItemsCollection", stored);
     ExpectError("Unreadable item record");
+    const std::string named = "[ContainerStorage] The saved collection under 'Bench_1_ItemsCollection' cannot be read "
+                              "whole; it is kept under 'Bench_1_ItemsCollection_Unreadable'";
+    ExpectError(named);
     game::WorkbenchController& wb = Open();
     EXPECT_EQ(Count(wb.craftingItemsCollection(), kStoneW), 4u) << "only the first record fits its fields";
     EXPECT_EQ(game::PrefsStore::GetString("Bench_1_ItemsCollection_Unreadable"), stored);
+    // Named by the key a player finds in the save, not only by the collection's name.
+    const auto errors = log.Errors();
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const auto& entry) { return entry.message == named; }));
 }
 
 TEST_F(WorkbenchControllerTest, AnUnreadableRecordIsKeptAsideAndTheBenchStartsNew) {

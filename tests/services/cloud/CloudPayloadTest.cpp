@@ -51,6 +51,20 @@ TEST(CloudPayload, TwoTypesInTheCompressedLayeringReadBack) {
     EXPECT_EQ(*serializer.Deserialize<ProgressData>(read->SubSnapshots["Progress"]), (ProgressData{7, "north"}));
 }
 
+// A small payload that inflates past the bound is refused once it gets there, naming why.
+TEST(CloudPayload, APayloadThatInflatesPastTheBoundIsRefused) {
+    const CompressedJsonCloudSerializer serializer;
+    const std::vector<std::byte> zeros(CompressedJsonCloudSerializer::kMaxInflatedBytes + 1);
+    const std::string bomb = platform::Base64::Encode(platform::Zlib::Compress(zeros, 1));
+    ASSERT_LT(bomb.size(), std::size_t{1} << 20);
+    try {
+        serializer.Deserialize<ProgressData>(Bytes(bomb));
+        ADD_FAILURE() << "the payload was read";
+    } catch (const platform::FormatError& error) {
+        EXPECT_NE(std::string(error.what()).find("inflates past 67108864 bytes"), std::string::npos) << error.what();
+    }
+}
+
 TEST(CloudPayload, PlainJsonIsAcceptedAndNullIsWrittenAsNull) {
     const CompressedJsonCloudSerializer serializer(1);
     EXPECT_EQ(*serializer.Deserialize<ProgressData>(Bytes(R"({"level":3,"name":"plain"})")),

@@ -135,6 +135,7 @@ TEST_F(CraftingEffectTest, TheSnapshotIsStoredAsXmlAndRebindingDeletesTheFirstKe
 
 TEST_F(CraftingEffectTest, AStoredSnapshotThatDoesNotParseIsLoggedAndShowsIdleUntilReplaced) {
     ExpectError("CraftingEffect_Forge does not parse");
+    ExpectError("CraftingEffect_Saw does not parse");
     game::PrefsStore::SetString("CraftingEffect_Forge", "<CraftingEffectState><timeStart>soon</timeStart>");
     CraftingEffect& effect = Make("Forge");
     EXPECT_FALSE(effect.State().has_value());
@@ -143,6 +144,15 @@ TEST_F(CraftingEffectTest, AStoredSnapshotThatDoesNotParseIsLoggedAndShowsIdleUn
     effect.SetState(Snapshot(1, 0, 10, 60));
     CraftingEffect& later = Make("Forge");
     EXPECT_TRUE(later.IsCrafting()) << "the station's next snapshot replaced the text";
+    EXPECT_EQ(game::PrefsStore::GetString("CraftingEffect_Forge_Unreadable"),
+              "<CraftingEffectState><timeStart>soon</timeStart>");
+
+    // A station that speaks before anything read the effect does not write over the damaged text unseen.
+    game::PrefsStore::SetString("CraftingEffect_Saw", "garbage");
+    Make("Saw").SetState(Snapshot(1, 0, 10, 60));
+    EXPECT_TRUE(log.Contains("CraftingEffect_Saw", platform::LogLevel::Error));
+    EXPECT_EQ(game::PrefsStore::GetString("CraftingEffect_Saw_Unreadable"), "garbage");
+    EXPECT_TRUE(Make("Saw").IsCrafting());
 }
 
 TEST_F(CraftingEffectTest, EffectsBoundBeforeTheControllerAreRefreshedOneAFrame) {
