@@ -353,6 +353,8 @@ void BoxTrigger::Add(InventoryItemBase& item) {
         *empty = &item;
     else
         items_.emplace_back(&item);
+    // Listeners (the home storage) count the new cell at once.
+    ItemsChanged.Invoke();
     if (items_.size() > static_cast<std::size_t>(std::max(MaxCells, 0)))
         platform::Log::Info("[BoxTrigger] " + uniqueName + " holds items in cells beyond its " +
                                 std::to_string(MaxCells) + "; they stay in the box",

@@ -129,7 +129,8 @@ public:
 
     // Puts a new item of the id into the first empty cell, or a new last cell.
     void AddItem(std::uint32_t itemId);
-    // Takes an existing item object into the first empty cell, or a new last cell.
+    // Takes an existing item object into the first empty cell, or a new last
+    // cell; raises ItemsChanged.
     void Add(InventoryItemBase& item) override;
     void RemoveItem(std::uint32_t slot);
     void ClearAndHide();

@@ -45,6 +45,7 @@ set(HF_TEST_app_SOURCES
   app/HomeWaveKillTest.cpp
   app/MechanismKillTest.cpp
   app/ChestKillTest.cpp
+  app/WorkbenchKillTest.cpp
   app/Level02AxeTest.cpp
   app/MainRoadSavedKeysTest.cpp
   app/MainRoadCommitKillTest.cpp

@@ -21,3 +21,4 @@ list(APPEND HF_TEST_game_loot_SOURCES
   game/loot/storage/RaiderLootTest.cpp
   game/loot/storage/StoragePropertyTest.cpp
 )
+list(APPEND HF_TEST_game_loot_SOURCES game/loot/storage/StorageCallsTest.cpp)

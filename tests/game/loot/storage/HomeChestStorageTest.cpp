@@ -1,5 +1,5 @@
 // The shipped home's chests as storage: the start base's chest counts towards
-// what the player holds at home, gives items back out of its cells, and opens
+// what the player holds at home as soon as its cells change, gives items back out of its cells, and opens
 // in the home's own loot window.
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ namespace {
 
 constexpr std::uint32_t kWood = 21;
 
-TEST(HomeChestStorage, TheStartChestCountsAtHomeAndGivesItemsBack) {
+TEST(HomeChestStorage, TheStartChestCountsAtHomeAsItFillsAndGivesItemsBack) {
     platform::testing::TemporaryFolder data;
     gametest::BootedGame game(data.Path());
     ASSERT_TRUE(game.StartUp(true));
@@ -51,6 +51,14 @@ TEST(HomeChestStorage, TheStartChestCountsAtHomeAndGivesItemsBack) {
     wood.CurrentStackSize(7);
     cells.emplace_back(&wood);
     box.SetItems(std::move(cells));  // as the loot window hands its cells back
+    EXPECT_EQ(storage.GetItemCount(kWood), before + 7);
+
+    // An item put in through Add (a dead player's gear, a script) counts at once too.
+    game::InventoryItemBase& more = game::ItemController::Controller()->InstantiateItemView(kWood);
+    more.CurrentStackSize(5);
+    box.Add(more);
+    EXPECT_EQ(storage.GetItemCount(kWood), before + 12);
+    ASSERT_EQ(storage.RemoveFromStorage(kWood, 5), 5u);
     EXPECT_EQ(storage.GetItemCount(kWood), before + 7);
 
     game::InventoryItemBase* taken = storage.TakeFromStorage(kWood, 3);
