@@ -146,21 +146,28 @@ const Damage kDamages[] = {
     {"cut off", [](const std::string& stored) { return stored.substr(0, stored.size() / 2); }},
 };
 
-// Names that any text is a use of: the game shows them as they are, and a
-// damaged one is a different name, not an unreadable one.
-const std::set<std::string> kFreeTexts = {"PLAYER_NAME", "PlayerName"};
+// Texts that any text is a use of: the game shows or compares them as they
+// are, and a damaged one is a different text, not an unreadable one.
+const std::set<std::string> kFreeTexts = {
+    // The player's names, shown as they are.
+    "PLAYER_NAME", "PlayerName",
+    // The forest visit's location and difficulty, compared with the one entered:
+    // a damaged one matches none, as a visit from another location does.
+    "nameDynLocation",
+    // Version labels for the analytics: a stored current version that is not the
+    // running one becomes the previous version, as after an update.
+    "CurrentVersion", "PreviousVersion",
+};
+
+// Texts written for other builds and read by nothing in this one: the time of
+// the last save point, the scene the last exit went to and the map's last
+// location name. Each save point writes them afresh.
+const std::set<std::string> kWrittenNotRead = {"sysString", "NameNextScene", "LocNameLocalizeKey"};
 
 // Keys whose damaged text is not yet kept aside and named. The game starts and
 // reaches the map with each; they are listed so that the table guards every
 // other key while these are mended.
 const std::set<std::string> kNotYetKeptAside = {
-    // Numbers, dates and times stored as text: read with a default (logged, not kept), or written
-    // afresh before any read, as the session start is and the last visit when no wave is due.
-    "DayRegistration", "SessionStart", "QuantityUserPaid", "TimeAtHome", "lastDateVisit", "sysString",
-    "PLAYER_ID_KEY",
-    // Scene, location, language and version names, taken as they are.
-    "NameNextScene", "nameDynLocation", "LocNameLocalizeKey", "EditorLocalize", "CurrentVersion",
-    "PreviousVersion",
     // Read only in the forest or by a vehicle, which this run does not reach: left as they are.
     "LocationSaveLevel02", "LocationDynDataSave", "Oil_Rig_Level02_ItemsCollection",
     "Oil_Rig_Level02_RewardItemsCollection", "Stashwright_Collection_transport_hangglider",
@@ -240,6 +247,10 @@ TEST(MainRoadSavedKeys, EachDamagedTextIsKeptAsideNamedAndTheGameStarts) {
         EXPECT_NE(result.find("\n0\n"), std::string::npos) << "the run did not end with exit code 0";
         if (kFreeTexts.count(row.damaged.key)) {
             ++outcomes["used as it is"];
+            continue;
+        }
+        if (kWrittenNotRead.count(row.damaged.key)) {
+            ++outcomes["written, never read"];
             continue;
         }
         if (kNotYetKeptAside.count(row.damaged.key)) {
