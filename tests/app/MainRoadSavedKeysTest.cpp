@@ -160,18 +160,17 @@ const std::set<std::string> kFreeTexts = {
 };
 
 // Texts written for other builds and read by nothing in this one: the time of
-// the last save point, the scene the last exit went to and the map's last
-// location name. Each save point writes them afresh.
-const std::set<std::string> kWrittenNotRead = {"sysString", "NameNextScene", "LocNameLocalizeKey"};
+// the last save point, the scene the last exit went to, the map's last
+// location name and the dynamic location's data (only ever cleared). Each is
+// written afresh before anyone could want it.
+const std::set<std::string> kWrittenNotRead = {"sysString", "NameNextScene", "LocNameLocalizeKey", "LocationDynDataSave"};
 
-// Keys whose damaged text is not yet kept aside and named. The game starts and
-// reaches the map with each; they are listed so that the table guards every
-// other key while these are mended.
-const std::set<std::string> kNotYetKeptAside = {
-    // Read only in the forest or by a vehicle, which this run does not reach: left as they are.
-    "LocationSaveLevel02", "LocationDynDataSave", "Oil_Rig_Level02_ItemsCollection",
-    "Oil_Rig_Level02_RewardItemsCollection", "Stashwright_Collection_transport_hangglider",
-    "Stashwright_Collection_transport_motorbike", "Stashwright_Container_supplylocker_1",
+// The forest's and the vehicles' texts, read only in the forest, which this
+// run does not reach: Level02SavedKeysTest damages each on the shipped forest.
+const std::set<std::string> kReadInTheForest = {
+    "LocationSaveLevel02", "Oil_Rig_Level02_ItemsCollection", "Oil_Rig_Level02_RewardItemsCollection",
+    "Stashwright_Collection_transport_hangglider", "Stashwright_Collection_transport_motorbike",
+    "Stashwright_Container_supplylocker_1",
 };
 
 // The game started again an hour later on a damaged copy, in a child: it
@@ -253,8 +252,8 @@ TEST(MainRoadSavedKeys, EachDamagedTextIsKeptAsideNamedAndTheGameStarts) {
             ++outcomes["written, never read"];
             continue;
         }
-        if (kNotYetKeptAside.count(row.damaged.key)) {
-            ++outcomes["not yet kept aside"];
+        if (kReadInTheForest.count(row.damaged.key)) {
+            ++outcomes["read in the forest"];
             continue;
         }
         const bool named = result.find("\nnamed") != std::string::npos;
