@@ -1,6 +1,8 @@
 #include "services/device/PlayerNameComponent.h"
 
+#include "framework/state/UnreadableText.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "services/device/PlayerDataService.h"
 #include "services/device/PlayerProfile.h"
@@ -23,12 +25,28 @@ int DrawId() {
     return copy.Range(100000, 999999);
 }
 
+// The ids GeneratePlayerId draws: six digits, 100000 to 999998.
+bool IsPlayerId(const std::string& text) {
+    if (text.size() != 6 || text[0] == '0' || text == "999999") return false;
+    for (const char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
 }  // namespace
 
 void PlayerNameComponent::SetIdSource(platform::RandomSource* source) { idSourceOverride = source; }
 
 std::string PlayerNameComponent::GetPlayerId() {
-    if (!prefs::HasKey(kPlayerIdKey)) GeneratePlayerId();
+    if (prefs::HasKey(kPlayerIdKey)) {
+        const std::string text = prefs::GetString(kPlayerIdKey);
+        if (IsPlayerId(text)) return text;
+        // A damaged id is kept aside and a new one drawn, as for a first start.
+        const std::string side = framework::KeepUnreadableText(kPlayerIdKey, text);
+        platform::Log::Error("[PlayerName] The player id under \"" + std::string(kPlayerIdKey) + "\" does not read ('" +
+                             text + "'); a new one is drawn and the old text kept under \"" + side + "\"");
+    }
+    GeneratePlayerId();
     return prefs::GetString(kPlayerIdKey);
 }
 

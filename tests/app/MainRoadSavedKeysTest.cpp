@@ -146,25 +146,31 @@ const Damage kDamages[] = {
     {"cut off", [](const std::string& stored) { return stored.substr(0, stored.size() / 2); }},
 };
 
-// Names that any text is a use of: the game shows them as they are, and a
-// damaged one is a different name, not an unreadable one.
-const std::set<std::string> kFreeTexts = {"PLAYER_NAME", "PlayerName"};
+// Texts that any text is a use of: the game shows or compares them as they
+// are, and a damaged one is a different text, not an unreadable one.
+const std::set<std::string> kFreeTexts = {
+    // The player's names, shown as they are.
+    "PLAYER_NAME", "PlayerName",
+    // The forest visit's location and difficulty, compared with the one entered:
+    // a damaged one matches none, as a visit from another location does.
+    "nameDynLocation",
+    // Version labels for the analytics: a stored current version that is not the
+    // running one becomes the previous version, as after an update.
+    "CurrentVersion", "PreviousVersion",
+};
 
-// Keys whose damaged text is not yet kept aside and named. The game starts and
-// reaches the map with each; they are listed so that the table guards every
-// other key while these are mended.
-const std::set<std::string> kNotYetKeptAside = {
-    // Numbers, dates and times stored as text: read with a default (logged, not kept), or written
-    // afresh before any read, as the session start is and the last visit when no wave is due.
-    "DayRegistration", "SessionStart", "QuantityUserPaid", "TimeAtHome", "lastDateVisit", "sysString",
-    "PLAYER_ID_KEY",
-    // Scene, location, language and version names, taken as they are.
-    "NameNextScene", "nameDynLocation", "LocNameLocalizeKey", "EditorLocalize", "CurrentVersion",
-    "PreviousVersion",
-    // Read only in the forest or by a vehicle, which this run does not reach: left as they are.
-    "LocationSaveLevel02", "LocationDynDataSave", "Oil_Rig_Level02_ItemsCollection",
-    "Oil_Rig_Level02_RewardItemsCollection", "Stashwright_Collection_transport_hangglider",
-    "Stashwright_Collection_transport_motorbike", "Stashwright_Container_supplylocker_1",
+// Texts written for other builds and read by nothing in this one: the time of
+// the last save point, the scene the last exit went to, the map's last
+// location name and the dynamic location's data (only ever cleared). Each is
+// written afresh before anyone could want it.
+const std::set<std::string> kWrittenNotRead = {"sysString", "NameNextScene", "LocNameLocalizeKey", "LocationDynDataSave"};
+
+// The forest's and the vehicles' texts, read only in the forest, which this
+// run does not reach: Level02SavedKeysTest damages each on the shipped forest.
+const std::set<std::string> kReadInTheForest = {
+    "LocationSaveLevel02", "Oil_Rig_Level02_ItemsCollection", "Oil_Rig_Level02_RewardItemsCollection",
+    "Stashwright_Collection_transport_hangglider", "Stashwright_Collection_transport_motorbike",
+    "Stashwright_Container_supplylocker_1",
 };
 
 // The game started again an hour later on a damaged copy, in a child: it
@@ -242,8 +248,12 @@ TEST(MainRoadSavedKeys, EachDamagedTextIsKeptAsideNamedAndTheGameStarts) {
             ++outcomes["used as it is"];
             continue;
         }
-        if (kNotYetKeptAside.count(row.damaged.key)) {
-            ++outcomes["not yet kept aside"];
+        if (kWrittenNotRead.count(row.damaged.key)) {
+            ++outcomes["written, never read"];
+            continue;
+        }
+        if (kReadInTheForest.count(row.damaged.key)) {
+            ++outcomes["read in the forest"];
             continue;
         }
         const bool named = result.find("\nnamed") != std::string::npos;

@@ -49,6 +49,7 @@ set(HF_TEST_app_SOURCES
   app/Level02AxeTest.cpp
   app/MainRoadSavedKeysTest.cpp
   app/MainRoadCommitKillTest.cpp
+  app/Level02SavedKeysTest.cpp
 )
 # The session-bus module of the desktop notifications, where libdbus-1 is found.
 if(HF_HAVE_DBUS)

@@ -1,8 +1,11 @@
 #include "ui/settings/LocalizationModel.h"
 
+#include "framework/state/UnreadableText.h"
 #include "platform/codec/JsonRecord.h"
 #include "platform/engine/Application.h"
+#include "platform/localization/LocalizationDatabase.h"
 #include "platform/localization/LocalizationManager.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Log.h"
 #include "ui/settings/LocalizationController.h"
 
@@ -60,7 +63,27 @@ std::vector<std::string> LocalizationModel::GetLanguages() {
     return platform::LocalizationManager::GetAllLanguages(true);
 }
 
+namespace {
+
+// The remembered language names none the tables can start in: the tables
+// started in their first language; the text is kept aside and named.
+void KeepAsideAnUnknownRememberedLanguage() {
+    const char* key = platform::LocalizationDatabase::kLanguagePref;
+    const platform::LocalizationDatabase* tables = platform::LocalizationDatabase::Current();
+    if (!tables || !platform::PlayerPrefs::HasKey(key)) return;
+    const std::string text = platform::PlayerPrefs::GetString(key);
+    for (const platform::LocalizationLanguage& language : tables->Languages())
+        if (language.enabled && (language.name == text || language.code == text)) return;
+    const std::string side = framework::KeepUnreadableText(key, text);
+    platform::Log::Warning("[Localization] The language under \"" + std::string(key) + "\" is none of the tables' ('" +
+                           text + "'); they start in \"" + platform::LocalizationManager::CurrentLanguage() +
+                           "\" and the text is kept under \"" + side + "\"");
+}
+
+}  // namespace
+
 void LocalizationModel::Initialize() {
+    KeepAsideAnUnknownRememberedLanguage();
     if (data_.Language.empty()) {
         SetLanguage(SystemDefaultLanguage());
     } else if (!TablesHave(data_.Language)) {

@@ -38,13 +38,20 @@ void BuildingAssistant::ApplyZombieWaveDamage() {
         return;
     }
     const platform::DateTime now = services::TimeService::UtcNow();
+    // Read before the stamp below writes over it, so that a damaged visit is
+    // kept aside whether or not a wave is due; it counts as a visit just now.
+    const std::string text = PrefsStore::GetString(kLastVisitKey, now.ToString());
+    platform::DateTime last;
+    if (!platform::DateTime::TryParse(text, last)) {
+        const std::string side = PrefsStore::KeepUnreadable(kLastVisitKey, text);
+        platform::Log::Error(std::string("Building: the last visit under \"") + kLastVisitKey + "\" is no date ('" + text +
+                                 "'); it counts as now and is kept under \"" + side + "\"",
+                             this);
+        last = now;
+    }
     if (PrefsX::GetBool(kZombieWavePassedKey, false)) {
         const WaveBand band = ZombieWave::DrawBand(grid_.LastRow, grid_.LastColumn, WaveBandSize, platform::Random::Source());
         PrefsX::SetBool(kZombieWavePassedKey, false);
-        const std::string text = PrefsStore::GetString(kLastVisitKey, now.ToString());
-        platform::DateTime last;
-        if (!platform::DateTime::TryParse(text, last))
-            throw std::runtime_error(std::string(kLastVisitKey) + " is no date: \"" + text + "\"");
         if (BuildingItemsModel* model = Model()) {
             const std::int32_t strikes = ZombieWave::Run(WaveTargetsOf(*model), (now - last).TotalDays(), band,
                                                          WaveSettings(), platform::Random::Source());

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "framework/state/UnreadableText.h"
 #include "platform/codec/JsonRecord.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/DateTime.h"
@@ -21,18 +22,54 @@ constexpr const char* kUserPaid = "QuantityUserPaid";
 constexpr const char* kRevives = "QuantityResurrectionDrone";
 constexpr const char* kRegistration = "DayRegistration";
 
+// The text is kept aside first, so that the next write of the value cannot
+// destroy it.
 void ReportUnreadable(std::string_view key, const std::string& text) {
-    platform::Log::Error(std::string(UserStatisticsModel::kTag) + "The value under '" + std::string(key) + "' is not a number ('" +
-                         text + "'); it reads as its default");
+    const std::string side = framework::KeepUnreadableText(key, text);
+    platform::Log::Error(std::string(UserStatisticsModel::kTag) + "The value under '" + std::string(key) + "' is not a number it can hold ('" +
+                         text + "') or a moment before any clock gives; it reads as its default and is kept under '" + side + "'");
+}
+
+// The earliest value each stored moment can hold: the session start is in
+// local-clock seconds since the year 1 and no clock reads before 1970; the
+// registration is in milliseconds since 1970 from the time service, which no
+// game of ours met before 2000. A number cut short reads as a moment before
+// these, so it is as unreadable as a text that is no number. 0 is "not yet".
+constexpr std::int64_t kEarliestSessionStart = 62'135'596'800;
+constexpr std::int64_t kEarliestRegistration = 946'684'800'000;
+
+std::int64_t EarliestOf(std::string_view key) {
+    if (key == kSessionStart) return kEarliestSessionStart;
+    if (key == kRegistration) return kEarliestRegistration;
+    return 0;
+}
+
+bool ReadsAsInt64(std::string_view key, const std::string& text, std::int64_t& value) {
+    value = 0;
+    if (text.empty()) return true;
+    return platform::TryParseInt64(text, value) && (value == 0 || value >= EarliestOf(key));
 }
 
 std::int64_t ReadInt64Text(std::string_view key) {
     const std::string text = platform::PlayerPrefs::GetString(key, "0");
-    if (text.empty()) return 0;
     std::int64_t value = 0;
-    if (platform::TryParseInt64(text, value)) return value;
+    if (ReadsAsInt64(key, text, value)) return value;
     ReportUnreadable(key, text);
     return 0;
+}
+
+// Before the saved record's values are written over the keys: a key whose
+// text does not read is kept aside and named, so that it is not replaced
+// without a word.
+void KeepAsideIfUnreadable(std::string_view key, bool isFloat) {
+    if (!platform::PlayerPrefs::HasKey(key)) return;
+    const std::string text = platform::PlayerPrefs::GetString(key);
+    std::int64_t whole = 0;
+    float part = 0.0f;
+    if (isFloat ? platform::TryParseFloat(text, part) : ReadsAsInt64(key, text, whole)) return;
+    const std::string side = framework::KeepUnreadableText(key, text);
+    platform::Log::Error(std::string(UserStatisticsModel::kTag) + "The value under '" + std::string(key) + "' is not a number it can hold ('" +
+                         text + "'); the saved record's value replaces it and the text is kept under '" + side + "'");
 }
 
 } // namespace
@@ -48,6 +85,9 @@ const UserStatisticData& UserStatisticsModel::Data(framework::DataTag<UserStatis
 }
 
 void UserStatisticsModel::InjectData(UserStatisticData data) {
+    KeepAsideIfUnreadable(kSessionStart, false);
+    KeepAsideIfUnreadable(kUserPaid, true);
+    KeepAsideIfUnreadable(kRegistration, false);
     SetQuantitySessions(data.QuantitySessions);
     SetQuantityPayment(data.QuantityPayment);
     platform::PlayerPrefs::SetString(kSessionStart, std::to_string(data.SessionStart));
@@ -90,6 +130,7 @@ std::int64_t UserStatisticsModel::SessionStart() const { return ReadInt64Text(kS
 std::int64_t UserStatisticsModel::LocalSecondsNow() { return platform::DateTime::Now().Ticks() / 10'000'000; }
 
 void UserStatisticsModel::MarkSessionStart() {
+    SessionStart();  // a damaged start is kept aside before it is written over
     platform::PlayerPrefs::SetString(kSessionStart, std::to_string(LocalSecondsNow()));
 }
 

@@ -5,7 +5,10 @@
 // and currency rates to weigh them.
 //
 // Each value reads and writes its platform-store key on every access. A key
-// whose text is not a number reads as its default, with an error naming the key.
+// whose text is not a number (or, for the session start and the registration,
+// a moment before any clock gives) reads as its default, with an error naming
+// the key, and the text is kept under the key + "_Unreadable"; so is such a
+// text that the saved record's values are about to replace.
 //
 // Mended rules: a currency without a rate converts to 0 (logged), not 1; an
 // item without a value is worth 0 (logged), not -1, so no total turns negative.

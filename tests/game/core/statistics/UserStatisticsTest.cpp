@@ -162,27 +162,33 @@ TEST(UserStatistics, ASelectedBlueprintIsWorthWhatTheHomeStorageLacks) {
     ExpectNoErrors(game.log);
 }
 
-TEST(UserStatistics, AKeyThatIsNotANumberReadsAsItsDefaultNamingTheKey) {
+TEST(UserStatistics, AKeyThatIsNotANumberReadsAsItsDefaultNamingTheKeyAndIsKeptAside) {
     platform::testing::TemporaryFolder data;
     BootedGame game(data.Path());
     ASSERT_TRUE(game.StartUp(true));
     game.log.Clear();
     struct Case {
         const char* key;
+        const char* text;
         std::function<double()> read;
     };
     const std::vector<Case> cases = {
-        {"QuantityUserPaid", [] { return Model().QuantityUserPaid(); }},
-        {"DayRegistration", [] { return static_cast<double>(Model().DayRegistration()); }},
-        {"SessionStart", [] { return static_cast<double>(Model().SessionStart()); }},
+        {"QuantityUserPaid", "12abc", [] { return Model().QuantityUserPaid(); }},
+        {"DayRegistration", "12abc", [] { return static_cast<double>(Model().DayRegistration()); }},
+        {"SessionStart", "12abc", [] { return static_cast<double>(Model().SessionStart()); }},
+        // Numbers cut short: moments in the first hour of 1970 and the first day of the year 1.
+        {"DayRegistration", "1767225", [] { return static_cast<double>(Model().DayRegistration()); }},
+        {"SessionStart", "63918", [] { return static_cast<double>(Model().SessionStart()); }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        platform::PlayerPrefs::SetString(c.key, "12abc");
+        SCOPED_TRACE(std::string(c.key) + " " + c.text);
+        platform::PlayerPrefs::DeleteKey(std::string(c.key) + "_Unreadable");
+        platform::PlayerPrefs::SetString(c.key, c.text);
         EXPECT_EQ(c.read(), 0.0);
         ASSERT_FALSE(game.log.Errors().empty());
         EXPECT_NE(game.log.Errors().back().message.find(std::string("'") + c.key + "' is not a number"),
                   std::string::npos);
+        EXPECT_EQ(platform::PlayerPrefs::GetString(std::string(c.key) + "_Unreadable"), c.text);
     }
     platform::PlayerPrefs::SetString("DayRegistration", "");
     EXPECT_EQ(Model().DayRegistration(), 0) << "empty text is 0";
