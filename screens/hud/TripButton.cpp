@@ -1,5 +1,8 @@
 #include "screens/hud/TripButton.h"
 
+#include "framework/events/EventManager.h"
+#include "game/core/GameCore.h"
+#include "game/core/events/GameEvents.h"
 #include "game/map/locations/LocationsModel.h"
 #include "game/map/world/MapController.h"
 #include "platform/engine/GameObject.h"
@@ -27,7 +30,19 @@ void TripButton::Go() {
         platform::Log::Warning("[Map] No location '" + locationId + "' on the map");
         return;
     }
+    // A trip that cannot arrive holds nothing up: it is called off and the tap
+    // is answered from where the trip started.
+    if (map->CurrentLocation().MoveType != MoveType::Stay && map->TripCannotArrive()) map->CancelTrip();
     const CurrentLocationEntity here = map->CurrentLocation();
+    if (here.LocationsId.Id != locationId) {
+        const std::string refusal = map->TripRefusal(*target);
+        if (!refusal.empty()) {
+            platform::Log::Info("[Map] No trip to " + locationId + ": " + refusal);
+            if (GameCore* core = GameCore::Instance())
+                if (framework::EventManager* bus = core->Bus()) bus->Publish(MessageEvent(refusal));
+            return;
+        }
+    }
     const bool running = moveType == MoveType::Run;
     if (here.MoveType != MoveType::Stay && running && here.LocationsId.Id == locationId) {
         platform::Log::Info("[Map] Running the rest of the way to " + locationId);

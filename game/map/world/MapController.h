@@ -31,6 +31,7 @@ class MapMoveController;
 class MapEnterController;
 class MapDieController;
 class PlayerDeathController;
+class LocationConditionsController;
 
 class MapController : public framework::SceneController<MapModel> {
     HF_TYPE_BODY(MapController)
@@ -71,6 +72,15 @@ public:
     // Makes the location the current one with the move type (also the arrival).
     void MoveTo(const LocationsId& id, MoveType type);
 
+    // Why a trip to the location cannot start now, empty when it can: the
+    // first condition the player fails, on the location or on the site it is
+    // a floor of (a floor cannot be reached while its building is shut).
+    std::string TripRefusal(LocationEntity& location);
+    // True while the trip under way leads to a location that is gone or shut.
+    bool TripCannotArrive();
+    // Ends the trip under way where it started; false when there is none.
+    bool CancelTrip();
+
 private:
     void OnLocationExpired(LocationEntity& location);
     void OnWaveFinished(const std::string& waveId);
@@ -85,6 +95,7 @@ private:
     platform::WeakRef<MapEnterController> enter_;
     platform::WeakRef<MapDieController> die_;
     platform::WeakRef<PlayerDeathController> playerDeath_;
+    platform::WeakRef<LocationConditionsController> conditions_;
     bool subscribed_ = false;
     bool started_ = false;
 };
