@@ -1,8 +1,5 @@
 #include "screens/hud/TripButton.h"
 
-#include "framework/events/EventManager.h"
-#include "game/core/GameCore.h"
-#include "game/core/events/GameEvents.h"
 #include "game/map/locations/LocationsModel.h"
 #include "game/map/world/MapController.h"
 #include "platform/engine/GameObject.h"
@@ -38,8 +35,8 @@ void TripButton::Go() {
         const std::string refusal = map->TripRefusal(*target);
         if (!refusal.empty()) {
             platform::Log::Info("[Map] No trip to " + locationId + ": " + refusal);
-            if (GameCore* core = GameCore::Instance())
-                if (framework::EventManager* bus = core->Bus()) bus->Publish(MessageEvent(refusal));
+            // The shut place's window tells the player what opens it.
+            if (LocationEntity* shut = map->ShutBy(*target)) map->SelectLocation(*shut);
             return;
         }
     }

@@ -164,22 +164,28 @@ void MapController::MoveTo(const LocationsId& id, MoveType type) {
     PrefsStore::SetString(kLocationNameKey, entity->Name());
 }
 
-std::string MapController::TripRefusal(LocationEntity& location) {
+LocationEntity* MapController::ShutBy(LocationEntity& location) {
     LocationsController* locations = locations_.Get();
-    if (!locations) return {};
+    if (!locations) return nullptr;
     LocationEntity* checked = &location;
     for (int depth = 0; checked && depth < 4; ++depth) {
         const WindowType type = locations->GetWindowType(*checked);
         if (type != WindowType::Way) {
             // The window value is read for the window type the entity holds.
             locations->GetModel()->SetWindowType(*checked, type);
-            LocationConditionsController* conditions = conditions_.Get();
-            return RefusalText(type, conditions ? conditions->GetWindowValue(*checked) : -1);
+            return checked;
         }
         const std::string& parent = checked->Config().ParentLocationId;
         checked = parent.empty() ? nullptr : locations->GetLocationEntity(LocationsId(parent));
     }
-    return {};
+    return nullptr;
+}
+
+std::string MapController::TripRefusal(LocationEntity& location) {
+    LocationEntity* shut = ShutBy(location);
+    if (!shut) return {};
+    LocationConditionsController* conditions = conditions_.Get();
+    return RefusalText(shut->GetWindowType(), conditions ? conditions->GetWindowValue(*shut) : -1);
 }
 
 bool MapController::TripCannotArrive() {

@@ -76,6 +76,9 @@ public:
     // first condition the player fails, on the location or on the site it is
     // a floor of (a floor cannot be reached while its building is shut).
     std::string TripRefusal(LocationEntity& location);
+    // The location whose condition shuts the way there (the location itself or
+    // its building), its window brought up to date; null when the way is open.
+    LocationEntity* ShutBy(LocationEntity& location);
     // True while the trip under way leads to a location that is gone or shut.
     bool TripCannotArrive();
     // Ends the trip under way where it started; false when there is none.
