@@ -1,6 +1,7 @@
-// A trip saved on its way to a place the player cannot reach (a game saved
-// before such trips were refused) must not hold the map shut: the next start
-// calls the trip off and the player stands where it began, free to go.
+// A trip on its way to a place the player cannot reach (a game saved before
+// such trips were refused) must not hold the map shut: the next start calls a
+// saved one off, and a tap on any trip button calls a running one off and is
+// answered from where the trip began.
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,12 @@
 #include "game/map/locations/LocationsModel.h"
 #include "game/map/waves/LocationWaveModel.h"
 #include "game/map/world/MapController.h"
+#include "platform/engine/GameObject.h"
 #include "platform/codec/Json.h"
 #include "platform/codec/JsonRecord.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "screens/hud/TripButton.h"
 #include "tests/game/BootedGame.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
@@ -74,6 +77,33 @@ TEST(MapShutTrip, ASavedTripToALockedPlaceIsCalledOffAtTheNextStart) {
     for (const game::WaveSaveData& wave : platform::FindObjectOfType<game::LocationWaveModel>()->Data().Waves)
         if (wave.WaveId == "PlayerMove") left.push_back(wave);
     EXPECT_TRUE(left.empty()) << "the shut trip is gone";
+    game.Engine().Quit();
+}
+
+TEST(MapShutTrip, ATapOnAnotherTripCallsOffAShutTripAndStartsTheNewOne) {
+    platform::testing::TemporaryFolder data;
+    BootedGame game(data.Path());
+    game::MapController* map = OpenMap(game);
+    ASSERT_NE(map, nullptr);
+    auto* locations = platform::FindObjectOfType<game::LocationsModel>();
+    map->Move(*locations->GetLocation("MilitaryBunker"), game::MoveType::Walk);
+    game.Engine().StepFrames(2);
+    ASSERT_EQ(map->CurrentLocation().MoveType, game::MoveType::Walk);
+    platform::GameObject* timberYard = platform::GameObject::Find("Trip_TimberYard");
+    ASSERT_NE(timberYard, nullptr);
+    timberYard->GetComponent<game::hud::TripButton>()->Go();
+    game.Engine().StepFrames(2);
+    EXPECT_EQ(map->CurrentLocation().MoveType, game::MoveType::Walk);
+    EXPECT_EQ(map->CurrentLocation().LocationsId, game::LocationsId("TimberYard"));
+    const std::vector<game::WaveSaveData>& waves = platform::FindObjectOfType<game::LocationWaveModel>()->Data().Waves;
+    int trips = 0;
+    for (const game::WaveSaveData& wave : waves)
+        if (wave.WaveId == "PlayerMove") {
+            ++trips;
+            EXPECT_EQ(wave.LocationStart, "HomeLocation") << "the new trip starts where the shut one began";
+            EXPECT_EQ(wave.LocationEnd, "TimberYard");
+        }
+    EXPECT_EQ(trips, 1);
     game.Engine().Quit();
 }
 
