@@ -5,7 +5,8 @@
 // into the arrival, keeps the cost of running the rest of a walk up to date,
 // and decides what happens to a location whose time has run out.
 //
-// Starting the map resumes a trip saved as the wave "PlayerMove"; without one
+// Starting the map resumes a trip saved as the wave "PlayerMove" (a trip to a
+// place that is gone or shut is called off, back at its start); without one
 // the player stands at the saved location, or at home when the player has
 // been brought back there after a death since the map last ran (the death
 // controller then remembers where the player died).
