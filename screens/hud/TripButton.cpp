@@ -27,7 +27,19 @@ void TripButton::Go() {
         platform::Log::Warning("[Map] No location '" + locationId + "' on the map");
         return;
     }
+    // A trip that cannot arrive holds nothing up: it is called off and the tap
+    // is answered from where the trip started.
+    if (map->CurrentLocation().MoveType != MoveType::Stay && map->TripCannotArrive()) map->CancelTrip();
     const CurrentLocationEntity here = map->CurrentLocation();
+    if (here.LocationsId.Id != locationId) {
+        const std::string refusal = map->TripRefusal(*target);
+        if (!refusal.empty()) {
+            platform::Log::Info("[Map] No trip to " + locationId + ": " + refusal);
+            // The shut place's window tells the player what opens it.
+            if (LocationEntity* shut = map->ShutBy(*target)) map->SelectLocation(*shut);
+            return;
+        }
+    }
     const bool running = moveType == MoveType::Run;
     if (here.MoveType != MoveType::Stay && running && here.LocationsId.Id == locationId) {
         platform::Log::Info("[Map] Running the rest of the way to " + locationId);

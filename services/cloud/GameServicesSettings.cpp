@@ -36,10 +36,9 @@ std::filesystem::path GameServicesStandInSettings::SavedGamesPath(const std::fil
     if (SavedGamesFolder.empty()) return {};
     std::filesystem::path folder(SavedGamesFolder);
     if (folder.is_absolute()) return folder;
-    // "a/data/" and "a/data" both sit in "a".
-    std::filesystem::path data = dataFolder;
-    if (!data.has_filename()) data = data.parent_path();
-    return data.parent_path() / folder;
+    // Inside the data folder: a folder beside it would be shared by every data
+    // folder with the same parent, and one game would read another's saves.
+    return dataFolder / folder;
 }
 
 void GameServicesStandInSettings::Apply(const std::filesystem::path& dataFolder) const {

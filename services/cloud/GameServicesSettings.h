@@ -30,9 +30,9 @@ struct GameServicesProbeSettings : IConcreteSettings {
 
 // The desktop profile: the sign-in, ping and saved-games stand-ins answer
 // after these latencies, and the saved games are kept in SavedGamesFolder
-// (in memory when empty). A relative folder is taken from the folder that
-// holds the data folder, so that two data folders side by side share it and
-// act as two devices.
+// (in memory when empty). A relative folder is kept inside the data folder,
+// so that each data folder has a cloud of its own; two data folders given one
+// absolute folder share it and act as two devices.
 struct GameServicesStandInSettings : IConcreteSettings {
     using ServiceType = GameServicesService;
     static constexpr std::string_view kTypeName = "Services.Cloud.GameServicesStandInSettings";

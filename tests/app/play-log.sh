@@ -10,8 +10,8 @@ set -eu
 game="$1" scene="$2" script="$3" data="$4"
 shift 4
 rm -rf "$data" "$data.log"
-# The saves go one folder down, so that the cloud saves the game keeps beside
-# its data folder are this run's own and not another play's.
+# The saves go one folder down, so that whatever the run leaves beside its
+# data folder is this run's own and not another play's.
 mkdir -p "$data/data"
 status=0
 "$game" --headless --pass-tutorial --start-time 2026-03-01T12:00:00Z --scene "$scene" --play "$script" --log-level log --data-dir "$data/data" >"$data.log" 2>&1 || status=$?

@@ -4,6 +4,7 @@
 #include "framework/events/EventManager.h"
 #include "game/core/GameClock.h"
 #include "game/core/prefs/PrefsStore.h"
+#include "game/map/locations/LocationConditionsController.h"
 #include "game/map/locations/LocationsController.h"
 #include "game/map/popups/MapDieController.h"
 #include "game/map/travel/MapEnterController.h"
@@ -21,6 +22,16 @@ namespace {
 
 float Distance(const LocationEntity& a, const LocationEntity& b) { return (a.Position() - b.Position()).Magnitude(); }
 
+std::string RefusalText(WindowType type, std::int32_t value) {
+    const std::string number = value >= 0 ? " " + std::to_string(value) : std::string();
+    switch (type) {
+    case WindowType::Lvl: return "Reach level" + number + " to go there";
+    case WindowType::RadioLvl: return "Upgrade the radio to level" + number + " to go there";
+    case WindowType::Vehicle: return "You need a vehicle to go there";
+    default: return "This place is not open yet";
+    }
+}
+
 } // namespace
 
 void MapController::Inject() {
@@ -34,6 +45,8 @@ void MapController::Inject() {
     // The death controller is optional: a map without it marks no death location.
     die_ = dynamic_cast<MapDieController*>(controllers->Find(platform::TypeOf<MapDieController>()));
     playerDeath_ = PlayerDeathController::Instance();
+    conditions_ = dynamic_cast<LocationConditionsController*>(
+        controllers->Find(platform::TypeOf<LocationConditionsController>()));
 }
 
 void MapController::Subscribe() {
@@ -77,8 +90,14 @@ void MapController::Initialize() {
         LocationsController* alive = weak.Get();
         return alive ? alive->GetPosition(id) : std::nullopt;
     });
-    const bool travelling = waves->FindWave(kPlayerMove) != nullptr;
+    bool travelling = waves->FindWave(kPlayerMove) != nullptr;
     locations->SetUp();
+    // A saved trip to a place that is gone or shut would never end and would
+    // keep every other trip waiting: the player is put back where it started.
+    if (travelling && TripCannotArrive()) {
+        CancelTrip();
+        travelling = false;
+    }
     if (!travelling) {
         MapDieController* die = die_.Get();
         if (die && die->TakeUnseenRespawn())
@@ -143,6 +162,53 @@ void MapController::MoveTo(const LocationsId& id, MoveType type) {
     if (bus) bus->Publish(MoveTypeEvent(type));
     CurrentLocationChanged.Invoke(CurrentLocationEntity{id, type});
     PrefsStore::SetString(kLocationNameKey, entity->Name());
+}
+
+LocationEntity* MapController::ShutBy(LocationEntity& location) {
+    LocationsController* locations = locations_.Get();
+    if (!locations) return nullptr;
+    LocationEntity* checked = &location;
+    for (int depth = 0; checked && depth < 4; ++depth) {
+        const WindowType type = locations->GetWindowType(*checked);
+        if (type != WindowType::Way) {
+            // The window value is read for the window type the entity holds.
+            locations->GetModel()->SetWindowType(*checked, type);
+            return checked;
+        }
+        const std::string& parent = checked->Config().ParentLocationId;
+        checked = parent.empty() ? nullptr : locations->GetLocationEntity(LocationsId(parent));
+    }
+    return nullptr;
+}
+
+std::string MapController::TripRefusal(LocationEntity& location) {
+    LocationEntity* shut = ShutBy(location);
+    if (!shut) return {};
+    LocationConditionsController* conditions = conditions_.Get();
+    return RefusalText(shut->GetWindowType(), conditions ? conditions->GetWindowValue(*shut) : -1);
+}
+
+bool MapController::TripCannotArrive() {
+    LocationWaveController* waves = waves_.Get();
+    LocationsController* locations = locations_.Get();
+    const auto trip = waves ? waves->FindWave(kPlayerMove) : nullptr;
+    if (!trip || !locations) return false;
+    LocationEntity* destination = locations->GetLocationEntity(trip->LocationEnd());
+    return !destination || !locations->GetLocationEntity(trip->LocationStart()) || !TripRefusal(*destination).empty();
+}
+
+bool MapController::CancelTrip() {
+    LocationWaveController* waves = waves_.Get();
+    const auto trip = waves ? waves->FindWave(kPlayerMove) : nullptr;
+    if (!trip) return false;
+    const LocationsId start = trip->LocationStart();
+    const LocationsId end = trip->LocationEnd();
+    waves->GetModel()->RemoveWave(kPlayerMove);
+    platform::Log::Info("[Map] The trip to " + end.Id + " is called off; back at " + start.Id);
+    LocationsController* locations = locations_.Get();
+    MoveTo(locations && locations->GetLocationEntity(start) ? start : LocationsId(LocationsId::HomeLocation),
+           MoveType::Stay);
+    return true;
 }
 
 void MapController::OnWaveFinished(const std::string& waveId) {

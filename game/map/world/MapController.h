@@ -5,7 +5,8 @@
 // into the arrival, keeps the cost of running the rest of a walk up to date,
 // and decides what happens to a location whose time has run out.
 //
-// Starting the map resumes a trip saved as the wave "PlayerMove"; without one
+// Starting the map resumes a trip saved as the wave "PlayerMove" (a trip to a
+// place that is gone or shut is called off, back at its start); without one
 // the player stands at the saved location, or at home when the player has
 // been brought back there after a death since the map last ran (the death
 // controller then remembers where the player died).
@@ -31,6 +32,7 @@ class MapMoveController;
 class MapEnterController;
 class MapDieController;
 class PlayerDeathController;
+class LocationConditionsController;
 
 class MapController : public framework::SceneController<MapModel> {
     HF_TYPE_BODY(MapController)
@@ -71,6 +73,18 @@ public:
     // Makes the location the current one with the move type (also the arrival).
     void MoveTo(const LocationsId& id, MoveType type);
 
+    // Why a trip to the location cannot start now, empty when it can: the
+    // first condition the player fails, on the location or on the site it is
+    // a floor of (a floor cannot be reached while its building is shut).
+    std::string TripRefusal(LocationEntity& location);
+    // The location whose condition shuts the way there (the location itself or
+    // its building), its window brought up to date; null when the way is open.
+    LocationEntity* ShutBy(LocationEntity& location);
+    // True while the trip under way leads to a location that is gone or shut.
+    bool TripCannotArrive();
+    // Ends the trip under way where it started; false when there is none.
+    bool CancelTrip();
+
 private:
     void OnLocationExpired(LocationEntity& location);
     void OnWaveFinished(const std::string& waveId);
@@ -85,6 +99,7 @@ private:
     platform::WeakRef<MapEnterController> enter_;
     platform::WeakRef<MapDieController> die_;
     platform::WeakRef<PlayerDeathController> playerDeath_;
+    platform::WeakRef<LocationConditionsController> conditions_;
     bool subscribed_ = false;
     bool started_ = false;
 };

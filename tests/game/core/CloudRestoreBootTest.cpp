@@ -31,6 +31,7 @@
 #include "services/cloud/CloudController.h"
 #include "tests/game/BootedGame.h"
 #include "tests/game/KilledChild.h"
+#include "tests/game/SharedCloud.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "tests/services/ServicesTestSupport.h"
 
@@ -97,8 +98,9 @@ TEST(CloudRestoreBoot, ARestoredSnapshotIsTheLiveStateAndSurvivesAKillAfterTheSa
     // The devices' dates are set, not waited for.
     platform::ScopedDeviceClock clock(platform::TimeSpan(0),
                                       platform::DateTime(2026, 3, 1, 12, 0, 0, platform::DateTimeKind::Utc));
-    // Side by side, the two data folders share one saved-games folder.
+    // The two data folders share one saved-games folder.
     platform::testing::TemporaryFolder folder;
+    const gametest::SharedCloud cloudOfBoth(folder.Path());
     const auto deviceA = folder.Path() / "a";
     const auto deviceB = folder.Path() / "b";
     std::filesystem::create_directories(deviceA);

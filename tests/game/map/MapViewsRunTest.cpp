@@ -12,6 +12,7 @@
 #include "framework/events/EventManager.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerExperienceController.h"
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/core/manager/GameManagerEnergyController.h"
 #include "game/map/locations/LocationsController.h"
@@ -118,6 +119,7 @@ TEST_F(MapViewsRunTest, AWalkDrawsItsLineCountdownAndIndicatorAndATapScrollsTheM
     EXPECT_EQ(label->caption->GetTerm(), "Location_Map_Popup/CurrentLocation_Label");
     EXPECT_EQ(label->locationName->GetTerm(), "Destinations_Name/HomeLocation");
 
+    manager->Experience().SetLevel(8, true);  // the bunker opens at level 8
     On<game::hud::TripButton>("Trip_MilitaryBunker")->Go();
     Frames(2);
     LocationWaveView* view = waves->FindView("PlayerMove");
@@ -166,6 +168,7 @@ TEST_F(MapViewsRunTest, AWalkDrawsItsLineCountdownAndIndicatorAndATapScrollsTheM
 
 TEST_F(MapViewsRunTest, ARunWithoutEnergyOpensThePopupAndBuyingStartsIt) {
     OpenMap();
+    manager->Experience().SetLevel(8, true);  // the bunker opens at level 8
     manager->Energy().SetCurrentEnergy(10);
     manager->Currency().AddGold(500, "Test");
     auto* popup = platform::FindObjectOfType<game::worldmap::BuyEnergyUIController>();

@@ -26,4 +26,5 @@ set(HF_TEST_game_map_SOURCES
   game/map/LocationCardsTest.cpp
   game/map/LocationScrollTest.cpp
   game/map/LocationPopupTest.cpp
+  game/map/MapShutTripTest.cpp
 )

@@ -1,8 +1,8 @@
 #pragma once
 // A fresh folder under the system temporary folder, removed with everything in
 // it when the test ends. The folder sits inside a private one of its own, so
-// that what a game run keeps beside its data folder (the stand-in cloud's saved
-// games) is private to the test and removed with it too.
+// that whatever a game run keeps beside its data folder is private to the
+// test and removed with it too.
 
 #include <cstdlib>
 #include <filesystem>

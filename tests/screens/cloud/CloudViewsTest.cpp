@@ -31,6 +31,7 @@
 #include "services/controllers/ServiceWaitPanel.h"
 #include "tests/game/BootedGame.h"
 #include "tests/game/KilledChild.h"
+#include "tests/game/SharedCloud.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "screens/cloud/CloudCodeConfirmPopup.h"
 #include "screens/cloud/CloudConnectUIController.h"
@@ -109,6 +110,7 @@ protected:
     }
 
     platform::testing::TemporaryFolder folder;  // the second device's data folder
+    const gametest::SharedCloud cloud{folder.Path().parent_path()};  // the first device's too
 };
 
 TEST_F(CloudViewsTest, ASecondDeviceIsOfferedTheSnapshotAndRestoresItByTypingTheShownCode) {

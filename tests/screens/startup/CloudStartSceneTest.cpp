@@ -30,7 +30,7 @@ namespace ui {
 namespace {
 
 TEST(CloudStartScene, TheFirstSceneWaitsForTheSyncAndAPauseCommitsTheConnection) {
-    // The saved games sit beside the data folder: a cloud of this test's own.
+    // The saved games sit inside the data folder: a cloud of this test's own.
     platform::testing::TemporaryFolder folder;
     std::filesystem::create_directories(folder.Path() / "data");
     gametest::BootedGame run(folder.Path() / "data");

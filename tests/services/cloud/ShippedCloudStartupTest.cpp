@@ -46,5 +46,26 @@ TEST_F(ShippedCloudStartupTest, TheCloudServiceIsReadyWithThePlayerSignedIn) {
     EXPECT_EQ(platform::PingScript::Sent(), std::vector<std::string>{"1.1.1.1"});
 }
 
+// Each data folder keeps its own saved games: two data folders under one
+// parent (two test runs, two players on one machine) never read each other's.
+TEST_F(ShippedCloudStartupTest, TheSavedGamesAreKeptInsideTheDataFolder) {
+    platform::TypeRegistry types;
+    RegisterServicesTypes(types);
+    const ConcreteSettingsTypes settingsTypes = ConcreteSettingsTypes::Builtin();
+    for (const char* file : {"/settings/services.json", "/settings/services.composite.json",
+                             "/settings/services.mediation.json"}) {
+        SCOPED_TRACE(file);
+        ServiceSettingsCollection collection =
+            ServiceSettingsReader(types, settingsTypes).ReadFile(std::string(HF_CONTENT_DIR) + file);
+        const auto* standIn = collection.GetSettings<GameServicesStandInSettings>();
+        ASSERT_NE(standIn, nullptr);
+        const std::filesystem::path one = standIn->SavedGamesPath("/games/one");
+        const std::filesystem::path two = standIn->SavedGamesPath("/games/two/");
+        EXPECT_EQ(one.parent_path(), std::filesystem::path("/games/one"));
+        EXPECT_EQ(two.parent_path(), std::filesystem::path("/games/two"));
+        EXPECT_NE(one, two);
+    }
+}
+
 } // namespace
 } // namespace services::testing

@@ -1,4 +1,4 @@
-// Two data folders side by side share one saved-games folder, as two devices
+// Two data folders given one saved-games folder share it, as two devices
 // share the player's saved games: what one writes the other fetches and
 // reads, and a device killed while it writes never leaves a torn snapshot.
 
@@ -27,7 +27,7 @@ constexpr const char* kSettings = R"({"ServiceSettingsList": [
    "ConcreteSettings": [{"$type": "Services.Time.TimeServiceSettings", "Behaviour": "Local"}]},
   {"IsEnabled": true, "ServiceTypeName": "Services.Cloud.GameServicesService, Services",
    "ConcreteSettings": [{"$type": "Services.Cloud.GameServicesStandInSettings", "SignInLatencyMs": 0,
-                         "PingLatencyMs": 0, "SavedGamesLatencyMs": 0, "SavedGamesFolder": "cloud-saves"}]},
+                         "PingLatencyMs": 0, "SavedGamesLatencyMs": 0, "SavedGamesFolder": "@CLOUD@"}]},
   {"IsEnabled": true, "ServiceTypeName": "Services.Device.AuthenticationService, Services",
    "ConcreteSettings": [{"$type": "Services.Device.AuthenticationServiceSettings"}]},
   {"IsEnabled": true, "ServiceTypeName": "Services.Cloud.CloudService, Services",
@@ -51,7 +51,10 @@ public:
         ResetDeviceStandIns();
         RegisterServicesTypes(types_);
         const ConcreteSettingsTypes settingsTypes = ConcreteSettingsTypes::Builtin();
-        collection_ = ServiceSettingsReader(types_, settingsTypes).Read(kSettings);
+        // Both devices are given one absolute folder beside their data folders.
+        std::string settings = kSettings;
+        settings.replace(settings.find("@CLOUD@"), 7, (dataFolder.parent_path() / "cloud-saves").generic_string());
+        collection_ = ServiceSettingsReader(types_, settingsTypes).Read(settings);
         manager_ = std::make_unique<ServicesManager>(&collection_, &frames_);
         manager_->BuildServices();
         auto startup = manager_->InitializeServices();
