@@ -1,7 +1,7 @@
 // The worn items shown on the shipped player's body: the helmet under the
 // head point, the boots in the feet's place (the feet hidden meanwhile), the
 // skinned jacket bound to the body's skeleton, and the copies rebuilt when
-// items change or swap slots.
+// items change or swap slots, or come back with a saved game.
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,9 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
+#include "tests/game/BootedGame.h"
 #include "tests/game/ShippedHome.h"
+#include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace itemstest {
 namespace {
@@ -218,6 +220,33 @@ TEST_F(EquipmentVisualsTest, ASwapRebuildsTheCopiesOfTheSlotsItMoves) {
         }
         game_->Engine().Step();
     }
+}
+
+// The saved equipment is restored before the body's visuals start: what it
+// holds must show on the body all the same.
+TEST(EquipmentVisualsRestart, ASavedHelmetShowsOnTheHeadAfterARestart) {
+    platform::testing::TemporaryFolder data;
+    {
+        gametest::BootedGame run(data.Path());
+        ASSERT_TRUE(gametest::ReachHome(run));
+        game::InventoryPlayer* player =
+            game::PlayerMainCharacterController::Instance()->GetComponent<game::InventoryPlayer>();
+        auto& helmet = dynamic_cast<game::EquippableInventoryItem&>(
+            game::ItemController::Controller()->InstantiateItemView(kHelmet));
+        const game::EquippableSlot* slot = helmet.GetBestEquipSlot(*player->characterUI());
+        ASSERT_TRUE(slot && player->characterUI()->EquipItem(*slot, helmet));
+        gametest::ExpectNoErrors(run.log);
+    }
+    gametest::BootedGame run(data.Path());
+    ASSERT_TRUE(gametest::ReachHome(run));
+    auto* controller = game::PlayerMainCharacterController::Instance();
+    auto* visuals = controller->GetComponent<game::CharacterEquipmentVisuals>();
+    ASSERT_NE(visuals, nullptr);
+    std::string shown;
+    for (game::CharacterEquipmentTypeBinder& binder : visuals->Handler().binders)
+        if (binder.equippableSlot == "Head" && binder.currentItem.Get()) shown = binder.currentItem.Get()->Name();
+    EXPECT_EQ(shown, "Helmet(Clone)");
+    gametest::ExpectNoErrors(run.log);
 }
 
 }  // namespace
