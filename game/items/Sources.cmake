@@ -84,3 +84,9 @@ set(HF_game_items_SOURCES
 list(APPEND HF_game_items_SOURCES
   items/zones/ProtectedRadiationArea.cpp
 )
+# The worn items shown on the character's body.
+list(APPEND HF_game_items_SOURCES
+  items/equipment/ItemEquipmentHandler.cpp
+  items/equipment/CharacterEquipmentHandler.cpp
+  items/equipment/CharacterEquipmentVisuals.cpp
+)

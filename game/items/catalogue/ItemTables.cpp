@@ -16,6 +16,7 @@
 #include "game/items/description/ItemDescriptorWhereFindController.h"
 #include "game/items/collections/PlayerSkillbar.h"
 #include "game/items/equipment/PlayerEquipment.h"
+#include "game/items/equipment/CharacterEquipmentVisuals.h"
 #include "game/items/collections/PlayerCollection.h"
 #include "platform/engine/ComponentRegistration.h"
 
@@ -118,6 +119,7 @@ void RegisterItemTypes(platform::TypeRegistry& registry) {
     registry.Register<PlayerCollection>();
     registry.Register<EquipmentType>();
     registry.Register<PlayerEquipment>();
+    registry.Register<CharacterEquipmentVisuals>();
     registry.Register<InventoryPlayerBase>();
     registry.Register<InventoryPlayer>();
     registry.Register<InventoryPlayerSpawner>();
@@ -141,6 +143,7 @@ void RegisterItemComponents() {
     platform::ComponentRegistry::Register<InventoryRoot>();
     platform::ComponentRegistry::Register<PlayerCollection>();
     platform::ComponentRegistry::Register<PlayerEquipment>();
+    platform::ComponentRegistry::Register<CharacterEquipmentVisuals>();
     platform::ComponentRegistry::Register<InventoryPlayer>();
     platform::ComponentRegistry::Register<InventoryPlayerSpawner>();
     platform::ComponentRegistry::Register<PlayerSkillbar>();

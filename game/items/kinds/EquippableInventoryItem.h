@@ -13,12 +13,17 @@ namespace game {
 
 class CharacterUI;
 struct EquippableSlot;
+struct CharacterEquipmentTypeBinder;
 
 class EquippableInventoryItem : public InventoryItemBase {
 public:
     static constexpr const char* kInventorySlots = "InventorySlots";
 
     std::unique_ptr<InventoryItemBase> Clone() const override;
+
+    // The body binder that shows this item now; null while none does. The
+    // character's equipment handler sets and clears it.
+    CharacterEquipmentTypeBinder* visuallyEquippedToBinder = nullptr;
 
     // The integer value of the first "InventorySlots" stat (0 without one),
     // computed on first use and kept.

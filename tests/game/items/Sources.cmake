@@ -39,3 +39,4 @@ set(HF_TEST_game_items_SOURCES
   game/items/world/ForestWreckPanelTest.cpp
 )
 list(APPEND HF_TEST_game_items_SOURCES game/items/zones/ProtectedRadiationAreaTest.cpp)
+list(APPEND HF_TEST_game_items_SOURCES game/items/equipment/EquipmentVisualsTest.cpp)
