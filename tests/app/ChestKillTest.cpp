@@ -21,6 +21,7 @@
 #include "platform/runtime/Log.h"
 #include "tests/app/RunOptions.h"
 #include "tests/game/KilledChild.h"
+#include "tests/game/loot/storage/HomeChests.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {
@@ -35,21 +36,9 @@ hollowfield::AppOptions Options(int frames) {
 
 bool AtHome(int& frame) { return platform::SceneManager::GetActiveScene().name == "HomeLocation" && ++frame >= 20; }
 
-game::BoxTrigger* StartChest() {
-    game::BuildingAssistant* assistant = game::BuildingAssistant::Instance();
-    if (!assistant) return nullptr;
-    for (const auto& record : assistant->DrawnItems())
-        if (platform::GameObject* object = record->buildingItemGO.Get())
-            if (auto* box = object->GetComponentInChildren<game::BoxTrigger>(true)) return box;
-    return nullptr;
-}
+using loottest::StartChest;
 
-std::uint32_t WoodIn(const game::BoxTrigger& box) {
-    std::uint32_t count = 0;
-    for (const auto& cell : box.Items())
-        if (cell && cell->ID() == kWood) count += cell->CurrentStackSize();
-    return count;
-}
+std::uint32_t WoodIn(const game::BoxTrigger& box) { return loottest::CountIn(box, kWood); }
 
 [[noreturn]] void FillUntilKilled(const std::filesystem::path& data, int reportFd) {
     platform::MemoryLogSink log;

@@ -33,6 +33,7 @@
 #include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/TypeInfo.h"
+#include "tests/app/ChildProcess.h"
 #include "tests/app/MainRoadView.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
@@ -56,18 +57,6 @@ public:
     }
 };
 HF_TYPE(CommitSavePointWatcher, "Tests.App.CommitSavePointWatcher", HF_BASES(platform::Object))
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-int WaitFor(pid_t pid) {
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // Plays the road in a child. After each frame whose commit changed the file,
 // the whole run folder is copied to <copies>/<n>/, with the view of the last

@@ -31,6 +31,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/TypeInfo.h"
 #include "tests/LongRun.h"
+#include "tests/app/ChildProcess.h"
 #include "tests/app/MainRoadView.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
@@ -57,11 +58,6 @@ public:
     }
 };
 HF_TYPE(SavePointWatcher, "Tests.App.SavePointWatcher", HF_BASES(platform::Object))
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteFile(const std::filesystem::path& file, const std::string& text) {
     const auto part = file.string() + ".part";

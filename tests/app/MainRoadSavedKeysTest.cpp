@@ -32,6 +32,7 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/Log.h"
+#include "tests/app/ChildProcess.h"
 #include "tests/app/MainRoadView.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
@@ -51,18 +52,6 @@ struct StoredText {
     std::string key;
     std::string text;
 };
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-int WaitFor(pid_t pid) {
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // The main road played in a child, so that this process has not run the game
 // when it forks the restarts.

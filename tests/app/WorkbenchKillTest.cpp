@@ -33,6 +33,7 @@
 #include "tests/app/RunOptions.h"
 #include "tests/app/SavedPlayerState.h"
 #include "tests/game/KilledChild.h"
+#include "tests/game/loot/storage/HomeChests.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {
@@ -48,21 +49,9 @@ game::WorkbenchController* StartedBench() {
     return bench && !bench->saveData().NameWorkbench.empty() ? bench : nullptr;
 }
 
-game::BoxTrigger* StartChest() {
-    game::BuildingAssistant* assistant = game::BuildingAssistant::Instance();
-    if (!assistant) return nullptr;
-    for (const auto& record : assistant->DrawnItems())
-        if (platform::GameObject* object = record->buildingItemGO.Get())
-            if (auto* box = object->GetComponentInChildren<game::BoxTrigger>(true)) return box;
-    return nullptr;
-}
+using loottest::StartChest;
 
-std::uint32_t WoodIn(const game::BoxTrigger& box) {
-    std::uint32_t count = 0;
-    for (const auto& cell : box.Items())
-        if (cell && cell->ID() == kWood) count += cell->CurrentStackSize();
-    return count;
-}
+std::uint32_t WoodIn(const game::BoxTrigger& box) { return loottest::CountIn(box, kWood); }
 
 // "id x count" of every occupied slot.
 std::string Held(const game::ItemCollectionBase& collection) {

@@ -3,6 +3,11 @@
 // start chest holds the starter items): a test that needs the player's bag
 // alone to count empties them first.
 
+#include <cstdint>
+
+#include "game/building/assistant/BuildingAssistant.h"
+#include "game/building/objects/BuildingItemObject.h"
+#include "game/items/InventoryItemBase.h"
 #include "game/loot/BoxTrigger.h"
 #include "game/loot/HomeStorageBox.h"
 #include "platform/engine/GameObject.h"
@@ -13,6 +18,23 @@ namespace loottest {
 inline void EmptyHomeChests() {
     for (game::HomeStorageBox* chest : platform::FindObjectsOfType<game::HomeStorageBox>(true))
         if (game::BoxTrigger* box = chest->Box()) box->DestroyItems();
+}
+
+// The start chest: the first drawn building piece of the home that holds a box.
+inline game::BoxTrigger* StartChest() {
+    game::BuildingAssistant* assistant = game::BuildingAssistant::Instance();
+    if (!assistant) return nullptr;
+    for (const auto& record : assistant->DrawnItems())
+        if (platform::GameObject* object = record->buildingItemGO.Get())
+            if (auto* box = object->GetComponentInChildren<game::BoxTrigger>(true)) return box;
+    return nullptr;
+}
+
+inline std::uint32_t CountIn(const game::BoxTrigger& box, std::uint32_t itemId) {
+    std::uint32_t count = 0;
+    for (const auto& cell : box.Items())
+        if (cell && cell->ID() == itemId) count += cell->CurrentStackSize();
+    return count;
 }
 
 } // namespace loottest
