@@ -84,12 +84,16 @@ std::string CompressText(std::string_view text) {
 }
 
 std::string DecompressText(std::string_view text) {
+    std::vector<std::byte> packed;
     try {
-        const std::vector<std::byte> packed = platform::Base64::Decode(text);
-        if (auto plain = platform::Zlib::Decompress(packed))
-            return std::string(reinterpret_cast<const char*>(plain->data()), plain->size());
+        packed = platform::Base64::Decode(text);
     } catch (const std::exception&) {
+        return std::string(text);
     }
+    // A stream past the bound throws to the caller, naming the bound: it is a
+    // packed snapshot, only too large to read, not a plain text.
+    if (auto plain = platform::Zlib::Decompress(packed, kMaxSnapshotTextBytes))
+        return std::string(reinterpret_cast<const char*>(plain->data()), plain->size());
     return std::string(text);
 }
 

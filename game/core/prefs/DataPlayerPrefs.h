@@ -8,6 +8,7 @@
 // ("listSting" is the stored spelling). The XML form, compressed with zlib and
 // Base64-encoded, is what a "game.sav" file holds.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -85,7 +86,12 @@ HF_TYPE(DataPlayerPrefs, "DataPlayerPrefs", HF_NO_BASES, .module = "Game", .stab
 
 // zlib, then Base64, of the text's UTF-8 bytes; the text itself when that fails.
 std::string CompressText(std::string_view text);
-// The reverse; the text itself when it is not Base64 of a zlib stream.
+// The most a packed snapshot may inflate to: far above any save, and a small
+// hostile stream never costs more memory than this.
+inline constexpr std::size_t kMaxSnapshotTextBytes = std::size_t{64} << 20;
+
+// The reverse; the text itself when it is not Base64 of a zlib stream. A stream
+// that inflates past kMaxSnapshotTextBytes throws FormatError when it gets there.
 std::string DecompressText(std::string_view text);
 
 } // namespace game

@@ -6,7 +6,9 @@
 #include "game/core/prefs/DataPlayerPrefs.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/prefs/PrefsTables.h"
+#include "platform/codec/Base64.h"
 #include "platform/codec/Json.h"
+#include "platform/codec/Zlib.h"
 #include "tests/game/GameWorld.h"
 
 namespace gametest {
@@ -139,6 +141,16 @@ TEST_F(DataPlayerPrefsTest, XmlFormRoundTripsCompressedAndPlain) {
     EXPECT_FALSE(DataPlayerPrefs::CreateFromXML(""));
     ExpectError("### CreateFromXML() [");
     EXPECT_FALSE(DataPlayerPrefs::CreateFromXML("not xml at all"));
+}
+
+TEST_F(DataPlayerPrefsTest, ASnapshotThatInflatesPastTheBoundIsRefusedNamingIt) {
+    // Zeros pack to a few kilobytes and inflate one byte past the bound.
+    const std::vector<std::byte> zeros(game::kMaxSnapshotTextBytes + 1, std::byte{0});
+    const std::string packed = platform::Base64::Encode(platform::Zlib::Compress(zeros, 1));
+    ASSERT_LT(packed.size(), std::size_t{1} << 20);
+
+    EXPECT_FALSE(DataPlayerPrefs::CreateFromXML(packed));
+    ExpectError("inflates past 67108864 bytes");
 }
 
 } // namespace
