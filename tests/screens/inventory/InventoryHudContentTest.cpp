@@ -496,6 +496,11 @@ TEST_F(InventoryHudStatsTest, TheStatsButtonOpensTheStatsWindowOverTheGameCoresV
 
     vitals.SetWater(35, true);
     EXPECT_EQ(LifeRows(*stats)[2], "Water=35/100") << "a changed vital repaints its row";
+    // A vital at zero still reads: no radiation, or a dead player's health.
+    vitals.SetRadiation(0, true);
+    vitals.SetHp(0, true);
+    EXPECT_EQ(LifeRows(*stats)[3], "Radiation=0/100");
+    EXPECT_EQ(LifeRows(*stats)[0], "Health=0/100");
     ClickObject("StatsButton");
     EXPECT_FALSE(window->IsVisible());
 }

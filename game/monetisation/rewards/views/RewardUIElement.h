@@ -30,6 +30,8 @@ public:
     platform::WeakRef<platform::Text> count;
     std::vector<platform::WeakRef<RewardUIElement>> childElements;
 
+    // The panel's own Initialize stays callable beside the reward form.
+    using framework::UIPanel::Initialize;
     // Shows item `index` of the reward; an index the reward lacks empties the slot.
     virtual void Initialize(std::int32_t rewardId, std::int32_t index, std::int32_t offerId);
 
