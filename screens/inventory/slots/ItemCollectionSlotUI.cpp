@@ -304,8 +304,10 @@ void ItemCollectionSlotUI::ShowItem(const IItemBase& shown, std::uint32_t count)
         SetActive(name, true);
     }
     if (platform::Image* image = icon.Get()) {
+        // An item without an icon shows its name alone: a sprite-less image
+        // would paint a plain white square over the slot.
         image->sprite = const_cast<platform::Sprite*>(shown.ItemIcon());
-        SetActive(image, true);
+        SetActive(image, image->sprite != nullptr);
     }
 }
 

@@ -239,6 +239,13 @@ TEST_F(HomeBagRun, TheBagShowsThePlayersHealthAndEachToolsWear) {
     auto& axe = *SlotShowing(kAxe)->GetComponent<ItemCollectionSlot>();
     auto& apple = *SlotShowing(kApple)->GetComponent<ItemCollectionSlot>();
     auto shown = [](const platform::Slider* bar) { return bar && bar->GetGameObject().ActiveSelf(); };
+    // The shipped items have no icons yet: a slot names its item and paints
+    // no sprite-less (white) image over itself.
+    ASSERT_NE(axe.icon.Get(), nullptr);
+    EXPECT_FALSE(axe.icon.Get()->GetGameObject().ActiveSelf());
+    ASSERT_NE(axe.itemNameText.Get(), nullptr);
+    EXPECT_TRUE(axe.itemNameText.Get()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(axe.itemNameText.Get()->GetText(), "Axe");
     ASSERT_NE(axe.durabilityBar.Get(), nullptr) << "the shipped slot has a durability bar";
     ASSERT_NE(axe.conditionBar.Get(), nullptr) << "and a condition bar";
     EXPECT_TRUE(shown(axe.durabilityBar.Get()));
