@@ -25,6 +25,7 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/assets/Sprite.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Slider.h"
 #include "platform/ui/widgets/Text.h"
@@ -246,6 +247,11 @@ TEST_F(HomeBagRun, TheBagShowsThePlayersHealthAndEachToolsWear) {
     ASSERT_NE(axe.itemNameText.Get(), nullptr);
     EXPECT_TRUE(axe.itemNameText.Get()->GetGameObject().ActiveSelf());
     EXPECT_EQ(axe.itemNameText.Get()->GetText(), "Axe");
+    // The common rarity's background is a picture, not a blank (white) sprite.
+    ASSERT_NE(axe.backgroundImage.Get(), nullptr);
+    ASSERT_NE(axe.backgroundImage.Get()->sprite, nullptr);
+    EXPECT_EQ(axe.backgroundImage.Get()->sprite->Name(), "Grey");
+    EXPECT_FALSE(axe.backgroundImage.Get()->sprite->TextureFile().empty());
     ASSERT_NE(axe.durabilityBar.Get(), nullptr) << "the shipped slot has a durability bar";
     ASSERT_NE(axe.conditionBar.Get(), nullptr) << "and a condition bar";
     EXPECT_TRUE(shown(axe.durabilityBar.Get()));
