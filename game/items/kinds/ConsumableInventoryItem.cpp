@@ -46,14 +46,19 @@ std::unique_ptr<InventoryItemBase> ConsumableInventoryItem::Clone() const {
 
 bool ConsumableInventoryItem::CanUse() const {
     if (!InventoryItemBase::CanUse()) return false;
+    // Full energy refuses only an item that gives nothing but energy: water
+    // or food that also gives a little energy still quench and feed.
+    bool givesEnergy = false;
     for (const StatDecorator& stat : ItemStats()) {
-        if (StatNameOf(stat) != kEnergy) continue;
-        GameManager* manager = GameManager::Instance();
-        if (!manager) return false;
-        const GameManagerEnergyController& energy = manager->Energy();
-        return energy.MaxEnergy() - energy.Energy() > 0.0f;
+        const std::string& name = StatNameOf(stat);
+        if (name == kEnergy) givesEnergy = true;
+        else if ((name == kHp || name == "Food" || name == "Water") && stat.floatValue() > 0.0f) return true;
     }
-    return true;
+    if (!givesEnergy) return true;
+    GameManager* manager = GameManager::Instance();
+    if (!manager) return false;
+    const GameManagerEnergyController& energy = manager->Energy();
+    return energy.MaxEnergy() - energy.Energy() > 0.0f;
 }
 
 std::int32_t ConsumableInventoryItem::UseHandler() {
