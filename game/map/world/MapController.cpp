@@ -4,6 +4,7 @@
 #include "framework/events/EventManager.h"
 #include "game/core/GameClock.h"
 #include "game/core/prefs/PrefsStore.h"
+#include "game/locations/loader/HomeStartMark.h"
 #include "game/map/locations/LocationConditionsController.h"
 #include "game/map/locations/LocationsController.h"
 #include "game/map/popups/MapDieController.h"
@@ -92,6 +93,19 @@ void MapController::Initialize() {
     });
     bool travelling = waves->FindWave(kPlayerMove) != nullptr;
     locations->SetUp();
+    // The game started at home since the map last saw the player: whatever
+    // the map saved (the forest entered, a trip half-way), the player is home.
+    if (HomeStartMark::IsSet()) {
+        HomeStartMark::Set(false);
+        const LocationsId home(LocationsId::HomeLocation);
+        if (travelling || GetModel()->CurrentLocation().Id != home.Id || GetModel()->MoveType() != MoveType::Stay) {
+            platform::Log::Info("[Map] The game started at home: the map stands the player there, not at " +
+                                GetModel()->CurrentLocation().Id);
+            if (travelling) waves->GetModel()->RemoveWave(kPlayerMove);
+            travelling = false;
+            GetModel()->SetCurrentLocation(home);
+        }
+    }
     // A saved trip to a place that is gone or shut would never end and would
     // keep every other trip waiting: the player is put back where it started.
     if (travelling && TripCannotArrive()) {
