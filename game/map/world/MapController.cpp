@@ -93,16 +93,19 @@ void MapController::Initialize() {
     });
     bool travelling = waves->FindWave(kPlayerMove) != nullptr;
     locations->SetUp();
-    // The game started at home since the map last saw the player: whatever
-    // the map saved (the forest entered, a trip half-way), the player is home.
+    // The game started at home since the map last saw the player: a stay
+    // elsewhere (the place last entered) and a trip home are over, the player
+    // is home. A trip elsewhere goes on, as a trip goes on while the game is shut.
     if (HomeStartMark::IsSet()) {
         HomeStartMark::Set(false);
         const LocationsId home(LocationsId::HomeLocation);
-        if (travelling || GetModel()->CurrentLocation().Id != home.Id || GetModel()->MoveType() != MoveType::Stay) {
-            platform::Log::Info("[Map] The game started at home: the map stands the player there, not at " +
-                                GetModel()->CurrentLocation().Id);
-            if (travelling) waves->GetModel()->RemoveWave(kPlayerMove);
-            travelling = false;
+        const auto trip = waves->FindWave(kPlayerMove);
+        const bool tripHome = trip && trip->LocationEnd() == home;
+        if (tripHome || (!trip && GetModel()->CurrentLocation().Id != home.Id)) {
+            const std::string was = tripHome ? "on the way home" : "at " + GetModel()->CurrentLocation().Id;
+            platform::Log::Info("[Map] The game started at home: the player stands there, no longer " + was);
+            if (tripHome) waves->GetModel()->RemoveWave(kPlayerMove);
+            travelling = travelling && !tripHome;
             GetModel()->SetCurrentLocation(home);
         }
     }
