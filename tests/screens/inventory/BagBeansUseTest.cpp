@@ -23,11 +23,10 @@
 #include "platform/ui/widgets/Text.h"
 #include "screens/inventory/InventoryUIManager.h"
 #include "screens/inventory/slots/ItemCollectionSlotUI.h"
-#include "screens/inventory/stats/ExperienceStatUI.h"
-#include "screens/inventory/stats/StatCategoryUI.h"
 #include "screens/inventory/stats/StatsWindowUI.h"
 #include "tests/game/ShippedHome.h"
 #include "tests/screens/inventory/BagInput.h"
+#include "tests/screens/inventory/StatsRows.h"
 #include "ui/windows/UIWindow.h"
 
 namespace inventorytest {
@@ -140,19 +139,6 @@ TEST_F(BagBeansUse, EachWayOfUsingEatsOneCanAndTheSlotShowsTheRest) {
     EXPECT_TRUE(!view->item() || view->item()->ID() != kBeans);
     EXPECT_EQ(BagSlotShowing(kBeans), nullptr);
     EXPECT_EQ(game::InventoryManager::Current()->GetItemCount(kEmptyTin, false), 3u) << "one tin per can";
-}
-
-// The shipped Stats window's life rows, as "name=value".
-std::vector<std::string> LifeRows(const game::inventory::StatsWindowUI& stats) {
-    std::vector<std::string> rows;
-    for (platform::Transform* section : stats.lifeContainer.Get()->GetTransform().Children()) {
-        auto* category = section->GetGameObject().GetComponent<game::inventory::StatCategoryUI>();
-        if (!category) continue;
-        for (platform::Transform* child : category->container.Get()->GetTransform().Children())
-            if (auto* row = child->GetGameObject().GetComponent<game::inventory::ExperienceStatUI>())
-                rows.push_back(row->statName.Get()->GetText() + "=" + row->valueBar.text.Get()->GetText());
-    }
-    return rows;
 }
 
 TEST_F(ShippedHome, UsingAWaterBottleDrinksOneAndTheStatsWindowFollows) {
