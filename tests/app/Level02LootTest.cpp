@@ -19,6 +19,9 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 #include "screens/inventory/InventoryUIManager.h"
 #include "screens/inventory/slots/ItemCollectionSlotUI.h"
 #include "screens/inventory/slots/ItemCollectionView.h"
@@ -170,6 +173,97 @@ TEST(Level02Loot, TheOpenedBoxShowsTheBagsFilledSlotsBesideItsOwn) {
     EXPECT_EQ(bagAfter, 20u) << "every bag slot is back in the bag's grid";
     EXPECT_EQ(firstBagItem, kBeans) << "in slot order";
     for (const auto& entry : log.Errors()) ADD_FAILURE() << entry.message;
+}
+
+// What the player sees in the window: each filled slot of the opened crate
+// shows its item's amount (none for a single item), name and icon; after Take all and a close, the
+// emptied crate opens the window again on its empty slots.
+TEST(Level02Loot, TheWindowShowsTheCratesItemsAndOpensAgainOnceEmptied) {
+    platform::MemoryLogSink log;
+    platform::ScopedLogSink capture(log, true);
+    platform::testing::TemporaryFolder data;
+
+    struct Seen {
+        bool visible = false;
+        std::size_t slots = 0;  // slot views shown in the grid
+        std::vector<std::string> filled;  // "amount name" of each filled slot, as its labels read
+        std::size_t wrongIcons = 0;
+    };
+    const auto look = [] {
+        Seen seen;
+        if (platform::GameObject* window = platform::GameObject::Find("LootWindow"))
+            if (auto* ui = window->GetComponent<game::windows::UIWindow>()) seen.visible = ui->IsVisible();
+        for (game::inventory::ItemCollectionView* view :
+             platform::FindObjectsOfType<game::inventory::ItemCollectionView>(false)) {
+            if (view->GetGameObject().Name() != "LootSlots") continue;
+            game::ItemCollectionBase* shown = view->Collection();
+            for (std::uint32_t i = 0; shown && i < shown->CollectionSize(); ++i) {
+                const game::inventory::ItemCollectionSlotUI* slot = view->ViewOf(i);
+                if (!slot || !slot->GetGameObject().ActiveInHierarchy()) continue;
+                ++seen.slots;
+                if (slot->isEmpty()) continue;
+                const platform::Text* amount = slot->amountText.Get();
+                const platform::Text* name = slot->itemNameText.Get();
+                std::string text;
+                if (amount && amount->GetGameObject().ActiveInHierarchy()) text += amount->GetText();
+                text += " ";
+                if (name && name->GetGameObject().ActiveInHierarchy()) text += name->GetText();
+                seen.filled.push_back(text);
+                const platform::Image* icon = slot->icon.Get();
+                if (!icon || !icon->GetGameObject().ActiveInHierarchy() || icon->sprite != slot->item()->ItemIcon())
+                    ++seen.wrongIcons;
+            }
+        }
+        return seen;
+    };
+
+    hollowfield::AppOptions options = apptest::Level02Options();
+    options.frames = 60;
+    int frame = 0;
+    std::vector<std::string> rolled;  // "amount name" of each of the crate's cells
+    std::size_t cells = 0;
+    Seen first, again;
+    game::BoxTrigger* crate = nullptr;
+    const int code = hollowfield::RunGame(options, data.Path(), [&] {
+        if (platform::SceneManager::GetActiveScene().name != "Level02") return;
+        ++frame;
+        if (frame == 10) {
+            for (game::BoxTrigger* box : platform::FindObjectsOfType<game::BoxTrigger>(false))
+                if (box->uniqueName == "Crate_1") crate = box;
+            ASSERT_NE(crate, nullptr);
+            for (const auto& cell : crate->Items())
+                if (cell)  // a single item shows no amount
+                    rolled.push_back((cell->CurrentStackSize() == 1 ? std::string()
+                                                                     : std::to_string(cell->CurrentStackSize())) +
+                                     " " + cell->NameLocalize());
+            crate->OnTriggerUsed(nullptr);
+        }
+        if (frame == 15) {
+            first = look();
+            cells = crate->Items().size();
+            platform::GameObject* takeAll = platform::GameObject::Find("Takeall");
+            ASSERT_NE(takeAll, nullptr);
+            takeAll->GetComponent<platform::Button>()->onClick.Invoke();
+        }
+        if (frame == 18)
+            if (platform::GameObject* window = platform::GameObject::Find("LootWindow"))
+                window->GetComponent<game::windows::UIWindow>()->Hide();
+        if (frame == 25) crate->OnTriggerUsed(nullptr);
+        if (frame == 30) again = look();
+    });
+    ASSERT_EQ(code, 0);
+    ASSERT_FALSE(rolled.empty());
+    EXPECT_TRUE(first.visible);
+    EXPECT_EQ(first.filled, rolled) << "each slot shows its item's amount and name, in cell order";
+    EXPECT_EQ(first.wrongIcons, 0u) << "each filled slot shows its item's icon";
+    EXPECT_EQ(first.slots, cells);
+    EXPECT_TRUE(again.visible) << "the emptied crate opens again";
+    EXPECT_EQ(again.slots, cells) << "on its empty slots";
+    EXPECT_TRUE(again.filled.empty());
+    for (const auto& entry : log.Entries()) {
+        EXPECT_EQ(entry.message.find("[ItemCollectionView]"), std::string::npos) << entry.message;
+        EXPECT_NE(entry.level, platform::LogLevel::Error) << entry.message;
+    }
 }
 
 } // namespace

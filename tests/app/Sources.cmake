@@ -55,3 +55,4 @@ set(HF_TEST_app_SOURCES
 if(HF_HAVE_DBUS)
   list(APPEND HF_TEST_app_SOURCES app/DesktopNotifyModuleTest.cpp)
 endif()
+list(APPEND HF_TEST_app_SOURCES app/MapRestartAtHomeTest.cpp)

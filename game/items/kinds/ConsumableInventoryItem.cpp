@@ -1,5 +1,6 @@
 #include "game/items/kinds/ConsumableInventoryItem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -46,14 +47,24 @@ std::unique_ptr<InventoryItemBase> ConsumableInventoryItem::Clone() const {
 
 bool ConsumableInventoryItem::CanUse() const {
     if (!InventoryItemBase::CanUse()) return false;
+    // Full energy refuses an item taken for its energy (an energy drink),
+    // not water or food that gives a little energy beside what it is for.
+    float energyGain = 0.0f, otherGain = 0.0f;
+    bool givesEnergy = false;
     for (const StatDecorator& stat : ItemStats()) {
-        if (StatNameOf(stat) != kEnergy) continue;
-        GameManager* manager = GameManager::Instance();
-        if (!manager) return false;
-        const GameManagerEnergyController& energy = manager->Energy();
-        return energy.MaxEnergy() - energy.Energy() > 0.0f;
+        const std::string& name = StatNameOf(stat);
+        if (name == kEnergy) {
+            givesEnergy = true;
+            energyGain = std::max(energyGain, stat.floatValue());
+        } else if (name == kHp || name == "Food" || name == "Water") {
+            otherGain = std::max(otherGain, stat.floatValue());
+        }
     }
-    return true;
+    if (!givesEnergy || otherGain > energyGain) return true;
+    GameManager* manager = GameManager::Instance();
+    if (!manager) return false;
+    const GameManagerEnergyController& energy = manager->Energy();
+    return energy.MaxEnergy() - energy.Energy() > 0.0f;
 }
 
 std::int32_t ConsumableInventoryItem::UseHandler() {

@@ -9,6 +9,7 @@
 #include "game/core/state/TutorialManager.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/InventoryRoot.h"
+#include "game/locations/loader/HomeStartMark.h"
 #include "game/locations/loader/QuestSlotResetWait.h"
 #include "game/items/collections/PrefsCollectionSaver.h"
 #include "game/player/DyingMark.h"
@@ -59,6 +60,9 @@ platform::Routine LevelLoader::Choose() {
     const bool dying = DyingMark::IsDying();
     if (dying) RecoverFromDeath();
     sceneName_ = ChooseScene(homeDone, bunkerDone, dying);
+    // The map's saved whereabouts follow the player home (a death keeps its
+    // own record of where it happened, which the map shows).
+    if (sceneName_ == kHomeScene && !dying) HomeStartMark::Set(true);
     if (GameManager* manager = GameManager::Instance()) manager->Map().SetLocationDifficulty(Difficulty::None);
     chosen_ = true;
     platform::Log::Info("[LevelLoader] Level " + std::to_string(level) + ", home tutorial " +

@@ -4,6 +4,7 @@
 #include "framework/events/EventManager.h"
 #include "game/core/GameClock.h"
 #include "game/core/prefs/PrefsStore.h"
+#include "game/locations/loader/HomeStartMark.h"
 #include "game/map/locations/LocationConditionsController.h"
 #include "game/map/locations/LocationsController.h"
 #include "game/map/popups/MapDieController.h"
@@ -92,6 +93,22 @@ void MapController::Initialize() {
     });
     bool travelling = waves->FindWave(kPlayerMove) != nullptr;
     locations->SetUp();
+    // The game started at home since the map last saw the player: a stay
+    // elsewhere (the place last entered) and a trip home are over, the player
+    // is home. A trip elsewhere goes on, as a trip goes on while the game is shut.
+    if (HomeStartMark::IsSet()) {
+        HomeStartMark::Set(false);
+        const LocationsId home(LocationsId::HomeLocation);
+        const auto trip = waves->FindWave(kPlayerMove);
+        const bool tripHome = trip && trip->LocationEnd() == home;
+        if (tripHome || (!trip && GetModel()->CurrentLocation().Id != home.Id)) {
+            const std::string was = tripHome ? "on the way home" : "at " + GetModel()->CurrentLocation().Id;
+            platform::Log::Info("[Map] The game started at home: the player stands there, no longer " + was);
+            if (tripHome) waves->GetModel()->RemoveWave(kPlayerMove);
+            travelling = travelling && !tripHome;
+            GetModel()->SetCurrentLocation(home);
+        }
+    }
     // A saved trip to a place that is gone or shut would never end and would
     // keep every other trip waiting: the player is put back where it started.
     if (travelling && TripCannotArrive()) {

@@ -1,8 +1,11 @@
 // The player's HUD pieces on the shipped forest: the auto button, the death
 // popup with its three buttons, the reanimation drone, and the player's own
-// ragdoll falling at death and standing again at a revival.
+// ragdoll falling at death and standing again at a revival; going home from
+// the popup gives back walking and health.
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "game/actors/character/RagdollDie.h"
 #include "platform/animation/Animator.h"
@@ -11,6 +14,11 @@
 #include "screens/hud/player/AutoCollectButton.h"
 #include "screens/hud/player/DeathPopupView.h"
 #include "screens/hud/player/ReanimationDroneView.h"
+#include "screens/inventory/InventoryUIManager.h"
+#include "platform/input/InputScript.h"
+#include "tests/screens/inventory/StatsRows.h"
+#include "ui/windows/UIWindow.h"
+#include "game/core/manager/GameManagerStatsController.h"
 #include "tests/game/player/ForestRun.h"
 
 namespace playertest {
@@ -142,6 +150,44 @@ TEST_F(PlayerHud, WithoutReanimatorsTheDroneButtonKeepsThePopupAndGoHomeRespawns
     Steps(5);
     EXPECT_EQ(Trail().Starting("Load:"), (std::vector<std::string>{"Load:HomeLocation"}));
     EXPECT_EQ(Trail().Starting("Revived:"), (std::vector<std::string>{"Revived:WithoutDrones"}));
+}
+
+// Going home from the popup: the player stands at home, alive, walks on W,
+// and the Stats window reads full health.
+TEST_F(PlayerHud, GoingHomeFromThePopupGivesBackWalkingAndHealth) {
+    SetReanimators(0);
+    DieAndWaitForThePopup();
+    Click(popup->respawnButton);
+    ASSERT_TRUE(Game().Engine().RunUntil(
+        [] {
+            auto* player = game::PlayerMainCharacterController::Instance();
+            return platform::SceneManager::GetActiveScene().name == "HomeLocation" && player && player->Movement() &&
+                   player->Movement()->State() == game::CharacterState::Idle;
+        },
+        600));
+    Steps(30);
+    EXPECT_FALSE(Death().IsDead());
+    EXPECT_FALSE(PlayerDown());
+    EXPECT_EQ(game::GameManager::Instance()->Stats().HP(), 100.0f);
+
+    const platform::Vector3 from = Player().GetTransform().Position();
+    platform::InputScript().Press(platform::KeyCode::W).Wait(30).Release(platform::KeyCode::W).Play();
+    Steps(35);
+    const platform::Vector3 to = Player().GetTransform().Position();
+    EXPECT_GT(std::abs(to.x - from.x) + std::abs(to.z - from.z), 0.5f) << "W walks the player";
+
+    auto* manager = game::inventory::InventoryUIManager::instance();
+    ASSERT_NE(manager, nullptr);
+    game::windows::UIWindow* window = manager->statsWindow.Get();
+    ASSERT_NE(window, nullptr);
+    window->Show();
+    Steps(2);
+    auto* stats = window->GetGameObject().GetComponent<game::inventory::StatsWindowUI>();
+    ASSERT_NE(stats, nullptr);
+    const std::vector<std::string> rows = inventorytest::LifeRows(*stats);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), "Health=100/100");
+    gametest::ExpectNoErrors(Game().log);
 }
 
 // The flight is the view's own routine: the HUD gone mid-flight takes it

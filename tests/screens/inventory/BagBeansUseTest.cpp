@@ -1,7 +1,8 @@
 // Eating a can of beans from a bag slot at home: the slot's amount and the bag's
 // count drop by one whichever way the can is used (the window's Use button, a
 // double tap on the slot, the slot menu's "Use"), and each can leaves its
-// empty tin in the bag.
+// empty tin in the bag. Drinking a water bottle the same way raises the water
+// stat, uses one bottle, and the open Stats window shows the new water.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "game/items/ItemController.h"
 #include "game/items/storage/HomeStorageInventory.h"
 #include "platform/input/InputScript.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "game/items/collections/ItemCollectionBase.h"
 #include "platform/engine/GameObject.h"
@@ -21,15 +23,20 @@
 #include "platform/ui/widgets/Text.h"
 #include "screens/inventory/InventoryUIManager.h"
 #include "screens/inventory/slots/ItemCollectionSlotUI.h"
+#include "screens/inventory/stats/StatsWindowUI.h"
 #include "tests/game/ShippedHome.h"
 #include "tests/screens/inventory/BagInput.h"
+#include "tests/screens/inventory/StatsRows.h"
 #include "ui/windows/UIWindow.h"
 
 namespace inventorytest {
 namespace {
 
+using gametest::ShippedHome;
+
 constexpr std::uint32_t kBeans = 5;
 constexpr std::uint32_t kEmptyTin = 92;
+constexpr std::uint32_t kWaterBottle = 12;
 
 class BagBeansUse : public gametest::ShippedHome {
 protected:
@@ -41,7 +48,7 @@ protected:
         game::InventoryItemBase& beans = game::ItemController::Controller()->CreateItem(kBeans);
         beans.CurrentStackSize(3);
         ASSERT_TRUE(bag->AddItem(&beans));
-        // Beans restore food and energy: eaten only below full.
+        // A player who has walked and gone hungry.
         game::GameManager::Instance()->Energy().SpendEnergy(50, true, "test");
         game::GameManager::Instance()->Stats().SetFood(20, true);
         PressKey(platform::KeyCode::I, Stepper());
@@ -132,6 +139,52 @@ TEST_F(BagBeansUse, EachWayOfUsingEatsOneCanAndTheSlotShowsTheRest) {
     EXPECT_TRUE(!view->item() || view->item()->ID() != kBeans);
     EXPECT_EQ(BagSlotShowing(kBeans), nullptr);
     EXPECT_EQ(game::InventoryManager::Current()->GetItemCount(kEmptyTin, false), 3u) << "one tin per can";
+}
+
+TEST_F(ShippedHome, UsingAWaterBottleDrinksOneAndTheStatsWindowFollows) {
+    const StepFrames step = [this](int frames) { game_->Engine().StepFrames(frames); };
+    game::ItemCollectionBase* bag = game::ItemCollectionBase::FindByName("Inventory");
+    ASSERT_NE(bag, nullptr);
+    const std::uint32_t before = game::InventoryManager::Current()->GetItemCount(kWaterBottle, false);
+    game::InventoryItemBase& bottles = game::ItemController::Controller()->CreateItem(kWaterBottle);
+    bottles.CurrentStackSize(2);
+    ASSERT_TRUE(bag->AddItem(&bottles));
+    game::GameManagerStatsController& vitals = game::GameManager::Instance()->Stats();
+    vitals.SetWater(20, true);
+
+    auto* manager = game::inventory::InventoryUIManager::instance();
+    ASSERT_NE(manager, nullptr);
+    game::windows::UIWindow* statsWindow = manager->statsWindow.Get();
+    ASSERT_NE(statsWindow, nullptr);
+    auto* stats = statsWindow->GetGameObject().GetComponent<game::inventory::StatsWindowUI>();
+    ASSERT_NE(stats, nullptr);
+    // The Stats window as the player opens it from the HUD.
+    const auto waterShown = [&] {
+        platform::GameObject* button = platform::GameObject::Find("StatsButton");
+        if (!button) return std::string("<no stats button>");
+        Tap(*button, step);
+        step(2);
+        std::string shown = "<no water row>";
+        for (const std::string& row : LifeRows(*stats))
+            if (row.rfind("Water=", 0) == 0) shown = row;
+        if (!statsWindow->IsVisible()) shown += " (window not open)";
+        Tap(*button, step);
+        step(2);
+        return shown;
+    };
+    EXPECT_EQ(waterShown(), "Water=20/100");
+
+    PressKey(platform::KeyCode::I, step);
+    ASSERT_TRUE(manager->inventoryWindow->IsVisible());
+    platform::GameObject* slot = BagSlotShowing(kWaterBottle);
+    ASSERT_NE(slot, nullptr);
+    UseOnce(*slot, Way::UseButton, step);
+    if (HasFatalFailure()) return;
+    PressKey(platform::KeyCode::I, step);
+
+    EXPECT_FLOAT_EQ(vitals.Water(), 60.0f) << "a bottle gives 40 water";
+    EXPECT_EQ(game::InventoryManager::Current()->GetItemCount(kWaterBottle, false), before + 1) << "one bottle used";
+    EXPECT_EQ(waterShown(), "Water=60/100") << "the Stats window follows";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Seeded pocket uses of food, weapons, armour and bags over random bag fills on
 // the shipped bunker: every item object stays in exactly one slot, and each
-// id's total goes down only by the unit a plain item used.
+// id's total goes down only by the unit a plain item used (a can of beans
+// eaten leaves its empty tin).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -28,7 +29,7 @@
 namespace locationstest {
 namespace {
 
-constexpr std::uint32_t kBeans = 5, kKnife = 1, kAxe = 2, kJacket = 420;
+constexpr std::uint32_t kBeans = 5, kKnife = 1, kAxe = 2, kJacket = 420, kEmptyTin = 92;
 constexpr std::uint32_t kBags[] = {38, 39, 58, 72};
 
 struct Census {
@@ -106,8 +107,14 @@ TEST(PocketConservation, SeededUsesKeepEveryItemInOneSlotAndLoseOnlyWhatWasUsed)
 
         const Census after = Count(player);
         EXPECT_TRUE(after.eachInOneSlot) << "round " << round << ", item " << id;
+        const auto unitsOf = [](const Census& census, std::uint32_t each) -> std::uint64_t {
+            return census.units.count(each) ? census.units.at(each) : 0;
+        };
+        const std::uint64_t tins = id == kBeans && unitsOf(after, kBeans) + 1 == unitsOf(before, kBeans) ? 1 : 0;
+        EXPECT_EQ(unitsOf(after, kEmptyTin), unitsOf(before, kEmptyTin) + tins) << "round " << round << ": tins";
         for (const auto& [each, units] : before.units) {
             const std::uint64_t now = after.units.count(each) ? after.units.at(each) : 0;
+            if (each == kEmptyTin) continue;
             if (each == id && plain) {
                 EXPECT_TRUE(now == units || now + 1 == units) << "round " << round << ": item " << each << " " << units
                                                               << " -> " << now;
@@ -117,7 +124,8 @@ TEST(PocketConservation, SeededUsesKeepEveryItemInOneSlotAndLoseOnlyWhatWasUsed)
             }
         }
         for (const auto& [each, units] : after.units)
-            EXPECT_TRUE(before.units.count(each)) << "round " << round << ": item " << each << " appeared";
+            EXPECT_TRUE(before.units.count(each) || each == kEmptyTin)
+                << "round " << round << ": item " << each << " appeared";
         if (!plain && pocket.Item(0u).item() != inPocket) ++equipped;
         // What stayed in the pocket moves into an empty bag slot, so the next round brings a new item.
         if (pocket.Item(0u).item())
