@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 #include "bench/game/BenchGame.h"
@@ -37,13 +38,16 @@ void BM_RadioDialFrameWithOnTuned(benchmark::State& state) {
     game::hud::DragStick::DragStickValue = {0, 1};
     engine.StepFrames(1);
     bool trader = false;
+    std::int64_t tuned = 0;
     for (auto _ : state) {
         trader = !trader;
         game::hud::DragStick::DragStickValue = trader ? platform::Vector2{-1, 1} : platform::Vector2{0, 1};
         engine.StepFrames(1);
+        tuned += radio->CurrentContact() == (trader ? game::RadioMessageType::Trader : game::RadioMessageType::None);
     }
     game::hud::DragStick::DragStickValue = {0, 0};
-    state.counters["dial"] = radio->DialAngle();
+    // The share of frames whose contact was the one the stick asked for (1 when every frame tuned).
+    state.counters["tuned"] = static_cast<double>(tuned) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RadioDialFrameWithOnTuned)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 

@@ -215,6 +215,18 @@ TEST_F(ShippedRadio, TheTraderLineListsTodaysGoodsWithCountsFromTwoUp) {
     }
 }
 
+TEST_F(ShippedRadio, TheSetsLightFollowsTheStoredFlagsWhenTheHomeStarts) {
+    struct Case {
+        std::string flags;
+        bool lit;
+    };
+    for (const Case& c : std::vector<Case>{{"0000000", false}, {"0100011", true}}) {
+        game::PrefsStore::SetString(game::GameManagerRadioController::kMessagesKey, c.flags);
+        ASSERT_TRUE(EnterHome(*game_)) << c.flags;
+        EXPECT_EQ(Set().GetComponent<RadioTrigger>()->indicator.Get()->ActiveSelf(), c.lit) << c.flags;
+    }
+}
+
 TEST(TraderItemCounts, CountShowsFromTwoUnitsUp) {
     struct Case {
         std::uint32_t amount;
