@@ -7,6 +7,7 @@
 #include "screens/lootbox/LootboxScreenTypes.h"
 #include "screens/mail/MailScreenTypes.h"
 #include "screens/profile/ProfileTypes.h"
+#include "screens/radio/RadioTypes.h"
 #include "screens/shop/ShopScreenTypes.h"
 #include "screens/startup/AppUpdateViews.h"
 #include "screens/startup/CloudInitialSceneLoader.h"
@@ -19,6 +20,7 @@ namespace {
 void RegisterTypes(platform::TypeRegistry& registry) {
     inventory::RegisterInventoryUiTypes(registry);
     hud::RegisterHudTypes(registry);
+    radio::RegisterRadioTypes(registry);
     lootbox::RegisterLootboxScreenTypes(registry);
     mail::RegisterMailScreenTypes(registry);
     shop::RegisterShopScreenTypes(registry);
@@ -31,6 +33,7 @@ void RegisterTypes(platform::TypeRegistry& registry) {
 void RegisterComponents() {
     inventory::RegisterInventoryUiComponents();
     hud::RegisterHudComponents();
+    radio::RegisterRadioComponents();
     lootbox::RegisterLootboxScreenComponents();
     mail::RegisterMailScreenComponents();
     shop::RegisterShopScreenComponents();

@@ -351,3 +351,11 @@ list(APPEND HF_screens_SOURCES
   inventory/currency/CurrencyAmountButtonUI.cpp
 )
 list(APPEND HF_screens_SOURCES inventory/windows/WorldSpacePositioner.cpp)
+# The radio window and the quest pointer.
+list(APPEND HF_screens_SOURCES
+  hud/QuestTargetView.cpp
+  radio/RadioTrigger.cpp
+  radio/RadioTypes.cpp
+  radio/RadioUI.cpp
+  radio/TraderItemUI.cpp
+)

@@ -36,6 +36,8 @@
 #include "game/progression/tutorial/TutorialView.h"
 #include "game/progression/traders/AdventurerController.h"
 #include "game/progression/traders/TraderController.h"
+#include "game/progression/quests/targets/QuestTarget.h"
+#include "game/progression/quests/targets/QuestTargetController.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -122,6 +124,8 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<DailyQuestClaimed>();
     registry.Register<DailyRewardClaimed>();
     registry.Register<TraderController>();
+    registry.Register<QuestTarget>();
+    registry.Register<QuestTargetController>();
     registry.Register<AdventurerController>();
 }
 
@@ -152,6 +156,8 @@ void RegisterProgressionComponents() {
     platform::ComponentRegistry::Register<DailyQuestModel>();
     platform::ComponentRegistry::Register<DailyQuestDeveloperRow>();
     platform::ComponentRegistry::Register<TraderController>();
+    platform::ComponentRegistry::Register<QuestTarget>();
+    platform::ComponentRegistry::Register<QuestTargetController>();
     platform::ComponentRegistry::Register<AdventurerController>();
 }
 

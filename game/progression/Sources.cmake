@@ -52,3 +52,11 @@ list(APPEND HF_game_progression_SOURCES
   progression/traders/TraderController.cpp
   progression/traders/AdventurerController.cpp
 )
+# The radio's dial, its contacts and its notices; the quest targets.
+list(APPEND HF_game_progression_SOURCES
+  progression/radio/DialogNoticeMessage.cpp
+  progression/radio/RadioDial.cpp
+  progression/radio/RadioTuner.cpp
+  progression/quests/targets/QuestTarget.cpp
+  progression/quests/targets/QuestTargetController.cpp
+)

@@ -1,5 +1,7 @@
 #include "platform/input/InputScript.h"
 
+#include <cmath>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -151,6 +153,12 @@ public:
 
     Vector2 PointOf(const char* key) const { return Point(object_.at(key), key); }
 
+    float Degrees(const char* key) const {
+        const auto& v = object_.at(key);
+        if (!v.is_number() || std::fabs(v.get<double>()) > 3600) Fail(std::string("\"") + key + "\" must be degrees up to 3600");
+        return v.get<float>();
+    }
+
     InputScript::Target TargetOf(const char* key) const {
         const auto& v = object_.at(key);
         InputScript::Target target;
@@ -240,13 +248,14 @@ void ReadLine(InputScript& script, const LineReader& r) {
         script.Add(std::move(up));
         script.Add(WaitStep(1, line));
     } else if (r.Has("drag")) {
-        r.OnlyKeys({"drag", "to", "by", "frames"});
+        r.OnlyKeys({"drag", "to", "by", "frames", "turn"});
         InputScript::Step drag = Simple(InputScript::Step::Kind::Drag, line);
         drag.from = r.TargetOf("drag");
         if (r.Has("to") == r.Has("by")) r.Fail("a drag needs either \"to\" or \"by\"");
         if (r.Has("to")) drag.to = r.TargetOf("to");
         if (r.Has("by")) drag.by = r.PointOf("by");
         drag.frames = r.Frames("frames", 10, 1);
+        if (r.Has("turn")) drag.turn = r.Degrees("turn");
         script.Add(std::move(drag));
         script.Add(WaitStep(1, line));
     } else if (r.Has("scroll")) {

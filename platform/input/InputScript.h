@@ -18,6 +18,8 @@
 //   {"stick": [0, 1], "frames": 30}              "<Gamepad>/leftStick" held, then (0, 0)
 //   {"tap": "PlayButton"}                        touch 0 down, up a frame later
 //   {"drag": "List", "by": [0, 300], "frames": 10}   or "to": target; frames of moves (default 10)
+//   {"drag": "Stick", "by": [0, 150], "turn": -45}   then circles round the start by degrees
+//                                                (clockwise on screen), in as many frames again
 //   {"text": "Bob"}                              typed text
 //   {"scroll": [0, -1]}                          the mouse wheel turned by notches (y away from the user)
 //   {"pause": true} / {"pause": false}           to the background and back, in the phone's order
@@ -56,6 +58,7 @@ public:
         int frames = 0;           // Wait; Drag's moves; the waits' timeout
         Target from, to;          // Drag
         std::optional<Vector2> by;  // Drag: to = from + by
+        std::optional<float> turn;  // Drag: degrees circled round from after reaching to
         std::string name;         // WaitScene, WaitObject
     };
 

@@ -1,5 +1,7 @@
 #include "platform/input/InputScriptPlayer.h"
 
+#include <cmath>
+
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -144,8 +146,22 @@ bool InputScriptPlayer::RunDrag(const InputScript::Step& step) {
         input_.Queue(e);
         return false;
     }
+    // A turning drag then circles round its start, clockwise for positive degrees.
+    const auto Circled = [&](float degrees) {
+        const float radians = -degrees * 3.14159265f / 180.0f;
+        const Vector2 arm = dragTo_ - dragFrom_;
+        return dragFrom_ + Vector2{arm.x * std::cos(radians) - arm.y * std::sin(radians),
+                                   arm.x * std::sin(radians) + arm.y * std::cos(radians)};
+    };
+    if (step.turn && progress_ <= 2 * step.frames) {
+        const float t = static_cast<float>(progress_ - step.frames) / static_cast<float>(step.frames);
+        e.phase = TouchPhase::Moved;
+        e.position = Circled(*step.turn * t);
+        input_.Queue(e);
+        return false;
+    }
     e.phase = TouchPhase::Ended;
-    e.position = dragTo_;
+    e.position = step.turn ? Circled(*step.turn) : dragTo_;
     input_.Queue(e);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "screens/hud/HudTypes.h"
 
+#include "screens/hud/QuestTargetView.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/ui/RectTransform.h"
@@ -89,6 +90,7 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     registry.Register<TutorialCar>();
     registry.Register<HudMovementStick>();
     registry.Register<DragStick>();
+    registry.Register<QuestTargetView>();
     registry.Register<OnScreenStickControl>();
     registry.Register<StickDirectionArrow>();
     registry.Register<MapExitButton>();
@@ -167,6 +169,7 @@ void RegisterHudComponents() {
     platform::ComponentRegistry::Register<TutorialCar>();
     platform::ComponentRegistry::Register<HudMovementStick>();
     platform::ComponentRegistry::Register<DragStick>();
+    platform::ComponentRegistry::Register<QuestTargetView>();
     platform::ComponentRegistry::Register<OnScreenStickControl>();
     platform::ComponentRegistry::Register<StickDirectionArrow>();
     platform::ComponentRegistry::Register<MapExitButton>();

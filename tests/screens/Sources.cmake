@@ -72,3 +72,8 @@ list(APPEND HF_TEST_screens_SOURCES screens/inventory/HangGliderTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/BagBeansUseTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/CurrencyViewsTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/WorldSpacePositionerTest.cpp)
+# The radio window and the quest pointer.
+list(APPEND HF_TEST_screens_SOURCES
+  screens/radio/RadioWindowTest.cpp
+  screens/hud/QuestPointerTest.cpp
+)

@@ -9,3 +9,6 @@ list(APPEND HF_BENCH_game_progression_SOURCES
 list(APPEND HF_BENCH_game_progression_SOURCES
   game/progression/TraderBench.cpp
 )
+list(APPEND HF_BENCH_game_progression_SOURCES
+  game/progression/RadioBench.cpp
+)

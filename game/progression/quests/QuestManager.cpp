@@ -254,6 +254,7 @@ void QuestManager::RefreshQuestLists() {
             if (smallest) bus->Publish(QuestConditionEvent(priority, *smallest));
         }
     OnCollectorsUpdated.Invoke();
+    OnActiveQuestsChanged.Invoke();
 }
 
 void QuestManager::OnQuestDone(std::int64_t id) {

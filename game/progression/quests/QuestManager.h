@@ -81,6 +81,10 @@ public:
     platform::Event<IQuestEntity&, QuestType> OnQuestComplete;
     platform::Event<IQuestEntity&> OnQuestCollected;
     platform::Event<> OnCollectorsUpdated;
+    // After every rebuild of the in-progress list (a quest started, done or skipped).
+    platform::Event<> OnActiveQuestsChanged;
+    void AddActiveQuestsChanged(platform::Delegate<void()> listener) { OnActiveQuestsChanged.Add(std::move(listener)); }
+    void RemoveActiveQuestsChanged(const platform::Delegate<void()>& listener) { OnActiveQuestsChanged.Remove(listener); }
 
 protected:
     void LoadData() override;

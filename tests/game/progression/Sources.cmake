@@ -25,3 +25,8 @@ list(APPEND HF_TEST_game_progression_SOURCES
   game/progression/traders/ShippedAdventurerTest.cpp
   game/progression/traders/TraderKillTest.cpp
 )
+# The radio's dial and bands; the quest target registry.
+list(APPEND HF_TEST_game_progression_SOURCES
+  game/progression/radio/RadioTunerTest.cpp
+  game/progression/quests/QuestTargetsTest.cpp
+)

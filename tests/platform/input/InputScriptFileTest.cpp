@@ -1,6 +1,7 @@
 // Input scripts read from their file form and played: what each step does
 // frame by frame, and how bad lines and failed steps are reported.
 
+#include <cmath>
 #include <fstream>
 #include <tuple>
 
@@ -75,6 +76,7 @@ TEST_F(ScriptFile, BadLinesAreErrorsNamingTheLine) {
         {"{\"tap\": \"Ok\", \"frames\": 2}", "line 1: unknown member \"frames\""},
         {"{\"drag\": [0, 0]}", "line 1: a drag needs either \"to\" or \"by\""},
         {"{\"drag\": [0, 0], \"to\": [1, 1], \"by\": [1, 1]}", "line 1: a drag needs either \"to\" or \"by\""},
+        {"{\"drag\": [0, 0], \"by\": [1, 1], \"turn\": \"left\"}", "line 1: \"turn\" must be degrees up to 3600"},
         {"{\"scroll\": 1}", "line 1: \"scroll\" must be a point [x, y]"},
         {"{\"pause\": 1}", "line 1: \"pause\" must be true or false"},
         {"{\"quit\": false}", "line 1: \"quit\" must be true"},
@@ -167,6 +169,24 @@ TEST_F(ScriptFile, DragMovesInEvenStepsThenEndsAtItsTarget) {
                                                               {TouchPhase::Moved, 300.0f},
                                                               {TouchPhase::Moved, 400.0f},
                                                               {TouchPhase::Ended, 400.0f}};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(ScriptFile, TurningDragCirclesRoundItsStartClockwiseThenEndsThere) {
+    auto& watcher = Watch();
+    InputScript::FromJson("{\"drag\": [100, 100], \"by\": [0, 100], \"frames\": 2, \"turn\": 180}").Play();
+    Step(7);
+    std::vector<std::tuple<TouchPhase, int, int>> seen;
+    for (const auto& f : watcher.frames)
+        if (f.touches > 0)
+            seen.emplace_back(f.phase, static_cast<int>(std::lround(f.position.x)), static_cast<int>(std::lround(f.position.y)));
+    // Up from the start, then a quarter turn (to the right of it) and a half turn (below it).
+    const std::vector<std::tuple<TouchPhase, int, int>> expected{{TouchPhase::Began, 100, 100},
+                                                                 {TouchPhase::Moved, 100, 150},
+                                                                 {TouchPhase::Moved, 100, 200},
+                                                                 {TouchPhase::Moved, 200, 100},
+                                                                 {TouchPhase::Moved, 100, 0},
+                                                                 {TouchPhase::Ended, 100, 0}};
     EXPECT_EQ(seen, expected);
 }
 
