@@ -53,7 +53,8 @@ protected:
 
     void SetUp() override {
         previousClock_ = game::PCLockController::SetClock([this] { return now; });
-        ASSERT_TRUE(game.StartUp(true));
+        // The bunker loads once the run has reached its first scene.
+        ASSERT_TRUE(gametest::ReachHome(game));
         BeforeScene();
         platform::SceneManager::LoadScene("bunker_01");
         ASSERT_TRUE(game.Engine().RunUntil(
@@ -90,6 +91,11 @@ protected:
         Settle();
     }
     void Settle() { game.Engine().StepFrames(40, 0.05f); }
+    // Until every text that started typing has typed out (each waits up to a second first).
+    void Typed() {
+        game.Engine().StepFrames(25, 0.05f);
+        for (int i = 0; i < 600 && terminal->IsTyping(); ++i) game.Engine().StepFrames(1, 0.05f);
+    }
     void Click(const char* name) {
         platform::GameObject* object = platform::GameObject::Find(name);
         ASSERT_NE(object, nullptr) << name;

@@ -72,7 +72,7 @@ TEST_F(ShippedTerminal, ThreeWrongWordsCountDownTheTriesThenLockTheTerminal) {
 TEST_F(ShippedTerminal, ACountdownGoesOnAcrossACloseMinusTheTimeAway) {
     LogIn();
     for (int i = 0; i < 3; ++i) terminal->ChooseWord(WrongWord());
-    game.Engine().StepFrames(31, 1.0f);
+    game.Engine().StepFrames(30, 1.0f);
     game.Engine().StepFrames(1, 0.01f);
     ASSERT_EQ(Label(), "Terminal locked. Next try in 01:30");
     Close();
@@ -131,15 +131,15 @@ TEST_F(ShippedTerminal, TheDailyCodeWordIsThePasswordAndOpensTheDoor) {
     EXPECT_TRUE(log.Contains("[ZombieSpawnPortal] TerminalMutantTrigger fires TerminalMutantSpawner"));
 
     // The door-control window closes and opens the door and says so.
-    Settle();
+    Typed();
     Click("TerminalDoorButton");
     EXPECT_FALSE(door->IsOpen());
-    Settle();
+    Typed();
     EXPECT_EQ(platform::GameObject::Find("TerminalWarningMessage")->GetComponent<platform::Text>()->GetText(),
               "Door closed. Press again to open it.");
     Click("TerminalDoorButton");
     EXPECT_TRUE(door->IsOpen());
-    Settle();
+    Typed();
     EXPECT_EQ(platform::GameObject::Find("TerminalWarningMessage")->GetComponent<platform::Text>()->GetText(),
               "Door open. Press again to close it.");
 
@@ -172,9 +172,11 @@ TEST_F(ShippedTerminal, TheViewsTypeTheirTextsAndTheLogOutButtonHidesThePopup) {
     terminal->ChooseWord(*terminal->PasswordSlot());
     game.Engine().StepFrames(45, 0.05f);
     Settle();
+    Typed();
     Click("TerminalWarningButton");
     EXPECT_FALSE(platform::GameObject::Find("TerminalWarningButton"));
-    Settle();
+    EXPECT_TRUE(platform::GameObject::Find("TerminalExitButton"));
+    Typed();
     EXPECT_EQ(platform::GameObject::Find("TerminalWarningMessage")->GetComponent<platform::Text>()->GetText(),
               "Door status: ready.");
     Click("TerminalExitButton");
