@@ -1,5 +1,5 @@
-// A frame of the first bunker while its terminal types the password window's
-// twenty word slots, restarted once each typing run has ended.
+// The first bunker while its terminal types the password window's twenty word
+// slots: one whole typing run, frame by frame, each iteration.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +20,9 @@ namespace {
 void BM_BunkerFrameWithTerminalTyping(benchmark::State& state) {
     benchgame::BenchGame game;
     platform::Engine& engine = game.Engine();
+    // The bunker loads once the run has reached its first scene, the home.
+    engine.RunUntil([] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 600);
+    engine.StepFrames(2);
     platform::SceneManager::LoadScene("bunker_01");
     engine.RunUntil(
         [] { return platform::SceneManager::GetActiveScene().name == "bunker_01" && game::LocationSettings::Instance(); },
@@ -32,7 +35,8 @@ void BM_BunkerFrameWithTerminalTyping(benchmark::State& state) {
         return;
     }
     door->Interact();
-    auto* terminal = door->terminal.Get()->GetComponent<game::PCLockController>();
+    platform::WeakRef<game::PCLockController> live(door->terminal.Get()->GetComponent<game::PCLockController>());
+    game::PCLockController* terminal = live.Get();
     terminal->NextWindow();
     std::vector<platform::WeakRef<platform::Text>> slots;
     for (platform::Text* text : terminal->wordsRoot.Get()->GetComponentsInChildren<platform::Text>(true))
@@ -42,12 +46,23 @@ void BM_BunkerFrameWithTerminalTyping(benchmark::State& state) {
         return;
     }
     engine.StepFrames(3, 0.05f);
-    // A typing run takes 1 s of wait and eight steps of 0.05 s: 28 frames of 0.05 s.
-    int frame = 0;
+    // One iteration is one whole typing run: a second's wait, then a character
+    // of every slot each 0.05 s until the longest is typed.
+    int frames = 0;
     for (auto _ : state) {
-        if (frame++ % 30 == 0) terminal->StartRoutine(terminal->CharAllWordShow(slots, 0.05f));
-        engine.Step(0.05f);
+        if (!live.Get()) {
+            state.SkipWithError("the terminal went away");
+            break;
+        }
+        terminal->StartRoutine(terminal->CharAllWordShow(slots, 0.05f));
+        int run = 0;
+        while (run < 25 || terminal->IsTyping()) {
+            engine.Step(0.05f);
+            if (++run > 400) break;
+        }
+        frames = run;
     }
+    state.counters["frames"] = static_cast<double>(frames);
     state.counters["slots"] = static_cast<double>(slots.size());
 }
 BENCHMARK(BM_BunkerFrameWithTerminalTyping)->Unit(benchmark::kMicrosecond);
