@@ -26,6 +26,7 @@
 #include "game/CharacterNightLightLinks.h"
 #include "game/PlayerDeathLinks.h"
 #include "game/BackgroundMusicLinks.h"
+#include "game/TerminalLinks.h"
 #include "ui/settings/LocalizationData.h"
 #include "ui/settings/QualityPlayerData.h"
 #include "game/core/GameControllersHost.h"
@@ -139,6 +140,7 @@ void RegisterGameComponents() {
     LinkHomeWaves();
     LinkCharacterNightLight();
     LinkBackgroundMusic();
+    LinkTerminal();
     platform::ComponentRegistry::Register<GameBootstrap>();
     platform::ComponentRegistry::Register<SaveToCloudPrefs>();
     platform::ComponentRegistry::Register<GameControllersHost>();

@@ -22,6 +22,7 @@
 #include "game/locations/pickups/HintedPickups.h"
 #include "game/locations/pickups/OneTouchPickups.h"
 #include "game/locations/objects/ObjectTypes.h"
+#include "game/locations/terminal/TerminalTypes.h"
 #include "game/locations/quests/QuestTypes.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/locations/root/SelectionMarkerController.h"
@@ -71,6 +72,7 @@ void RegisterLocationTypes(platform::TypeRegistry& registry) {
     RegisterTutorialTypes(registry);
     RegisterDayNightTypes(registry);
     RegisterLocationScriptTypes(registry);
+    RegisterTerminalTypes(registry);
 }
 
 void RegisterLocationComponents() {
@@ -84,6 +86,7 @@ void RegisterLocationComponents() {
     RegisterTutorialComponents();
     RegisterDayNightComponents();
     RegisterLocationScriptComponents();
+    RegisterTerminalComponents();
 }
 
 #undef HF_LOCATION_COMPONENTS

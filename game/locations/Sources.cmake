@@ -142,3 +142,12 @@ set(HF_game_locations_SOURCES
   locations/scripts/TreeFelling.cpp
   locations/scripts/ZombieWaveEventTrigger.cpp
 )
+# The bunker terminal's word puzzle.
+list(APPEND HF_game_locations_SOURCES
+  locations/terminal/PCLockController.cpp
+  locations/terminal/PCLockTyping.cpp
+  locations/terminal/TerminalState.cpp
+  locations/terminal/TerminalTypes.cpp
+  locations/terminal/TerminalWords.cpp
+  locations/terminal/WarningWindowView.cpp
+)

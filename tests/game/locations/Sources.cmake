@@ -75,3 +75,9 @@ set(HF_TEST_game_locations_SOURCES
 )
 list(APPEND HF_TEST_game_locations_SOURCES game/locations/StandPointTest.cpp)
 list(APPEND HF_TEST_game_locations_SOURCES game/locations/scene/ArrivalPoseTest.cpp)
+# The bunker terminal's word puzzle.
+list(APPEND HF_TEST_game_locations_SOURCES
+  game/locations/terminal/TerminalPropertyTest.cpp
+  game/locations/terminal/TerminalPuzzleTest.cpp
+  game/locations/terminal/TerminalStateTest.cpp
+)
