@@ -20,6 +20,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/widgets/Button.h"
+#include "platform/assets/Sprite.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/inventory/InventoryUIManager.h"
@@ -210,8 +211,11 @@ TEST(Level02Loot, TheWindowShowsTheCratesItemsAndOpensAgainOnceEmptied) {
                 if (name && name->GetGameObject().ActiveInHierarchy()) text += name->GetText();
                 seen.filled.push_back(text);
                 const platform::Image* icon = slot->icon.Get();
-                if (!icon || !icon->GetGameObject().ActiveInHierarchy() || icon->sprite != slot->item()->ItemIcon())
-                    ++seen.wrongIcons;
+                // The item's icon, or none at all for an item that has no icon
+                // (a sprite-less image would paint a white square).
+                const bool shown = icon && icon->GetGameObject().ActiveInHierarchy();
+                const platform::Sprite* own = slot->item()->ItemIcon();
+                if (own ? !shown || icon->sprite != own : shown) ++seen.wrongIcons;
             }
         }
         return seen;
@@ -255,7 +259,7 @@ TEST(Level02Loot, TheWindowShowsTheCratesItemsAndOpensAgainOnceEmptied) {
     ASSERT_FALSE(rolled.empty());
     EXPECT_TRUE(first.visible);
     EXPECT_EQ(first.filled, rolled) << "each slot shows its item's amount and name, in cell order";
-    EXPECT_EQ(first.wrongIcons, 0u) << "each filled slot shows its item's icon";
+    EXPECT_EQ(first.wrongIcons, 0u) << "each filled slot shows its item's icon, or none without one";
     EXPECT_EQ(first.slots, cells);
     EXPECT_TRUE(again.visible) << "the emptied crate opens again";
     EXPECT_EQ(again.slots, cells) << "on its empty slots";
