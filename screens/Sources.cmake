@@ -351,3 +351,9 @@ list(APPEND HF_screens_SOURCES
   inventory/currency/CurrencyAmountButtonUI.cpp
 )
 list(APPEND HF_screens_SOURCES inventory/windows/WorldSpacePositioner.cpp)
+list(APPEND HF_screens_SOURCES
+  inventory/raiders/RaiderTraderWindow.cpp
+  inventory/raiders/RaiderDialogWindow.cpp
+  inventory/raiders/RaiderAttackDialog.cpp
+  inventory/raiders/RaiderShopWindow.cpp
+)

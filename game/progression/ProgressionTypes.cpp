@@ -36,6 +36,12 @@
 #include "game/progression/tutorial/TutorialView.h"
 #include "game/progression/traders/AdventurerController.h"
 #include "game/progression/traders/TraderController.h"
+#include "game/progression/raiders/RaiderContact.h"
+#include "game/progression/raiders/RaiderEvents.h"
+#include "game/progression/raiders/RaiderRows.h"
+#include "game/progression/raiders/RaiderShareController.h"
+#include "game/progression/raiders/RaiderShareModel.h"
+#include "game/progression/raiders/ReputationPurchasesController.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -50,6 +56,7 @@ void RegisterProgressionBalanceTypes(framework::BalanceTypes& types) {
     types.Add<DailyQuestsConstantsConfig>();
     tutorial::RegisterTutorialBalanceTypes(types);
     RegisterBattlePassBalanceTypes(types);
+    RegisterRaiderBalanceTypes(types);
 }
 
 void RegisterProgressionDataTypes(framework::SavedDataTypes& dataTypes) {
@@ -123,6 +130,16 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<DailyRewardClaimed>();
     registry.Register<TraderController>();
     registry.Register<AdventurerController>();
+    registry.Register<ReputationSalePriceConfig>();
+    registry.Register<ReputationResultSaleConfig>();
+    registry.Register<ReputationShopState>();
+    registry.Register<NeedGenerateReputationShopEvent>();
+    registry.Register<RaiderShareModel>();
+    registry.Register<RaiderShareController>();
+    registry.Register<RaiderContact>();
+    registry.Register<ReputationPurchasePriceConfig>();
+    registry.Register<ReputationPurchasesModel>();
+    registry.Register<ReputationPurchasesController>();
 }
 
 void RegisterProgressionComponents() {
@@ -152,6 +169,11 @@ void RegisterProgressionComponents() {
     platform::ComponentRegistry::Register<DailyQuestModel>();
     platform::ComponentRegistry::Register<DailyQuestDeveloperRow>();
     platform::ComponentRegistry::Register<TraderController>();
+    platform::ComponentRegistry::Register<RaiderShareModel>();
+    platform::ComponentRegistry::Register<RaiderShareController>();
+    platform::ComponentRegistry::Register<RaiderContact>();
+    platform::ComponentRegistry::Register<ReputationPurchasesModel>();
+    platform::ComponentRegistry::Register<ReputationPurchasesController>();
     platform::ComponentRegistry::Register<AdventurerController>();
 }
 

@@ -52,3 +52,10 @@ list(APPEND HF_game_progression_SOURCES
   progression/traders/TraderController.cpp
   progression/traders/AdventurerController.cpp
 )
+list(APPEND HF_game_progression_SOURCES
+  progression/raiders/RaiderRecords.cpp
+  progression/raiders/RaiderShareRules.cpp
+  progression/raiders/RaiderShareController.cpp
+  progression/raiders/RaiderContact.cpp
+  progression/raiders/ReputationPurchasesController.cpp
+)

@@ -72,3 +72,10 @@ list(APPEND HF_TEST_screens_SOURCES screens/inventory/HangGliderTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/BagBeansUseTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/CurrencyViewsTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/WorldSpacePositionerTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES
+  screens/raiders/RaiderCampTest.cpp
+  screens/raiders/RaiderAttackDialogTest.cpp
+  screens/raiders/RaiderShareKillTest.cpp
+  screens/raiders/RaiderShareConservationTest.cpp
+  screens/raiders/RaiderShopTest.cpp
+)

@@ -25,3 +25,6 @@ list(APPEND HF_TEST_game_progression_SOURCES
   game/progression/traders/ShippedAdventurerTest.cpp
   game/progression/traders/TraderKillTest.cpp
 )
+list(APPEND HF_TEST_game_progression_SOURCES
+  game/progression/raiders/RaiderShareRulesTest.cpp
+)
