@@ -58,4 +58,5 @@ list(APPEND HF_game_progression_SOURCES
   progression/raiders/RaiderShareController.cpp
   progression/raiders/RaiderContact.cpp
   progression/raiders/ReputationPurchasesController.cpp
+  progression/raiders/DialogNoticeMessage.cpp
 )

@@ -27,4 +27,5 @@ list(APPEND HF_TEST_game_progression_SOURCES
 )
 list(APPEND HF_TEST_game_progression_SOURCES
   game/progression/raiders/RaiderShareRulesTest.cpp
+  game/progression/raiders/DialogNoticeMessageTest.cpp
 )
