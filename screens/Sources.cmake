@@ -359,3 +359,9 @@ list(APPEND HF_screens_SOURCES
   radio/RadioUI.cpp
   radio/TraderItemUI.cpp
 )
+list(APPEND HF_screens_SOURCES
+  inventory/raiders/RaiderTraderWindow.cpp
+  inventory/raiders/RaiderDialogWindow.cpp
+  inventory/raiders/RaiderAttackDialog.cpp
+  inventory/raiders/RaiderShopWindow.cpp
+)

@@ -38,6 +38,12 @@
 #include "game/progression/traders/TraderController.h"
 #include "game/progression/quests/targets/QuestTarget.h"
 #include "game/progression/quests/targets/QuestTargetController.h"
+#include "game/progression/raiders/RaiderContact.h"
+#include "game/progression/raiders/RaiderEvents.h"
+#include "game/progression/raiders/RaiderRows.h"
+#include "game/progression/raiders/RaiderShareController.h"
+#include "game/progression/raiders/RaiderShareModel.h"
+#include "game/progression/raiders/ReputationPurchasesController.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -52,6 +58,7 @@ void RegisterProgressionBalanceTypes(framework::BalanceTypes& types) {
     types.Add<DailyQuestsConstantsConfig>();
     tutorial::RegisterTutorialBalanceTypes(types);
     RegisterBattlePassBalanceTypes(types);
+    RegisterRaiderBalanceTypes(types);
 }
 
 void RegisterProgressionDataTypes(framework::SavedDataTypes& dataTypes) {
@@ -127,6 +134,16 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<QuestTarget>();
     registry.Register<QuestTargetController>();
     registry.Register<AdventurerController>();
+    registry.Register<ReputationSalePriceConfig>();
+    registry.Register<ReputationResultSaleConfig>();
+    registry.Register<ReputationShopState>();
+    registry.Register<NeedGenerateReputationShopEvent>();
+    registry.Register<RaiderShareModel>();
+    registry.Register<RaiderShareController>();
+    registry.Register<RaiderContact>();
+    registry.Register<ReputationPurchasePriceConfig>();
+    registry.Register<ReputationPurchasesModel>();
+    registry.Register<ReputationPurchasesController>();
 }
 
 void RegisterProgressionComponents() {
@@ -158,6 +175,11 @@ void RegisterProgressionComponents() {
     platform::ComponentRegistry::Register<TraderController>();
     platform::ComponentRegistry::Register<QuestTarget>();
     platform::ComponentRegistry::Register<QuestTargetController>();
+    platform::ComponentRegistry::Register<RaiderShareModel>();
+    platform::ComponentRegistry::Register<RaiderShareController>();
+    platform::ComponentRegistry::Register<RaiderContact>();
+    platform::ComponentRegistry::Register<ReputationPurchasesModel>();
+    platform::ComponentRegistry::Register<ReputationPurchasesController>();
     platform::ComponentRegistry::Register<AdventurerController>();
 }
 

@@ -60,3 +60,10 @@ list(APPEND HF_game_progression_SOURCES
   progression/quests/targets/QuestTarget.cpp
   progression/quests/targets/QuestTargetController.cpp
 )
+list(APPEND HF_game_progression_SOURCES
+  progression/raiders/RaiderRecords.cpp
+  progression/raiders/RaiderShareRules.cpp
+  progression/raiders/RaiderShareController.cpp
+  progression/raiders/RaiderContact.cpp
+  progression/raiders/ReputationPurchasesController.cpp
+)

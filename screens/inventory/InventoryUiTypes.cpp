@@ -55,6 +55,10 @@
 #include "screens/inventory/windows/InventoryWindow.h"
 #include "screens/inventory/scavenger/ItemScavenger.h"
 #include "screens/inventory/scavenger/ScavengerWindow.h"
+#include "screens/inventory/raiders/RaiderAttackDialog.h"
+#include "screens/inventory/raiders/RaiderDialogWindow.h"
+#include "screens/inventory/raiders/RaiderTraderWindow.h"
+#include "screens/inventory/raiders/RaiderShopWindow.h"
 #include "screens/inventory/scavenger/ScavengerTrigger.h"
 #include "screens/inventory/scavenger/ScavengerFlyLabel.h"
 #include "screens/inventory/mechanisms/MechanismCollection.h"
@@ -123,6 +127,11 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<CharacterWindow>();
     registry.Register<ItemScavenger>();
     registry.Register<ScavengerWindow>();
+    registry.Register<RaiderTraderWindow>();
+    registry.Register<RaiderDialogWindow>();
+    registry.Register<RaiderAttackDialog>();
+    registry.Register<RaiderShopWindow>();
+    registry.Register<ReputationShopTrigger>();
     registry.Register<ScavengerTrigger>();
     registry.Register<ScavengerFlyLabel>();
     registry.Register<MechanismCollection>();
@@ -216,6 +225,11 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<CharacterWindow>();
     platform::ComponentRegistry::Register<ItemScavenger>();
     platform::ComponentRegistry::Register<ScavengerWindow>();
+    platform::ComponentRegistry::Register<RaiderTraderWindow>();
+    platform::ComponentRegistry::Register<RaiderDialogWindow>();
+    platform::ComponentRegistry::Register<RaiderAttackDialog>();
+    platform::ComponentRegistry::Register<RaiderShopWindow>();
+    platform::ComponentRegistry::Register<ReputationShopTrigger>();
     platform::ComponentRegistry::Register<ScavengerTrigger>();
     platform::ComponentRegistry::Register<ScavengerFlyLabel>();
     platform::ComponentRegistry::Register<MechanismCollection>();

@@ -77,3 +77,10 @@ list(APPEND HF_TEST_screens_SOURCES
   screens/radio/RadioWindowTest.cpp
   screens/hud/QuestPointerTest.cpp
 )
+list(APPEND HF_TEST_screens_SOURCES
+  screens/raiders/RaiderCampTest.cpp
+  screens/raiders/RaiderAttackDialogTest.cpp
+  screens/raiders/RaiderShareKillTest.cpp
+  screens/raiders/RaiderShareConservationTest.cpp
+  screens/raiders/RaiderShopTest.cpp
+)

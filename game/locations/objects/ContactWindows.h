@@ -3,7 +3,8 @@
 // giver, the raiders' proposal and the trader. The raiders' proposal is a
 // scene component reachable through Instance(); the quest giver and the
 // trader are served through their small interfaces by the controllers of a
-// later layer. The contacts check for them and name them in the log when
+// later layer; so is the raiders' story line behind the proposal. The
+// contacts check for them and name them in the log when
 // they are missing.
 
 #include <cstdint>
@@ -68,10 +69,29 @@ protected:
     ~ITraderContact() = default;
 };
 
+// What the raiders' proposal hands the player to: the raiders' story line,
+// served by a later layer while it lives.
+class IRaiderContact {
+public:
+    virtual void Propose() = 0;
+
+    static IRaiderContact* Current() {
+        auto* engine = platform::Engine::CurrentOrNull();
+        return engine ? engine->Instance<IRaiderContact>() : nullptr;
+    }
+    static void Serve(IRaiderContact* contact) { platform::Engine::Current().SetInstance<IRaiderContact>(contact); }
+
+protected:
+    ~IRaiderContact() = default;
+};
+
 class RaiderProposal : public SceneSingle<RaiderProposal> {
     HF_TYPE_BODY(RaiderProposal)
 public:
-    void Propose() { ++proposed_; }
+    void Propose() {
+        ++proposed_;
+        if (IRaiderContact* contact = IRaiderContact::Current()) contact->Propose();
+    }
     int TimesProposed() const { return proposed_; }
 
 private:

@@ -30,3 +30,7 @@ list(APPEND HF_TEST_game_progression_SOURCES
   game/progression/radio/RadioTunerTest.cpp
   game/progression/quests/QuestTargetsTest.cpp
 )
+list(APPEND HF_TEST_game_progression_SOURCES
+  game/progression/raiders/RaiderShareRulesTest.cpp
+  game/progression/radio/DialogNoticeMessageTest.cpp
+)
