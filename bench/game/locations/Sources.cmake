@@ -9,3 +9,4 @@ set(HF_BENCH_game_locations_SOURCES
   game/locations/NightFrameBench.cpp
   game/locations/TutorialFrameBench.cpp
 )
+list(APPEND HF_BENCH_game_locations_SOURCES game/locations/BunkerHazardsFrameBench.cpp)

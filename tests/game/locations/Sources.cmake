@@ -75,3 +75,9 @@ set(HF_TEST_game_locations_SOURCES
 )
 list(APPEND HF_TEST_game_locations_SOURCES game/locations/StandPointTest.cpp)
 list(APPEND HF_TEST_game_locations_SOURCES game/locations/scene/ArrivalPoseTest.cpp)
+# The bunker's lasers and hazard zones as shipped.
+list(APPEND HF_TEST_game_locations_SOURCES
+  game/locations/hazards/LaserTrapsTest.cpp
+  game/locations/hazards/HazardZonesTest.cpp)
+# The bunker's radio hint and floor scripts as shipped.
+list(APPEND HF_TEST_game_locations_SOURCES game/locations/popups/FloorScriptsTest.cpp)
