@@ -1,6 +1,7 @@
 // A frame of the first bunker with the player standing in all of its hazards
 // at once: 10 lasers cycling and checking for their hit, 20 electric zones
-// hurting on their interval and 3 sets of smoke pipes puffing in turns.
+// hurting on their interval and 3 sets of smoke pipes puffing in turns; and
+// the bunker as shipped, for comparison.
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +31,10 @@ void FillTo(std::size_t count, const platform::Vector3& at) {
     for (T* each : platform::FindObjectsOfType<T>()) each->GetTransform().SetPosition(at);
 }
 
+// state.range(0): 1 with the hazards multiplied and the player in them, 0 the
+// bunker as shipped with the player at its spawn (the frame's baseline).
 void BM_BunkerHazardsFrame(benchmark::State& state) {
+    const bool filled = state.range(0) == 1;
     benchgame::BenchGame game;
     platform::Engine& engine = game.Engine();
     engine.StepFrames(30);
@@ -48,15 +52,17 @@ void BM_BunkerHazardsFrame(benchmark::State& state) {
     }
     game::PlayerMainCharacterController::HealthEnabled() = false;
     const platform::Vector3 at{-2, 0, -2};
-    FillTo<game::LaserBeam>(10, at);
-    FillTo<game::ElectricDamage>(20, at);
-    FillTo<game::SmokePipeEffect>(3, at);
-    player->GetTransform().SetPosition(at);
+    if (filled) {
+        FillTo<game::LaserBeam>(10, at);
+        FillTo<game::ElectricDamage>(20, at);
+        FillTo<game::SmokePipeEffect>(3, at);
+        player->GetTransform().SetPosition(at);
+    }
     engine.StepFrames(20);
     const auto lasers = platform::FindObjectsOfType<game::LaserBeam>().size();
     const auto zones = platform::FindObjectsOfType<game::ElectricDamage>().size();
     const auto pipes = platform::FindObjectsOfType<game::SmokePipeEffect>().size();
-    if (lasers != 10 || zones != 20 || pipes != 3) {
+    if (filled && (lasers != 10 || zones != 20 || pipes != 3)) {
         state.SkipWithError("the hazards were not placed");
         return;
     }
@@ -65,6 +71,6 @@ void BM_BunkerHazardsFrame(benchmark::State& state) {
     state.counters["lasers"] = static_cast<double>(lasers);
     state.counters["zones"] = static_cast<double>(zones);
 }
-BENCHMARK(BM_BunkerHazardsFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BunkerHazardsFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
