@@ -5,6 +5,7 @@
 #include "game/locations/doors/PlayerCollider.h"
 #include "game/locations/hazards/LazerHandler.h"
 #include "game/player/PlayerMainCharacterController.h"
+#include "game/player/PlayerMovementController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -16,6 +17,14 @@ namespace {
 std::map<int, std::function<void()>>& Followers() {
     static std::map<int, std::function<void()>> followers;
     return followers;
+}
+
+// The character is still arriving on the location: by vehicle, or walking in from its entry.
+bool StillArriving() {
+    if (PlayerMainCharacterController::ArrivingByVehicle()) return true;
+    const PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
+    const PlayerMovementController* movement = player ? player->Movement() : nullptr;
+    return movement && movement->State() == CharacterState::Arriving;
 }
 
 } // namespace
@@ -34,7 +43,7 @@ int ShiftHeroPosition::AddFloorChanged(std::function<void()> handler) {
 void ShiftHeroPosition::RemoveFloorChanged(int id) { Followers().erase(id); }
 
 void ShiftHeroPosition::OnTriggerEnter(platform::Collider& other) {
-    if (!IsPlayerCollider(other) || PlayerMainCharacterController::ArrivingByVehicle()) return;
+    if (!IsPlayerCollider(other) || StillArriving()) return;
     busy_ = true;
     if (platform::GameObject* screen = blackout.Get()) screen->SetActive(true);
     StartRoutine(Move());

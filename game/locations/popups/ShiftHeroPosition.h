@@ -1,7 +1,8 @@
 #pragma once
-// A bunker floor switch: walking in blacks the screen out, moves the player to
-// the target point facing the look-at point a second later, and lifts the
-// blackout a second after that. The floor number is kept for the whole game
+// A bunker floor switch: walking in (not while the character is still
+// arriving) blacks the screen out, warps the player's agent to the target
+// point facing the look-at point a second later, and lifts the blackout a
+// second after that. The floor number is kept for the whole game
 // and announced to whoever follows the floor changes; the linked laser's
 // countdown goes back to its start.
 
