@@ -23,6 +23,7 @@
 #include "game/GameBootstrap.h"
 #include "game/DeveloperToolLinks.h"
 #include "game/HomeWaveLinks.h"
+#include "game/HazardLinks.h"
 #include "game/CharacterNightLightLinks.h"
 #include "game/PlayerDeathLinks.h"
 #include "game/BackgroundMusicLinks.h"
@@ -42,6 +43,8 @@
 #include "game/core/state/StateManagerBase.h"
 #include "game/items/catalogue/ItemTables.h"
 #include "game/locations/LocationTypes.h"
+#include "game/locations/hazards/HazardTypes.h"
+#include "game/locations/popups/PopupTypes.h"
 #include "game/locations/scene/LocationSceneTypes.h"
 #include "game/actors/spawning/SpawningTypes.h"
 #include "game/LootTypes.h"
@@ -110,6 +113,8 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterProductionTypes(registry);
     RegisterLocationTypes(registry);
     RegisterLocationSceneTypes(registry);
+    RegisterHazardTypes(registry);
+    RegisterPopupTypes(registry);
     RegisterActorTypes(registry);
     RegisterCompanionTypes(registry);
     RegisterActorEffectTypes(registry);
@@ -139,6 +144,7 @@ void RegisterGameComponents() {
     LinkDeveloperTools();
     LinkHomeWaves();
     LinkCharacterNightLight();
+    LinkHazards();
     LinkBackgroundMusic();
     LinkTerminal();
     platform::ComponentRegistry::Register<GameBootstrap>();
@@ -165,6 +171,8 @@ void RegisterGameComponents() {
     RegisterProductionComponents();
     RegisterLocationComponents();
     RegisterLocationSceneComponents();
+    RegisterHazardComponents();
+    RegisterPopupComponents();
     RegisterActorComponents();
     RegisterCompanionComponents();
     RegisterActorEffectComponents();

@@ -151,3 +151,29 @@ list(APPEND HF_game_locations_SOURCES
   locations/terminal/TerminalWords.cpp
   locations/terminal/WarningWindowView.cpp
 )
+# The bunker's hazards: lasers, damage zones, smoke pipes, sparking wiring, fans.
+list(APPEND HF_game_locations_SOURCES
+  locations/hazards/BreakWiringInLocation.cpp
+  locations/hazards/DeleteOnTime.cpp
+  locations/hazards/FanGeneratorFlags.cpp
+  locations/hazards/Fan_Bunker.cpp
+  locations/hazards/HazardTypes.cpp
+  locations/hazards/LaserBeam.cpp
+  locations/hazards/LaserTrap.cpp
+  locations/hazards/LazerHandler.cpp
+  locations/hazards/PeriodicDamage.cpp
+  locations/hazards/SmokeDamage.cpp
+  locations/hazards/SmokeEmissionTrigger.cpp
+  locations/hazards/SmokeHarm.cpp
+  locations/hazards/SmokePipeEffect.cpp
+  locations/hazards/StakesDamage.cpp
+)
+# Location popups and floor scripts: the radio hint, the floor switch, the
+# remembered floor, the portal shown near the player.
+list(APPEND HF_game_locations_SOURCES
+  locations/popups/PopupTypes.cpp
+  locations/popups/SaveFloorPosition.cpp
+  locations/popups/SetPortalActiveTrigger.cpp
+  locations/popups/ShiftHeroPosition.cpp
+  locations/popups/ShowRadioHintPopUp.cpp
+)

@@ -10,3 +10,4 @@ set(HF_BENCH_game_locations_SOURCES
   game/locations/TutorialFrameBench.cpp
 )
 list(APPEND HF_BENCH_game_locations_SOURCES game/locations/TerminalTypingBench.cpp)
+list(APPEND HF_BENCH_game_locations_SOURCES game/locations/BunkerHazardsFrameBench.cpp)

@@ -81,3 +81,9 @@ list(APPEND HF_TEST_game_locations_SOURCES
   game/locations/terminal/TerminalPuzzleTest.cpp
   game/locations/terminal/TerminalStateTest.cpp
 )
+# The bunker's lasers and hazard zones as shipped.
+list(APPEND HF_TEST_game_locations_SOURCES
+  game/locations/hazards/LaserTrapsTest.cpp
+  game/locations/hazards/HazardZonesTest.cpp)
+# The bunker's radio hint and floor scripts as shipped.
+list(APPEND HF_TEST_game_locations_SOURCES game/locations/popups/FloorScriptsTest.cpp)
