@@ -75,3 +75,4 @@ set(HF_TEST_game_locations_SOURCES
 )
 list(APPEND HF_TEST_game_locations_SOURCES game/locations/StandPointTest.cpp)
 list(APPEND HF_TEST_game_locations_SOURCES game/locations/scene/ArrivalPoseTest.cpp)
+list(APPEND HF_TEST_game_locations_SOURCES game/locations/InteractableTagsTest.cpp)
