@@ -46,12 +46,6 @@ public:
     // The player broke off or walked away: the object last used hides its
     // progress and ends its use.
     virtual void Interrupt() = 0;
-    // The character's strike animation reached its "Hit" and its
-    // "AttackCompleted" clip events: a tool strike under way lands, then its
-    // cycle ends (the next one starts when the use was pressed again and can
-    // go on). True when a strike of the interaction took the event.
-    virtual bool StrikeLanded() = 0;
-    virtual bool StrikeCompleted() = 0;
 
 protected:
     ~ILocationInteraction() = default;

@@ -26,7 +26,6 @@
 #include "game/player/IWeaponHitFeedback.h"
 #include "game/player/PlayerBus.h"
 #include "game/player/PlayerMainCharacterController.h"
-#include "game/player/ILocationInteraction.h"
 #include "game/player/PlayerMovementController.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -322,10 +321,8 @@ void PlayerMainCharacterController::Hit() {
     } else {
         sneakAttack_ = false;
     }
+    // The tool branch belongs to the interaction with location objects.
     hitLanded_ = false;
-    // A tool strike's animation: the blow lands on the object in use.
-    if (ILocationInteraction* interaction = ILocationInteraction::Current(); interaction && interaction->StrikeLanded())
-        return;
     platform::GameObject* targetObject = targetObject_.Get();
     BaseCharacterController* target = target_.Get();
     if (movement->State() == CharacterState::Attacking && targetObject && target && !target->IsDead() &&
@@ -440,8 +437,7 @@ void PlayerMainCharacterController::ReplaceBrokenWeapon(std::uint32_t brokenId) 
 
 void PlayerMainCharacterController::AttackCompleted() {
     aiming_ = false;
-    // A tool strike's cycle ends (and the next starts when the use was pressed again).
-    if (ILocationInteraction* interaction = ILocationInteraction::Current()) interaction->StrikeCompleted();
+    // The interaction's end of cycle belongs to the interaction with location objects.
 }
 
 void PlayerMainCharacterController::Aim() {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
-#include <utility>
 
 #include "framework/events/EventManager.h"
 #include "game/locations/interactables/ICompanionErrand.h"
@@ -31,6 +30,7 @@
 #include "game/player/PlayerMainCharacterController.h"
 #include "game/player/PlayerMovementController.h"
 #include "platform/engine/Time.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
 #include "ui/general/ITriggerInputHandler.h"
@@ -191,6 +191,7 @@ void LocationInteraction::RefuseFull(InteractableObject& target, bool throttled)
 }
 
 UseResult LocationInteraction::Use(InteractableObject& target) {
+    framework::EventManager* bus = InteractableObject::Bus();
     const std::string name = target.Name();
     const InteractionKind kind = target.InteractionType();
     ToolKind strikeTool = ToolKind::None;
@@ -239,97 +240,19 @@ UseResult LocationInteraction::Use(InteractableObject& target) {
     const std::int32_t wear = target.ToolWear();
     current_ = &target;
     PlayUseAnimation(kind, strikeTool);
-    if ((kind == InteractionKind::Felling || kind == InteractionKind::Mining) && AnimatesStrike(kind)) {
-        // The blow lands on the animation's hit, not now.
-        StrikeCycle cycle;
-        cycle.target = &target;
-        cycle.tools = tools;
-        cycle.wear = wear;
-        cycle.tool = strikeTool;
-        cycle.name = name;
-        cycle.startedAt = platform::Time::time();
-        cycle_ = std::move(cycle);
-        repeat_ = false;
-        PublishResult(target, "Success");
-        platform::Log::Info("Use " + name + ": strike under way", this);
-        return UseResult::Used;
-    }
-    LandStrike(target, tools, wear, name, strikeTool);
-    if (alive) PublishResult(*alive, "Success");
-    return UseResult::Used;
-}
-
-void LocationInteraction::LandStrike(InteractableObject& target, const std::vector<ToolKind>& tools,
-                                     std::int32_t wear, const std::string& name, ToolKind tool) {
-    const platform::WeakRef<InteractableObject> alive(&target);
     target.Interact();
-    if (tool != ToolKind::None) {
-        PlayToolImpact(tool);
+    if (strikeTool != ToolKind::None) {
+        PlayToolImpact(strikeTool);
         // The strike wears the tool of the object struck, even when that
         // object is gone after the strike (the last log of a tree).
-        if (WearTools(tools, wear, name, tool)) {
-            if (framework::EventManager* bus = InteractableObject::Bus())
-                bus->Publish(ItemNoticeEvent(platform::LocalizationManager::GetTranslation(kToolBrokenKey), ""));
+        if (WearTools(tools, wear, name, strikeTool)) {
+            if (bus) bus->Publish(ItemNoticeEvent(platform::LocalizationManager::GetTranslation(kToolBrokenKey), ""));
             platform::Log::Info("Use " + name + ": the tool broke", this);
-            repeat_ = false;
         }
     }
+    if (alive) PublishResult(*alive, "Success");
     platform::Log::Info("Use " + name + ": count " + std::to_string(alive ? alive->InteractCount() : 0), this);
-}
-
-bool LocationInteraction::AnimatesStrike(InteractionKind kind) {
-    const char* state = kind == InteractionKind::Felling ? kFellingState : kMiningState;
-    const PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
-    const platform::Animator* animator = player ? player->GetAnimator() : nullptr;
-    if (animator && animator->HasState(0, platform::Animator::StringToHash(state))) return true;
-    if (!warnedNoStrikeState_) {
-        warnedNoStrikeState_ = true;
-        platform::Log::Warning(std::string("[Interaction] The player's animator has no ") + state +
-                                   " state: tool strikes land at once, at the use's own pace",
-                               this);
-    }
-    return false;
-}
-
-bool LocationInteraction::StrikeUnderWay() const {
-    return cycle_ && platform::Time::time() - cycle_->startedAt < kStrikeCycleLimit;
-}
-
-bool LocationInteraction::StrikeLanded() {
-    if (!cycle_) return false;
-    if (!StrikeUnderWay()) {
-        cycle_.reset();
-        return false;
-    }
-    if (cycle_->landed) return true;
-    cycle_->landed = true;
-    InteractableObject* target = cycle_->target.Get();
-    if (!target || !target->CanInteract()) return true;
-    // The blow needs the tool still in hand: one dropped or broken since the
-    // swing began strikes nothing.
-    ToolKind held = ToolKind::None;
-    InventoryItemBase* item = nullptr;
-    if (cycle_->tool != ToolKind::None && !FindUsableTool(cycle_->tools, held, item)) {
-        platform::Log::Info("Use " + cycle_->name + ": the tool is gone, the strike misses", this);
-        repeat_ = false;
-        return true;
-    }
-    const StrikeCycle cycle = *cycle_;
-    LandStrike(*target, cycle.tools, cycle.wear, cycle.name, cycle.tool);
-    return true;
-}
-
-bool LocationInteraction::StrikeCompleted() {
-    if (!cycle_) return false;
-    const platform::WeakRef<InteractableObject> target = cycle_->target;
-    cycle_.reset();
-    const bool again = std::exchange(repeat_, false);
-    InteractableObject* next = target.Get();
-    PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
-    if (again && next && player && next->CanInteract() && HasTool(*next) &&
-        InPlace(*next, player->GetTransform().Position()))
-        Use(*next);
-    return true;
+    return UseResult::Used;
 }
 
 void LocationInteraction::PlayToolImpact(ToolKind tool) const {
@@ -402,10 +325,6 @@ std::optional<float> LocationInteraction::ToolDurability(platform::GameObject& t
 
 void LocationInteraction::UseNearest(PlayerMainCharacterController& player) {
     if (!UseDue()) return;
-    if (StrikeUnderWay()) {
-        repeat_ = true;
-        return;
-    }
     InteractableObject* target = SelectTarget(player.GetTransform().Position());
     if (!target) return;
     // The same key uses the trigger the player stands by: a press spent on
@@ -418,10 +337,6 @@ LocationInteraction::Approach LocationInteraction::UseTarget(PlayerMainCharacter
                                                              InteractableObject& target) {
     const float now = platform::Time::time();
     if (now < nextUseAt_) return Approach::Waiting;
-    if (StrikeUnderWay()) {
-        repeat_ = true;
-        return Approach::Waiting;
-    }
     const Approach result = WalkAndUse(player, target);
     if (result == Approach::Used) nextUseAt_ = now + useInterval;
     return result;
@@ -439,22 +354,19 @@ void FaceTowards(platform::Transform& character, platform::Vector3 point) {
 
 } // namespace
 
-bool LocationInteraction::InPlace(const InteractableObject& target, platform::Vector3 from) {
-    // An object with spots is used only from one of them; one without is
-    // used from anywhere within its reach.
-    return target.InteractionSpots().empty()
-               ? platform::Vector3::Distance(from, target.FocusTransform().Position()) <=
-                     std::max(target.MaxRange(), 0.5f) + 0.5f
-               : SpotUnder(target, from) != nullptr;
-}
-
 LocationInteraction::Approach LocationInteraction::WalkAndUse(PlayerMainCharacterController& player,
                                                               InteractableObject& target) {
     platform::Transform& character = player.GetTransform();
     const platform::Vector3 from = character.Position();
     if (target.InteractionType() == InteractionKind::SendCompanion)
         return Use(target) == UseResult::Used ? Approach::Used : Approach::Refused;
-    if (InPlace(target, from)) {
+    // An object with spots is used only from one of them; one without is
+    // used from anywhere within its reach.
+    const bool inPlace = target.InteractionSpots().empty()
+                             ? platform::Vector3::Distance(from, target.FocusTransform().Position()) <=
+                                   std::max(target.MaxRange(), 0.5f) + 0.5f
+                             : SpotUnder(target, from) != nullptr;
+    if (inPlace) {
         FaceTowards(character, LookPointFor(target, from));
         return Use(target) == UseResult::Used ? Approach::Used : Approach::Refused;
     }
@@ -464,13 +376,8 @@ LocationInteraction::Approach LocationInteraction::WalkAndUse(PlayerMainCharacte
     platform::WeakRef<InteractableObject> weakTarget(&target);
     platform::WeakRef<LocationInteraction> self(this);
     platform::WeakRef<PlayerMainCharacterController> weakPlayer(&player);
-    Walk walk;
-    walk.point = plan.point;
-    walk.name = target.Name();
-    walk.nearest = platform::Vector3::Distance(from, plan.point);
-    walk.since = platform::Time::time();
-    walk_ = walk;
-    movement->MoveTo(
+    // The walk being replaced ends (its callback clears its record) first.
+    const bool walking = movement->MoveTo(
         plan.point,
         [weakTarget, self, weakPlayer](MoveResult result) {
             if (LocationInteraction* interaction = self.Get()) interaction->walk_.reset();
@@ -483,6 +390,14 @@ LocationInteraction::Approach LocationInteraction::WalkAndUse(PlayerMainCharacte
             self->Use(*arrived);
         },
         plan.stoppingDistance);
+    if (walking) {
+        Walk walk;
+        walk.point = plan.point;
+        walk.name = target.Name();
+        walk.nearest = std::numeric_limits<float>::infinity();
+        walk.since = platform::Time::time();
+        walk_ = walk;
+    }
     return Approach::Walking;
 }
 
@@ -495,8 +410,16 @@ void LocationInteraction::Update() {
         walk_.reset();
         return;
     }
+    // Measured along the path: a walk round a tree may first go farther off.
+    const platform::NavMeshAgent* agent = player->GetGameObject().GetComponent<platform::NavMeshAgent>();
+    if (!agent || !agent->Enabled() || !agent->isOnNavMesh()) return;
     const float now = platform::Time::time();
-    const float distance = platform::Vector3::Distance(player->GetTransform().Position(), walk_->point);
+    const float distance = agent->remainingDistance();
+    // Only the last steps count: farther off, a walker in the way moves on.
+    if (distance > kWalkStallRange) {
+        walk_->since = now;
+        return;
+    }
     if (distance < walk_->nearest - kWalkProgress) {
         walk_->nearest = distance;
         walk_->since = now;
@@ -505,7 +428,7 @@ void LocationInteraction::Update() {
     if (now - walk_->since < kWalkStallSeconds) return;
     char away[16];
     std::snprintf(away, sizeof away, "%.2f", distance);
-    platform::Log::Info("[Interaction] The walk to " + walk_->name + " is blocked " + away + " from where it is used: it ends",
+    platform::Log::Info("[Interaction] The walk to " + walk_->name + " is blocked " + away + " short of where it is used: it ends",
                         this);
     walk_.reset();
     movement->Stop();
@@ -513,9 +436,6 @@ void LocationInteraction::Update() {
 
 void LocationInteraction::Interrupt() {
     if (InteractableObject* current = current_.Get()) current->HideProgress();
-    // A swing broken off strikes nothing.
-    cycle_.reset();
-    repeat_ = false;
 }
 
 namespace {

@@ -5,12 +5,9 @@
 // the use by its interaction type: a PickUp once when it is available (else
 // the full-inventory notice), a strike-driven object once per strike after the
 // tool test (the tool's impact effect plays on each strike and the strike
-// wears the tool of the object struck), the others once. A felling or mining
-// strike lands on the "Hit" of the player's animation and its cycle ends on
-// "AttackCompleted" (a press during the swing queues the next one); without
-// that animation it lands at once. Only objects whose tag the player allows
-// are selected. A target out of reach is walked to first; a walk that stops
-// coming nearer ends. Each use plays the character's animation for its
+// wears the tool of the object struck), the others once. Only objects whose
+// tag the player allows are selected. A target out of reach is walked to
+// first; a walk that stops coming nearer in its last metre ends. Each use plays the character's animation for its
 // kind and tool, and reports its result ("Success", "No Tool", "Inventory
 // Full") on the bus; the missing-tool and full notices are throttled, so a
 // held key shows them once a second at most.
@@ -60,10 +57,6 @@ public:
     static constexpr const char* kNeedToolKey = "Inventory_Popup/Need_Tool";
     static constexpr const char* kInventoryFullKey = "Inventory_Popup/IsFull_Inventories";
     static constexpr const char* kToolBrokenKey = "EventShowMessage/Message_ToolWasBroken";
-    // The player's animator states whose clips carry a strike's "Hit" and
-    // "AttackCompleted".
-    static constexpr const char* kFellingState = "Felling";
-    static constexpr const char* kMiningState = "Mining";
 
     float selectionRadius = 4.0f;
     float useInterval = 0.5f;
@@ -98,10 +91,6 @@ public:
         const std::function<bool(const platform::GameObject&)>& skip) const override;
     std::optional<AutoUse> UseAutoTarget(PlayerMainCharacterController& player, platform::GameObject& target) override;
     void Interrupt() override;
-    bool StrikeLanded() override;
-    bool StrikeCompleted() override;
-    // A strike animation is under way (its hit may be still to come).
-    bool StrikeUnderWay() const;
     // The object of the last use while it lives.
     InteractableObject* CurrentTarget() const { return current_.Get(); }
 
@@ -115,8 +104,6 @@ private:
     // Whether this call is a fresh press, or the hold's next use is due.
     bool UseDue();
     Approach WalkAndUse(PlayerMainCharacterController& player, InteractableObject& target);
-    // The character stands where the object is used from.
-    static bool InPlace(const InteractableObject& target, platform::Vector3 from);
     // Shows the text unless another was shown within the last second.
     void ShowThrottled(const std::string& text);
     // The player's animation for the use, when it has one.
@@ -137,31 +124,10 @@ private:
     // The full-bag notice (throttled or not), its result record and signal.
     void RefuseFull(InteractableObject& target, bool throttled);
 
-    // A tool strike whose animation is playing: it lands on the clip's hit.
-    struct StrikeCycle {
-        platform::WeakRef<InteractableObject> target;
-        std::vector<ToolKind> tools;
-        std::int32_t wear = 0;
-        ToolKind tool = ToolKind::None;
-        std::string name;
-        float startedAt = 0;
-        bool landed = false;
-    };
-    // A cycle whose completion event never came (the animation was cut off)
-    // no longer holds the use back after this long.
-    static constexpr float kStrikeCycleLimit = 3.0f;
-    // Whether the player's animator has the strike state of this kind; the
-    // first time it has not, the strike falls back to the use's own pace,
-    // with one warning.
-    bool AnimatesStrike(InteractionKind kind);
-    // Lands a strike on the object: the use itself, the tool's impact and
-    // the tool's wear (the broken notice when it broke).
-    void LandStrike(InteractableObject& target, const std::vector<ToolKind>& tools, std::int32_t wear,
-                    const std::string& name, ToolKind tool);
-
     // A walk to an object under way: how near it has come, and since when it
-    // comes no nearer. One that stalls this long ends, failed: a walker
-    // standing by the spot would otherwise keep the player walking for ever.
+    // comes no nearer. One that stalls this long within its last metre ends,
+    // failed: a walker standing by the spot would otherwise keep the player
+    // walking for ever.
     struct Walk {
         platform::Vector3 point;
         std::string name;
@@ -169,14 +135,11 @@ private:
         float since = 0;
     };
     static constexpr float kWalkStallSeconds = 1.0f;
+    static constexpr float kWalkStallRange = 1.0f;
     static constexpr float kWalkProgress = 0.05f;
     std::optional<Walk> walk_;
 
     static platform::WeakRef<LocationInteraction> instance_;
-    std::optional<StrikeCycle> cycle_;
-    // The use was pressed again while the cycle ran: the next starts at its end.
-    bool repeat_ = false;
-    bool warnedNoStrikeState_ = false;
     platform::WeakRef<InteractableObject> current_;
     MessageThrottle messages_;
     int lastCallFrame_ = -2;
