@@ -12,7 +12,7 @@
 // object of the location (LocationInteraction). Auto collect, where the
 // character fights and gathers by itself, is in PlayerCharacterAuto.cpp.
 //
-// Scene fields: "targetTags", "HeadTransform", "attackRange" (1.5),
+// Scene fields: "targetTags", "interactableTags", "HeadTransform", "attackRange" (1.5),
 // "enemySearchRadius" (7.5), "areaHitEffect", "weaponHolder", "hurtClip", "Head",
 // "Body", "Legs", "feetVisual", "visual4", "visual5", "normalShader",
 // "invisibleShader", and the stat names ("Category/Name") read from the
@@ -68,6 +68,9 @@ public:
 
     // Settings.
     std::vector<std::string> targetTags;
+    // The tags of the objects the player may use: the selection passes over
+    // every other one (an open door, a live enemy).
+    std::vector<std::string> interactableTags{"Resource"};
     platform::WeakRef<platform::Transform> HeadTransform;
     // Where the status markers (hunger, thirst, radiation) hang; none: the
     // character's own transform.
@@ -390,7 +393,7 @@ private:
 };
 HF_TYPE(PlayerMainCharacterController, "Survival.Player.PlayerMainCharacterController",
         HF_BASES(BaseCharacterController), .module = "Game", .executionOrder = -200)
-HF_RECORD_DERIVED(PlayerMainCharacterController, BaseCharacterController, targetTags, HeadTransform, attackRange,
+HF_RECORD_DERIVED(PlayerMainCharacterController, BaseCharacterController, targetTags, interactableTags, HeadTransform, attackRange,
                   enemySearchRadius, interactableSearchRadius, areaHitEffect, levelUpEffect, weaponHolder, hurtClip, Head,
                   Body, Legs, feetVisual, visual4, visual5, normalShader, invisibleShader, hpStat, weaponTypeStat,
                   armourStat, speedStat, meleeBonusStat, resistanceStat, invisibilityStat, regenerationStat,

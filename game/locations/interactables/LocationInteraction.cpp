@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "framework/events/EventManager.h"
@@ -29,6 +30,7 @@
 #include "game/player/PlayerMainCharacterController.h"
 #include "game/player/PlayerMovementController.h"
 #include "platform/engine/Time.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
 #include "ui/general/ITriggerInputHandler.h"
@@ -51,6 +53,14 @@ void LocationInteraction::OnDestroy() {
     }
 }
 
+bool LocationInteraction::TagAllowed(const InteractableObject& candidate) {
+    const PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
+    if (!player) return true;
+    const auto& tags = player->interactableTags;
+    const platform::GameObject& object = candidate.GetGameObject();
+    return std::any_of(tags.begin(), tags.end(), [&](const std::string& tag) { return object.CompareTag(tag); });
+}
+
 InteractableObject* LocationInteraction::SelectTarget(platform::Vector3 from) {
     LocationSettings* location = LocationSettings::Instance();
     if (!location) return nullptr;
@@ -61,7 +71,7 @@ InteractableObject* LocationInteraction::SelectTarget(platform::Vector3 from) {
     for (const auto& entry : registry) {
         InteractableObject* candidate = entry.Get();
         if (SelectionMarkerController* marker = candidate->SelectionMarker()) marker->SetState(false);
-        if (!candidate->CanInteract()) continue;
+        if (!candidate->CanInteract() || !TagAllowed(*candidate)) continue;
         const float distance = platform::Vector3::Distance(from, candidate->Position());
         if (distance > selectionRadius || distance >= bestDistance) continue;
         best = candidate;
@@ -366,9 +376,11 @@ LocationInteraction::Approach LocationInteraction::WalkAndUse(PlayerMainCharacte
     platform::WeakRef<InteractableObject> weakTarget(&target);
     platform::WeakRef<LocationInteraction> self(this);
     platform::WeakRef<PlayerMainCharacterController> weakPlayer(&player);
-    movement->MoveTo(
+    // The walk being replaced ends (its callback clears its record) first.
+    const bool walking = movement->MoveTo(
         plan.point,
         [weakTarget, self, weakPlayer](MoveResult result) {
+            if (LocationInteraction* interaction = self.Get()) interaction->walk_.reset();
             if (result != MoveResult::Success) return;
             InteractableObject* arrived = weakTarget.Get();
             PlayerMainCharacterController* walker = weakPlayer.Get();
@@ -378,7 +390,48 @@ LocationInteraction::Approach LocationInteraction::WalkAndUse(PlayerMainCharacte
             self->Use(*arrived);
         },
         plan.stoppingDistance);
+    if (walking) {
+        Walk walk;
+        walk.point = plan.point;
+        walk.name = target.Name();
+        walk.nearest = std::numeric_limits<float>::infinity();
+        walk.since = platform::Time::time();
+        walk_ = walk;
+    }
     return Approach::Walking;
+}
+
+void LocationInteraction::Update() {
+    if (!walk_) return;
+    PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
+    PlayerMovementController* movement = player ? player->Movement() : nullptr;
+    // Every end of the walk clears it through the walk's callback.
+    if (!movement) {
+        walk_.reset();
+        return;
+    }
+    // Measured along the path: a walk round a tree may first go farther off.
+    const platform::NavMeshAgent* agent = player->GetGameObject().GetComponent<platform::NavMeshAgent>();
+    if (!agent || !agent->Enabled() || !agent->isOnNavMesh()) return;
+    const float now = platform::Time::time();
+    const float distance = agent->remainingDistance();
+    // Only the last steps count: farther off, a walker in the way moves on.
+    if (distance > kWalkStallRange) {
+        walk_->since = now;
+        return;
+    }
+    if (distance < walk_->nearest - kWalkProgress) {
+        walk_->nearest = distance;
+        walk_->since = now;
+        return;
+    }
+    if (now - walk_->since < kWalkStallSeconds) return;
+    char away[16];
+    std::snprintf(away, sizeof away, "%.2f", distance);
+    platform::Log::Info("[Interaction] The walk to " + walk_->name + " is blocked " + away + " short of where it is used: it ends",
+                        this);
+    walk_.reset();
+    movement->Stop();
 }
 
 void LocationInteraction::Interrupt() {
@@ -402,7 +455,7 @@ platform::GameObject* LocationInteraction::NearestAutoTarget(
     float best = std::numeric_limits<float>::infinity();
     for (const auto& entry : location->Interactables()) {
         InteractableObject* candidate = entry.Get();
-        if (!candidate || !candidate->CanInteract()) continue;
+        if (!candidate || !candidate->CanInteract() || !TagAllowed(*candidate)) continue;
         if (skip && skip(candidate->GetGameObject())) continue;
         if (!HasTool(*candidate)) continue;
         const float distance = platform::Vector3::Distance(from, candidate->Position());

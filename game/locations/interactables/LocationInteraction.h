@@ -5,8 +5,9 @@
 // the use by its interaction type: a PickUp once when it is available (else
 // the full-inventory notice), a strike-driven object once per strike after the
 // tool test (the tool's impact effect plays on each strike and the strike
-// wears the tool of the object struck), the others once. A target out of
-// reach is walked to first. Each use plays the character's animation for its
+// wears the tool of the object struck), the others once. Only objects whose
+// tag the player allows are selected. A target out of reach is walked to
+// first; a walk that stops coming nearer in its last metre ends. Each use plays the character's animation for its
 // kind and tool, and reports its result ("Success", "No Tool", "Inventory
 // Full") on the bus; the missing-tool and full notices are throttled, so a
 // held key shows them once a second at most.
@@ -17,6 +18,7 @@
 // kind to item id) comes from the scene.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,8 @@ public:
 
     // The nearest usable registered object within the radius, or none.
     InteractableObject* SelectTarget(platform::Vector3 from);
+    // Whether the object's tag is one the player may use (any, without a player).
+    static bool TagAllowed(const InteractableObject& candidate);
     // A tool list that is empty or led by None asks for no tool.
     static bool NeedsNoTool(const std::vector<ToolKind>& tools) { return tools.empty() || tools.front() == ToolKind::None; }
     // The first tool kind of the list the player holds (an item of its id in
@@ -93,6 +97,8 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    // Ends a walk to an object that has stopped coming nearer (a body in the way).
+    void Update() override;
 
 private:
     // Whether this call is a fresh press, or the hold's next use is due.
@@ -117,6 +123,21 @@ private:
                    ToolKind struckWith) const;
     // The full-bag notice (throttled or not), its result record and signal.
     void RefuseFull(InteractableObject& target, bool throttled);
+
+    // A walk to an object under way: how near it has come, and since when it
+    // comes no nearer. One that stalls this long within its last metre ends,
+    // failed: a walker standing by the spot would otherwise keep the player
+    // walking for ever.
+    struct Walk {
+        platform::Vector3 point;
+        std::string name;
+        float nearest = 0;
+        float since = 0;
+    };
+    static constexpr float kWalkStallSeconds = 1.0f;
+    static constexpr float kWalkStallRange = 1.0f;
+    static constexpr float kWalkProgress = 0.05f;
+    std::optional<Walk> walk_;
 
     static platform::WeakRef<LocationInteraction> instance_;
     platform::WeakRef<InteractableObject> current_;

@@ -1,10 +1,12 @@
 // The forest's pine for the axe is felled from its stand point: a press of
 // the use key walks the player onto the spot when it is not on it (0.2 or
-// nearer counts as on it), turns it to the trunk and strikes.
+// nearer counts as on it), turns it to the trunk and strikes; a few tenths
+// off the spot is a short step onto it, not a walk that never ends.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "game/locations/harvest/HarvestNode.h"
 #include "game/locations/interactables/ApproachPlan.h"
@@ -12,6 +14,7 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
 #include "platform/nav/NavMesh.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "tests/game/player/ForestRun.h"
 
 namespace locationstest {
@@ -29,6 +32,16 @@ protected:
         for (game::PineTreeObject* pine : platform::FindObjectsOfType<game::PineTreeObject>(false))
             if (!pine->InteractionSpots().empty()) return pine;
         return nullptr;
+    }
+
+    // The walkers that come for the player, the ones near the pine.
+    static std::vector<platform::GameObject*> WalkersNear(Vector3 point) {
+        std::vector<platform::GameObject*> near;
+        for (platform::NavMeshAgent* agent : platform::FindObjectsOfType<platform::NavMeshAgent>(false))
+            if (&agent->GetGameObject() != &Player().GetGameObject() &&
+                Vector3::Distance(agent->GetTransform().Position(), point) < 8)
+                near.push_back(&agent->GetGameObject());
+        return near;
     }
 
     // How squarely the player faces the point about its upright axis (1: straight at it).
@@ -53,14 +66,19 @@ TEST_F(ForestStandPoint, APressWalksOntoTheSpotAndStrikesFacingTheTrunk) {
     ASSERT_NE(Inventory().FindInLootCollections(kStoneAxe), nullptr);
     const Vector3 stand = At("PineForTheAxeStand");
     const Vector3 trunk = At("PineForTheAxeTrunk");
+    // Nothing stands in the way: the two walkers near the pine are sent off.
+    for (platform::GameObject* walker : WalkersNear(stand)) walker->SetActive(false);
 
     struct Case {
         const char* name;
         Vector3 start;
-        bool walks;
+        bool walks;  // far enough that the strike waits for the walk
     };
     const Case cases[] = {
         {"0.19 from the stand point counts as on it: struck at once", stand + Vector3(0.19f, 0, 0), false},
+        {"0.25 from the stand point: a short step onto it", stand + Vector3(0.25f, 0, 0), false},
+        {"0.3 from the stand point: a short step onto it", stand + Vector3(0.3f, 0, 0), false},
+        {"0.5 from the stand point: a short walk onto it", stand + Vector3(-0.5f, 0, 0), false},
         {"on the far side of the pine: round it to the spot", Vector3(-2.5f, 0, -4.5f), true},
     };
     for (const Case& c : cases) {
@@ -73,14 +91,37 @@ TEST_F(ForestStandPoint, APressWalksOntoTheSpotAndStrikesFacingTheTrunk) {
         Steps(1);
         if (c.walks) {
             EXPECT_EQ(pine->InteractCount(), before) << "no strike before the walk ends";
-            StepSeconds(4);
         }
+        StepSeconds(c.walks ? 4 : 1);
         EXPECT_EQ(pine->InteractCount(), before + 1);
         EXPECT_LE(Vector3::Distance(Player().GetTransform().Position(), stand), game::kOnSpotDistance)
             << "struck from the spot";
         EXPECT_GT(Facing(trunk), 0.99f) << "facing the trunk";
         EXPECT_NE(game::SpotUnder(*pine, Player().GetTransform().Position()), nullptr);
     }
+}
+
+TEST_F(ForestStandPoint, AWalkerStandingByTheSpotEndsTheWalkInsteadOfKeepingItGoing) {
+    game::PineTreeObject* pine = PineForTheAxe();
+    ASSERT_NE(pine, nullptr);
+    ASSERT_TRUE(Inventory().AddItem(kStoneAxe, "Test", 1));
+    const Vector3 stand = At("PineForTheAxeStand");
+    const std::vector<platform::GameObject*> walkers = WalkersNear(stand);
+    ASSERT_FALSE(walkers.empty()) << "the forest's walkers by the pine";
+    // One walker waits beside the spot, where its body keeps the player off it.
+    for (std::size_t i = 1; i < walkers.size(); ++i) walkers[i]->SetActive(false);
+    platform::GameObject* walker = walkers.front();
+    walker->SetActive(false);
+    walker->GetTransform().SetPosition(stand + Vector3(-0.3f, 0, 0.2f));
+    walker->SetActive(true);
+    for (platform::NavMeshAgent* agent : walker->GetComponents<platform::NavMeshAgent>()) agent->speed = 0;
+    Player().GetTransform().SetPosition(stand + Vector3(0.3f, 0, 0));
+    Steps(2);
+    const std::int32_t before = pine->InteractCount();
+    Player().Interact();
+    StepSeconds(3);
+    EXPECT_NE(Player().Movement()->State(), game::CharacterState::Moving) << "the blocked walk ended";
+    EXPECT_EQ(pine->InteractCount(), before) << "not struck from off the spot";
 }
 
 TEST_F(ForestStandPoint, TheLookPointIsTheSpotsOnlyOnTheSpot) {
@@ -107,3 +148,4 @@ TEST_F(ForestStandPoint, TheLookPointIsTheSpotsOnlyOnTheSpot) {
 
 } // namespace
 } // namespace locationstest
+
