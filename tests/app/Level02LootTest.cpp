@@ -213,9 +213,9 @@ TEST(Level02Loot, TheWindowShowsTheCratesItemsAndOpensAgainOnceEmptied) {
                 const platform::Image* icon = slot->icon.Get();
                 // The item's icon, or none at all for an item that has no icon
                 // (a sprite-less image would paint a white square).
-                const bool shown = icon && icon->GetGameObject().ActiveInHierarchy();
+                const bool iconShown = icon && icon->GetGameObject().ActiveInHierarchy();
                 const platform::Sprite* own = slot->item()->ItemIcon();
-                if (own ? !shown || icon->sprite != own : shown) ++seen.wrongIcons;
+                if (own ? !iconShown || icon->sprite != own : iconShown) ++seen.wrongIcons;
             }
         }
         return seen;
