@@ -177,3 +177,12 @@ list(APPEND HF_game_locations_SOURCES
   locations/popups/ShiftHeroPosition.cpp
   locations/popups/ShowRadioHintPopUp.cpp
 )
+# The small location scripts: a coming-soon sign, a shaking object, a
+# creature's idle loop, ambient sound routing, a popup's scroll bar.
+list(APPEND HF_game_locations_SOURCES
+  locations/popups/QueenController.cpp
+  locations/popups/SetAudioSourse.cpp
+  locations/popups/ShakeTheObject.cpp
+  locations/popups/ShowComingSoonPopUpOnLocation.cpp
+  locations/popups/scrollbarScript.cpp
+)

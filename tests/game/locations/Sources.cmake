@@ -87,4 +87,6 @@ list(APPEND HF_TEST_game_locations_SOURCES
   game/locations/hazards/HazardZonesTest.cpp)
 # The bunker's radio hint and floor scripts as shipped.
 list(APPEND HF_TEST_game_locations_SOURCES game/locations/popups/FloorScriptsTest.cpp)
+# The first bunker's small scripts as shipped.
+list(APPEND HF_TEST_game_locations_SOURCES game/locations/popups/LocationScriptsTest.cpp)
 list(APPEND HF_TEST_game_locations_SOURCES game/locations/InteractableTagsTest.cpp)
