@@ -25,6 +25,7 @@ set(HF_TEST_screens_SOURCES
   screens/inventory/GameSlotRoutingTest.cpp
   screens/inventory/InventoryWindowTest.cpp
   screens/inventory/BuffRestartTest.cpp
+  screens/inventory/BuffClockTest.cpp
   screens/hud/MovementStickTest.cpp
   screens/lootbox/LootboxScreenTest.cpp
   screens/shop/ShopLotsSceneTest.cpp

@@ -1,9 +1,9 @@
 #include "game/items/kinds/ItemKindServices.h"
 
-#include <ctime>
-
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerStatsController.h"
+#include "game/core/manager/GameManagerTimeController.h"
+#include "platform/runtime/DeviceClock.h"
 
 namespace game {
 
@@ -13,8 +13,13 @@ std::int32_t InventoryWindowBuffs::BuffIndexOf(const std::string& statName) cons
     return -1;
 }
 
-std::int32_t InventoryWindowBuffs::Now() const {
-    return clock ? clock() : static_cast<std::int32_t>(std::time(nullptr));
+std::int32_t InventoryWindowBuffs::Now() const { return clock ? clock() : GameSeconds(); }
+
+std::int32_t InventoryWindowBuffs::GameSeconds() {
+    // The game's date, as every other timer reads it (a headless run moves it
+    // with the frames); the device clock before the time service has answered.
+    if (GameManagerTimeController::HasTrustedTime()) return GameManagerTimeController::CurrentDateSeconds();
+    return GameManagerTimeController::SecondsSinceEpoch(platform::DeviceClock::UtcNow());
 }
 
 void InventoryWindowBuffs::StartBuff(std::int32_t index, float value) {

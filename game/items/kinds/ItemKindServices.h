@@ -45,8 +45,10 @@ public:
                                              "HealthRegenerator", "SpeedAccelerator"};
     std::string durationStatName = "BuffDuration";
     std::array<float, 5> pendingDuration{};
-    // Whole seconds now; the system clock when unset.
+    // Whole seconds now; the game's date when unset.
     std::function<std::int32_t()> clock;
+    // The game's date in whole seconds (a headless run moves it with its frames).
+    static std::int32_t GameSeconds();
     // Told after StartBuff stored a start (the bag window follows its end date).
     std::function<void(std::int32_t)> started;
     // Clicks the bag window's build button (its place action); the window sets

@@ -1,13 +1,13 @@
 #include "screens/inventory/windows/InventoryBuffTimers.h"
 
-#include <ctime>
-
 #include "game/core/manager/TimedBuff.h"
+#include "game/items/kinds/ItemKindServices.h"
 
 namespace game::inventory {
 
 std::int32_t InventoryBuffTimers::Now() const {
-    return clock ? clock() : static_cast<std::int32_t>(std::time(nullptr));
+    // Unset, the game's date, as the bag's buff side stamps the end dates.
+    return clock ? clock() : InventoryWindowBuffs::GameSeconds();
 }
 
 bool InventoryBuffTimers::OnStatChanged(std::size_t i, float value) {
