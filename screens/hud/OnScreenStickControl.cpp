@@ -1,5 +1,8 @@
 #include "screens/hud/OnScreenStickControl.h"
 
+#include "framework/events/EventManager.h"
+#include "game/core/GameCore.h"
+#include "game/locations/popups/MovementStickReleaseEvent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/OnScreenControls.h"
 #include "platform/ui/events/EventSystem.h"
@@ -8,6 +11,20 @@
 namespace game::hud {
 
 void OnScreenStickControl::Start() { stick_ = GetGameObject().GetComponent<MovementJoystick>(); }
+
+void OnScreenStickControl::OnEnable() {
+    GameCore* core = GameCore::Instance();
+    if (framework::EventManager* bus = core ? core->Bus() : nullptr) {
+        bus->Subscribe<MovementStickReleaseEvent>(this, &OnScreenStickControl::OnReleaseAsked);
+        subscribed_ = bus;
+    }
+}
+
+void OnScreenStickControl::OnDisable() {
+    if (framework::EventManager* bus = subscribed_.Get())
+        bus->Unsubscribe<MovementStickReleaseEvent>(this, &OnScreenStickControl::OnReleaseAsked);
+    subscribed_ = nullptr;
+}
 
 void OnScreenStickControl::Send() {
     const MovementJoystick* stick = stick_.Get();
@@ -44,6 +61,17 @@ void OnScreenStickControl::ReleaseStick() {
     if (platform::EventSystem* events = platform::EventSystem::current()) events->ClearDragTarget(dragPointer_);
     dragging_ = false;
     SendZero();
+}
+
+void OnScreenStickControl::OnReleaseAsked(const MovementStickReleaseEvent&) {
+    MovementJoystick* stick = stick_.Get();
+    const bool pressed = stick && stick->IsPressed();
+    // The press ends first, so nothing sends the old direction after the zero below.
+    if (pressed) stick->ResetStick();
+    if (dragging_)
+        ReleaseStick();
+    else if (pressed)
+        SendZero();
 }
 
 }  // namespace game::hud

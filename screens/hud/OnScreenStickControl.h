@@ -6,7 +6,8 @@
 // input that share the control keep it.
 // ReleaseStick ends the drag in progress from outside (that touch's further
 // drag events no longer reach the stick) and sends zero; without a drag it
-// does nothing.
+// does nothing. When the game asks on its bus (it moved the player), the
+// stick lets go of its press as well and the control is sent zero.
 
 #include <string>
 
@@ -16,6 +17,13 @@
 #include "platform/runtime/WeakRef.h"
 #include "platform/ui/events/EventData.h"
 #include "platform/ui/events/EventInterfaces.h"
+
+namespace framework {
+class EventManager;
+}
+namespace game {
+struct MovementStickReleaseEvent;
+}
 
 namespace game::hud {
 
@@ -30,11 +38,14 @@ public:
     std::string controlPath = "<Gamepad>/leftStick";
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnBeginDrag(platform::PointerEventData& eventData) override;
     void OnDrag(platform::PointerEventData& eventData) override;
     void OnEndDrag(platform::PointerEventData& eventData) override;
     void ReleaseStick();
+    void OnReleaseAsked(const MovementStickReleaseEvent&);
     bool Dragging() const { return dragging_; }
     // How many values went to the control (tests count them).
     int SentCount() const { return sent_; }
@@ -43,6 +54,7 @@ private:
     void Send();
     void SendZero();
     platform::WeakRef<MovementJoystick> stick_;
+    platform::WeakRef<framework::EventManager> subscribed_;
     // The pointer of the drag in progress; the event system keeps its data.
     int dragPointer_ = 0;
     bool dragging_ = false;

@@ -2,8 +2,12 @@
 
 #include <map>
 
+#include "framework/events/EventManager.h"
+#include "game/core/GameCore.h"
 #include "game/locations/doors/PlayerCollider.h"
 #include "game/locations/hazards/LazerHandler.h"
+#include "game/locations/popups/MovementStickReleaseEvent.h"
+#include "game/locations/spawn/SpawnEnemyPortal.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "game/player/PlayerMovementController.h"
 #include "platform/engine/GameObject.h"
@@ -45,7 +49,9 @@ void ShiftHeroPosition::RemoveFloorChanged(int id) { Followers().erase(id); }
 void ShiftHeroPosition::OnTriggerEnter(platform::Collider& other) {
     if (!IsPlayerCollider(other) || StillArriving()) return;
     busy_ = true;
+    if (SpawnEnemyPortal* linked = portal.Get()) linked->StartSpawning();
     if (platform::GameObject* screen = blackout.Get()) screen->SetActive(true);
+    ReleaseStick();
     StartRoutine(Move());
     CurrentFloor() = floor;
     platform::Log::Info("[Floors] " + GetGameObject().Name() + " moves the player to floor " + std::to_string(floor), this);
@@ -53,6 +59,11 @@ void ShiftHeroPosition::OnTriggerEnter(platform::Collider& other) {
     const auto followers = Followers();
     for (const auto& [id, handler] : followers)
         if (Followers().count(id)) handler();
+}
+
+void ShiftHeroPosition::ReleaseStick() {
+    if (GameCore* core = GameCore::Instance())
+        if (framework::EventManager* bus = core->Bus()) bus->Publish(MovementStickReleaseEvent{});
 }
 
 platform::Routine ShiftHeroPosition::Move() {
@@ -70,6 +81,7 @@ platform::Routine ShiftHeroPosition::Move() {
         }
         if (platform::Transform* face = lookAt.Get()) body.LookAt(face->Position());
     }
+    ReleaseStick();
     co_await platform::WaitSeconds(kStepSeconds);
     if (!self.Get()) co_return;
     if (platform::GameObject* screen = blackout.Get()) screen->SetActive(false);

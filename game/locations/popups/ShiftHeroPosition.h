@@ -4,7 +4,10 @@
 // point facing the look-at point a second later, and lifts the blackout a
 // second after that. The floor number is kept for the whole game
 // and announced to whoever follows the floor changes; the linked laser's
-// countdown goes back to its start.
+// countdown goes back to its start. A linked enemy portal opens as the switch
+// is taken, and the HUD's movement stick is let go when the switch is taken
+// and again once the player stands on the target, so a held finger cannot
+// walk the player off it.
 
 #include <cstdint>
 #include <functional>
@@ -24,6 +27,7 @@ class Transform;
 namespace game {
 
 class LazerHandler;
+class SpawnEnemyPortal;
 
 class ShiftHeroPosition : public platform::Behaviour {
     HF_TYPE_BODY(ShiftHeroPosition)
@@ -35,6 +39,7 @@ public:
     platform::WeakRef<platform::Transform> lookAt;
     platform::WeakRef<platform::GameObject> blackout;
     platform::WeakRef<LazerHandler> laser;
+    platform::WeakRef<SpawnEnemyPortal> portal;
 
     static std::int32_t& CurrentFloor();
     // Followers of the floor changes; the id removes one.
@@ -47,10 +52,11 @@ public:
 
 private:
     platform::Routine Move();
+    static void ReleaseStick();
 
     bool busy_ = false;
 };
 HF_TYPE(ShiftHeroPosition, "Survival.Locations.ShiftHeroPosition", HF_BASES(platform::Behaviour), .module = "Game")
-HF_RECORD(ShiftHeroPosition, floor, target, lookAt, blackout, laser)
+HF_RECORD(ShiftHeroPosition, floor, target, lookAt, blackout, laser, portal)
 
 } // namespace game

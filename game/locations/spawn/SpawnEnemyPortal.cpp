@@ -50,9 +50,13 @@ float SpawnEnemyPortal::ClipLength() const {
 }
 
 void SpawnEnemyPortal::OnTriggerEnter(platform::Collider& other) {
-    if (!IsPlayerCollider(other)) return;
-    if (everStarted_ && platform::Time::time() - lastStart_ <= retriggerCooldown) return;
+    if (IsPlayerCollider(other)) StartSpawning();
+}
+
+bool SpawnEnemyPortal::StartSpawning() {
+    if (everStarted_ && platform::Time::time() - lastStart_ <= retriggerCooldown) return false;
     StartRoutine(SpawningByTrigger());
+    return true;
 }
 
 platform::Routine SpawnEnemyPortal::SpawningByTrigger() {

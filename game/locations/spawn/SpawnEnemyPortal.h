@@ -82,6 +82,10 @@ public:
     // Sends one enemy of the entry; null when none was sent.
     platform::GameObject* SpawnEnemy(const SpawnSettings& entry);
 
+    // Opens the portal as the player's walking in does, for whatever else starts it
+    // (a bunker floor switch); within the cooldown it does nothing. True when it opened.
+    bool StartSpawning();
+
     void OnTriggerEnter(platform::Collider& other) override;
 
 protected:

@@ -1,7 +1,7 @@
 // The bunker's location scripts as shipped: the radio hint in the first
 // bunker, and on its lower floor the floor switches with their blackout, the
-// remembered floor's spawn and death points, and the portal shown near the
-// player.
+// remembered floor's spawn and death points, the portal shown near the
+// player, the enemy portal a switch opens and the HUD stick a switch lets go.
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,16 @@
 #include "game/locations/popups/ShiftHeroPosition.h"
 #include "game/locations/popups/ShowRadioHintPopUp.h"
 #include "game/locations/root/LocationSettings.h"
+#include "game/locations/spawn/SpawnEnemyPortal.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/engine/Transform.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputScriptPlayer.h"
+#include "screens/hud/HudMovementStick.h"
+#include "screens/hud/OnScreenStickControl.h"
 #include "tests/game/locations/doors/DoorScene.h"
 
 namespace popupstest {
@@ -189,6 +194,86 @@ TEST_F(LowerFloor, APortalTriggerWithoutAFloorSwitchSaysSoAndIdles) {
     PlaceAt({0, 0, -3});
     floor.StepSeconds(9.0f);
     EXPECT_EQ(floor.Lines("LonePortalZone has no floor switch"), 1);
+}
+
+TEST_F(LowerFloor, ASwitchOpensItsLinkedEnemyPortalOnceAndOneWithoutMovesThePlayerQuietly) {
+    ASSERT_TRUE(floor.Started());
+    auto* enemyPortal = doorstest::Shipped<game::SpawnEnemyPortal>("EnemyPortal");
+    ASSERT_NE(enemyPortal, nullptr);
+    const std::string opens = "[SpawnEnemyPortal] EnemyPortal opens";
+    struct Visit {
+        const char* what;
+        const char* floorSwitch;
+        bool linked;
+        int opensAfter;
+    };
+    const Visit visits[] = {
+        {"no portal linked: a plain move", "FloorSwitch_3", false, 0},
+        // The second floor's point lies in the portal's own zone: landing there sends no second wave.
+        {"linked: the portal opens as the switch is taken", "FloorSwitch_2", true, 1},
+        {"again within the portal's cooldown: no second wave", "FloorSwitch_2", true, 1},
+    };
+    for (const Visit& v : visits) {
+        SCOPED_TRACE(v.what);
+        auto* floorSwitch = doorstest::Shipped<game::ShiftHeroPosition>(v.floorSwitch);
+        ASSERT_NE(floorSwitch, nullptr);
+        EXPECT_EQ(floorSwitch->portal.Get(), v.linked ? enemyPortal : nullptr);
+        const std::size_t linesBefore = floor.Log().Entries().size();
+        PlaceAt(floorSwitch->GetTransform().Position() - Vector3(0, 0.5f, 0));
+        floor.Engine().StepFrames(2);
+        ASSERT_TRUE(floorSwitch->Busy());
+        EXPECT_EQ(floor.Lines(opens), v.opensAfter);
+        floor.StepSeconds(2.1f);
+        EXPECT_FALSE(floorSwitch->Busy());
+        EXPECT_LT(Distance(Player().GetTransform().Position(), floorSwitch->target->Position()), 0.5f);
+        EXPECT_EQ(floor.Lines(opens), v.opensAfter);
+        const auto entries = floor.Log().Entries();
+        for (std::size_t i = linesBefore; i < entries.size(); ++i)
+            EXPECT_EQ(entries[i].level, platform::LogLevel::Info) << entries[i].message;
+    }
+    EXPECT_TRUE(enemyPortal->IsSpawning() || enemyPortal->Sent() > 0) << "the opened portal sends its wave";
+    gametest::ExpectNoErrors(floor.Log());
+}
+
+TEST_F(LowerFloor, ASwitchLetsGoOfAHeldMovementStick) {
+    ASSERT_TRUE(floor.Started());
+    floor.Engine().StepFrames(40);  // the arrival fade takes input for its first frames
+    auto sticks = platform::FindObjectsOfType<game::hud::HudMovementStick>();
+    ASSERT_EQ(sticks.size(), 1u);
+    game::hud::HudMovementStick& stick = *sticks[0];
+    auto* control = stick.GetGameObject().GetComponent<game::hud::OnScreenStickControl>();
+    ASSERT_NE(control, nullptr);
+    const auto at = platform::LocateOnScreen(stick.GetGameObject().Name());
+    ASSERT_TRUE(at.has_value());
+    auto* up = doorstest::Shipped<game::ShiftHeroPosition>("FloorSwitch_2");
+    ASSERT_NE(up, nullptr);
+    const Vector3 target = up->target->Position();
+
+    // A finger goes down on the stick, drags it to the rim and stays there.
+    const platform::Vector2 rim = *at + platform::Vector2(150, 0);
+    platform::InputScript()
+        .MoveMouse(*at).Wait(1).MouseDown(0, *at).Wait(2).MoveMouse(rim).Wait(80).MoveMouse(rim + platform::Vector2(5, 0))
+        .Wait(2).MouseUp(0, rim)
+        .Play();
+    floor.Engine().StepFrames(6);
+    ASSERT_TRUE(stick.IsPressed());
+    ASSERT_TRUE(control->Dragging());
+    ASSERT_GT(stick.Direction().Magnitude(), 0.5f);
+
+    PlaceAt(up->GetTransform().Position() - Vector3(0, 0.5f, 0));
+    floor.Engine().StepFrames(2);
+    EXPECT_FALSE(stick.IsPressed()) << "let go as the switch is taken";
+    EXPECT_FALSE(control->Dragging());
+    EXPECT_EQ(stick.Direction(), platform::Vector2::Zero());
+
+    // The finger still on the glass no longer walks the player off the target.
+    floor.StepSeconds(2.5f);
+    EXPECT_FALSE(stick.IsPressed());
+    EXPECT_EQ(stick.Direction(), platform::Vector2::Zero());
+    EXPECT_LT(Distance(Player().GetTransform().Position(), target), 0.5f);
+    floor.Engine().StepFrames(40);  // the finger lifts
+    EXPECT_FALSE(stick.IsPressed());
+    gametest::ExpectNoErrors(floor.Log());
 }
 
 } // namespace
