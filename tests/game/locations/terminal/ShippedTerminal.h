@@ -25,6 +25,7 @@
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 #include "tests/game/BootedGame.h"
+#include "tests/game/locations/EnterLocation.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace terminaltest {
@@ -56,15 +57,7 @@ protected:
         // The bunker loads once the run has reached its first scene.
         ASSERT_TRUE(gametest::ReachHome(game));
         BeforeScene();
-        platform::SceneManager::LoadScene("bunker_01");
-        ASSERT_TRUE(game.Engine().RunUntil(
-            [] {
-                auto* saves = game::LocationSaveManager::Instance();
-                return platform::SceneManager::GetActiveScene().name == "bunker_01" &&
-                       game::LocationSettings::Instance() && (!saves || saves->IsLoaded());
-            },
-            300));
-        game.Engine().StepFrames(3);
+        ASSERT_TRUE(gametest::EnterLocation(game, "bunker_01"));
         platform::GameObject* doorObject = platform::GameObject::Find("TerminalDoor");
         ASSERT_NE(doorObject, nullptr);
         door = doorObject->GetComponent<game::DoorPCLock>();
