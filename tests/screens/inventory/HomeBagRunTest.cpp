@@ -26,6 +26,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/assets/Sprite.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/widgets/Selectable.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Slider.h"
 #include "platform/ui/widgets/Text.h"
@@ -297,6 +299,40 @@ TEST_F(HomeBagRun, TheHomeSpawnerReusesThePlayerAndTheBagGridHasFiveColumns) {
     EXPECT_FLOAT_EQ(position(5).x, position(0).x) << "the sixth starts the second row";
     EXPECT_FLOAT_EQ(position(0).y - position(5).y, 110);
     gametest::ExpectNoErrors(Game().log);
+}
+
+// A HUD button or field drawn over the open bag would take the taps meant for it
+// (the auto-collect button lay over the right end of the bag's Shop button).
+TEST_F(HomeBagRun, NoHudButtonLiesOverTheOpenBag) {
+    Key(platform::KeyCode::I);
+    ASSERT_TRUE(Bag().IsVisible());
+    Step(10);
+    const platform::Transform& window = Bag().GetGameObject().GetTransform();
+    const auto bag = window.GetGameObject().GetComponent<platform::RectTransform>()->GetWorldCorners();
+    platform::EventSystem* events = platform::EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    int overlapping = 0;
+    for (platform::Selectable* button : platform::FindObjectsOfType<platform::Selectable>()) {
+        const platform::GameObject& go = button->GetGameObject();
+        if (go.GetTransform().IsChildOf(window)) continue;
+        const auto* rect = go.GetComponent<platform::RectTransform>();
+        if (!rect) continue;
+        const auto c = rect->GetWorldCorners();
+        const float left = std::max(c[0].x, bag[0].x), right = std::min(c[2].x, bag[2].x);
+        const float bottom = std::max(c[0].y, bag[0].y), top = std::min(c[2].y, bag[2].y);
+        if (left >= right || bottom >= top) continue;
+        ++overlapping;
+        platform::PointerEventData pointer;
+        pointer.position = platform::Vector2((left + right) / 2, (bottom + top) / 2);
+        std::vector<platform::RaycastResult> hits;
+        events->RaycastAll(pointer, hits);
+        ASSERT_FALSE(hits.empty());
+        ASSERT_TRUE(hits.front().gameObject);
+        EXPECT_TRUE(hits.front().gameObject->GetTransform().IsChildOf(window))
+            << go.Name() << " takes a tap on the bag at (" << pointer.position.x << ", " << pointer.position.y
+            << "): " << hits.front().gameObject->Name();
+    }
+    EXPECT_GT(overlapping, 0) << "the HUD's buttons lie under the bag";
 }
 
 TEST_F(HomeBagRun, TheBagShowsItsGoldAndHidesItAtNone) {
