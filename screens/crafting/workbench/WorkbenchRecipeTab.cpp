@@ -30,16 +30,26 @@ void WorkbenchRecipeTab::Press() { OnSelectedBlueprint(blueprint_); }
 void WorkbenchRecipeTab::Initialize(const BlueprintEntity* blueprint, int workbenchLvl) {
     blueprint_ = blueprint;
     if (!blueprint) return;
-    if (platform::Image* icon = iconImage.Get()) {
-        const platform::Sprite* sprite = nullptr;
-        if (!blueprint->ResultItems.Items.empty()) {
-            try {
-                sprite = blueprint->ResultItems.Items.front().item().ItemIcon();
-            } catch (const std::exception& error) {
-                platform::Log::Exception(error, this);
-            }
+    const platform::Sprite* sprite = nullptr;
+    std::string name;
+    if (!blueprint->ResultItems.Items.empty()) {
+        try {
+            const IItemBase& result = blueprint->ResultItems.Items.front().item();
+            sprite = result.ItemIcon();
+            name = result.NameLocalize();
+        } catch (const std::exception& error) {
+            platform::Log::Exception(error, this);
         }
+    }
+    // A sprite-less image would paint a plain white square: a result without
+    // an icon is named instead.
+    if (platform::Image* icon = iconImage.Get()) {
         icon->sprite = const_cast<platform::Sprite*>(sprite);
+        icon->GetGameObject().SetActive(sprite != nullptr);
+    }
+    if (platform::Text* label = nameText.Get()) {
+        label->SetText(sprite ? std::string() : name);
+        label->GetGameObject().SetActive(sprite == nullptr);
     }
     const int level = blueprint->Config().WorkbenchLevel;
     if (platform::Text* text = levelText.Get()) text->SetText(WorkbenchTerm(kLevelTerm, std::to_string(level)));

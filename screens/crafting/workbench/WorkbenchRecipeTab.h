@@ -1,6 +1,6 @@
 #pragma once
 // One tab of the workbench's recipe strip: the icon of its blueprint's first
-// result, the level it needs, a lock while the workbench is below that level,
+// result (its name where the item has no icon), the level it needs, a lock while the workbench is below that level,
 // the unselected look and the marker of the recipe whose results wait. A press
 // raises OnSelectedBlueprint with its blueprint.
 
@@ -26,6 +26,7 @@ public:
     platform::WeakRef<platform::Button> tabButton;
     platform::WeakRef<platform::Text> levelText;
     platform::WeakRef<platform::Image> iconImage;
+    platform::WeakRef<platform::Text> nameText;
     platform::WeakRef<platform::GameObject> lockMark;
     platform::WeakRef<platform::GameObject> unselectedLook;
     platform::WeakRef<platform::GameObject> readyMarker;
@@ -45,6 +46,6 @@ private:
     const BlueprintEntity* blueprint_ = nullptr;
 };
 HF_TYPE(WorkbenchRecipeTab, "Survival.Crafting.WorkbenchRecipeTab", HF_BASES(platform::Behaviour), .module = "Game")
-HF_RECORD(WorkbenchRecipeTab, tabButton, levelText, iconImage, lockMark, unselectedLook, readyMarker)
+HF_RECORD(WorkbenchRecipeTab, tabButton, levelText, iconImage, nameText, lockMark, unselectedLook, readyMarker)
 
 } // namespace game

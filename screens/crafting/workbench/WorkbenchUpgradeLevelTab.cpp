@@ -35,7 +35,7 @@ void WorkbenchUpgradeLevelTab::Initialize(const BlueprintEntity& currentBlueprin
                                                            : std::string());
     if (platform::Image* icon = iconImage.Get()) {
         icon->sprite = first ? const_cast<platform::Sprite*>(first->ItemIcon()) : nullptr;
-        icon->GetGameObject().SetActive(first != nullptr);
+        icon->GetGameObject().SetActive(icon->sprite != nullptr);  // no white square for an item without an icon
     }
     const bool reached = currentLevel >= config.WorkbenchLevel;
     for (const auto& ref : reachedObjects)

@@ -46,6 +46,19 @@ TEST_F(WorkbenchWindowTest, TheBenchOpensTheShippedWindowOnItsOwnCollections) {
     int shown = 0;
     for (const auto& tab : list->tabs) shown += Shown(tab.Get()) ? 1 : 0;
     EXPECT_EQ(shown, 9);
+    // A tab shows its result's icon, or its name where the item has none (a
+    // sprite-less icon would paint a plain white square).
+    for (const auto& tab : list->tabs) {
+        if (!Shown(tab.Get()) || !tab->CurrentBlueprint() || tab->CurrentBlueprint()->ResultItems.Items.empty()) continue;
+        SCOPED_TRACE(tab->CurrentBlueprint()->BlueprintId);
+        const game::IItemBase& result = tab->CurrentBlueprint()->ResultItems.Items.front().item();
+        const bool hasIcon = result.ItemIcon() != nullptr;
+        EXPECT_EQ(Shown(tab->iconImage.Get()), hasIcon);
+        EXPECT_EQ(Shown(tab->nameText.Get()), !hasIcon);
+        if (!hasIcon) {
+            EXPECT_EQ(TextOf(tab->nameText), result.NameLocalize());
+        }
+    }
     window->ShowRecipeList();
     std::size_t told = 0;
     for (const auto& entry : log.Entries()) told += entry.message.find("lists 10 recipes for 9 tabs") != std::string::npos;
