@@ -27,7 +27,11 @@ void PlacementButtonView::Click() {
 }
 
 void PlacementButtonView::SetIcon(const platform::Sprite* sprite) {
-    if (platform::Image* image = icon.Get(); image && sprite) image->sprite = const_cast<platform::Sprite*>(sprite);
+    platform::Image* image = icon.Get();
+    if (!image) return;
+    if (sprite) image->sprite = const_cast<platform::Sprite*>(sprite);
+    // An icon with no picture would paint a plain white square over the button.
+    image->SetEnabled(image->sprite != nullptr);
 }
 
 void PlacementButtonView::SetTerm(const std::string& term) {

@@ -36,7 +36,8 @@ public:
     void OnDestroy() override;
     void Click();
 
-    // Shows the sprite on the icon; none leaves the icon as it is.
+    // Shows the sprite on the icon; none leaves the icon as it is, hidden
+    // when it has no picture at all.
     void SetIcon(const platform::Sprite* sprite);
     // The label's term; an empty term leaves the label as it is.
     void SetTerm(const std::string& term);

@@ -23,6 +23,7 @@
 #include "platform/ui/events/EventData.h"
 #include "platform/ui/widgets/Button.h"
 #include "screens/hud/placements/DummyPlaceUIController.h"
+#include "platform/ui/widgets/Image.h"
 #include "screens/hud/placements/PlacementButtonView.h"
 #include "screens/hud/placements/PlacementProviderController.h"
 #include "screens/hud/placements/PlacementUIController.h"
@@ -139,6 +140,14 @@ TEST_F(HomeStatsPlacementTest, TheExperienceBoostButtonShowsAfterItsMinuteAndATa
     game_->Engine().StepFrames(50, 1.0f);
     EXPECT_FALSE(Shown(kExpBoostButton)) << "still within its first minute";
     ASSERT_TRUE(game_->Engine().RunUntil([] { return Shown(kExpBoostButton); }, 20, 1.0f));
+    // Every shown button's icon has a picture or is hidden: a sprite-less or
+    // picture-less icon paints a plain white square over the button.
+    for (auto* view : platform::FindObjectsOfType<game::hud::PlacementButtonView>()) {
+        platform::Image* image = view->icon.Get();
+        if (!image || !image->IsActiveAndEnabled() || !view->GetGameObject().ActiveInHierarchy()) continue;
+        ASSERT_NE(image->sprite, nullptr) << view->GetGameObject().Name();
+        EXPECT_FALSE(image->sprite->TextureFile().empty()) << view->GetGameObject().Name() << ": " << image->sprite->Name();
+    }
     Tap(kExpBoostButton);
     ASSERT_TRUE(game_->Engine().RunUntil([&] { return experience.IsXpBoosterActive(); }, 30, 0.5f));
     game_->Engine().StepFrames(3, 1.0f);
