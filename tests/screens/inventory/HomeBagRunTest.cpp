@@ -249,6 +249,15 @@ TEST_F(HomeBagRun, TheBagShowsThePlayersHealthAndEachToolsWear) {
     ASSERT_NE(axe.itemNameText.Get(), nullptr);
     EXPECT_TRUE(axe.itemNameText.Get()->GetGameObject().ActiveSelf());
     EXPECT_EQ(axe.itemNameText.Get()->GetText(), "Axe");
+    {
+        // The name lies inside its slot, not over the gap and the slot below.
+        const auto slot = axe.GetGameObject().GetComponent<platform::RectTransform>()->GetWorldCorners();
+        const auto name = axe.itemNameText.Get()->GetGameObject().GetComponent<platform::RectTransform>()->GetWorldCorners();
+        EXPECT_GE(name[0].y, slot[0].y);
+        EXPECT_LE(name[2].y, slot[2].y);
+        EXPECT_GE(name[0].x, slot[0].x);
+        EXPECT_LE(name[2].x, slot[2].x);
+    }
     // The common rarity's background is a picture, not a blank (white) sprite.
     ASSERT_NE(axe.backgroundImage.Get(), nullptr);
     ASSERT_NE(axe.backgroundImage.Get()->sprite, nullptr);
