@@ -45,6 +45,7 @@
 #include "screens/inventory/slots/KeyLabelSlot.h"
 #include "screens/inventory/slots/ReferenceSumSlot.h"
 #include "screens/inventory/slots/LootBoxSlot.h"
+#include "screens/inventory/slots/HackLootSlot.h"
 #include "screens/inventory/slots/DisplayOnlySlot.h"
 #include "screens/inventory/slots/InventorySlotView.h"
 #include "screens/inventory/windows/SelectableObjectInfoUI.h"
@@ -121,6 +122,7 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<KeyLabelSlot>();
     registry.Register<ReferenceSumSlot>();
     registry.Register<LootBoxSlot>();
+    registry.Register<HackLootSlot>();
     registry.Register<DisplayOnlySlot>();
     registry.Register<InventorySlotView>();
     registry.Register<InventoryWindow>();
@@ -219,6 +221,7 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<KeyLabelSlot>();
     platform::ComponentRegistry::Register<ReferenceSumSlot>();
     platform::ComponentRegistry::Register<LootBoxSlot>();
+    platform::ComponentRegistry::Register<HackLootSlot>();
     platform::ComponentRegistry::Register<DisplayOnlySlot>();
     platform::ComponentRegistry::Register<InventorySlotView>();
     platform::ComponentRegistry::Register<InventoryWindow>();
