@@ -13,12 +13,12 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace platform {
 class Animator;
-class Button;
 class GameObject;
-class Text;
 class RectTransform;
 }
 

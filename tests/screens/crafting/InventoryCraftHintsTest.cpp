@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/controllers/ControllersManager.h"
 #include "framework/events/EventManager.h"
-#include "game/core/GameBootstrap.h"
+#include "game/GameBootstrap.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/events/PlayerActionEvents.h"
 #include "game/core/events/RewardEvents.h"
@@ -83,9 +84,14 @@ protected:
     static game::InventoryManager& Bag() { return *game::InventoryManager::Current(); }
     static game::InventoryCraftHints& Hints() { return *game::InventoryCraftHints::Instance(); }
     static std::uint32_t InBag(std::uint32_t id) { return Bag().GetItemCount(id, false); }
+    // Exactly `count` in the bag and none in the home's own storage boxes.
     static void SetInBag(std::uint32_t id, std::uint32_t count) {
+        game::inventory::HomeStorageInventory* storage = game::inventory::HomeStorageInventory::Existing();
+        if (storage) storage->RemoveFromStorage(id, storage->GetStorageCount(id));
         Bag().RemoveItem(id, InBag(id), false);
-        if (count) ASSERT_TRUE(Bag().AddItem(id, "Test", count));
+        if (count) {
+            ASSERT_TRUE(Bag().AddItem(id, "Test", count));
+        }
     }
     static const game::BlueprintEntity* Blueprint(std::int32_t id) {
         return game::BlueprintCatalog::Instance()->GetBlueprint(id);
@@ -203,7 +209,9 @@ TEST_F(InventoryCraftHintsTest, AJobNeedsAllItsRoundsButARoundTakesOne) {
         EXPECT_EQ(box.slots->GetItemCount(kPlanks), c.boxAfter);
         EXPECT_EQ(InBag(kStone), oneRound ? 4u : 5u);
         // Once taken, the job is not asked for its ingredients again.
-        if (oneRound) EXPECT_EQ(Hints().GetCraftState(*job), game::CraftCheckResult::Success);
+        if (oneRound) {
+            EXPECT_EQ(Hints().GetCraftState(*job), game::CraftCheckResult::Success);
+        }
         platform::Destroy(box.GetGameObject());
         game_->Engine().Step();
     }
