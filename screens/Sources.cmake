@@ -365,4 +365,5 @@ list(APPEND HF_screens_SOURCES
   inventory/raiders/RaiderAttackDialog.cpp
   inventory/raiders/RaiderShopWindow.cpp
   inventory/slots/HackLootSlot.cpp
+  inventory/cardreader/CardReaderCollection.cpp
 )

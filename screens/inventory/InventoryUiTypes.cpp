@@ -46,6 +46,7 @@
 #include "screens/inventory/slots/ReferenceSumSlot.h"
 #include "screens/inventory/slots/LootBoxSlot.h"
 #include "screens/inventory/slots/HackLootSlot.h"
+#include "screens/inventory/cardreader/CardReaderCollection.h"
 #include "screens/inventory/slots/DisplayOnlySlot.h"
 #include "screens/inventory/slots/InventorySlotView.h"
 #include "screens/inventory/windows/SelectableObjectInfoUI.h"
@@ -123,6 +124,7 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<ReferenceSumSlot>();
     registry.Register<LootBoxSlot>();
     registry.Register<HackLootSlot>();
+    registry.Register<CardReaderCollection>();
     registry.Register<DisplayOnlySlot>();
     registry.Register<InventorySlotView>();
     registry.Register<InventoryWindow>();
@@ -222,6 +224,7 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<ReferenceSumSlot>();
     platform::ComponentRegistry::Register<LootBoxSlot>();
     platform::ComponentRegistry::Register<HackLootSlot>();
+    platform::ComponentRegistry::Register<CardReaderCollection>();
     platform::ComponentRegistry::Register<DisplayOnlySlot>();
     platform::ComponentRegistry::Register<InventorySlotView>();
     platform::ComponentRegistry::Register<InventoryWindow>();
