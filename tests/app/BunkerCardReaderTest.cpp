@@ -133,3 +133,50 @@ TEST(BunkerCardReader, TheBlueCardOpensTheBlueDoorOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The door goes while its card window is open: the blue card opens nothing
+// and stays in the reader for the player to take back.
+TEST(BunkerCardReader, ADoorGoneOpensNothingAndTheCardStays) {
+    platform::MemoryLogSink log;
+    platform::ScopedLogSink capture(log, true);
+    platform::testing::TemporaryFolder data;
+
+    hollowfield::AppOptions options = apptest::SceneOptions("bunker_01");
+    options.frames = 30;
+    int frame = 0;
+    game::inventory::CardReaderCollection* reader = nullptr;
+    bool openable = true, stays = false, backInBag = false;
+    const int code = hollowfield::RunGame(options, data.Path(), [&] {
+        if (platform::SceneManager::GetActiveScene().name != "bunker_01") return;
+        ++frame;
+        game::InventoryManager* bag = game::InventoryManager::Current();
+        if (frame == 5) {
+            ASSERT_TRUE(bag->AddItem(kBlueCard, "Test", 1));
+            for (auto* door : platform::FindObjectsOfType<game::CardAccessObject>(false))
+                if (door->cardId == kBlueCard) {
+                    door->Interact();
+                    platform::Destroy(door->GetGameObject());
+                }
+        }
+        if (frame == 7) {
+            reader = dynamic_cast<game::inventory::CardReaderCollection*>(
+                game::inventory::GameWindows::Current().VisibleCardReader());
+            ASSERT_NE(reader, nullptr);
+            PutIn(kBlueCard, reader->Reader());
+            openable = reader->openButton->interactable;
+            reader->openButton->onClick.Invoke();
+            const game::InventoryItemBase* in = reader->Reader().Item(0).item();
+            stays = in && in->ID() == kBlueCard;
+            reader->returnButton->onClick.Invoke();
+            backInBag = bag->GetItemCount(kBlueCard, false) == 1;
+        }
+    });
+    ASSERT_EQ(code, 0);
+    EXPECT_FALSE(openable);
+    EXPECT_TRUE(stays);
+    EXPECT_TRUE(backInBag);
+}
+
+}  // namespace
