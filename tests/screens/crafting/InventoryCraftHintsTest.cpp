@@ -251,5 +251,25 @@ TEST_F(InventoryCraftHintsTest, AFullBagTakesEquipmentForAnEmptySlotAndMailsWhat
     EXPECT_TRUE(heard.crafted.size() == 1) << "only the placed axe counts as crafted";
 }
 
+TEST_F(InventoryCraftHintsTest, ARowNamingNoItemIsLoggedAndNothingIsTakenOrGiven) {
+    game::CraftingBlueprintConfig config;
+    config.BlueprintId = 7777;
+    game::BlueprintEntity broken(config);
+    broken.RequiredItems.Items = {game::ItemAmount(kPlanks, 1), game::ItemAmount(99001, 1)};
+    broken.ResultItems.Items = {game::ItemAmount(99002, 1)};
+    SetInBag(kPlanks, 3);
+    game::CraftInfo job(platform::RoutineHandle{}, nullptr, nullptr, nullptr, &broken);
+
+    EXPECT_FALSE(Hints().HasIngredients(job));
+    EXPECT_FALSE(Hints().ConsumeIngredients(job));
+    EXPECT_EQ(InBag(kPlanks), 3u) << "nothing is taken";
+    EXPECT_FALSE(Hints().HasSpaceForResults(job));
+    EXPECT_FALSE(Hints().GiveResults(job, false));
+    EXPECT_TRUE(heard.crafted.empty());
+    EXPECT_TRUE(heard.grants.empty()) << "an unknown item is not mailed either";
+    EXPECT_TRUE(game_->log.Contains("Blueprint 7777 names unknown item 99001"));
+    EXPECT_TRUE(game_->log.Contains("Blueprint 7777 names unknown item 99002"));
+}
+
 }  // namespace
 }  // namespace crafthintstest
