@@ -29,6 +29,8 @@
 #include "ui/general/TutorialTargetMarker.h"
 #include "ui/general/UiPressReporter.h"
 #include "game/loot/LootWindow.h"
+#include "game/loot/HackLootEvents.h"
+#include "game/loot/HackLootModel.h"
 #include "game/loot/fillers/PresetContainerFiller.h"
 #include "game/loot/fillers/PresetContainerListFiller.h"
 #include "game/loot/fillers/StarterBoxFiller.h"
@@ -44,13 +46,14 @@ namespace game {
 void RegisterLootTypes(platform::TypeRegistry& registry) {
     RegisterAll<HF_LOOT_CONTAINERS>(registry);
     RegisterAll<BoxTrigger, InventoryLootGenerator, LootTable, PrefsContainerSaver, inventory::LootWindow,
-                MapMarker, QuestSlotManager, ShowMiniTutorialEvent, TakeAllPressedSignal, StarterBoxContent, SkipTutorialCutscene>(registry);
+                MapMarker, QuestSlotManager, ShowMiniTutorialEvent, TakeAllPressedSignal, StarterBoxContent, SkipTutorialCutscene,
+                HackLootModel, HackClickEvent, HackedLootEvent>(registry);
 }
 
 void RegisterLootComponents() {
     RegisterAllComponents<HF_LOOT_CONTAINERS>();
     RegisterAllComponents<BoxTrigger, InventoryLootGenerator, PrefsContainerSaver, inventory::LootWindow,
-                          MapMarker, QuestSlotManager>();
+                          MapMarker, QuestSlotManager, HackLootModel>();
     LootTable::RegisterAssetType();
     StarterBoxContent::RegisterAssetType();
     // Messages add up with every registration: add each once per engine.

@@ -4,6 +4,7 @@
 #include "game/building/messenger/WindowEventBroadcaster.h"
 #include "game/locations/hud/LocationSceneController.h"
 #include "game/locations/save/LocationSaveManager.h"
+#include "game/loot/HackLootModel.h"
 #include "game/crafting/speedup/CraftingSpeedUpPopup.h"
 #include "game/monetisation/shop/ShopController.h"
 #include "game/player/death/PlayerDeathController.h"
@@ -28,6 +29,10 @@ void LinkPlayerDeath() {
     };
     // The craft speed-up popup sends the player to the gold page the same way.
     CraftingSpeedUpPopup::ShopOpener() = [](const std::string& category) {
+        if (ShopController* shop = ShopController::Instance()) shop->OpenShopAtCategory(category);
+    };
+    // A locked container's hack with too few coins opens the coin page.
+    HackLootModel::ShopOpener() = [](const std::string& category) {
         if (ShopController* shop = ShopController::Instance()) shop->OpenShopAtCategory(category);
     };
     links.setMusicVolume = [](float volume) {

@@ -364,4 +364,6 @@ list(APPEND HF_screens_SOURCES
   inventory/raiders/RaiderDialogWindow.cpp
   inventory/raiders/RaiderAttackDialog.cpp
   inventory/raiders/RaiderShopWindow.cpp
+  inventory/slots/HackLootSlot.cpp
+  inventory/cardreader/CardReaderCollection.cpp
 )

@@ -19,3 +19,6 @@ list(APPEND HF_BENCH_screens_SOURCES
 list(APPEND HF_BENCH_screens_SOURCES
   screens/inventory/ItemTooltipBench.cpp
 )
+list(APPEND HF_BENCH_screens_SOURCES
+  screens/crafting/InventoryCraftHintsBench.cpp
+)

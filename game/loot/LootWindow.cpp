@@ -23,6 +23,11 @@ void LootWindow::Awake() {
     hack_->InitialCollectionSize(0);
     hack_->Awake();
     box_->hackView = hack_.get();
+    hack_->hackButton = hackButton;
+    hack_->priceText = hackPriceText;
+    hack_->hackedObject = hackedObject;
+    hack_->lockedObject = lockedObject;
+    hack_->Bind(nullptr);
     box_->window = window;
     box_->takeAllButton = takeAllButton;
     box_->extraControls = extraControls;
@@ -46,6 +51,9 @@ void LootWindow::Start() {
         shown->AddOnHide(windows::UIWindow::Listener(this, &LootWindow::OnHidden));
     }
 }
+
+void LootWindow::OnEnable() { hack_->Enable(); }
+void LootWindow::OnDisable() { hack_->Disable(); }
 
 void LootWindow::OnDestroy() {
     if (InventoryManager* manager = InventoryManager::Current(); manager && handedOver_) {

@@ -13,6 +13,8 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace platform {
 class Animator;
@@ -49,6 +51,11 @@ public:
     platform::WeakRef<platform::Animator> takeAllFullAnimator;
     platform::WeakRef<platform::Animator> putAllFullAnimator;
     std::uint32_t columns = 5;
+    // The locked part's controls; none set: the window has no hack panel.
+    platform::WeakRef<platform::Button> hackButton;
+    platform::WeakRef<platform::Text> hackPriceText;
+    platform::WeakRef<platform::GameObject> hackedObject;
+    platform::WeakRef<platform::GameObject> lockedObject;
 
     BoxUI& Collection() { return *box_; }
     HackLootContainerView& HackView() { return *hack_; }
@@ -59,6 +66,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     // Bound to the window's controls.
@@ -77,6 +86,7 @@ private:
 HF_TYPE(LootWindow, "Survival.Loot.UI.LootWindow", HF_BASES(platform::Behaviour), .module = "Game",
         .executionOrder = LootWindow::kExecutionOrder)
 HF_RECORD(LootWindow, window, takeAllButton, extraControls, putAllButton, closeButton, takeAllTipOverlay,
-          closeTipOverlay, takeAllFullAnimator, putAllFullAnimator, columns)
+          closeTipOverlay, takeAllFullAnimator, putAllFullAnimator, columns, hackButton, hackPriceText, hackedObject,
+          lockedObject)
 
 }  // namespace game::inventory

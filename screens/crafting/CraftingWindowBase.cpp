@@ -321,7 +321,8 @@ std::string CraftingWindowBase::FullCollectionText() {
 }
 
 bool CraftingWindowBase::CanCraftBlueprint(CraftInfo& craftInfo, bool isNeedPopup) {
-    const CraftCheckResult state = InventoryCraftHints::GetCraftState(craftInfo);
+    InventoryCraftHints* hints = InventoryCraftHints::Instance();
+    const CraftCheckResult state = hints ? hints->GetCraftState(craftInfo) : CraftCheckResult::NotEnoughResources;
     ItemWorld* world = ItemWorld::Current();
     switch (state) {
     case CraftCheckResult::NotEnoughFreeSpace: {
@@ -344,7 +345,7 @@ bool CraftingWindowBase::CanCraftBlueprint(CraftInfo& craftInfo, bool isNeedPopu
     case CraftCheckResult::Success:
         return true;
     case CraftCheckResult::NotEnoughResources:
-        if (InventoryCraftHints::CanCraft(craftInfo)) {
+        if (hints && hints->HasSpaceForResults(craftInfo)) {
             if (framework::EventManager* bus = world ? world->EventBus() : nullptr)
                 bus->Publish(CraftResourcesMissingEvent(craftInfo.Blueprint));
         }
@@ -362,8 +363,12 @@ bool CraftingWindowBase::CanCraftBlueprint(CraftInfo& craftInfo, bool isNeedPopu
     return false;
 }
 
-void CraftingWindowBase::TakeRoundIngredients(CraftInfo& craftInfo) { InventoryCraftHints::ConsumeIngredients(craftInfo); }
+void CraftingWindowBase::TakeRoundIngredients(CraftInfo& craftInfo) {
+    if (InventoryCraftHints* hints = InventoryCraftHints::Instance()) hints->ConsumeIngredients(craftInfo);
+}
 
-void CraftingWindowBase::GiveCraftResult(CraftInfo& craftInfo) { InventoryCraftHints::ShowCraftHint(craftInfo); }
+void CraftingWindowBase::GiveCraftResult(CraftInfo& craftInfo) {
+    if (InventoryCraftHints* hints = InventoryCraftHints::Instance()) hints->GiveResults(craftInfo, true);
+}
 
 } // namespace game

@@ -45,6 +45,8 @@
 #include "screens/inventory/slots/KeyLabelSlot.h"
 #include "screens/inventory/slots/ReferenceSumSlot.h"
 #include "screens/inventory/slots/LootBoxSlot.h"
+#include "screens/inventory/slots/HackLootSlot.h"
+#include "screens/inventory/cardreader/CardReaderCollection.h"
 #include "screens/inventory/slots/DisplayOnlySlot.h"
 #include "screens/inventory/slots/InventorySlotView.h"
 #include "screens/inventory/windows/SelectableObjectInfoUI.h"
@@ -121,6 +123,8 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<KeyLabelSlot>();
     registry.Register<ReferenceSumSlot>();
     registry.Register<LootBoxSlot>();
+    registry.Register<HackLootSlot>();
+    registry.Register<CardReaderCollection>();
     registry.Register<DisplayOnlySlot>();
     registry.Register<InventorySlotView>();
     registry.Register<InventoryWindow>();
@@ -219,6 +223,8 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<KeyLabelSlot>();
     platform::ComponentRegistry::Register<ReferenceSumSlot>();
     platform::ComponentRegistry::Register<LootBoxSlot>();
+    platform::ComponentRegistry::Register<HackLootSlot>();
+    platform::ComponentRegistry::Register<CardReaderCollection>();
     platform::ComponentRegistry::Register<DisplayOnlySlot>();
     platform::ComponentRegistry::Register<InventorySlotView>();
     platform::ComponentRegistry::Register<InventoryWindow>();

@@ -84,4 +84,5 @@ list(APPEND HF_TEST_screens_SOURCES
   screens/raiders/RaiderShareKillTest.cpp
   screens/raiders/RaiderShareConservationTest.cpp
   screens/raiders/RaiderShopTest.cpp
+  screens/crafting/InventoryCraftHintsTest.cpp
 )

@@ -376,7 +376,8 @@ void BlueprintsWindow::ShowBlueprint(const BlueprintEntity* blueprint) {
         const auto amount = static_cast<std::int32_t>(std::min<std::uint32_t>(first, kMaxAmount));
         const std::shared_ptr<CraftInfo> job = container->CreateCraftInfo(
             nullptr, CurrentCategory(), blueprint, amount, StoreRewardsCollection(), RemoveItemsFromCollection());
-        canCraft = job && InventoryCraftHints::HasIngredients(*job, 1);
+        InventoryCraftHints* hints = InventoryCraftHints::Instance();
+        canCraft = job && hints && hints->HasIngredientsFor(*job, 1);
     }
     Publish(events::TriggerPair(kCanCraftTrigger, canCraft ? "True" : "False"));
     Publish(events::TriggerPair(kShownRecipeTrigger, blueprint->GetName()));
@@ -487,7 +488,7 @@ void BlueprintsWindow::GiveCraftResult(CraftInfo& craftInfo) {
     BlueprintCraftRequestedEvent requested;
     requested.ItemID = craftInfo.Blueprint ? craftInfo.Blueprint->GetName() : std::string();
     Publish(requested);
-    InventoryCraftHints::ShowCraftHint(craftInfo, false);
+    if (InventoryCraftHints* hints = InventoryCraftHints::Instance()) hints->GiveResults(craftInfo, false);
     ProgressBar.Repaint(0.0f, 1.0f);
     if (craftInfo.Blueprint)
         platform::Log::Info("[Blueprints] A round of blueprint " + std::to_string(craftInfo.Blueprint->BlueprintId) +

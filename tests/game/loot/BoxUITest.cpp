@@ -81,6 +81,7 @@ TEST_F(BoxUITest, EveryTakeReportsWhetherTheBagWasFullAndClosingIsHeard) {
 }
 
 TEST_F(BoxUITest, TheLockedPartStaysUntilItIsPaidFor) {
+    game::HackLootModel& hacking = Hacking();
     game::BoxTrigger& box = MakeBox({{kApple, 1}});
     box.SetHackItems({&Make(kKnife, 1)});
     box.HackPrice = 30;
@@ -91,16 +92,15 @@ TEST_F(BoxUITest, TheLockedPartStaysUntilItIsPaidFor) {
     EXPECT_EQ(Count(inventory), (Counts{{kApple, 1}})) << "a locked part is left alone";
     EXPECT_EQ(Count(box.HackItems()), (Counts{{kKnife, 1}}));
 
-    game::HackLootModel hacking;
     std::string shop;
-    hacking.openShop = [&](const std::string& category) { shop = category; };
-    EXPECT_FALSE(hacking.Hack(box, Hack()));
+    game::HackLootModel::ShopOpener() = [&](const std::string& category) { shop = category; };
+    EXPECT_FALSE(hacking.Hack(box));
     EXPECT_EQ(shop, "Coins") << "too little gold opens the shop";
     EXPECT_EQ(box.HackPrice, 30);
-    ASSERT_TRUE(inventory.AddCurrency(kGold, 50.0f));
-    EXPECT_TRUE(hacking.Hack(box, Hack()));
-    EXPECT_FALSE(hacking.Hack(box, Hack())) << "the price is spent once";
-    EXPECT_EQ(manager.GetCurrencyCount(kGold, false), 20.0f);
+    currency.AddGold(50, "Test");
+    EXPECT_TRUE(hacking.Hack(box));
+    EXPECT_FALSE(hacking.Hack(box)) << "the price is spent once";
+    EXPECT_EQ(currency.Gold(), 20);
     EXPECT_EQ(box.HackPrice, -1);
     EXPECT_TRUE(Hack().ShowsUnlocked());
     Window().TakeAll();

@@ -44,9 +44,9 @@ TEST_F(LootConservationTest, RandomLootingKeepsEveryUnit) {
     };
     boxes[1]->SetHackItems({&Make(kStone, 12), &Make(kNails, 4)});
     boxes[1]->HackPrice = 25;
-    ASSERT_TRUE(inventory.AddCurrency(kGold, 60.0f));
+    currency.AddGold(60, "Test");
     const Counts start = Totals(boxes);
-    game::HackLootModel hacking;
+    game::HackLootModel& hacking = Hacking();
 
     std::mt19937 random(30);
     auto pick = [&](std::size_t n) { return static_cast<std::uint32_t>(random() % n); };
@@ -79,7 +79,7 @@ TEST_F(LootConservationTest, RandomLootingKeepsEveryUnit) {
         } else if (action == 6) {
             Window().SortAll();
         } else if (action == 7) {
-            hacking.Hack(*open, Hack());
+            hacking.Hack(*open);
         } else if (action == 8) {
             Close(*open);
             open = nullptr;
@@ -88,9 +88,9 @@ TEST_F(LootConservationTest, RandomLootingKeepsEveryUnit) {
     }
     if (open) Close(*open);
     EXPECT_EQ(Totals(boxes), start);
-    EXPECT_GE(manager.GetCurrencyCount(kGold, false), 35.0f) << "the price is paid at most once";
+    EXPECT_GE(currency.Gold(), 35) << "the price is paid at most once";
     if (boxes[1]->HackPrice == -1) {
-        EXPECT_EQ(manager.GetCurrencyCount(kGold, false), 35.0f);
+        EXPECT_EQ(currency.Gold(), 35);
     }
 }
 

@@ -18,6 +18,8 @@
 #include "game/loot/BoxTrigger.h"
 #include "game/loot/BoxUI.h"
 #include "game/loot/HackLootContainerView.h"
+#include "game/loot/HackLootModel.h"
+#include "game/core/manager/GameManagerCurrencyController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Random.h"
 #include "tests/game/GameWorld.h"
@@ -98,10 +100,22 @@ protected:
         // Boxes and the window go before the item layer does.
         DestroyAllBoxes();
         if (windowObject_) platform::DestroyImmediate(*windowObject_);
+        if (hacking_) platform::DestroyImmediate(hacking_->GetGameObject());
+        game::HackLootModel::ShopOpener() = nullptr;
         manager.Unbind();
     }
 
     game::BoxUI& Window() { return *manager.lootWindow; }
+    // The scene's hack controller over the fixture's coins, made on first use.
+    game::HackLootModel& Hacking() {
+        if (!hacking_) {
+            hacking_ = &platform::GameObject::Create("HackLoot").AddComponent<game::HackLootModel>();
+            hacking_->SetEventManager(&bus);
+            hacking_->currency = &currency;
+            hacking_->Initialize();
+        }
+        return *hacking_.Get();
+    }
     game::HackLootContainerView& Hack() { return *manager.hackLootWindow; }
 
     // A started box holding a stack of each (id, amount); id 0 leaves a cell empty.
@@ -152,8 +166,10 @@ protected:
     StandInPlayer player;
     platform::GameObject& windowObject = platform::GameObject::Create("LootWindow");
     platform::WeakRef<platform::GameObject> windowObject_{&windowObject};
+    game::GameManagerCurrencyController currency{nullptr, &bus};
 
 private:
+    platform::WeakRef<game::HackLootModel> hacking_;
     std::vector<platform::WeakRef<platform::GameObject>> boxes_;
 };
 

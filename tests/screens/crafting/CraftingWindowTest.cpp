@@ -253,8 +253,8 @@ TEST_F(CraftingWindowTest, WithoutAStationTheIngredientsComeFromThePlayerAndTheH
                                                            amount, &window.RewardCollection(), nullptr);
     };
     // 1 in the bag and 3 at home: two rounds of 2 planks, not three.
-    EXPECT_EQ(game::InventoryCraftHints::GetCraftState(*job(2)), game::CraftCheckResult::Success);
-    EXPECT_EQ(game::InventoryCraftHints::GetCraftState(*job(3)), game::CraftCheckResult::NotEnoughResources);
+    EXPECT_EQ(game::InventoryCraftHints::Instance()->GetCraftState(*job(2)), game::CraftCheckResult::Success);
+    EXPECT_EQ(game::InventoryCraftHints::Instance()->GetCraftState(*job(3)), game::CraftCheckResult::NotEnoughResources);
 
     std::shared_ptr<game::CraftInfo> round = job(1);
     window.TakeRoundIngredients(*round);

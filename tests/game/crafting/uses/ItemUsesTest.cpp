@@ -87,8 +87,11 @@ TEST_F(ItemUsesTest, PlanksListTheHeroTableFirstThenTheStationsThenOneUpgrade) {
     EXPECT_EQ(texts.front(), Name(kTable)) << "the hero's own table recipe comes first";
     EXPECT_EQ(std::count(texts.begin(), texts.end(), Name(kTable)), 1) << "a second table recipe adds no line";
     EXPECT_TRUE(lines->front().Action) << "a hero recipe opens in the blueprints window";
-    EXPECT_EQ(lines->at(1).Text, Name(31)) << "then the workbench's wooden wall";
-    EXPECT_TRUE(lines->at(1).Action) << "a station with its own item opens the result's description";
+    // The hero's stone axe and stone pickaxe take planks too.
+    EXPECT_EQ(lines->at(1).Text, Name(60));
+    EXPECT_EQ(lines->at(2).Text, Name(61));
+    EXPECT_EQ(lines->at(3).Text, Name(31)) << "then the workbench's wooden wall";
+    EXPECT_TRUE(lines->at(3).Action) << "a station with its own item opens the result's description";
     // The home building list has no station item: its lines do nothing when pressed.
     const auto floor = std::find_if(lines->begin(), lines->end(), [&](auto& l) { return l.Text == Name(120); });
     ASSERT_NE(floor, lines->end());

@@ -87,7 +87,9 @@ TEST(DoorKinds, TheCardDoorHandsTheReaderItsCard) {
     game::InventoryManager* inventory = game::InventoryManager::Current();
     ASSERT_NE(inventory, nullptr);
 
-    // No reader linked: the use is reported, nothing opens.
+    // The bunker's card window links its reader; without one the use is reported, nothing opens.
+    ASSERT_NE(inventory->cardReader.Get(), nullptr);
+    inventory->cardReader.Reset();
     door.Interact();
     EXPECT_EQ(bunker.Lines("No card reader is linked: the card door \"BlueCardDoor\""), 1);
     EXPECT_FALSE(door.IsOpen());
