@@ -200,4 +200,8 @@ list(APPEND HF_game_locations_SOURCES
   locations/raiders/RaidFlag.cpp
   locations/raiders/RaidersTypes.cpp
   locations/raiders/TriggerMessage.cpp
+  locations/shortcuts/ShortCutController_TaunCity.cpp
+  locations/shortcuts/ShortCutSavers.cpp
+  locations/shortcuts/ShortCut_TaunCity.cpp
+  locations/shortcuts/TaunCity_RoofHide.cpp
 )

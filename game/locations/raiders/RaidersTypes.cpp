@@ -11,6 +11,10 @@
 #include "game/locations/raiders/NeighborLocationFromRaiders.h"
 #include "game/locations/raiders/RaidFlag.h"
 #include "game/locations/raiders/TriggerMessage.h"
+#include "game/locations/shortcuts/ShortCutController_TaunCity.h"
+#include "game/locations/shortcuts/ShortCutSavers.h"
+#include "game/locations/shortcuts/ShortCut_TaunCity.h"
+#include "game/locations/shortcuts/TaunCity_RoofHide.h"
 // Field types the registration copies and reads.
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/GameObject.h"
@@ -24,10 +28,11 @@ namespace game {
 
 #define HF_RAIDERS_COMPONENTS                                                                                  \
     NoiseController, NoiseBarView, SaverLoaderNoise, AnothersWallObject, GeneratorSelection,                  \
-        NeighborLocationFromRaiders, RaidFlag, TriggerMessage, MessageFlag
+        NeighborLocationFromRaiders, RaidFlag, TriggerMessage, MessageFlag, ShortCutController_TaunCity,      \
+        SimpleRoofController, ShortCut_TaunCity, TaunCity_RoofHide, SaverLoaderShortCut, SaverLoaderSimpleRoof
 
 void RegisterRaidersTypes(platform::TypeRegistry& registry) {
-    RegisterAll<RaidWaveSpawnedEvent, RaidObjectDestroyedEvent, NoiseConfig>(registry);
+    RegisterAll<RaidWaveSpawnedEvent, RaidObjectDestroyedEvent, NoiseConfig, PrefsKeptSaver>(registry);
     RegisterAll<HF_RAIDERS_COMPONENTS>(registry);
     NoiseConfig::RegisterAssetType();
 }

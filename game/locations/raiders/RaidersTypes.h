@@ -1,6 +1,7 @@
 #pragma once
 // Registration of the raid location's parts: the noise and its bar, the
-// raiders' building, its walls, container choosers, raid flag and warnings.
+// raiders' building, its walls, container choosers, raid flag and warnings,
+// the shortcut walls and the roofs that hide.
 
 namespace platform {
 class TypeRegistry;

@@ -93,4 +93,5 @@ list(APPEND HF_TEST_game_locations_SOURCES game/locations/InteractableTagsTest.c
 # The raid location's noise and the raiders' building as shipped.
 list(APPEND HF_TEST_game_locations_SOURCES
   game/locations/raiders/RaidNoiseTest.cpp
-  game/locations/raiders/RaidersBuildingTest.cpp)
+  game/locations/raiders/RaidersBuildingTest.cpp
+  game/locations/raiders/RaidShortcutsTest.cpp)

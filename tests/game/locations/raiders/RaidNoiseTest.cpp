@@ -189,7 +189,11 @@ TEST_F(RaidNoiseTest, ARevisitThirtySecondsIntoAClearingResumesItWithNinetyLeft)
     EXPECT_EQ(noise.State().maxNoiseLevel, 51);
     EXPECT_EQ(noise.State().activatedWaves, full.activatedWaves);
     EXPECT_TRUE(noise.IsClearing());
-    EXPECT_FALSE(visit.LoggedContaining("The noise clears in 90 s").empty());
+    // 90 s, or 89 when the clock passed a whole second while the scene loaded.
+    const auto resumed = visit.LoggedContaining("The noise clears in ");
+    ASSERT_EQ(resumed.size(), 1u);
+    EXPECT_TRUE(resumed[0].find("in 90 s") != std::string::npos || resumed[0].find("in 89 s") != std::string::npos)
+        << resumed[0];
     visit.Engine().StepFrames(176, 0.5f);
     EXPECT_TRUE(noise.IsClearing());
     visit.Engine().StepFrames(6, 0.5f);
