@@ -191,9 +191,10 @@ TEST_F(RaidNoiseTest, ARevisitThirtySecondsIntoAClearingResumesItWithNinetyLeft)
     EXPECT_TRUE(noise.IsClearing());
     // 90 s, or 89 when the clock passed a whole second while the scene loaded.
     const auto resumed = visit.LoggedContaining("The noise clears in ");
-    ASSERT_EQ(resumed.size(), 1u);
-    EXPECT_TRUE(resumed[0].find("in 90 s") != std::string::npos || resumed[0].find("in 89 s") != std::string::npos)
-        << resumed[0];
+    // The first revisit resumed with the whole two minutes, this one with what is left.
+    ASSERT_EQ(resumed.size(), 2u);
+    EXPECT_TRUE(resumed[1].find("in 90 s") != std::string::npos || resumed[1].find("in 89 s") != std::string::npos)
+        << resumed[1];
     visit.Engine().StepFrames(176, 0.5f);
     EXPECT_TRUE(noise.IsClearing());
     visit.Engine().StepFrames(6, 0.5f);
