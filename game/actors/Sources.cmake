@@ -5,3 +5,5 @@ foreach(concern IN ITEMS base ai character effects spawning companions boss)
   include(${CMAKE_CURRENT_LIST_DIR}/${concern}/Sources.cmake OPTIONAL)
 endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/mechanisms/Sources.cmake OPTIONAL)
+# The raid location's hunters, as the location noise uses them.
+include(${CMAKE_CURRENT_LIST_DIR}/raid/Sources.cmake OPTIONAL)

@@ -24,6 +24,7 @@
 #include "game/locations/objects/ObjectTypes.h"
 #include "game/locations/terminal/TerminalTypes.h"
 #include "game/locations/quests/QuestTypes.h"
+#include "game/locations/raiders/RaidersTypes.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/locations/root/SelectionMarkerController.h"
 #include "game/locations/save/SaveTypes.h"
@@ -73,6 +74,7 @@ void RegisterLocationTypes(platform::TypeRegistry& registry) {
     RegisterDayNightTypes(registry);
     RegisterLocationScriptTypes(registry);
     RegisterTerminalTypes(registry);
+    RegisterRaidersTypes(registry);
 }
 
 void RegisterLocationComponents() {
@@ -87,6 +89,7 @@ void RegisterLocationComponents() {
     RegisterDayNightComponents();
     RegisterLocationScriptComponents();
     RegisterTerminalComponents();
+    RegisterRaidersComponents();
 }
 
 #undef HF_LOCATION_COMPONENTS

@@ -186,3 +186,22 @@ list(APPEND HF_game_locations_SOURCES
   locations/popups/ShowComingSoonPopUpOnLocation.cpp
   locations/popups/scrollbarScript.cpp
 )
+# A raid location: the noise that calls hunters and its bar, the raiders'
+# building built from its layout, the wreckable walls, the container
+# choosers, the raid flag and the missing-tool warning.
+list(APPEND HF_game_locations_SOURCES
+  locations/noise/NoiseBarView.cpp
+  locations/noise/NoiseConfig.cpp
+  locations/noise/NoiseController.cpp
+  locations/noise/SaverLoaderNoise.cpp
+  locations/raiders/AnothersWallObject.cpp
+  locations/raiders/GeneratorSelection.cpp
+  locations/raiders/NeighborLocationFromRaiders.cpp
+  locations/raiders/RaidFlag.cpp
+  locations/raiders/RaidersTypes.cpp
+  locations/raiders/TriggerMessage.cpp
+  locations/shortcuts/ShortCutController_TaunCity.cpp
+  locations/shortcuts/ShortCutSavers.cpp
+  locations/shortcuts/ShortCut_TaunCity.cpp
+  locations/shortcuts/TaunCity_RoofHide.cpp
+)

@@ -7,7 +7,8 @@
 #include "game/actors/base/BattleEndedSignal.h"
 #include "game/actors/boss/BossTypes.h"
 #include "game/actors/base/CharacterMeshBinder.h"
-#include "game/actors/base/CorpseSinker.h"
+#include "game/actors/base/FallingObject.h"
+#include "game/actors/raid/RaidHunters.h"
 #include "game/actors/base/LootMarkerToggle.h"
 #include "game/actors/character/EnemyCharacter.h"
 #include "game/actors/character/NpcCharacterBase.h"
@@ -34,7 +35,7 @@ void RegisterActorTypes(platform::TypeRegistry& registry) {
     registry.Register<ZombieAlertRegistry>();
     registry.Register<RagdollDie>();
     registry.Register<RagdollParts>();
-    registry.Register<CorpseSinker>();
+    registry.Register<FallingObject>();
     registry.Register<LootMarkerToggle>();
     registry.Register<CharacterMeshBinder>();
     RegisterBossTypes(registry);
@@ -49,7 +50,7 @@ void RegisterActorComponents() {
     ComponentRegistry::Register<ZombieAlertRegistry>();
     ComponentRegistry::Register<RagdollDie>();
     ComponentRegistry::Register<RagdollParts>();
-    ComponentRegistry::Register<CorpseSinker>();
+    ComponentRegistry::Register<FallingObject>();
     ComponentRegistry::Register<LootMarkerToggle>();
     ComponentRegistry::Register<CharacterMeshBinder>();
     ComponentRegistry::RegisterMessage<EnemyCharacter>("Hit", &EnemyCharacter::Hit);
@@ -58,6 +59,7 @@ void RegisterActorComponents() {
     ComponentRegistry::RegisterMessage<MeleeEnemyAI>("AttackCompleted", &MeleeEnemyAI::AttackCompleted);
     ComponentRegistry::RegisterMessage<SpecialAttack>("SpecialCompleted", &SpecialAttack::SpecialCompleted);
     RegisterBossComponents();
+    RaidHunters::Install();
 }
 
 } // namespace game

@@ -6,7 +6,7 @@
 #include "framework/events/EventManager.h"
 #include "game/actors/ai/MeleeEnemyAI.h"
 #include "game/actors/base/BattleEndedSignal.h"
-#include "game/actors/base/CorpseSinker.h"
+#include "game/actors/base/FallingObject.h"
 #include "game/actors/base/LootMarkerToggle.h"
 #include "game/locations/hud/MapMarker.h"
 #include "game/actors/character/IQuestSlots.h"
@@ -83,7 +83,7 @@ void EnemyCharacter::Die() {
         platform::Log::Info(who + "EnemyKilledEvent " + EnemyId + " " + location, this);
     }
     PlayDeathSound();
-    if (CorpseSinker* sinker = GetComponent<CorpseSinker>()) sinker->StartSinking();
+    if (FallingObject* falling = GetComponent<FallingObject>()) falling->Fall();
     RaiseDied();
 }
 

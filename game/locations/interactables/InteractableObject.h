@@ -68,6 +68,9 @@ public:
     std::string Name() const override;
     float InteractionTime() const override { return interactionTime; }
     bool IsAvailable() override { return true; }
+    // Whether a use may start now; objects with a passing state of their own
+    // (a wall being wrecked, a shortcut breaking open) answer for it.
+    virtual bool IsInteractionValid() const { return true; }
     void HideProgress() override;
     void Interact() override { ++interactionCount_; }
     void ResetAvailability() override {}

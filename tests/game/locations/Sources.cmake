@@ -90,3 +90,8 @@ list(APPEND HF_TEST_game_locations_SOURCES game/locations/popups/FloorScriptsTes
 # The first bunker's small scripts as shipped.
 list(APPEND HF_TEST_game_locations_SOURCES game/locations/popups/LocationScriptsTest.cpp)
 list(APPEND HF_TEST_game_locations_SOURCES game/locations/InteractableTagsTest.cpp)
+# The raid location's noise and the raiders' building as shipped.
+list(APPEND HF_TEST_game_locations_SOURCES
+  game/locations/raiders/RaidNoiseTest.cpp
+  game/locations/raiders/RaidersBuildingTest.cpp
+  game/locations/raiders/RaidShortcutsTest.cpp)

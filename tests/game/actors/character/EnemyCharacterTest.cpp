@@ -7,7 +7,7 @@
 #include <functional>
 #include <random>
 
-#include "game/actors/base/CorpseSinker.h"
+#include "game/actors/base/FallingObject.h"
 #include "game/actors/base/LootMarkerToggle.h"
 #include "game/locations/hud/MapMarker.h"
 #include "game/actors/character/RagdollDie.h"

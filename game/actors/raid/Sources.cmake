@@ -1,0 +1,2 @@
+list(APPEND HF_game_actors_SOURCES
+  actors/raid/RaidHunters.cpp)

@@ -1,0 +1,29 @@
+#pragma once
+// Bus events of a raid location's noise: a wave's threshold was passed (its
+// position in the location's wave list; published before its enemies are
+// made), and a wreckable object was destroyed (its configured name).
+
+#include <cstdint>
+#include <string>
+
+#include "framework/events/IEvent.h"
+#include "platform/runtime/TypeInfo.h"
+
+namespace game {
+
+struct RaidWaveSpawnedEvent : framework::IEvent {
+    HF_EVENT_BODY(RaidWaveSpawnedEvent)
+    explicit RaidWaveSpawnedEvent(std::int32_t waveIndex = 0) : WaveIndex(waveIndex) {}
+    std::int32_t WaveIndex = 0;
+};
+HF_TYPE(RaidWaveSpawnedEvent, "Noise.Events.RaidWaveSpawnedEvent", HF_BASES(framework::IEvent), .module = "Game")
+
+struct RaidObjectDestroyedEvent : framework::IEvent {
+    HF_EVENT_BODY(RaidObjectDestroyedEvent)
+    explicit RaidObjectDestroyedEvent(std::string objectName = {}) : ObjectName(std::move(objectName)) {}
+    std::string ObjectName;
+};
+HF_TYPE(RaidObjectDestroyedEvent, "Noise.Events.RaidObjectDestroyedEvent", HF_BASES(framework::IEvent),
+        .module = "Game")
+
+} // namespace game

@@ -1,0 +1,42 @@
+#include "game/locations/raiders/RaidersTypes.h"
+
+#include "game/core/RegisterAll.h"
+#include "game/locations/noise/NoiseBarView.h"
+#include "game/locations/noise/NoiseConfig.h"
+#include "game/locations/noise/NoiseController.h"
+#include "game/locations/noise/NoiseEvents.h"
+#include "game/locations/noise/SaverLoaderNoise.h"
+#include "game/locations/raiders/AnothersWallObject.h"
+#include "game/locations/raiders/GeneratorSelection.h"
+#include "game/locations/raiders/NeighborLocationFromRaiders.h"
+#include "game/locations/raiders/RaidFlag.h"
+#include "game/locations/raiders/TriggerMessage.h"
+#include "game/locations/shortcuts/ShortCutController_TaunCity.h"
+#include "game/locations/shortcuts/ShortCutSavers.h"
+#include "game/locations/shortcuts/ShortCut_TaunCity.h"
+#include "game/locations/shortcuts/TaunCity_RoofHide.h"
+// Field types the registration copies and reads.
+#include "platform/engine/ComponentRegistration.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/nav/NavMeshSurface.h"
+#include "platform/runtime/TypeInfo.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Slider.h"
+
+namespace game {
+
+#define HF_RAIDERS_COMPONENTS                                                                                  \
+    NoiseController, NoiseBarView, SaverLoaderNoise, AnothersWallObject, GeneratorSelection,                  \
+        NeighborLocationFromRaiders, RaidFlag, TriggerMessage, MessageFlag, ShortCutController_TaunCity,      \
+        SimpleRoofController, ShortCut_TaunCity, TaunCity_RoofHide, SaverLoaderShortCut, SaverLoaderSimpleRoof
+
+void RegisterRaidersTypes(platform::TypeRegistry& registry) {
+    RegisterAll<RaidWaveSpawnedEvent, RaidObjectDestroyedEvent, NoiseConfig, PrefsKeptSaver>(registry);
+    RegisterAll<HF_RAIDERS_COMPONENTS>(registry);
+    NoiseConfig::RegisterAssetType();
+}
+
+void RegisterRaidersComponents() { RegisterAllComponents<HF_RAIDERS_COMPONENTS>(); }
+
+} // namespace game
