@@ -6,6 +6,7 @@
 #include "game/actors/ai/ZombieAlertRegistry.h"
 #include "game/actors/base/BattleEndedSignal.h"
 #include "game/actors/boss/BossTypes.h"
+#include "game/actors/turrets/TurretTypes.h"
 #include "game/actors/base/CharacterMeshBinder.h"
 #include "game/actors/base/CorpseSinker.h"
 #include "game/actors/base/LootMarkerToggle.h"
@@ -38,6 +39,7 @@ void RegisterActorTypes(platform::TypeRegistry& registry) {
     registry.Register<LootMarkerToggle>();
     registry.Register<CharacterMeshBinder>();
     RegisterBossTypes(registry);
+    RegisterTurretTypes(registry);
 }
 
 void RegisterActorComponents() {
@@ -58,6 +60,7 @@ void RegisterActorComponents() {
     ComponentRegistry::RegisterMessage<MeleeEnemyAI>("AttackCompleted", &MeleeEnemyAI::AttackCompleted);
     ComponentRegistry::RegisterMessage<SpecialAttack>("SpecialCompleted", &SpecialAttack::SpecialCompleted);
     RegisterBossComponents();
+    RegisterTurretComponents();
 }
 
 } // namespace game
