@@ -1,4 +1,5 @@
 #include "game/actors/boss/AttackDamageTrigger.h"
+#include "game/locations/doors/PlayerCollider.h"
 
 #include "game/player/PlayerMainCharacterController.h"
 #include "platform/engine/GameObject.h"
@@ -23,11 +24,11 @@ platform::Routine AttackDamageTrigger::ApplyDamage() {
 }
 
 void AttackDamageTrigger::OnTriggerEnter(platform::Collider& other) {
-    if (other.GetGameObject().CompareTag("Player")) playerInside_ = true;
+    if (IsPlayerCollider(other)) playerInside_ = true;
 }
 
 void AttackDamageTrigger::OnTriggerExit(platform::Collider& other) {
-    if (other.GetGameObject().CompareTag("Player")) playerInside_ = false;
+    if (IsPlayerCollider(other)) playerInside_ = false;
 }
 
 } // namespace game

@@ -1,4 +1,5 @@
 #include "game/actors/boss/Mutant_Bunker01_Fight.h"
+#include "game/locations/doors/PlayerCollider.h"
 
 #include "game/actors/character/EnemyCharacter.h"
 #include "game/core/prefs/PrefsStore.h"
@@ -115,7 +116,7 @@ platform::Routine Mutant_Bunker01_Fight::Sweep(bool toEnd) {
 }
 
 void Mutant_Bunker01_Fight::OnTriggerExit(platform::Collider& other) {
-    if (!other.GetGameObject().CompareTag("Player")) return;
+    if (!IsPlayerCollider(other)) return;
     if (DoorObject* door = Door()) door->Close();
     SetTriggerEnabled(false);
 }

@@ -1,4 +1,5 @@
 #include "game/actors/boss/TurretBossEncounter.h"
+#include "game/locations/doors/PlayerCollider.h"
 
 #include "game/actors/boss/TurretBossCharacterController.h"
 #include "game/core/prefs/PrefsStore.h"
@@ -25,7 +26,7 @@ void TurretBossEncounter::Awake() {
 }
 
 void TurretBossEncounter::OnTriggerEnter(platform::Collider& other) {
-    if (!other.GetGameObject().CompareTag("Player")) return;
+    if (!IsPlayerCollider(other)) return;
     if (!unlocked_ || bossDead_ || started_) return;
     started_ = true;
     encounter_ = StartRoutine(BattleEncounter());
