@@ -44,6 +44,10 @@ void Mutant_Bunker01_Fight::ResetRoom() {
 platform::Routine Mutant_Bunker01_Fight::HideRoom() {
     co_await platform::WaitSeconds(1.0f);
     if (platform::GameObject* cover = roomCover.Get()) cover->SetActive(true);
+    // The location's restore comes after the room woke and may have opened
+    // the door as it was left mid-fight: a waiting room's door is closed.
+    if (!bossDead_ && !boss_.Get())
+        if (DoorObject* door = Door()) door->Close();
 }
 
 void Mutant_Bunker01_Fight::EndLaser() {
