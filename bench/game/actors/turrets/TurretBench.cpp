@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "game/actors/ai/MeleeEnemyAI.h"
 #include "game/actors/base/ActorTypes.h"
 #include "game/actors/character/EnemyCharacter.h"
@@ -16,6 +18,7 @@
 #include "game/player/PlayerMovementController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshSurface.h"
@@ -91,9 +94,12 @@ void BM_HomeDefenceTurretsOneFrame(benchmark::State& state) {
 
     engine.StepFrames(60);
     for (auto _ : state) engine.Step(platform::Engine::kDefaultDelta);
-    int shooting = 0;
-    for (auto* turret : platform::FindObjectsOfType<game::TurretDefenseController>()) shooting += turret->IsShooting();
-    if (shooting == 0 || !sentry.IsSpotting()) state.SkipWithError("the turrets do not fight");
+    int hurt = 0;
+    for (auto* enemy : platform::FindObjectsOfType<game::EnemyCharacter>()) hurt += enemy->Health < enemy->MaxHealth;
+    if (hurt == 0 || !sentry.IsSpotting())
+        state.SkipWithError(("the turrets do not fight: " + std::to_string(hurt) + " hurt, sentry spotting " +
+                             std::to_string(sentry.IsSpotting()))
+                                .c_str());
 }
 BENCHMARK(BM_HomeDefenceTurretsOneFrame)->Arg(60)->Unit(benchmark::kMicrosecond);
 

@@ -82,9 +82,9 @@ TEST_F(TurretDeathProperty, SeededHitsKillEachOnceAndClearOnlyAnEmptyLocation) {
         for (int hit = 0; hit < 400; ++hit) {
             if (hit == 50) boss.StartBattle();
             game::BaseCharacterController& target = *targets[random() % targets.size()];
-            const int cleared = witness.count;
+            const int clearedBefore = witness.count;
             target.TakeDamage(Shot(static_cast<std::int32_t>(1 + random() % 40)));
-            EXPECT_LE(witness.count - cleared, 1) << "one hit, at most one clearance";
+            EXPECT_LE(witness.count - clearedBefore, 1) << "one hit, at most one clearance";
             if (states.back() != boss.EncounterState()) states.push_back(boss.EncounterState());
             EXPECT_EQ(game::PrefsStore::GetInt(TurretBossCharacterController::kDefaultEncounterKey),
                       boss.EncounterState())
