@@ -2,6 +2,7 @@
 
 #include "game/building/assistant/BuildingAssistant.h"
 #include "game/locations/hazards/StakesDamage.h"
+#include "game/actors/turrets/TurretDefenseController.h"
 
 namespace game {
 
@@ -9,6 +10,11 @@ void LinkHazards() {
     StakesDamage::BuildingModeOn() = [] {
         const BuildingAssistant* assistant = BuildingAssistant::Instance();
         return assistant && assistant->IsBuildingMode();
+    };
+    TurretDefenseController::BuildingMode() = []() -> std::optional<bool> {
+        const BuildingAssistant* assistant = BuildingAssistant::Instance();
+        if (!assistant) return std::nullopt;
+        return assistant->IsBuildingMode();
     };
 }
 

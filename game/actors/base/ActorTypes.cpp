@@ -6,6 +6,7 @@
 #include "game/actors/ai/ZombieAlertRegistry.h"
 #include "game/actors/base/BattleEndedSignal.h"
 #include "game/actors/boss/BossTypes.h"
+#include "game/actors/turrets/TurretTypes.h"
 #include "game/actors/base/CharacterMeshBinder.h"
 #include "game/actors/base/FallingObject.h"
 #include "game/actors/raid/RaidHunters.h"
@@ -39,6 +40,7 @@ void RegisterActorTypes(platform::TypeRegistry& registry) {
     registry.Register<LootMarkerToggle>();
     registry.Register<CharacterMeshBinder>();
     RegisterBossTypes(registry);
+    RegisterTurretTypes(registry);
 }
 
 void RegisterActorComponents() {
@@ -60,6 +62,7 @@ void RegisterActorComponents() {
     ComponentRegistry::RegisterMessage<SpecialAttack>("SpecialCompleted", &SpecialAttack::SpecialCompleted);
     RegisterBossComponents();
     RaidHunters::Install();
+    RegisterTurretComponents();
 }
 
 } // namespace game

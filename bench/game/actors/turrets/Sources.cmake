@@ -1,0 +1,3 @@
+list(APPEND HF_BENCH_game_actors_SOURCES
+  game/actors/turrets/TurretBench.cpp
+)
