@@ -34,9 +34,12 @@ namespace game {
 void RegisterRaidersTypes(platform::TypeRegistry& registry) {
     RegisterAll<RaidWaveSpawnedEvent, RaidObjectDestroyedEvent, NoiseConfig, PrefsKeptSaver>(registry);
     RegisterAll<HF_RAIDERS_COMPONENTS>(registry);
-    NoiseConfig::RegisterAssetType();
 }
 
-void RegisterRaidersComponents() { RegisterAllComponents<HF_RAIDERS_COMPONENTS>(); }
+// The asset loaders exist only once the game's asset database is bound.
+void RegisterRaidersComponents() {
+    RegisterAllComponents<HF_RAIDERS_COMPONENTS>();
+    NoiseConfig::RegisterAssetType();
+}
 
 } // namespace game
