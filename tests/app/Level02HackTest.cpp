@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/inventory/slots/HackLootSlot.h"
@@ -64,6 +67,39 @@ game::inventory::HackLootSlot* FilledHackSlot() {
     return nullptr;
 }
 
+// The hack panel's visible parts that lie over a shown cell of the box or of
+// the bag beside it, or over the window's buttons, as "part over cell" lines.
+std::vector<std::string> HackPanelOverlaps() {
+    std::vector<std::string> found;
+    platform::GameObject* panel = platform::GameObject::Find("HackPanel");
+    if (!panel) return {"no hack panel"};
+    auto bounds = [](const platform::GameObject& go) {
+        const auto c = go.GetComponent<platform::RectTransform>()->GetWorldCorners();
+        return std::array<float, 4>{c[0].x, c[0].y, c[2].x, c[2].y};
+    };
+    auto overlap = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
+        return a[0] < b[2] - 1 && b[0] < a[2] - 1 && a[1] < b[3] - 1 && b[1] < a[3] - 1;
+    };
+    std::vector<const platform::GameObject*> parts;
+    for (const char* name : {"HackSlots", "HackLocked", "HackButton", "HackPrice"})
+        if (platform::GameObject* go = platform::GameObject::Find(name); go && go->ActiveInHierarchy()) parts.push_back(go);
+    for (const char* grid : {"LootSlots", "BagSide"}) {
+        platform::GameObject* cells = platform::GameObject::Find(grid);
+        if (!cells) continue;
+        for (platform::Transform* child : cells->GetTransform().Children()) {
+            const platform::GameObject& cell = child->GetGameObject();
+            if (!cell.ActiveInHierarchy() || !cell.GetComponent<platform::RectTransform>()) continue;
+            for (const platform::GameObject* part : parts)
+                if (overlap(bounds(*part), bounds(cell))) found.push_back(part->Name() + " over " + grid + "/" + cell.Name());
+        }
+    }
+    for (const char* control : {"Takeall", "Putall", "ExtraControls", "LootTitle"})
+        if (platform::GameObject* go = platform::GameObject::Find(control); go && go->ActiveInHierarchy())
+            for (const platform::GameObject* part : parts)
+                if (overlap(bounds(*part), bounds(*go))) found.push_back(part->Name() + " over " + control);
+    return found;
+}
+
 TEST(Level02Hack, TheLockerOpensForItsPriceOnce) {
     platform::MemoryLogSink log;
     platform::ScopedLogSink capture(log, true);
@@ -79,6 +115,7 @@ TEST(Level02Hack, TheLockerOpensForItsPriceOnce) {
     std::uint32_t heldBeforeLockedTap = 0, heldBeforeTap = 0, heldAfterLockedTap = 0, heldAfterOpenTap = 0, tappedId = 0;
     std::int32_t goldAfterShort = -1, goldAfterHack = -1, goldAfterSecond = -1;
     bool lockedSlotFound = false;
+    std::vector<std::string> overlaps;
     const int code = hollowfield::RunGame(options, data.Path(), [&] {
         if (platform::SceneManager::GetActiveScene().name != "Level02") return;
         ++frame;
@@ -97,6 +134,7 @@ TEST(Level02Hack, TheLockerOpensForItsPriceOnce) {
             locker->OnTriggerUsed(nullptr);
         }
         if (frame == 8) {
+            overlaps = HackPanelOverlaps();
             lockedPrice = TextOf("HackPrice");
             lockedShown = Active("HackLocked") && !Active("HackUnlocked");
             buttonShown = Active("HackButton");
@@ -135,6 +173,7 @@ TEST(Level02Hack, TheLockerOpensForItsPriceOnce) {
     });
     ASSERT_EQ(code, 0);
     ASSERT_TRUE(lockedSlotFound);
+    for (const std::string& overlap : overlaps) ADD_FAILURE() << "the hack panel hides a cell: " << overlap;
     EXPECT_EQ(lockedPrice, "20");
     EXPECT_TRUE(lockedShown);
     EXPECT_TRUE(buttonShown);
