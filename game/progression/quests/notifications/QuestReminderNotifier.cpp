@@ -56,38 +56,42 @@ void QuestReminderNotifier::Update() {
     }
 }
 
-void QuestReminderNotifier::Deliver(const NotificationState& notification, bool registerIt) {
+std::int32_t QuestReminderNotifier::Deliver(const NotificationState& notification) {
     const platform::DateTime fire =
         platform::DateTime(platform::UnixMsToTicks(notification.PushTime), platform::DateTimeKind::Utc);
     platform::Log::Info("[Reminders] reminder " + std::to_string(notification.Id) + " for quest '" +
                             notification.TargetId + "' at " + fire.ToString() + ": " + notification.Body,
                         this);
     services::NotificationService* service = Service();
-    if (!service) return;
+    if (!service) return -1;
     services::NotificationParams params;
     params.title = notification.Title;
     params.text = notification.Body;
     params.fireTime = fire;
     // The device gives its own numbers: the reminder is registered, and
     // later cancelled, under the number it gave.
-    std::int32_t number = -1;
     try {
-        number = service->Schedule(kChannel, params);
+        return service->Schedule(kChannel, params);
     } catch (const std::exception& error) {
         platform::Log::Warning(std::string("[Reminders] the device refused the reminder: ") + error.what(), this);
-        return;
+        return -1;
     }
-    if (number < 0) return;
-    if (registerIt)
-        if (NotificationsManager* manager = Manager()) manager->Register(notification, number);
 }
 
-void QuestReminderNotifier::OnSchedule(const ScheduleNotificationEvent& event) { Deliver(event.Notification, true); }
+void QuestReminderNotifier::OnSchedule(const ScheduleNotificationEvent& event) {
+    const std::int32_t number = Deliver(event.Notification);
+    if (number < 0) return;
+    if (NotificationsManager* manager = Manager()) manager->Register(event.Notification, number);
+}
 
 // Set again on the device, the reminder is kept under its new number.
+// A device that refuses keeps the reminder registered for the next start.
 void QuestReminderNotifier::OnRestore(const RestoreNotificationEvent& event) {
-    if (NotificationsManager* manager = Manager()) manager->Unregister(event.Notification.Id);
-    Deliver(event.Notification, true);
+    const std::int32_t number = Deliver(event.Notification);
+    NotificationsManager* manager = Manager();
+    if (number < 0 || number == event.Notification.Id || !manager) return;
+    manager->Unregister(event.Notification.Id);
+    manager->Register(event.Notification, number);
 }
 
 void QuestReminderNotifier::OnCancel(const CancelNotificationEvent& event) {

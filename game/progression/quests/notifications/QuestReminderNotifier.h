@@ -41,7 +41,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Deliver(const NotificationState& notification, bool registerIt);
+    // The device's number for it, or -1 when nothing was scheduled.
+    std::int32_t Deliver(const NotificationState& notification);
     void Release();
 
     platform::WeakRef<framework::EventManager> bus_;
