@@ -143,7 +143,7 @@ void Quest::ApplyDynamicRule(int index) {
     } else if (slot.type == QuestSlotType::Dynamic) {
         slot.location = QuestSlotTables::Locations()[0];
         slot.item = QuestSlotTables::Items()[static_cast<std::size_t>(
-            platform::Random::Range(0, QuestSlotTables::kDynamicItemRows))];
+            QuestSlotTables::Draws().Range(0, QuestSlotTables::kDynamicItemRows))];
     }
 }
 

@@ -23,6 +23,11 @@ const char* LocationDifficultyName(Difficulty difficulty) {
     }
 }
 
+platform::RandomSource& QuestSlotTables::Draws() {
+    static platform::RandomSource draws(0x51075107u);
+    return draws;
+}
+
 const std::vector<QuestLocation>& QuestSlotTables::Locations() {
     using D = Difficulty;
     static const std::vector<QuestLocation> kLocations{
@@ -114,7 +119,7 @@ std::vector<QuestTask> QuestSlotTables::RaiderSlots() {
     for (const Row& row : kRows) {
         QuestTask slot;
         if (row.quest == 0) {
-            slot.message = "Raiders/Quest_KillAll_Description_" + std::to_string(platform::Random::Range(1, 3));
+            slot.message = "Raiders/Quest_KillAll_Description_" + std::to_string(Draws().Range(1, 3));
             slot.messageShort = "Raiders/Quest_KillAll_Short";
         } else {
             slot.message = "Raiders/Quest_" + std::to_string(row.quest) + "_Description";

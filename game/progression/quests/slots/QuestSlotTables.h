@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/progression/quests/slots/QuestTask.h"
+#include "platform/runtime/Random.h"
 
 namespace game {
 
@@ -21,6 +22,10 @@ struct QuestSlotTables {
     static std::vector<QuestTask> AdventurerSlots();
     // The raider rows; each row's description variant r (1 or 2) is drawn as it is built.
     static std::vector<QuestTask> RaiderSlots();
+    // The draws of building the slots (the raiders' text variants, the dynamic
+    // items). They run at every scene start, so they keep a generator of their
+    // own: the game's shared draws (the creatures, the loot) stay as seeded.
+    static platform::RandomSource& Draws();
 };
 
 } // namespace game
