@@ -87,8 +87,11 @@ void Quest::Awake() {
     IQuestSlots::SetCurrent(this);
     IQuestSlotReset::Serve(this);
     IRaiderQuestSlots::Serve(this);
+    // The slots name scenes: the scene this manager belongs to is the current one
+    // (the location section may still name the scene being left).
+    scene_ = GetGameObject().GetScene().name;
     if (manager->HasSection(typeid(GameManagerMapController))) {
-        scene_ = manager->Map().CurrentLocation();
+        if (scene_.empty()) scene_ = manager->Map().CurrentLocation();
         difficulty_ = manager->Map().LocationDifficulty();
     }
     currentIndex_ = PrefsStore::GetInt(kCurrentIndexKey, -1);

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "game/core/manager/GameManager.h"
+#include "game/items/InventoryItemBase.h"
+#include "game/loot/BoxTrigger.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/engine/SceneManager.h"
 #include "tests/game/progression/quests/slots/QuestSlotsHome.h"
 
 namespace {
@@ -71,6 +75,25 @@ TEST_F(AdventurerSlots, TheWindowOffersADeliveryThatRunsAWeekAndEndsWithTheItemH
     EXPECT_EQ(Slots().QuestCurrentIndex(), -1);
     EXPECT_EQ(bus->events, (std::vector<std::string>{"status 0 1"}));
     EXPECT_FALSE(Popup().IsShown());
+}
+
+TEST_F(AdventurerSlots, TheAcceptedItemWaitsInABoxOfItsLocation) {
+    AcceptFirst();
+    const std::uint32_t item = ItemOf(0);
+    game::PrefsStore::Save();
+    platform::SceneManager::LoadScene("AbandonedLaboratory");
+    ASSERT_TRUE(game->Engine().RunUntil(
+        [] { return platform::SceneManager::GetActiveScene().name == "AbandonedLaboratory" && game::Quest::Instance(); },
+        600));
+    Step(3);
+    std::vector<game::BoxTrigger*> holding;
+    for (game::BoxTrigger* box : platform::FindObjectsOfType<game::BoxTrigger>())
+        for (const auto& cell : box->Items())
+            if (cell && cell->ID() == item) holding.push_back(box);
+    ASSERT_EQ(holding.size(), 1u) << "one box of the laboratory holds the item";
+    EXPECT_NE(holding.front()->questMarker(), nullptr) << "and is marked";
+    EXPECT_TRUE(game::Quest::Instance()->IsQuestItemHere(item));
+    EXPECT_FALSE(game::Quest::Instance()->IsPlacingPending());
 }
 
 TEST_F(AdventurerSlots, AStartReadsBackEachDeadline) {
