@@ -113,9 +113,12 @@ void Quest::Start() {
                 if (text.empty()) continue;
                 platform::DateTime end;
                 if (!platform::DateTime::TryParse(text, end)) {
-                    platform::Log::Error("[Quest] the time limit of slot " + std::to_string(i) + " cannot be read ('" +
-                                             text + "'); the slot is left as it is",
-                                         this);
+                    // Kept aside, so the next save does not lose it; the slot runs on.
+                    const std::string key = Key("QuestTime_", i);
+                    const std::string side = PrefsStore::KeepUnreadable(key, text);
+                    platform::Log::Warning("[Quest] the time limit under '" + key + "' cannot be read; it is kept under '" +
+                                               side + "' and the slot is left as it is",
+                                           this);
                     continue;
                 }
                 if (end < now) ExpireSlot(i);
@@ -184,11 +187,13 @@ void Quest::LoadSlots() {
     slots_.clear();
     for (int i = 0; i < kAdventurerSlots; ++i) {
         QuestTask slot;
-        slot.message = PrefsStore::GetString(Key("QuestMessage_", i));
-        slot.messageShort = PrefsStore::GetString(Key("QuestMessageShort_", i));
+        // Texts equal to the table's are not stored: an absent one is the table's.
+        const QuestTask table = DefaultTexts(i);
+        slot.message = PrefsStore::GetString(Key("QuestMessage_", i), table.message);
+        slot.messageShort = PrefsStore::GetString(Key("QuestMessageShort_", i), table.messageShort);
         slot.type = static_cast<QuestSlotType>(PrefsStore::GetInt(Key("QuestType_", i), 0));
-        slot.location = QuestLocation{PrefsStore::GetString(Key("QuestScene_", i)),
-                                      PrefsStore::GetString(Key("QuestLocation_", i)),
+        slot.location = QuestLocation{PrefsStore::GetString(Key("QuestScene_", i), table.location->scene),
+                                      PrefsStore::GetString(Key("QuestLocation_", i), table.location->text),
                                       static_cast<Difficulty>(PrefsStore::GetInt(Key("QuestDifficulty_", i), 0))};
         const int item = PrefsStore::GetInt(Key("QuestItem_", i), 0);
         const int blueprint = PrefsStore::GetInt(Key("QuestBlueprint_", i), 0);
@@ -216,10 +221,15 @@ void Quest::SaveSlot(int index) {
     if (IsInert(index)) return;
     const QuestTask& slot = slots_[static_cast<std::size_t>(index)];
     PrefsStore::SetInt(Key("QuestType_", index), static_cast<std::int32_t>(slot.type));
-    PrefsStore::SetString(Key("QuestMessage_", index), slot.message);
-    PrefsStore::SetString(Key("QuestMessageShort_", index), slot.messageShort);
-    PrefsStore::SetString(Key("QuestLocation_", index), slot.location ? slot.location->text : "");
-    PrefsStore::SetString(Key("QuestScene_", index), slot.location ? slot.location->scene : "");
+    // A raider slot's texts come from the table at every load; an adventurer
+    // slot's are stored only where they differ from the table's.
+    if (index < kAdventurerSlots) {
+        const QuestTask table = DefaultTexts(index);
+        SaveText(Key("QuestMessage_", index), slot.message, table.message);
+        SaveText(Key("QuestMessageShort_", index), slot.messageShort, table.messageShort);
+        SaveText(Key("QuestLocation_", index), slot.location ? slot.location->text : "", table.location->text);
+        SaveText(Key("QuestScene_", index), slot.location ? slot.location->scene : "", table.location->scene);
+    }
     PrefsStore::SetInt(Key("QuestDifficulty_", index),
                        static_cast<std::int32_t>(slot.location ? slot.location->difficulty : Difficulty::Easy));
     PrefsStore::SetInt(Key("QuestItem_", index), slot.item ? slot.item->item : -1);
@@ -229,6 +239,20 @@ void Quest::SaveSlot(int index) {
     PrefsStore::SetInt(Key("QuestCount_", index), slot.count);
     PrefsStore::SetInt(Key("QuestCountFact_", index), slot.progress);
     PrefsStore::SetInt(Key("QuestShowed_", index), slot.IsShowed ? 1 : 0);
+}
+
+QuestTask Quest::DefaultTexts(int index) {
+    QuestTask texts;
+    texts.message = "Quest_popup/Task_" + std::to_string(index);
+    texts.location = QuestSlotTables::Locations()[0];
+    return texts;
+}
+
+void Quest::SaveText(const std::string& key, const std::string& value, const std::string& tableValue) {
+    if (value != tableValue)
+        PrefsStore::SetString(key, value);
+    else if (PrefsStore::HasKey(key))
+        PrefsStore::DeleteKey(key);
 }
 
 void Quest::SaveAllSlots() {
@@ -246,8 +270,13 @@ void Quest::SetStatus(int index, QuestSlotStatus status) {
     SaveStatus(index);
 }
 
+// An absent limit reads as none, as an empty one does.
 void Quest::ClearQuestTime(int index) {
-    if (!IsInert(index)) PrefsStore::SetString(Key("QuestTime_", index), "");
+    if (!IsInert(index) && PrefsStore::HasKey(Key("QuestTime_", index))) PrefsStore::DeleteKey(Key("QuestTime_", index));
+}
+
+void Quest::ClearNext() {
+    if (PrefsStore::HasKey(kNextKey)) PrefsStore::DeleteKey(kNextKey);
 }
 
 // --- where a slot's item waits
@@ -372,7 +401,7 @@ void Quest::ExpireSlot(int index) {
     ClearQuestTime(index);
     currentIndex_ = -1;
     PrefsStore::SetInt(kCurrentIndexKey, -1);
-    PrefsStore::SetString(kNextKey, "");
+    ClearNext();
     const QuestTask& slot = slots_[static_cast<std::size_t>(index)];
     if (slot.stater == QuestSlotStater::Adventurer)
         Publish(QuestWithTimerCompleted(std::to_string(index)));
@@ -516,7 +545,7 @@ void Quest::CollectFinishedQuest() {
     PrefsStore::SetInt(kCurrentIndexKey, -1);
     finishedIndex_ = -1;
     const int limit = PrefsStore::GetInt(kLimitKey, 0);
-    if (limit + 1 <= 3) PrefsStore::SetString(kNextKey, "");
+    if (limit + 1 <= 3) ClearNext();
     PrefsStore::SetInt(kLimitKey, limit + 1);
     bool allDone = true;
     for (int i = 0; i < static_cast<int>(slots_.size()); ++i)
@@ -537,7 +566,7 @@ void Quest::ResetActiveQuestIfDone() {
     if (!PrefsX::GetBool(kActiveKey, false) || IsInert(currentIndex_)) return;
     if (slots_[static_cast<std::size_t>(currentIndex_)].status != QuestSlotStatus::TakeItem) return;
     SetStatus(currentIndex_, QuestSlotStatus::In);
-    PrefsStore::SetString(kNextKey, "");
+    ClearNext();
     currentIndex_ = -1;
     PrefsStore::SetInt(kCurrentIndexKey, -1);
     QuestCountChanged.Invoke();

@@ -138,6 +138,10 @@ private:
     void SaveStatus(int index);
     void SetStatus(int index, QuestSlotStatus status);
     void ClearQuestTime(int index);
+    void ClearNext();
+    // The table's texts of an adventurer slot (message, place).
+    static QuestTask DefaultTexts(int index);
+    static void SaveText(const std::string& key, const std::string& value, const std::string& tableValue);
     void UnlockFollowUps();
     void AnnounceCount();
     std::optional<int> PickAdventurerQuest();

@@ -281,7 +281,7 @@ void Quest::ClearRaiderQuests() {
         slots_[static_cast<std::size_t>(i)].progress = 0;
         SetStatus(i, QuestSlotStatus::In);
         ClearQuestTime(i);
-        PrefsStore::SetString(Key("QuestCountFact_", i), "");
+        PrefsStore::SetInt(Key("QuestCountFact_", i), 0);
     }
     AnnounceCount();
 }

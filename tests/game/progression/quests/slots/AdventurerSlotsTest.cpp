@@ -108,14 +108,14 @@ TEST_F(AdventurerSlots, AStartReadsBackEachDeadline) {
         {"still ahead", Now().AddDays(1).ToString(), QuestSlotStatus::Agree, false},
         {"unreadable", "the day after tomorrow", QuestSlotStatus::Agree, true},
     };
-    expectedErrors.push_back("cannot be read");
     for (const Case& c : cases) {
         if (Slot(0).status != QuestSlotStatus::Agree) AcceptFirst();
         game::PrefsStore::SetString("QuestTime_0", c.text);
         game::PrefsStore::Save();
         Reboot();
         EXPECT_EQ(Slot(0).status, c.after) << c.name;
-        EXPECT_EQ(ErrorsWith("cannot be read") > 0, c.logged) << c.name;
+        EXPECT_EQ(game::PrefsStore::GetString("QuestTime_0_Unreadable") == c.text, c.logged)
+            << c.name << ": an unreadable limit is kept aside";
         if (c.after == QuestSlotStatus::In) {
             EXPECT_EQ(game::PrefsStore::GetString(game::Quest::kNextKey), "") << c.name;
             EXPECT_EQ(game::PrefsStore::GetString("QuestTime_0"), "") << c.name;
