@@ -18,6 +18,7 @@
 #include "game/items/storage/HomeStorageInventory.h"
 #include "game/progression/dialogue/DialogueManager.h"
 #include "game/progression/quests/QuestManager.h"
+#include "game/progression/quests/notifications/NotificationsManager.h"
 #include "game/progression/quests/TaskStateStore.h"
 
 namespace game {
@@ -27,7 +28,7 @@ std::vector<const platform::TypeInfo*> GameStateManagerTypes() {
     // comes first, so the quests find its factory. Priorities reorder them: the
     // tutorial and the quest migration data (1) before the rest.
     return {&platform::TypeOf<TutorialManager>(), &platform::TypeOf<QuestMigrationDataManager>(),
-            &platform::TypeOf<TaskStateStore>(), &platform::TypeOf<QuestManager>(),
+            &platform::TypeOf<TaskStateStore>(), &platform::TypeOf<QuestManager>(), &platform::TypeOf<NotificationsManager>(),
             &platform::TypeOf<HomeLocationManager>(), &platform::TypeOf<StatisticManager>(),
             &platform::TypeOf<DialogueManager>()};
 }

@@ -20,7 +20,6 @@
 #include "game/loot/LootTable.h"
 #include "game/loot/HomeStorageBox.h"
 #include "game/loot/PrefsContainerSaver.h"
-#include "game/progression/quests/QuestSlotManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/ui/RectTransform.h"
@@ -46,14 +45,14 @@ namespace game {
 void RegisterLootTypes(platform::TypeRegistry& registry) {
     RegisterAll<HF_LOOT_CONTAINERS>(registry);
     RegisterAll<BoxTrigger, InventoryLootGenerator, LootTable, PrefsContainerSaver, inventory::LootWindow,
-                MapMarker, QuestSlotManager, ShowMiniTutorialEvent, TakeAllPressedSignal, StarterBoxContent, SkipTutorialCutscene,
+                MapMarker, ShowMiniTutorialEvent, TakeAllPressedSignal, StarterBoxContent, SkipTutorialCutscene,
                 HackLootModel, HackClickEvent, HackedLootEvent>(registry);
 }
 
 void RegisterLootComponents() {
     RegisterAllComponents<HF_LOOT_CONTAINERS>();
     RegisterAllComponents<BoxTrigger, InventoryLootGenerator, PrefsContainerSaver, inventory::LootWindow,
-                          MapMarker, QuestSlotManager, HackLootModel>();
+                          MapMarker, HackLootModel>();
     LootTable::RegisterAssetType();
     StarterBoxContent::RegisterAssetType();
     // Messages add up with every registration: add each once per engine.

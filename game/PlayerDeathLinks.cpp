@@ -8,7 +8,7 @@
 #include "game/crafting/speedup/CraftingSpeedUpPopup.h"
 #include "game/monetisation/shop/ShopController.h"
 #include "game/player/death/PlayerDeathController.h"
-#include "game/progression/quests/QuestSlotManager.h"
+#include "game/progression/quests/slots/Quest.h"
 
 namespace game {
 
@@ -38,10 +38,10 @@ void LinkPlayerDeath() {
     links.setMusicVolume = [](float volume) {
         if (LocationSceneController* hud = LocationSceneController::Instance()) hud->SetMusicVolume(volume);
     };
-    links.questSlotsReady = [] { return QuestSlotManager::Instance() != nullptr; };
+    links.questSlotsReady = [] { return Quest::Instance() != nullptr; };
     links.resetActiveQuest = [] {
-        QuestSlotManager* slots = QuestSlotManager::Instance();
-        if (slots) slots->ResetActiveQuest();
+        Quest* slots = Quest::Instance();
+        if (slots) slots->ResetActiveQuestIfDone();
         return slots != nullptr;
     };
 }

@@ -306,7 +306,7 @@ list(APPEND HF_screens_SOURCES
   inventory/scavenger/ItemScavenger.cpp
   inventory/scavenger/ScavengerWindow.cpp
   inventory/npc/NpcItemListUI.cpp
-  inventory/npc/QuestSlotPopup.cpp
+  inventory/npc/QuestTaskView.cpp
   inventory/scavenger/ScavengerTrigger.cpp
   inventory/scavenger/ScavengerFlyLabel.cpp
 )
@@ -366,4 +366,8 @@ list(APPEND HF_screens_SOURCES
   inventory/raiders/RaiderShopWindow.cpp
   inventory/slots/HackLootSlot.cpp
   inventory/cardreader/CardReaderCollection.cpp
+)
+# The NPC dialog line of the quest slots.
+list(APPEND HF_screens_SOURCES
+  inventory/npc/QuestDialog.cpp
 )

@@ -21,6 +21,11 @@
 #include "game/progression/quests/QuestConfigTables.h"
 #include "game/progression/quests/QuestEvents.h"
 #include "game/progression/quests/QuestManager.h"
+#include "game/progression/quests/slots/Quest.h"
+#include "game/progression/quests/notifications/NotificationsManager.h"
+#include "game/progression/quests/notifications/QuestReminderNotifier.h"
+#include "game/progression/quests/slots/AdventurerWindow.h"
+#include "game/progression/quests/slots/ClearQuestsRaidersBtn.h"
 #include "game/progression/quests/TaskStateStore.h"
 #include "game/progression/rewards/ActionRelayController.h"
 #include "game/progression/tutorial/GlobalMapTriggerBridge.h"
@@ -78,6 +83,18 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<TaskConfigTable>();
     registry.Register<QuestStatusEvent>();
     registry.Register<QuestRef>();
+    registry.Register<QuestWithTimerStarted>();
+    registry.Register<QuestWithTimerCompleted>();
+    registry.Register<Quest>();
+    registry.Register<NotificationState>();
+    registry.Register<NotificationManagerState>();
+    registry.Register<NotificationsManager>();
+    registry.Register<ScheduleNotificationEvent>();
+    registry.Register<RestoreNotificationEvent>();
+    registry.Register<CancelNotificationEvent>();
+    registry.Register<QuestReminderNotifier>();
+    registry.Register<ClearQuestsRaidersBtn>();
+    registry.Register<AdventurerWindow>();
     registry.Register<NotificationSetEvent>();
     registry.Register<AdsWatch>();
     registry.Register<OpenSceneLocationEvent>();
@@ -147,6 +164,10 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
 }
 
 void RegisterProgressionComponents() {
+    platform::ComponentRegistry::Register<Quest>();
+    platform::ComponentRegistry::Register<QuestReminderNotifier>();
+    platform::ComponentRegistry::Register<ClearQuestsRaidersBtn>();
+    platform::ComponentRegistry::Register<AdventurerWindow>();
     platform::ComponentRegistry::Register<QuestConfigTable>();
     platform::ComponentRegistry::Register<TaskConfigTable>();
     platform::ComponentRegistry::Register<ActionRelayController>();

@@ -67,3 +67,14 @@ list(APPEND HF_game_progression_SOURCES
   progression/raiders/RaiderContact.cpp
   progression/raiders/ReputationPurchasesController.cpp
 )
+# The NPC quest slots: the adventurer's deliveries and the raiders' jobs.
+list(APPEND HF_game_progression_SOURCES
+  progression/quests/slots/QuestSlotTables.cpp
+  progression/quests/slots/Quest.cpp
+  progression/quests/slots/QuestRaiders.cpp
+  progression/quests/notifications/NotificationState.cpp
+  progression/quests/notifications/NotificationsManager.cpp
+  progression/quests/notifications/QuestReminderNotifier.cpp
+  progression/quests/slots/ClearQuestsRaidersBtn.cpp
+  progression/quests/slots/AdventurerWindow.cpp
+)

@@ -70,7 +70,8 @@
 #include "screens/inventory/mechanisms/RepairTrigger.h"
 #include "screens/inventory/mechanisms/RepairableStation.h"
 #include "screens/inventory/npc/NpcItemListUI.h"
-#include "screens/inventory/npc/QuestSlotPopup.h"
+#include "screens/inventory/npc/QuestDialog.h"
+#include "screens/inventory/npc/QuestTaskView.h"
 #include "game/building/HomeStorageCountsLink.h"
 #include "game/items/storage/HomeStorageInventory.h"
 #include "screens/inventory/windows/InventoryWindowEvents.h"
@@ -145,7 +146,8 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<RepairTrigger>();
     registry.Register<RepairableStation>();
     registry.Register<NpcItemListUI>();
-    registry.Register<QuestSlotPopup>();
+    registry.Register<QuestTaskView>();
+    registry.Register<QuestDialog>();
     registry.Register<HomeStorageInventory>();
     registry.Register<HomeStorageCountsLink>();
     registry.Register<DamageColdWeaponsBuffChanged>();
@@ -247,7 +249,8 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<NpcItemListUI>();
     if (platform::ComponentRegistry::Receivers(platform::TypeOf<NpcItemListUI>(), "PlaceNotices").empty())
         platform::ComponentRegistry::RegisterMessage<NpcItemListUI>("PlaceNotices", &NpcItemListUI::PlaceNotices);
-    platform::ComponentRegistry::Register<QuestSlotPopup>();
+    platform::ComponentRegistry::Register<QuestTaskView>();
+    platform::ComponentRegistry::Register<QuestDialog>();
     platform::ComponentRegistry::Register<HomeStorageCountsLink>();
     platform::ComponentRegistry::Register<CraftingWindowLayoutUI>();
     platform::ComponentRegistry::Register<CraftingWindowLayout>();

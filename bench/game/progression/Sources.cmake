@@ -12,3 +12,6 @@ list(APPEND HF_BENCH_game_progression_SOURCES
 list(APPEND HF_BENCH_game_progression_SOURCES
   game/progression/RadioBench.cpp
 )
+list(APPEND HF_BENCH_game_progression_SOURCES
+  game/progression/QuestSlotsBench.cpp
+)

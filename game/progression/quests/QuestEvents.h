@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "framework/events/IEvent.h"
+#include "platform/runtime/TimeSpan.h"
 #include "game/progression/quests/QuestData.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -46,5 +47,28 @@ struct QuestRef : framework::IEvent, QuestIdentity {
     QuestRef(std::string id, QuestType kind) : QuestIdentity(std::move(id), kind) {}
 };
 HF_TYPE(QuestRef, "Survival.CoreLogic.Quests.QuestRef", HF_BASES(framework::IEvent), .module = "Game")
+
+// A quest with a time limit started (the NPC quest slots): its numeric id,
+// its text id, its mentor and the time left; reminders are set from it.
+struct QuestWithTimerStarted : framework::IEvent {
+    HF_EVENT_BODY(QuestWithTimerStarted)
+    QuestWithTimerStarted(std::int32_t id, std::string questId, MentorType mentor, platform::TimeSpan timeLeft)
+        : Id(id), QuestId(std::move(questId)), Mentor(mentor), TimeLeft(timeLeft) {}
+    std::int32_t Id;
+    std::string QuestId;
+    MentorType Mentor;
+    platform::TimeSpan TimeLeft;
+};
+HF_TYPE(QuestWithTimerStarted, "Survival.CoreLogic.Quests.QuestWithTimerStarted", HF_BASES(framework::IEvent),
+        .module = "Game")
+
+// A quest with a time limit ended without being done (it ran out).
+struct QuestWithTimerCompleted : framework::IEvent {
+    HF_EVENT_BODY(QuestWithTimerCompleted)
+    explicit QuestWithTimerCompleted(std::string questId) : QuestId(std::move(questId)) {}
+    std::string QuestId;
+};
+HF_TYPE(QuestWithTimerCompleted, "Survival.CoreLogic.Quests.QuestWithTimerCompleted", HF_BASES(framework::IEvent),
+        .module = "Game")
 
 } // namespace game

@@ -11,6 +11,7 @@
 namespace game {
 
 class DialogueManager;
+class NotificationsManager;
 class QuestManager;
 struct QuestData;
 
@@ -18,6 +19,8 @@ class QuestLookup : public framework::ModellessSceneController {
     HF_TYPE_BODY(QuestLookup)
 public:
     QuestManager* GetQuestManager() const;
+    // The quest reminders, or none as above.
+    NotificationsManager* GetNotificationsManager() const;
     // The queue of the dialogues of completed quests, or none as above.
     DialogueManager* GetDialogueManager() const;
     // Null without a manager or without such a quest.

@@ -14,7 +14,7 @@
 #include "game/items/ItemController.h"
 #include "game/locations/quests/MiaQuests.h"
 #include "game/progression/quests/QuestEvents.h"
-#include "game/progression/quests/QuestSlotManager.h"
+#include "game/progression/quests/slots/Quest.h"
 #include "game/progression/traders/NpcExchangeRules.h"
 #include "game/progression/traders/StoredTicks.h"
 #include "platform/engine/GameObject.h"
@@ -38,15 +38,10 @@ void SetPlotStatus(std::int32_t value) {
 }
 
 // The quest slots of the scene, woken on first use when the scene has none.
-QuestSlotManager& Slots() {
-    if (QuestSlotManager* slots = QuestSlotManager::Instance()) return *slots;
-    return platform::GameObject::Create("QuestSlots").AddComponent<QuestSlotManager>();
+Quest& Slots() {
+    if (Quest* slots = Quest::Instance()) return *slots;
+    return platform::GameObject::Create("QuestSlots").AddComponent<Quest>();
 }
-
-void Replace(std::string& text, const std::string& what, const std::string& with) {
-    if (const auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
-}
-
 } // namespace
 
 AdventurerController::~AdventurerController() { Release(); }
@@ -160,41 +155,38 @@ bool AdventurerController::PickQuest() {
     PrefsStore::SetInt(kAcceptedKey, 0);
 
     const BlueprintEntity& blueprint = *catalog->GetBlueprint(current_->BlueprintId);
-    QuestSlot slot;
+    // The first slot names the place and the first required item; the popup
+    // fills the task text from them.
+    QuestTask slot;
     slot.type = QuestSlotType::Dynamic;
-    slot.status = QuestSlot::kOffered;
-    slot.giver = QuestGiverKind::Adventurer;
-    slot.item = blueprint.RequiredItems.Items.front().ItemId();
-    slot.location = platform::LocalizationManager::GetTranslation(kDestinationPrefix + current_->destination);
-    std::string itemName = std::to_string(slot.item);
-    if (ItemController* items = ItemController::Controller())
-        if (const IItemBase* item = items->TryGetItemConfig(slot.item)) itemName = item->NameLocalize();
-    slot.message = platform::LocalizationManager::GetTranslation(kTaskKey);
-    Replace(slot.message, "{location}", slot.location);
-    Replace(slot.message, "{item}", itemName);
+    slot.status = QuestSlotStatus::In;
+    slot.stater = QuestSlotStater::Adventurer;
+    slot.message = kTaskKey;
+    slot.item = QuestThing{static_cast<std::int32_t>(blueprint.RequiredItems.Items.front().ItemId()), blueprint.BlueprintId};
+    slot.location = QuestLocation{"", kDestinationPrefix + current_->destination, Difficulty::None};
     SetPlotStatus(current_->plotStatus);
-    Slots().ApplyQuestStep(std::move(slot));
+    Slots().SetFirstSlot(std::move(slot));
     return true;
 }
 
 void AdventurerController::Accept() {
     if (!current_) return;
     platform::Log::Info("[Adventurer] quest " + std::to_string(current_->BlueprintId) + " accepted", this);
-    QuestSlotManager* slots = QuestSlotManager::Instance();
+    Quest* slots = Quest::Instance();
     if (slots)
-        if (QuestSlot* first = slots->GetFirstSlot()) first->status = QuestSlot::kRunning;
+        if (QuestTask* first = slots->GetFirstSlot()) first->status = QuestSlotStatus::Agree;
     PrefsStore::SetInt(kAcceptedKey, 1);
     StoredTicks::Write(kQuestEndKey, StoredTicks::Now() + static_cast<std::int64_t>(current_->duration) * StoredTicks::kPerSecond);
-    if (slots) slots->RefreshQuests();
+    if (slots) slots->SaveFirstSlot();
 }
 
 void AdventurerController::EndQuest() {
-    QuestSlotManager* slots = QuestSlotManager::Instance();
+    Quest* slots = Quest::Instance();
     if (!IsAcceptedQuest() || !slots) return;
     SetPlotStatus(-1);
     PrefsStore::SetInt(kAcceptedKey, 0);
-    if (QuestSlot* first = slots->GetFirstSlot()) first->status = QuestSlot::kOver;
-    slots->RefreshQuests();
+    if (QuestTask* first = slots->GetFirstSlot()) first->status = QuestSlotStatus::Out;
+    slots->SaveFirstSlot();
     StoredTicks::Write(kQuestEndKey, StoredTicks::Now());
     PrefsStore::SetInt(kBlueprintKey, -1);
 }
@@ -224,8 +216,8 @@ void AdventurerController::Exchange() {
     platform::Log::Info("[Adventurer] quest " + std::to_string(done.BlueprintId) + " delivered: took " + taken +
                             " gave " + given,
                         this);
-    const QuestSlotManager* slots = QuestSlotManager::Instance();
-    Publish(QuestRef(static_cast<std::int64_t>(slots ? slots->adventurerQuestId : 0), QuestType::Adventurer));
+    // The adventurer's quest is the first slot.
+    Publish(QuestRef(static_cast<std::int64_t>(0), QuestType::Adventurer));
     if (MiaQuests::Instance()) Publish(NpcQuestCompletedEvent(kNpcName));
 }
 

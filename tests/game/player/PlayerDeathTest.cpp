@@ -19,7 +19,7 @@
 #include "game/monetisation/shop/ShopController.h"
 #include "tests/game/monetisation/RecordingShopView.h"
 #include "game/player/death/IReanimatorTutorial.h"
-#include "game/progression/quests/QuestSlotManager.h"
+#include "game/progression/quests/slots/Quest.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "tests/game/KilledChild.h"
@@ -149,8 +149,14 @@ TEST_F(PlayerDeath, ARespawnAtHomeLeavesTheItemsBehind) {
     ASSERT_EQ(jacket->Use(), 1);
     ASSERT_TRUE(Inventory().AddItem(kWood, "Test", 5));
     ASSERT_GT(Carried(), 0u);
-    game::QuestSlotManager* slots = game::QuestSlotManager::Instance();
+    game::Quest* slots = game::Quest::Instance();
     ASSERT_NE(slots, nullptr);
+    // The adventurer's current delivery, its item in hand.
+    ASSERT_TRUE(slots->Slot(0) && slots->Slot(0)->item);
+    slots->SetQuestCurrentIndex(0);
+    slots->StartQuest(0);
+    ASSERT_TRUE(Inventory().AddItem(static_cast<std::uint32_t>(slots->Slot(0)->item->item), "Test", 1));
+    ASSERT_EQ(slots->Slot(0)->status, game::QuestSlotStatus::TakeItem);
     Death().SetData(-1, false, -1);  // never set: an old save
     now = 2'000'000;
     Kill();
@@ -162,7 +168,8 @@ TEST_F(PlayerDeath, ARespawnAtHomeLeavesTheItemsBehind) {
     EXPECT_EQ(Death().Data()->LastRespawnTime, now);
     EXPECT_EQ(Carried(), 0u);
     EXPECT_EQ(Inventory().GetEquippedItem(game::EquipmentSlotKind::Body), nullptr);
-    EXPECT_EQ(slots->Resets(), 1);
+    EXPECT_EQ(slots->Slot(0)->status, game::QuestSlotStatus::In) << "the delivery starts over";
+    EXPECT_EQ(slots->QuestCurrentIndex(), -1);
     EXPECT_EQ(respawns, 1);
     EXPECT_EQ(Trail().Starting("Load:"), std::vector<std::string>{"Load:HomeLocation"});
     EXPECT_EQ(Trail().Starting("Revived:"), std::vector<std::string>{"Revived:WithoutDrones"});
@@ -170,7 +177,7 @@ TEST_F(PlayerDeath, ARespawnAtHomeLeavesTheItemsBehind) {
 }
 
 TEST_F(PlayerDeath, ARespawnWithoutQuestSlotsGoesOnAfterABoundedWait) {
-    game::QuestSlotManager* slots = game::QuestSlotManager::Instance();
+    game::Quest* slots = game::Quest::Instance();
     ASSERT_NE(slots, nullptr);
     platform::DestroyImmediate(*slots);
     Kill();

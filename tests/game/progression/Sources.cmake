@@ -34,3 +34,9 @@ list(APPEND HF_TEST_game_progression_SOURCES
   game/progression/raiders/RaiderShareRulesTest.cpp
   game/progression/radio/DialogNoticeMessageTest.cpp
 )
+list(APPEND HF_TEST_game_progression_SOURCES
+  game/progression/quests/slots/AdventurerSlotsTest.cpp
+  game/progression/quests/slots/RaiderSlotsTest.cpp
+  game/progression/quests/slots/QuestSlotViewsTest.cpp
+  game/progression/quests/slots/QuestRemindersTest.cpp
+)

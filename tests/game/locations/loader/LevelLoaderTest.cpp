@@ -20,7 +20,7 @@
 #include "game/items/kinds/EquippableInventoryItem.h"
 #include "game/locations/loader/LevelLoader.h"
 #include "game/player/DyingMark.h"
-#include "game/progression/quests/QuestSlotManager.h"
+#include "game/progression/quests/slots/Quest.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
@@ -172,6 +172,14 @@ TEST(LevelLoaderRun, APlayerWhoQuitWhileDyingComesBackHomeWithFullVitals) {
             manager->Map().SetTimeAtHome(c.timeAtHome);
             game::GameCore::Instance()->GetTutorialManager()->SetHomeTutorialCompleted(c.homeTutorialDone);
             game::DyingMark::Set(true);
+            // The adventurer's delivery 0, its item in hand.
+            game::PrefsStore::SetInt("QuestActive", 1);
+            game::PrefsStore::SetInt("numberAllQuest", 44);
+            game::PrefsStore::SetInt("QuestCurrentIndex", 0);
+            game::PrefsStore::SetInt("QuestStatus_0", static_cast<int>(game::QuestSlotStatus::TakeItem));
+            game::PrefsStore::SetInt("QuestStater_0", static_cast<int>(game::QuestSlotStater::Adventurer));
+            game::PrefsStore::SetInt("QuestItem_0", 235);
+            game::PrefsStore::SetInt("QuestBlueprint_0", 175);
         });
         ASSERT_NE(loader, nullptr) << c.name;
         EXPECT_EQ(loader->SceneName(), "HomeLocation") << c.name;
@@ -186,23 +194,16 @@ TEST(LevelLoaderRun, APlayerWhoQuitWhileDyingComesBackHomeWithFullVitals) {
             EXPECT_EQ(time, c.timeAtHome) << c.name;
         else
             EXPECT_NE(time, "0") << c.name << ": the first home entry is noted";
-        // The home has no quest slots: the wait goes on to the first scene that has them.
-        ASSERT_TRUE(run.game.Engine().RunUntil(
-            [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 600))
-            << c.name;
-        run.game.Engine().StepFrames(3);
-        EXPECT_NE(platform::GameObject::Find("QuestSlotResetWait"), nullptr) << c.name << ": still waiting at home";
-        platform::SceneManager::LoadScene("bunker_01");
+        // The home holds the quest slots: the delivery in hand starts over there.
         ASSERT_TRUE(run.game.Engine().RunUntil(
             [] {
-                return platform::SceneManager::GetActiveScene().name == "bunker_01" &&
-                       game::QuestSlotManager::Instance() && game::QuestSlotManager::Instance()->Resets() > 0;
+                return platform::SceneManager::GetActiveScene().name == "HomeLocation" && game::Quest::Instance() &&
+                       !platform::GameObject::Find("QuestSlotResetWait");
             },
             600))
             << c.name;
-        run.game.Engine().StepFrames(3);
-        EXPECT_EQ(game::QuestSlotManager::Instance()->Resets(), 1) << c.name << ": once";
-        EXPECT_EQ(platform::GameObject::Find("QuestSlotResetWait"), nullptr) << c.name;
+        EXPECT_EQ(game::PrefsStore::GetInt("QuestStatus_0", -1), static_cast<int>(game::QuestSlotStatus::In)) << c.name;
+        EXPECT_EQ(game::Quest::Instance()->QuestCurrentIndex(), -1) << c.name;
     }
 }
 

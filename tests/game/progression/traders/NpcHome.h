@@ -31,7 +31,7 @@
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/inventory/npc/NpcItemListUI.h"
-#include "screens/inventory/npc/QuestSlotPopup.h"
+#include "screens/inventory/npc/QuestTaskView.h"
 #include "screens/inventory/slots/ItemCollectionSlotUI.h"
 #include "tests/game/BootedGame.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
@@ -139,7 +139,7 @@ protected:
     static game::TraderController& Trader() { return *game::TraderController::Instance(); }
     static game::AdventurerController& Adventurer() { return *game::AdventurerController::Instance(); }
     static game::inventory::NpcItemListUI& List() { return On<game::inventory::NpcItemListUI>("NpcItemListWindow"); }
-    static game::inventory::QuestSlotPopup& Popup() { return On<game::inventory::QuestSlotPopup>("QuestPopup"); }
+    static game::inventory::QuestTaskView& Popup() { return On<game::inventory::QuestTaskView>("QuestPopup"); }
     static void Use(const char* contact) { On<game::InteractableObject>(contact).Interact(); }
     // A use whose draws take the first candidate.
     void UseFirst(const char* contact) {

@@ -7,7 +7,7 @@
 
 #include "game/core/manager/GameManagerRadioController.h"
 #include "game/core/prefs/PrefsStore.h"
-#include "game/progression/quests/QuestSlotManager.h"
+#include "game/progression/quests/slots/Quest.h"
 #include "tests/game/progression/traders/NpcHome.h"
 
 namespace npctest {
@@ -35,11 +35,12 @@ TEST_F(ShippedAdventurer, AFreshGameAsksInThePopupAndKeepsTheListShut) {
     EXPECT_EQ(game::PrefsStore::GetInt(AdventurerController::kBlueprintKey, 0), 1741);
     EXPECT_EQ(game::PrefsStore::GetInt(AdventurerController::kAcceptedKey, 9), 0);
     EXPECT_EQ(Plot(), 11);
-    const game::QuestSlot* slot = game::QuestSlotManager::Instance()->GetFirstSlot();
+    const game::QuestTask* slot = game::Quest::Instance()->GetFirstSlot();
     ASSERT_NE(slot, nullptr);
-    EXPECT_EQ(slot->item, kWood) << "the popup names the first required item";
-    EXPECT_EQ(slot->status, game::QuestSlot::kOffered);
-    EXPECT_EQ(Popup().titleText.Get()->text, "Old Mill");
+    ASSERT_TRUE(slot->item);
+    EXPECT_EQ(static_cast<std::uint32_t>(slot->item->item), kWood) << "the popup names the first required item";
+    EXPECT_EQ(slot->status, game::QuestSlotStatus::In);
+    EXPECT_EQ(Popup().titleText.Get()->text, "OLD MILL") << "the place in capitals";
     EXPECT_NE(Popup().messageText.Get()->text.find("Old Mill"), std::string::npos);
     EXPECT_EQ(Popup().messageText.Get()->text.find("{"), std::string::npos);
 
@@ -52,7 +53,7 @@ TEST_F(ShippedAdventurer, AFreshGameAsksInThePopupAndKeepsTheListShut) {
 
 TEST_F(ShippedAdventurer, AnAcceptedQuestShowsItsRowsAndCountsDown) {
     AcceptFirstQuest();
-    EXPECT_EQ(game::QuestSlotManager::Instance()->GetFirstSlot()->status, game::QuestSlot::kRunning);
+    EXPECT_EQ(game::Quest::Instance()->GetFirstSlot()->status, game::QuestSlotStatus::Agree);
     Give(kWood, 12);
     Use("AdventurerBench");
     ASSERT_TRUE(OfferShown());
@@ -73,7 +74,7 @@ TEST_F(ShippedAdventurer, AQuestRunningOutWhileClosedEndsWithinASecond) {
     EXPECT_FALSE(Adventurer().IsAcceptedQuest()) << "ended by the per-second check";
     EXPECT_EQ(Plot(), -1);
     EXPECT_EQ(game::PrefsStore::GetInt(AdventurerController::kBlueprintKey, 0), -1);
-    EXPECT_EQ(game::QuestSlotManager::Instance()->GetFirstSlot()->status, game::QuestSlot::kOver);
+    EXPECT_EQ(game::Quest::Instance()->GetFirstSlot()->status, game::QuestSlotStatus::Out);
     UseFirst("AdventurerBench");
     EXPECT_TRUE(Popup().IsShown()) << "a new quest at the next use";
     EXPECT_FALSE(List().IsShown());
