@@ -185,4 +185,5 @@ list(APPEND HF_game_locations_SOURCES
   locations/popups/ShakeTheObject.cpp
   locations/popups/ShowComingSoonPopUpOnLocation.cpp
   locations/popups/scrollbarScript.cpp
+  locations/interactables/LocationInteractionSwing.cpp
 )

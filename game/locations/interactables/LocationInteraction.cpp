@@ -31,6 +31,7 @@
 #include "game/player/PlayerMovementController.h"
 #include "platform/engine/Time.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshObstacle.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
 #include "ui/general/ITriggerInputHandler.h"
@@ -191,7 +192,6 @@ void LocationInteraction::RefuseFull(InteractableObject& target, bool throttled)
 }
 
 UseResult LocationInteraction::Use(InteractableObject& target) {
-    framework::EventManager* bus = InteractableObject::Bus();
     const std::string name = target.Name();
     const InteractionKind kind = target.InteractionType();
     ToolKind strikeTool = ToolKind::None;
@@ -209,10 +209,7 @@ UseResult LocationInteraction::Use(InteractableObject& target) {
             const auto& tools = target.RequiredTools();
             InventoryItemBase* item = nullptr;
             if (!NeedsNoTool(tools) && !FindUsableTool(tools, strikeTool, item)) {
-                const std::string format = platform::LocalizationManager::GetTranslation(kNeedToolKey);
-                ShowThrottled(format.empty() ? std::string(kNeedTool) : platform::Format(format, ToolName(tools)));
-                PublishResult(target, "No Tool");
-                platform::Log::Info("Use " + name + ": no tool", this);
+                RefuseNoTool(target);
                 return UseResult::NoTool;
             }
             // The wrecking kinds are not held back by a full bag: they give nothing to carry.
@@ -234,25 +231,46 @@ UseResult LocationInteraction::Use(InteractableObject& target) {
         default:
             break;
     }
+    // A tree or a stone is struck on the swing's hit, not now.
+    if ((kind == InteractionKind::Mining || kind == InteractionKind::Felling) && StartSwing(target, kind)) {
+        current_ = &target;
+        return UseResult::Used;
+    }
+    PlayUseAnimation(kind, strikeTool);
+    Strike(target, strikeTool);
+    return UseResult::Used;
+}
+
+void LocationInteraction::RefuseNoTool(InteractableObject& target) {
+    const std::string format = platform::LocalizationManager::GetTranslation(kNeedToolKey);
+    ShowThrottled(format.empty() ? std::string(kNeedTool) : platform::Format(format, ToolName(target.RequiredTools())));
+    PublishResult(target, "No Tool");
+    platform::Log::Info("Use " + target.Name() + ": no tool", this);
+}
+
+bool LocationInteraction::Strike(InteractableObject& target, ToolKind tool) {
+    framework::EventManager* bus = InteractableObject::Bus();
+    const std::string name = target.Name();
     const platform::WeakRef<InteractableObject> alive(&target);
     // Read before the use: the last strike may remove the object.
     const std::vector<ToolKind> tools = target.RequiredTools();
     const std::int32_t wear = target.ToolWear();
     current_ = &target;
-    PlayUseAnimation(kind, strikeTool);
     target.Interact();
-    if (strikeTool != ToolKind::None) {
-        PlayToolImpact(strikeTool);
+    bool broke = false;
+    if (tool != ToolKind::None) {
+        PlayToolImpact(tool);
         // The strike wears the tool of the object struck, even when that
         // object is gone after the strike (the last log of a tree).
-        if (WearTools(tools, wear, name, strikeTool)) {
+        broke = WearTools(tools, wear, name, tool);
+        if (broke) {
             if (bus) bus->Publish(ItemNoticeEvent(platform::LocalizationManager::GetTranslation(kToolBrokenKey), ""));
             platform::Log::Info("Use " + name + ": the tool broke", this);
         }
     }
     if (alive) PublishResult(*alive, "Success");
     platform::Log::Info("Use " + name + ": count " + std::to_string(alive ? alive->InteractCount() : 0), this);
-    return UseResult::Used;
+    return broke;
 }
 
 void LocationInteraction::PlayToolImpact(ToolKind tool) const {
@@ -324,6 +342,14 @@ std::optional<float> LocationInteraction::ToolDurability(platform::GameObject& t
 }
 
 void LocationInteraction::UseNearest(PlayerMainCharacterController& player) {
+    if (swing_) {
+        // A fresh press during a swing queues one more; a held key is read
+        // when the swing ends.
+        const int frame = platform::Time::frameCount();
+        if (frame > lastCallFrame_ + 1) swing_->queued = true;
+        lastCallFrame_ = frame;
+        return;
+    }
     if (!UseDue()) return;
     InteractableObject* target = SelectTarget(player.GetTransform().Position());
     if (!target) return;
@@ -371,8 +397,16 @@ LocationInteraction::Approach LocationInteraction::WalkAndUse(PlayerMainCharacte
         return Use(target) == UseResult::Used ? Approach::Used : Approach::Refused;
     }
     PlayerMovementController* movement = player.Movement();
+    // A character parked after a use or a stop stands in the hole its own
+    // obstacle carves: the plan and the walk start from the open mesh.
+    platform::NavMeshObstacle* parked = player.GetComponent<platform::NavMeshObstacle>();
+    if (parked && !parked->Enabled()) parked = nullptr;
+    if (parked) parked->SetEnabled(false);
     const ApproachPlan plan = PlanApproach(target, from);
-    if (!movement || !plan.reachable) return Approach::Unreachable;
+    if (!movement || !plan.reachable) {
+        if (parked) parked->SetEnabled(true);
+        return Approach::Unreachable;
+    }
     platform::WeakRef<InteractableObject> weakTarget(&target);
     platform::WeakRef<LocationInteraction> self(this);
     platform::WeakRef<PlayerMainCharacterController> weakPlayer(&player);
@@ -390,6 +424,7 @@ LocationInteraction::Approach LocationInteraction::WalkAndUse(PlayerMainCharacte
             self->Use(*arrived);
         },
         plan.stoppingDistance);
+    if (!walking && parked) parked->SetEnabled(true);
     if (walking) {
         Walk walk;
         walk.point = plan.point;
@@ -402,6 +437,7 @@ LocationInteraction::Approach LocationInteraction::WalkAndUse(PlayerMainCharacte
 }
 
 void LocationInteraction::Update() {
+    FollowSwing();
     if (!walk_) return;
     PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
     PlayerMovementController* movement = player ? player->Movement() : nullptr;

@@ -90,3 +90,4 @@ list(APPEND HF_TEST_game_locations_SOURCES game/locations/popups/FloorScriptsTes
 # The first bunker's small scripts as shipped.
 list(APPEND HF_TEST_game_locations_SOURCES game/locations/popups/LocationScriptsTest.cpp)
 list(APPEND HF_TEST_game_locations_SOURCES game/locations/InteractableTagsTest.cpp)
+list(APPEND HF_TEST_game_locations_SOURCES game/locations/StrikeCycleTest.cpp)
