@@ -31,7 +31,6 @@
 #include "game/player/PlayerMovementController.h"
 #include "platform/engine/Time.h"
 #include "platform/nav/NavMeshAgent.h"
-#include "platform/nav/NavMeshObstacle.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
 #include "ui/general/ITriggerInputHandler.h"
@@ -397,16 +396,8 @@ LocationInteraction::Approach LocationInteraction::WalkAndUse(PlayerMainCharacte
         return Use(target) == UseResult::Used ? Approach::Used : Approach::Refused;
     }
     PlayerMovementController* movement = player.Movement();
-    // A character parked after a use or a stop stands in the hole its own
-    // obstacle carves: the plan and the walk start from the open mesh.
-    platform::NavMeshObstacle* parked = player.GetComponent<platform::NavMeshObstacle>();
-    if (parked && !parked->Enabled()) parked = nullptr;
-    if (parked) parked->SetEnabled(false);
     const ApproachPlan plan = PlanApproach(target, from);
-    if (!movement || !plan.reachable) {
-        if (parked) parked->SetEnabled(true);
-        return Approach::Unreachable;
-    }
+    if (!movement || !plan.reachable) return Approach::Unreachable;
     platform::WeakRef<InteractableObject> weakTarget(&target);
     platform::WeakRef<LocationInteraction> self(this);
     platform::WeakRef<PlayerMainCharacterController> weakPlayer(&player);
@@ -424,7 +415,6 @@ LocationInteraction::Approach LocationInteraction::WalkAndUse(PlayerMainCharacte
             self->Use(*arrived);
         },
         plan.stoppingDistance);
-    if (!walking && parked) parked->SetEnabled(true);
     if (walking) {
         Walk walk;
         walk.point = plan.point;

@@ -12,6 +12,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshObstacle.h"
 #include "platform/runtime/Log.h"
 
@@ -124,8 +125,13 @@ void LocationInteraction::EndSwing(const std::string& why) {
             movement->SetCanRelease(true);
             // The agent comes back where the character stands: with the body's
             // obstacle still carving the mesh it would be set down beside it.
-            if (auto* obstacle = player->GetComponent<platform::NavMeshObstacle>()) obstacle->SetEnabled(false);
+            auto* obstacle = player->GetComponent<platform::NavMeshObstacle>();
+            if (obstacle) obstacle->SetEnabled(false);
             movement->SetIdle();
+            // Standing free again, as before the work: a parked character's
+            // own obstacle would carve the mesh under the next walk's start.
+            if (obstacle) obstacle->SetEnabled(false);
+            if (auto* agent = player->GetComponent<platform::NavMeshAgent>()) agent->SetEnabled(true);
         }
     }
     platform::Log::Info("Use " + name + ": the work ends, " + why, this);
