@@ -24,6 +24,7 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshObstacle.h"
 #include "platform/runtime/Log.h"
 #include "tests/game/player/ForestRun.h"
 
@@ -112,6 +113,9 @@ TEST_F(ForestStrikeCycle, TheBlowLandsOnTheSwingsHitAndOnePressIsOneSwing) {
         EXPECT_EQ(State(), CharacterState::Idle);
         EXPECT_FALSE(Player().InteractionFlag());
         EXPECT_FALSE(Animator().GetBool("Interacting"));
+        // Standing free as before the work, so the next walk starts on the open mesh.
+        EXPECT_TRUE(Player().GetComponent<platform::NavMeshAgent>()->Enabled());
+        EXPECT_FALSE(Player().GetComponent<platform::NavMeshObstacle>()->Enabled());
     }
 }
 
