@@ -185,6 +185,7 @@ list(APPEND HF_game_locations_SOURCES
   locations/popups/ShakeTheObject.cpp
   locations/popups/ShowComingSoonPopUpOnLocation.cpp
   locations/popups/scrollbarScript.cpp
+  locations/interactables/LocationInteractionSwing.cpp
 )
 # A raid location: the noise that calls hunters and its bar, the raiders'
 # building built from its layout, the wreckable walls, the container

@@ -46,6 +46,11 @@ public:
     // The player broke off or walked away: the object last used hides its
     // progress and ends its use.
     virtual void Interrupt() = 0;
+    // The clip events of the character's swing at a tree or a stone: the blow
+    // lands on the clip's hit; at its end the work goes on (a press came during
+    // the swing, or the key is still held) or ends.
+    virtual void SwingHit() = 0;
+    virtual void SwingCompleted() = 0;
 
 protected:
     ~ILocationInteraction() = default;

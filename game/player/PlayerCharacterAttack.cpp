@@ -18,6 +18,7 @@
 #include "game/items/stats/Stat.h"
 #include "game/items/stats/StatDecorator.h"
 #include "game/items/stats/StatDefinition.h"
+#include "game/player/ILocationInteraction.h"
 #include "game/player/ILocationRoster.h"
 #include "game/player/ITargetMark.h"
 #include "game/player/CombatEvents.h"
@@ -321,8 +322,12 @@ void PlayerMainCharacterController::Hit() {
     } else {
         sneakAttack_ = false;
     }
-    // The tool branch belongs to the interaction with location objects.
     hitLanded_ = false;
+    // A swing at a tree or a stone: the location's interaction lands the blow.
+    if (movement->State() == CharacterState::Interacting) {
+        if (ILocationInteraction* interaction = ILocationInteraction::Current()) interaction->SwingHit();
+        return;
+    }
     platform::GameObject* targetObject = targetObject_.Get();
     BaseCharacterController* target = target_.Get();
     if (movement->State() == CharacterState::Attacking && targetObject && target && !target->IsDead() &&
@@ -437,7 +442,10 @@ void PlayerMainCharacterController::ReplaceBrokenWeapon(std::uint32_t brokenId) 
 
 void PlayerMainCharacterController::AttackCompleted() {
     aiming_ = false;
-    // The interaction's end of cycle belongs to the interaction with location objects.
+    // The end of a swing at a tree or a stone: the next one, or the end of the work.
+    PlayerMovementController* movement = movement_.Get();
+    if (movement && movement->State() == CharacterState::Interacting)
+        if (ILocationInteraction* interaction = ILocationInteraction::Current()) interaction->SwingCompleted();
 }
 
 void PlayerMainCharacterController::Aim() {

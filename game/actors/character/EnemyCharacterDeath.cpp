@@ -41,6 +41,10 @@ void EnemyCharacter::Die() {
     died_ = true;
     Health = 0;
     if (MeleeEnemyAI* ai = ai_.Get()) ai->Die();
+    // The body no longer walks or blocks: a live agent would go on pushing the
+    // player's agent away from where the creature fell.
+    if (platform::NavMeshAgent* agent = Agent()) agent->SetEnabled(false);
+    if (platform::NavMeshObstacle* obstacle = Obstacle()) obstacle->SetEnabled(false);
 
     GetGameObject().SetTag(kUntagged);
     if (MapMarker* marker = mapMarker_.Get()) marker->Hide();

@@ -191,7 +191,6 @@ void LocationInteraction::RefuseFull(InteractableObject& target, bool throttled)
 }
 
 UseResult LocationInteraction::Use(InteractableObject& target) {
-    framework::EventManager* bus = InteractableObject::Bus();
     const std::string name = target.Name();
     const InteractionKind kind = target.InteractionType();
     ToolKind strikeTool = ToolKind::None;
@@ -209,10 +208,7 @@ UseResult LocationInteraction::Use(InteractableObject& target) {
             const auto& tools = target.RequiredTools();
             InventoryItemBase* item = nullptr;
             if (!NeedsNoTool(tools) && !FindUsableTool(tools, strikeTool, item)) {
-                const std::string format = platform::LocalizationManager::GetTranslation(kNeedToolKey);
-                ShowThrottled(format.empty() ? std::string(kNeedTool) : platform::Format(format, ToolName(tools)));
-                PublishResult(target, "No Tool");
-                platform::Log::Info("Use " + name + ": no tool", this);
+                RefuseNoTool(target);
                 return UseResult::NoTool;
             }
             // The wrecking kinds are not held back by a full bag: they give nothing to carry.
@@ -234,25 +230,46 @@ UseResult LocationInteraction::Use(InteractableObject& target) {
         default:
             break;
     }
+    // A tree or a stone is struck on the swing's hit, not now.
+    if ((kind == InteractionKind::Mining || kind == InteractionKind::Felling) && StartSwing(target, kind)) {
+        current_ = &target;
+        return UseResult::Used;
+    }
+    PlayUseAnimation(kind, strikeTool);
+    Strike(target, strikeTool);
+    return UseResult::Used;
+}
+
+void LocationInteraction::RefuseNoTool(InteractableObject& target) {
+    const std::string format = platform::LocalizationManager::GetTranslation(kNeedToolKey);
+    ShowThrottled(format.empty() ? std::string(kNeedTool) : platform::Format(format, ToolName(target.RequiredTools())));
+    PublishResult(target, "No Tool");
+    platform::Log::Info("Use " + target.Name() + ": no tool", this);
+}
+
+bool LocationInteraction::Strike(InteractableObject& target, ToolKind tool) {
+    framework::EventManager* bus = InteractableObject::Bus();
+    const std::string name = target.Name();
     const platform::WeakRef<InteractableObject> alive(&target);
     // Read before the use: the last strike may remove the object.
     const std::vector<ToolKind> tools = target.RequiredTools();
     const std::int32_t wear = target.ToolWear();
     current_ = &target;
-    PlayUseAnimation(kind, strikeTool);
     target.Interact();
-    if (strikeTool != ToolKind::None) {
-        PlayToolImpact(strikeTool);
+    bool broke = false;
+    if (tool != ToolKind::None) {
+        PlayToolImpact(tool);
         // The strike wears the tool of the object struck, even when that
         // object is gone after the strike (the last log of a tree).
-        if (WearTools(tools, wear, name, strikeTool)) {
+        broke = WearTools(tools, wear, name, tool);
+        if (broke) {
             if (bus) bus->Publish(ItemNoticeEvent(platform::LocalizationManager::GetTranslation(kToolBrokenKey), ""));
             platform::Log::Info("Use " + name + ": the tool broke", this);
         }
     }
     if (alive) PublishResult(*alive, "Success");
     platform::Log::Info("Use " + name + ": count " + std::to_string(alive ? alive->InteractCount() : 0), this);
-    return UseResult::Used;
+    return broke;
 }
 
 void LocationInteraction::PlayToolImpact(ToolKind tool) const {
@@ -324,6 +341,14 @@ std::optional<float> LocationInteraction::ToolDurability(platform::GameObject& t
 }
 
 void LocationInteraction::UseNearest(PlayerMainCharacterController& player) {
+    if (swing_) {
+        // A fresh press during a swing queues one more; a held key is read
+        // when the swing ends.
+        const int frame = platform::Time::frameCount();
+        if (frame > lastCallFrame_ + 1) swing_->queued = true;
+        lastCallFrame_ = frame;
+        return;
+    }
     if (!UseDue()) return;
     InteractableObject* target = SelectTarget(player.GetTransform().Position());
     if (!target) return;
@@ -402,6 +427,7 @@ LocationInteraction::Approach LocationInteraction::WalkAndUse(PlayerMainCharacte
 }
 
 void LocationInteraction::Update() {
+    FollowSwing();
     if (!walk_) return;
     PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
     PlayerMovementController* movement = player ? player->Movement() : nullptr;

@@ -13,6 +13,12 @@
 // held key shows them once a second at most.
 // The button is read every frame while it is held: a press uses at once, and
 // holding it uses again every useInterval (the pace of a tool's strikes).
+// A tree or a stone is worked in swings when the character's animator has the
+// kind's state ("Felling", "Mining"): the blow lands on the clip's hit, a press
+// during a swing queues one more (a held key keeps swinging), and the work ends
+// when the tool is gone or breaks, the object is spent, or the player breaks
+// off. Without the state each use strikes at once, at the timer's pace, and
+// the log warns once.
 //
 // One per location scene, on the controllers object; its tool table (tool
 // kind to item id) comes from the scene.
@@ -91,6 +97,10 @@ public:
         const std::function<bool(const platform::GameObject&)>& skip) const override;
     std::optional<AutoUse> UseAutoTarget(PlayerMainCharacterController& player, platform::GameObject& target) override;
     void Interrupt() override;
+    void SwingHit() override;
+    void SwingCompleted() override;
+    // Whether a swing at an object is under way.
+    bool Swinging() const { return swing_.has_value(); }
     // The object of the last use while it lives.
     InteractableObject* CurrentTarget() const { return current_.Get(); }
 
@@ -123,6 +133,30 @@ private:
                    ToolKind struckWith) const;
     // The full-bag notice (throttled or not), its result record and signal.
     void RefuseFull(InteractableObject& target, bool throttled);
+    // The missing-tool notice and its result record.
+    void RefuseNoTool(InteractableObject& target);
+    // One strike of the object: the use, the tool's impact and its wear, the
+    // result record. True when the tool broke on it.
+    bool Strike(InteractableObject& target, ToolKind tool);
+    // Starts the character's swing at a tree or a stone; false when its
+    // animator has no state for the kind (the use then strikes at once).
+    bool StartSwing(InteractableObject& target, InteractionKind kind);
+    // Ends the work: the character leaves its swing and the controls are free.
+    void EndSwing(const std::string& why);
+    // Drops a swing the character has left (the stick, a blow, death).
+    void FollowSwing();
+
+    // A swing under way: its object, whether a press queued one more, whether
+    // its blow has landed and whether the tool broke on it.
+    struct Swing {
+        platform::WeakRef<InteractableObject> target;
+        std::string name;
+        bool queued = false;
+        bool landed = false;
+        bool broke = false;
+    };
+    std::optional<Swing> swing_;
+    bool timerWarned_ = false;
 
     // A walk to an object under way: how near it has come, and since when it
     // comes no nearer. One that stalls this long within its last metre ends,

@@ -95,3 +95,4 @@ list(APPEND HF_TEST_game_locations_SOURCES
   game/locations/raiders/RaidNoiseTest.cpp
   game/locations/raiders/RaidersBuildingTest.cpp
   game/locations/raiders/RaidShortcutsTest.cpp)
+list(APPEND HF_TEST_game_locations_SOURCES game/locations/StrikeCycleTest.cpp)

@@ -1,6 +1,6 @@
 // The forest's pine for the axe is felled from its stand point: a press of
 // the use key walks the player onto the spot when it is not on it (0.2 or
-// nearer counts as on it), turns it to the trunk and strikes; a few tenths
+// nearer counts as on it), turns it to the trunk and swings; a few tenths
 // off the spot is a short step onto it, not a walk that never ends.
 
 #include <gtest/gtest.h>
@@ -92,12 +92,15 @@ TEST_F(ForestStandPoint, APressWalksOntoTheSpotAndStrikesFacingTheTrunk) {
         if (c.walks) {
             EXPECT_EQ(pine->InteractCount(), before) << "no strike before the walk ends";
         }
-        StepSeconds(c.walks ? 4 : 1);
+        // Where the player stands when the swing's blow lands.
+        for (int frame = 0; frame < 150 && pine->InteractCount() == before; ++frame) Steps(1);
         EXPECT_EQ(pine->InteractCount(), before + 1);
         EXPECT_LE(Vector3::Distance(Player().GetTransform().Position(), stand), game::kOnSpotDistance)
             << "struck from the spot";
         EXPECT_GT(Facing(trunk), 0.99f) << "facing the trunk";
         EXPECT_NE(game::SpotUnder(*pine, Player().GetTransform().Position()), nullptr);
+        StepSeconds(1);
+        EXPECT_EQ(pine->InteractCount(), before + 1) << "one press, one swing";
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/actors/base/LootMarkerToggle.h"
 #include "game/locations/hud/MapMarker.h"
 #include "game/actors/character/RagdollDie.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "platform/runtime/Random.h"
 #include "tests/game/actors/ActorWorld.h"
 
@@ -89,6 +90,28 @@ TEST_F(EnemyCharacterTest, DeathHappensOnce) {
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(trail.seen, afterKill) << "no second Victory or kill";
     EXPECT_EQ(afterKill, (std::vector<std::string>{"Victory:Zombie", "Killed:Zombie"}));
+}
+
+// A body left with its agent on holds the player's agent a body's width off:
+// a walk to where the creature fell stops short. (The forest's walkers, like
+// this one, have no obstacle to park their agent in.)
+TEST_F(EnemyCharacterTest, AKilledCreaturesBodyStopsWalkingAndLetsThePlayerReachWhereItFell) {
+    game::PlayerMainCharacterController& player = MakePlayer(Vector3(0, 0, 0));
+    game::EnemyCharacter& zombie = Creature("Zombie", Vector3(0, 0, 3), [](auto& e, auto& ai) {
+        ai.SetEnabled(false);
+        e.MaxHealth = 10;
+    });
+    Step();
+    zombie.TakeDamage(Blow(10));
+    ASSERT_TRUE(zombie.IsDead());
+    EXPECT_FALSE(zombie.GetComponent<platform::NavMeshAgent>()->Enabled());
+    game::MoveResult result = game::MoveResult::Failed;
+    bool ended = false;
+    ASSERT_TRUE(MovementOf(player).MoveTo(Vector3(0, 0, 3), [&](game::MoveResult r) { ended = true; result = r; }, 0.05f));
+    Step(120);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(result, game::MoveResult::Success);
+    EXPECT_LT(Vector3::Distance(player.GetTransform().Position(), Vector3(0, 0, 3)), 0.15f);
 }
 
 TEST_F(EnemyCharacterTest, TheKillingBlowOfAHunterPublishesInOrder) {
