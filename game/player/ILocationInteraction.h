@@ -51,6 +51,8 @@ public:
     // the swing, or the key is still held) or ends.
     virtual void SwingHit() = 0;
     virtual void SwingCompleted() = 0;
+    // The clip's "PlayInstrumentEffect": the tool in hand sends up its particles.
+    virtual void SwingEffect() = 0;
 
 protected:
     ~ILocationInteraction() = default;

@@ -474,4 +474,10 @@ void PlayerMainCharacterController::ShowAmmoNeeded(const std::string& name, cons
         bus->Publish(ItemNoticeEvent(platform::Format(ammunitionNeeded_, name, icon), icon));
 }
 
+void PlayerMainCharacterController::PlayInstrumentEffect() {
+    PlayerMovementController* movement = Movement();
+    if (!movement || movement->State() != CharacterState::Interacting) return;
+    if (ILocationInteraction* interaction = ILocationInteraction::Current()) interaction->SwingEffect();
+}
+
 } // namespace game

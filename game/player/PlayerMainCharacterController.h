@@ -208,6 +208,8 @@ public:
     void Relax();
     void HitMiss();
     void AttackCompleted();
+    // The swing clip's cue for the tool's particles (a tree's chips, a stone's dust).
+    void PlayInstrumentEffect();
     void ShowWeaponBroken(const std::string& name, const std::string& icon);
     void ShowAmmoNeeded(const std::string& name, const std::string& icon);
 

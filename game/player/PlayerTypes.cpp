@@ -53,6 +53,7 @@ void RegisterPlayerComponents() {
     platform::ComponentRegistry::RegisterMessage<Character>("Shoot", &Character::Shoot);
     platform::ComponentRegistry::RegisterMessage<Character>("HitMiss", &Character::HitMiss);
     platform::ComponentRegistry::RegisterMessage<Character>("AttackCompleted", &Character::AttackCompleted);
+    platform::ComponentRegistry::RegisterMessage<Character>("PlayInstrumentEffect", &Character::PlayInstrumentEffect);
 }
 
 } // namespace game

@@ -272,17 +272,21 @@ bool LocationInteraction::Strike(InteractableObject& target, ToolKind tool) {
     return broke;
 }
 
-void LocationInteraction::PlayToolImpact(ToolKind tool) const {
+IToolEffect* LocationInteraction::ToolEffect(ToolKind tool) const {
     const PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
-    if (!player) return;
+    if (!player) return nullptr;
     for (const ToolItem& row : toolItems) {
         if (row.tool != tool || row.toolModel.empty()) continue;
         platform::Transform* model = player->GetTransform().Find(row.toolModel);
-        if (IToolEffect* effect = model ? model->GetGameObject().GetComponentInChildren<IToolEffect>(true) : nullptr) {
-            effect->PlayParticles();
-            effect->PlaySound();
-        }
-        return;
+        return model ? model->GetGameObject().GetComponentInChildren<IToolEffect>(true) : nullptr;
+    }
+    return nullptr;
+}
+
+void LocationInteraction::PlayToolImpact(ToolKind tool) const {
+    if (IToolEffect* effect = ToolEffect(tool)) {
+        effect->PlayParticles();
+        effect->PlaySound();
     }
 }
 

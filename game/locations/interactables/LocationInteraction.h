@@ -39,6 +39,8 @@
 
 namespace game {
 
+class IToolEffect;
+
 class InteractableObject;
 class InventoryItemBase;
 class PlayerMainCharacterController;
@@ -99,6 +101,7 @@ public:
     void Interrupt() override;
     void SwingHit() override;
     void SwingCompleted() override;
+    void SwingEffect() override;
     // Whether a swing at an object is under way.
     bool Swinging() const { return swing_.has_value(); }
     // The object of the last use while it lives.
@@ -123,8 +126,14 @@ private:
     InventoryItemBase* ToolHolder(const ToolItem& row, const char*& slot) const;
     // The localised name of the first tool the target asks for.
     std::string ToolName(const std::vector<ToolKind>& tools) const;
+    // The impact effect on the tool's model in the character's hand, or null.
+    IToolEffect* ToolEffect(ToolKind tool) const;
     // The particles and sound of the tool's strike, when its model has an effect.
     void PlayToolImpact(ToolKind tool) const;
+    // The tool's model in the character's hand for the work, the others hidden;
+    // HideTools puts every tool's model away.
+    void ShowTool(ToolKind tool) const;
+    void HideTools() const;
     // Wears the tool of a strike on the object struck by that object's wear:
     // the first holder of one of its tools (the bags, the weapon slot, the
     // pocket) takes it, and the log shows the wear and what is left. True when
@@ -154,6 +163,7 @@ private:
         bool queued = false;
         bool landed = false;
         bool broke = false;
+        ToolKind tool = ToolKind::None;
     };
     std::optional<Swing> swing_;
     bool timerWarned_ = false;

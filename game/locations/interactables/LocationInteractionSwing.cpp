@@ -6,6 +6,7 @@
 
 #include "game/locations/interactables/ApproachPlan.h"
 #include "game/locations/interactables/InteractableObject.h"
+#include "game/locations/interactables/IToolEffect.h"
 #include "game/locations/interactables/InteractionAnimation.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "game/player/PlayerMovementController.h"
@@ -47,7 +48,10 @@ bool LocationInteraction::StartSwing(InteractableObject& target, InteractionKind
     Swing swing;
     swing.target = &target;
     swing.name = target.Name();
+    InventoryItemBase* held = nullptr;
+    if (!NeedsNoTool(target.RequiredTools())) FindUsableTool(target.RequiredTools(), swing.tool, held);
     swing_ = swing;
+    ShowTool(swing.tool);
     // The repetition holds the character in its use until the work ends.
     player->SetInteractionFlag(true);
     animator->SetBool(kInteracting, true);
@@ -115,6 +119,7 @@ void LocationInteraction::EndSwing(const std::string& why) {
     if (!swing_) return;
     const std::string name = swing_->name;
     swing_.reset();
+    HideTools();
     PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
     if (player) {
         player->SetInteractionFlag(false);
@@ -135,6 +140,36 @@ void LocationInteraction::EndSwing(const std::string& why) {
         }
     }
     platform::Log::Info("Use " + name + ": the work ends, " + why, this);
+}
+
+void LocationInteraction::SwingEffect() {
+    if (!swing_ || swing_->tool == ToolKind::None) return;
+    InteractableObject* target = swing_->target.Get();
+    if (!target || !HasTool(*target)) return;
+    if (IToolEffect* effect = ToolEffect(swing_->tool)) effect->PlayParticles();
+}
+
+void LocationInteraction::ShowTool(ToolKind tool) const {
+    const PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
+    if (!player || tool == ToolKind::None) return;
+    for (const ToolItem& row : toolItems) {
+        if (row.toolModel.empty()) continue;
+        platform::Transform* model = player->GetTransform().Find(row.toolModel);
+        if (!model) continue;
+        model->GetGameObject().SetActive(row.tool == tool);
+        // The holder of the models may be put away as a whole.
+        if (row.tool == tool)
+            for (platform::Transform* up = model->Parent(); up && up != &player->GetTransform(); up = up->Parent())
+                up->GetGameObject().SetActive(true);
+    }
+}
+
+void LocationInteraction::HideTools() const {
+    const PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
+    if (!player) return;
+    for (const ToolItem& row : toolItems)
+        if (platform::Transform* model = row.toolModel.empty() ? nullptr : player->GetTransform().Find(row.toolModel))
+            model->GetGameObject().SetActive(false);
 }
 
 void LocationInteraction::FollowSwing() {

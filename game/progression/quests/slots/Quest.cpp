@@ -149,7 +149,7 @@ void Quest::ApplyDynamicRule(int index) {
     } else if (slot.type == QuestSlotType::Dynamic) {
         slot.location = QuestSlotTables::Locations()[0];
         slot.item = QuestSlotTables::Items()[static_cast<std::size_t>(
-            QuestSlotTables::Draws().Range(0, QuestSlotTables::kDynamicItemRows))];
+            draws_.Range(0, QuestSlotTables::kDynamicItemRows))];
     }
 }
 
@@ -172,7 +172,7 @@ void Quest::CreateSlots() {
     // nothing: the first slot, head of the first chain, opens.
     slots_.front().status = QuestSlotStatus::In;
     for (int i = 0; i < static_cast<int>(slots_.size()); ++i) ApplyDynamicRule(i);
-    for (QuestTask& slot : QuestSlotTables::RaiderSlots()) {
+    for (QuestTask& slot : QuestSlotTables::RaiderSlots(draws_)) {
         const int i = static_cast<int>(slots_.size());
         slot.status = static_cast<QuestSlotStatus>(PrefsStore::GetInt(Key("QuestStatus_", i), 0));
         slot.progress = PrefsStore::GetInt(Key("QuestCountFact_", i), 0);
@@ -207,7 +207,7 @@ void Quest::LoadSlots() {
         slot.IsShowed = PrefsStore::GetInt(Key("QuestShowed_", i), 0) == 1;
         slots_.push_back(std::move(slot));
     }
-    for (QuestTask& slot : QuestSlotTables::RaiderSlots()) {
+    for (QuestTask& slot : QuestSlotTables::RaiderSlots(draws_)) {
         const int i = static_cast<int>(slots_.size());
         slot.status = static_cast<QuestSlotStatus>(PrefsStore::GetInt(Key("QuestStatus_", i), 0));
         slot.progress = PrefsStore::GetInt(Key("QuestCountFact_", i), 0);

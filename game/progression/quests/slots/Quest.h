@@ -17,12 +17,14 @@
 
 #include "game/actors/character/IQuestSlots.h"
 #include "game/locations/loader/IQuestSlotReset.h"
+#include "game/progression/quests/slots/QuestSlotTables.h"
 #include "game/progression/quests/slots/QuestTask.h"
 #include "game/progression/raiders/RaiderQuests.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Event.h"
+#include "platform/runtime/Random.h"
 #include "platform/runtime/TimeSpan.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -128,6 +130,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    platform::RandomSource draws_{QuestSlotTables::kDrawSeed};
     void BuildTables();
     void CreateSlots();
     void LoadSlots();

@@ -23,11 +23,6 @@ const char* LocationDifficultyName(Difficulty difficulty) {
     }
 }
 
-platform::RandomSource& QuestSlotTables::Draws() {
-    static platform::RandomSource draws(0x51075107u);
-    return draws;
-}
-
 const std::vector<QuestLocation>& QuestSlotTables::Locations() {
     using D = Difficulty;
     static const std::vector<QuestLocation> kLocations{
@@ -76,7 +71,7 @@ std::vector<QuestTask> QuestSlotTables::AdventurerSlots() {
     return slots;
 }
 
-std::vector<QuestTask> QuestSlotTables::RaiderSlots() {
+std::vector<QuestTask> QuestSlotTables::RaiderSlots(platform::RandomSource& draws) {
     using T = QuestSlotType;
     using G = QuestSlotGroup;
     struct Row {
@@ -119,7 +114,7 @@ std::vector<QuestTask> QuestSlotTables::RaiderSlots() {
     for (const Row& row : kRows) {
         QuestTask slot;
         if (row.quest == 0) {
-            slot.message = "Raiders/Quest_KillAll_Description_" + std::to_string(Draws().Range(1, 3));
+            slot.message = "Raiders/Quest_KillAll_Description_" + std::to_string(draws.Range(1, 3));
             slot.messageShort = "Raiders/Quest_KillAll_Short";
         } else {
             slot.message = "Raiders/Quest_" + std::to_string(row.quest) + "_Description";

@@ -21,11 +21,12 @@ struct QuestSlotTables {
     // The adventurer's slots of a new game, before the dynamic rule.
     static std::vector<QuestTask> AdventurerSlots();
     // The raider rows; each row's description variant r (1 or 2) is drawn as it is built.
-    static std::vector<QuestTask> RaiderSlots();
-    // The draws of building the slots (the raiders' text variants, the dynamic
-    // items). They run at every scene start, so they keep a generator of their
-    // own: the game's shared draws (the creatures, the loot) stay as seeded.
-    static platform::RandomSource& Draws();
+    static std::vector<QuestTask> RaiderSlots(platform::RandomSource& draws);
+    // The seed of the draws of building the slots (the raiders' text variants,
+    // the dynamic items). They run at every scene start, so each slot manager
+    // keeps a generator of its own from this seed: the game's shared draws (the
+    // creatures, the loot) stay as seeded, and every start draws alike.
+    static constexpr std::uint32_t kDrawSeed = 0x51075107u;
 };
 
 } // namespace game
