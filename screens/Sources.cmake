@@ -365,3 +365,13 @@ list(APPEND HF_screens_SOURCES
   inventory/raiders/RaiderAttackDialog.cpp
   inventory/raiders/RaiderShopWindow.cpp
 )
+# The shop window: the category strip and its tabs, and the buttons that open the shop.
+list(APPEND HF_screens_SOURCES
+  shop/CategoryElement.cpp
+  shop/CategoryLayoutElement.cpp
+  shop/CategoryLotUIElement.cpp
+  shop/CategoryUIController.cpp
+  shop/ShopUIController.cpp
+  shop/ShopButton.cpp
+  shop/OpenShopButton.cpp
+)
