@@ -85,3 +85,4 @@ list(APPEND HF_TEST_screens_SOURCES
   screens/raiders/RaiderShareConservationTest.cpp
   screens/raiders/RaiderShopTest.cpp
 )
+list(APPEND HF_TEST_screens_SOURCES screens/shop/ShopWindowSceneTest.cpp)
