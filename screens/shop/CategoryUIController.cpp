@@ -91,6 +91,9 @@ void CategoryUIController::Build() {
             if (tabObject) platform::Destroy(*tabObject);
             continue;
         }
+        // Named for the category, so scripts and logs can tell the tabs apart.
+        sectionObject->SetName("Section" + row->Name);
+        tabObject->SetName("Tab" + row->Name);
         if (NotificationUIController* badge = tab->badge.Get()) {
             badge->SetType(data->Notification());
             if (ui) ui->Bind(*badge, Parent());
@@ -241,7 +244,11 @@ framework::UIContainer* CategoryUIController::RemoveLot(int slot, const std::str
     return cell;
 }
 
+// The sections first: the strip's width is the sum of their fitted widths.
 void CategoryUIController::RebuildContent() {
+    for (CategoryViewData& data : categories_)
+        if (CategoryLayoutElement* section = data.section.Get(); section && !data.slots.empty())
+            if (platform::RectTransform* root = section->Root()) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*root);
     platform::ScrollRect* scroll = scrollView.Get();
     if (platform::RectTransform* content = scroll ? scroll->content.Get() : nullptr)
         platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);

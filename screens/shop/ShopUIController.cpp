@@ -105,6 +105,8 @@ void ShopUIController::BuildCell(LotEntity& lot) {
         ui->InitializeView(*view);
     }
     view->GetGameObject().SetActive(true);
+    // Named for its lot while it shows it, so scripts and logs can tell the cells apart.
+    view->GetGameObject().SetName("Lot" + std::to_string(lot.LotId()));
     for (const auto& slot : view->ChildPanels())
         if (framework::UIPanel* panel = slot.Get()) panel->SetActive(false);
     FillCell(*view, lot);
