@@ -86,3 +86,4 @@ list(APPEND HF_TEST_screens_SOURCES
   screens/raiders/RaiderShopTest.cpp
 )
 list(APPEND HF_TEST_screens_SOURCES screens/shop/ShopWindowSceneTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/shop/CategoryStripTest.cpp)
