@@ -65,6 +65,7 @@ void RegisterProgressionDataTypes(framework::SavedDataTypes& dataTypes) {
     tutorial::RegisterTutorialDataTypes(dataTypes);
     RegisterBattlePassDataTypes(dataTypes);
     dataTypes.Add<DailyQuestsData>();
+    dataTypes.Add<ReputationShopData>();
 }
 
 void RegisterProgressionTypes(platform::TypeRegistry& registry) {
@@ -143,6 +144,7 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<RaiderContact>();
     registry.Register<ReputationPurchasePriceConfig>();
     registry.Register<ReputationPurchasesModel>();
+    registry.Register<ReputationShopData>();
     registry.Register<ReputationPurchasesController>();
 }
 

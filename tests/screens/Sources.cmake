@@ -87,3 +87,4 @@ list(APPEND HF_TEST_screens_SOURCES
 )
 list(APPEND HF_TEST_screens_SOURCES screens/shop/ShopWindowSceneTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/shop/CategoryStripTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/raiders/ReputationTradeTest.cpp)
