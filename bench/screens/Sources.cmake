@@ -19,3 +19,4 @@ list(APPEND HF_BENCH_screens_SOURCES
 list(APPEND HF_BENCH_screens_SOURCES
   screens/inventory/ItemTooltipBench.cpp
 )
+list(APPEND HF_BENCH_screens_SOURCES screens/shop/ShopWindowBench.cpp)
