@@ -142,6 +142,7 @@ void ShopUIController::FillCell(framework::UIContainer& view, LotEntity& lot) {
         }));
     }
     if (auto* marker = view.FindPanel<CategoryLotUIElement>()) {
+        marker->SetActive(true);
         PurchaseController* purchases = IControllerHandler<PurchaseController>::GetController();
         for (const CategoryConfig& row : purchases->Categories())
             if (row.Name == lot.Config().Category) marker->Initialize(row);

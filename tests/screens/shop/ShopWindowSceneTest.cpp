@@ -30,6 +30,7 @@
 #include "platform/ui/widgets/Text.h"
 #include "screens/shop/CategoryElement.h"
 #include "screens/shop/CategoryLayoutElement.h"
+#include "screens/shop/CategoryLotUIElement.h"
 #include "screens/shop/CategoryUIController.h"
 #include "screens/shop/ShopUIController.h"
 #include "tests/game/ShippedHome.h"
@@ -124,6 +125,13 @@ TEST_F(ShopWindowScene, EveryAvailableLotHasACellInItsCategorysSection) {
         EXPECT_EQ(cell->GetGameObject().GetTransform().Parent(), &section->GetGameObject().GetTransform()) << id;
     }
     EXPECT_EQ(window->CellCount(), available);
+    // The best offers wear their ribbon.
+    auto* ribbon = window->CellOf(1)->FindPanel<game::shop::CategoryLotUIElement>();
+    ASSERT_NE(ribbon, nullptr);
+    EXPECT_TRUE(ribbon->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(ribbon->marker->ActiveSelf());
+    auto* plain = window->CellOf(10)->FindPanel<game::shop::CategoryLotUIElement>();
+    EXPECT_EQ(plain, nullptr) << "a medicine's cell has no ribbon";
     // Each tab reads "Lots/<name>" and stands at its category's order.
     for (const char* name : {"Best", "Equipment", "Medicines", "Coins", "Build", "Transport", "XP"}) {
         auto* tab = strip->TabOf(name);
