@@ -49,8 +49,9 @@ void ReputationPurchasesController::OnDisable() {
     bus_.Reset();
 }
 
+// The offer is written with the game's save points (the quit among them): a
+// write here would come after the quit's save and be left unsaved.
 void ReputationPurchasesModel::OnDestroyed() {
-    Serialize();
     StateChanged.Invoke();
     framework::SceneModel::OnDestroyed();
 }

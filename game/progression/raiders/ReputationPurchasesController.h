@@ -61,7 +61,6 @@ public:
     platform::Event<> StateChanged{platform::EventErrorPolicy::LogAndContinue};
 
 protected:
-    // The offer is kept when the scene goes.
     void OnDestroyed() override;
 
 private:
