@@ -371,3 +371,13 @@ list(APPEND HF_screens_SOURCES
 list(APPEND HF_screens_SOURCES
   inventory/npc/QuestDialog.cpp
 )
+# The shop window: the category strip and its tabs, and the buttons that open the shop.
+list(APPEND HF_screens_SOURCES
+  shop/CategoryElement.cpp
+  shop/CategoryLayoutElement.cpp
+  shop/CategoryLotUIElement.cpp
+  shop/CategoryUIController.cpp
+  shop/ShopUIController.cpp
+  shop/ShopButton.cpp
+  shop/OpenShopButton.cpp
+)

@@ -22,3 +22,4 @@ list(APPEND HF_BENCH_screens_SOURCES
 list(APPEND HF_BENCH_screens_SOURCES
   screens/crafting/InventoryCraftHintsBench.cpp
 )
+list(APPEND HF_BENCH_screens_SOURCES screens/shop/ShopWindowBench.cpp)

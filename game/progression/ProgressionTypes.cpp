@@ -70,6 +70,7 @@ void RegisterProgressionDataTypes(framework::SavedDataTypes& dataTypes) {
     tutorial::RegisterTutorialDataTypes(dataTypes);
     RegisterBattlePassDataTypes(dataTypes);
     dataTypes.Add<DailyQuestsData>();
+    dataTypes.Add<ReputationShopData>();
 }
 
 void RegisterProgressionTypes(platform::TypeRegistry& registry) {
@@ -160,6 +161,7 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<RaiderContact>();
     registry.Register<ReputationPurchasePriceConfig>();
     registry.Register<ReputationPurchasesModel>();
+    registry.Register<ReputationShopData>();
     registry.Register<ReputationPurchasesController>();
 }
 

@@ -86,3 +86,6 @@ list(APPEND HF_TEST_screens_SOURCES
   screens/raiders/RaiderShopTest.cpp
   screens/crafting/InventoryCraftHintsTest.cpp
 )
+list(APPEND HF_TEST_screens_SOURCES screens/shop/ShopWindowSceneTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/shop/CategoryStripTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/raiders/ReputationTradeTest.cpp)

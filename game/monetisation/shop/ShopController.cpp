@@ -134,6 +134,7 @@ void ShopController::RemoveView(IShopView& view) {
 }
 
 void ShopController::OnShopClosed() {
+    platform::Log::Info(std::string(kTag) + " window closed \"" + kWindowId + "\"", this);
     if (framework::EventManager* bus = GetEventManager())
         bus->Publish(WindowEvent(kWindowId, ""));
 }

@@ -16,6 +16,7 @@
 #include "game/progression/raiders/RaiderShareController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Random.h"
 
 namespace game {
 
@@ -48,11 +49,49 @@ void ReputationPurchasesController::OnDisable() {
     bus_.Reset();
 }
 
-void ReputationPurchasesController::OnShopState(const ReputationShopState& e) {
-    if (!e.IsSale) OnNeedShowShop.Invoke(e.IsActive, CurrentReputation());
+// The offer is written with the game's save points (the quit among them): a
+// write here would come after the quit's save and be left unsaved.
+void ReputationPurchasesModel::OnDestroyed() {
+    StateChanged.Invoke();
+    framework::SceneModel::OnDestroyed();
 }
 
-void ReputationPurchasesController::OnGenerate(const NeedGenerateReputationShopEvent&) { offer_.clear(); }
+void ReputationPurchasesController::OnShopState(const ReputationShopState& e) {
+    if (!e.IsSale) ShopStateChanged.Invoke(e.IsActive, CurrentReputation());
+}
+
+void ReputationPurchasesController::OnGenerate(const NeedGenerateReputationShopEvent&) { Regenerate(); }
+
+std::vector<std::int32_t>& ReputationPurchasesController::Items() {
+    if (ReputationPurchasesModel* model = Model()) return model->Items();
+    return ownItems_;
+}
+
+std::vector<std::uint32_t> ReputationPurchasesController::Offer() const {
+    const ReputationPurchasesModel* model = Model();
+    const std::vector<std::int32_t>& items = model ? const_cast<ReputationPurchasesModel*>(model)->Items() : ownItems_;
+    return std::vector<std::uint32_t>(items.begin(), items.end());
+}
+
+// Each draw is below the count less one, so the last remaining row is drawn
+// only when it is the one left. A table of fewer than eight rows is offered
+// whole, where drawing on would find no row.
+void ReputationPurchasesController::Regenerate() {
+    std::vector<ReputationPurchasePriceConfig> rows;
+    if (const ReputationPurchasesModel* model = Model()) rows = model->PurchasePriceConfig();
+    std::vector<std::int32_t> items;
+    for (std::size_t i = 0; i < ReputationPurchasesModel::kSlotCount && !rows.empty(); ++i) {
+        const int index = platform::Random::Range(0, static_cast<int>(rows.size()) - 1);
+        items.push_back(rows[static_cast<std::size_t>(index)].ItemId);
+        rows.erase(rows.begin() + index);
+    }
+    Items() = std::move(items);
+}
+
+void ReputationPurchasesController::AddReputation() {
+    if (GameManager* manager = GameManager::Instance())
+        manager->Currency().SetReputation(manager->Currency().Reputation() + kReputationGift);
+}
 
 float ReputationPurchasesController::GetPurchasePrice(std::uint32_t itemId) const {
     if (const ReputationPurchasesModel* model = Model())
@@ -62,14 +101,11 @@ float ReputationPurchasesController::GetPurchasePrice(std::uint32_t itemId) cons
 }
 
 ReputationPurchasesController::SalePrices ReputationPurchasesController::GetSalePrices() {
-    if (offer_.empty())
-        if (const ReputationPurchasesModel* model = Model())
-            for (const ReputationPurchasePriceConfig& row : model->PurchasePriceConfig())
-                if (row.ItemId >= 0 && std::find(offer_.begin(), offer_.end(), row.ItemId) == offer_.end())
-                    offer_.push_back(static_cast<std::uint32_t>(row.ItemId));
-    SalePrices prices;
-    for (std::uint32_t id : offer_) prices.emplace_back(id, GetPurchasePrice(id));
-    return prices;
+    if (Items().empty()) Regenerate();
+    if (prices_.empty())
+        for (std::int32_t id : Items())
+            if (id >= 0) prices_.emplace_back(static_cast<std::uint32_t>(id), GetPurchasePrice(static_cast<std::uint32_t>(id)));
+    return prices_;
 }
 
 std::int32_t ReputationPurchasesController::Total(const ItemCollectionBase& basket) const {
@@ -96,12 +132,18 @@ std::int32_t ReputationPurchasesController::Purchase(ItemCollectionBase& basket)
             if (!bag->AddItem(item, nullptr, kSource)) continue;
             manager->Currency().SetReputation(manager->Currency().Reputation() - cost);
             spent += cost;
-            offer_.erase(std::remove(offer_.begin(), offer_.end(), id), offer_.end());
+            // The first match only: an item drawn twice stays on offer once.
+            std::vector<std::int32_t>& items = Items();
+            if (auto it = std::find(items.begin(), items.end(), static_cast<std::int32_t>(id)); it != items.end())
+                items.erase(it);
+            if (auto it = std::find_if(prices_.begin(), prices_.end(), [id](const auto& p) { return p.first == id; });
+                it != prices_.end())
+                prices_.erase(it);
             if (framework::EventManager* bus = GameBus()) bus->Publish(ReputationPurchaseEvent(name, cost));
         }
         platform::Log::Info("[Raiders] bought for " + std::to_string(spent) + " reputation", this);
     }
-    OnNeedRepaint.Invoke(CurrentReputation());
+    BalanceChanged.Invoke(CurrentReputation());
     return spent;
 }
 

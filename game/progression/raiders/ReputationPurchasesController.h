@@ -1,9 +1,12 @@
 #pragma once
 // The raiders' reputation shop: its offer, its prices and the purchase. The
-// offer is drawn from the price rows when it is empty (every priced item, in
-// table order) and drawn afresh once the player takes the raiders' job; a
-// bought item leaves it. The shop window opens for a ReputationShopState
-// without the sale flag (those with it belong to the loot share).
+// offer is eight items drawn from the price rows (each draw leaves the last
+// remaining row out while two or more remain), drawn when it is empty and
+// afresh once the player takes the raiders' job; it is saved with the model.
+// A price table of fewer than eight rows offers every row. The prices of the
+// offer are taken once and a bought item leaves both. The shop window opens
+// for a ReputationShopState without the sale flag (those with it belong to
+// the loot share).
 //
 // A purchase takes the basket when its total (the whole part of price x stack
 // of each item, added up) is above 0 and the reputation covers it: each item
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "framework/balance/IBalanceHandler.h"
+#include "framework/state/IDataHandler.h"
 #include "framework/models/SceneModel.h"
 #include "game/progression/raiders/RaiderRows.h"
 #include "platform/engine/Behaviour.h"
@@ -34,18 +38,37 @@ class ItemCollectionBase;
 struct ReputationShopState;
 struct NeedGenerateReputationShopEvent;
 
+// The items on offer, by id, in offer order.
+struct ReputationShopData {
+    std::vector<std::int32_t> ItemsInReputationShop;
+};
+HF_RECORD(ReputationShopData, ItemsInReputationShop)
+HF_TYPE(ReputationShopData, "Survival.Raiders.ReputationShopData", HF_NO_BASES, .module = "Game")
+
 class ReputationPurchasesModel : public framework::SceneModel,
-                                 public framework::IBalanceHandler<ReputationPurchasePriceConfig> {
+                                 public framework::IBalanceHandler<ReputationPurchasePriceConfig>,
+                                 public framework::IDataHandler<ReputationShopData> {
     HF_TYPE_BODY(ReputationPurchasesModel)
 public:
+    static constexpr std::size_t kSlotCount = 8;
+
     void InjectBalance(std::vector<ReputationPurchasePriceConfig> rows) override { rows_ = std::move(rows); }
     const std::vector<ReputationPurchasePriceConfig>& PurchasePriceConfig() const { return rows_; }
+    const ReputationShopData& Data(framework::DataTag<ReputationShopData> = {}) const override { return data_; }
+    void InjectData(ReputationShopData data) override { data_ = std::move(data); }
+    std::vector<std::int32_t>& Items() { return data_.ItemsInReputationShop; }
+
+    platform::Event<> StateChanged{platform::EventErrorPolicy::LogAndContinue};
+
+protected:
+    void OnDestroyed() override;
 
 private:
     std::vector<ReputationPurchasePriceConfig> rows_;
+    ReputationShopData data_;
 };
-HF_TYPE(ReputationPurchasesModel, "Survival.Raiders.ReputationPurchasesModel", HF_BASES(framework::SceneModel),
-        .module = "Game")
+HF_TYPE(ReputationPurchasesModel, "Survival.Raiders.ReputationPurchasesModel",
+        HF_BASES(framework::SceneModel, framework::ISerializable), .module = "Game")
 
 class ReputationPurchasesController : public platform::Behaviour {
     HF_TYPE_BODY(ReputationPurchasesController)
@@ -55,16 +78,24 @@ public:
     // Item id and reputation price of each item on offer, in offer order.
     using SalePrices = std::vector<std::pair<std::uint32_t, float>>;
 
+    static constexpr std::int32_t kReputationGift = 25;
+
     float GetPurchasePrice(std::uint32_t itemId) const;
+    // The offer's prices; the offer is drawn first when it is empty.
     SalePrices GetSalePrices();
+    // Draws a new offer (the prices already taken stay until they run out).
+    void Regenerate();
+    void AddReputation();
     // The basket's total: the whole part of price x stack of each item, added up.
     std::int32_t Total(const ItemCollectionBase& basket) const;
     // The reputation the purchase took.
     std::int32_t Purchase(ItemCollectionBase& basket);
-    const std::vector<std::uint32_t>& Offer() const { return offer_; }
+    std::vector<std::uint32_t> Offer() const;
 
-    platform::Event<bool, std::int32_t> OnNeedShowShop;
-    platform::Event<std::int32_t> OnNeedRepaint;
+    // (open, reputation): the trader window opens or hides on it.
+    platform::Event<bool, std::int32_t> ShopStateChanged;
+    // The reputation after a purchase.
+    platform::Event<std::int32_t> BalanceChanged;
 
 protected:
     void OnEnable() override;
@@ -76,9 +107,11 @@ protected:
 private:
     void OnShopState(const ReputationShopState& e);
     void OnGenerate(const NeedGenerateReputationShopEvent& e);
-    const ReputationPurchasesModel* Model() const { return GetComponent<ReputationPurchasesModel>(); }
+    ReputationPurchasesModel* Model() const { return GetComponent<ReputationPurchasesModel>(); }
+    std::vector<std::int32_t>& Items();
 
-    std::vector<std::uint32_t> offer_;
+    std::vector<std::int32_t> ownItems_;  // without a model
+    SalePrices prices_;
     platform::WeakRef<framework::EventManager> bus_;
 };
 HF_TYPE(ReputationPurchasesController, "Survival.Raiders.ReputationPurchasesController", HF_BASES(platform::Behaviour),

@@ -62,8 +62,8 @@ void RaiderShopWindow::Bind(bool add) {
         }
         basket_->OnMergedSlots.Add({this, &RaiderShopWindow::OnMoved});
         if (shop) {
-            shop->OnNeedShowShop.Add({this, &RaiderShopWindow::OpenShop});
-            shop->OnNeedRepaint.Add({this, &RaiderShopWindow::Repaint});
+            shop->ShopStateChanged.Add({this, &RaiderShopWindow::OpenShop});
+            shop->BalanceChanged.Add({this, &RaiderShopWindow::Repaint});
         }
         if (platform::Button* button = buyButton.Get()) button->onClick.AddListener(buy);
     } else {
@@ -73,8 +73,8 @@ void RaiderShopWindow::Bind(bool add) {
         }
         basket_->OnMergedSlots.Remove({this, &RaiderShopWindow::OnMoved});
         if (shop) {
-            shop->OnNeedShowShop.Remove({this, &RaiderShopWindow::OpenShop});
-            shop->OnNeedRepaint.Remove({this, &RaiderShopWindow::Repaint});
+            shop->ShopStateChanged.Remove({this, &RaiderShopWindow::OpenShop});
+            shop->BalanceChanged.Remove({this, &RaiderShopWindow::Repaint});
         }
         if (platform::Button* button = buyButton.Get()) button->onClick.RemoveListener(buy);
     }

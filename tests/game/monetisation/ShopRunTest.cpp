@@ -41,7 +41,7 @@ game::PurchaseController* Purchases() {
 const game::LotData& Entry(std::int32_t lot) { return Purchases()->GetLot(lot)->Data(); }
 
 void ExpectShippedTables(const game::PurchaseLotsModel& lots, const game::RewardProvider& rewards) {
-    EXPECT_EQ(lots.Lots().size(), 34u);  // lot 32 sells the medic's case, 501 and 502 premium
+    EXPECT_EQ(lots.Lots().size(), 36u);  // lot 32 sells the medic's case, 501 and 502 premium, 101 and 155 the death screen's and the coin counter's
     EXPECT_EQ(lots.Options().size(), 41u);  // option 940 is lot 22's third
     EXPECT_EQ(lots.Categories().size(), 7u);
     std::set<game::CurrencyType> currencies;
