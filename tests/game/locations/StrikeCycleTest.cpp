@@ -19,6 +19,7 @@
 #include "game/locations/harvest/HarvestNode.h"
 #include "game/locations/interactables/LocationInteraction.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
@@ -83,10 +84,16 @@ TEST_F(ForestStrikeCycle, TheBlowLandsOnTheSwingsHitAndOnePressIsOneSwing) {
         bool stone;
         const char* state;
         std::uint32_t tool;
+        const char* model;
+        const char* other;
     };
     const Case cases[] = {
-        {"the pine with the stone axe", false, "Felling", kStoneAxe},
-        {"the stone with the stone pickaxe", true, "Mining", kStonePickaxe},
+        {"the pine with the stone axe", false, "Felling", kStoneAxe, "Tools/StoneAxe", "Tools/StonePickaxe"},
+        {"the stone with the stone pickaxe", true, "Mining", kStonePickaxe, "Tools/StonePickaxe", "Tools/StoneAxe"},
+    };
+    auto shown = [](const char* path) {
+        platform::Transform* model = Player().GetTransform().Find(path);
+        return model && model->GetGameObject().ActiveInHierarchy();
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,6 +108,17 @@ TEST_F(ForestStrikeCycle, TheBlowLandsOnTheSwingsHitAndOnePressIsOneSwing) {
         EXPECT_EQ(State(), CharacterState::Interacting) << "the swing holds the character";
         StepSeconds(0.25f);
         EXPECT_TRUE(Animator().GetCurrentAnimatorStateInfo(0).IsName(c.state));
+        EXPECT_TRUE(shown(c.model)) << "the tool in the character's hand";
+        EXPECT_FALSE(shown(c.other));
+        // The clip's cue sends up the tool's chips before its blow lands.
+        auto playing = [] {
+            int n = 0;
+            for (platform::ParticleSystem* p : platform::FindObjectsOfType<platform::ParticleSystem>()) n += p->IsPlaying();
+            return n;
+        };
+        const int chipsBefore = playing();
+        Player().PlayInstrumentEffect();
+        EXPECT_GT(playing(), chipsBefore);
         EXPECT_EQ(node.InteractCount(), before) << "the blow waits for the clip's hit";
         EXPECT_EQ(tool->CurrentDurability, durability);
 
@@ -113,6 +131,7 @@ TEST_F(ForestStrikeCycle, TheBlowLandsOnTheSwingsHitAndOnePressIsOneSwing) {
         EXPECT_EQ(State(), CharacterState::Idle);
         EXPECT_FALSE(Player().InteractionFlag());
         EXPECT_FALSE(Animator().GetBool("Interacting"));
+        EXPECT_FALSE(shown(c.model)) << "put away when the work ends";
         // Standing free as before the work, so the next walk starts on the open mesh.
         EXPECT_TRUE(Player().GetComponent<platform::NavMeshAgent>()->Enabled());
         EXPECT_FALSE(Player().GetComponent<platform::NavMeshObstacle>()->Enabled());
