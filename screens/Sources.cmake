@@ -277,6 +277,7 @@ list(APPEND HF_screens_SOURCES
   shop/FailPurchaserView.cpp
   shop/PurchaserCallbackUIController.cpp
   shop/ShopLotList.cpp
+  shop/LotPurchase.cpp
 )
 # The meta screens: daily quests, battle pass, small meta views.
 list(APPEND HF_screens_SOURCES

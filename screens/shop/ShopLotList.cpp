@@ -11,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
+#include "screens/shop/LotPurchase.h"
 #include "screens/shop/PromoUIController.h"
 
 namespace game::shop {
@@ -77,21 +78,7 @@ framework::UIContainer* ShopLotList::CellOf(std::int32_t lotId) const {
 }
 
 void ShopLotList::OnBuyClicked(std::int32_t lotId) {
-    PurchaseController* purchases = IControllerHandler<PurchaseController>::GetController();
-    LotEntity* lot = purchases ? purchases->GetLot(lotId) : nullptr;
-    if (!lot || lot->PurchaseOptionIds().empty()) return;
-    SelectPurchaseOptionUIController* window = buyWindow.Get();
-    if (lot->PurchaseOptionIds().size() == 1 || !window) {
-        purchases->Purchase(lotId, lot->PurchaseOptionIds().front());
-        return;
-    }
-    window->SetActive(true);
-    platform::WeakRef<SelectPurchaseOptionUIController> shown(window);
-    platform::WeakRef<PurchaseController> buyer(purchases);
-    window->Initialize(*lot, [shown, buyer](std::int32_t chosenLot, std::int32_t option) {
-        if (SelectPurchaseOptionUIController* w = shown.Get()) w->SetActive(false);
-        if (PurchaseController* p = buyer.Get()) p->Purchase(chosenLot, option);
-    });
+    BuyLot(IControllerHandler<PurchaseController>::GetController(), lotId, buyWindow.Get());
 }
 
 void ShopLotList::OnDestroy() {

@@ -14,6 +14,7 @@
 #include "platform/runtime/Log.h"
 #include "screens/shop/CategoryLotUIElement.h"
 #include "screens/shop/CategoryUIController.h"
+#include "screens/shop/LotPurchase.h"
 #include "screens/shop/PromoUIController.h"
 #include "ui/views/ClosableWindow.h"
 #include "ui/views/EngineEventInvoker.h"
@@ -262,21 +263,7 @@ void ShopUIController::OpenShopAndSelectLot(std::int32_t lotId) {
 }
 
 void ShopUIController::OnBuyClicked(std::int32_t lotId) {
-    PurchaseController* purchases = IControllerHandler<PurchaseController>::GetController();
-    LotEntity* lot = purchases ? purchases->GetLot(lotId) : nullptr;
-    if (!lot || lot->PurchaseOptionIds().empty()) return;
-    SelectPurchaseOptionUIController* window = buyWindow.Get();
-    if (lot->PurchaseOptionIds().size() == 1 || !window) {
-        purchases->Purchase(lotId, lot->PurchaseOptionIds().front());
-        return;
-    }
-    window->SetActive(true);
-    platform::WeakRef<SelectPurchaseOptionUIController> shown(window);
-    platform::WeakRef<PurchaseController> buyer(purchases);
-    window->Initialize(*lot, [shown, buyer](std::int32_t chosenLot, std::int32_t option) {
-        if (SelectPurchaseOptionUIController* w = shown.Get()) w->SetActive(false);
-        if (PurchaseController* p = buyer.Get()) p->Purchase(chosenLot, option);
-    });
+    BuyLot(IControllerHandler<PurchaseController>::GetController(), lotId, buyWindow.Get());
 }
 
 void ShopUIController::SelectLot(std::int32_t lotId) {

@@ -7,24 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "game/core/state/LookupTables.h"
 #include "game/locations/quests/MiaQuestTypes.h"
 
 namespace game {
 
-enum class QuestSlotType : std::int32_t {
-    Dynamic = 0,
-    DynamicLocation = 1,
-    Static = 2,
-    TakeItem = 3,
-    Kill_All = 4,
-    Kill_Zikhtel = 5,
-    Kill_Leaper = 6,
-    Kill_Flush = 7,
-    CompleteQuestAdventurer = 8,
-    Craft = 9,
-    GetCoordinates = 10,
-    ShareLoot = 11,
-};
+// The kinds of slot are the core's quest kinds (their value table prices them).
+using QuestSlotType = QuestKind;
 // The stored value's name, as quest keys write it.
 const char* QuestSlotTypeName(QuestSlotType type);
 
