@@ -14,13 +14,7 @@ platform::Routine AttackDamageTrigger::ApplyDamage() {
     if (!playerInside_) co_return;
     PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
     if (!player) co_return;
-    DamageInfo hit;
-    hit.damage = Damage;
-    hit.type = DamageType::Hit;
-    hit.source = kSource;
-    hit.isSneaking = false;
-    hit.isPlayer = false;
-    player->TakeDamage(hit);
+    player->TakeDamage(DamageInfo{Damage, DamageType::Hit, kSource});
 }
 
 void AttackDamageTrigger::OnTriggerEnter(platform::Collider& other) {

@@ -213,13 +213,7 @@ platform::Routine TurretBossCharacterController::GunShootAttack() {
     ScaleWeight(kGunShot);
     co_await platform::WaitSeconds(kAfterLastShot);
     if (PlayerMainCharacterController* player = PlayerMainCharacterController::Instance()) {
-        DamageInfo hit;
-        hit.damage = kGunShotDamage;
-        hit.type = DamageType::Shoot;
-        hit.source = EnemyId;
-        hit.isSneaking = false;
-        hit.isPlayer = false;
-        player->TakeDamage(hit);
+        player->TakeDamage(DamageInfo{kGunShotDamage, DamageType::Shoot, EnemyId});
     }
     EndAttack();
 }

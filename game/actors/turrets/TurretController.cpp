@@ -116,13 +116,7 @@ platform::Routine TurretController::TurrelShoot(platform::WeakRef<platform::Tran
 void TurretController::HitPlayer() {
     PlayerMainCharacterController* player = Player();
     if (!player) return;
-    DamageInfo hit;
-    hit.damage = damage;
-    hit.type = DamageType::Shoot;
-    hit.source = EnemyId;
-    hit.isSneaking = false;
-    hit.isPlayer = false;
-    player->TakeDamage(hit);
+    player->TakeDamage(DamageInfo{damage, DamageType::Shoot, EnemyId});
 }
 
 std::int32_t TurretController::TakeDamage(const DamageInfo& info) {

@@ -159,13 +159,7 @@ platform::Routine TurretDefenseController::TurrelShoot() {
         candidate_ = nullptr;
         shooting_ = false;
     } else {
-        DamageInfo hit;
-        hit.damage = damage;
-        hit.type = DamageType::Shoot;
-        hit.source = EnemyId;
-        hit.isSneaking = false;
-        hit.isPlayer = false;
-        candidate->TakeDamage(hit);
+        candidate->TakeDamage(DamageInfo{damage, DamageType::Shoot, EnemyId});
     }
     co_await platform::WaitSeconds(fireInterval);
     shooting_ = false;
