@@ -20,12 +20,16 @@
 #include "game/monetisation/shop/ui/LimitedUIElement.h"
 #include "game/monetisation/shop/ui/PurchaseUIElement.h"
 #include "game/monetisation/shop/ui/SelectPurchaseOptionUIController.h"
+#include "platform/assets/Sprite.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
 #include "platform/localization/Localize.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/events/EventSystem.h"
 #include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/ScrollRect.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/shop/CategoryElement.h"
@@ -139,7 +143,36 @@ TEST_F(ShopWindowScene, EveryAvailableLotHasACellInItsCategorysSection) {
         EXPECT_EQ(tab->label->GetTerm(), std::string("Lots/") + name);
         EXPECT_EQ(tab->GetGameObject().ActiveSelf(), strip->CellCount(name) > 0) << name;
         EXPECT_EQ(strip->SectionOf(name)->title->GetTerm(), name);
+        // Its icon is a picture, not a plain white square.
+        ASSERT_NE(tab->icon.Get(), nullptr) << name;
+        ASSERT_NE(tab->icon->sprite, nullptr) << name;
+        EXPECT_FALSE(tab->icon->sprite->TextureFile().empty()) << name;
     }
+}
+
+// The open shop lies over the whole HUD: the mail button, drawn on the
+// mailbox's canvas, sat over the shop's tabs and took their taps.
+TEST_F(ShopWindowScene, NoHudButtonTakesATapOverTheOpenShop) {
+    platform::GameObject* mail = platform::GameObject::Find("MailButton");
+    ASSERT_NE(mail, nullptr);
+    auto topAt = [](const platform::GameObject& target) -> const platform::GameObject* {
+        const auto c = target.GetComponent<platform::RectTransform>()->GetWorldCorners();
+        platform::PointerEventData pointer;
+        pointer.position = platform::Vector2((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
+        std::vector<platform::RaycastResult> hits;
+        platform::EventSystem::current()->RaycastAll(pointer, hits);
+        return hits.empty() ? nullptr : hits.front().gameObject.Get();
+    };
+    const platform::GameObject* closedHit = topAt(*mail);
+    ASSERT_NE(closedHit, nullptr);
+    EXPECT_TRUE(closedHit->GetTransform().IsChildOf(mail->GetTransform())) << "the mail button takes taps at home";
+    shop->OpenShopAtCategory("Coins");
+    game_->Engine().StepFrames(10);
+    ASSERT_TRUE(window->IsActive());
+    const platform::GameObject* openHit = topAt(*mail);
+    ASSERT_NE(openHit, nullptr);
+    EXPECT_TRUE(openHit->GetTransform().IsChildOf(window->GetGameObject().GetTransform()))
+        << "the tap over the shop reaches " << openHit->Name();
 }
 
 // What the rest of the game opens: the coin counter's offer 155, the death
