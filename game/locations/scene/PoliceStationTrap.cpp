@@ -1,9 +1,9 @@
 #include "game/locations/scene/PoliceStationTrap.h"
 
-#include "game/actors/ai/MeleeEnemyAI.h"
 #include "game/locations/doors/PlayerCollider.h"
 #include "game/locations/save/LocationSaveManager.h"
 #include "game/locations/spawn/SpawnController.h"
+#include "game/player/CharacterMovementController.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioMixer.h"
@@ -47,6 +47,7 @@ void PoliceStationTrap::PlaceLoot() {
         return;
     }
     platform::Instantiate(*prefab, parent);
+    platform::Log::Info("[Traps] The police station lays out " + name, this);
 }
 
 void PoliceStationTrap::OnTriggerEnter(platform::Collider& other) {
@@ -62,7 +63,7 @@ void PoliceStationTrap::PlayerEntered() {
         platform::GameObject* made = spawner ? spawner->SpawnOne() : nullptr;
         if (!made) continue;
         spawned_.emplace_back(made);
-        if (auto* ai = made->GetComponentInChildren<MeleeEnemyAI>()) enemies_.emplace_back(ai);
+        if (auto* ai = made->GetComponentInChildren<CharacterMovementController>()) enemies_.emplace_back(ai);
     }
     if (platform::GameObject* shown = alarm.Get()) shown->SetActive(true);
     if (platform::AudioSource* sound = alarmSound.Get()) sound->Play();
@@ -71,10 +72,10 @@ void PoliceStationTrap::PlayerEntered() {
     StartRoutine(Reopen());
 }
 
-std::vector<MeleeEnemyAI*> PoliceStationTrap::Enemies() const {
-    std::vector<MeleeEnemyAI*> alive;
+std::vector<CharacterMovementController*> PoliceStationTrap::Enemies() const {
+    std::vector<CharacterMovementController*> alive;
     for (const auto& entry : enemies_)
-        if (MeleeEnemyAI* ai = entry.Get()) alive.push_back(ai);
+        if (CharacterMovementController* ai = entry.Get()) alive.push_back(ai);
     return alive;
 }
 
@@ -82,7 +83,7 @@ platform::Routine PoliceStationTrap::SendEnemies() {
     const platform::WeakRef<PoliceStationTrap> self(this);
     co_await platform::WaitSeconds(kOrderDelay);
     if (!self.Get() || destinations.empty()) co_return;
-    for (MeleeEnemyAI* ai : Enemies()) {
+    for (CharacterMovementController* ai : Enemies()) {
         platform::Transform* destination =
             destinations[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(destinations.size())))]
                 .Get();

@@ -29,7 +29,7 @@ class Transform;
 
 namespace game {
 
-class MeleeEnemyAI;
+class CharacterMovementController;
 class SpawnController;
 
 class PoliceStationTrap : public platform::Behaviour {
@@ -51,8 +51,8 @@ public:
     platform::WeakRef<platform::AudioSource> alarmSound;
 
     bool Triggered() const { return triggered_; }
-    // The enemies the ambush sent that still live.
-    std::vector<MeleeEnemyAI*> Enemies() const;
+    // The movement of the enemies the ambush sent that still live.
+    std::vector<CharacterMovementController*> Enemies() const;
     // What the player's walking in does.
     void PlayerEntered();
     void OnTriggerEnter(platform::Collider& other) override;
@@ -67,7 +67,7 @@ private:
 
     bool triggered_ = false;
     std::vector<platform::WeakRef<platform::GameObject>> spawned_;
-    std::vector<platform::WeakRef<MeleeEnemyAI>> enemies_;
+    std::vector<platform::WeakRef<CharacterMovementController>> enemies_;
 };
 HF_TYPE(PoliceStationTrap, "Survival.Traps.PoliceStationTrap", HF_BASES(platform::Behaviour), .module = "Game")
 HF_RECORD(PoliceStationTrap, spawnPoints, destinations, doors, extraObject, reopenDelay, lootParent, lootTemplates,

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/actors/ai/MeleeEnemyAI.h"
+#include "game/locations/noise/IRaidHunters.h"
 #include "game/locations/save/SaverLoaderObjectBase.h"
 #include "game/locations/spawn/SpawnController.h"
 #include "platform/assets/Resources.h"
@@ -66,7 +66,7 @@ platform::Routine SpawnZoneTrigger::PortalRoutine() {
             made->AddComponent<platform::CapsuleCollider>();
             // A portal's enemies belong to this visit only.
             if (auto* saver = made->GetComponent<SaverLoaderObjectBase>()) saver->DontSave = true;
-            if (auto* ai = made->GetComponentInChildren<MeleeEnemyAI>()) ai->IsAggressive = true;
+            if (IRaidHunters* hunters = IRaidHunters::Provider()) hunters->StartChase(*made);
             platform::Log::Info("[Traps] The portal " + GetGameObject().Name() + " sends enemy " +
                                     std::to_string(spawned_) + " of " + std::to_string(count),
                                 this);

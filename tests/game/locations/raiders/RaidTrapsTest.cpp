@@ -8,13 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "game/actors/ai/MeleeEnemyAI.h"
 #include "game/core/prefs/PrefsX.h"
+#include "game/locations/doors/DoorObject.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/locations/save/SaverLoaderObjectBase.h"
 #include "game/locations/scene/PoliceStationTrap.h"
 #include "game/locations/scene/PortalArrivalPoint.h"
 #include "game/locations/scene/SpawnZoneTrigger.h"
 #include "game/player/PlayerMainCharacterController.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
@@ -48,6 +51,9 @@ TEST(RaidTrapsTest, ThePoliceStationShutsOnceAndOpensAfterItsDelay) {
     platform::GameObject* alarm = trap->alarm.Get();
     ASSERT_NE(alarm, nullptr);
     EXPECT_FALSE(alarm->ActiveSelf());
+    ASSERT_EQ(trap->doors.size(), 1u);
+    platform::Animator* gate = trap->doors[0].Get();
+    ASSERT_NE(gate, nullptr);
     trap->PlayerEntered();
     EXPECT_TRUE(trap->Triggered());
     EXPECT_TRUE(alarm->ActiveSelf());
@@ -56,8 +62,11 @@ TEST(RaidTrapsTest, ThePoliceStationShutsOnceAndOpensAfterItsDelay) {
     trap->PlayerEntered();
     EXPECT_EQ(trap->Enemies().size(), 2u);
     EXPECT_EQ(visit.LoggedContaining("police station shuts").size(), 1u);
+    visit.Engine().StepFrames(2, 0.05f);
+    EXPECT_TRUE(gate->GetCurrentAnimatorStateInfo(0).IsName("Shut"));
     visit.Engine().StepFrames(42, 0.5f);
     EXPECT_FALSE(alarm->ActiveSelf());
+    EXPECT_TRUE(gate->GetCurrentAnimatorStateInfo(0).IsName("Opened"));
     EXPECT_EQ(visit.LoggedContaining("police station opens again").size(), 1u);
     EXPECT_EQ(visit.LoggedContaining("Wrong destination point"), std::vector<std::string>{});
 }
@@ -65,10 +74,10 @@ TEST(RaidTrapsTest, ThePoliceStationShutsOnceAndOpensAfterItsDelay) {
 TEST(RaidTrapsTest, ARestoredVisitLaysOutNoNewPoliceLoot) {
     RaidersHouseVisit visit;
     ASSERT_TRUE(visit.Enter());
-    const std::size_t boxes = platform::FindObjectsOfType<game::SaverLoaderObjectBase>().size();
+    EXPECT_EQ(visit.LoggedContaining("police station lays out").size(), 1u);
     ASSERT_TRUE(visit.Revisit());
-    EXPECT_EQ(LootCount(), 0u);
-    EXPECT_LE(platform::FindObjectsOfType<game::SaverLoaderObjectBase>().size(), boxes);
+    ASSERT_NE(Police(), nullptr);
+    EXPECT_EQ(visit.LoggedContaining("police station lays out").size(), 1u);
 }
 
 TEST(RaidTrapsTest, ThePortalTrapSendsTheNextEnemyOnlyAfterThePreviousLeft) {
@@ -77,7 +86,13 @@ TEST(RaidTrapsTest, ThePortalTrapSendsTheNextEnemyOnlyAfterThePreviousLeft) {
     game::SpawnZoneTrigger* trap = PortalTrap();
     ASSERT_NE(trap, nullptr);
     EXPECT_FALSE(trap->portalEffect.Get()->ActiveSelf());
-    trap->Activate();
+    // The door in front of it springs it; a second start does nothing.
+    game::DoorObject* door = nullptr;
+    for (game::DoorObject* found : platform::FindObjectsOfType<game::DoorObject>())
+        if (found->uniqueName == "RaidersPortalDoor") door = found;
+    ASSERT_NE(door, nullptr);
+    door->Open();
+    EXPECT_TRUE(trap->Active());
     trap->Activate();
     EXPECT_TRUE(trap->portalEffect.Get()->ActiveSelf());
     visit.Engine().StepFrames(20, 0.05f);
@@ -88,6 +103,9 @@ TEST(RaidTrapsTest, ThePortalTrapSendsTheNextEnemyOnlyAfterThePreviousLeft) {
     auto* capsule = first->GetComponent<platform::CapsuleCollider>();
     ASSERT_NE(capsule, nullptr);
     if (auto* saver = first->GetComponent<game::SaverLoaderObjectBase>()) EXPECT_TRUE(saver->DontSave);
+    auto* ai = first->GetComponent<game::MeleeEnemyAI>();
+    ASSERT_NE(ai, nullptr);
+    EXPECT_TRUE(ai->IsAggressive);
     trap->OnTriggerExit(*capsule);
     visit.Engine().StepFrames(20, 0.05f);
     EXPECT_EQ(trap->Spawned(), 2);
