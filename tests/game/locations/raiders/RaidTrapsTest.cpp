@@ -102,7 +102,9 @@ TEST(RaidTrapsTest, ThePortalTrapSendsTheNextEnemyOnlyAfterThePreviousLeft) {
     ASSERT_NE(first, nullptr);
     auto* capsule = first->GetComponent<platform::CapsuleCollider>();
     ASSERT_NE(capsule, nullptr);
-    if (auto* saver = first->GetComponent<game::SaverLoaderObjectBase>()) EXPECT_TRUE(saver->DontSave);
+    if (auto* saver = first->GetComponent<game::SaverLoaderObjectBase>()) {
+        EXPECT_TRUE(saver->DontSave);
+    }
     auto* ai = first->GetComponent<game::MeleeEnemyAI>();
     ASSERT_NE(ai, nullptr);
     EXPECT_TRUE(ai->IsAggressive);
@@ -128,7 +130,9 @@ TEST(RaidTrapsTest, APortalArrivalPlacesThePlayerAtThePortalPointAndClearsTheFla
         platform::GameObject* expected = Named(c.spawn);
         ASSERT_NE(expected, nullptr);
         EXPECT_EQ(location->PlayerSpawnPoint.Get(), &expected->GetTransform());
-        if (c.flag) EXPECT_EQ(location->DeathPoint.Get(), &expected->GetTransform());
+        if (c.flag) {
+            EXPECT_EQ(location->DeathPoint.Get(), &expected->GetTransform());
+        }
         auto* player = game::PlayerMainCharacterController::Instance();
         ASSERT_NE(player, nullptr);
         const platform::Vector3 at = player->GetTransform().Position();
