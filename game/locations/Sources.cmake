@@ -205,4 +205,7 @@ list(APPEND HF_game_locations_SOURCES
   locations/shortcuts/ShortCutSavers.cpp
   locations/shortcuts/ShortCut_TaunCity.cpp
   locations/shortcuts/TaunCity_RoofHide.cpp
+  locations/scene/PoliceStationTrap.cpp
+  locations/scene/PortalTrapDoor.cpp
+  locations/scene/PortalArrivalPoint.cpp
 )

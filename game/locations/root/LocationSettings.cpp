@@ -5,6 +5,7 @@
 
 #include "framework/events/EventManager.h"
 #include "game/locations/interactables/InteractableObject.h"
+#include "game/locations/scene/PortalArrivalPoint.h"
 #include "game/locations/scene/VehicleArrival.h"
 #include "game/core/events/GameEvents.h"
 #include "game/player/CharacterMovementController.h"
@@ -35,6 +36,7 @@ void LocationSettings::Awake() {
     if (LocationSettings* previous = instance_.Get(); previous && previous != this) platform::Destroy(*previous);
     instance_ = this;
     Serve(this);
+    if (const PortalArrivalPoint* arrival = GetComponent<PortalArrivalPoint>()) arrival->ApplySpawn(*this);
     enemies_.clear();
     interactables_.clear();
     PlacePlayer();

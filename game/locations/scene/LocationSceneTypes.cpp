@@ -7,6 +7,9 @@
 #include "game/locations/doors/GeneratorObject.h"
 #include "game/locations/scene/DoorTrap.h"
 #include "game/locations/scene/LocationBounds.h"
+#include "game/locations/scene/PoliceStationTrap.h"
+#include "game/locations/scene/PortalArrivalPoint.h"
+#include "game/locations/scene/PortalTrapDoor.h"
 #include "game/locations/scene/SpawnPointController.h"
 #include "game/locations/scene/SpawnZoneTrigger.h"
 // Field types the registration copies and reads.
@@ -19,12 +22,14 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/nav/NavMeshObstacle.h"
+#include "game/locations/spawn/SpawnController.h"
+#include "game/locations/spawn/SpawnEnemyPortal.h"
 
 namespace game {
 
 #define HF_LOCATION_SCENE_COMPONENTS                                                                  \
     LocationBounds, DoorTrap, SpawnZoneTrigger, DoorObjectUnableToFix, DoorObjectUnableToFixAfterPassing, \
-        EmergencyExit, GeneratorObject, SpawnPointController
+        EmergencyExit, GeneratorObject, SpawnPointController, PoliceStationTrap, PortalTrapDoor, PortalArrivalPoint
 
 void RegisterLocationSceneTypes(platform::TypeRegistry& registry) {
     RegisterAll<HF_LOCATION_SCENE_COMPONENTS>(registry);

@@ -96,3 +96,5 @@ list(APPEND HF_TEST_game_locations_SOURCES
   game/locations/raiders/RaidersBuildingTest.cpp
   game/locations/raiders/RaidShortcutsTest.cpp)
 list(APPEND HF_TEST_game_locations_SOURCES game/locations/StrikeCycleTest.cpp)
+# The raiders' house traps and portal point as shipped.
+list(APPEND HF_TEST_game_locations_SOURCES game/locations/raiders/RaidTrapsTest.cpp)
