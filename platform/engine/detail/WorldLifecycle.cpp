@@ -42,6 +42,7 @@ void World::RefreshActivation(GameObject& go) {
     if (now) {
         std::vector<Component*> batch;
         CollectActivate(go, batch);
+        if (activated) activated(go);
         RunBatch(batch);
         return;
     }
