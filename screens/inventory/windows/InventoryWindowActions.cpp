@@ -27,6 +27,7 @@
 #include "platform/ui/widgets/ToggleGroup.h"
 #include "ui/general/TessaryLogger.h"
 #include "screens/inventory/dialogs/ConfirmationDialog.h"
+#include "screens/inventory/mechanisms/RepairWindow.h"
 #include "screens/inventory/slots/GameWindows.h"
 #include "screens/inventory/InventorySettingsManager.h"
 #include "screens/inventory/InventoryUIManager.h"
@@ -81,8 +82,12 @@ void InventoryWindow::UpdateActionBar() {
 void InventoryWindow::UseSelected() {
     if (ItemCollectionSlot* slot = SelectedSlot()) {
         if (InventoryItemBase* item = slot->item();
-            item && std::find(std::begin(kRepairKits), std::end(kRepairKits), item->ID()) != std::end(kRepairKits))
-            general::TessaryLogger::LogVerbose("No repair window in this scene for the repair kit", this);
+            item && std::find(std::begin(kRepairKits), std::end(kRepairKits), item->ID()) != std::end(kRepairKits)) {
+            if (RepairWindow* repair = RepairWindow::Current())
+                repair->Open(*item);
+            else
+                general::TessaryLogger::LogVerbose("No repair window in this scene for the repair kit", this);
+        }
         slot->UseFromWindow();
     }
     InventoryChanged.Invoke();
