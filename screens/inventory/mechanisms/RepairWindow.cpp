@@ -7,6 +7,7 @@
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemTypes.h"
 #include "game/items/ItemWorld.h"
+#include "game/items/collections/ICollectionItem.h"
 #include "game/items/collections/ItemCollectionBase.h"
 #include "game/items/equipment/EquipmentSlotKind.h"
 #include "game/items/kinds/EquippableInventoryItem.h"
@@ -118,7 +119,7 @@ void RepairWindow::AddRow(InventoryItemBase* item) {
     for (const Row& row : rows_)
         if (row.item.Get() == item) return;
     platform::Button* prototype = rowTemplate.Get();
-    platform::Transform* parent = rowContainer.Get();
+    platform::Transform* parent = rowContainer.Get() ? &rowContainer.Get()->GetTransform() : nullptr;
     Row row{nullptr, item};
     if (prototype && parent) {
         platform::Button& button = platform::Instantiate(*prototype, parent, false);

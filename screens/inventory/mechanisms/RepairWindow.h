@@ -49,7 +49,7 @@ public:
     platform::WeakRef<platform::Text> kitCount;
     // An inactive button with a Text child; one copy per listed item under rowContainer.
     platform::WeakRef<platform::Button> rowTemplate;
-    platform::WeakRef<platform::Transform> rowContainer;
+    platform::WeakRef<platform::GameObject> rowContainer;
 
     ~RepairWindow() override;
     static RepairWindow* Current();

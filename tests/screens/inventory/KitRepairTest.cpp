@@ -35,8 +35,8 @@ TEST(KitRepairMaths, RepairsOnlyWhileTheLastingLossAllowsAndTheWearIsDeep) {
         KitRepairMaths maths;
         bool repairable;
     } cases[] = {
-        {"loss 89 + 10 = 99 still passes", {100, 95, 89, 10}, true},
-        {"loss 90 + 10 = 100 is refused", {100, 95, 90, 10}, false},
+        {"loss 89 + 10 = 99 still passes", {100, 100, 89, 10}, true},
+        {"loss 90 + 10 = 100 is refused", {100, 100, 90, 10}, false},
         {"a new item gains nothing", {100, 0, 0, 10}, false},
         {"wear exactly at the target gains nothing", {100, 10, 0, 10}, false},
         {"one more point of wear is worth a repair", {100, 11, 0, 10}, true},
