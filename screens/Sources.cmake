@@ -381,4 +381,6 @@ list(APPEND HF_screens_SOURCES
   shop/ShopUIController.cpp
   shop/ShopButton.cpp
   shop/OpenShopButton.cpp
+  inventory/mechanisms/KitRepairMaths.cpp
+  inventory/mechanisms/RepairWindow.cpp
 )

@@ -68,6 +68,7 @@
 #include "screens/inventory/mechanisms/TransportWindow.h"
 #include "screens/inventory/mechanisms/ObjectRepairWindow.h"
 #include "screens/inventory/mechanisms/RepairTrigger.h"
+#include "screens/inventory/mechanisms/RepairWindow.h"
 #include "screens/inventory/mechanisms/RepairableStation.h"
 #include "screens/inventory/npc/NpcItemListUI.h"
 #include "screens/inventory/npc/QuestDialog.h"
@@ -144,6 +145,7 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<TransportWindow>();
     registry.Register<ObjectRepairWindow>();
     registry.Register<RepairTrigger>();
+    registry.Register<RepairWindow>();
     registry.Register<RepairableStation>();
     registry.Register<NpcItemListUI>();
     registry.Register<QuestTaskView>();
@@ -245,6 +247,7 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<TransportWindow>();
     platform::ComponentRegistry::Register<ObjectRepairWindow>();
     platform::ComponentRegistry::Register<RepairTrigger>();
+    platform::ComponentRegistry::Register<RepairWindow>();
     platform::ComponentRegistry::Register<RepairableStation>();
     platform::ComponentRegistry::Register<NpcItemListUI>();
     if (platform::ComponentRegistry::Receivers(platform::TypeOf<NpcItemListUI>(), "PlaceNotices").empty())

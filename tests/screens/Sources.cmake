@@ -89,3 +89,4 @@ list(APPEND HF_TEST_screens_SOURCES
 list(APPEND HF_TEST_screens_SOURCES screens/shop/ShopWindowSceneTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/shop/CategoryStripTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/raiders/ReputationTradeTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/inventory/KitRepairTest.cpp)

@@ -27,6 +27,7 @@
 #include "platform/ui/widgets/ToggleGroup.h"
 #include "ui/general/TessaryLogger.h"
 #include "screens/inventory/dialogs/ConfirmationDialog.h"
+#include "screens/inventory/mechanisms/RepairWindow.h"
 #include "screens/inventory/slots/GameWindows.h"
 #include "screens/inventory/InventorySettingsManager.h"
 #include "screens/inventory/InventoryUIManager.h"
@@ -45,6 +46,11 @@ bool IsPlaceable(const InventoryItemBase& item) {
 
 void Show(platform::Button* button, bool on) {
     if (button && button->GetGameObject().ActiveSelf() != on) button->GetGameObject().SetActive(on);
+}
+
+bool IsRepairKit(const InventoryItemBase& item) {
+    return std::find(std::begin(InventoryWindow::kRepairKits), std::end(InventoryWindow::kRepairKits), item.ID()) !=
+           std::end(InventoryWindow::kRepairKits);
 }
 
 void Interactable(platform::Button* button, bool on) {
@@ -70,7 +76,9 @@ void InventoryWindow::UpdateActionBar() {
         const bool placeable = item && IsPlaceable(*item);
         Show(place, placeable);
         Show(use, !placeable);
-        Interactable(use, item && !placeable && item->CanUse());
+        // A kit is no consumable of its own: its use opens the scene's kit window.
+        const bool kitWindow = item && IsRepairKit(*item) && RepairWindow::Current();
+        Interactable(use, item && !placeable && (kitWindow || item->CanUse()));
     }
     Interactable(splitButton.Get(), item && item->CurrentStackSize() > 1);
     Interactable(dropButton.Get(), item != nullptr);
@@ -80,9 +88,12 @@ void InventoryWindow::UpdateActionBar() {
 
 void InventoryWindow::UseSelected() {
     if (ItemCollectionSlot* slot = SelectedSlot()) {
-        if (InventoryItemBase* item = slot->item();
-            item && std::find(std::begin(kRepairKits), std::end(kRepairKits), item->ID()) != std::end(kRepairKits))
-            general::TessaryLogger::LogVerbose("No repair window in this scene for the repair kit", this);
+        if (InventoryItemBase* item = slot->item(); item && IsRepairKit(*item)) {
+            if (RepairWindow* repair = RepairWindow::Current())
+                repair->Open(*item);
+            else
+                general::TessaryLogger::LogVerbose("No repair window in this scene for the repair kit", this);
+        }
         slot->UseFromWindow();
     }
     InventoryChanged.Invoke();
