@@ -26,6 +26,7 @@
 #include "game/progression/quests/notifications/QuestReminderNotifier.h"
 #include "game/progression/quests/slots/AdventurerWindow.h"
 #include "game/progression/quests/slots/ClearQuestsRaidersBtn.h"
+#include "game/progression/quests/slots/QuestCounterView.h"
 #include "game/progression/quests/TaskStateStore.h"
 #include "game/progression/rewards/ActionRelayController.h"
 #include "game/progression/tutorial/GlobalMapTriggerBridge.h"
@@ -96,6 +97,7 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<QuestReminderNotifier>();
     registry.Register<ClearQuestsRaidersBtn>();
     registry.Register<AdventurerWindow>();
+    registry.Register<QuestCounterView>();
     registry.Register<NotificationSetEvent>();
     registry.Register<AdsWatch>();
     registry.Register<OpenSceneLocationEvent>();
@@ -170,6 +172,7 @@ void RegisterProgressionComponents() {
     platform::ComponentRegistry::Register<QuestReminderNotifier>();
     platform::ComponentRegistry::Register<ClearQuestsRaidersBtn>();
     platform::ComponentRegistry::Register<AdventurerWindow>();
+    platform::ComponentRegistry::Register<QuestCounterView>();
     platform::ComponentRegistry::Register<QuestConfigTable>();
     platform::ComponentRegistry::Register<TaskConfigTable>();
     platform::ComponentRegistry::Register<ActionRelayController>();

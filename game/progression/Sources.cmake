@@ -77,4 +77,5 @@ list(APPEND HF_game_progression_SOURCES
   progression/quests/notifications/QuestReminderNotifier.cpp
   progression/quests/slots/ClearQuestsRaidersBtn.cpp
   progression/quests/slots/AdventurerWindow.cpp
+  progression/quests/slots/QuestCounterView.cpp
 )

@@ -39,4 +39,5 @@ list(APPEND HF_TEST_game_progression_SOURCES
   game/progression/quests/slots/RaiderSlotsTest.cpp
   game/progression/quests/slots/QuestSlotViewsTest.cpp
   game/progression/quests/slots/QuestRemindersTest.cpp
+  game/progression/quests/slots/QuestCounterViewTest.cpp
 )

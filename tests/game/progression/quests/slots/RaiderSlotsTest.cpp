@@ -8,6 +8,11 @@
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/core/manager/GameManagerRaiderController.h"
+#include "game/actors/character/EnemyCharacter.h"
+#include "game/locations/root/LocationSettings.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/assets/Resources.h"
+#include "platform/engine/Prefab.h"
 #include "tests/game/progression/quests/slots/QuestSlotsHome.h"
 
 namespace {
@@ -25,6 +30,13 @@ protected:
             if (Slot(i).type == type && (item < 0 || (Slot(i).item && Slot(i).item->item == item))) return i;
         ADD_FAILURE() << "no raider slot of type " << static_cast<int>(type);
         return -1;
+    }
+    static std::vector<game::BaseCharacterController*> Living(const game::LocationSettings& location) {
+        std::vector<game::BaseCharacterController*> living;
+        for (const auto& entry : location.Enemies())
+            if (game::BaseCharacterController* enemy = entry.Get(); enemy && enemy->IsEnemyCreature() && !enemy->IsDead())
+                living.push_back(enemy);
+        return living;
     }
     static std::map<QuestSlotGroup, int> Running() {
         std::map<QuestSlotGroup, int> running;
@@ -82,6 +94,31 @@ TEST_F(RaiderSlots, ANamedKillCountsOnRunningSlotsOnly) {
     EXPECT_EQ(Slot(flush).status, QuestSlotStatus::In) << "the batch of one is done: every raider slot opens";
     EXPECT_EQ(Slot(flush).progress, 0);
     EXPECT_NE(std::find(bus->events.begin(), bus->events.end(), "status Kill_Flush_5 1"), bus->events.end());
+}
+
+// Two shipped walkers roam the quest's place: the first death leaves one
+// alive and the slot running; only the last living creature's death ends it.
+TEST_F(RaiderSlots, KillAllEndsAtTheLastLivingEnemyOnly) {
+    const int killAll = Find(QuestSlotType::Kill_All);
+    const game::QuestLocation& place = *Slot(killAll).location;
+    Slots().SetCurrentPlace(place.scene, place.difficulty);
+    game::LocationSettings* location = game::LocationSettings::Instance();
+    ASSERT_NE(location, nullptr) << "the home has its location settings";
+    for (game::BaseCharacterController* enemy : Living(*location)) enemy->Die();  // the home's own, if any
+    const platform::Prefab* walker = platform::Resources::Load<platform::Prefab>("Walker");
+    ASSERT_NE(walker, nullptr);
+    for (int i = 0; i < 2; ++i) platform::Instantiate(*walker);
+    Step(2);
+    std::vector<game::BaseCharacterController*> living = Living(*location);
+    ASSERT_EQ(living.size(), 2u);
+    Slots().StartQuest(killAll);
+
+    living[0]->Die();
+    EXPECT_EQ(Slot(killAll).status, QuestSlotStatus::Agree) << "one walker still lives";
+    living[1]->Die();
+    EXPECT_NE(Slot(killAll).status, QuestSlotStatus::Agree) << "the last living walker ends it";
+    EXPECT_NE(std::find(bus->events.begin(), bus->events.end(), "status " + game::Quest::GetQuestKey(Slot(killAll)) + " 1"),
+              bus->events.end());
 }
 
 TEST_F(RaiderSlots, TheBatchEndOpensEverySlotAndStartsTheCoordinates) {
