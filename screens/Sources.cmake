@@ -381,3 +381,8 @@ list(APPEND HF_screens_SOURCES
   shop/ShopButton.cpp
   shop/OpenShopButton.cpp
 )
+# The premium bonus lists of the premium popups.
+list(APPEND HF_screens_SOURCES
+  shop/PremiumBonusView.cpp
+  shop/PremiumAccountViewMiniUIController.cpp
+)
