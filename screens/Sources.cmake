@@ -384,3 +384,8 @@ list(APPEND HF_screens_SOURCES
   inventory/mechanisms/KitRepairMaths.cpp
   inventory/mechanisms/RepairWindow.cpp
 )
+# The premium bonus lists of the premium popups.
+list(APPEND HF_screens_SOURCES
+  shop/PremiumBonusView.cpp
+  shop/PremiumAccountViewMiniUIController.cpp
+)

@@ -17,6 +17,8 @@
 #include "game/monetisation/premium/PremiumAccountModel.h"
 #include "game/monetisation/premium/PremiumChangeStateViewController.h"
 #include "game/monetisation/premium/PremiumChangeStateViewModel.h"
+#include "game/monetisation/premium/PremiumAccountViewController.h"
+#include "game/monetisation/premium/PremiumAccountViewModel.h"
 #include "game/monetisation/compensation/CompensationController.h"
 #include "game/monetisation/compensation/CompensationModel.h"
 #include "game/crafting/CompensationRows.h"
@@ -189,6 +191,8 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<PremiumDaysViewConfig>();
     registry.Register<PremiumChangeStateViewModel>();
     registry.Register<PremiumChangeStateViewController>();
+    registry.Register<PremiumAccountViewModel>();
+    registry.Register<PremiumAccountViewController>();
     registry.Register<PurchaseRewardData>();
     registry.Register<FirstPurchaseData>();
     registry.Register<PurchaseRewardModel>();
@@ -279,6 +283,8 @@ void RegisterMonetisationComponents() {
     platform::ComponentRegistry::Register<PremiumAccountController>();
     platform::ComponentRegistry::Register<PremiumChangeStateViewModel>();
     platform::ComponentRegistry::Register<PremiumChangeStateViewController>();
+    platform::ComponentRegistry::Register<PremiumAccountViewModel>();
+    platform::ComponentRegistry::Register<PremiumAccountViewController>();
     platform::ComponentRegistry::Register<PurchaseRewardModel>();
     platform::ComponentRegistry::Register<PurchaseRewardController>();
     platform::ComponentRegistry::Register<FirstPurchaseRewardModel>();

@@ -83,3 +83,8 @@ list(APPEND HF_game_monetisation_SOURCES
   monetisation/offers/payments/DaysNoPaymentsController.cpp
   monetisation/placements/PlacementRewardModel.cpp
 )
+# The premium bonus entries of the premium views.
+list(APPEND HF_game_monetisation_SOURCES
+  monetisation/premium/PremiumAccountViewModel.cpp
+  monetisation/premium/PremiumAccountViewController.cpp
+)

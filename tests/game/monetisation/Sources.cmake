@@ -37,3 +37,7 @@ set(HF_TEST_game_monetisation_SOURCES
 list(APPEND HF_TEST_game_monetisation_SOURCES
   game/monetisation/offers/DaysNoPaymentsTest.cpp
 )
+# The premium popups' bonus lists.
+list(APPEND HF_TEST_game_monetisation_SOURCES
+  game/monetisation/premium/HomePremiumBonusListsTest.cpp
+)

@@ -1,0 +1,1 @@
+#include "game/monetisation/premium/PremiumAccountViewModel.h"
