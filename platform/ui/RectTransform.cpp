@@ -125,9 +125,6 @@ void RectTransform::SyncTree() const {
     while (!stack.empty()) {
         const Transform* t = stack.back();
         stack.pop_back();
-        // A switched-off branch is neither drawn nor hit: it is placed once it
-        // is switched on (a closed shop holds thousands of rects).
-        if (!t->GetGameObject().ActiveSelf()) continue;
         if (const auto* r = detail::ComponentOf<RectTransform>(t->GetGameObject())) r->SyncSelf();
         for (auto it = t->Children().rbegin(); it != t->Children().rend(); ++it) stack.push_back(*it);
     }

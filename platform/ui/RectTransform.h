@@ -73,8 +73,7 @@ public:
     // Writes the pivot's position (and, for a root canvas, the canvas pose) into
     // the Transform, for this rect and every rect above it.
     void Sync() const;
-    // The same for this rect and the rects below it, but for switched-off
-    // branches (they are placed once switched on).
+    // The same for this rect and all rects below it.
     void SyncTree() const;
 
 private:

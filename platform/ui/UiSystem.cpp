@@ -4,12 +4,9 @@
 #include <memory>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/detail/World.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/layout/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/detail/Lookup.h"
 
 namespace platform {
 
@@ -40,11 +37,6 @@ void InstallUi(Engine& engine) {
         if (EventSystem* events = EventSystem::current()) events->Process();
     });
     engine.AddPhaseHook(EnginePhase::Layout, [system, &engine] { LayoutRebuilder::RunLayoutPhase(engine); });
-    // The layout skips switched-off branches; one switched on is placed at
-    // once, so what reads its positions before the next layout reads them right.
-    engine.GetWorld().activated = [](GameObject& go) {
-        if (const auto* rect = detail::ComponentOf<RectTransform>(go)) rect->SyncTree();
-    };
 }
 
 }  // namespace platform

@@ -86,9 +86,6 @@ public:
 
     // Routines of a behaviour end with its deactivation or destruction.
     std::function<void(Behaviour&)> stopRoutines;
-    // An object switched on, before its components hear it (the UI places the
-    // rects of a branch it skipped while the branch was off).
-    std::function<void(GameObject&)> activated;
 
     std::size_t ObjectCount() const { return objects_.size(); }
 

@@ -42,7 +42,6 @@ void World::RefreshActivation(GameObject& go) {
     if (now) {
         std::vector<Component*> batch;
         CollectActivate(go, batch);
-        if (activated) activated(go);
         RunBatch(batch);
         return;
     }
