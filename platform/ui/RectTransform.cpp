@@ -93,7 +93,6 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 }
 
 void RectTransform::SyncSelf() const {
-    Transform& t = GetTransform();
     if (const Canvas* canvas = DrivingCanvas()) {
         canvas->DriveRect(const_cast<RectTransform&>(*this));
         return;
@@ -106,6 +105,11 @@ void RectTransform::SyncSelf() const {
         parentMin = r.Position();
         parentSize = r.Size();
     }
+    PlaceIn(parentMin, parentSize);
+}
+
+void RectTransform::PlaceIn(const Vector2& parentMin, const Vector2& parentSize) const {
+    Transform& t = GetTransform();
     const Vector2 span = anchorMax - anchorMin;
     const Vector2 local = parentMin + parentSize * (anchorMin + span * pivot) + anchoredPosition;
     const Vector3 current = t.LocalPosition();
@@ -119,14 +123,33 @@ void RectTransform::Sync() const {
 
 void RectTransform::SyncTree() const {
     Sync();
-    // Pre-order, so that each rect reads an already placed parent.
-    std::vector<const Transform*> stack;
-    for (auto it = GetTransform().Children().rbegin(); it != GetTransform().Children().rend(); ++it) stack.push_back(*it);
+    // Pre-order, each rect placed in its parent's rect as the walk hands it
+    // down: asking every rect for its parent's size again would climb the
+    // whole tree once per rect.
+    struct Pending {
+        const Transform* transform;
+        Rect parent;  // empty under an object without a rect
+    };
+    std::vector<Pending> stack;
+    const Rect own = rect();
+    for (auto it = GetTransform().Children().rbegin(); it != GetTransform().Children().rend(); ++it)
+        stack.push_back({*it, own});
     while (!stack.empty()) {
-        const Transform* t = stack.back();
+        const Pending next = stack.back();
         stack.pop_back();
-        if (const auto* r = detail::ComponentOf<RectTransform>(t->GetGameObject())) r->SyncSelf();
-        for (auto it = t->Children().rbegin(); it != t->Children().rend(); ++it) stack.push_back(*it);
+        Rect placed;
+        if (const auto* r = detail::ComponentOf<RectTransform>(next.transform->GetGameObject())) {
+            if (const Canvas* canvas = r->DrivingCanvas()) {
+                canvas->DriveRect(const_cast<RectTransform&>(*r));
+                placed = r->rect();
+            } else {
+                r->PlaceIn(next.parent.Position(), next.parent.Size());
+                const Vector2 size = next.parent.Size() * (r->anchorMax - r->anchorMin) + r->sizeDelta;
+                placed = Rect(-(r->pivot * size), size);
+            }
+        }
+        const auto& children = next.transform->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back({*it, placed});
     }
 }
 

@@ -78,6 +78,8 @@ public:
 
 private:
     void SyncSelf() const;
+    // Writes the pivot's position within the parent's rect into the Transform.
+    void PlaceIn(const Vector2& parentMin, const Vector2& parentSize) const;
     Canvas* DrivingCanvas() const;
 };
 
