@@ -83,6 +83,23 @@ TEST_F(BossRoom, TheFightStartsOnceAndTheKillIsSavedAtOnceAndForGood) {
     EXPECT_GE(bunker.Lines("[BossRoom] the boss is dead: no fight"), 1);
 }
 
+// A laser whose end point stands where it is has nowhere to sweep: the fight
+// starts and the beam stays put (no step of a zero distance is divided out).
+TEST_F(BossRoom, ASweepOfNoDistanceEndsAtOnceAndTheFightStillStarts) {
+    ASSERT_TRUE(bunker.Started());
+    ASSERT_TRUE(Find());
+    ASSERT_NE(room->laserEndPoint.Get(), nullptr);
+    platform::Vector3 end = room->laserEndPoint->GetTransform().LocalPosition();
+    end.x = LaserX();
+    room->laserEndPoint->GetTransform().SetLocalPosition(end);
+    const float before = LaserX();
+    door->Open();
+    ASSERT_NE(room->Boss(), nullptr) << "the fight starts";
+    bunker.StepSeconds(1.0f);
+    EXPECT_FALSE(room->Sweeping());
+    EXPECT_FLOAT_EQ(LaserX(), before);
+}
+
 TEST_F(BossRoom, ARoomLeftDuringTheFightIsBackToWaitingAtTheNextVisit) {
     ASSERT_TRUE(bunker.Started());
     ASSERT_TRUE(Find());
