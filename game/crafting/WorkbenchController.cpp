@@ -17,6 +17,7 @@
 #include "game/crafting/BlueprintItemMatcher.h"
 #include "game/crafting/ContainerStorage.h"
 #include "game/items/grants/StatusStatsProvider.h"
+#include "game/locations/scripts/AdditionalBench.h"
 #include "game/crafting/CraftEventRecords.h"
 #include "game/crafting/effects/CraftingEffect.h"
 #include "game/items/IItemBase.h"
@@ -529,6 +530,8 @@ void WorkbenchController::Update() {
         StartUp();
     }
     if (!started_) return;
+    // The bench's lamps pulse while a round is crafting.
+    if (auto* bench = GetGameObject().GetComponent<AdditionalBench>()) bench->working = IsCrafting();
     if (!attached_) Attach(Bus());
     if (!HasTime()) return;
     if (catchUpPending_) {

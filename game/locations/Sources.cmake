@@ -209,3 +209,8 @@ list(APPEND HF_game_locations_SOURCES
   locations/scene/PortalTrapDoor.cpp
   locations/scene/PortalArrivalPoint.cpp
 )
+# The bench's lamps and working flag, and a billboard.
+list(APPEND HF_game_locations_SOURCES
+  locations/scripts/CameraFacing.cpp
+  locations/scripts/CraftingTableLight.cpp
+)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@
 #include "game/items/InventoryItemBase.h"
 #include "game/items/collections/ICollectionItem.h"
 #include "game/items/collections/ItemCollectionBase.h"
+#include "game/locations/scripts/CraftingTableLight.h"
+#include "platform/engine/Light.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/crafting/workbench/WorkbenchCraftingWindow.h"
 #include "screens/crafting/workbench/WorkbenchHeaderView.h"
@@ -59,6 +62,29 @@ bool GiveWoodAndGold(const platform::testing::TemporaryFolder& data, int wood = 
     return prefs->Save();
 }
 
+// What the home workbench's lamps did, frame by frame.
+struct LampWatch {
+    bool idleBefore = false, workingColour = false, crafted = false;
+    float brightestWorking = 0;
+
+    void Look() {
+        if (platform::SceneManager::GetActiveScene().name != "HomeLocation") return;
+        auto* bench = platform::FindObjectOfType<game::WorkbenchController>();
+        auto* lights = platform::FindObjectOfType<game::CraftingTableLight>();
+        if (!bench || !lights || lights->lights.empty()) return;
+        const platform::Light* lamp = lights->lights.front().Get();
+        if (!lamp) return;
+        const bool idle = !lights->Pulsing() && lamp->intensity == lights->idleIntensity && lamp->color == lights->idleColor;
+        if (bench->IsCrafting()) {
+            crafted = true;
+            brightestWorking = std::max(brightestWorking, lamp->intensity);
+            if (lamp->intensity > lights->idleIntensity) workingColour = lamp->color == lights->workingColor;
+        } else if (!crafted) {
+            idleBefore = idle;
+        }
+    }
+};
+
 TEST(WorkbenchPlay, PlanksFromTheFillAndALevelPaidInGoldThatARestartKeeps) {
     platform::MemoryLogSink log;
     platform::ScopedLogSink capture(log, true);
@@ -67,7 +93,15 @@ TEST(WorkbenchPlay, PlanksFromTheFillAndALevelPaidInGoldThatARestartKeeps) {
     ASSERT_EQ(hollowfield::RunGame(ScriptRun("developer/HomeAndQuit.play"), data.Path()), 0);
     ASSERT_TRUE(GiveWoodAndGold(data));
 
-    ASSERT_EQ(hollowfield::RunGame(ScriptRun("crafting/WorkbenchPlanksAndGold.play"), data.Path()), 0);
+    // The bench's lamps: idle before the round, pulsing in the working colour
+    // while it crafts (their rest once it stops is the bench lights test's).
+    LampWatch lamps;
+    ASSERT_EQ(hollowfield::RunGame(ScriptRun("crafting/WorkbenchPlanksAndGold.play"), data.Path(),
+                                   [&] { lamps.Look(); }),
+              0);
+    EXPECT_TRUE(lamps.idleBefore) << "the lamps rest before the round";
+    EXPECT_GT(lamps.brightestWorking, 2.0f) << "a lamp brightened while the bench crafted";
+    EXPECT_TRUE(lamps.workingColour) << "lit in the working colour";
     nlohmann::json saved = Snapshot(data);
     EXPECT_EQ(BagCount(saved, kWood), 0) << "the fill took the wood";
     EXPECT_EQ(BagCount(saved, kPlanks), 2) << "one round's planks taken into the bag";

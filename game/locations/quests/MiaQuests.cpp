@@ -22,6 +22,7 @@
 #include "game/player/CharacterMovementController.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "framework/events/EventManager.h"
+#include "platform/codec/EnumNames.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
@@ -211,6 +212,37 @@ void MiaQuests::CheckMail() {
 void MiaQuests::CompleteCurrent() {
     if (currentQuestIndex < 0 || currentQuestIndex >= static_cast<std::int32_t>(quests.size())) return;
     quests[static_cast<std::size_t>(currentQuestIndex)].status = MiaQuestStatus::Success;
+}
+
+void MiaQuests::ScheduleNextIfDone(MiaQuestStatus done) {
+    MiaQuestStatus next;
+    if (done == MiaQuestStatus::Success)
+        next = MiaQuestStatus::NextQuest;
+    else if (done == MiaQuestStatus::CompletedBefore)
+        next = MiaQuestStatus::Completed;
+    else {
+        platform::Log::Error("MiaQuests: ScheduleNextIfDone was given " +
+                                 std::string(platform::EnumNames<MiaQuestStatus>::Name(done).value_or("an unknown status")) +
+                                 ", which is not a finished state; nothing is scheduled",
+                             this);
+        return;
+    }
+    for (const MiaQuest& quest : quests)
+        if (quest.status == done) StartRoutine(MoveOnAfterDelay(quest.index, done, next));
+}
+
+platform::Routine MiaQuests::MoveOnAfterDelay(std::int32_t questIndex, MiaQuestStatus done, MiaQuestStatus next) {
+    const platform::WeakRef<MiaQuests> self(this);
+    co_await platform::WaitSeconds(kNextStepDelaySeconds);
+    if (!self.Get()) co_return;
+    // By the quest's own index: the list may have been reloaded while waiting.
+    for (MiaQuest& quest : quests)
+        if (quest.index == questIndex && quest.status == done) {
+            quest.status = next;
+            platform::Log::Info("MiaQuests: quest " + std::to_string(questIndex) + " moves on to " +
+                                    std::string(platform::EnumNames<MiaQuestStatus>::Name(next).value_or("?")),
+                                this);
+        }
 }
 
 bool MiaQuests::HasAnyItem(const std::vector<std::uint32_t>& itemIds) const {

@@ -20,6 +20,7 @@
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/runtime/Routine.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
 
@@ -77,6 +78,12 @@ public:
     void ApplyKeyAction();
     void UndoKeyAction();
     void CompleteCurrent();
+    // Each quest now in the finished state `done` moves on to its next step
+    // 0.5 s later: Success to NextQuest, CompletedBefore to Completed. A quest
+    // that something else moved meanwhile is left as it is. Any other state is
+    // logged and schedules nothing.
+    static constexpr float kNextStepDelaySeconds = 0.5f;
+    void ScheduleNextIfDone(MiaQuestStatus done);
     bool HasAnyItem(const std::vector<std::uint32_t>& itemIds) const;
     void ResetEndIndex();
     // Accepted and ignored: no quest counts these reports.
@@ -107,6 +114,7 @@ private:
     // Items granted on the location: the collect quests recount.
     void OnItemsGranted(const ItemEventRecord& record);
     void Release();
+    platform::Routine MoveOnAfterDelay(std::int32_t questIndex, MiaQuestStatus done, MiaQuestStatus next);
 
     // The core whose bus carries the grants, while subscribed.
     platform::WeakRef<framework::ArchitectureCore> core_;

@@ -1,6 +1,9 @@
 #include "game/locations/scripts/LocationScriptTypes.h"
 
 #include "game/core/RegisterAll.h"
+#include "game/locations/scripts/AdditionalBench.h"
+#include "game/locations/scripts/CameraFacing.h"
+#include "game/locations/scripts/CraftingTableLight.h"
 #include "game/locations/scripts/LocationRaiderManager.h"
 #include "game/locations/scripts/LocationRockInit.h"
 #include "game/locations/scripts/MerchantLight.h"
@@ -10,11 +13,15 @@
 #include "game/locations/scripts/TreeFelling.h"
 #include "game/locations/scripts/ZombieWaveEventTrigger.h"
 
+// Field types the registration copies and reads.
+#include "platform/engine/Camera.h"
+#include "platform/engine/Light.h"
+
 namespace game {
 
 #define HF_LOCATION_SCRIPT_COMPONENTS \
     LocationRockInit, RoofCondition, RoomController, RoofController, TreeFelling, ZombieWaveEventTrigger, MerchantLight, \
-        LocationRaiderManager, MiaQuestCheckMail
+        LocationRaiderManager, MiaQuestCheckMail, AdditionalBench, CraftingTableLight, CameraFacing
 
 void RegisterLocationScriptTypes(platform::TypeRegistry& registry) {
     RegisterAll<HF_LOCATION_SCRIPT_COMPONENTS>(registry);

@@ -20,6 +20,7 @@
 #include "game/crafting/CraftingCategoryEntity.h"
 #include "game/crafting/GameEventRecords.h"
 #include "game/items/ItemWorld.h"
+#include "game/locations/quests/MiaQuests.h"
 #include "game/items/stats/Stat.h"
 #include "game/items/stats/StatDefinition.h"
 #include "game/items/stats/StatsCollection.h"
@@ -148,6 +149,8 @@ void BlueprintsWindow::OnWindowHidden() {
         notices->SetAnchoredPosition(platform::Vector2(0.0f, kNoticeLift));
     RefreshPointsLabel();
     levelStatChanged_.Disconnect();
+    // A craft quest finished here moves on once the window is out of the way.
+    if (game::MiaQuests* quests = game::MiaQuests::Instance()) quests->ScheduleNextIfDone(game::MiaQuestStatus::Success);
     // The window itself tells the bus "screen_closed" with its name when it hides.
 }
 

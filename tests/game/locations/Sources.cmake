@@ -98,3 +98,5 @@ list(APPEND HF_TEST_game_locations_SOURCES
 list(APPEND HF_TEST_game_locations_SOURCES game/locations/StrikeCycleTest.cpp)
 # The raiders' house traps and portal point as shipped.
 list(APPEND HF_TEST_game_locations_SOURCES game/locations/raiders/RaidTrapsTest.cpp)
+# The home workbench's lamps as shipped.
+list(APPEND HF_TEST_game_locations_SOURCES game/locations/scripts/BenchLightsTest.cpp)

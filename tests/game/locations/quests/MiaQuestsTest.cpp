@@ -455,5 +455,47 @@ TEST_F(MiaQuestsTest, SeededEventStreamsNeverUndoProgress) {
     }
 }
 
+// Each quest in the given finished state moves on 0.5 s later, once, unless
+// something moved it meanwhile; a state that is not finished is refused.
+TEST_F(MiaQuestsTest, FinishedQuestsMoveOnHalfASecondLater) {
+    struct Case {
+        const char* name;
+        Status given;
+        std::vector<Status> after;  // quests 1..4 at None, Success, CompletedBefore, Success
+        bool logsError;
+    };
+    const std::vector<Case> cases = {
+        {"done quests", Status::Success, {Status::None, Status::NextQuest, Status::CompletedBefore, Status::NextQuest}, false},
+        {"crafted before agreed", Status::CompletedBefore,
+         {Status::None, Status::Success, Status::Completed, Status::Success}, false},
+        {"not a finished state", Status::Agree, {Status::None, Status::Success, Status::CompletedBefore, Status::Success}, true},
+    };
+    ExpectError("MiaQuests: ScheduleNextIfDone was given Agree");
+    for (const Case& c : cases) {
+        platform::MemoryLogSink sink;
+        platform::ScopedLogSink capture(sink, true);
+        game::MiaQuests& chain = Chain({Quest(1, Type::Pickup, Status::None), Quest(2, Type::Pickup, Status::Success),
+                                        Quest(3, Type::Craft, Status::CompletedBefore), Quest(4, Type::CheckMail, Status::Success)});
+        chain.ScheduleNextIfDone(c.given);
+        chain.ScheduleNextIfDone(c.given);  // a second close before the first step: still one step
+        StepSeconds(0.4f);
+        EXPECT_EQ(chain.quests[1].status, Status::Success) << c.name << ": not yet";
+        EXPECT_EQ(chain.quests[2].status, Status::CompletedBefore) << c.name << ": not yet";
+        StepSeconds(0.2f);
+        for (std::size_t i = 0; i < c.after.size(); ++i) EXPECT_EQ(chain.quests[i].status, c.after[i]) << c.name << " quest " << i + 1;
+        EXPECT_EQ(!sink.Errors().empty(), c.logsError) << c.name;
+        platform::Destroy(chain.GetGameObject());
+        Step();
+    }
+}
+
+TEST_F(MiaQuestsTest, AChainGoneBeforeItsStepIsNotReached) {
+    game::MiaQuests& chain = Chain({Quest(1, Type::Pickup, Status::Success)});
+    chain.ScheduleNextIfDone(Status::Success);
+    platform::Destroy(chain.GetGameObject());
+    StepSeconds(1.0f);
+    EXPECT_EQ(game::MiaQuests::Instance(), nullptr);
+}
+
 } // namespace
 } // namespace locationstest
