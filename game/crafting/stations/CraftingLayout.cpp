@@ -30,6 +30,7 @@
 #include "game/items/collections/ICollectionItem.h"
 #include "game/items/collections/ItemCollectionBase.h"
 #include "game/items/grants/StatusStatsProvider.h"
+#include "game/locations/scripts/AdditionalBench.h"
 #include "game/locations/quests/MiaQuests.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
@@ -584,6 +585,8 @@ void CraftingLayout::OnApplicationPause(bool paused) {
 void CraftingLayout::Update() {
     // A category the catalogue lacks is named once, not looked up every frame.
     if (!isStarted_ || !FindCategory() || !HasTime()) return;
+    // The bench's lamps pulse while a round is crafting.
+    if (auto* bench = GetGameObject().GetComponent<AdditionalBench>()) bench->working = isCrafting_;
     if (!speedUpButton_) BindSpeedUpButton(true);
     const float dt = platform::Time::deltaTime();
     // Once a second an idle station looks whether its window now shows a recipe it can run.

@@ -1,15 +1,17 @@
-// The home workbench's lamps as shipped: at rest while the bench is idle; while
+// The home benches' lamps as shipped: at rest while the bench is idle; while
 // it works each lamp waits, brightens linearly to the high value and dims to
 // the low one in the working colour; when it stops the lamps come to rest at
-// the end of their pulse, and pulse again when it next works. The workbench's
+// the end of their pulse, and pulse again when it next works. Each station's
 // own rounds drive the flag in play (see the workbench play test); here the
-// station is switched off so the test sets the flag itself.
+// workbench is switched off so the test sets the flag itself.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "game/crafting/WorkbenchController.h"
+#include "game/crafting/stations/CraftingLayout.h"
 #include "game/locations/scripts/AdditionalBench.h"
 #include "game/locations/scripts/CameraFacing.h"
 #include "game/locations/scripts/CraftingTableLight.h"
@@ -29,12 +31,12 @@ protected:
     void SetUp() override {
         ShippedHome::SetUp();
         if (HasFatalFailure()) return;
-        lights = gametest::Only<game::CraftingTableLight>();
-        ASSERT_NE(lights, nullptr);
-        bench = lights->GetGameObject().GetComponentInParent<game::AdditionalBench>();
-        ASSERT_NE(bench, nullptr) << "the lamps hang under the bench";
-        station = bench->GetGameObject().GetComponent<game::WorkbenchController>();
-        ASSERT_NE(station, nullptr) << "the bench is the home workbench";
+        station = gametest::Only<game::WorkbenchController>();
+        ASSERT_NE(station, nullptr);
+        bench = station->GetGameObject().GetComponent<game::AdditionalBench>();
+        ASSERT_NE(bench, nullptr) << "the workbench is a bench";
+        lights = station->GetGameObject().GetComponentInChildren<game::CraftingTableLight>();
+        ASSERT_NE(lights, nullptr) << "the lamps hang under the workbench";
         ASSERT_EQ(lights->lights.size(), 2u);
         for (const auto& ref : lights->lights) ASSERT_NE(ref.Get(), nullptr);
     }
@@ -58,12 +60,23 @@ protected:
     game::WorkbenchController* station = nullptr;
 };
 
-TEST_F(BenchLights, AnIdleBenchKeepsItsLampsAtRest) {
-    EXPECT_FALSE(bench->working);
-    EXPECT_FALSE(station->IsCrafting());
+TEST_F(BenchLights, EveryStationAtHomeIsABenchWithLampsAtRest) {
     game_->Engine().StepFrames(30);
-    EXPECT_FALSE(lights->Pulsing());
-    for (std::size_t i = 0; i < 2; ++i) EXPECT_TRUE(AtRest(Lamp(i))) << "lamp " << i;
+    const std::vector<game::CraftingTableLight*> rigs = platform::FindObjectsOfType<game::CraftingTableLight>();
+    EXPECT_EQ(rigs.size(), 6u) << "the workbench and the five stations";
+    for (const game::CraftingTableLight* rig : rigs) {
+        const std::string& name = rig->GetTransform().Parent()->GetGameObject().Name();
+        const game::AdditionalBench* owner = rig->GetGameObject().GetComponentInParent<game::AdditionalBench>();
+        ASSERT_NE(owner, nullptr) << name;
+        EXPECT_FALSE(owner->working) << name;
+        EXPECT_FALSE(rig->Pulsing()) << name;
+        ASSERT_FALSE(rig->lights.empty()) << name;
+        for (const auto& ref : rig->lights) {
+            ASSERT_NE(ref.Get(), nullptr) << name;
+            EXPECT_EQ(ref.Get()->intensity, rig->idleIntensity) << name;
+            EXPECT_EQ(ref.Get()->color, rig->idleColor) << name;
+        }
+    }
     EXPECT_FALSE(game_->log.Contains("CraftingTableLight"));
 }
 
@@ -115,11 +128,19 @@ TEST_F(BenchLights, ALampRemovedMidPulseLeavesTheOtherPulsing) {
     EXPECT_TRUE(AtRest(Lamp(1)));
 }
 
-TEST_F(BenchLights, TheWorkbenchWorksExactlyWhileItCrafts) {
+TEST_F(BenchLights, EachBenchWorksExactlyWhileItsStationCrafts) {
     // Set by hand, the flag is put back by the station on its next frame.
-    bench->working = true;
+    const std::vector<game::AdditionalBench*> benches = platform::FindObjectsOfType<game::AdditionalBench>();
+    ASSERT_EQ(benches.size(), 6u);
+    for (game::AdditionalBench* each : benches) each->working = true;
     game_->Engine().Step();
-    EXPECT_EQ(bench->working, station->IsCrafting());
+    for (const game::AdditionalBench* each : benches) {
+        const platform::GameObject& object = each->GetGameObject();
+        const auto* workbench = object.GetComponent<game::WorkbenchController>();
+        const auto* layout = object.GetComponent<game::CraftingLayout>();
+        ASSERT_TRUE(workbench || layout) << object.Name();
+        EXPECT_EQ(each->working, workbench ? workbench->IsCrafting() : layout->IsCrafting()) << object.Name();
+    }
 }
 
 // The lamps' glow cards turn with the camera: their front along the camera's
@@ -128,7 +149,7 @@ TEST_F(BenchLights, TheGlowCardsFaceAlongTheCameraWithTheirChosenUp) {
     using Axis = game::CameraFacingAxis;
     using platform::Vector3;
     const std::vector<game::CameraFacing*> glows = platform::FindObjectsOfType<game::CameraFacing>();
-    ASSERT_EQ(glows.size(), 2u) << "one glow card on each lamp";
+    ASSERT_EQ(glows.size(), 7u) << "one glow card on each lamp";
     const platform::Camera* camera = platform::Camera::main();
     ASSERT_NE(camera, nullptr);
     struct Case {
