@@ -98,3 +98,7 @@ list(APPEND HF_TEST_game_locations_SOURCES
 list(APPEND HF_TEST_game_locations_SOURCES game/locations/StrikeCycleTest.cpp)
 # The raiders' house traps and portal point as shipped.
 list(APPEND HF_TEST_game_locations_SOURCES game/locations/raiders/RaidTrapsTest.cpp)
+# The raiders' house trapped cars, teleports and the hazard behind its portal door.
+list(APPEND HF_TEST_game_locations_SOURCES
+  game/locations/raiders/RaidCarsTest.cpp
+  game/locations/raiders/RaidTriggerZonesTest.cpp)
