@@ -125,11 +125,11 @@ TEST(RaidCarsTest, ARestoredVisitMakesOnlyTheChargesItsTextsHold) {
         {"a car the scene lacks", text("RaidCar9", false), {}, "No car is named RaidCar9"},
         {"one blown sedan", text("RaidCar1", true), {"RaidCar1"}, nullptr},
     };
+    RaidersHouseVisit visit;
+    ASSERT_TRUE(visit.Enter());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RaidersHouseVisit visit;
-        ASSERT_TRUE(visit.Enter());
-        // The first visit's cars are let go, so that the text below is what the revisit finds.
+        // The last visit's cars are let go, so that the text below is what the revisit finds.
         platform::Destroy(*ExplosiveTrapController::Instance());
         visit.Engine().StepFrames(1);
         game::PrefsStore::SetString(kCarKey, c.stored);

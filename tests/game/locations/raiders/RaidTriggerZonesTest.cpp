@@ -76,15 +76,17 @@ TEST(RaidTriggerZonesTest, TheCarTeleportSendsACartOutOfItsExitAtMost20Fast) {
         bool moved;
         float speedAfter;
     };
+    RaidersHouseVisit visit;
+    ASSERT_TRUE(visit.Enter());
+    auto* teleport = On<game::TeleportMobileRun>("CarTeleport");
+    ASSERT_NE(teleport, nullptr);
+    platform::GameObject* cart = Named("RunawayCart");
+    ASSERT_NE(cart, nullptr);
+    const platform::Vector3 parked = cart->GetTransform().Position();
     for (const Case& c : {Case{"Car", 30.0f, true, 20.0f}, Case{"Car", 5.0f, true, 5.0f},
                           Case{"Untagged", 5.0f, false, 5.0f}}) {
         SCOPED_TRACE(std::string(c.tag) + " " + std::to_string(c.speed));
-        RaidersHouseVisit visit;
-        ASSERT_TRUE(visit.Enter());
-        auto* teleport = On<game::TeleportMobileRun>("CarTeleport");
-        ASSERT_NE(teleport, nullptr);
-        platform::GameObject* cart = Named("RunawayCart");
-        ASSERT_NE(cart, nullptr);
+        cart->GetTransform().SetPosition(parked);
         cart->SetTag(c.tag);
         auto* body = cart->GetComponent<platform::Rigidbody>();
         ASSERT_NE(body, nullptr);
