@@ -214,3 +214,11 @@ list(APPEND HF_game_locations_SOURCES
   locations/scripts/CameraFacing.cpp
   locations/scripts/CraftingTableLight.cpp
 )
+# The trapped cars of a raid location, its teleports and the hazard behind a door.
+list(APPEND HF_game_locations_SOURCES
+  locations/raiders/ExplosiveTrapController.cpp
+  locations/raiders/SaverLoaderExplosiveCars.cpp
+  locations/scene/TeleportMessage.cpp
+  locations/scene/TeleportMobileRun.cpp
+  locations/hazards/DoorHazardTrigger.cpp
+)

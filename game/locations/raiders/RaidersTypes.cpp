@@ -6,15 +6,24 @@
 #include "game/locations/noise/NoiseController.h"
 #include "game/locations/noise/NoiseEvents.h"
 #include "game/locations/noise/SaverLoaderNoise.h"
+#include "game/locations/hazards/DoorHazardTrigger.h"
 #include "game/locations/raiders/AnothersWallObject.h"
+#include "game/locations/raiders/ExplosiveTrapController.h"
 #include "game/locations/raiders/GeneratorSelection.h"
 #include "game/locations/raiders/NeighborLocationFromRaiders.h"
 #include "game/locations/raiders/RaidFlag.h"
+#include "game/locations/raiders/SaverLoaderExplosiveCars.h"
 #include "game/locations/raiders/TriggerMessage.h"
 #include "game/locations/shortcuts/ShortCutController_TaunCity.h"
 #include "game/locations/shortcuts/ShortCutSavers.h"
 #include "game/locations/shortcuts/ShortCut_TaunCity.h"
 #include "game/locations/shortcuts/TaunCity_RoofHide.h"
+#include "game/locations/scene/TeleportMessage.h"
+#include "game/locations/scene/TeleportMobileRun.h"
+#include "game/locations/doors/CardAccessObject.h"
+#include "game/locations/doors/DoorObject.h"
+#include "platform/animation/ParticleSystem.h"
+#include "platform/engine/Prefab.h"
 // Field types the registration copies and reads.
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/GameObject.h"
@@ -29,7 +38,8 @@ namespace game {
 #define HF_RAIDERS_COMPONENTS                                                                                  \
     NoiseController, NoiseBarView, SaverLoaderNoise, AnothersWallObject, GeneratorSelection,                  \
         NeighborLocationFromRaiders, RaidFlag, TriggerMessage, MessageFlag, ShortCutController_TaunCity,      \
-        SimpleRoofController, ShortCut_TaunCity, TaunCity_RoofHide, SaverLoaderShortCut, SaverLoaderSimpleRoof
+        SimpleRoofController, ShortCut_TaunCity, TaunCity_RoofHide, SaverLoaderShortCut, SaverLoaderSimpleRoof,  \
+        ExplosiveTrapController, SaverLoaderExplosiveCars, TeleportMessage, TeleportMobileRun, DoorHazardTrigger
 
 void RegisterRaidersTypes(platform::TypeRegistry& registry) {
     RegisterAll<RaidWaveSpawnedEvent, RaidObjectDestroyedEvent, NoiseConfig, PrefsKeptSaver>(registry);

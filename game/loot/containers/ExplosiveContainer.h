@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "game/locations/raiders/ICarCharge.h"
 #include "game/loot/containers/ContainerObject.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/GameObject.h"
@@ -22,7 +23,7 @@ namespace game {
 
 class BaseCharacterController;
 
-class ExplosiveContainer : public ContainerObject {
+class ExplosiveContainer : public ContainerObject, public ICarCharge {
     HF_TYPE_BODY(ExplosiveContainer)
 public:
     static constexpr float kCountdownSeconds = 1.5f;
@@ -34,12 +35,17 @@ public:
     platform::WeakRef<platform::GameObject> blastEffect;
     platform::WeakRef<platform::GameObject> afterBlastObject;
 
-    bool Exploded() const { return exploded_; }
+    bool Exploded() const override { return exploded_; }
     bool Filling() const { return filling_; }
     platform::GameObject* Wreck() const { return wreck_.Get(); }
     std::size_t CharactersInside() const { return inside_.size(); }
     // Puts the wreck in place at once (a restored destroyed car).
-    void SetDestroyed();
+    void SetDestroyed() override;
+    // A trapped car's charge: the wreck and the model it replaces.
+    void Arm(platform::Prefab* wreck, platform::GameObject* model) override {
+        wreckTemplate = wreck;
+        placement = model;
+    }
 
     void Interact() override;
     void OnTriggerEnter(platform::Collider& other) override;

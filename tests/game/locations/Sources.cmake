@@ -100,3 +100,7 @@ list(APPEND HF_TEST_game_locations_SOURCES game/locations/StrikeCycleTest.cpp)
 list(APPEND HF_TEST_game_locations_SOURCES game/locations/raiders/RaidTrapsTest.cpp)
 # The home workbench's lamps as shipped.
 list(APPEND HF_TEST_game_locations_SOURCES game/locations/scripts/BenchLightsTest.cpp)
+# The raiders' house trapped cars, teleports and the hazard behind its portal door.
+list(APPEND HF_TEST_game_locations_SOURCES
+  game/locations/raiders/RaidCarsTest.cpp
+  game/locations/raiders/RaidTriggerZonesTest.cpp)
