@@ -42,6 +42,7 @@
 #include "screens/shop/CategoryLotUIElement.h"
 #include "screens/shop/CategoryUIController.h"
 #include "screens/shop/ShopUIController.h"
+#include "tests/screens/shop/LotRewardShown.h"
 #include "tests/game/ShippedHome.h"
 #include "ui/views/ClosableWindow.h"
 #include "ui/views/EngineEventInvoker.h"
@@ -286,21 +287,6 @@ TEST_F(ShopWindowScene, ATappedCellOpensItsLargeViewWhichClosesWhenTheLotSellsOu
     EXPECT_FALSE(large->IsActive());
 }
 
-// What a cell shows of a lot's reward: a box's name and chances, or the reward
-// list (read on the cell's own objects: the window may be closed).
-std::string RewardShown(framework::UIContainer& cell) {
-    auto* name = cell.FindPanel<game::lootbox::LootboxTitleView>();
-    auto* chances = cell.FindPanel<game::lootbox::LootboxRareChancesView>();
-    auto* rewards = cell.FindPanel<game::AbstractRewardsUIElement>();
-    if (!name || !chances || !rewards) return "a panel is missing";
-    const bool box = name->GetGameObject().ActiveSelf();
-    if (box != chances->GetGameObject().ActiveSelf()) return "the box's name and chances differ";
-    if (box == rewards->GetGameObject().ActiveSelf())
-        return std::string("box and reward list both ") + (box ? "shown" : "hidden");
-    if (!box) return "rewards";
-    return name->title->text + " | " + chances->text->text.substr(0, chances->text->text.find(':') + 1);
-}
-
 TEST_F(ShopWindowScene, ALootBoxLotShowsTheBoxAndItsChancesInPlaceOfTheRewardList) {
     auto* lootboxes = game::GameBootstrap::Instance()->GetControllersManager()->Get<game::LootboxController>();
     ASSERT_NE(lootboxes, nullptr);
@@ -318,7 +304,7 @@ TEST_F(ShopWindowScene, ALootBoxLotShowsTheBoxAndItsChancesInPlaceOfTheRewardLis
         SCOPED_TRACE(c.lot);
         framework::UIContainer* cell = window->CellOf(c.lot);
         ASSERT_NE(cell, nullptr);
-        const std::string shown = RewardShown(*cell);
+        const std::string shown = shoptest::RewardShown(*cell);
         EXPECT_EQ(shown.substr(0, std::min(shown.size(), c.shown.size())), c.shown) << shown;
     }
     // The large view of a box lot shows the box too.
@@ -326,7 +312,7 @@ TEST_F(ShopWindowScene, ALootBoxLotShowsTheBoxAndItsChancesInPlaceOfTheRewardLis
     Settle();
     window->CellOf(32)->GetGameObject().GetComponentInChildren<game::views::EngineEventInvoker>(true)->Invoke();
     ASSERT_TRUE(game_->Engine().RunUntil([this] { return window->LargeView() != nullptr; }, 300));
-    const std::string large = RewardShown(*window->LargeView());
+    const std::string large = shoptest::RewardShown(*window->LargeView());
     EXPECT_EQ(large.substr(0, std::min(large.size(), boxLine(104).size())), boxLine(104));
 }
 
