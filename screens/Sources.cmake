@@ -198,7 +198,6 @@ list(APPEND HF_screens_SOURCES
   mail/MailScreenTypes.cpp
   mail/MailboxLootboxShelf.cpp
   mail/MailboxWindow.cpp
-  mail/StorePackLabel.cpp
 )
 # The world map's views: indicators, wave lines, the location label, the
 # interface bar and the map popups.
@@ -388,4 +387,8 @@ list(APPEND HF_screens_SOURCES
 list(APPEND HF_screens_SOURCES
   shop/PremiumBonusView.cpp
   shop/PremiumAccountViewMiniUIController.cpp
+)
+# The store pack label the loot box lists show each box on.
+list(APPEND HF_screens_SOURCES
+  shop/StorePackLabel.cpp
 )

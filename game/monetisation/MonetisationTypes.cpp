@@ -62,6 +62,7 @@
 #include "game/monetisation/shop/RealBehaviour.h"
 #include "game/monetisation/shop/ShopController.h"
 #include "game/monetisation/shop/ShopEvents.h"
+#include "game/monetisation/shop/PurchaseRecord.h"
 #include "game/monetisation/shop/CategoryAssetsCollection.h"
 #include "game/monetisation/shop/PurchaseAssetsController.h"
 #include "game/monetisation/shop/ui/AdditionalItemsUIController.h"
@@ -104,6 +105,7 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<HardValueResultPurchaseEvent>();
     registry.Register<TabSelectEvent>();
     registry.Register<LotSelectEvent>();
+    registry.Register<PurchaseRecord>();
     registry.Register<SuccessShopRewardEvent>();
     registry.Register<AdsCallback>();
     registry.Register<PurchaseLotsModel>();

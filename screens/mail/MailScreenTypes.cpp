@@ -11,16 +11,15 @@
 #include "screens/mail/MailItemView.h"
 #include "screens/mail/MailboxLootboxShelf.h"
 #include "screens/mail/MailboxWindow.h"
-#include "screens/mail/StorePackLabel.h"
 
 namespace game::mail {
 
 void RegisterMailScreenTypes(platform::TypeRegistry& registry) {
-    RegisterAll<MailItemView, MailboxWindow, MailButtonView, MailboxLootboxShelf, StorePackLabel>(registry);
+    RegisterAll<MailItemView, MailboxWindow, MailButtonView, MailboxLootboxShelf>(registry);
 }
 
 void RegisterMailScreenComponents() {
-    RegisterAllComponents<MailItemView, MailboxWindow, MailButtonView, MailboxLootboxShelf, StorePackLabel>();
+    RegisterAllComponents<MailItemView, MailboxWindow, MailButtonView, MailboxLootboxShelf>();
 }
 
 } // namespace game::mail

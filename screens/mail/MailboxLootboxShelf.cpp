@@ -104,7 +104,7 @@ void MailboxLootboxShelf::AddOrUpdate(const OwnedLootbox& box) {
     }
     cell->SetCount(owned < 1 ? std::string() : std::to_string(owned));
     cell->Id = box.Config.LootboxId;
-    cell->SetTerm(box.Config.NameKey);
+    cell->SetText(box.Config.NameKey);
     if (LootboxAssetController* assets = Assets()) cell->SetIcon(assets->GetLootboxSprite(box.Config.Sprite));
 }
 

@@ -13,7 +13,7 @@
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
 #include "screens/lootbox/LootboxPanel.h"
-#include "screens/mail/StorePackLabel.h"
+#include "screens/shop/StorePackLabel.h"
 
 namespace platform {
 class Transform;
@@ -24,6 +24,9 @@ class LootboxWindow;
 }
 
 namespace game::mail {
+
+// The shelf's cells are the shop's store pack labels.
+using shop::StorePackLabel;
 
 class MailboxLootboxShelf : public framework::UIPanel,
                             public lootbox::LootboxControllers,

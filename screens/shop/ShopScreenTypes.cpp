@@ -32,6 +32,7 @@
 #include "screens/shop/ShopUIController.h"
 #include "screens/shop/PremiumAccountViewMiniUIController.h"
 #include "screens/shop/PremiumBonusView.h"
+#include "screens/shop/StorePackLabel.h"
 
 namespace game::shop {
 
@@ -40,7 +41,7 @@ void RegisterShopScreenTypes(platform::TypeRegistry& registry) { RegisterAll<Not
                 PurchaseBonusRewardUIController, PurchaseRewardUIController, HUDFullScreenShowRewardUIView,
                 HUDButtonRewardUIController, HUDFullScreenShowPremiumUIView, PremiumActivateUIController,
                 PremiumStartUIController, PromoUIElement, PromoUIController, SuccessPurchaserView, FailPurchaserView,
-                PurchaserCallbackUIController, PurchaserView, ShopLotList, LotPlacementRewardElement, CategoryElement, CategoryLayoutElement, CategoryLotUIElement, CategoryUIController, ShopUIController, ShopButton, OpenShopButton, PremiumBonusView, PremiumAccountViewMiniUIController>(registry); }
+                PurchaserCallbackUIController, PurchaserView, ShopLotList, LotPlacementRewardElement, CategoryElement, CategoryLayoutElement, CategoryLotUIElement, CategoryUIController, ShopUIController, ShopButton, OpenShopButton, PremiumBonusView, PremiumAccountViewMiniUIController, StorePackLabel>(registry); }
 
 void RegisterShopScreenComponents() { RegisterAllComponents<NotificationUIController, PurchaseRewardButtonUIController, HUDPremiumButtonUIController,
                           PremiumEndUIController, PurchaseRewardUIView, PurchaseGotRewardUIView,
@@ -48,6 +49,6 @@ void RegisterShopScreenComponents() { RegisterAllComponents<NotificationUIContro
                           HUDFullScreenShowRewardUIView, HUDButtonRewardUIController,
                           HUDFullScreenShowPremiumUIView, PremiumActivateUIController, PremiumStartUIController,
                           PromoUIElement, PromoUIController, SuccessPurchaserView, FailPurchaserView,
-                          PurchaserCallbackUIController, ShopLotList, LotPlacementRewardElement, CategoryElement, CategoryLayoutElement, CategoryLotUIElement, CategoryUIController, ShopUIController, ShopButton, OpenShopButton, PremiumBonusView, PremiumAccountViewMiniUIController>(); }
+                          PurchaserCallbackUIController, ShopLotList, LotPlacementRewardElement, CategoryElement, CategoryLayoutElement, CategoryLotUIElement, CategoryUIController, ShopUIController, ShopButton, OpenShopButton, PremiumBonusView, PremiumAccountViewMiniUIController, StorePackLabel>(); }
 
 } // namespace game::shop

@@ -3,6 +3,7 @@
 #include "framework/views/UIManager.h"
 #include "game/monetisation/rewards/views/AbstractRewardsUIElement.h"
 #include "game/monetisation/rewards/views/RewardUIElement.h"
+#include "screens/lootbox/LootboxPanel.h"
 #include "game/monetisation/shop/LotEntity.h"
 #include "game/monetisation/shop/ShopController.h"
 #include "game/monetisation/shop/ui/BaseLotUIElement.h"
@@ -31,6 +32,13 @@ views::EngineEventInvoker* TapOf(framework::UIContainer& view) {
 }  // namespace
 
 ShopController* ShopUIController::Shop() const { return ShopController::Instance(); }
+
+std::optional<LootboxConfig> ShopUIController::LootboxOf(std::int32_t rewardId) const {
+    LootboxController* lootboxes = IControllerHandler<LootboxController>::GetController();
+    const ILootboxModel* model = lootboxes ? lootboxes->GetLootboxModel() : nullptr;
+    if (!model || !model->HasLootboxConfig(rewardId)) return std::nullopt;
+    return model->ReadLootbox(rewardId);
+}
 
 bool ShopUIController::Ready() const {
     return IControllerHandler<PurchaseController>::GetController() &&
@@ -118,13 +126,24 @@ void ShopUIController::BuildCell(LotEntity& lot) {
 }
 
 void ShopUIController::FillCell(framework::UIContainer& view, LotEntity& lot) {
+    const std::optional<LootboxConfig> box = LootboxOf(lot.Config().RewardId);
     for (const auto& slot : view.ChildPanels()) {
         framework::UIPanel* panel = slot.Get();
         if (auto* element = dynamic_cast<BaseLotUIElement*>(panel)) {
             element->SetActive(true);
             element->InitializeLot(lot);
         }
+        // A box's panels show for a box only; the box stands in for the reward list.
+        if (auto* boxPanel = dynamic_cast<lootbox::LootboxPanel*>(panel)) {
+            boxPanel->SetActive(box.has_value());
+            if (box) boxPanel->Initialize(*box);
+            continue;
+        }
         if (auto* rewards = dynamic_cast<AbstractRewardsUIElement*>(panel)) {
+            if (box) {
+                rewards->SetActive(false);
+                continue;
+            }
             rewards->SetActive(true);
             rewards->InitializeReward(lot.Config().RewardId, -1);
         }

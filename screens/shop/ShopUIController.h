@@ -7,6 +7,8 @@
 // Cells come and go with the lots' availability: a lot that becomes available
 // gets its cell, one sold out or locked gives its cell back (and, when it is
 // the lot shown large, closes that view, the buy window and the selection).
+// A lot whose reward is a loot box shows the box's panels (its name, the
+// chance of each rarity) in place of the reward list.
 
 #include <cstdint>
 #include <map>
@@ -20,6 +22,7 @@
 #include "game/monetisation/shop/IShopView.h"
 #include "game/monetisation/shop/PurchaseAssetsController.h"
 #include "game/monetisation/shop/PurchaseController.h"
+#include "game/loot/lootbox/LootboxController.h"
 #include "platform/codec/Record.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"
@@ -44,7 +47,8 @@ namespace game::shop {
 class ShopUIController : public framework::UIPanel,
                          public IShopView,
                          public framework::IControllerHandler<PurchaseController>,
-                         public framework::IControllerHandler<PurchaseAssetsController> {
+                         public framework::IControllerHandler<PurchaseAssetsController>,
+                         public framework::IControllerHandler<LootboxController> {
     HF_TYPE_BODY(ShopUIController)
 public:
     static constexpr const char* kTag = "[ShopUIController]";
@@ -54,6 +58,7 @@ public:
         UIPanel::ListControllerHandlers(list);
         list.Add<PurchaseController>(*this);
         list.Add<PurchaseAssetsController>(*this);
+        list.Add<LootboxController>(*this);
     }
 
     bool isMainShop = false;
@@ -114,6 +119,8 @@ private:
     void HideBuyWindow();
     void OnWindowClosed();
     ShopController* Shop() const;
+    // The box a reward is, when the loot boxes know it as one.
+    std::optional<LootboxConfig> LootboxOf(std::int32_t rewardId) const;
 
     platform::Event<> onClose_{platform::EventErrorPolicy::LogAndContinue};
     std::map<std::int32_t, int> slots_;

@@ -8,6 +8,7 @@
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/crafting/GameEventRecords.h"
+#include "game/items/IItemBase.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/collections/ICollectionItem.h"
@@ -15,6 +16,7 @@
 #include "game/progression/raiders/RaiderEvents.h"
 #include "game/progression/raiders/RaiderShareController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 
@@ -98,6 +100,23 @@ float ReputationPurchasesController::GetPurchasePrice(std::uint32_t itemId) cons
         for (const ReputationPurchasePriceConfig& row : model->PurchasePriceConfig())
             if (row.ItemId == static_cast<std::int32_t>(itemId)) return row.PurchasePrice;
     return 0.0f;
+}
+
+std::optional<std::vector<WhereToFindParameters>> ReputationPurchasesController::GetItemSources(
+    const IItemBase& item) const {
+    const ReputationPurchasesModel* model = Model();
+    if (!model) return std::nullopt;
+    const auto& rows = model->PurchasePriceConfig();
+    const bool sold = std::any_of(rows.begin(), rows.end(), [&](const ReputationPurchasePriceConfig& row) {
+        return row.ItemId == static_cast<std::int32_t>(item.ID());
+    });
+    if (!sold) return std::nullopt;
+    WhereToFindParameters entry;
+    std::string label;
+    entry.label = platform::LocalizationManager::TryGetTranslation(kSourceLabelKey, label) && !label.empty()
+                      ? label
+                      : std::string(kSourceLabelKey);
+    return std::vector<WhereToFindParameters>{std::move(entry)};
 }
 
 ReputationPurchasesController::SalePrices ReputationPurchasesController::GetSalePrices() {

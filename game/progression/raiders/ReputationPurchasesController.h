@@ -16,12 +16,14 @@
 // The rows come from the ReputationPurchasesModel beside it on the scene object.
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "framework/balance/IBalanceHandler.h"
 #include "framework/state/IDataHandler.h"
 #include "framework/models/SceneModel.h"
+#include "game/items/description/IItemSourceDescriptor.h"
 #include "game/progression/raiders/RaiderRows.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/Event.h"
@@ -70,10 +72,12 @@ private:
 HF_TYPE(ReputationPurchasesModel, "Survival.Raiders.ReputationPurchasesModel",
         HF_BASES(framework::SceneModel, framework::ISerializable), .module = "Game")
 
-class ReputationPurchasesController : public platform::Behaviour {
+class ReputationPurchasesController : public platform::Behaviour, public IItemSourceDescriptor {
     HF_TYPE_BODY(ReputationPurchasesController)
 public:
     static constexpr const char* kSource = "ReputationShop";
+    // The where-to-find label of an item the raiders sell.
+    static constexpr const char* kSourceLabelKey = "BigDescription/Raiders_Source";
 
     // Item id and reputation price of each item on offer, in offer order.
     using SalePrices = std::vector<std::pair<std::uint32_t, float>>;
@@ -91,6 +95,12 @@ public:
     // The reputation the purchase took.
     std::int32_t Purchase(ItemCollectionBase& basket);
     std::vector<std::uint32_t> Offer() const;
+    // For the item description: one "Raiders" entry when the price table has
+    // the item (whether or not it is on offer now), none otherwise.
+    std::optional<std::vector<WhereToFindParameters>> GetItemSources(const IItemBase& item) const;
+    std::optional<std::vector<WhereToFindParameters>> SourcesFor(const IItemBase& item) override {
+        return GetItemSources(item);
+    }
 
     // (open, reputation): the trader window opens or hides on it.
     platform::Event<bool, std::int32_t> ShopStateChanged;

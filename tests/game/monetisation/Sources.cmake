@@ -41,3 +41,7 @@ list(APPEND HF_TEST_game_monetisation_SOURCES
 list(APPEND HF_TEST_game_monetisation_SOURCES
   game/monetisation/premium/HomePremiumBonusListsTest.cpp
 )
+# The purchase record the analytics read.
+list(APPEND HF_TEST_game_monetisation_SOURCES
+  game/monetisation/shop/PurchaseRecordTest.cpp
+)

@@ -19,6 +19,13 @@ constexpr std::uint32_t kBandage = 16;   // 2.5 reputation
 
 class RaiderShop : public RaiderCamp {
 protected:
+    // The stall's offer as a saved game left it (the shipped table has more
+    // rows than places, so a fresh draw would differ from run to run).
+    void SetUp() override {
+        RaiderCamp::SetUp();
+        platform::GameObject::Find("RaiderTrade")->GetComponent<game::ReputationPurchasesModel>()->Items() = {
+            17, 16, 19, 48, 4, 41, 352, 173};
+    }
     static RaiderShopWindow& Window() { return Find<RaiderShopWindow>("RaiderCanvas/RaiderShopWindow"); }
     void Open() {
         platform::GameObject::Find("ReputationShop")->GetComponent<game::CraftObject>()->Interact();

@@ -8,6 +8,8 @@
 #include <map>
 #include <random>
 
+#include "game/items/ItemController.h"
+#include "game/items/description/IItemSourceDescriptor.h"
 #include "game/locations/objects/CraftObject.h"
 #include "game/progression/raiders/ReputationPurchasesController.h"
 #include "platform/runtime/Random.h"
@@ -85,24 +87,56 @@ TEST_F(ReputationTrade, EachStacksCostIsTruncatedAndABasketAboveTheBalanceMovesN
 }
 
 TEST_F(ReputationTrade, TheOfferDrawsEightRowsAndAShortTableOffersEveryRow) {
-    const std::vector<std::uint32_t> shipped = {4, 16, 17, 19, 41, 48, 173, 352};
-    Prices().Items().clear();
+    // The shipped table, kept before the cases below replace it.
+    const std::vector<game::ReputationPurchasePriceConfig> shipped = Prices().PurchasePriceConfig();
+    ASSERT_GT(shipped.size(), 8u);
+    // Exactly eight rows: each is drawn once.
+    Rows({{17, 12}, {16, 2.5f}, {19, 15}, {48, 1.5f}, {4, 60}, {41, 25}, {352, 20}, {173, 30}});
     Shop().Regenerate();
-    EXPECT_EQ(SortedOffer(), shipped) << "eight rows: each drawn once";
+    EXPECT_EQ(SortedOffer(), (std::vector<std::uint32_t>{4, 16, 17, 19, 41, 48, 173, 352}));
     // Five rows are fewer than the eight places: all five are offered.
     Rows({{17, 12}, {16, 2.5f}, {19, 15}, {48, 1.5f}, {4, 60}});
     Shop().Regenerate();
     EXPECT_EQ(SortedOffer(), (std::vector<std::uint32_t>{4, 16, 17, 19, 48}));
-    // Ten rows: each draw is below the last remaining row, so with two rows
-    // never left the last row of the table is never offered.
-    Rows({{17, 12}, {16, 2.5f}, {19, 15}, {48, 1.5f}, {4, 60}, {41, 25}, {352, 20}, {173, 30}, {23, 3}, {kStone, 1}});
+    // The shipped rows: eight different items of the table, and as each draw
+    // is below the last remaining row, the table's last row is never offered.
+    Prices().InjectBalance(shipped);
+    const auto inTable = [&](std::uint32_t id) {
+        return std::any_of(shipped.begin(), shipped.end(), [&](const auto& row) { return row.ItemId == std::int32_t(id); });
+    };
+    const std::uint32_t last = static_cast<std::uint32_t>(shipped.back().ItemId);
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
         platform::Random::InitState(seed);
+        Prices().Items().clear();
         Shop().Regenerate();
         const std::vector<std::uint32_t> offer = SortedOffer();
         EXPECT_EQ(offer.size(), 8u);
         EXPECT_EQ(std::adjacent_find(offer.begin(), offer.end()), offer.end()) << "no item twice";
-        EXPECT_EQ(std::count(offer.begin(), offer.end(), kStone), 0) << seed;
+        EXPECT_TRUE(std::all_of(offer.begin(), offer.end(), inTable));
+        EXPECT_EQ(std::count(offer.begin(), offer.end(), last), 0);
+    }
+}
+
+TEST_F(ReputationTrade, AnItemOfThePriceTableIsFoundAtTheRaiders) {
+    game::ItemController* items = game::ItemController::Controller();
+    ASSERT_NE(items, nullptr);
+    game::IItemSourceDescriptor& source = Shop();
+    struct Case {
+        std::uint32_t id;
+        std::vector<std::string> labels;  // none: no answer
+    };
+    // 7 is the table's last row, offered or not; stone is never sold.
+    for (const Case& c : {Case{17, {"Raiders"}}, Case{7, {"Raiders"}}, Case{kStone, {}}}) {
+        SCOPED_TRACE(c.id);
+        const game::IItemBase* item = items->TryGetItemConfig(c.id);
+        ASSERT_NE(item, nullptr);
+        const auto entries = source.SourcesFor(*item);
+        ASSERT_EQ(entries.has_value(), !c.labels.empty());
+        if (!entries) continue;
+        std::vector<std::string> labels;
+        for (const game::WhereToFindParameters& entry : *entries) labels.push_back(entry.label);
+        EXPECT_EQ(labels, c.labels);
     }
 }
 

@@ -18,6 +18,10 @@
 #include "platform/ui/layout/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/widgets/ScrollRect.h"
 #include "platform/ui/widgets/ToggleGroup.h"
+#include "framework/controllers/ControllersManager.h"
+#include "game/GameBootstrap.h"
+#include "game/monetisation/shop/PurchaseController.h"
+#include "game/monetisation/shop/PurchaseLotsModel.h"
 #include "screens/shop/CategoryElement.h"
 #include "screens/shop/CategoryLayoutElement.h"
 #include "screens/shop/CategoryUIController.h"
@@ -162,6 +166,32 @@ TEST_F(CategoryStrip, AScrollWithNowhereToGoEndsAtOnceAndAFarOneTweensThere) {
     ASSERT_TRUE(game_->Engine().RunUntil([&strip] { return strip.ScrollTween() == nullptr || !strip.ScrollTween()->IsActive(); }, 300));
     strip.TrackCurrentSection();
     EXPECT_EQ(strip.HighlightedCategory(), "Best");
+}
+
+TEST_F(CategoryStrip, OfTwoCategoriesWithTheSmallestOrderTheFirstListedIsSelectedFirst) {
+    game::PurchaseController* purchases =
+        game::GameBootstrap::Instance()->GetControllersManager()->Get<game::PurchaseController>();
+    ASSERT_NE(purchases, nullptr);
+    game::PurchaseLotsModel* model = purchases->GetModel();
+    ASSERT_NE(model, nullptr);
+    // Coins moves up to Best's place at the front.
+    std::vector<game::CategoryConfig> rows = purchases->Categories();
+    for (game::CategoryConfig& row : rows)
+        if (row.Name == "Coins") row.Order = 0;
+    model->InjectBalance(rows);
+    model->Initialize();
+    ASSERT_EQ(purchases->GetCategory("Coins").Order, purchases->GetCategory("Best").Order);
+    struct Case {
+        std::vector<std::string> names;
+        const char* first;
+    };
+    for (const Case& c : {Case{{"Medicines", "Coins", "Best"}, "Coins"}, Case{{"Best", "Medicines", "Coins"}, "Best"}}) {
+        SCOPED_TRACE(c.first);
+        CategoryUIController& strip = Strip(c.names);
+        for (const std::string& name : c.names) strip.AddLot(Cell(), 0, name);
+        strip.SelectFirstCategory();
+        EXPECT_EQ(strip.HighlightedCategory(), c.first);
+    }
 }
 
 TEST_F(CategoryStrip, AWindowWithoutTheMainShopFlagOpensForNoOne) {

@@ -32,11 +32,17 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/ScrollRect.h"
 #include "platform/ui/widgets/Text.h"
+#include "game/loot/lootbox/LootboxController.h"
+#include "game/monetisation/rewards/views/AbstractRewardsUIElement.h"
+#include "platform/localization/LocalizationManager.h"
+#include "screens/lootbox/LootboxRareChancesView.h"
+#include "screens/lootbox/LootboxTitleView.h"
 #include "screens/shop/CategoryElement.h"
 #include "screens/shop/CategoryLayoutElement.h"
 #include "screens/shop/CategoryLotUIElement.h"
 #include "screens/shop/CategoryUIController.h"
 #include "screens/shop/ShopUIController.h"
+#include "tests/screens/shop/LotRewardShown.h"
 #include "tests/game/ShippedHome.h"
 #include "ui/views/ClosableWindow.h"
 #include "ui/views/EngineEventInvoker.h"
@@ -279,6 +285,35 @@ TEST_F(ShopWindowScene, ATappedCellOpensItsLargeViewWhichClosesWhenTheLotSellsOu
     EXPECT_EQ(window->LargeView(), nullptr) << "a lot gone while large closes its view";
     EXPECT_FALSE(window->SelectedLot().has_value());
     EXPECT_FALSE(large->IsActive());
+}
+
+TEST_F(ShopWindowScene, ALootBoxLotShowsTheBoxAndItsChancesInPlaceOfTheRewardList) {
+    auto* lootboxes = game::GameBootstrap::Instance()->GetControllersManager()->Get<game::LootboxController>();
+    ASSERT_NE(lootboxes, nullptr);
+    const auto boxLine = [&](std::int32_t rewardId) {
+        return platform::LocalizationManager::GetTranslation(lootboxes->GetLootboxModel()->ReadLootbox(rewardId).NameKey) +
+               " | " + platform::LocalizationManager::GetTranslation("Lots/RareLabelDescription").substr(0, 8);
+    };
+    struct Case {
+        std::int32_t lot;
+        std::string shown;
+    };
+    // Lots 3, 9 and 32 sell the golden, metal and medic boxes; 1 and 10 sell items.
+    for (const Case& c : {Case{3, boxLine(103)}, Case{9, boxLine(102)}, Case{32, boxLine(104)}, Case{1, "rewards"},
+                          Case{10, "rewards"}}) {
+        SCOPED_TRACE(c.lot);
+        framework::UIContainer* cell = window->CellOf(c.lot);
+        ASSERT_NE(cell, nullptr);
+        const std::string shown = shoptest::RewardShown(*cell);
+        EXPECT_EQ(shown.substr(0, std::min(shown.size(), c.shown.size())), c.shown) << shown;
+    }
+    // The large view of a box lot shows the box too.
+    shop->OpenShopAtCategory("Medicines");
+    Settle();
+    window->CellOf(32)->GetGameObject().GetComponentInChildren<game::views::EngineEventInvoker>(true)->Invoke();
+    ASSERT_TRUE(game_->Engine().RunUntil([this] { return window->LargeView() != nullptr; }, 300));
+    const std::string large = shoptest::RewardShown(*window->LargeView());
+    EXPECT_EQ(large.substr(0, std::min(large.size(), boxLine(104).size())), boxLine(104));
 }
 
 TEST_F(ShopWindowScene, ALotOfSeveralOptionsOpensTheBuyWindowAndOneOfOneOptionBuysAtOnce) {

@@ -1,6 +1,7 @@
 #pragma once
-// A shop-style cell: an icon, a count, a localised name and a button, with the
-// id of what it shows. The mailbox's loot box shelf uses it for each box.
+// A store pack's label: an icon, a count, a localised name and a button, with
+// the id of what it shows. The loot box lists (the mailbox's shelf among them)
+// show each box on one.
 
 #include <cstdint>
 #include <string>
@@ -18,13 +19,14 @@ class Sprite;
 class Text;
 }  // namespace platform
 
-namespace game::mail {
+namespace game::shop {
 
 class StorePackLabel : public platform::Behaviour {
     HF_TYPE_BODY(StorePackLabel)
 public:
     void SetCount(const std::string& text);
-    void SetTerm(const std::string& term);
+    // Shows the translation of the term (the term itself without one).
+    void SetText(const std::string& term);
     void SetIcon(const platform::Sprite* sprite);
     std::string CountText() const;
     std::string Term() const;
@@ -38,4 +40,4 @@ public:
 HF_TYPE(StorePackLabel, "Scripts.Shop.View.StorePackLabel", HF_BASES(platform::Behaviour), .module = "Game")
 HF_RECORD(StorePackLabel, countText, icon, nameTerm, button)
 
-}  // namespace game::mail
+}  // namespace game::shop

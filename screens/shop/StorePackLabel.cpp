@@ -1,16 +1,16 @@
-#include "screens/mail/StorePackLabel.h"
+#include "screens/shop/StorePackLabel.h"
 
 #include "platform/localization/Localize.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 
-namespace game::mail {
+namespace game::shop {
 
 void StorePackLabel::SetCount(const std::string& text) {
     if (platform::Text* shown = countText.Get()) shown->SetText(text);
 }
 
-void StorePackLabel::SetTerm(const std::string& term) {
+void StorePackLabel::SetText(const std::string& term) {
     if (platform::Localize* localize = nameTerm.Get()) localize->SetTerm(term);
 }
 
@@ -21,4 +21,4 @@ void StorePackLabel::SetIcon(const platform::Sprite* sprite) {
 std::string StorePackLabel::CountText() const { return countText ? countText->GetText() : std::string(); }
 std::string StorePackLabel::Term() const { return nameTerm ? nameTerm->GetTerm() : std::string(); }
 
-}  // namespace game::mail
+}  // namespace game::shop
