@@ -49,12 +49,14 @@ struct BenchGameOptions {
     // Preferences in the SQLite file rather than in memory (save points write it).
     bool persistentPreferences = false;
     std::function<void()> beforeStart;
+    // A content pack other than the shipped one (a benchmark's enlarged copy).
+    std::filesystem::path contentDir;
 };
 
 class BenchGame {
 public:
     explicit BenchGame(BenchGameOptions options = {})
-        : capture_(quiet_), engine_(EngineOptionsFor(data_.Path(), options.persistentPreferences)) {
+        : capture_(quiet_), engine_(EngineOptionsFor(data_.Path(), options.persistentPreferences, options.contentDir)) {
         game::screens::RegisterScreens();
         game::RegisterGameComponents();
         game::TutorialManager::PassBunkerTutorialOver(true);
@@ -78,9 +80,10 @@ public:
     bool Booted() const { return game::GameManager::Instance() != nullptr; }
 
     // The engine options of a benchmark's game over a data folder.
-    static platform::EngineOptions EngineOptionsFor(const std::filesystem::path& dataDir, bool persistent) {
+    static platform::EngineOptions EngineOptionsFor(const std::filesystem::path& dataDir, bool persistent,
+                                                   const std::filesystem::path& contentDir = {}) {
         platform::EngineOptions options;
-        options.contentDir = HF_CONTENT_DIR;
+        options.contentDir = contentDir.empty() ? std::filesystem::path(HF_CONTENT_DIR) : contentDir;
         options.dataDir = dataDir;
         options.persistentPreferences = persistent;
         return options;

@@ -1,5 +1,8 @@
 // The shop window of the home HUD, in the booted game over a temporary data
-// folder, with every shipped lot (all seven categories) in its strip.
+// folder. The shipped lot table has fewer lots than a full shop carries, so the
+// game runs on a copy of the content whose lot table repeats the shipped open
+// lots of each category under new ids until the table holds 60 open lots in all
+// seven categories.
 //
 // Opening the shop: the window shows, the strip's sections and tabs are laid
 // out and the first category is selected (its scroll starts); it is closed
@@ -9,6 +12,13 @@
 // every section, as it runs each frame while the player drags the strip.
 
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "bench/game/BenchGame.h"
 #include "game/monetisation/shop/ShopController.h"
@@ -20,6 +30,49 @@
 
 namespace {
 
+constexpr int kLotsInShop = 60;
+
+// A copy of the shipped content whose lot table holds kLotsInShop open lots,
+// removed with the object.
+class EnlargedShopContent {
+public:
+    EnlargedShopContent() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hf-bench-content-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        root_ = pattern;
+        std::filesystem::copy(HF_CONTENT_DIR, root_, std::filesystem::copy_options::recursive);
+        const std::filesystem::path table = root_ / "balance" / "Scripts.Shop.Model.LotConfig.json";
+        nlohmann::ordered_json rows = nlohmann::ordered_json::parse(std::ifstream(table));
+        // The lots a fresh player sees: no lock, sold for a currency the window shows.
+        std::vector<nlohmann::ordered_json> open;
+        for (const auto& row : rows)
+            if (row.value("LockOnIDs", std::string()).empty()) open.push_back(row);
+        const int shipped = static_cast<int>(open.size());
+        for (int i = 0; shipped > 0 && shipped + i < kLotsInShop; ++i) {
+            nlohmann::ordered_json copy = open[static_cast<std::size_t>(i % shipped)];
+            copy["LotId"] = 2000 + i;
+            rows.push_back(std::move(copy));
+        }
+        std::ofstream(table) << rows.dump(1);
+    }
+    ~EnlargedShopContent() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+    EnlargedShopContent(const EnlargedShopContent&) = delete;
+    EnlargedShopContent& operator=(const EnlargedShopContent&) = delete;
+    const std::filesystem::path& Path() const { return root_; }
+
+private:
+    std::filesystem::path root_;
+};
+
+benchgame::BenchGameOptions OnContent(const EnlargedShopContent& content) {
+    benchgame::BenchGameOptions options;
+    options.contentDir = content.Path();
+    return options;
+}
+
 game::shop::ShopUIController* HomeWindow(benchgame::BenchGame& game) {
     platform::Engine& engine = game.Engine();
     engine.RunUntil([] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 120);
@@ -29,7 +82,8 @@ game::shop::ShopUIController* HomeWindow(benchgame::BenchGame& game) {
 }
 
 void BM_ShopOpenEveryLot(benchmark::State& state) {
-    benchgame::BenchGame game;
+    EnlargedShopContent content;
+    benchgame::BenchGame game(OnContent(content));
     game::shop::ShopUIController* window = HomeWindow(game);
     if (!window) {
         state.SkipWithError("the home location has no shop window");
@@ -47,7 +101,8 @@ void BM_ShopOpenEveryLot(benchmark::State& state) {
 BENCHMARK(BM_ShopOpenEveryLot)->Unit(benchmark::kMicrosecond);
 
 void BM_ShopTrackingFrame(benchmark::State& state) {
-    benchgame::BenchGame game;
+    EnlargedShopContent content;
+    benchgame::BenchGame game(OnContent(content));
     game::shop::ShopUIController* window = HomeWindow(game);
     if (!window) {
         state.SkipWithError("the home location has no shop window");
