@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -19,6 +21,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
 #include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
@@ -98,6 +101,56 @@ TEST(Level02Save, ARevisitKeepsEveryItemOfEveryBox) {
     const std::vector<platform::LogEntry> entries = log.Entries();
     EXPECT_EQ(Count(entries, "[Loot] Box_1 rolled"), 0) << "a revisit rolls nothing";
     for (const auto& entry : entries) EXPECT_NE(entry.level, platform::LogLevel::Error) << entry.message;
+}
+
+// The loot piles the spawner lays on a fresh visit, each as "x,z: id x amount ...".
+std::vector<std::string> LootPiles() {
+    std::vector<std::string> piles;
+    for (game::BoxTrigger* box : platform::FindObjectsOfType<game::BoxTrigger>(true)) {
+        platform::GameObject& object = box->GetGameObject();
+        if (object.IsDestroyFlagged() || !object.Name().starts_with("LootPile")) continue;
+        const platform::Vector3 at = object.GetTransform().Position();
+        std::string pile = std::to_string(static_cast<int>(std::lround(at.x))) + "," +
+                           std::to_string(static_cast<int>(std::lround(at.z))) + ":";
+        for (const auto& cell : box->Items())
+            if (cell) pile += " " + std::to_string(cell->ID()) + "x" + std::to_string(cell->CurrentStackSize());
+        piles.push_back(pile);
+    }
+    std::sort(piles.begin(), piles.end());
+    return piles;
+}
+
+// A restart in the forest restores it instead of spawning it again: the loot
+// piles laid on the first visit come back where they lay, holding what they held.
+TEST(Level02Save, ARestartKeepsTheSpawnedLootPiles) {
+    platform::testing::TemporaryFolder data;
+    hollowfield::AppOptions options = apptest::Level02Options();
+    options.frames = 20;
+    std::vector<std::string> atQuit;
+    {
+        platform::MemoryLogSink log;
+        platform::ScopedLogSink capture(log, true);
+        ASSERT_EQ(hollowfield::RunGame(options, data.Path(), [&] {
+                      if (InForest()) atQuit = LootPiles();
+                  }),
+                  0);
+        for (const auto& entry : log.Errors()) ADD_FAILURE() << "first run: " << entry.message;
+    }
+    ASSERT_EQ(atQuit.size(), 3u) << ::testing::PrintToString(atQuit);
+    for (const std::string& pile : atQuit) EXPECT_NE(pile.find(": "), std::string::npos) << "an empty pile: " << pile;
+
+    platform::MemoryLogSink log;
+    platform::ScopedLogSink capture(log, true);
+    std::optional<std::vector<std::string>> restored;
+    options.frames = 10;
+    ASSERT_EQ(hollowfield::RunGame(options, data.Path(), [&] {
+                  if (InForest() && !restored) restored = LootPiles();
+              }),
+              0);
+    ASSERT_TRUE(restored.has_value());
+    EXPECT_EQ(Count(log.Entries(), "the location is restored, nothing spawned"), 1);
+    EXPECT_EQ(*restored, atQuit);
+    for (const auto& entry : log.Errors()) ADD_FAILURE() << "after the restart: " << entry.message;
 }
 
 } // namespace

@@ -1,7 +1,9 @@
-// One scripted run is the same run every time: six plays of the walk to the
-// supply drop and into its crate, side by side on fresh data folders, store
-// the same bytes and roll the same crates, however the machine shares its
-// time between them.
+// One scripted run is the same run every time: six plays of one script, side
+// by side on fresh data folders, store the same bytes and roll the same
+// crates, however the machine shares its time between them. Two routes: the
+// walk to the supply drop and into its crate; and the main road's round from
+// the home over the map into the forest, its fight and its loot, and back to
+// the map on the way home.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/GameRun.h"
@@ -36,25 +39,36 @@ using platform::testing::TemporaryFolder;
 
 constexpr int kRuns = 6;
 
-// Plays the trip in a child forked from this process, so that every run
-// starts from the same process state; what the crates hold at the quit goes
-// to crates.txt beside the data folder. The child's exit code is the run's, 1 on a logged error.
-pid_t PlayInAChild(const TemporaryFolder& folder) {
+struct Route {
+    const char* name;
+    const char* script;
+    const char* scene;      // the scene the run starts on; empty: the start scene
+    const char* quitScene;  // where the script quits
+};
+
+// Plays the route in a child forked from this process, so that every run
+// starts from the same process state; the scene of the quit and what its
+// crates hold go to crates.txt beside the data folder. The child's exit code
+// is the run's, 1 on a logged error.
+pid_t PlayInAChild(const TemporaryFolder& folder, const Route& route) {
     const pid_t pid = fork();
     if (pid != 0) return pid;
     platform::MemoryLogSink log;
     std::ostringstream crates;
     int code = 1;
+    bool quitSeen = false;
     {
         platform::ScopedLogSink capture(log, true);
-        hollowfield::AppOptions options = apptest::SceneOptions("Locations");
-        options.play = HF_TEST_DATA_DIR "/play/SupplyDropTrip.play";
+        hollowfield::AppOptions options = *route.scene ? apptest::SceneOptions(route.scene) : apptest::StartOptions();
+        options.play = std::string(HF_TEST_DATA_DIR "/play/") + route.script;
         options.startTime = platform::DateTime(2026, 3, 1, 12, 0, 0, platform::DateTimeKind::Utc);
         std::filesystem::create_directories(folder.Path() / "data");
         code = hollowfield::RunGame(options, folder.Path() / "data", [&] {
             // What each crate holds, taken on the frame the script quits on.
             const platform::InputSystem* input = platform::InputSystem::CurrentOrNull();
-            if (!input || !input->QuitRequested() || platform::SceneManager::GetActiveScene().name != "SupplyDrop") return;
+            if (!input || !input->QuitRequested() || quitSeen) return;
+            quitSeen = true;
+            crates << "scene: " << platform::SceneManager::GetActiveScene().name << '\n';
             for (const game::BoxTrigger* box : platform::FindObjectsOfType<game::BoxTrigger>(true)) {
                 crates << box->uniqueName << ":";
                 for (const auto& cell : box->Items())
@@ -86,17 +100,24 @@ std::map<std::string, std::string> StoredBytes(const TemporaryFolder& folder) {
     return files;
 }
 
-TEST(SameRunSixTimes, SixTripsToTheSupplyDropStoreTheSameBytesAndRollTheSameCrates) {
+class SameRunSixTimes : public ::testing::TestWithParam<Route> {};
+
+TEST_P(SameRunSixTimes, SixPlaysStoreTheSameBytesAndRollTheSameCrates) {
+    const Route& route = GetParam();
     std::vector<TemporaryFolder> folders(kRuns);
     std::vector<pid_t> children;
-    for (const auto& folder : folders) children.push_back(PlayInAChild(folder));
+    for (const auto& folder : folders) children.push_back(PlayInAChild(folder, route));
     for (int i = 0; i < kRuns; ++i) ASSERT_EQ(children[i] > 0 ? ExitCode(children[i]) : -1, 0) << "run " << i + 1;
 
     const auto first = StoredBytes(folders[0]);
     ASSERT_TRUE(first.count("data/prefs.sqlite"));
     ASSERT_TRUE(first.count("crates.txt"));
-    EXPECT_NE(first.at("crates.txt").find("Drop_Crate_1: "), std::string::npos)
-        << "the first run did not stand in the supply drop by a rolled crate:\n" << first.at("crates.txt");
+    EXPECT_EQ(first.at("crates.txt").rfind(std::string("scene: ") + route.quitScene + "\n", 0), 0u)
+        << "the first run did not quit in " << route.quitScene << ":\n" << first.at("crates.txt");
+    if (std::string_view(route.quitScene) == "SupplyDrop") {
+        EXPECT_NE(first.at("crates.txt").find("Drop_Crate_1: "), std::string::npos)
+            << "the first run did not stand in the supply drop by a rolled crate:\n" << first.at("crates.txt");
+    }
     for (int i = 1; i < kRuns; ++i) {
         const auto other = StoredBytes(folders[i]);
         std::vector<std::string> differing;
@@ -108,5 +129,11 @@ TEST(SameRunSixTimes, SixTripsToTheSupplyDropStoreTheSameBytesAndRollTheSameCrat
                                        << ::testing::PrintToString(differing);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, SameRunSixTimes,
+    ::testing::Values(Route{"SupplyDrop", "SupplyDropTrip.play", "Locations", "SupplyDrop"},
+                      Route{"HomeMapForestLoot", "ForestLootHome.play", "", "Locations"}),
+    [](const ::testing::TestParamInfo<Route>& shown) { return std::string(shown.param.name); });
 
 }  // namespace

@@ -381,6 +381,7 @@ void LocationSceneController::SetInteractionIcon(const platform::Sprite* sprite)
         icon->sprite = DefaultInteractionSprite;
         icon->SetAlpha(0.75f);
     }
+    if (platform::Text* key = InteractionKey.Get()) key->SetEnabled(icon->sprite == DefaultInteractionSprite);
 }
 
 void LocationSceneController::SetWeaponIcon(const platform::Sprite* sprite) {

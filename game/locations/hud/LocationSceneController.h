@@ -55,6 +55,8 @@ public:
     platform::WeakRef<platform::Button> MailButton;
     platform::WeakRef<platform::Image> InteractionIcon;
     platform::Sprite* DefaultInteractionSprite = nullptr;
+    // The use key's letter, written on the default key icon (the icon is a blank key cap).
+    platform::WeakRef<platform::Text> InteractionKey;
     platform::WeakRef<platform::Image> TargetDurabilityBar;
     platform::WeakRef<platform::Image> WeaponIcon;
     platform::WeakRef<platform::Image> WeaponPlaceholder;
@@ -145,6 +147,6 @@ HF_RECORD(LocationSceneController, AttackButton, InteractionButton, PocketButton
           DefaultInteractionSprite, TargetDurabilityBar, WeaponIcon, WeaponPlaceholder, WeaponDurabilityBar,
           WeaponRepairBar, WeaponAmmoPanel, WeaponAmmoCount, NoWeaponAmmoMarker, PocketAmmoPanel, PocketAmmoCount,
           PocketIcon, PocketCountText, PocketDurabilityBar, PocketDurabilityFrame, PocketRepairBar, NoiseIndicator,
-          TerminalText)
+          TerminalText, InteractionKey)
 
 } // namespace game

@@ -61,6 +61,8 @@ platform::Object* FindLocationTemplate(const SaveObject& record, LocationObjectA
                 if (EnemyTemplateRegistry* registry = EnemyTemplateRegistry::Instance())
                     enemy = registry->FindTemplate(enemyName);
             if (enemy && access.IsNpcTemplate(*enemy)) found = enemy;
+            // A loot pile the location's spawner laid comes from the location's loot templates.
+            if (!found) found = access.ChestTemplate(enemyName);
         } else if (record.Type == SaveObjectType::Chest) {
             found = access.ChestTemplate(record.Name);
         }
