@@ -78,4 +78,5 @@ list(APPEND HF_game_progression_SOURCES
   progression/quests/slots/ClearQuestsRaidersBtn.cpp
   progression/quests/slots/AdventurerWindow.cpp
   progression/quests/slots/QuestCounterView.cpp
+  progression/quests/slots/AdventurerQuestInfo.cpp
 )

@@ -40,4 +40,6 @@ list(APPEND HF_TEST_game_progression_SOURCES
   game/progression/quests/slots/QuestSlotViewsTest.cpp
   game/progression/quests/slots/QuestRemindersTest.cpp
   game/progression/quests/slots/QuestCounterViewTest.cpp
+  game/progression/quests/slots/QuestSlotsConservationTest.cpp
+  game/progression/quests/slots/AdventurerQuestInfoTest.cpp
 )
