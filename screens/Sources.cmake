@@ -389,3 +389,8 @@ list(APPEND HF_screens_SOURCES
   shop/PremiumBonusView.cpp
   shop/PremiumAccountViewMiniUIController.cpp
 )
+
+# The blueprint points reset popup.
+list(APPEND HF_screens_SOURCES
+  inventory/windows/ResetPointsWindow.cpp
+)
