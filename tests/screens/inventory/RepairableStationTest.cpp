@@ -17,7 +17,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/inventory/mechanisms/ObjectRepairWindow.h"
@@ -160,14 +159,7 @@ TEST(RepairableStationTest, TheGeneratorTakesItsPartAndScrapUnderItsOwnTitle) {
     game.Engine().StepFrames(2);
     ASSERT_TRUE(window->IsVisible());
     EXPECT_EQ(Title(), "Repair the generator");
-    // The window lies on the screen (the screen-wide loot canvas), not about its corner.
-    const auto screen = platform::GameObject::Find("LootCanvas")->GetComponent<platform::RectTransform>()->GetWorldCorners();
-    for (const auto& corner : window->GetGameObject().GetComponent<platform::RectTransform>()->GetWorldCorners()) {
-        EXPECT_GE(corner.x, screen[0].x);
-        EXPECT_GE(corner.y, screen[0].y);
-        EXPECT_LE(corner.x, screen[2].x);
-        EXPECT_LE(corner.y, screen[2].y);
-    }
+    EXPECT_TRUE(inventorytest::OnScreen(window->GetGameObject())) << "the repair window opens on the screen";
     EXPECT_EQ(Rows(), (std::vector<std::string>{"2/1", "7/4"}));
     EXPECT_TRUE(window->repairButton.Get()->interactable);
     window->repairButton.Get()->onClick.Invoke();
