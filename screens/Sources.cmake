@@ -392,3 +392,8 @@ list(APPEND HF_screens_SOURCES
 list(APPEND HF_screens_SOURCES
   shop/StorePackLabel.cpp
 )
+
+# The blueprint points reset popup.
+list(APPEND HF_screens_SOURCES
+  inventory/windows/ResetPointsWindow.cpp
+)

@@ -69,6 +69,7 @@
 #include "screens/inventory/mechanisms/ObjectRepairWindow.h"
 #include "screens/inventory/mechanisms/RepairTrigger.h"
 #include "screens/inventory/mechanisms/RepairWindow.h"
+#include "screens/inventory/windows/ResetPointsWindow.h"
 #include "screens/inventory/mechanisms/RepairableStation.h"
 #include "screens/inventory/npc/NpcItemListUI.h"
 #include "screens/inventory/npc/QuestDialog.h"
@@ -146,6 +147,7 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<ObjectRepairWindow>();
     registry.Register<RepairTrigger>();
     registry.Register<RepairWindow>();
+    registry.Register<ResetPointsWindow>();
     registry.Register<RepairableStation>();
     registry.Register<NpcItemListUI>();
     registry.Register<QuestTaskView>();
@@ -248,6 +250,7 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<ObjectRepairWindow>();
     platform::ComponentRegistry::Register<RepairTrigger>();
     platform::ComponentRegistry::Register<RepairWindow>();
+    platform::ComponentRegistry::Register<ResetPointsWindow>();
     platform::ComponentRegistry::Register<RepairableStation>();
     platform::ComponentRegistry::Register<NpcItemListUI>();
     if (platform::ComponentRegistry::Receivers(platform::TypeOf<NpcItemListUI>(), "PlaceNotices").empty())

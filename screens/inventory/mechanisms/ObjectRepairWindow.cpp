@@ -44,13 +44,15 @@ void ObjectRepairWindow::OnDestroy() {
     if (Live().Get() == this) Live() = nullptr;
 }
 
-void ObjectRepairWindow::Show(std::int32_t blueprintId, platform::Behaviour& target) {
+void ObjectRepairWindow::Show(std::int32_t blueprintId, platform::Behaviour& target, std::string_view titleTerm) {
     blueprintId_ = blueprintId;
     target_ = &target;
     if (auto* window = GetComponent<windows::UIWindow>())
         window->Show();
     else
         GetGameObject().SetActive(true);
+    // After the show: a hidden label takes its term but relabels only when shown.
+    if (platform::Localize* label = title.Get(); label && !titleTerm.empty()) label->SetTerm(titleTerm);
     Refresh();
 }
 

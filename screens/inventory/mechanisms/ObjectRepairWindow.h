@@ -10,11 +10,13 @@
 // reached.
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/math/Color.h"
+#include "platform/localization/Localize.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
 #include "platform/ui/widgets/Button.h"
@@ -40,6 +42,8 @@ class ObjectRepairWindow : public platform::Behaviour {
 public:
     platform::WeakRef<platform::Button> repairButton;
     platform::WeakRef<platform::Button> closeButton;
+    // The title, relabelled for each object repaired.
+    platform::WeakRef<platform::Localize> title;
     // One per required item, in row order.
     std::vector<platform::WeakRef<platform::Text>> rowTexts;
     std::vector<platform::WeakRef<platform::Image>> rowIcons;
@@ -50,7 +54,7 @@ public:
     static ObjectRepairWindow* Current();
 
     // Shows the blueprint's rows for the target (a component that is an IRepairTarget).
-    void Show(std::int32_t blueprintId, platform::Behaviour& target);
+    void Show(std::int32_t blueprintId, platform::Behaviour& target, std::string_view titleTerm = {});
     void Hide();
     bool IsVisible() const;
     bool CanRepair() const;
@@ -73,6 +77,6 @@ private:
     platform::WeakRef<platform::Behaviour> target_;
 };
 HF_TYPE(ObjectRepairWindow, "Survival.Repair.ObjectRepairWindow", HF_BASES(platform::Behaviour), .module = "Game")
-HF_RECORD(ObjectRepairWindow, repairButton, closeButton, rowTexts, rowIcons, enoughColor, missingColor)
+HF_RECORD(ObjectRepairWindow, repairButton, closeButton, title, rowTexts, rowIcons, enoughColor, missingColor)
 
 }  // namespace game::inventory

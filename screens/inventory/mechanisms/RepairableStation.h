@@ -1,7 +1,9 @@
 #pragma once
-// A crafting station of a location that may stand broken. While broken, using
-// it opens the repair window for its RepairTrigger's blueprint and never the
-// station; once repaired, using it opens its CraftingLayout. The repair starts
+// An object of a location that may stand broken: a crafting station or a
+// machine such as a generator. While broken, using it opens the repair window
+// for its RepairTrigger's blueprint and never the station; once repaired,
+// using it opens its CraftingLayout (an object without one has nothing more
+// to open). The repair starts
 // an oil rig's production, is told to the game (ItemRepairedEvent with the
 // station's unique name) and is remembered under
 // "RepairableStation_" + uniqueName + "_Repaired", so it outlasts a restart.

@@ -48,6 +48,7 @@ TEST(HangGliderTest, TheGliderFillsItsOwnTankAndDepartsAsTheTravelTransport) {
     game.Engine().StepFrames(3);
     TransportWindow& window = *platform::GameObject::Find("TransportWindow")->GetComponent<TransportWindow>();
     ASSERT_TRUE(window.IsVisible());
+    EXPECT_TRUE(inventorytest::OnScreen(window.GetGameObject())) << "the transport window opens on the screen";
 
     // A tap on the diesel moves it into the fuel slots; fill pours it.
     game::ItemCollectionBase& inventory = *game::ItemCollectionBase::FindByName("Inventory");

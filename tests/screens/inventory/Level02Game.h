@@ -7,7 +7,9 @@
 #include "framework/events/EventManager.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/locations/save/LocationSaveManager.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/game/BootedGame.h"
 
 namespace inventorytest {
@@ -24,6 +26,19 @@ inline bool EnterLevel02(gametest::BootedGame& game) {
         300);
     game.Engine().StepFrames(3);
     return entered;
+}
+
+// Whether a window lies wholly on the screen: inside the level's screen-wide
+// loot canvas, and not about the screen's lower left corner, where a window
+// lands whose canvas does not span the screen.
+inline bool OnScreen(const platform::GameObject& window) {
+    platform::GameObject* canvas = platform::GameObject::Find("LootCanvas");
+    if (!canvas || !window.GetComponent<platform::RectTransform>()) return false;
+    const auto screen = canvas->GetComponent<platform::RectTransform>()->GetWorldCorners();
+    for (const auto& corner : window.GetComponent<platform::RectTransform>()->GetWorldCorners())
+        if (corner.x < screen[0].x || corner.y < screen[0].y || corner.x > screen[2].x || corner.y > screen[2].y)
+            return false;
+    return true;
 }
 
 }  // namespace inventorytest

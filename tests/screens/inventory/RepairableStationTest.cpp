@@ -1,4 +1,4 @@
-// The second level's broken oil rig as shipped: using it opens the repair
+// The second level's broken oil rig and generator as shipped: using it opens the repair
 // window with what the repair needs, never the rig; the repair takes the items
 // from the bag, is told to the game once, starts the rig's production, and from
 // then on (also after a restart) using the rig opens the rig.
@@ -20,6 +20,7 @@
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/inventory/mechanisms/ObjectRepairWindow.h"
+#include "screens/inventory/mechanisms/RepairTrigger.h"
 #include "screens/inventory/mechanisms/RepairableStation.h"
 #include "tests/game/BootedGame.h"
 #include "tests/screens/inventory/Level02Game.h"
@@ -123,6 +124,82 @@ TEST(RepairableStationTest, TheBrokenRigOpensItsRepairAndOnceRepairedTheRig) {
     gametest::BootedGame game(data.Path());
     ASSERT_TRUE(EnterLevel02(game));
     EXPECT_FALSE(Rig().IsBroken()) << "the repair outlasts a restart";
+    gametest::ExpectNoErrors(game.log);
+}
+
+RepairableStation& Generator() {
+    return *platform::GameObject::Find("BrokenGenerator")->GetComponent<RepairableStation>();
+}
+constexpr std::uint32_t kGeneratorPart = 36;  // the generator needs 1, with 4 scrap
+
+std::string Title() { return ObjectRepairWindow::Current()->title.Get()->GetComponent<platform::Text>()->GetText(); }
+
+// The generator shares the level's repair window with the rig: each shows its
+// own title and rows, the generator's part and scrap leave the bag only on its
+// repair, and the repair completes the quest that asks for the generator.
+TEST(RepairableStationTest, TheGeneratorTakesItsPartAndScrapUnderItsOwnTitle) {
+    platform::testing::TemporaryFolder data;
+    gametest::BootedGame game(data.Path());
+    ASSERT_TRUE(EnterLevel02(game));
+    ASSERT_TRUE(platform::GameObject::Find("BrokenGenerator")) << "the level places the generator";
+    ObjectRepairWindow* window = ObjectRepairWindow::Current();
+    ASSERT_TRUE(window && window->title.Get());
+    ASSERT_TRUE(Generator().IsBroken());
+    RepairsHeard heard(*game::GameManager::Instance()->Bus());
+    Bag().AddItem(kGeneratorPart, "Test", 2);
+    Bag().AddItem(kScrap, "Test", 7);
+
+    Rig().Interact();
+    game.Engine().StepFrames(2);
+    EXPECT_EQ(Title(), "Repair the oil rig");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"7/6", "0/3"}));
+    window->Hide();
+
+    Generator().Interact();
+    game.Engine().StepFrames(2);
+    ASSERT_TRUE(window->IsVisible());
+    EXPECT_EQ(Title(), "Repair the generator");
+    EXPECT_TRUE(inventorytest::OnScreen(window->GetGameObject())) << "the repair window opens on the screen";
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"2/1", "7/4"}));
+    EXPECT_TRUE(window->repairButton.Get()->interactable);
+    window->repairButton.Get()->onClick.Invoke();
+    game.Engine().StepFrames(2);
+
+    EXPECT_FALSE(window->IsVisible());
+    EXPECT_FALSE(Generator().IsBroken());
+    EXPECT_TRUE(Rig().IsBroken()) << "one repair mends one object";
+    EXPECT_EQ(Bag().GetItemCount(kGeneratorPart, false), 1u);
+    EXPECT_EQ(Bag().GetItemCount(kScrap, false), 3u);
+    EXPECT_EQ(heard.targets, (std::vector<std::string>{"generator"})) << "the name the generator quest asks for";
+
+    Generator().Interact();
+    game.Engine().StepFrames(2);
+    EXPECT_FALSE(window->IsVisible()) << "a running generator asks for nothing";
+    EXPECT_EQ(Bag().GetItemCount(kGeneratorPart, false), 1u);
+    gametest::ExpectNoErrors(game.log);
+}
+
+// A trigger placed without a unique name names itself after its object's
+// instance id when it wakes, and the object's name is cut at its first blank.
+TEST(RepairTriggerTest, ATriggerWithoutANameMakesOneFromItsObject) {
+    platform::testing::TemporaryFolder data;
+    gametest::BootedGame game(data.Path());
+    ASSERT_TRUE(EnterLevel02(game));
+    struct Case {
+        std::string objectName, cutName, given;
+    };
+    for (const Case& c : std::vector<Case>{{"Broken pump (2)", "Broken", ""},
+                                           {"Pump", "Pump", ""},
+                                           {"Named pump", "Named pump", "PumpRepair"}}) {
+        SCOPED_TRACE(c.objectName);
+        platform::GameObject& object = platform::GameObject::Create(c.objectName);
+        object.SetActive(false);
+        auto& trigger = object.AddComponent<game::inventory::RepairTrigger>();
+        trigger.uniqueName = c.given;
+        object.SetActive(true);
+        EXPECT_EQ(object.Name(), c.cutName);
+        EXPECT_EQ(trigger.uniqueName, c.given.empty() ? std::to_string(object.GetInstanceID()) : c.given);
+    }
     gametest::ExpectNoErrors(game.log);
 }
 
