@@ -13,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -33,17 +32,14 @@ namespace {
 constexpr int kLotsInShop = 60;
 
 // A copy of the shipped content whose lot table holds kLotsInShop open lots,
-// removed with the object.
+// in a folder removed with the object.
 class EnlargedShopContent {
 public:
-    EnlargedShopContent() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hf-bench-content-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        root_ = pattern;
+    EnlargedShopContent() : root_(folder_.Path() / "content") {
         std::filesystem::copy(HF_CONTENT_DIR, root_, std::filesystem::copy_options::recursive);
         const std::filesystem::path table = root_ / "balance" / "Scripts.Shop.Model.LotConfig.json";
         nlohmann::ordered_json rows = nlohmann::ordered_json::parse(std::ifstream(table));
-        // The lots a fresh player sees: no lock, sold for a currency the window shows.
+        // The lots a fresh player sees: those locked on no other lot.
         std::vector<nlohmann::ordered_json> open;
         for (const auto& row : rows)
             if (row.value("LockOnIDs", std::string()).empty()) open.push_back(row);
@@ -55,15 +51,10 @@ public:
         }
         std::ofstream(table) << rows.dump(1);
     }
-    ~EnlargedShopContent() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    EnlargedShopContent(const EnlargedShopContent&) = delete;
-    EnlargedShopContent& operator=(const EnlargedShopContent&) = delete;
     const std::filesystem::path& Path() const { return root_; }
 
 private:
+    benchgame::BenchDataFolder folder_;
     std::filesystem::path root_;
 };
 
