@@ -23,6 +23,8 @@
 #include "game/locations/scene/LocationBounds.h"
 #include "game/locations/scene/SpawnPointController.h"
 #include "game/locations/scene/SpawnZoneTrigger.h"
+#include "game/locations/scripts/OpenDoorTrigger.h"
+#include "game/locations/scripts/PortalLightController.h"
 #include "game/actors/character/EnemyCharacter.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "game/player/PlayerMainCharacterController.h"
@@ -173,6 +175,31 @@ TEST_F(BunkerFloor, TheEmergencyExitOpensItsDoorWhenThePlayerWalksIn) {
     Player().GetTransform().SetPosition({10, 0, -6});
     floor.Engine().StepFrames(5);
     EXPECT_TRUE(door.IsOpen());
+    gametest::ExpectNoErrors(floor.Log());
+}
+
+TEST_F(BunkerFloor, TheEmergencyDoorWaitsDisabledUntilThePlayerComesNearThenItsLampTurnsGreen) {
+    ASSERT_TRUE(floor.Started());
+    auto& door = floor.Door<game::BunkerDoorObject>("EmergencyDoor_1");
+    auto* trigger = door.GetComponentInChildren<game::OpenDoorTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    ASSERT_EQ(trigger->Door(), &door);
+    game::PortalLightController* lamp = trigger->portalLight.Get();
+    ASSERT_NE(lamp, nullptr);
+    ASSERT_NE(lamp->Lamp(), nullptr);
+    EXPECT_FALSE(door.Enabled()) << "held until the player comes near";
+    floor.StepSeconds(0.5f);
+    EXPECT_GT(lamp->Lamp()->color.r, 0.9f) << "pulsing between red and orange";
+    EXPECT_LT(lamp->Lamp()->color.g, 0.6f);
+
+    Player().GetTransform().SetPosition({9, 0, -6});
+    floor.Engine().StepFrames(3);
+    EXPECT_TRUE(door.Enabled());
+    floor.StepSeconds(2.0f);
+    const platform::Color green = lamp->Lamp()->color;
+    EXPECT_NEAR(green.r, 0, 1e-3f);
+    EXPECT_NEAR(green.g, 1, 1e-3f);
+    EXPECT_NEAR(green.b, 0, 1e-3f);
     gametest::ExpectNoErrors(floor.Log());
 }
 
