@@ -1,6 +1,7 @@
 // The first bunker floor's scene behaviours as shipped: the exit marker of the
 // location's bounds, the jammed door with its trap, the door that shuts behind
-// the player, the emergency exit and the generator that opens the turret
+// the player, the emergency exit (its door held until the player nears, its lamp
+// turning green) and the generator that opens the turret
 // battle, also as a revisit restores them; the turret zone's spawn point.
 
 #include <gtest/gtest.h>
@@ -200,6 +201,19 @@ TEST_F(BunkerFloor, TheEmergencyDoorWaitsDisabledUntilThePlayerComesNearThenItsL
     EXPECT_NEAR(green.r, 0, 1e-3f);
     EXPECT_NEAR(green.g, 1, 1e-3f);
     EXPECT_NEAR(green.b, 0, 1e-3f);
+
+    // A lamp set to no duration still gives each fade a frame: the frames go on
+    // and it shows each colour whole in turn.
+    lamp->duration = 0;
+    const platform::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    lamp->SetColors(red, blue);
+    floor.Engine().StepFrames(3);
+    std::vector<platform::Color> shown;
+    for (int frame = 0; frame < 2; ++frame) {
+        floor.Engine().StepFrames(1);
+        shown.push_back(lamp->Lamp()->color);
+    }
+    EXPECT_TRUE((shown == std::vector<platform::Color>{red, blue}) || (shown == std::vector<platform::Color>{blue, red}));
     gametest::ExpectNoErrors(floor.Log());
 }
 
