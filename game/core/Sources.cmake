@@ -104,4 +104,5 @@ set(HF_game_core_SOURCES
   core/profile/NameChangeController.cpp
   core/energy/RestBonus.cpp
   core/energy/EnergyAdvertWindow.cpp
+  core/manager/TerrainBundle.cpp
 )

@@ -222,3 +222,12 @@ list(APPEND HF_game_locations_SOURCES
   locations/scene/TeleportMobileRun.cpp
   locations/hazards/DoorHazardTrigger.cpp
 )
+# Small location scripts: the scene's terrain from its bundle, a door held shut
+# until the player comes near, its portal lamp, and the bunker's wake-up triggers.
+list(APPEND HF_game_locations_SOURCES
+  locations/scripts/LoadTerrain.cpp
+  locations/scripts/PortalLightController.cpp
+  locations/scripts/OpenDoorTrigger.cpp
+  locations/scripts/BunkerEnemyTrigger.cpp
+  locations/scripts/LazerTrigger.cpp
+)

@@ -10,6 +10,7 @@
 #include "game/core/manager/GameManagerFeatures.h"
 #include "game/core/manager/GameManagerInventoryController.h"
 #include "game/core/manager/GameManagerMapController.h"
+#include "game/core/manager/TerrainBundle.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/SceneNames.h"
 #include "game/core/prefs/PlayerFlags.h"
@@ -32,6 +33,7 @@ void GameManagerSceneController::Init() {
         platform::SceneManager::sceneLoaded().Add({this, &GameManagerSceneController::OnSceneLoadedEvent});
         following_ = true;
     }
+    if (!assetBundleTerrain_.Get()) assetBundleTerrain_ = LoadTerrainBundle();
     if (auto* manager = GameManager::Instance())
         if (auto* bus = manager->Bus()) bus->Publish(LoadingStageStartedEvent(LoadingStage::MainMenu_Loading));
 }

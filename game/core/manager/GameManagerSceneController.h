@@ -46,8 +46,8 @@ public:
     // Saves every inventory, sets the next scene to the world map, clears the
     // map location and asks for "Locations" in single-scene mode.
     void GoToMap();
-    // The terrain bundle the game manager has loaded; none until one is
-    // (the shipped game loads none yet).
+    // The terrain bundle the game manager loaded when it started (see
+    // TerrainBundle.h); none when none could be.
     platform::AssetBundle* AssetBundleTerrain() const { return assetBundleTerrain_.Get(); }
     void SetAssetBundleTerrain(platform::AssetBundle* bundle) { assetBundleTerrain_ = bundle; }
 

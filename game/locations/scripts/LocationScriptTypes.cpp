@@ -2,12 +2,17 @@
 
 #include "game/core/RegisterAll.h"
 #include "game/locations/scripts/AdditionalBench.h"
+#include "game/locations/scripts/BunkerEnemyTrigger.h"
 #include "game/locations/scripts/CameraFacing.h"
 #include "game/locations/scripts/CraftingTableLight.h"
 #include "game/locations/scripts/LocationRaiderManager.h"
+#include "game/locations/scripts/LazerTrigger.h"
+#include "game/locations/scripts/LoadTerrain.h"
 #include "game/locations/scripts/LocationRockInit.h"
 #include "game/locations/scripts/MerchantLight.h"
 #include "game/locations/scripts/MiaQuestCheckMail.h"
+#include "game/locations/scripts/OpenDoorTrigger.h"
+#include "game/locations/scripts/PortalLightController.h"
 #include "game/locations/scripts/RoofCondition.h"
 #include "game/locations/scripts/RoofController.h"
 #include "game/locations/scripts/TreeFelling.h"
@@ -21,7 +26,8 @@ namespace game {
 
 #define HF_LOCATION_SCRIPT_COMPONENTS \
     LocationRockInit, RoofCondition, RoomController, RoofController, TreeFelling, ZombieWaveEventTrigger, MerchantLight, \
-        LocationRaiderManager, MiaQuestCheckMail, AdditionalBench, CraftingTableLight, CameraFacing
+        LocationRaiderManager, MiaQuestCheckMail, AdditionalBench, CraftingTableLight, CameraFacing, \
+        LoadTerrain, PortalLightController, OpenDoorTrigger, BunkerEnemyTrigger, LazerTrigger
 
 void RegisterLocationScriptTypes(platform::TypeRegistry& registry) {
     RegisterAll<HF_LOCATION_SCRIPT_COMPONENTS>(registry);

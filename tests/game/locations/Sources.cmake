@@ -104,3 +104,5 @@ list(APPEND HF_TEST_game_locations_SOURCES game/locations/scripts/BenchLightsTes
 list(APPEND HF_TEST_game_locations_SOURCES
   game/locations/raiders/RaidCarsTest.cpp
   game/locations/raiders/RaidTriggerZonesTest.cpp)
+list(APPEND HF_TEST_game_locations_SOURCES game/locations/scripts/LoadTerrainTest.cpp)
+list(APPEND HF_TEST_game_locations_SOURCES game/locations/scripts/BunkerTriggersTest.cpp)

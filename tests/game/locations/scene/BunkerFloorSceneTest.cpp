@@ -1,6 +1,7 @@
 // The first bunker floor's scene behaviours as shipped: the exit marker of the
 // location's bounds, the jammed door with its trap, the door that shuts behind
-// the player, the emergency exit and the generator that opens the turret
+// the player, the emergency exit (its door held until the player nears, its lamp
+// turning green) and the generator that opens the turret
 // battle, also as a revisit restores them; the turret zone's spawn point.
 
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@
 #include "game/locations/scene/LocationBounds.h"
 #include "game/locations/scene/SpawnPointController.h"
 #include "game/locations/scene/SpawnZoneTrigger.h"
+#include "game/locations/scripts/OpenDoorTrigger.h"
+#include "game/locations/scripts/PortalLightController.h"
 #include "game/actors/character/EnemyCharacter.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "game/player/PlayerMainCharacterController.h"
@@ -173,6 +176,44 @@ TEST_F(BunkerFloor, TheEmergencyExitOpensItsDoorWhenThePlayerWalksIn) {
     Player().GetTransform().SetPosition({10, 0, -6});
     floor.Engine().StepFrames(5);
     EXPECT_TRUE(door.IsOpen());
+    gametest::ExpectNoErrors(floor.Log());
+}
+
+TEST_F(BunkerFloor, TheEmergencyDoorWaitsDisabledUntilThePlayerComesNearThenItsLampTurnsGreen) {
+    ASSERT_TRUE(floor.Started());
+    auto& door = floor.Door<game::BunkerDoorObject>("EmergencyDoor_1");
+    auto* trigger = door.GetComponentInChildren<game::OpenDoorTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    ASSERT_EQ(trigger->Door(), &door);
+    game::PortalLightController* lamp = trigger->portalLight.Get();
+    ASSERT_NE(lamp, nullptr);
+    ASSERT_NE(lamp->Lamp(), nullptr);
+    EXPECT_FALSE(door.Enabled()) << "held until the player comes near";
+    floor.StepSeconds(0.5f);
+    EXPECT_GT(lamp->Lamp()->color.r, 0.9f) << "pulsing between red and orange";
+    EXPECT_LT(lamp->Lamp()->color.g, 0.6f);
+
+    Player().GetTransform().SetPosition({9, 0, -6});
+    floor.Engine().StepFrames(3);
+    EXPECT_TRUE(door.Enabled());
+    floor.StepSeconds(2.0f);
+    const platform::Color green = lamp->Lamp()->color;
+    EXPECT_NEAR(green.r, 0, 1e-3f);
+    EXPECT_NEAR(green.g, 1, 1e-3f);
+    EXPECT_NEAR(green.b, 0, 1e-3f);
+
+    // A lamp set to no duration still gives each fade a frame: the frames go on
+    // and it shows each colour whole in turn.
+    lamp->duration = 0;
+    const platform::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    lamp->SetColors(red, blue);
+    floor.Engine().StepFrames(3);
+    std::vector<platform::Color> shown;
+    for (int frame = 0; frame < 2; ++frame) {
+        floor.Engine().StepFrames(1);
+        shown.push_back(lamp->Lamp()->color);
+    }
+    EXPECT_TRUE((shown == std::vector<platform::Color>{red, blue}) || (shown == std::vector<platform::Color>{blue, red}));
     gametest::ExpectNoErrors(floor.Log());
 }
 
