@@ -10,6 +10,8 @@
 
 #include "game/items/equipment/CharacterUI.h"
 #include "game/items/kinds/EquippableInventoryItem.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
 #include "platform/ui/widgets/Outline.h"
 #include "tests/screens/inventory/InventoryUiFixture.h"
 #include "screens/inventory/drag/DraggingOutline.h"
@@ -113,6 +115,31 @@ TEST_F(DragListenersTest, TheOutlineLightsTheSlotsThatCouldTakeTheDraggedItem) {
         EXPECT_FALSE(bagSlot.Enabled() || headSlot.Enabled() || bodySlot.Enabled()) << "all off at the end";
     }
     view.Unbind();
+}
+
+// A slot's highlight that goes (its slot view closed) takes its two drag
+// listeners with it: the next drag neither reaches it nor keeps it listed.
+TEST_F(DragListenersTest, AnOutlineDestroyedLeavesNoDragListenerBehind) {
+    using game::inventory::InventoryUIDragUtility;
+    const std::size_t begin = InventoryUIDragUtility::OnBeginDragging().Count();
+    const std::size_t end = InventoryUIDragUtility::OnEndDragging().Count();
+    platform::GameObject& holder = platform::GameObject::Create("Highlighted");
+    holder.AddComponent<platform::Outline>();
+    holder.AddComponent<DraggingOutline>();
+    Step();
+    ASSERT_EQ(InventoryUIDragUtility::OnBeginDragging().Count(), begin + 1);
+    ASSERT_EQ(InventoryUIDragUtility::OnEndDragging().Count(), end + 1);
+    platform::Destroy(holder);
+    Step();
+    EXPECT_EQ(InventoryUIDragUtility::OnBeginDragging().Count(), begin);
+    EXPECT_EQ(InventoryUIDragUtility::OnEndDragging().Count(), end);
+
+    parts.Put(*bag, 0, itemstest::kApple, 3);
+    Step();
+    DragAndHold(SlotCentre(bag, 0), {900, 900});
+    EXPECT_TRUE(InventoryUIDragUtility::IsDragging());
+    Release(SlotCentre(bag, 10));
+    EXPECT_EQ(bag->GetItemCount(itemstest::kApple), 3u);
 }
 
 TEST_F(DragListenersTest, APanelTakesAnItemDroppedOnItFromAnotherCollection) {

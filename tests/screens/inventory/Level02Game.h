@@ -1,6 +1,9 @@
 #pragma once
-// Enters the shipped second level through the game's loader, as a player
-// leaving the home does, and waits until its saved state is in.
+// Enters a shipped location (the second level, a bunker) through the game's
+// loader, as a player leaving the home does, and waits until its saved state
+// is in.
+
+#include <string>
 
 #include "game/core/events/GameEvents.h"
 #include "game/core/manager/GameManager.h"
@@ -14,19 +17,21 @@
 
 namespace inventorytest {
 
-inline bool EnterLevel02(gametest::BootedGame& game) {
+inline bool EnterLocation(gametest::BootedGame& game, const std::string& scene) {
     if (!game.StartUp(true)) return false;
-    game::GameManager::Instance()->Bus()->Publish(game::SceneLoadRequest("Level02"));
+    game::GameManager::Instance()->Bus()->Publish(game::SceneLoadRequest(scene));
     const bool entered = game.Engine().RunUntil(
-        [] {
+        [&scene] {
             auto* saves = game::LocationSaveManager::Instance();
-            return platform::SceneManager::GetActiveScene().name == "Level02" && game::LocationSettings::Instance() &&
+            return platform::SceneManager::GetActiveScene().name == scene && game::LocationSettings::Instance() &&
                    (!saves || saves->IsLoaded());
         },
         300);
     game.Engine().StepFrames(3);
     return entered;
 }
+
+inline bool EnterLevel02(gametest::BootedGame& game) { return EnterLocation(game, "Level02"); }
 
 // Whether a window lies wholly on the screen: inside the level's screen-wide
 // loot canvas, and not about the screen's lower left corner, where a window
