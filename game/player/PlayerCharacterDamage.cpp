@@ -153,6 +153,9 @@ void PlayerMainCharacterController::ApplyHealthStat(float v) {
             if (framework::EventManager* bus = PlayerBus()) bus->Publish(ItemNoticeEvent(text, ""));
             FloatingTextController::Show(text, GetTransform(), false, true);
         }
+        // The write comes back here through the health stat: shown first, it
+        // is heard as no change.
+        lastHealthShown_ = Health;
         WriteHp(Health);
     }
     lastHealthShown_ = Health;

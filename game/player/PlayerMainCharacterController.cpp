@@ -295,7 +295,6 @@ void PlayerMainCharacterController::SubscribeStats() {
         bool runNow;
     };
     const Binding bindings[] = {
-        {&hpStat, &PlayerMainCharacterController::ApplyHealthStat, false},
         {&armourStat, &PlayerMainCharacterController::ApplyArmourStat, true},
         {&speedStat, &PlayerMainCharacterController::ApplySpeedStat, true},
         {&meleeBonusStat, &PlayerMainCharacterController::ApplyMeleeBonusStat, true},
@@ -312,13 +311,16 @@ void PlayerMainCharacterController::SubscribeStats() {
         if (binding.runNow) (this->*apply)(stat->currentValue());
     }
     // The inventory player makes its stats a few frames after this wakes (and
-    // again on a later start), so the weapon-type stat may not exist yet or be
-    // made anew: its changes (a weapon put on or taken off) are heard through
-    // the collection, which passes on every stat's change, and bring in the
-    // weapon's reach, damage and speed.
+    // again on a later start), so the weapon-type and health stats may not
+    // exist yet or be made anew: their changes (a weapon put on or taken off,
+    // a blow or a heal) are heard through the collection, which passes on
+    // every stat's change, and bring in the weapon's reach, damage and speed,
+    // or float the health won or lost over the character.
     connections_.push_back(inventoryPlayer_.Get()->Stats().OnStatValueChanged.Connect([this](Stat& changed) {
         const StatDefinition& definition = changed.definition();
-        if (definition.Category + "/" + definition.StatName == weaponTypeStat) ApplyWeaponStats(changed.currentValue());
+        const std::string name = definition.Category + "/" + definition.StatName;
+        if (name == weaponTypeStat) ApplyWeaponStats(changed.currentValue());
+        else if (name == hpStat) ApplyHealthStat(changed.currentValue());
     }));
     if (Stat* weaponType = FindStat(weaponTypeStat)) ApplyWeaponStats(weaponType->currentValue());
 }

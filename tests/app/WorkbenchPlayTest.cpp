@@ -24,6 +24,12 @@
 #include "platform/ui/widgets/Text.h"
 #include "screens/crafting/workbench/WorkbenchCraftingWindow.h"
 #include "screens/crafting/workbench/WorkbenchHeaderView.h"
+#include "screens/crafting/workbench/WorkbenchRecipeList.h"
+#include "game/crafting/production/ProductionStateMarker.h"
+#include "game/crafting/production/ProductionStateView.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/widgets/Slider.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/prefs/SqlitePreferences.h"
@@ -192,6 +198,59 @@ TEST(WorkbenchPlay, ABenchLeftMidRoundKeepsItsItemsAndItsRound) {
     EXPECT_GE(records.added, 1) << "the filled wood reached the bench as the player's";
     nlohmann::json saved = Snapshot(data);
     EXPECT_EQ(BagCount(saved, kWood), 0);
+    for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
+}
+
+// While a round runs the open window shows how far it has come: the progress
+// bar moves on and the time left counts down.
+TEST(WorkbenchPlay, AnOpenWindowShowsTheRoundsProgressAndTimeLeft) {
+    platform::MemoryLogSink log;
+    platform::ScopedLogSink capture(log, true);
+    platform::testing::TemporaryFolder data;
+    ASSERT_EQ(hollowfield::RunGame(ScriptRun("developer/HomeAndQuit.play"), data.Path()), 0);
+    ASSERT_TRUE(GiveWoodAndGold(data, 4));
+
+    float firstProgress = -1, lastProgress = -1;
+    std::string firstTimeLeft, lastTimeLeft;
+    float markerProgress = -1, markerWidth = -1;  // the marker over the bench while the window is closed
+    ASSERT_EQ(hollowfield::RunGame(ScriptRun("crafting/WorkbenchLeaveAndReturn.play"), data.Path(),
+                                   [&] {
+                                       if (platform::SceneManager::GetActiveScene().name != "HomeLocation") return;
+                                       auto* bench = platform::FindObjectOfType<game::WorkbenchController>();
+                                       auto* list = platform::FindObjectOfType<game::WorkbenchRecipeList>(true);
+                                       if (!bench || !list || !bench->IsCrafting()) return;
+                                       if (!bench->IsWindowBound()) {
+                                           auto* view = platform::FindObjectOfType<game::ProductionStateView>();
+                                           game::ProductionStateMarker* marker = view ? view->CurrentMarker() : nullptr;
+                                           const platform::Slider* bar = marker ? marker->progressSlider.Get() : nullptr;
+                                           if (bar && bar->GetGameObject().ActiveInHierarchy()) {
+                                               markerProgress = bar->NormalizedValue();
+                                               if (auto* rect = bar->GetGameObject().GetComponent<platform::RectTransform>())
+                                                   markerWidth = rect->rect().width * bar->GetTransform().LossyScale().x;
+                                           }
+                                           return;
+                                       }
+                                       const platform::Slider* bar = list->progressSlider.Get();
+                                       const platform::Text* time = list->timeText.Get();
+                                       if (!bar || !time || !bar->GetGameObject().ActiveInHierarchy() ||
+                                           !time->GetGameObject().ActiveInHierarchy())
+                                           return;
+                                       if (firstProgress < 0) {
+                                           firstProgress = bar->NormalizedValue();
+                                           firstTimeLeft = time->GetText();
+                                       }
+                                       lastProgress = bar->NormalizedValue();
+                                       lastTimeLeft = time->GetText();
+                                   }),
+              0);
+    ASSERT_GE(firstProgress, 0) << "the running round's bar and time show in the open window";
+    EXPECT_GT(lastProgress, firstProgress) << "the bar fills as the round runs";
+    EXPECT_NE(lastTimeLeft, firstTimeLeft) << "the time left counts down";
+    EXPECT_NE(lastTimeLeft.find('s'), std::string::npos) << lastTimeLeft;
+    // Closed, the bench's marker carries the progress: a bar about as wide as the bench.
+    EXPECT_GT(markerProgress, 0) << "the marker over the bench fills while the window is closed";
+    EXPECT_GT(markerWidth, 0.5f);
+    EXPECT_LT(markerWidth, 3.0f) << "the marker's bar is sized for the world, not for the screen";
     for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
 }
 
