@@ -231,3 +231,11 @@ list(APPEND HF_game_locations_SOURCES
   locations/scripts/BunkerEnemyTrigger.cpp
   locations/scripts/LazerTrigger.cpp
 )
+
+# Small location scripts: a creature's waiting loop, developer objects that
+# switch themselves off, and layout grass cleared from a terrain.
+list(APPEND HF_game_locations_SOURCES
+  locations/scripts/JackController.cpp
+  locations/scripts/CheetCondition.cpp
+  locations/scripts/TerrainGrass.cpp
+)

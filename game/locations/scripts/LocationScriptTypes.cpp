@@ -17,6 +17,9 @@
 #include "game/locations/scripts/RoofController.h"
 #include "game/locations/scripts/TreeFelling.h"
 #include "game/locations/scripts/ZombieWaveEventTrigger.h"
+#include "game/locations/scripts/JackController.h"
+#include "game/locations/scripts/CheetCondition.h"
+#include "game/locations/scripts/TerrainGrass.h"
 
 // Field types the registration copies and reads.
 #include "platform/engine/Camera.h"
@@ -27,7 +30,7 @@ namespace game {
 #define HF_LOCATION_SCRIPT_COMPONENTS \
     LocationRockInit, RoofCondition, RoomController, RoofController, TreeFelling, ZombieWaveEventTrigger, MerchantLight, \
         LocationRaiderManager, MiaQuestCheckMail, AdditionalBench, CraftingTableLight, CameraFacing, \
-        LoadTerrain, PortalLightController, OpenDoorTrigger, BunkerEnemyTrigger, LazerTrigger
+        LoadTerrain, PortalLightController, OpenDoorTrigger, BunkerEnemyTrigger, LazerTrigger, JackController, CheetCondition, TerrainGrass
 
 void RegisterLocationScriptTypes(platform::TypeRegistry& registry) {
     RegisterAll<HF_LOCATION_SCRIPT_COMPONENTS>(registry);

@@ -106,3 +106,4 @@ list(APPEND HF_TEST_game_locations_SOURCES
   game/locations/raiders/RaidTriggerZonesTest.cpp)
 list(APPEND HF_TEST_game_locations_SOURCES game/locations/scripts/LoadTerrainTest.cpp)
 list(APPEND HF_TEST_game_locations_SOURCES game/locations/scripts/BunkerTriggersTest.cpp)
+list(APPEND HF_TEST_game_locations_SOURCES game/locations/scripts/SmallScriptsTest.cpp)
