@@ -2,6 +2,7 @@
 
 #include "game/core/RegisterAll.h"
 #include "game/locations/doors/DoorPCLock.h"
+#include "game/locations/terminal/PCController.h"
 #include "game/locations/terminal/PCLockController.h"
 #include "game/locations/terminal/WarningWindowView.h"
 // Field types the registration copies and reads.
@@ -14,8 +15,12 @@
 
 namespace game {
 
-void RegisterTerminalTypes(platform::TypeRegistry& registry) { RegisterAll<PCLockController, WarningWindowView>(registry); }
+void RegisterTerminalTypes(platform::TypeRegistry& registry) {
+    RegisterAll<PCLockController, PCController, WarningWindowView>(registry);
+}
 
-void RegisterTerminalComponents() { RegisterAllComponents<PCLockController, WarningWindowView>(); }
+void RegisterTerminalComponents() {
+    RegisterAllComponents<PCLockController, PCController, WarningWindowView>();
+}
 
 } // namespace game
