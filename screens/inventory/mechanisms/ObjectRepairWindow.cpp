@@ -11,6 +11,7 @@
 #include "game/crafting/CraftingCategoryEntity.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/windows/UIWindow.h"
 
 namespace game::inventory {
@@ -110,6 +111,8 @@ ObjectRepairWindow::Row* ObjectRepairWindow::TakeRow(std::size_t index) {
 }
 
 void ObjectRepairWindow::ReleaseRows() {
+    // The window wakes its direct children when shown, the template among them.
+    if (platform::Image* prototype = rowTemplate.Get()) prototype->GetGameObject().SetActive(false);
     for (Row& row : rows_)
         if (platform::Image* icon = row.icon.Get()) icon->GetGameObject().SetActive(false);
     shown_ = 0;
@@ -149,6 +152,11 @@ void ObjectRepairWindow::Refresh() {
             }
             ++shown_;
         }
+    // The rows stand side by side, centred in their container.
+    for (std::size_t i = 0; i < shown_; ++i)
+        if (auto* rect = rows_[i].icon.Get()->GetGameObject().GetComponent<platform::RectTransform>())
+            rect->anchoredPosition = {(static_cast<float>(i) - (static_cast<float>(shown_) - 1.0f) / 2.0f) * rowSpacing,
+                                      0.0f};
     if (platform::Button* b = repairButton.Get()) b->interactable = CanRepair();
 }
 

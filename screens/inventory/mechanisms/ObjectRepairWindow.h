@@ -53,6 +53,8 @@ public:
     // An inactive row: an Image (the item's icon) with a Text child (have/need).
     platform::WeakRef<platform::Image> rowTemplate;
     platform::WeakRef<platform::GameObject> rowContainer;
+    // From one row's centre to the next.
+    float rowSpacing = 150.0f;
     platform::Color enoughColor{1, 1, 1, 1};
     platform::Color missingColor{1, 0, 0, 1};
 
@@ -100,7 +102,8 @@ private:
     std::size_t shown_ = 0;
 };
 HF_TYPE(ObjectRepairWindow, "Survival.Repair.ObjectRepairWindow", HF_BASES(platform::Behaviour), .module = "Game")
-HF_RECORD(ObjectRepairWindow, repairButton, closeButton, title, craftingCategoryId, rowTemplate, rowContainer, enoughColor,
+HF_RECORD(ObjectRepairWindow, repairButton, closeButton, title, craftingCategoryId, rowTemplate, rowContainer, rowSpacing,
+          enoughColor,
           missingColor)
 
 }  // namespace game::inventory

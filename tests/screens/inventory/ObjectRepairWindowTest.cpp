@@ -84,6 +84,7 @@ TEST(ObjectRepairWindowTest, OnlyALearnedBlueprintOfItsCategoryShowsRowsAndRepai
     }
     // Six showings of two rows each made no row beyond the window's first four.
     EXPECT_EQ(window->rowContainer.Get()->GetTransform().ChildCount(), 4);
+    EXPECT_FALSE(window->rowTemplate.Get()->GetGameObject().ActiveInHierarchy()) << "the template is never shown";
 
     // The target set before the window opens is the one repaired.
     window->craftingCategoryId = "Repair";
