@@ -79,12 +79,12 @@ TEST(ObjectRepairWindowTest, OnlyALearnedBlueprintOfItsCategoryShowsRowsAndRepai
             EXPECT_TRUE(generator.IsBroken());
         }
         for (platform::Text* count : window->RowCounts()) EXPECT_TRUE(count && count->GetGameObject().ActiveInHierarchy());
+        EXPECT_FALSE(window->rowTemplate.Get()->GetGameObject().ActiveInHierarchy()) << "the template is never shown";
         ui->Hide();
         game.Engine().StepFrames(1);
     }
     // Six showings of two rows each made no row beyond the window's first four.
     EXPECT_EQ(window->rowContainer.Get()->GetTransform().ChildCount(), 4);
-    EXPECT_FALSE(window->rowTemplate.Get()->GetGameObject().ActiveInHierarchy()) << "the template is never shown";
 
     // The target set before the window opens is the one repaired.
     window->craftingCategoryId = "Repair";
