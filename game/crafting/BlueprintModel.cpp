@@ -28,10 +28,11 @@ bool ParseId(std::string_view text, std::int32_t& value) {
     return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
 
-// The categories whose pieces building mode places (as the inventory lists them):
-// a placed piece is paid for, not timed, so its row may leave the time at 0.
-bool IsPlacedCategory(const std::string& categoryId) {
-    return categoryId == "Building" || categoryId == "Furniture" || categoryId == "Mechanism";
+// The categories whose pieces building mode places (as the inventory lists them),
+// and the repairs of a location's broken objects: both are paid for, not timed,
+// so their rows may leave the time at 0.
+bool IsUntimedCategory(const std::string& categoryId) {
+    return categoryId == "Building" || categoryId == "Furniture" || categoryId == "Mechanism" || categoryId == "Repair";
 }
 
 } // namespace
@@ -72,7 +73,7 @@ std::string BlueprintModel::TimeProblem(const CraftingBlueprintConfig& row, bool
 std::set<std::int32_t> BlueprintModel::TimedBlueprintIds() const {
     std::set<std::int32_t> timed;
     for (const CraftingCategoryConfig& category : categoryRows_) {
-        if (IsPlacedCategory(category.CategoryId)) continue;
+        if (IsUntimedCategory(category.CategoryId)) continue;
         const std::string_view list = category.ListBlueprints;
         std::size_t start = 0;
         while (start <= list.size()) {

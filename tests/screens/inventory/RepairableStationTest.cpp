@@ -46,8 +46,8 @@ game::InventoryManager& Bag() { return *game::InventoryManager::Current(); }
 // The texts of the shown rows.
 std::vector<std::string> Rows() {
     std::vector<std::string> rows;
-    for (const auto& text : ObjectRepairWindow::Current()->rowTexts)
-        if (text.Get()->GetGameObject().ActiveSelf()) rows.push_back(text.Get()->text);
+    for (platform::Text* text : ObjectRepairWindow::Current()->RowCounts())
+        if (text && text->GetGameObject().ActiveInHierarchy()) rows.push_back(text->text);
     return rows;
 }
 
@@ -98,8 +98,8 @@ TEST(RepairableStationTest, TheBrokenRigOpensItsRepairAndOnceRepairedTheRig) {
             EXPECT_TRUE(window->IsVisible());
             EXPECT_FALSE(RigStation().IsShown()) << "a broken rig never opens";
             EXPECT_EQ(Rows(), c.rows);
-            EXPECT_EQ(window->rowTexts[0].Get()->color, c.missingScrap ? window->missingColor : window->enoughColor);
-            EXPECT_EQ(window->rowTexts[1].Get()->color, c.missingNails ? window->missingColor : window->enoughColor);
+            EXPECT_EQ(window->RowCounts().at(0)->color, c.missingScrap ? window->missingColor : window->enoughColor);
+            EXPECT_EQ(window->RowCounts().at(1)->color, c.missingNails ? window->missingColor : window->enoughColor);
             EXPECT_EQ(window->repairButton.Get()->interactable, c.repairable);
             if (!c.repairable) {
                 EXPECT_FALSE(window->Repair()) << "short of items nothing is taken";

@@ -142,7 +142,10 @@ TEST(ShippedBalance, FreshInstallStartsWithTheTablesReanimatorsAndBlueprints) {
             for (const game::BlueprintEntity* blueprint : category->Blueprints().Entities) {
                 ++blueprints;
                 if (blueprint->Config().PlayerLearnedBlueprint) ++learnedAtStart;
-                EXPECT_FALSE(blueprint->GetName().empty()) << blueprint->BlueprintId;
+                // A repair mends an object and makes nothing to be named after.
+                if (category->CategoryId() != "Repair") {
+                    EXPECT_FALSE(blueprint->GetName().empty()) << blueprint->BlueprintId;
+                }
                 EXPECT_GE(blueprint->Config().AccessLevel, 1) << blueprint->GetName();
                 // The traders' barter deals open up to level 30; crafting recipes by 10.
                 const bool barter = category->CategoryId() == "Trader" || category->CategoryId() == "Medic";
