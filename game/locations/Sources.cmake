@@ -232,10 +232,9 @@ list(APPEND HF_game_locations_SOURCES
   locations/scripts/LazerTrigger.cpp
 )
 
-# Small location scripts: a creature's waiting loop, developer objects that
-# switch themselves off, and layout grass cleared from a terrain.
+# Small location scripts: developer objects that switch themselves off, and
+# layout grass cleared from a terrain.
 list(APPEND HF_game_locations_SOURCES
-  locations/scripts/JackController.cpp
   locations/scripts/CheetCondition.cpp
   locations/scripts/TerrainGrass.cpp
 )

@@ -16,12 +16,17 @@ platform::Routine QueenController::Loop() {
     const platform::WeakRef<QueenController> self(this);
     bool moving = true;
     while (self.Get()) {
+        if (waitsFirst_) {
+            co_await platform::WaitSeconds(kStepSeconds);
+            // The object may be gone after the wait.
+            if (!self.Get()) break;
+        }
         if (platform::Animator* animator = animator_.Get()) {
             animator->SetBool(explosion, false);
             animator->SetBool(move, moving);
         }
         moving = !moving;
-        co_await platform::WaitSeconds(kStepSeconds);
+        if (!waitsFirst_) co_await platform::WaitSeconds(kStepSeconds);
     }
 }
 

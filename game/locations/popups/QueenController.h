@@ -1,6 +1,7 @@
 #pragma once
 // A creature's idle loop in a location: every 2 s its animator's "explosion"
-// is cleared and "move" flips, starting with true.
+// is cleared and "move" flips, starting with true. A loop that waits first
+// (the spore jack's) makes its first flip 2 s after it starts.
 
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/Routine.h"
@@ -18,13 +19,17 @@ class QueenController : public platform::Behaviour {
 public:
     static constexpr float kStepSeconds = 2;
 
+    QueenController() = default;
+
 protected:
+    explicit QueenController(bool waitsFirst) : waitsFirst_(waitsFirst) {}
     void Start() override;
 
 private:
     platform::Routine Loop();
 
     platform::WeakRef<platform::Animator> animator_;
+    bool waitsFirst_ = false;
 };
 HF_TYPE(QueenController, "Survival.Locations.QueenController", HF_BASES(platform::Behaviour), .module = "Game")
 

@@ -1,32 +1,19 @@
 #pragma once
 // A creature's waiting loop in a location: after every 2 s its animator's
 // "explosion" is cleared and "move" is switched on, then after 2 s more both
-// are off again, for as long as the object lives.
+// are off again, for as long as the object lives. The queen's loop, waiting
+// before each flip rather than after it.
 
-#include "platform/engine/Behaviour.h"
-#include "platform/runtime/Routine.h"
+#include "game/locations/popups/QueenController.h"
 #include "platform/runtime/TypeInfo.h"
-#include "platform/runtime/WeakRef.h"
-
-namespace platform {
-class Animator;
-} // namespace platform
 
 namespace game {
 
-class JackController : public platform::Behaviour {
+class JackController : public QueenController {
     HF_TYPE_BODY(JackController)
 public:
-    static constexpr float kStepSeconds = 2;
-
-protected:
-    void Start() override;
-
-private:
-    platform::Routine Loop();
-
-    platform::WeakRef<platform::Animator> animator_;
+    JackController() : QueenController(true) {}
 };
-HF_TYPE(JackController, "Survival.Locations.JackController", HF_BASES(platform::Behaviour), .module = "Game")
+HF_TYPE(JackController, "Survival.Locations.JackController", HF_BASES(QueenController), .module = "Game")
 
 } // namespace game
