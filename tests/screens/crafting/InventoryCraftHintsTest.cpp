@@ -33,6 +33,7 @@
 #include "screens/crafting/blueprints/BlueprintsWindow.h"
 #include "screens/crafting/standard/InventoryCraftingBlueprintUI.h"
 #include "tests/game/ShippedHome.h"
+#include "tests/screens/crafting/CraftFromWindow.h"
 #include "tests/screens/crafting/HomeBox.h"
 #include "ui/windows/UIWindow.h"
 
@@ -114,21 +115,7 @@ protected:
         return box;
     }
     // The player crafts one round of a recipe from the blueprints window.
-    void CraftFromWindow(std::int32_t blueprint) {
-        game::BlueprintsWindow* window = game::BlueprintsWindow::Instance();
-        ASSERT_NE(window, nullptr);
-        window->Window()->Show();
-        game_->Engine().Step();
-        game::InventoryCraftingBlueprintUI* row = nullptr;
-        for (auto* candidate : window->Rows())
-            if (candidate->Blueprint() && candidate->Blueprint()->BlueprintId == blueprint) row = candidate;
-        ASSERT_NE(row, nullptr) << "blueprint " << blueprint << " is listed";
-        row->button->onClick.Invoke();
-        window->CraftButton->onClick.Invoke();
-        game_->Engine().StepFrames(20, 0.25f);
-        window->Window()->Hide();
-        game_->Engine().Step();
-    }
+    void CraftFromWindow(std::int32_t blueprint) { craftingtest::CraftFromWindow(*game_, blueprint); }
     // The stone axe, in the bag or on the character.
     static std::uint32_t Axes() {
         const game::EquippableInventoryItem* worn = Bag().GetEquippedItemByName("Weapon");

@@ -43,6 +43,7 @@
 #include "screens/inventory/slots/GameWindows.h"
 #include "screens/inventory/slots/SlotStackMerge.h"
 #include "tests/game/BootedGame.h"
+#include "tests/screens/crafting/CraftFromWindow.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "tests/screens/inventory/Level02Game.h"
 #include "ui/windows/UIWindow.h"
@@ -99,23 +100,6 @@ Counts HeldAtHome() {
     return counts;
 }
 
-// One round of a recipe pressed in the blueprints window, as the player does.
-void CraftFromWindow(gametest::BootedGame& game, std::int32_t blueprint) {
-    game::BlueprintsWindow* window = game::BlueprintsWindow::Instance();
-    ASSERT_NE(window, nullptr);
-    window->Window()->Show();
-    game.Engine().Step();
-    game::InventoryCraftingBlueprintUI* row = nullptr;
-    for (auto* candidate : window->Rows())
-        if (candidate->Blueprint() && candidate->Blueprint()->BlueprintId == blueprint) row = candidate;
-    ASSERT_NE(row, nullptr) << "blueprint " << blueprint << " is listed";
-    row->button->onClick.Invoke();
-    window->CraftButton->onClick.Invoke();
-    game.Engine().StepFrames(20, 0.25f);
-    window->Window()->Hide();
-    game.Engine().Step();
-}
-
 TEST(CraftAndCardConservationTest, CraftsAtHomeTakeOneRoundAndGiveOnlyTheirResult) {
     int crafts = 0, refusals = 0;
     for (std::uint32_t seed : {1u}) {
@@ -153,7 +137,7 @@ TEST(CraftAndCardConservationTest, CraftsAtHomeTakeOneRoundAndGiveOnlyTheirResul
             default: {  // a craft pressed, paid or not
                 const std::int32_t blueprint = random() % 2 ? kAxeBlueprint : kPickaxeBlueprint;
                 const int before = announced.crafted + announced.mailed;
-                CraftFromWindow(game, blueprint);
+                craftingtest::CraftFromWindow(game, blueprint);
                 const int done = announced.crafted + announced.mailed - before;
                 ASSERT_LE(done, 1) << "one press crafts one round";
                 const game::BlueprintEntity& recipe = *game::BlueprintCatalog::Instance()->GetBlueprint(blueprint);
