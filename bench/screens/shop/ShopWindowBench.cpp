@@ -64,19 +64,24 @@ benchgame::BenchGameOptions OnContent(const EnlargedShopContent& content) {
     return options;
 }
 
-game::shop::ShopUIController* HomeWindow(benchgame::BenchGame& game) {
-    platform::Engine& engine = game.Engine();
-    engine.RunUntil([] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 120);
-    engine.StepFrames(3);
-    auto found = platform::FindObjectsOfType<game::shop::ShopUIController>(true);
-    return found.size() == 1 && game::ShopController::Instance() ? found.front() : nullptr;
-}
+// The booted game on the enlarged content, at home, with its one shop window.
+struct HomeShop {
+    EnlargedShopContent content;
+    benchgame::BenchGame game{OnContent(content)};
+    game::shop::ShopUIController* window = FindWindow(game);
+
+    static game::shop::ShopUIController* FindWindow(benchgame::BenchGame& game) {
+        platform::Engine& engine = game.Engine();
+        engine.RunUntil([] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 120);
+        engine.StepFrames(3);
+        auto found = platform::FindObjectsOfType<game::shop::ShopUIController>(true);
+        return found.size() == 1 && game::ShopController::Instance() ? found.front() : nullptr;
+    }
+};
 
 void BM_ShopOpenEveryLot(benchmark::State& state) {
-    EnlargedShopContent content;
-    benchgame::BenchGame game(OnContent(content));
-    game::shop::ShopUIController* window = HomeWindow(game);
-    if (!window) {
+    HomeShop home;
+    if (!home.window) {
         state.SkipWithError("the home location has no shop window");
         return;
     }
@@ -87,23 +92,21 @@ void BM_ShopOpenEveryLot(benchmark::State& state) {
         shop->CloseShop();
         state.ResumeTiming();
     }
-    state.counters["lots"] = static_cast<double>(window->CellCount());
+    state.counters["lots"] = static_cast<double>(home.window->CellCount());
 }
 BENCHMARK(BM_ShopOpenEveryLot)->Unit(benchmark::kMicrosecond);
 
 void BM_ShopTrackingFrame(benchmark::State& state) {
-    EnlargedShopContent content;
-    benchgame::BenchGame game(OnContent(content));
-    game::shop::ShopUIController* window = HomeWindow(game);
-    if (!window) {
+    HomeShop home;
+    if (!home.window) {
         state.SkipWithError("the home location has no shop window");
         return;
     }
     game::ShopController::Instance()->OpenShopAtCategory("Coins");
-    game.Engine().StepFrames(60);
-    game::shop::CategoryUIController* strip = window->categories.Get();
+    home.game.Engine().StepFrames(60);
+    game::shop::CategoryUIController* strip = home.window->categories.Get();
     for (auto _ : state) strip->TrackCurrentSection();
-    state.counters["lots"] = static_cast<double>(window->CellCount());
+    state.counters["lots"] = static_cast<double>(home.window->CellCount());
 }
 BENCHMARK(BM_ShopTrackingFrame)->Unit(benchmark::kMicrosecond);
 

@@ -32,6 +32,7 @@
 #include "platform/ui/widgets/Slider.h"
 #include "platform/ui/widgets/Text.h"
 #include "tests/screens/inventory/BagInput.h"
+#include "tests/screens/inventory/ShippedHomeWithBag.h"
 #include "screens/inventory/InventoryUIManager.h"
 #include "screens/inventory/currency/CurrencyUI.h"
 #include "screens/inventory/windows/InventoryWindow.h"
@@ -52,34 +53,12 @@ constexpr std::uint32_t kAxe = 2;  // a durability of 90
 constexpr std::uint32_t kApple = 8;
 constexpr std::uint32_t kBeans = 5;
 
-class HomeBagRun : public ::testing::Test {
+class HomeBagRun : public ShippedHomeWithBag {
 protected:
-    void SetUp() override {
-        game_.emplace(data.Path());
-        ASSERT_TRUE(game_->StartUp(true));
-        ASSERT_TRUE(game_->Engine().RunUntil(
-            [] {
-                return platform::SceneManager::GetActiveScene().name == "HomeLocation" &&
-                       game::LocationSettings::Instance() && game::inventory::InventoryUIManager::instance() &&
-                       game::InventoryManager::Current();
-            },
-            600));
-        Step(10);
-    }
-    void Step(int frames) { game_->Engine().StepFrames(frames); }
-    StepFrames Stepper() {
-        return [this](int frames) { Step(frames); };
-    }
     void Key(platform::KeyCode key) { PressKey(key, Stepper()); }
     void Click(const platform::GameObject& target) { Tap(target, Stepper()); }
     static platform::GameObject* SlotShowing(std::uint32_t itemId) { return BagSlotShowing(itemId); }
     static game::windows::UIWindow& Bag() { return *game::inventory::InventoryUIManager::instance()->inventoryWindow; }
-    gametest::BootedGame& Game() { return *game_; }
-
-    platform::testing::TemporaryFolder data;
-
-private:
-    std::optional<gametest::BootedGame> game_;
 };
 
 TEST_F(HomeBagRun, PlacingAChestFromTheBagStartsBuildingWithItsBlueprint) {

@@ -21,6 +21,7 @@
 #include "tests/game/BootedGame.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "tests/screens/inventory/BagInput.h"
+#include "tests/screens/inventory/ShippedHomeWithBag.h"
 #include "ui/windows/UIWindow.h"
 
 namespace inventorytest {
@@ -63,24 +64,8 @@ constexpr std::uint32_t kKnife = 1;
 constexpr std::uint32_t kJacket = 420;
 constexpr std::uint32_t kBackpack = 38;
 
-class HomeKitRepair : public ::testing::Test {
+class HomeKitRepair : public ShippedHomeWithBag {
 protected:
-    void SetUp() override {
-        game_.emplace(data.Path());
-        ASSERT_TRUE(game_->StartUp(true));
-        ASSERT_TRUE(game_->Engine().RunUntil(
-            [] {
-                return platform::SceneManager::GetActiveScene().name == "HomeLocation" &&
-                       game::LocationSettings::Instance() && game::inventory::InventoryUIManager::instance() &&
-                       game::InventoryManager::Current();
-            },
-            600));
-        Step(10);
-    }
-    void Step(int frames) { game_->Engine().StepFrames(frames); }
-    StepFrames Stepper() {
-        return [this](int frames) { Step(frames); };
-    }
     static game::InventoryItemBase* Held(std::uint32_t id) {
         for (game::InventoryItemBase* item : game::InventoryManager::Current()->GetAllLootItems())
             if (item->ID() == id) return item;
@@ -110,12 +95,6 @@ protected:
         for (game::InventoryItemBase* item : window.Listed()) ids.push_back(item->ID());
         return ids;
     }
-    gametest::BootedGame& Game() { return *game_; }
-
-    platform::testing::TemporaryFolder data;
-
-private:
-    std::optional<gametest::BootedGame> game_;
 };
 
 TEST_F(HomeKitRepair, AKitFromTheBagRepairsTheKnifeForGoodAndTheLastKitEndsIt) {
