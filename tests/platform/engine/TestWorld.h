@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -39,8 +43,26 @@ protected:
     static EngineOptions Options(std::string contentDir) {
         EngineOptions options;
         options.contentDir = contentDir;
-        options.dataDir = ::testing::TempDir();
+        options.dataDir = ProcessDataFolder();
         return options;
+    }
+
+    // One data folder per test process, removed when it ends: tests run side by side,
+    // and files the game writes there (bundles, building stores) must not be shared.
+    static const std::filesystem::path& ProcessDataFolder() {
+        struct Folder {
+            std::filesystem::path path;
+            Folder()
+                : path(std::filesystem::path(::testing::TempDir()) / ("hollowfield-world-" + std::to_string(::getpid()))) {
+                std::filesystem::create_directories(path);
+            }
+            ~Folder() {
+                std::error_code ignored;
+                std::filesystem::remove_all(path, ignored);
+            }
+        };
+        static const Folder folder;
+        return folder.path;
     }
 
     void TearDown() override {
