@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "framework/events/EventManager.h"
+#include "game/actors/ai/MeleeEnemyAI.h"
 #include "game/core/manager/GameManagerSceneController.h"
 #include "game/locations/interactables/InteractableObject.h"
 #include "game/locations/noise/NoiseBarView.h"
 #include "game/locations/noise/NoiseConfig.h"
 #include "game/locations/noise/NoiseEvents.h"
 #include "game/locations/noise/SaverLoaderNoise.h"
+#include "game/player/PlayerMainCharacterController.h"
 #include "game/player/PlayerMovementController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -315,6 +317,57 @@ TEST_F(RaidNoiseTest, SeededStrikesSavesAndRevisitsKeepTheNoiseInBounds) {
         EXPECT_EQ(game::PrefsStore::GetString(restored->Key()), left);
         EXPECT_EQ(restored->GetSaveData(), left);
     }
+}
+
+// Passes every call to the shipped hunters and counts the chases set.
+class CountingHunters final : public game::IRaidHunters {
+public:
+    explicit CountingHunters(game::IRaidHunters& real) : real_(real) {}
+    std::vector<platform::GameObject*> MeleeEnemies(platform::Transform& root) override {
+        return real_.MeleeEnemies(root);
+    }
+    bool IsChasing(platform::GameObject& enemy) override { return real_.IsChasing(enemy); }
+    void StartChase(platform::GameObject& enemy) override {
+        ++chases;
+        real_.StartChase(enemy);
+    }
+    void PrepareHunter(platform::GameObject& enemy) override { real_.PrepareHunter(enemy); }
+    int chases = 0;
+
+private:
+    game::IRaidHunters& real_;
+};
+
+// A player revived where they fell sets the calmed raiders hunting again;
+// without the revival the noise leaves them be.
+TEST_F(RaidNoiseTest, ARevivalInPlaceSetsTheCalmedHuntersOnThePlayerAgain) {
+    game::IRaidHunters* shipped = game::IRaidHunters::Provider();
+    ASSERT_NE(shipped, nullptr);
+    CountingHunters counting(*shipped);
+    game::IRaidHunters::Provider() = &counting;
+    struct Restore {
+        game::IRaidHunters* provider;
+        ~Restore() { game::IRaidHunters::Provider() = provider; }
+    } restore{shipped};
+
+    platform::Transform* root = game::GameManagerSceneController::FindTaggedTransform("Enemy");
+    ASSERT_NE(root, nullptr);
+    visit.Engine().StepFrames(60, 0.5f);  // the start's hunt sets both raiders going and ends
+    const auto calm = [&] {
+        for (platform::GameObject* enemy : counting.MeleeEnemies(*root))
+            if (auto* ai = enemy->GetComponent<game::MeleeEnemyAI>()) ai->IsAggressive = false;
+    };
+    calm();
+    counting.chases = 0;
+    visit.Engine().StepFrames(29, 0.5f);
+    EXPECT_EQ(counting.chases, 0) << "nothing but a revival starts the hunt again";
+
+    calm();
+    game::PlayerMainCharacterController* player = game::PlayerMainCharacterController::Instance();
+    ASSERT_NE(player, nullptr);
+    player->ReviveInPlace();
+    visit.Engine().StepFrames(29, 0.5f);
+    EXPECT_EQ(counting.chases, 2) << "one raider at once, the other within 14 s";
 }
 
 }  // namespace
