@@ -2,7 +2,8 @@
 // 3 and 4 walkers, a cap of 100): what each added amount does to the level,
 // the waves and the cap, the clearing two minutes after a full bar, a wave
 // with no spawn point far enough, the bar's glide, a revisit during a
-// clearing, and the wave sets the controller refuses.
+// clearing, the wave sets the controller refuses, and the hunt a revival
+// starts again.
 
 #include <gtest/gtest.h>
 
