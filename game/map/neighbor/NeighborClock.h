@@ -1,0 +1,17 @@
+#pragma once
+// Whole seconds since 1970 as the neighbour houses count them: the game
+// clock's, unless a caller (a test, a tool) sets its own.
+
+#include <cstdint>
+#include <functional>
+
+namespace game {
+
+class NeighborClock {
+public:
+    static std::int32_t Now();
+    // An empty function returns to the game clock.
+    static void Set(std::function<std::int32_t()> clock);
+};
+
+}  // namespace game
