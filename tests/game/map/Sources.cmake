@@ -29,4 +29,5 @@ set(HF_TEST_game_map_SOURCES
   game/map/MapShutTripTest.cpp
   game/map/neighbor/PathfindingTest.cpp
   game/map/neighbor/NeighborHouseBuilderTest.cpp
+  game/map/neighbor/NeighborStepsTest.cpp
 )
