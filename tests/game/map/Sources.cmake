@@ -30,4 +30,5 @@ set(HF_TEST_game_map_SOURCES
   game/map/neighbor/PathfindingTest.cpp
   game/map/neighbor/NeighborHouseBuilderTest.cpp
   game/map/neighbor/NeighborStepsTest.cpp
+  game/map/neighbor/NeighborNamesTest.cpp
 )
