@@ -31,4 +31,5 @@ set(HF_TEST_game_map_SOURCES
   game/map/neighbor/NeighborHouseBuilderTest.cpp
   game/map/neighbor/NeighborStepsTest.cpp
   game/map/neighbor/NeighborNamesTest.cpp
+  game/map/neighbor/NeighborBaseVisitTest.cpp
 )
