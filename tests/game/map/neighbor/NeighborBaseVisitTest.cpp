@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/core/prefs/PrefsStore.h"
 #include "game/locations/raiders/AnothersWallObject.h"
@@ -15,6 +16,7 @@
 #include "game/map/neighbor/NeighborLocation.h"
 #include "game/map/neighbor/NeighborLocationBuilder.h"
 #include "game/map/neighbor/NeirbornModelAndName.h"
+#include "game/map/neighbor/PickaxeHint.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/runtime/Random.h"
 #include "tests/game/BootedGame.h"
@@ -104,6 +106,16 @@ TEST_F(NeighborBaseVisit, ABreakInLeavesWallsAndFurnitureWreckedAlongItsRoute) {
         wrecked += piece->IsDestroyed();
     EXPECT_GE(wrecked, 1);
     EXPECT_EQ(PrefsStore::GetInt(ActionNeighborBase::StepKey("")), 2);
+}
+
+TEST_F(NeighborBaseVisit, APickaxeHintOverTheFurnitureIsCountedByTheBasesMessageFlag) {
+    ASSERT_TRUE(Enter());
+    const std::vector<game::PickaxeHint*> hints = platform::FindObjectsOfType<game::PickaxeHint>();
+    ASSERT_FALSE(hints.empty());
+    ASSERT_NE(hints.front()->Target(), nullptr);
+    EXPECT_EQ(PrefsStore::GetInt(game::NeighborLocationBuilder::PickaxeMessagesKey), 0);
+    hints.front()->PlayerEntered();
+    EXPECT_EQ(PrefsStore::GetInt(game::NeighborLocationBuilder::PickaxeMessagesKey), 1);
 }
 
 }  // namespace
