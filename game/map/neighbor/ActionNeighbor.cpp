@@ -58,9 +58,13 @@ bool ActionNeighborBase::BuildStep(NeighborLocationBuilder& locationBuilder, std
 
 void FirstStart::Execute(const std::string& name, NeighborLocationBuilder& locationBuilder) const {
     const std::int32_t number = LocationNumberHandler::PickBuildingNumber();
+    const std::string path = NeighborLocationFileHelper::kBuildingPath;
+    std::optional<Neighbor::Location> layout = NeighborLocationFileHelper::Load(path, number, 0);
+    // Without its first step the neighbour stays absent: the next visit starts afresh.
+    if (!layout) return;
     PrefsStore::SetInt(BuildingKey(name), number);
     PrefsStore::SetInt(StepKey(name), 0);
-    BuildStep(locationBuilder, number, 0, true, false);
+    locationBuilder.Build(*layout, true, false, NeighborLocationFileHelper::StepPath(path, number, 0));
 }
 
 void NextStep::Advance(const std::string& name, NeighborLocationBuilder& locationBuilder, bool isNeedDestroy) const {

@@ -50,7 +50,8 @@ private:
 HF_TYPE(ActionNeighborBase, "Survival.Neighbor.ActionNeighborBase", HF_BASES(platform::DataAsset), .module = "Game",
         .creatable = false)
 
-// Draws a building, stores it at step 0 and builds that step.
+// Draws a building, stores it at step 0 and builds that step; a building
+// without a readable first step is logged and the neighbour stays absent.
 class FirstStart final : public ActionNeighborBase {
     HF_TYPE_BODY(FirstStart)
 public:

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "game/core/prefs/PrefsStore.h"
+#include "game/core/prefs/PrefsTables.h"
 #include "game/locations/raiders/AnothersWallObject.h"
 #include "game/locations/raiders/GeneratorSelection.h"
+#include "game/map/neighbor/ActionNeighbor.h"
 #include "game/map/neighbor/NeighborLocationFileHelper.h"
 #include "game/map/neighbor/PickaxeHint.h"
 #include "platform/engine/math/Quaternion.h"
@@ -238,6 +240,8 @@ namespace gametest {
 class BrokenStepWorld : public platform::testing::TestWorld {
 protected:
     BrokenStepWorld() : TestWorld(DataPath("neighbor")) {}
+    game::PrefsTables tables;
+    game::PrefsStore::ScopedBinding binding{tables};
 };
 
 TEST_F(BrokenStepWorld, AStepThatDoesNotReadIsLoggedWithItsPath) {
@@ -247,6 +251,16 @@ TEST_F(BrokenStepWorld, AStepThatDoesNotReadIsLoggedWithItsPath) {
     for (const auto& entry : log.Errors())
         logged |= entry.message.find("The house step \"Neighbor/Building0/Step0\" does not read") != std::string::npos;
     EXPECT_TRUE(logged);
+}
+
+TEST_F(BrokenStepWorld, AFirstStartWithoutAReadableFirstStepLeavesTheNeighbourAbsent) {
+    ExpectError("nothing is built");
+    auto& builder = platform::GameObject::Create("NeighborLocation").AddComponent<game::NeighborLocationBuilder>();
+    game::FirstStart first;
+    first.Execute("Kraili", builder);
+    EXPECT_FALSE(game::PrefsStore::HasKey(game::ActionNeighborBase::BuildingKey("Kraili")));
+    EXPECT_FALSE(game::PrefsStore::HasKey(game::ActionNeighborBase::StepKey("Kraili")));
+    EXPECT_EQ(builder.WallObjectCount(), 0u);
 }
 
 }  // namespace gametest
