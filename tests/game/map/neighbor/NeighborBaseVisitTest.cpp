@@ -106,6 +106,15 @@ TEST_F(NeighborBaseVisit, ABreakInLeavesWallsAndFurnitureWreckedAlongItsRoute) {
         wrecked += piece->IsDestroyed();
     EXPECT_GE(wrecked, 1);
     EXPECT_EQ(PrefsStore::GetInt(ActionNeighborBase::StepKey("")), 2);
+
+    // An hour later the house stands as the location saved it: the wreck stays.
+    now += kHour;
+    ASSERT_TRUE(Enter());
+    EXPECT_EQ(Action(), "NotEnoughTimeHasPassed");
+    int still = 0;
+    for (game::AnothersWallObject* piece : platform::FindObjectsOfType<game::AnothersWallObject>())
+        still += piece->IsDestroyed();
+    EXPECT_EQ(still, wrecked);
 }
 
 TEST_F(NeighborBaseVisit, APickaxeHintOverTheFurnitureIsCountedByTheBasesMessageFlag) {
