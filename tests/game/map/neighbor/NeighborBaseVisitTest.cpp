@@ -17,6 +17,7 @@
 #include "game/map/neighbor/NeighborLocationBuilder.h"
 #include "game/map/neighbor/NeirbornModelAndName.h"
 #include "game/map/neighbor/PickaxeHint.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/runtime/Random.h"
 #include "tests/game/BootedGame.h"
@@ -72,6 +73,9 @@ TEST_F(NeighborBaseVisit, TheFirstEntryBuildsStepZeroAndALaterOneMovesTheHouseOn
     EXPECT_GT(Builder()->WallObjectCount(), 0u);
     EXPECT_FALSE(Builder()->PathGrid().has_value());
     EXPECT_EQ(PrefsStore::GetInt(ActionNeighborBase::StepKey("")), 0);
+    // The roofs belong to the base and go with it.
+    ASSERT_NE(platform::GameObject::Find("Roofs"), nullptr);
+    EXPECT_EQ(platform::GameObject::Find("Roofs")->GetScene().name, kScene);
 
     now += kHour;
     ASSERT_TRUE(Enter());
