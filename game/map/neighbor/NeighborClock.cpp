@@ -11,6 +11,11 @@ std::function<std::int32_t()>& Override() {
     return clock;
 }
 
+bool& OverrideTrusted() {
+    static bool trusted = true;
+    return trusted;
+}
+
 }  // namespace
 
 std::int32_t NeighborClock::Now() {
@@ -18,6 +23,14 @@ std::int32_t NeighborClock::Now() {
     return GameManagerTimeController::CurrentDateSeconds();
 }
 
-void NeighborClock::Set(std::function<std::int32_t()> clock) { Override() = std::move(clock); }
+bool NeighborClock::Trusted() {
+    if (Override()) return OverrideTrusted();
+    return GameManagerTimeController::HasTrustedTime();
+}
+
+void NeighborClock::Set(std::function<std::int32_t()> clock, bool trusted) {
+    Override() = std::move(clock);
+    OverrideTrusted() = trusted;
+}
 
 }  // namespace game

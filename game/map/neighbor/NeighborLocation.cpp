@@ -37,8 +37,16 @@ std::string NeighborLocation::CurrentNeighbour() {
 }
 
 void NeighborLocation::RecordVisit(const std::string& name, std::int32_t now) {
-    PrefsStore::SetInt(NeirbornModelAndName::LastOpenTimeKey(name), now);
     lastOpenTime_ = now;
+    // A clock without a reading would keep a time decades off, and the next
+    // visit would count every cooldown as long over.
+    if (!NeighborClock::Trusted()) {
+        platform::Log::Warning("[Neighbor] The clock has no reading yet: the visit time of \"" + name +
+                                   "\" is not kept",
+                               this);
+        return;
+    }
+    PrefsStore::SetInt(NeirbornModelAndName::LastOpenTimeKey(name), now);
 }
 
 const ActionNeighborBase* NeighborLocation::ChooseAction(const std::string& name) {

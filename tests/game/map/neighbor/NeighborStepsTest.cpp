@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -166,6 +167,18 @@ TEST_F(NeighborSteps, ABreakInNeedsTheRollUnderItsChanceAndStepOne) {
         Store(2, 0, 13 * kHour);
         EXPECT_NE(Visit(), "DestroyNextStep");
     }
+}
+
+TEST_F(NeighborSteps, AVisitBeforeTheClockHasAReadingKeepsNoVisitTime) {
+    NeighborClock::Set([] { return std::numeric_limits<std::int32_t>::min(); }, false);
+    EXPECT_EQ(Visit(), "FirstStart");
+    EXPECT_EQ(Step(), 0);
+    EXPECT_FALSE(PrefsStore::HasKey(game::NeirbornModelAndName::LastOpenTimeKey(kName)));
+    EXPECT_TRUE(Logged("The clock has no reading yet"));
+
+    NeighborClock::Set([this] { return now; });
+    EXPECT_EQ(Visit(), "NotEnoughTimeHasPassed");
+    EXPECT_EQ(PrefsStore::GetInt(game::NeirbornModelAndName::LastOpenTimeKey(kName)), now);
 }
 
 TEST_F(NeighborSteps, AfterTenFirstStartsTheEleventhOpensANewRound) {
