@@ -57,6 +57,15 @@
 #include "game/map/popups/RateUsController.h"
 #include "game/map/popups/RateUsEvents.h"
 #include "platform/engine/ComponentRegistration.h"
+#include "game/map/neighbor/ActionNeighbor.h"
+#include "game/map/neighbor/NeighborLocation.h"
+#include "game/map/neighbor/NeighborLocationBuilder.h"
+#include "game/map/neighbor/NeirbornModelAndName.h"
+#include "game/map/neighbor/PickaxeHint.h"
+// Field types the neighbour registrations copy and read.
+#include "game/locations/raiders/AnothersWallObject.h"
+#include "platform/nav/NavMeshSurface.h"
+#include "platform/ui/widgets/Text.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/widgets/Button.h"
@@ -155,6 +164,17 @@ void RegisterMapTypes(platform::TypeRegistry& registry) {
     registry.Register<RateUsController>();
     registry.Register<RateUsClickEvent>();
     registry.Register<RateUsClickSendInfoEvent>();
+    // The neighbours' houses and names.
+    registry.Register<NeighborLocationBuilder>();
+    registry.Register<NeighborLocation>();
+    registry.Register<NeirbornModelAndName>();
+    registry.Register<PickaxeHint>();
+    registry.Register<ActionNeighborBase>();
+    registry.Register<FirstStart>();
+    registry.Register<NextStep>();
+    registry.Register<DestroyNextStep>();
+    registry.Register<NotEnoughTimeHasPassed>();
+    registry.Register<RestoreCurrentStep>();
 }
 
 void RegisterMapDataTypes(framework::SavedDataTypes& dataTypes) {
@@ -228,6 +248,11 @@ void RegisterMapComponents() {
     platform::ComponentRegistry::Register<RateUsController>();
     LocationsAssetsCollection::RegisterAssetType();
     NeighboursNamesAssetsCollection::RegisterAssetType();
+    platform::ComponentRegistry::Register<NeighborLocationBuilder>();
+    platform::ComponentRegistry::Register<NeighborLocation>();
+    platform::ComponentRegistry::Register<NeirbornModelAndName>();
+    platform::ComponentRegistry::Register<PickaxeHint>();
+    ActionNeighborBase::RegisterAssetTypes();
 }
 
 } // namespace game

@@ -58,4 +58,14 @@ set(HF_game_map_SOURCES
   map/popups/MapDieController.cpp
   map/popups/LocationAnalyticsController.cpp
   map/popups/RateUsController.cpp
+  # The neighbours' houses: path finding, the house builder, names and visit steps.
+  map/neighbor/pathfind/Grid.cpp
+  map/neighbor/pathfind/Pathfinding.cpp
+  map/neighbor/NeighborLocationFileHelper.cpp
+  map/neighbor/NeighborLocationBuilder.cpp
+  map/neighbor/NeighborClock.cpp
+  map/neighbor/NeirbornModelAndName.cpp
+  map/neighbor/LocationNumberHandler.cpp
+  map/neighbor/ActionNeighbor.cpp
+  map/neighbor/NeighborLocation.cpp
 )

@@ -3,4 +3,5 @@ set(HF_BENCH_game_map_SOURCES
   game/map/WorldMapFrameBench.cpp
   game/map/FogSpotsBench.cpp
   game/map/MapIndicatorsFrameBench.cpp
+  game/map/NeighborHouseBench.cpp
 )

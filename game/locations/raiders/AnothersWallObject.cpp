@@ -20,13 +20,25 @@ void AnothersWallObject::Interact() {
     if (strikes_ >= HitCount) DestroyWall();
 }
 
-void AnothersWallObject::DestroyWall() {
-    if (destroyed_) return;
+void AnothersWallObject::ShowDestroyed() {
     destroyed_ = true;
+    // A spent object loses its tag; a wall that is saved keeps it, so its
+    // wreck goes into the location's record.
+    const std::string tag = GetGameObject().Tag();
     MarkSpent();
+    if (Savable()) GetGameObject().SetTag(tag);
     if (platform::GameObject* shown = model.Get()) shown->SetActive(false);
     for (const auto& carried : hideOnDestroy)
         if (platform::GameObject* object = carried.Get()) object->SetActive(false);
+}
+
+void AnothersWallObject::ApplySavedFlags(const SavedStateFlags& flags) {
+    if (flags.StateFlag && !destroyed_) ShowDestroyed();
+}
+
+void AnothersWallObject::DestroyWall() {
+    if (destroyed_) return;
+    ShowDestroyed();
     platform::Log::Info("[Raiders] " + Name() + " is wrecked", this);
     if (framework::EventManager* bus = Bus()) bus->Publish(RaidObjectDestroyedEvent(Name()));
     if (NoiseController* noise = NoiseController::Instance()) noise->AddNoise(Noise);

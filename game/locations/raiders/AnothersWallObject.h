@@ -4,13 +4,15 @@
 // its required tools; every strike raises the class-wide OnHit, and the last
 // one destroys it: its model and every object it carries (the roof tiles
 // above it) are hidden, RaidObjectDestroyedEvent goes on the bus with its
-// name, and the location's noise grows by `Noise`.
+// name, and the location's noise grows by `Noise`. A wall with a unique id
+// keeps its wreck in the location's save; restored, it falls quietly.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "game/locations/interactables/InteractableObject.h"
+#include "game/locations/save/SavedObjectParts.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Event.h"
@@ -19,7 +21,7 @@
 
 namespace game {
 
-class AnothersWallObject : public InteractableObject {
+class AnothersWallObject : public InteractableObject, public ISavedStateFlags {
     HF_TYPE_BODY(AnothersWallObject)
 public:
     AnothersWallObject() { interactionType = InteractionKind::WreckingWalls; }
@@ -44,7 +46,14 @@ public:
     void Interact() override;
     void DestroyWall();
 
+    std::string UniqueName() const override { return uniqueId; }
+    SavedStateFlags SavedFlags() const override { return {false, destroyed_}; }
+    void ApplySavedFlags(const SavedStateFlags& flags) override;
+    bool Savable() const override { return !uniqueId.empty(); }
+
 private:
+    void ShowDestroyed();
+
     std::int32_t strikes_ = 0;
     bool destroyed_ = false;
 };

@@ -27,4 +27,9 @@ set(HF_TEST_game_map_SOURCES
   game/map/LocationScrollTest.cpp
   game/map/LocationPopupTest.cpp
   game/map/MapShutTripTest.cpp
+  game/map/neighbor/PathfindingTest.cpp
+  game/map/neighbor/NeighborHouseBuilderTest.cpp
+  game/map/neighbor/NeighborStepsTest.cpp
+  game/map/neighbor/NeighborNamesTest.cpp
+  game/map/neighbor/NeighborBaseVisitTest.cpp
 )
