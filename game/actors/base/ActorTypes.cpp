@@ -6,6 +6,7 @@
 #include "game/actors/ai/ZombieAlertRegistry.h"
 #include "game/actors/base/BattleEndedSignal.h"
 #include "game/actors/boss/BossTypes.h"
+#include "game/actors/bots/BotTypes.h"
 #include "game/actors/turrets/TurretTypes.h"
 #include "game/actors/base/CharacterMeshBinder.h"
 #include "game/actors/base/FallingObject.h"
@@ -41,6 +42,7 @@ void RegisterActorTypes(platform::TypeRegistry& registry) {
     registry.Register<CharacterMeshBinder>();
     RegisterBossTypes(registry);
     RegisterTurretTypes(registry);
+    RegisterBotTypes(registry);
 }
 
 void RegisterActorComponents() {
@@ -63,6 +65,7 @@ void RegisterActorComponents() {
     RegisterBossComponents();
     RaidHunters::Install();
     RegisterTurretComponents();
+    RegisterBotComponents();
 }
 
 } // namespace game

@@ -1,0 +1,4 @@
+list(APPEND HF_TEST_game_actors_SOURCES
+  game/actors/bots/HumanBotRulesTest.cpp
+  game/actors/bots/HumanBotTest.cpp
+)
