@@ -25,7 +25,7 @@
 namespace game {
 
 class BotBodyModel;
-class BoxTrigger;
+class IPlayerCorpseBox;
 class HumanBotAI;
 class InventoryItemBase;
 class IWeaponHitFeedback;
@@ -78,7 +78,8 @@ public:
     BotBodyModel* Body() const { return body_.Get(); }
     platform::GameObject* AppearanceModel() const { return appearance_.Get(); }
     platform::GameObject* WeaponObject() const { return weaponObject_.Get(); }
-    BoxTrigger* CorpseContainer() const { return corpse_.Get(); }
+    // The corpse's loot box while it lasts (an emptied box may go).
+    IPlayerCorpseBox* CorpseContainer() const { return corpseObject_ ? corpse_ : nullptr; }
     // The items the bot wears, weapon last.
     std::vector<InventoryItemBase*> EquipmentItems() const;
 
@@ -124,7 +125,8 @@ private:
     platform::WeakRef<BotBodyModel> body_;
     platform::WeakRef<platform::GameObject> appearance_;
     platform::WeakRef<platform::GameObject> weaponObject_;
-    platform::WeakRef<BoxTrigger> corpse_;
+    IPlayerCorpseBox* corpse_ = nullptr;
+    platform::WeakRef<platform::GameObject> corpseObject_;
     std::vector<platform::WeakRef<InventoryItemBase>> equipment_;
     std::vector<platform::WeakRef<platform::GameObject>> pieces_;
 };

@@ -14,7 +14,7 @@
 #include "game/items/ItemController.h"
 #include "game/items/stats/StatDecorator.h"
 #include "game/items/stats/StatDefinition.h"
-#include "game/loot/BoxTrigger.h"
+#include "game/player/IPlayerCorpseBox.h"
 #include "game/player/IWeaponHitFeedback.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ParticleSystem.h"
@@ -113,7 +113,15 @@ std::vector<InventoryItemBase*> HumanBot::EquipmentItems() const {
 void HumanBot::OnStarted() {
     EnemyCharacter::OnStarted();
     if (!botAI_) botAI_ = GetComponent<HumanBotAI>();
-    if (platform::GameObject* loot = lootObject.Get()) corpse_ = loot->GetComponent<BoxTrigger>();
+    // The loot box of the corpse (loot comes later in the game's layers: it is
+    // reached through the box interface the player's corpse uses too).
+    if (platform::GameObject* loot = lootObject.Get())
+        for (platform::Component* component : loot->Components())
+            if (auto* box = dynamic_cast<IPlayerCorpseBox*>(component)) {
+                corpse_ = box;
+                corpseObject_ = &box->BoxObject();
+                break;
+            }
     ChooseAppearance();
     LoadEquipment();
 }
@@ -197,8 +205,11 @@ void HumanBot::LoadEquipment() {
     bootsItemId = EquipFromOptions(bootsOptions, bootsIndex, "boots");
     EquipWeapon();
     std::string worn;
+    ItemController* catalogue = ItemController::Controller();
     for (InventoryItemBase* item : EquipmentItems()) {
-        if (BoxTrigger* corpse = corpse_.Get()) corpse->AddItem(item->ID());
+        // The corpse gets fresh items: the wear of the bot's own copies stays with them.
+        if (IPlayerCorpseBox* corpse = CorpseContainer(); corpse && catalogue)
+            corpse->Add(catalogue->InstantiateItemView(item->ID()));
         worn += " " + std::to_string(item->ID());
     }
     platform::Log::Info("Bot: " + GetGameObject().Name() + " dressed (model " + std::to_string(appearanceIndex) +

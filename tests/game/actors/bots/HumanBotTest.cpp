@@ -16,6 +16,7 @@
 #include "game/items/InventoryItemBase.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/loot/BoxTrigger.h"
+#include "game/player/IPlayerCorpseBox.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "game/player/PlayerMovementController.h"
 #include "platform/engine/GameObject.h"
@@ -49,7 +50,7 @@ protected:
     }
     static std::multiset<std::uint32_t> CorpseIds(const HumanBot& bot) {
         std::multiset<std::uint32_t> ids;
-        if (const game::BoxTrigger* corpse = bot.CorpseContainer())
+        if (const game::IPlayerCorpseBox* corpse = bot.CorpseContainer())
             for (const auto& cell : corpse->Items())
                 if (const game::InventoryItemBase* item = cell.Get()) ids.insert(item->ID());
         return ids;
