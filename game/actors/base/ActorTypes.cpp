@@ -12,6 +12,7 @@
 #include "game/actors/base/FallingObject.h"
 #include "game/actors/raid/RaidHunters.h"
 #include "game/actors/base/LootMarkerToggle.h"
+#include "game/actors/character/CreatureAttackAnimator.h"
 #include "game/actors/character/EnemyCharacter.h"
 #include "game/actors/character/NpcCharacterBase.h"
 #include "game/actors/character/RagdollDie.h"
@@ -43,6 +44,7 @@ void RegisterActorTypes(platform::TypeRegistry& registry) {
     RegisterBossTypes(registry);
     RegisterTurretTypes(registry);
     RegisterBotTypes(registry);
+    registry.Register<CreatureAttackAnimator>();
 }
 
 void RegisterActorComponents() {
@@ -66,6 +68,7 @@ void RegisterActorComponents() {
     RaidHunters::Install();
     RegisterTurretComponents();
     RegisterBotComponents();
+    ComponentRegistry::Register<CreatureAttackAnimator>();
 }
 
 } // namespace game

@@ -9,6 +9,8 @@
 #include "framework/events/EventManager.h"
 #include "game/actors/bots/RaiderBot.h"
 #include "game/actors/bots/RaiderBotAI.h"
+#include "game/actors/character/CreatureAttackAnimator.h"
+#include "platform/animation/Animator.h"
 #include "game/building/BuildingItem.h"
 #include "game/building/BuildingItemsModel.h"
 #include "game/building/assistant/BuildingAssistant.h"
@@ -159,6 +161,39 @@ TEST_F(RaiderBotTest, ARaiderWrecksTheRuinableWallItTouchesAtFiftyABlow) {
     for (const auto& entry : game.log.Errors())
         named += entry.message.find("CrateSide parent: Crate buildingController = null") != std::string::npos;
     EXPECT_EQ(named, 1);
+}
+
+TEST_F(RaiderBotTest, OnlyTheCreaturesCarryTheAttackAnimatorTheHomeCounts) {
+    struct Case {
+        const char* templateName;
+        bool carries;
+    };
+    for (const Case c : {Case{"Enemy/WaveWalker", true}, Case{"Enemy/NightGuest", true}, Case{"Walker_T1", true},
+                         Case{"Dog_T2", true}, Case{"ArmouredZombie_T3", true}, Case{"Enemy/BunkerMutant", true},
+                         Case{"Enemy/RaiderBot", false}, Case{"Enemy/HumanBot", false}}) {
+        SCOPED_TRACE(c.templateName);
+        const auto* prefab = platform::Resources::Load<platform::Prefab>(c.templateName);
+        ASSERT_NE(prefab, nullptr);
+        platform::GameObject& holder = platform::GameObject::Create("Holder");
+        holder.SetActive(false);
+        platform::GameObject* made = platform::Instantiate(*prefab, &holder.GetTransform());
+        ASSERT_NE(made, nullptr);
+        auto* animator = made->GetComponent<game::CreatureAttackAnimator>();
+        EXPECT_EQ(animator != nullptr, c.carries);
+        platform::Destroy(holder);
+    }
+    // It plays its states by name on the creature's animator.
+    const auto* walker = platform::Resources::Load<platform::Prefab>("Walker_T1");
+    const platform::Vector3 near =
+        game::PlayerMainCharacterController::Instance()->GetTransform().Position() + platform::Vector3(3, 0, 0);
+    platform::GameObject* made = platform::Instantiate(*walker, near, platform::Quaternion::Identity());
+    ASSERT_NE(made, nullptr);
+    game.Engine().StepFrames(1);
+    ASSERT_FALSE(platform::IsDestroyed(made));
+    made->GetComponent<game::CreatureAttackAnimator>()->PlayAttack2();
+    game.Engine().StepFrames(1);
+    EXPECT_TRUE(made->GetComponent<platform::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Attack2"));
+    gametest::ExpectNoErrors(game.log);
 }
 
 } // namespace
