@@ -7,6 +7,7 @@
 #include "game/actors/bots/RandomMaterialPicker.h"
 #include "game/actors/bots/RaiderBot.h"
 #include "game/actors/bots/RaiderBotAI.h"
+#include "game/actors/bots/SaverLoaderSurvivor.h"
 #include "game/actors/character/RagdollDie.h"
 // Field types the registrations copy and read.
 #include "platform/animation/AnimatorController.h"
@@ -24,6 +25,7 @@ void RegisterBotTypes(platform::TypeRegistry& registry) {
     registry.Register<RandomMaterialPicker>();
     registry.Register<RaiderBot>();
     registry.Register<RaiderBotAI>();
+    registry.Register<SaverLoaderSurvivor>();
 }
 
 void RegisterBotComponents() {
@@ -34,6 +36,7 @@ void RegisterBotComponents() {
     ComponentRegistry::Register<RandomMaterialPicker>();
     ComponentRegistry::Register<RaiderBot>();
     ComponentRegistry::Register<RaiderBotAI>();
+    ComponentRegistry::Register<SaverLoaderSurvivor>();
     // The bot and its AI share the object: each answers its own events.
     ComponentRegistry::RegisterMessage<HumanBot>("Shoot", &HumanBot::Shoot);
     ComponentRegistry::RegisterMessage<HumanBot>("IdleCompleted", &HumanBot::IdleCompleted);

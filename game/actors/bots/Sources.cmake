@@ -6,4 +6,5 @@ list(APPEND HF_game_actors_SOURCES
   actors/bots/BotTypes.cpp)
 list(APPEND HF_game_actors_SOURCES
   actors/bots/RaiderBot.cpp
-  actors/bots/RaiderBotAI.cpp)
+  actors/bots/RaiderBotAI.cpp
+  actors/bots/SaverLoaderSurvivor.cpp)

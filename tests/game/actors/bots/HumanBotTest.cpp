@@ -11,6 +11,7 @@
 #include "game/actors/bots/HumanBot.h"
 #include "game/actors/bots/HumanBotAI.h"
 #include "game/actors/bots/RandomMaterialPicker.h"
+#include "game/actors/bots/SaverLoaderSurvivor.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/prefs/PrefsX.h"
 #include "game/items/InventoryItemBase.h"
@@ -115,6 +116,20 @@ TEST_F(HumanBotTest, ABotDressesFromItsListsAndItsCorpseHoldsWhatItWore) {
     EXPECT_EQ(saved.appearanceIndex, 2);
     EXPECT_EQ(saved.headItemId, 173u);
     EXPECT_EQ(saved.weaponItemId, 44u);
+
+    // What the location's record keeps of a bot brings it back alike.
+    HumanBot& drawn = Bot(Vector3(3, 0, 3));
+    drawn.Health = 41;
+    const std::string record = drawn.GetComponent<game::SaverLoaderSurvivor>()->GetSaveData();
+    HumanBot& restored = Bot(Vector3(2, 0, 3), [&](HumanBot& b) {
+        b.GetComponent<game::SaverLoaderSurvivor>()->LoadData(record);
+    });
+    EXPECT_EQ(restored.Health, 41);
+    EXPECT_EQ(restored.StartPosition, drawn.StartPosition);
+    EXPECT_EQ(restored.appearanceIndex, drawn.appearanceIndex);
+    EXPECT_EQ(restored.headItemId, drawn.headItemId);
+    EXPECT_EQ(restored.weaponItemId, drawn.weaponItemId);
+    EXPECT_EQ(CorpseIds(restored), CorpseIds(drawn));
 
     // A list where nothing passes leaves the slot empty and the bot unarmed.
     HumanBot& bare = Bot(Vector3(3, 0, 3), [](HumanBot& b) {
