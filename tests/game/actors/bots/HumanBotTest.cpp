@@ -4,15 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 #include <string>
 
 #include "game/actors/bots/BotBodyModel.h"
 #include "game/actors/bots/HumanBot.h"
 #include "game/actors/bots/HumanBotAI.h"
+#include "game/actors/bots/RaiderBot.h"
 #include "game/actors/bots/RandomMaterialPicker.h"
 #include "game/actors/bots/SaverLoaderSurvivor.h"
+#include "framework/events/EventManager.h"
+#include "game/core/events/PlayerActionEvents.h"
 #include "game/core/prefs/PrefsStore.h"
+#include "game/player/PlayerBus.h"
+#include "platform/assets/Resources.h"
+#include "platform/engine/Prefab.h"
 #include "game/core/prefs/PrefsX.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/locations/root/LocationSettings.h"
@@ -205,6 +212,63 @@ TEST_F(HumanBotTest, ABotChasesStrikesAndWalksBackToItsStartOnceThePlayerHasDied
     forest.StepSeconds(8);
     EXPECT_LT(platform::Vector3::Distance(bot.GetTransform().Position(), start), 0.6f) << "back where it started";
     EXPECT_EQ(bot.BotAI()->State(), game::CharacterState::Idle);
+}
+
+// Seeded hits from the player, the companion and the turrets on human and
+// raider bots alike: each death pays once, a dead raider never heals, and each
+// corpse holds its own bot's gear once.
+TEST_F(HumanBotTest, EachBotDiesOnceWhoeverHitsItAndItsCorpseHoldsItsGearOnce) {
+    ASSERT_TRUE(forest.Started());
+    Player().AddInvulnerability();
+    struct Kills final : platform::Object {
+        int count = 0;
+        void On(const game::EnemyKilledEvent&) { ++count; }
+    } kills;
+    framework::EventManager* bus = game::PlayerBus();
+    ASSERT_NE(bus, nullptr);
+    bus->Subscribe<game::EnemyKilledEvent>(&kills, &decltype(kills)::On);
+    const auto* raiderTemplate = platform::Resources::Load<platform::Prefab>("Enemy/RaiderBot");
+    ASSERT_NE(raiderTemplate, nullptr);
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 draws(seed);
+        platform::Random::InitState(seed);
+        kills.count = 0;
+        std::vector<HumanBot*> bots;
+        for (int i = 0; i < 3; ++i) bots.push_back(&Bot(Vector3(static_cast<float>(i), 0, 3)));
+        for (int i = 0; i < 2; ++i) {
+            platform::GameObject* made = platform::Instantiate(
+                *raiderTemplate, Player().GetTransform().Position() + Vector3(static_cast<float>(i), 0, -3),
+                platform::Quaternion::Identity());
+            bots.push_back(made->GetComponent<game::RaiderBot>());
+        }
+        forest.Engine().StepFrames(2);
+        std::vector<std::multiset<std::uint32_t>> gear;
+        for (HumanBot* bot : bots) gear.push_back(CorpseIds(*bot));
+        const game::DamageType sources[] = {game::DamageType::Hit, game::DamageType::CompanionHit,
+                                            game::DamageType::Shoot};
+        for (int hit = 0; hit < 200; ++hit) {
+            HumanBot& bot = *bots[std::uniform_int_distribution<std::size_t>(0, bots.size() - 1)(draws)];
+            game::DamageInfo info;
+            info.damage = std::uniform_int_distribution<int>(1, 40)(draws);
+            info.type = sources[std::uniform_int_distribution<int>(0, 2)(draws)];
+            info.isPlayer = info.type == game::DamageType::Hit;
+            const bool wasDead = bot.HasDied();
+            bot.TakeDamage(info);
+            if (wasDead) {
+                EXPECT_LT(bot.Health, 1) << "no dead bot heals";
+            }
+        }
+        int dead = 0;
+        for (std::size_t i = 0; i < bots.size(); ++i) {
+            dead += bots[i]->HasDied();
+            EXPECT_EQ(CorpseIds(*bots[i]), gear[i]) << "the corpse holds its bot's gear once";
+        }
+        EXPECT_EQ(kills.count, dead) << "each death pays once";
+        for (HumanBot* bot : bots) platform::Destroy(bot->GetGameObject());
+        forest.Engine().StepFrames(1);
+    }
+    bus->Unsubscribe<game::EnemyKilledEvent>(&kills, &decltype(kills)::On);
 }
 
 } // namespace
