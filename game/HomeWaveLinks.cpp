@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "game/actors/bots/RaiderWreckRules.h"
 #include "game/actors/spawning/waves/WallModelSet.h"
+#include "game/building/objects/BuildingController.h"
+#include "platform/physics/Collider.h"
 #include "game/building/BuildingItem.h"
 #include "game/building/assistant/BuildingAssistant.h"
 #include "game/crafting/BlueprintEntity.h"
@@ -56,9 +59,62 @@ std::vector<platform::GameObject*> StandingDoors() {
     return doors;
 }
 
+// The building a raider's "Destructible" contact belongs to: the nearest
+// building component from the collider's parent up.
+BuildingController* ControllerAbove(const platform::Transform& from) {
+    for (const platform::Transform* at = &from; at; at = at->Parent())
+        if (BuildingController* controller = at->GetGameObject().GetComponent<BuildingController>()) return controller;
+    return nullptr;
+}
+
+BuildingItem* RaiderTargetItem(platform::GameObject& building) {
+    BuildingController* controller = building.GetComponent<BuildingController>();
+    return controller ? controller->GetBuildingItem() : nullptr;
+}
+
+RaiderWreckRules RaiderRules() {
+    RaiderWreckRules rules;
+    rules.targetOf = [](platform::Collider& collider, std::string& missing) -> platform::GameObject* {
+        const platform::Transform* parent = collider.GetTransform().Parent();
+        if (!parent) {
+            missing = " parent = null";
+            return nullptr;
+        }
+        BuildingController* controller = ControllerAbove(*parent);
+        if (!controller) {
+            missing = " buildingController = null";
+            return nullptr;
+        }
+        const BuildingItem* item = controller->GetBuildingItem();
+        if (!item) {
+            missing = " buildingItem = null ";
+            return nullptr;
+        }
+        const BlueprintEntity* blueprint = item->GetBlueprint();
+        if (!blueprint) {
+            missing = " buildingInventoryItem = null ";
+            return nullptr;
+        }
+        return blueprint->Config().IsCanBeRuined ? &controller->GetGameObject() : nullptr;
+    };
+    rules.standing = [](platform::GameObject& building) {
+        const BuildingItem* item = RaiderTargetItem(building);
+        return item && item->Durability > 0.0f;
+    };
+    rules.strike = [](platform::GameObject& building, float damage) {
+        BuildingItem* item = RaiderTargetItem(building);
+        BuildingAssistant* assistant = BuildingAssistant::Instance();
+        if (!item || !assistant) return false;
+        assistant->DamageBuildingItem(*item, damage);
+        return item->Durability > 0.0f;
+    };
+    return rules;
+}
+
 } // namespace
 
 void LinkHomeWaves() {
+    RaiderWreckRules::Current() = RaiderRules();
     WallModelSet::SetStrikeRule(StrikeWall);
     NightGuestsControl::SetDoorSource(StandingDoors);
     LocationRaiderManager::SetRaidWindow([] {

@@ -7,3 +7,5 @@ endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/mechanisms/Sources.cmake OPTIONAL)
 # The raid location's hunters, as the location noise uses them.
 include(${CMAKE_CURRENT_LIST_DIR}/raid/Sources.cmake OPTIONAL)
+# The armed human bots.
+include(${CMAKE_CURRENT_LIST_DIR}/bots/Sources.cmake OPTIONAL)

@@ -6,11 +6,13 @@
 #include "game/actors/ai/ZombieAlertRegistry.h"
 #include "game/actors/base/BattleEndedSignal.h"
 #include "game/actors/boss/BossTypes.h"
+#include "game/actors/bots/BotTypes.h"
 #include "game/actors/turrets/TurretTypes.h"
 #include "game/actors/base/CharacterMeshBinder.h"
 #include "game/actors/base/FallingObject.h"
 #include "game/actors/raid/RaidHunters.h"
 #include "game/actors/base/LootMarkerToggle.h"
+#include "game/actors/character/CreatureAttackAnimator.h"
 #include "game/actors/character/EnemyCharacter.h"
 #include "game/actors/character/NpcCharacterBase.h"
 #include "game/actors/character/RagdollDie.h"
@@ -41,6 +43,8 @@ void RegisterActorTypes(platform::TypeRegistry& registry) {
     registry.Register<CharacterMeshBinder>();
     RegisterBossTypes(registry);
     RegisterTurretTypes(registry);
+    RegisterBotTypes(registry);
+    registry.Register<CreatureAttackAnimator>();
 }
 
 void RegisterActorComponents() {
@@ -63,6 +67,8 @@ void RegisterActorComponents() {
     RegisterBossComponents();
     RaidHunters::Install();
     RegisterTurretComponents();
+    RegisterBotComponents();
+    ComponentRegistry::Register<CreatureAttackAnimator>();
 }
 
 } // namespace game

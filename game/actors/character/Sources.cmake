@@ -6,3 +6,5 @@ list(APPEND HF_game_actors_SOURCES
   actors/character/NpcCharacterBase.cpp
   actors/character/RagdollDie.cpp
   actors/character/Kill.cpp)
+list(APPEND HF_game_actors_SOURCES
+  actors/character/CreatureAttackAnimator.cpp)

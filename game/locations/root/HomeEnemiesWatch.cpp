@@ -3,12 +3,22 @@
 #include <algorithm>
 
 #include "game/core/SceneNames.h"
+#include "game/locations/root/IHomeCreature.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/core/prefs/PlayerFlags.h"
 #include "game/player/BaseCharacterController.h"
 #include "platform/engine/GameObject.h"
 
 namespace game {
+
+namespace {
+// Only the home's creatures count, not raiders or other visitors.
+bool CarriesAttackAnimator(const BaseCharacterController& character) {
+    for (platform::Component* component : character.GetGameObject().Components())
+        if (dynamic_cast<IHomeCreature*>(component)) return true;
+    return false;
+}
+} // namespace
 
 platform::Routine HomeEnemiesWatch::Run() {
     co_await platform::WaitSeconds(kDelay);
@@ -23,7 +33,7 @@ void HomeEnemiesWatch::Watch(const LocationSettings& location) {
     Stop();
     for (const auto& entry : location.Enemies()) {
         BaseCharacterController* creature = entry.Get();
-        if (!creature) continue;
+        if (!creature || !CarriesAttackAnimator(*creature)) continue;
         creatures_.emplace_back(creature);
         connections_.push_back(creature->OnDeath.Connect([this](BaseCharacterController&) { OnCreatureDied(); }));
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The game manager's watch over the home location's creatures: a while after
-// the home scene has loaded it takes the location's creatures, and once every
+// the home scene has loaded it takes the location's creatures (the characters
+// carrying a creature attack animator), and once every
 // one of them is dead it sets the player flag WereHomesEnemiesKilled (once).
 // It reaches the creatures only through LocationSettings' enemy list, their
 // death event and IsDead, and holds them weakly: a creature that goes without

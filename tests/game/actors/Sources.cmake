@@ -5,3 +5,4 @@ foreach(concern IN ITEMS base ai character effects spawning companions boss turr
   include(${CMAKE_CURRENT_LIST_DIR}/${concern}/Sources.cmake OPTIONAL)
 endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/mechanisms/Sources.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/bots/Sources.cmake OPTIONAL)

@@ -10,6 +10,7 @@
 
 #include "game/core/NamedEventRegistry.h"
 #include "game/core/manager/GameManagerSceneController.h"
+#include "game/locations/root/IHomeCreature.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/core/prefs/PlayerFlags.h"
 #include "game/player/BaseCharacterController.h"
@@ -18,8 +19,10 @@
 
 namespace gametest {
 
-// The least creature: it joins the location's list when it starts and dies once.
-class HomeCreature : public game::BaseCharacterController {
+// The least creature: it joins the location's list when it starts and dies
+// once. Only one marked as the home's own (as a creature's attack animator
+// marks it) is counted; an unmarked one stands for a raider or a visitor.
+class HomeCreature : public game::BaseCharacterController, public game::IHomeCreature {
     HF_TYPE_BODY(HomeCreature)
 public:
     bool IsDead() const override { return dead_; }
@@ -38,6 +41,15 @@ private:
     bool dead_ = false;
 };
 HF_TYPE(HomeCreature, "Tests.Game.HomeCreature", HF_BASES(game::BaseCharacterController))
+
+class HomeVisitor : public game::BaseCharacterController {
+    HF_TYPE_BODY(HomeVisitor)
+protected:
+    void Start() override {
+        if (game::LocationSettings* location = game::LocationSettings::Instance()) location->RegisterEnemy(*this);
+    }
+};
+HF_TYPE(HomeVisitor, "Tests.Game.HomeVisitor", HF_BASES(game::BaseCharacterController))
 
 namespace {
 
@@ -58,10 +70,12 @@ protected:
     }
 
     // Loads scene (single) with its location root and `count` creatures.
-    std::vector<platform::WeakRef<HomeCreature>> Load(const std::string& scene, int count) {
+    // A living visitor (no creature of the home's) is there as well when asked.
+    std::vector<platform::WeakRef<HomeCreature>> Load(const std::string& scene, int count, bool visitor = false) {
         std::vector<platform::WeakRef<HomeCreature>> made;
-        platform::SceneManager::RegisterBuilder(scene, -1, [&made, count](platform::Scene&) {
+        platform::SceneManager::RegisterBuilder(scene, -1, [&made, count, visitor](platform::Scene&) {
             platform::GameObject::Create("Location").AddComponent<game::LocationSettings>();
+            if (visitor) platform::GameObject::Create("Raider").AddComponent<HomeVisitor>();
             for (int i = 0; i < count; ++i)
                 made.emplace_back(
                     &platform::GameObject::Create("Zombie" + std::to_string(i)).AddComponent<HomeCreature>());
@@ -84,6 +98,13 @@ TEST_F(HomeEnemiesWatchTest, TheFlagIsSetOnceTheLastHomeCreatureHasDied) {
     creatures[2]->Die();
     EXPECT_TRUE(PlayerFlags::WereHomesEnemiesKilled());
     EXPECT_EQ(game::PrefsStore::GetInt(PlayerFlags::kHomesEnemiesKey), 1);
+}
+
+TEST_F(HomeEnemiesWatchTest, ALivingRaiderDoesNotHoldTheFlagBack) {
+    auto creatures = Load("HomeLocation", 2, true);
+    Seconds(8.5f);
+    for (auto& creature : creatures) creature->Die();
+    EXPECT_TRUE(PlayerFlags::WereHomesEnemiesKilled()) << "only the creatures count";
 }
 
 TEST_F(HomeEnemiesWatchTest, CreaturesCountOnlyWhenTheyAreAtHome) {

@@ -1,0 +1,93 @@
+// Human bots in the forest: a frame with 30 bots chasing the player (each
+// casting its line-of-sight ray), and the dressing of 30 bots as a location's
+// start makes them. The forest's bare frame is in the mini-map benchmark.
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "bench/game/BenchGame.h"
+#include "game/actors/bots/HumanBot.h"
+#include "framework/events/EventManager.h"
+#include "game/core/events/GameEvents.h"
+#include "game/core/manager/GameManager.h"
+#include "platform/engine/Engine.h"
+#include "game/locations/root/LocationSettings.h"
+#include "game/player/PlayerMainCharacterController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+
+namespace {
+
+bool EnterForest(platform::Engine& engine) {
+    engine.StepFrames(60);
+    game::GameManager::Instance()->Bus()->Publish(game::SceneLoadRequest("Level02"));
+    engine.RunUntil(
+        [] {
+            return platform::SceneManager::GetActiveScene().name == "Level02" && game::LocationSettings::Instance() &&
+                   game::PlayerMainCharacterController::Instance();
+        },
+        300);
+    engine.StepFrames(5);
+    return game::PlayerMainCharacterController::Instance() != nullptr;
+}
+
+game::HumanBot* Template() {
+    for (game::HumanBot* bot : platform::FindObjectsOfType<game::HumanBot>(true))
+        if (!bot->GetGameObject().ActiveInHierarchy()) return bot;
+    return nullptr;
+}
+
+// n copies of the forest's bot on a ring round the player; they dress as they start.
+std::vector<platform::GameObject*> Bots(const game::HumanBot& shipped, int n) {
+    std::vector<platform::GameObject*> made;
+    const platform::Vector3 centre = game::PlayerMainCharacterController::Instance()->GetTransform().Position();
+    for (int i = 0; i < n; ++i) {
+        const platform::Vector3 at = centre + platform::Vector3(static_cast<float>(i % 6) * 1.5f - 4, 0,
+                                                                static_cast<float>(i / 6) * 1.5f + 4);
+        auto& copy = platform::Instantiate(shipped, at, platform::Quaternion::Identity());
+        copy.GetGameObject().SetActive(true);
+        made.push_back(&copy.GetGameObject());
+    }
+    return made;
+}
+
+void BM_ThirtyChasingBotsFrame(benchmark::State& state) {
+    benchgame::BenchGame game;
+    platform::Engine& engine = game.Engine();
+    game::HumanBot* shipped = EnterForest(engine) ? Template() : nullptr;
+    if (!shipped) {
+        state.SkipWithError("no bot template in the forest");
+        return;
+    }
+    game::PlayerMainCharacterController::Instance()->AddInvulnerability();
+    Bots(*shipped, 30);
+    engine.StepFrames(10);
+    for (auto _ : state) engine.Step();
+}
+BENCHMARK(BM_ThirtyChasingBotsFrame)->Unit(benchmark::kMicrosecond);
+
+// One iteration: 30 bots made and started (the frame they dress in), then removed.
+void BM_DressThirtyBots(benchmark::State& state) {
+    benchgame::BenchGame game;
+    platform::Engine& engine = game.Engine();
+    game::HumanBot* shipped = EnterForest(engine) ? Template() : nullptr;
+    if (!shipped) {
+        state.SkipWithError("no bot template in the forest");
+        return;
+    }
+    game::PlayerMainCharacterController::Instance()->AddInvulnerability();
+    for (auto _ : state) {
+        const auto bots = Bots(*shipped, 30);
+        engine.Step();
+        state.PauseTiming();
+        for (platform::GameObject* bot : bots) platform::Destroy(*bot);
+        engine.Step();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DressThirtyBots)->Unit(benchmark::kMillisecond);
+
+} // namespace

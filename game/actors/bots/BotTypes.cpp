@@ -1,0 +1,51 @@
+#include "game/actors/bots/BotTypes.h"
+
+#include "game/actors/ai/SpecialAttack.h"
+#include "game/actors/bots/BotBodyModel.h"
+#include "game/actors/bots/HumanBot.h"
+#include "game/actors/bots/HumanBotAI.h"
+#include "game/actors/bots/RandomMaterialPicker.h"
+#include "game/actors/bots/RaiderBot.h"
+#include "game/actors/bots/RaiderBotAI.h"
+#include "game/actors/bots/SaverLoaderSurvivor.h"
+#include "game/actors/character/RagdollDie.h"
+// Field types the registrations copy and read.
+#include "platform/animation/AnimatorController.h"
+#include "platform/animation/ParticleSystem.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/ComponentRegistration.h"
+#include "platform/runtime/TypeInfo.h"
+
+namespace game {
+
+void RegisterBotTypes(platform::TypeRegistry& registry) {
+    registry.Register<BotBodyModel>();
+    registry.Register<HumanBot>();
+    registry.Register<HumanBotAI>();
+    registry.Register<RandomMaterialPicker>();
+    registry.Register<RaiderBot>();
+    registry.Register<RaiderBotAI>();
+    registry.Register<SaverLoaderSurvivor>();
+}
+
+void RegisterBotComponents() {
+    using platform::ComponentRegistry;
+    ComponentRegistry::Register<BotBodyModel>();
+    ComponentRegistry::Register<HumanBot>();
+    ComponentRegistry::Register<HumanBotAI>();
+    ComponentRegistry::Register<RandomMaterialPicker>();
+    ComponentRegistry::Register<RaiderBot>();
+    ComponentRegistry::Register<RaiderBotAI>();
+    ComponentRegistry::Register<SaverLoaderSurvivor>();
+    // The bot and its AI share the object: each answers its own events.
+    ComponentRegistry::RegisterMessage<HumanBot>("Shoot", &HumanBot::Shoot);
+    ComponentRegistry::RegisterMessage<HumanBot>("IdleCompleted", &HumanBot::IdleCompleted);
+    ComponentRegistry::RegisterMessage<HumanBot>("Aim", &HumanBot::Aim);
+    ComponentRegistry::RegisterMessage<HumanBot>("Relax", &HumanBot::Relax);
+    ComponentRegistry::RegisterMessage<HumanBotAI>("Aim", &HumanBotAI::Aim);
+    ComponentRegistry::RegisterMessage<HumanBotAI>("Aimed", &HumanBotAI::Aim);
+    ComponentRegistry::RegisterMessage<HumanBotAI>("Relax", &HumanBotAI::Relax);
+    ComponentRegistry::RegisterMessage<HumanBotAI>("AttackCompleted", &HumanBotAI::AttackCompleted);
+}
+
+} // namespace game

@@ -1,0 +1,5 @@
+list(APPEND HF_TEST_game_actors_SOURCES
+  game/actors/bots/HumanBotRulesTest.cpp
+  game/actors/bots/HumanBotTest.cpp
+  game/actors/bots/RaiderBotTest.cpp
+)
