@@ -8,6 +8,7 @@
 
 #include "game/building/assistant/BuildingAssistant.h"
 #include "game/crafting/BlueprintEntity.h"
+#include "screens/crafting/blueprints/BlueprintsWindow.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/InventoryPlayer.h"
@@ -194,6 +195,58 @@ TEST_F(HomeBagRun, TheBackKeyClosesTheBagThenAsksToQuit) {
     Key(platform::KeyCode::Escape);
     EXPECT_EQ(platform::GameObject::Find("ExitDialog"), nullptr) << "and back again closes the question";
     EXPECT_FALSE(Game().Engine().HasQuit());
+}
+
+// Back closes the window that is open, whichever of the home's windows it is,
+// and asks nothing more; of two, the one on top; and it leaves the building
+// mode that the bag's Place started.
+TEST_F(HomeBagRun, TheBackKeyClosesEachOfTheHomesWindows) {
+    struct Case {
+        const char* name;
+        game::windows::UIWindow* window;
+    };
+    game::inventory::InventoryUIManager* screens = game::inventory::InventoryUIManager::instance();
+    game::BlueprintsWindow* blueprints = game::BlueprintsWindow::Instance();
+    ASSERT_NE(blueprints, nullptr);
+    const Case cases[] = {
+        {"the bag", screens->inventoryWindow.Get()},
+        {"the stats", screens->statsWindow.Get()},
+        {"the blueprints", blueprints->Window()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.window, nullptr);
+        c.window->Show();
+        Step(20);
+        ASSERT_TRUE(c.window->IsVisible());
+        Key(platform::KeyCode::Escape);
+        Step(20);
+        EXPECT_FALSE(c.window->IsVisible());
+        EXPECT_EQ(platform::GameObject::Find("ExitDialog"), nullptr) << "and nothing else";
+    }
+    // The stats over the open bag: the top one goes first.
+    screens->inventoryWindow->Show();
+    screens->statsWindow->Show();
+    Step(20);
+    Key(platform::KeyCode::Escape);
+    Step(20);
+    EXPECT_FALSE(screens->statsWindow->IsVisible());
+    EXPECT_TRUE(screens->inventoryWindow->IsVisible()) << "the bag under the stats stays";
+    Key(platform::KeyCode::Escape);
+    Step(20);
+    EXPECT_FALSE(screens->inventoryWindow->IsVisible());
+
+    game::BuildingAssistant* assistant = game::BuildingAssistant::Instance();
+    ASSERT_TRUE(game::InventoryManager::Current()->AddItem(kChest, "Test", 1));
+    Key(platform::KeyCode::I);
+    platform::GameObject* slot = SlotShowing(kChest);
+    ASSERT_NE(slot, nullptr);
+    Click(*slot);
+    Click(*platform::GameObject::Find("PlaceButton"));
+    ASSERT_TRUE(assistant->IsBuildingMode());
+    Key(platform::KeyCode::Escape);
+    EXPECT_FALSE(assistant->IsBuildingMode()) << "back leaves the building mode";
+    EXPECT_EQ(platform::GameObject::Find("ExitDialog"), nullptr);
 }
 
 // The bag's health bar follows the player's health; a slot's durability bar
