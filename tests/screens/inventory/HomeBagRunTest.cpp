@@ -35,6 +35,8 @@
 #include "tests/screens/inventory/BagInput.h"
 #include "tests/screens/inventory/ShippedHomeWithBag.h"
 #include "screens/inventory/InventoryUIManager.h"
+#include "screens/inventory/InventoryActionInput.h"
+#include "screens/inventory/dialogs/IntValDialog.h"
 #include "screens/inventory/currency/CurrencyUI.h"
 #include "screens/inventory/windows/InventoryWindow.h"
 #include "screens/inventory/slots/ItemCollectionSlot.h"
@@ -148,6 +150,52 @@ TEST_F(HomeBagRun, TheSkillBarShowsItsKeysAndAKeyUsesItsSlot) {
     Key(platform::KeyCode::Alpha2);
     EXPECT_EQ(game::InventoryManager::Current()->GetItemCount(kBeans, false), 0u) << "key 2 used the second slot";
     EXPECT_GT(game::GameManager::Instance()->Stats().Food(), before);
+    gametest::ExpectNoErrors(Game().log);
+}
+
+// The shipped taps on a slot: a double tap uses what a skill-bar slot holds
+// only when it is eaten or drunk (an axe there stays), and the long tap bound
+// to unstacking splits nothing by itself.
+TEST_F(HomeBagRun, ADoubleTapOnTheSkillBarUsesOnlyFoodAndALongTapSplitsNothing) {
+    using game::inventory::EventType;
+    using game::inventory::ItemCollectionSlot;
+    using game::inventory::MobileUIAction;
+    auto* holder = platform::FindObjectOfType<game::PlayerSkillbar>();
+    ASSERT_TRUE(holder && holder->Collection());
+    game::ItemController& items = *game::ItemController::Controller();
+    game::InventoryItemBase& axe = items.CreateItem(kAxe);
+    ASSERT_TRUE(holder->Collection()->SetItem(0, &axe));
+    ASSERT_TRUE(holder->Collection()->SetItem(1, &items.CreateItem(kBeans)));
+    ASSERT_TRUE(game::InventoryManager::Current()->AddItem(kApple, "Test", 3));
+    // Beans also restore energy: eaten only below full energy.
+    game::GameManager::Instance()->Energy().SpendEnergy(50, true, "test");
+    game::GameManager::Instance()->Stats().SetFood(50, true);
+    Key(platform::KeyCode::I);
+    ASSERT_TRUE(Bag().IsVisible());
+    platform::GameObject* row = platform::GameObject::Find("SkillbarSlots");
+    ASSERT_NE(row, nullptr);
+    std::vector<ItemCollectionSlot*> bar;
+    for (platform::Transform* child : row->GetTransform().Children())
+        if (auto* slot = child->GetGameObject().GetComponent<ItemCollectionSlot>(); slot && child->GetGameObject().ActiveSelf())
+            bar.push_back(slot);
+    ASSERT_GE(bar.size(), 2u);
+    platform::PointerEventData tap;
+
+    EXPECT_FALSE(bar[0]->CheckMobileInput(MobileUIAction::DoubleTap, EventType::OnPointerDown, tap))
+        << "the skill bar refuses a tool's use";
+    EXPECT_EQ(holder->Collection()->Items()[0]->item(), &axe);
+    EXPECT_TRUE(bar[1]->CheckMobileInput(MobileUIAction::DoubleTap, EventType::OnPointerDown, tap));
+    EXPECT_EQ(game::InventoryManager::Current()->GetItemCount(kBeans, false), 0u) << "the beans were eaten";
+
+    platform::GameObject* apples = SlotShowing(kApple);
+    ASSERT_NE(apples, nullptr);
+    EXPECT_TRUE(apples->GetComponent<ItemCollectionSlot>()->CheckMobileInput(MobileUIAction::LongTap,
+                                                                             EventType::OnPointerUp, tap))
+        << "the unstack tap is taken";
+    Step(2);
+    EXPECT_EQ(SlotShowing(kApple)->GetComponent<ItemCollectionSlot>()->item()->CurrentStackSize(), 3u);
+    game::inventory::IntValDialog* split = game::inventory::InventoryUIManager::instance()->unstackDialog.Get();
+    EXPECT_TRUE(!split || !split->Window() || !split->Window()->IsVisible()) << "no split asked";
     gametest::ExpectNoErrors(Game().log);
 }
 
