@@ -129,6 +129,8 @@ void ManageFurnitureWndController::Refresh() {
         for (const ItemAmount& required : improved->RequiredItems.Items) {
             if (!IsOtherRequirement(required)) continue;
             platform::GameObject& row = platform::Instantiate(*rowTemplate, &container->GetTransform(), false);
+            // The template waits hidden; each copy is a shown row.
+            row.SetActive(true);
             if (auto* requirement = row.GetComponent<RequireResourceItemController>()) requirement->SetRequirement(required);
         }
     Show(ImproveButton, true);

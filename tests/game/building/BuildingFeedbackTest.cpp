@@ -11,10 +11,12 @@
 #include "game/building/BuildingCell.h"
 #include "game/building/CellEdge.h"
 #include "game/building/assistant/BuildingAssistant.h"
+#include "game/building/camera/SelectionFrame.h"
 #include "game/building/objects/BuildingHintController.h"
 #include "game/building/objects/BuildingItemObject.h"
 #include "game/crafting/BlueprintEntity.h"
 #include "game/items/InventoryManager.h"
+#include "platform/audio/AudioLog.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "tests/game/ShippedHome.h"
+#include "ui/audio/VolumeController.h"
 
 namespace buildingtest {
 namespace {
@@ -77,6 +80,40 @@ TEST_F(BuildingFeedback, APlacementPuffsDustAboveThePieceForThreeSeconds) {
     EXPECT_EQ(DustClouds().size(), 1u);
     Frames(40);
     EXPECT_TRUE(DustClouds().empty()) << "gone after three seconds";
+    assistant->CancelPlacement();
+}
+
+// A placement knocks twice at the sound volume the player set, and a placed
+// piece chosen in building mode is framed at its own size.
+TEST_F(BuildingFeedback, APlacementSoundsAtTheSoundVolumeAndASelectedPieceIsFramedToItsSize) {
+    game::BuildingAssistant* assistant = game::BuildingAssistant::Instance();
+    ASSERT_NE(assistant, nullptr);
+    ASSERT_NE(assistant->BuildSound, nullptr) << "the home sets the build sound";
+    auto* volume = platform::FindObjectOfType<game::audio::VolumeController>();
+    ASSERT_NE(volume, nullptr);
+    volume->SetSoundVolume(0.4f);
+    platform::AudioLog::Clear();
+    assistant->EnterBuildingMode(Floor(), false, game::BuildingMode::Create);
+    const std::optional<game::BuildingCell> cell = FreeCell(*assistant);
+    ASSERT_TRUE(cell.has_value());
+    assistant->SelectCell(&*cell);
+    assistant->ConfirmPlacement();
+    const platform::AudioEvent* knock = nullptr;
+    for (const auto& event : platform::AudioLog::Events())
+        if (event.clip == "Build" && event.kind != platform::AudioEventKind::Stop) knock = &event;
+    ASSERT_NE(knock, nullptr);
+    EXPECT_FLOAT_EQ(knock->volume, 0.4f);
+    assistant->CancelPlacement();
+
+    game::BuildingItemObject* placed = assistant->DrawnItems().back().get();
+    assistant->currentInventoryType = game::BuildingInventoryType::Building;
+    assistant->SelectPlacedItem(*placed->buildingItem, {}, {2.0f, 1.0f, 3.0f});
+    platform::GameObject* cursor = assistant->CellCursor.Get();
+    ASSERT_NE(cursor, nullptr);
+    auto* frame = cursor->GetComponent<game::SelectionFrame>();
+    ASSERT_TRUE(frame && frame->body.Get());
+    EXPECT_FLOAT_EQ(frame->body->GetTransform().LocalScale().x, 2.0f);
+    EXPECT_FLOAT_EQ(frame->body->GetTransform().LocalScale().z, 3.0f);
     assistant->CancelPlacement();
 }
 

@@ -19,6 +19,7 @@
 #include "platform/engine/SceneManager.h"
 #include "tests/game/BootedGame.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "ui/windows/UIWindow.h"
 
 namespace buildingtest {
 namespace {
@@ -142,3 +143,36 @@ TEST(HomeChestRun, ASecondChestKeepsItsOwnItemsOverARestart) {
 
 }  // namespace
 }  // namespace buildingtest
+
+namespace buildingtest {
+namespace {
+
+bool LootWindowShown() {
+    platform::GameObject* window = platform::GameObject::Find("LootWindow");
+    auto* ui = window ? window->GetComponent<game::windows::UIWindow>() : nullptr;
+    return ui && ui->IsVisible();
+}
+
+// The start chest opens the home's loot window, and opens it again once the
+// window has been closed.
+TEST(HomeChestRun, TheStartChestOpensTheLootWindowEachTime) {
+    platform::testing::TemporaryFolder data;
+    gametest::BootedGame game(data.Path());
+    game::BuildingAssistant* assistant = OpenHome(game);
+    ASSERT_NE(assistant, nullptr);
+    const game::BuildingItemObject* chest = FirstChest(*assistant);
+    ASSERT_NE(chest, nullptr);
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        ASSERT_FALSE(LootWindowShown());
+        BoxOf(*chest).OnTriggerUsed(nullptr);
+        game.Engine().StepFrames(60);
+        EXPECT_TRUE(LootWindowShown());
+        platform::GameObject::Find("LootWindow")->GetComponent<game::windows::UIWindow>()->Hide();
+        game.Engine().StepFrames(5);
+    }
+    gametest::ExpectNoErrors(game.log);
+}
+
+} // namespace
+} // namespace buildingtest

@@ -35,3 +35,4 @@ set(HF_TEST_game_building_SOURCES
   game/building/waves/HomeWavesTest.cpp
 )
 list(APPEND HF_TEST_game_building_SOURCES game/building/mechanisms/MechanismFinishTest.cpp)
+list(APPEND HF_TEST_game_building_SOURCES game/building/hud/FurnitureImproveRowsTest.cpp)

@@ -35,3 +35,4 @@ list(APPEND HF_TEST_game_player_SOURCES
   game/player/scene/StorePacksTest.cpp
   game/player/scene/WaterTest.cpp
 )
+list(APPEND HF_TEST_game_player_SOURCES game/player/PlayerWiringHomeTest.cpp)

@@ -35,6 +35,7 @@
 #include "screens/crafting/blueprints/BlueprintsWindow.h"
 #include "screens/crafting/standard/InventoryCraftingBlueprintUI.h"
 #include "screens/inventory/slots/ItemCollectionSlotUI.h"
+#include "screens/inventory/dialogs/NoticeMessageUI.h"
 #include "screens/inventory/dialogs/NoticeUI.h"
 #include "tests/game/ShippedHome.h"
 #include "tests/screens/crafting/HomeBox.h"
@@ -284,6 +285,33 @@ TEST_F(BlueprintsWindowTest, ACraftOfSeveralRoundsTakesAndGivesPerRound) {
     // The requirement view follows the bag.
     EXPECT_EQ(window->ActiveRequirements()[0]->amountText->GetText(), std::to_string(wood - 20) + "/10");
     EXPECT_EQ(window->ActiveRequirements()[0]->amountText->GetColor().g, window->MissingColor.g);
+}
+
+// The home's notice list names what the player crafted, and what was cancelled.
+TEST_F(BlueprintsWindowTest, ACraftShowsTheCraftedNoticeAndACancelTheCancelledOne) {
+    AtLevel(4);
+    game::InventoryManager::Current()->AddItem(kWood, "Test", 20);
+    game::inventory::NoticeUI* notices = game::inventory::NoticeUI::instance();
+    ASSERT_NE(notices, nullptr);
+    const auto lastNotice = [notices] {
+        const auto rows = notices->Messages();
+        return rows.empty() ? std::string() : rows.back()->message.Get()->GetText();
+    };
+    Open();
+    Tap(kWoodTable);
+    const std::string table = window->CurrentBlueprint()->GetName();
+    ASSERT_FALSE(table.empty());
+    window->CraftButton->onClick.Invoke();
+    ASSERT_TRUE(window->ProgressContainer()->IsCrafting());
+    game_->Engine().StepFrames(100, 0.25f);
+    EXPECT_EQ(lastNotice(), table + " crafted");
+
+    window->CraftButton->onClick.Invoke();
+    game_->Engine().StepFrames(8, 0.25f);
+    ASSERT_TRUE(window->ProgressContainer()->IsCrafting());
+    window->ProgressContainer()->CancelActiveCraft();
+    game_->Engine().Step();
+    EXPECT_EQ(lastNotice(), "Crafting " + table + " cancelled");
 }
 
 TEST_F(BlueprintsWindowTest, TheAmountFieldReadsWholeNumbersWithinBounds) {

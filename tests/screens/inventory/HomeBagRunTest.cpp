@@ -8,6 +8,7 @@
 
 #include "game/building/assistant/BuildingAssistant.h"
 #include "game/crafting/BlueprintEntity.h"
+#include "screens/crafting/blueprints/BlueprintsWindow.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/InventoryPlayer.h"
@@ -34,6 +35,8 @@
 #include "tests/screens/inventory/BagInput.h"
 #include "tests/screens/inventory/ShippedHomeWithBag.h"
 #include "screens/inventory/InventoryUIManager.h"
+#include "screens/inventory/InventoryActionInput.h"
+#include "screens/inventory/dialogs/IntValDialog.h"
 #include "screens/inventory/currency/CurrencyUI.h"
 #include "screens/inventory/windows/InventoryWindow.h"
 #include "screens/inventory/slots/ItemCollectionSlot.h"
@@ -150,6 +153,52 @@ TEST_F(HomeBagRun, TheSkillBarShowsItsKeysAndAKeyUsesItsSlot) {
     gametest::ExpectNoErrors(Game().log);
 }
 
+// The shipped taps on a slot: a double tap uses what a skill-bar slot holds
+// only when it is eaten or drunk (an axe there stays), and the long tap bound
+// to unstacking splits nothing by itself.
+TEST_F(HomeBagRun, ADoubleTapOnTheSkillBarUsesOnlyFoodAndALongTapSplitsNothing) {
+    using game::inventory::EventType;
+    using game::inventory::ItemCollectionSlot;
+    using game::inventory::MobileUIAction;
+    auto* holder = platform::FindObjectOfType<game::PlayerSkillbar>();
+    ASSERT_TRUE(holder && holder->Collection());
+    game::ItemController& items = *game::ItemController::Controller();
+    game::InventoryItemBase& axe = items.CreateItem(kAxe);
+    ASSERT_TRUE(holder->Collection()->SetItem(0, &axe));
+    ASSERT_TRUE(holder->Collection()->SetItem(1, &items.CreateItem(kBeans)));
+    ASSERT_TRUE(game::InventoryManager::Current()->AddItem(kApple, "Test", 3));
+    // Beans also restore energy: eaten only below full energy.
+    game::GameManager::Instance()->Energy().SpendEnergy(50, true, "test");
+    game::GameManager::Instance()->Stats().SetFood(50, true);
+    Key(platform::KeyCode::I);
+    ASSERT_TRUE(Bag().IsVisible());
+    platform::GameObject* row = platform::GameObject::Find("SkillbarSlots");
+    ASSERT_NE(row, nullptr);
+    std::vector<ItemCollectionSlot*> bar;
+    for (platform::Transform* child : row->GetTransform().Children())
+        if (auto* slot = child->GetGameObject().GetComponent<ItemCollectionSlot>(); slot && child->GetGameObject().ActiveSelf())
+            bar.push_back(slot);
+    ASSERT_GE(bar.size(), 2u);
+    platform::PointerEventData tap;
+
+    EXPECT_FALSE(bar[0]->CheckMobileInput(MobileUIAction::DoubleTap, EventType::OnPointerDown, tap))
+        << "the skill bar refuses a tool's use";
+    EXPECT_EQ(holder->Collection()->Items()[0]->item(), &axe);
+    EXPECT_TRUE(bar[1]->CheckMobileInput(MobileUIAction::DoubleTap, EventType::OnPointerDown, tap));
+    EXPECT_EQ(game::InventoryManager::Current()->GetItemCount(kBeans, false), 0u) << "the beans were eaten";
+
+    platform::GameObject* apples = SlotShowing(kApple);
+    ASSERT_NE(apples, nullptr);
+    EXPECT_TRUE(apples->GetComponent<ItemCollectionSlot>()->CheckMobileInput(MobileUIAction::LongTap,
+                                                                             EventType::OnPointerUp, tap))
+        << "the unstack tap is taken";
+    Step(2);
+    EXPECT_EQ(SlotShowing(kApple)->GetComponent<ItemCollectionSlot>()->item()->CurrentStackSize(), 3u);
+    game::inventory::IntValDialog* split = game::inventory::InventoryUIManager::instance()->unstackDialog.Get();
+    EXPECT_TRUE(!split || !split->Window() || !split->Window()->IsVisible()) << "no split asked";
+    gametest::ExpectNoErrors(Game().log);
+}
+
 // F slides the stats window in and out: shown at the first press, hidden half
 // a second after the second; the HUD's stats button plays the same slide.
 TEST_F(HomeBagRun, TheFKeyAndTheStatsButtonSlideTheStatsWindow) {
@@ -194,6 +243,58 @@ TEST_F(HomeBagRun, TheBackKeyClosesTheBagThenAsksToQuit) {
     Key(platform::KeyCode::Escape);
     EXPECT_EQ(platform::GameObject::Find("ExitDialog"), nullptr) << "and back again closes the question";
     EXPECT_FALSE(Game().Engine().HasQuit());
+}
+
+// Back closes the window that is open, whichever of the home's windows it is,
+// and asks nothing more; of two, the one on top; and it leaves the building
+// mode that the bag's Place started.
+TEST_F(HomeBagRun, TheBackKeyClosesEachOfTheHomesWindows) {
+    struct Case {
+        const char* name;
+        game::windows::UIWindow* window;
+    };
+    game::inventory::InventoryUIManager* screens = game::inventory::InventoryUIManager::instance();
+    game::BlueprintsWindow* blueprints = game::BlueprintsWindow::Instance();
+    ASSERT_NE(blueprints, nullptr);
+    const Case cases[] = {
+        {"the bag", screens->inventoryWindow.Get()},
+        {"the stats", screens->statsWindow.Get()},
+        {"the blueprints", blueprints->Window()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.window, nullptr);
+        c.window->Show();
+        Step(20);
+        ASSERT_TRUE(c.window->IsVisible());
+        Key(platform::KeyCode::Escape);
+        Step(20);
+        EXPECT_FALSE(c.window->IsVisible());
+        EXPECT_EQ(platform::GameObject::Find("ExitDialog"), nullptr) << "and nothing else";
+    }
+    // The stats over the open bag: the top one goes first.
+    screens->inventoryWindow->Show();
+    screens->statsWindow->Show();
+    Step(20);
+    Key(platform::KeyCode::Escape);
+    Step(20);
+    EXPECT_FALSE(screens->statsWindow->IsVisible());
+    EXPECT_TRUE(screens->inventoryWindow->IsVisible()) << "the bag under the stats stays";
+    Key(platform::KeyCode::Escape);
+    Step(20);
+    EXPECT_FALSE(screens->inventoryWindow->IsVisible());
+
+    game::BuildingAssistant* assistant = game::BuildingAssistant::Instance();
+    ASSERT_TRUE(game::InventoryManager::Current()->AddItem(kChest, "Test", 1));
+    Key(platform::KeyCode::I);
+    platform::GameObject* slot = SlotShowing(kChest);
+    ASSERT_NE(slot, nullptr);
+    Click(*slot);
+    Click(*platform::GameObject::Find("PlaceButton"));
+    ASSERT_TRUE(assistant->IsBuildingMode());
+    Key(platform::KeyCode::Escape);
+    EXPECT_FALSE(assistant->IsBuildingMode()) << "back leaves the building mode";
+    EXPECT_EQ(platform::GameObject::Find("ExitDialog"), nullptr);
 }
 
 // The bag's health bar follows the player's health; a slot's durability bar
