@@ -397,3 +397,8 @@ list(APPEND HF_screens_SOURCES
 list(APPEND HF_screens_SOURCES
   inventory/windows/ResetPointsWindow.cpp
 )
+
+# The bag's view kept for the whole game.
+list(APPEND HF_screens_SOURCES
+  inventory/windows/InventoryMainView.cpp
+)
