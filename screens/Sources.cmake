@@ -402,3 +402,8 @@ list(APPEND HF_screens_SOURCES
 list(APPEND HF_screens_SOURCES
   inventory/windows/InventoryMainView.cpp
 )
+
+# The repair windows' rows.
+list(APPEND HF_screens_SOURCES
+  inventory/slots/ItemCollectionSlotStatic.cpp
+)

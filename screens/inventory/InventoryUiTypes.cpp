@@ -71,6 +71,7 @@
 #include "screens/inventory/mechanisms/RepairWindow.h"
 #include "screens/inventory/windows/ResetPointsWindow.h"
 #include "screens/inventory/windows/InventoryMainView.h"
+#include "screens/inventory/slots/ItemCollectionSlotStatic.h"
 #include "screens/inventory/mechanisms/RepairableStation.h"
 #include "screens/inventory/npc/NpcItemListUI.h"
 #include "screens/inventory/npc/QuestDialog.h"
@@ -150,6 +151,7 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<RepairWindow>();
     registry.Register<ResetPointsWindow>();
     registry.Register<InventoryMainView>();
+    registry.Register<ItemCollectionSlotStatic>();
     registry.Register<RepairableStation>();
     registry.Register<NpcItemListUI>();
     registry.Register<QuestTaskView>();
@@ -254,6 +256,7 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<RepairWindow>();
     platform::ComponentRegistry::Register<ResetPointsWindow>();
     platform::ComponentRegistry::Register<InventoryMainView>();
+    platform::ComponentRegistry::Register<ItemCollectionSlotStatic>();
     platform::ComponentRegistry::Register<RepairableStation>();
     platform::ComponentRegistry::Register<NpcItemListUI>();
     if (platform::ComponentRegistry::Receivers(platform::TypeOf<NpcItemListUI>(), "PlaceNotices").empty())
