@@ -185,6 +185,26 @@ TEST_F(RadioMast, ADroppedStackMovesOnlyWhatTheSlotStillNeeds) {
     EXPECT_FALSE(Window().IsHighlighted(0));
 }
 
+// A part laid into the mast is only held there: using it from its slot (the
+// slot view's use, as a tap does) is taken by the window's collection, and
+// the wood stays where it lies.
+TEST_F(RadioMast, APartInTheMastIsNotUsedFromItsSlot) {
+    ASSERT_TRUE(Bag().AddItem(kWood, "Test", 4));
+    Open();
+    Click(Window().fillFromInventoryButton);
+    game::InventoryItemBase* wood = Window().HeldCollection()->Item(0u).item();
+    ASSERT_NE(wood, nullptr);
+    EXPECT_EQ(wood->Use(), -2) << "the mast's collection takes the use";
+    game::inventory::ItemCollectionSlotUI* view = Window().SlotView(0);
+    ASSERT_NE(view, nullptr);
+    view->TriggerUse();
+    Step();
+    EXPECT_EQ(Window().HeldCollection()->Item(0u).item(), wood);
+    EXPECT_EQ(wood->CurrentStackSize(), 4u);
+    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"4/10", "0/5"}));
+    EXPECT_EQ(Held(kWood), 0u);
+}
+
 TEST_F(RadioMast, PlacedItemsStayWithTheMastAfterTheWindowCloses) {
     ASSERT_TRUE(Bag().AddItem(kWood, "Test", 4));
     Open();
