@@ -407,3 +407,8 @@ list(APPEND HF_screens_SOURCES
 list(APPEND HF_screens_SOURCES
   inventory/slots/ItemCollectionSlotStatic.cpp
 )
+
+# The crafting list's category header.
+list(APPEND HF_screens_SOURCES
+  inventory/windows/InventoryCraftingCategory.cpp
+)

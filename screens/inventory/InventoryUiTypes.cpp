@@ -72,6 +72,7 @@
 #include "screens/inventory/windows/ResetPointsWindow.h"
 #include "screens/inventory/windows/InventoryMainView.h"
 #include "screens/inventory/slots/ItemCollectionSlotStatic.h"
+#include "screens/inventory/windows/InventoryCraftingCategory.h"
 #include "screens/inventory/mechanisms/RepairableStation.h"
 #include "screens/inventory/npc/NpcItemListUI.h"
 #include "screens/inventory/npc/QuestDialog.h"
@@ -152,6 +153,7 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<ResetPointsWindow>();
     registry.Register<InventoryMainView>();
     registry.Register<ItemCollectionSlotStatic>();
+    registry.Register<InventoryCraftingCategory>();
     registry.Register<RepairableStation>();
     registry.Register<NpcItemListUI>();
     registry.Register<QuestTaskView>();
@@ -257,6 +259,7 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<ResetPointsWindow>();
     platform::ComponentRegistry::Register<InventoryMainView>();
     platform::ComponentRegistry::Register<ItemCollectionSlotStatic>();
+    platform::ComponentRegistry::Register<InventoryCraftingCategory>();
     platform::ComponentRegistry::Register<RepairableStation>();
     platform::ComponentRegistry::Register<NpcItemListUI>();
     if (platform::ComponentRegistry::Receivers(platform::TypeOf<NpcItemListUI>(), "PlaceNotices").empty())
