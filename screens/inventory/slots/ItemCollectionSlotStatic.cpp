@@ -12,6 +12,11 @@
 
 namespace game::inventory {
 
+void ItemCollectionSlotStatic::item(InventoryItemBase* value) {
+    held_ = value;
+    ItemCollectionSlotUI::item(value);
+}
+
 bool ItemCollectionSlotStatic::CheckMobileInput(MobileUIAction tap, EventType eventUsed,
                                                 const platform::PointerEventData& eventData) {
     return InventorySettingsManager::Current().unstackInput.Matches(tap, eventUsed, &eventData) && item();

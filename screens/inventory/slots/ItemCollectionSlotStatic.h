@@ -6,7 +6,8 @@
 // own container is always counted out, 0 included.
 //
 // A row shows an item the player keeps in another collection: a tap on it
-// never uses, splits or drops that item (the row's button selects it).
+// never uses, splits or drops that item (the row's button selects it). The
+// item is held weakly: one that leaves the world leaves the row empty.
 
 #include "platform/codec/Record.h"
 #include "platform/runtime/TypeInfo.h"
@@ -33,6 +34,9 @@ public:
     platform::WeakRef<platform::Slider> conditionBar;
     bool hideDurabilityWhenZero = true;
 
+    InventoryItemBase* item() const override { return held_.Get(); }
+    void item(InventoryItemBase* value) override;
+
     bool CheckMobileInput(MobileUIAction tap, EventType eventUsed, const platform::PointerEventData& eventData) override;
     void OnBeginDrag(platform::PointerEventData&) override {}
     void OnDrag(platform::PointerEventData&) override {}
@@ -41,6 +45,9 @@ public:
     void TriggerUnstack(ItemCollectionBase*, std::int32_t) override {}
     void TriggerDrop(bool) override {}
     void Repaint() override;
+
+private:
+    platform::WeakRef<InventoryItemBase> held_;
 };
 HF_TYPE(ItemCollectionSlotStatic, "Survival.Inventory.UI.ItemCollectionSlotStatic", HF_BASES(ItemCollectionSlotUI),
         .module = "Game")

@@ -10,6 +10,7 @@
 
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
+#include "game/items/ItemWorld.h"
 #include "game/items/collections/ItemCollectionBase.h"
 #include "game/items/equipment/EquipmentSlotKind.h"
 #include "game/items/kinds/EquippableInventoryItem.h"
@@ -228,6 +229,17 @@ TEST_F(HomeKitRepair, TheRowsShowWearAndConditionAndATapOnlySelects) {
 
     ASSERT_TRUE(window->Repair());
     EXPECT_FLOAT_EQ(row()->durabilityBar.Get()->Value(), static_cast<float>(max - knife.CurrentDurability));
+
+    // A knife gone from the world while its row shows leaves the row empty.
+    platform::WeakRef<ItemCollectionSlotStatic> kept = row();
+    knife.ItemCollection->RemoveItem(knife);
+    game::ItemWorld::Current()->DestroyLater(&knife);
+    Step(2);
+    ASSERT_TRUE(kept.Get());
+    EXPECT_EQ(kept->item(), nullptr);
+    kept->Repaint();
+    EXPECT_FALSE(shown(kept->durabilityBar));
+    EXPECT_FALSE(shown(kept->conditionBar));
     gametest::ExpectNoErrors(Game().log);
 }
 
