@@ -397,3 +397,18 @@ list(APPEND HF_screens_SOURCES
 list(APPEND HF_screens_SOURCES
   inventory/windows/ResetPointsWindow.cpp
 )
+
+# The bag's view kept for the whole game.
+list(APPEND HF_screens_SOURCES
+  inventory/windows/InventoryMainView.cpp
+)
+
+# The repair windows' rows.
+list(APPEND HF_screens_SOURCES
+  inventory/slots/ItemCollectionSlotStatic.cpp
+)
+
+# The crafting list's category header.
+list(APPEND HF_screens_SOURCES
+  inventory/windows/InventoryCraftingCategory.cpp
+)

@@ -70,6 +70,9 @@
 #include "screens/inventory/mechanisms/RepairTrigger.h"
 #include "screens/inventory/mechanisms/RepairWindow.h"
 #include "screens/inventory/windows/ResetPointsWindow.h"
+#include "screens/inventory/windows/InventoryMainView.h"
+#include "screens/inventory/slots/ItemCollectionSlotStatic.h"
+#include "screens/inventory/windows/InventoryCraftingCategory.h"
 #include "screens/inventory/mechanisms/RepairableStation.h"
 #include "screens/inventory/npc/NpcItemListUI.h"
 #include "screens/inventory/npc/QuestDialog.h"
@@ -148,6 +151,9 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<RepairTrigger>();
     registry.Register<RepairWindow>();
     registry.Register<ResetPointsWindow>();
+    registry.Register<InventoryMainView>();
+    registry.Register<ItemCollectionSlotStatic>();
+    registry.Register<InventoryCraftingCategory>();
     registry.Register<RepairableStation>();
     registry.Register<NpcItemListUI>();
     registry.Register<QuestTaskView>();
@@ -251,6 +257,9 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<RepairTrigger>();
     platform::ComponentRegistry::Register<RepairWindow>();
     platform::ComponentRegistry::Register<ResetPointsWindow>();
+    platform::ComponentRegistry::Register<InventoryMainView>();
+    platform::ComponentRegistry::Register<ItemCollectionSlotStatic>();
+    platform::ComponentRegistry::Register<InventoryCraftingCategory>();
     platform::ComponentRegistry::Register<RepairableStation>();
     platform::ComponentRegistry::Register<NpcItemListUI>();
     if (platform::ComponentRegistry::Receivers(platform::TypeOf<NpcItemListUI>(), "PlaceNotices").empty())

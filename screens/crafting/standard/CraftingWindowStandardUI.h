@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/building/window/IBuildingCraftingWindow.h"
@@ -73,6 +74,9 @@ public:
     platform::WeakRef<windows::UIWindowPage> BlueprintPage;
     platform::Color EnoughColor{1, 1, 1, 1};
     platform::Color MissingColor{1, 0, 0, 1};
+    // The name of the crafting list's current category: the last category
+    // header pressed (the category entity stays CurrentCategory()).
+    std::string CurrentCategoryName;
 
     void Awake() override;
     void OnDestroy() override;

@@ -1,5 +1,7 @@
 #include "screens/inventory/mechanisms/MechanismCollection.h"
 
+#include "screens/inventory/mechanisms/ItemCollectionContainer.h"
+
 #include <utility>
 
 #include "game/actors/mechanisms/MechanismButtons.h"
@@ -51,7 +53,7 @@ constexpr float kMissingIconAlpha = 0.6f;
 
 }  // namespace
 
-MechanismCollection::MechanismCollection() : items_(std::make_unique<ItemCollectionBase>()), mechanism_(*items_) {}
+MechanismCollection::MechanismCollection() : items_(std::make_unique<ItemCollectionContainer>()), mechanism_(*items_) {}
 
 MechanismCollection::~MechanismCollection() = default;
 

@@ -1,5 +1,7 @@
 #include "screens/inventory/mechanisms/RepairWindow.h"
 
+#include "screens/inventory/slots/ItemCollectionSlotStatic.h"
+
 #include <algorithm>
 #include <string>
 
@@ -125,6 +127,12 @@ void RepairWindow::AddRow(InventoryItemBase* item) {
         platform::Button& button = platform::Instantiate(*prototype, parent, false);
         button.GetGameObject().SetActive(true);
         if (auto* label = button.GetGameObject().GetComponentInChildren<platform::Text>()) label->SetText(item->NameLocalize());
+        // A slot row draws the item with its durability and condition; it binds
+        // only the item, so the item keeps its place in its own collection.
+        if (auto* slot = button.GetComponent<ItemCollectionSlotStatic>()) {
+            slot->item(item);
+            slot->Repaint();
+        }
         platform::WeakRef<RepairWindow> self(this);
         platform::WeakRef<InventoryItemBase> picked(item);
         button.onClick.AddListener([self, picked] {
@@ -220,8 +228,20 @@ bool RepairWindow::Repair() {
     kitCollection->counterDirty = true;
     kitCollection->RepaintWindow();
     RefreshKit();
+    RepaintRows();
     RefreshInfo();
     return true;
+}
+
+void RepairWindow::RepaintRows() {
+    for (const Row& row : rows_) {
+        platform::GameObject* object = row.object.Get();
+        auto* slot = object ? object->GetComponent<ItemCollectionSlotStatic>() : nullptr;
+        if (!slot) continue;
+        // An item gone from the world leaves its row empty rather than pointing at it.
+        slot->item(row.item.Get());
+        slot->Repaint();
+    }
 }
 
 }  // namespace game::inventory

@@ -84,6 +84,7 @@ private:
     void OnShown() { Refresh(); }
     void ClearRows();
     void AddRow(InventoryItemBase* item);
+    void RepaintRows();
     void RefreshInfo();
     void RefreshKit();
     KitRepairMaths MathsOf(const InventoryItemBase& item) const;

@@ -38,7 +38,8 @@ void ItemCollectionSlotUIBase::Repaint(const IItemBase* definition, std::uint32_
 
 const IItemBase* ItemCollectionSlotUIBase::GetShownDefinition() const {
     if (shownDefinition_) return shownDefinition_;
-    return item_;
+    // Through item(): a slot that holds its item weakly answers none once it is gone.
+    return item();
 }
 
 void ItemCollectionSlotUIBase::Select() {

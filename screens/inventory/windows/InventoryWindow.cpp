@@ -3,6 +3,7 @@
 #include "screens/inventory/InventorySettingsManager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "framework/events/EventManager.h"
 #include "game/core/NamedEventRegistry.h"
@@ -24,6 +25,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Slider.h"
@@ -142,16 +144,31 @@ void InventoryWindow::SetRadiation(float value, bool fireEvents) {
     UpdateRadiationSlider(value);
 }
 
+void InventoryWindow::BindRadiationSlider(platform::Slider* slider) {
+    radiationSlider_ = slider;
+    GameManager* manager = GameManager::Instance();
+    if (slider && manager) UpdateRadiationSlider(manager->Stats().Radiation());
+}
+
+platform::Slider* InventoryWindow::FindRadiationSlider() const {
+    platform::Transform* own = GetGameObject().GetTransform().Find(kRadiationSlider);
+    platform::GameObject* object = own ? &own->GetGameObject() : platform::GameObject::Find(kRadiationSlider);
+    return object ? object->GetComponent<platform::Slider>() : nullptr;
+}
+
 void InventoryWindow::UpdateRadiationSlider(float radiation) {
-    platform::GameObject* object = platform::GameObject::Find(kRadiationSlider);
-    platform::Slider* slider = object ? object->GetComponent<platform::Slider>() : nullptr;
+    if (!radiationSlider_) radiationSlider_ = FindRadiationSlider();
+    platform::Slider* slider = radiationSlider_.Get();
     if (!slider) return;
     Stat* stat = PlayerStats() ? StatNamed(*PlayerStats(), radiationStat) : nullptr;
     const float max = stat ? stat->definition().MaxValue : 100.0f;
     slider->SetValueWithoutNotify(max > 0 ? radiation / max : 0.0f);
-    if (auto* label = object->GetComponentInChildren<platform::Text>(true)) {
+    if (auto* label = slider->GetGameObject().GetComponentInChildren<platform::Text>(true)) {
         GameManager* manager = GameManager::Instance();
-        label->GetGameObject().SetActive(manager && manager->Stats().Radiation() > 0.0f);
+        const bool irradiated = manager && manager->Stats().Radiation() > 0.0f;
+        // The label beside the bar reads the saved radiation, whole units.
+        if (irradiated) label->SetText(std::to_string(static_cast<std::int32_t>(manager->Stats().Radiation() + 0.5f)));
+        label->GetGameObject().SetActive(irradiated);
     }
 }
 

@@ -29,6 +29,7 @@
 
 namespace platform {
 class Button;
+class Slider;
 }
 namespace game {
 class BlueprintEntity;
@@ -107,6 +108,14 @@ public:
     void SetRadiation(float value, bool fireEvents) override;
     void SetHunger(float value, bool fireEvents) override;
     void SetWater(float value, bool fireEvents) override;
+    // Takes the scene's radiation slider (the bag's "SliderRadiation") and
+    // shows the saved radiation on it. Without one the slider is looked up by
+    // name at the next radiation change.
+    void BindRadiationSlider(platform::Slider* slider);
+    platform::Slider* RadiationSlider() const { return radiationSlider_.Get(); }
+    // The scene's "SliderRadiation": the bag's own (also while the bag is
+    // closed), else any active object of that name.
+    platform::Slider* FindRadiationSlider() const;
 
     // Buffs.
     InventoryBuffTimers& Buffs() { return buffs_; }
@@ -156,6 +165,7 @@ private:
 
     InventoryBuffTimers buffs_;
     float lastRadiation_ = 0;
+    platform::WeakRef<platform::Slider> radiationSlider_;
     std::int32_t waterDamageCounter_ = 0;
     std::set<std::string> logged_;
     bool missingManagerLogged_ = false;

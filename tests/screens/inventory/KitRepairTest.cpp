@@ -10,7 +10,11 @@
 
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
+#include "game/items/ItemWorld.h"
 #include "game/items/collections/ItemCollectionBase.h"
+#include "game/items/equipment/EquipmentSlotKind.h"
+#include "game/items/kinds/EquippableInventoryItem.h"
+#include "platform/engine/ObjectApi.h"
 #include "game/locations/root/LocationSettings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -18,6 +22,8 @@
 #include "screens/inventory/InventoryUIManager.h"
 #include "screens/inventory/mechanisms/KitRepairMaths.h"
 #include "screens/inventory/mechanisms/RepairWindow.h"
+#include "screens/inventory/slots/ItemCollectionSlotStatic.h"
+#include "platform/ui/widgets/Slider.h"
 #include "tests/game/BootedGame.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "tests/screens/inventory/BagInput.h"
@@ -167,6 +173,73 @@ TEST_F(HomeKitRepair, TheClothesKitListsClothesButNoBagAndADroppedKitRepairsNoth
     EXPECT_FALSE(window->CanRepair()) << "a kit no longer in the bag repairs nothing";
     EXPECT_FALSE(window->Repair());
     EXPECT_EQ(jacket.CurrentRepair, 0);
+    gametest::ExpectNoErrors(Game().log);
+}
+
+// Each row of the kit window is a slot that draws its item's durability left
+// and its condition (none at a full 100); a tap on it selects the item and
+// never uses it, and a repair redraws the row.
+TEST_F(HomeKitRepair, TheRowsShowWearAndConditionAndATapOnlySelects) {
+    using game::inventory::ItemCollectionSlotStatic;
+    game::InventoryItemBase& knife = Add(kKnife, 1, 60);
+    Add(RepairWindow::kWeaponKit, 2, 0);
+    const std::int32_t max = knife.MaxDurability();
+    UseFromBag(RepairWindow::kWeaponKit);
+    RepairWindow* window = RepairWindow::Current();
+    ASSERT_TRUE(window && window->IsVisible());
+    auto row = [] {
+        ItemCollectionSlotStatic* found = nullptr;
+        for (ItemCollectionSlotStatic* slot : platform::FindObjectsOfType<ItemCollectionSlotStatic>(false))
+            if (slot->item()) found = slot;
+        return found;
+    };
+    auto shown = [](const platform::WeakRef<platform::Slider>& bar) {
+        return bar.Get() && bar.Get()->GetGameObject().ActiveSelf();
+    };
+
+    struct Case {
+        std::int32_t condition;
+        bool conditionShown;
+    } cases[] = {{100, false}, {99, true}, {140, false}, {0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.condition);
+        knife.CurrentCondition = c.condition;
+        window->Refresh();
+        ItemCollectionSlotStatic* slot = row();
+        ASSERT_NE(slot, nullptr) << "the knife's row is a slot";
+        EXPECT_EQ(slot->item(), &knife);
+        EXPECT_EQ(shown(slot->conditionBar), c.conditionShown);
+        ASSERT_TRUE(shown(slot->durabilityBar));
+        EXPECT_FLOAT_EQ(slot->durabilityBar.Get()->Value(), static_cast<float>(max - 60));
+        EXPECT_FLOAT_EQ(slot->durabilityBar.Get()->maxValue, static_cast<float>(max));
+    }
+
+    // The row binds only the item: the knife keeps its place in the bag.
+    game::ItemCollectionBase* bag = knife.ItemCollection;
+    const std::uint32_t index = knife.ItemIndex;
+    auto* inHand = game::InventoryManager::Current()->GetEquippedItem(game::EquipmentSlotKind::Weapon);
+    ItemCollectionSlotStatic* slot = row();
+    Tap(slot->GetGameObject(), Stepper());
+    Tap(slot->GetGameObject(), Stepper());
+    EXPECT_EQ(knife.ItemCollection, bag);
+    EXPECT_EQ(knife.ItemIndex, index);
+    EXPECT_EQ(window->Selected(), &knife);
+    EXPECT_EQ(game::InventoryManager::Current()->GetEquippedItem(game::EquipmentSlotKind::Weapon), inHand)
+        << "a tap on a row does not take the knife in hand";
+
+    ASSERT_TRUE(window->Repair());
+    EXPECT_FLOAT_EQ(row()->durabilityBar.Get()->Value(), static_cast<float>(max - knife.CurrentDurability));
+
+    // A knife gone from the world while its row shows leaves the row empty.
+    platform::WeakRef<ItemCollectionSlotStatic> kept = row();
+    knife.ItemCollection->RemoveItem(knife);
+    game::ItemWorld::Current()->DestroyLater(&knife);
+    Step(2);
+    ASSERT_TRUE(kept.Get());
+    EXPECT_EQ(kept->item(), nullptr);
+    kept->Repaint();
+    EXPECT_FALSE(shown(kept->durabilityBar));
+    EXPECT_FALSE(shown(kept->conditionBar));
     gametest::ExpectNoErrors(Game().log);
 }
 

@@ -19,6 +19,9 @@
 #include "game/core/manager/GameManagerTransportController.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
+#include "game/items/ItemController.h"
+#include "game/items/ItemEvents.h"
+#include "game/items/ItemWorld.h"
 #include "game/items/collections/ICollectionItem.h"
 #include "game/items/collections/ItemCollectionBase.h"
 #include "game/locations/objects/CraftObject.h"
@@ -46,6 +49,26 @@ constexpr std::uint32_t kNails = 26;  // and 5
 constexpr std::uint32_t kStone = 22;  // not needed
 constexpr std::uint32_t kScrap = 23;  // the motorbike needs 5
 constexpr std::uint32_t kRope = 25;   // and 2
+
+constexpr std::uint32_t kBeans = 5;
+
+// Counts the item uses the game hears while it lives.
+class UseCounter : public platform::Object {
+    HF_TYPE_BODY(UseCounter)
+public:
+    UseCounter(framework::EventManager& bus, int& uses) : bus_(&bus), uses_(uses) {
+        bus.Subscribe<game::ItemUsedEvent>(this, &UseCounter::OnUsed);
+    }
+    ~UseCounter() {
+        if (framework::EventManager* bus = bus_.Get()) bus->Unsubscribe<game::ItemUsedEvent>(this, &UseCounter::OnUsed);
+    }
+    void OnUsed(const game::ItemUsedEvent&) { ++uses_; }
+
+private:
+    platform::WeakRef<framework::EventManager> bus_;
+    int& uses_;
+};
+HF_TYPE(UseCounter, "Tests.Screens.Inventory.UseCounter", HF_BASES(platform::Object))
 
 class RadioMast : public gametest::ShippedHome {
 protected:
@@ -183,6 +206,35 @@ TEST_F(RadioMast, ADroppedStackMovesOnlyWhatTheSlotStillNeeds) {
     EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"Collected", "0/5"}));
     EXPECT_EQ(Window().HeldCollection()->Item(0u).item()->CurrentStackSize(), 10u);
     EXPECT_FALSE(Window().IsHighlighted(0));
+}
+
+// What lies in the mast is only held there: a use from its slot (the slot
+// view's use, as a tap does) uses nothing. Canned beans laid in a slot stay
+// uneaten and whole, and the wood stays where it lies.
+TEST_F(RadioMast, AnItemInTheMastIsNotUsedFromItsSlot) {
+    ASSERT_TRUE(Bag().AddItem(kWood, "Test", 4));
+    Open();
+    Click(Window().fillFromInventoryButton);
+    game::ItemCollectionBase& slots = *Window().HeldCollection();
+    game::InventoryItemBase& beans = game::ItemController::Controller()->CreateItem(kBeans);
+    beans.CurrentStackSize(2);
+    ASSERT_TRUE(slots.SetItem(1, &beans, true));
+    Step();
+
+    int uses = 0;
+    UseCounter counter(*game::ItemWorld::Current()->EventBus(), uses);
+    for (std::uint32_t slot : {0u, 1u}) {
+        game::inventory::ItemCollectionSlotUI* view = Window().SlotView(slot);
+        ASSERT_NE(view, nullptr);
+        view->TriggerUse();
+        Step();
+    }
+    EXPECT_EQ(uses, 0) << "nothing was used";
+    EXPECT_EQ(slots.Item(1u).item(), &beans);
+    EXPECT_EQ(beans.CurrentStackSize(), 2u);
+    ASSERT_NE(slots.Item(0u).item(), nullptr);
+    EXPECT_EQ(slots.Item(0u).item()->CurrentStackSize(), 4u);
+    EXPECT_EQ(Held(kWood), 0u);
 }
 
 TEST_F(RadioMast, PlacedItemsStayWithTheMastAfterTheWindowCloses) {
