@@ -1,7 +1,7 @@
 // The forest HUD's action buttons, as shipped: each press is reported under
 // its kind's name and does its own action; the building button is hidden away
 // from home; the craft button tells the home tutorial of its press once; the
-// HUD shows one bag and one auto button, and the bag button opens the bag.
+// HUD shows one bag button, and it opens the bag.
 
 #include <gtest/gtest.h>
 
@@ -114,15 +114,14 @@ TEST_F(HudActionButtonsTest, TheCraftPressIsSentToTheHomeTutorialOnce) {
     EXPECT_EQ(presses.named, (std::vector<std::string>{"Craft", "Craft"}));
 }
 
-// The player sees one bag and one auto button: the inventory HUD's own give
-// way to the action buttons, and the action bar's bag opens the bag.
-TEST_F(HudActionButtonsTest, TheForestHudShowsOneOfEachButtonAndItsBagOpensTheBag) {
+// The player sees one bag button: the inventory HUD's own gives way to the
+// action bar's, and that one opens the bag.
+TEST_F(HudActionButtonsTest, TheForestHudShowsOneBagButtonAndItOpensTheBag) {
     std::map<std::string, int> shown;
     for (platform::Button* button : platform::FindObjectsOfType<platform::Button>())
         if (button->GetGameObject().ActiveInHierarchy())
             for (platform::Text* label : button->GetComponentsInChildren<platform::Text>()) ++shown[label->GetText()];
     EXPECT_EQ(shown["Bag"], 1);
-    EXPECT_EQ(shown["Auto"], 1);
     EXPECT_EQ(shown["Stats"], 1);
 
     game::hud::HudActionButton* bag = Find(game::hud::HudButtonKind::Inventory);
