@@ -26,6 +26,19 @@ void GameManagerInventoryController::ShowInventoryWindows() {
         if (windows::UIWindow* live = window.Get()) live->Show();
 }
 
+void GameManagerInventoryController::AddInventoryWindow(windows::UIWindow& window) {
+    std::erase_if(inventoryWindows, [](const platform::WeakRef<windows::UIWindow>& entry) { return !entry; });
+    for (const auto& entry : inventoryWindows)
+        if (entry.Get() == &window) return;
+    inventoryWindows.emplace_back(&window);
+}
+
+void GameManagerInventoryController::RemoveInventoryWindow(const windows::UIWindow& window) {
+    std::erase_if(inventoryWindows, [&window](const platform::WeakRef<windows::UIWindow>& entry) {
+        return !entry || entry.Get() == &window;
+    });
+}
+
 void GameManagerInventoryController::HideAllWindows() {
     // A copy: a window's hide listeners may change the list.
     const auto targets = gameWindows;

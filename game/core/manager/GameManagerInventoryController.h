@@ -38,6 +38,11 @@ public:
     // the player's first inventory collection (inventoryWindows, in that
     // order); a window that is missing or gone is skipped.
     void ShowInventoryWindows();
+    // A scene's bag window joins inventoryWindows while it lives (the lists
+    // are authored in the start scene, which cannot name a later scene's
+    // windows); windows gone with their scene are dropped on the way.
+    void AddInventoryWindow(windows::UIWindow& window);
+    void RemoveInventoryWindow(const windows::UIWindow& window);
     void Init() override {}
     void Load() override {}
 

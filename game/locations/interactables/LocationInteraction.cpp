@@ -143,7 +143,9 @@ std::string LocationInteraction::ToolName(const std::vector<ToolKind>& tools) co
 
 void LocationInteraction::ShowThrottled(const std::string& text) {
     if (!messages_.Allow(platform::Time::unscaledTime())) return;
-    if (framework::EventManager* bus = InteractableObject::Bus()) bus->Publish(MessageEvent(text));
+    // A floating notice over the HUD, as the broken tool's is; the inner
+    // voice's quest line is for the story's hints, not a refused use.
+    if (framework::EventManager* bus = InteractableObject::Bus()) bus->Publish(ItemNoticeEvent(text, ""));
 }
 
 void LocationInteraction::PlayUseAnimation(InteractionKind kind, ToolKind tool) const {
@@ -178,7 +180,7 @@ void LocationInteraction::RefuseFull(InteractableObject& target, bool throttled)
     if (throttled) {
         ShowThrottled(text);
     } else if (framework::EventManager* bus = InteractableObject::Bus()) {
-        bus->Publish(MessageEvent(text));
+        bus->Publish(ItemNoticeEvent(text, ""));
     }
     PublishResult(target, "Inventory Full");
     if (framework::EventManager* bus = InteractableObject::Bus()) {

@@ -12,6 +12,7 @@
 #include "game/core/manager/GameManagerCraftController.h"
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/core/manager/GameManagerExperienceController.h"
+#include "game/core/manager/GameManagerInventoryController.h"
 #include "game/core/manager/GameManagerStatsController.h"
 #include "game/core/manager/TimedBuff.h"
 #include "game/items/InventoryManager.h"
@@ -203,6 +204,10 @@ void InventoryWindow::Awake() {
         SetStat(BuffStats()[i], 0.0f, true, "EndBuff");
         OnBuffChanged(i);
     };
+    // The HUD's bag button shows the game's inventory windows: this bag is one.
+    if (GameManager* manager = GameManager::Instance(); manager && window)
+        if (GameManagerInventoryController* inventory = manager->InventoryController())
+            inventory->AddInventoryWindow(*window);
 }
 
 void InventoryWindow::OnBuffChanged(std::size_t index) { PublishBuffChanged(index); }
@@ -237,6 +242,9 @@ void InventoryWindow::Start() {
 
 void InventoryWindow::OnDestroy() {
     statsConnection_.Disconnect();
+    if (GameManager* manager = GameManager::Instance(); manager && window)
+        if (GameManagerInventoryController* inventory = manager->InventoryController())
+            inventory->RemoveInventoryWindow(*window);
     if (windows::UIWindow* shown = window.Get(); shown && listening_) {
         shown->RemoveOnShow(windows::UIWindow::Listener(this, &InventoryWindow::OnShown));
         shown->RemoveOnHide(windows::UIWindow::Listener(this, &InventoryWindow::OnHidden));

@@ -1,6 +1,7 @@
 // Tools wear in the forest: each strike of a pine costs the axe the tree's
 // tool wear; the strike that uses it up breaks the axe, which leaves the bag
-// with its broken record and notice, and the next strike needs a tool again.
+// with its broken record and notice, and the next strike needs a tool again;
+// a strike without the axe floats the notice of the tool it needs.
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,25 @@ TEST_F(ForestToolWear, TheHudShowsTheAxesDurabilityFallingWithEachStrike) {
     Strike();
     EXPECT_LT(bar->FillAmount(), before) << "a strike wears the axe and the bar follows";
     EXPECT_FLOAT_EQ(bar->FillAmount(), axe->DurabilityPercentage());
+}
+
+TEST_F(ForestToolWear, APineStruckWithoutItsAxeSaysWhichToolItNeedsOnceASecond) {
+    ASSERT_EQ(Inventory().FindInLootCollections(kStoneAxe), nullptr) << "the forest starts without an axe";
+    game::PineTreeObject* pine = StandByPine();
+    ASSERT_NE(pine, nullptr);
+    const std::int32_t strikes = pine->InteractCount();
+    Player().Interact();
+    Steps(2);
+    Player().Interact();
+    Steps(2);
+    EXPECT_EQ(pine->InteractCount(), strikes);
+    // The refusal floats over the HUD as the broken tool's notice does; a
+    // second press within the second is not said again.
+    EXPECT_EQ(Trail().Starting("Notice:"), (std::vector<std::string>{"Notice:I need a Stone Axe for this"}));
+    StepSeconds(1.5f);
+    Player().Interact();
+    Steps(2);
+    EXPECT_EQ(Trail().Starting("Notice:").size(), 2u) << "said again after the throttle's second";
 }
 
 }  // namespace

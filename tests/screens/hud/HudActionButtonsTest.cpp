@@ -1,10 +1,12 @@
 // The forest HUD's action buttons, as shipped: each press is reported under
 // its kind's name and does its own action; the building button is hidden away
-// from home; the craft button tells the home tutorial of its press once.
+// from home; the craft button tells the home tutorial of its press once; the
+// HUD shows one bag button, and it opens the bag.
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,9 @@
 #include "screens/hud/BuildButton.h"
 #include "screens/hud/actions/AutoPlayHudButton.h"
 #include "screens/hud/actions/HudActionButton.h"
+#include "screens/inventory/InventoryUIManager.h"
+#include "platform/ui/widgets/Text.h"
+#include "ui/windows/UIWindow.h"
 #include "tests/game/player/ForestRun.h"
 #include "ui/events/UiEventRecords.h"
 
@@ -107,6 +112,25 @@ TEST_F(HudActionButtonsTest, TheCraftPressIsSentToTheHomeTutorialOnce) {
     Press(*craft);
     EXPECT_EQ(presses.steps, std::vector<std::int32_t>{62});
     EXPECT_EQ(presses.named, (std::vector<std::string>{"Craft", "Craft"}));
+}
+
+// The player sees one bag button: the inventory HUD's own gives way to the
+// action bar's, and that one opens the bag.
+TEST_F(HudActionButtonsTest, TheForestHudShowsOneBagButtonAndItOpensTheBag) {
+    std::map<std::string, int> shown;
+    for (platform::Button* button : platform::FindObjectsOfType<platform::Button>())
+        if (button->GetGameObject().ActiveInHierarchy())
+            for (platform::Text* label : button->GetComponentsInChildren<platform::Text>()) ++shown[label->GetText()];
+    EXPECT_EQ(shown["Bag"], 1);
+    EXPECT_EQ(shown["Stats"], 1);
+
+    game::hud::HudActionButton* bag = Find(game::hud::HudButtonKind::Inventory);
+    ASSERT_NE(bag, nullptr);
+    game::windows::UIWindow* window = game::inventory::InventoryUIManager::instance()->inventoryWindow.Get();
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(window->IsVisible());
+    Press(*bag);
+    EXPECT_TRUE(window->IsVisible()) << "the bag opens";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The shipped inventory content: the settings asset, the 26 messages with an
 // English text for every key, and the HUD prefab played headless: the player
-// opens the bag, splits a stack after a long press, moves it by dragging and
+// opens the bag, splits a stack after a long press (the question laid out
+// beside the item, inside its panel), moves it by dragging and
 // drops it after confirming; the split and drop questions close with the bag
 // window; the stats button opens the stats window over the game core's vitals.
 
@@ -275,6 +276,44 @@ TEST_F(InventoryHudContentTest, ThePlayerSplitsMovesAndDropsInTheBagWindow) {
     Step(2);
     EXPECT_EQ(inventory->GetItemCount(itemstest::kApple), 3u) << "the five are dropped";
     EXPECT_EQ(inventory->Item(7u).item(), nullptr);
+}
+
+// The split question lays out its parts apart: its question stands beside
+// the item's slot inside the panel, and the slot clears the amount's buttons.
+TEST_F(InventoryHudContentTest, TheSplitQuestionStandsBesideTheItemInsideItsPanel) {
+    AppleBag bag;
+    auto* manager = StartHud();
+    ASSERT_NE(manager, nullptr);
+    ClickObject("BagButton");
+    Step(2);
+    auto* bagView = GameObject::Find("BagSlots")->GetComponent<game::inventory::ItemCollectionView>();
+    Press(ScreenOf(bagView->ViewOf(0)->GetGameObject()), 1);
+    ClickObject("SplitButton");
+    auto* amount = dynamic_cast<game::inventory::ItemIntValDialog*>(manager->unstackDialog.Get());
+    ASSERT_NE(amount, nullptr);
+    ASSERT_TRUE(amount->IsVisible());
+    const auto area = [](const GameObject& part) {
+        const auto c = part.GetComponent<platform::RectTransform>()->GetWorldCorners();
+        return platform::Rect::MinMaxRect(c[0].x, c[0].y, c[2].x, c[2].y);
+    };
+    const platform::Rect panel = area(amount->GetGameObject());
+    const GameObject& item = amount->itemSlot.Get()->GetGameObject();
+    platform::Text* question = amount->descriptionText.Get();
+    ASSERT_NE(question, nullptr);
+    EXPECT_FALSE(question->GetText().empty());
+    EXPECT_LE(question->PreferredWidth(), area(question->GetGameObject()).width) << "the question fits on its line";
+    for (const GameObject* part : std::initializer_list<const GameObject*>{
+             &question->GetGameObject(), &amount->titleText.Get()->GetGameObject(), &item}) {
+        const platform::Rect r = area(*part);
+        EXPECT_TRUE(panel.XMin() <= r.XMin() && r.XMax() <= panel.XMax() && panel.YMin() <= r.YMin() &&
+                    r.YMax() <= panel.YMax())
+            << part->Name() << " lies inside the panel";
+    }
+    for (const char* other : {"Description", "Title", "Minus", "Plus", "Amount", "Bar"}) {
+        GameObject* part = GameObject::Find(std::string("AmountDialog/") + other);
+        ASSERT_NE(part, nullptr) << other;
+        EXPECT_FALSE(area(*part).Overlaps(area(item))) << other << " is clear of the item";
+    }
 }
 
 // The bag window opens on its key; a tapped slot is selected and the action
