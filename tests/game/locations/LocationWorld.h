@@ -46,10 +46,12 @@ class BusLog : public platform::Object {
 public:
     std::vector<std::string> used;  // TriggerUsedEvent targets
     std::vector<std::string> messages;
+    std::vector<std::string> notices;  // floating notices over the HUD
     int ready = 0;
     int closed = 0;
     void OnUsed(const game::TriggerUsedEvent& e) { used.push_back(e.Target); }
     void OnMessage(const game::MessageEvent& e) { messages.push_back(e.Message); }
+    void OnNotice(const game::ItemNoticeEvent& e) { notices.push_back(e.Message); }
     void OnReady(const game::LocationSceneReadyEvent&) { ++ready; }
     void OnClosed(const game::LocationSceneClosedEvent&) { ++closed; }
 };
@@ -87,6 +89,7 @@ protected:
         grants.Initialize();
         Bus().Subscribe<game::TriggerUsedEvent>(&log, &BusLog::OnUsed);
         Bus().Subscribe<game::MessageEvent>(&log, &BusLog::OnMessage);
+        Bus().Subscribe<game::ItemNoticeEvent>(&log, &BusLog::OnNotice);
         Bus().Subscribe<game::LocationSceneReadyEvent>(&log, &BusLog::OnReady);
         Bus().Subscribe<game::LocationSceneClosedEvent>(&log, &BusLog::OnClosed);
         Manager().Hints().SetHintTwo(false);

@@ -147,7 +147,8 @@ TEST_F(ToolUseTest, TheMissingToolNoticeShowsOnceASecondWhileTheKeyIsHeld) {
     EXPECT_EQ(interaction->Use(pine), game::UseResult::NoTool);
     StepSeconds(0.7f);
     EXPECT_EQ(interaction->Use(pine), game::UseResult::NoTool);
-    EXPECT_EQ(log.messages.size(), 2u) << "the notice is throttled";
+    EXPECT_EQ(log.notices.size(), 2u) << "the notice is throttled";
+    EXPECT_TRUE(log.messages.empty()) << "a refusal is a floating notice, not the inner voice";
     EXPECT_EQ(records.results.size(), 4u) << "every refusal is recorded";
     EXPECT_EQ(records.results.front(), "Felling:Pine:No Tool");
     EXPECT_EQ(pine.InteractCount(), 0);
