@@ -397,3 +397,12 @@ list(APPEND HF_screens_SOURCES
 list(APPEND HF_screens_SOURCES
   inventory/windows/ResetPointsWindow.cpp
 )
+# The anchored tooltips and the event reward popup.
+list(APPEND HF_screens_SOURCES
+  hud/tooltips/TooltipPopup.cpp
+  hud/tooltips/ItemTooltipView.cpp
+  hud/tooltips/ItemIconCountView.cpp
+  hud/tooltips/EventRewardPopup.cpp
+  hud/tooltips/TooltipHost.cpp
+  hud/tooltips/TooltipTypes.cpp
+)

@@ -52,6 +52,7 @@
 #include "screens/hud/player/DeathPopupView.h"
 #include "screens/hud/popups/HudPopupTypes.h"
 #include "screens/hud/meta/MetaViewTypes.h"
+#include "screens/hud/tooltips/TooltipTypes.h"
 #include "screens/hud/player/ReanimationDroneView.h"
 #include "screens/hud/enemy/EnemyHealthBar.h"
 #include "screens/hud/stats/EquipmentDurabilityIndicator.h"
@@ -158,6 +159,7 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     registry.Register<EnemyTargetUIController>();
     RegisterHudPopupTypes(registry);
     RegisterMetaViewTypes(registry);
+    RegisterTooltipTypes(registry);
 }
 
 void RegisterHudComponents() {
@@ -244,6 +246,7 @@ void RegisterHudComponents() {
     RewardIconCatalog::RegisterAssetType();
     RegisterHudPopupComponents();
     RegisterMetaViewComponents();
+    RegisterTooltipComponents();
 }
 
 }  // namespace game::hud
