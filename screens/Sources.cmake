@@ -406,3 +406,11 @@ list(APPEND HF_screens_SOURCES
   hud/tooltips/TooltipHost.cpp
   hud/tooltips/TooltipTypes.cpp
 )
+# The Next Day button, reward panel and window.
+list(APPEND HF_screens_SOURCES
+  hud/nextday/NextDayViews.cpp
+  hud/nextday/NextDayTimerButton.cpp
+  hud/nextday/NextDayRewardButton.cpp
+  hud/nextday/NextDayWindow.cpp
+  hud/nextday/NextDayTypes.cpp
+)

@@ -80,3 +80,8 @@ list(APPEND HF_game_progression_SOURCES
   progression/quests/slots/QuestCounterView.cpp
   progression/quests/slots/AdventurerQuestInfo.cpp
 )
+# The Next Day event's rewards and the stand-in of its manager.
+list(APPEND HF_game_progression_SOURCES
+  progression/nextday/NextDayData.cpp
+  progression/nextday/NextDayManager.cpp
+)

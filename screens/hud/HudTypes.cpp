@@ -53,6 +53,7 @@
 #include "screens/hud/popups/HudPopupTypes.h"
 #include "screens/hud/meta/MetaViewTypes.h"
 #include "screens/hud/tooltips/TooltipTypes.h"
+#include "screens/hud/nextday/NextDayTypes.h"
 #include "screens/hud/player/ReanimationDroneView.h"
 #include "screens/hud/enemy/EnemyHealthBar.h"
 #include "screens/hud/stats/EquipmentDurabilityIndicator.h"
@@ -160,6 +161,7 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     RegisterHudPopupTypes(registry);
     RegisterMetaViewTypes(registry);
     RegisterTooltipTypes(registry);
+    RegisterNextDayTypes(registry);
 }
 
 void RegisterHudComponents() {
@@ -247,6 +249,7 @@ void RegisterHudComponents() {
     RegisterHudPopupComponents();
     RegisterMetaViewComponents();
     RegisterTooltipComponents();
+    RegisterNextDayComponents();
 }
 
 }  // namespace game::hud

@@ -96,3 +96,4 @@ list(APPEND HF_TEST_screens_SOURCES screens/inventory/Level02ConservationTest.cp
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/CraftAndCardConservationTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/ObjectRepairWindowTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/hud/TooltipsTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/hud/NextDayTest.cpp)
