@@ -414,3 +414,14 @@ list(APPEND HF_screens_SOURCES
   hud/nextday/NextDayWindow.cpp
   hud/nextday/NextDayTypes.cpp
 )
+# The daily reward window, its day cells and popups.
+list(APPEND HF_screens_SOURCES
+  hud/dailyreward/StatusStyles.cpp
+  hud/dailyreward/DailyRewardDayCell.cpp
+  hud/dailyreward/DailyRewardWindow.cpp
+  hud/dailyreward/UpgradeRewardController.cpp
+  hud/dailyreward/RewardDayPopup.cpp
+  hud/dailyreward/DailyRewardTutorial.cpp
+  hud/dailyreward/DailyRewardRestorePopup.cpp
+  hud/dailyreward/DailyRewardViewTypes.cpp
+)

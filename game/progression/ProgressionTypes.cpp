@@ -17,6 +17,9 @@
 #include "game/progression/dialogue/DialogueManager.h"
 #include "game/progression/nextday/NextDayController.h"
 #include "game/progression/nextday/NextDayData.h"
+#include "game/progression/dailyreward/DailyRewardCalendar.h"
+#include "game/progression/dailyreward/DailyRewardController.h"
+#include "game/progression/dailyreward/DailyRewardEvents.h"
 #include "game/progression/nextday/NextDayEvents.h"
 #include "game/progression/nextday/NextDayManager.h"
 #include "game/progression/premium/PremiumAccountState.h"
@@ -145,6 +148,12 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<NextDayData>();
     registry.Register<NextDayEventTutorial>();
     registry.Register<NextDayGiftWindowClosedEvent>();
+    registry.Register<DailyRewardController>();
+    registry.Register<DailyRewardCalendar>();
+    registry.Register<DailyRewardAppearedEvent>();
+    registry.Register<DailyRewardCycleRestartedEvent>();
+    registry.Register<DailyRewardClaimedEvent>();
+    registry.Register<DailyRewardWindowClosedEvent>();
     registry.Register<DialogueConfigTable>();
     registry.Register<DailyQuestsConfig>();
     registry.Register<DailyQuestsRewardsConfig>();
@@ -203,6 +212,8 @@ void RegisterProgressionComponents() {
     platform::ComponentRegistry::Register<PremiumAccountStandIn>();
     platform::ComponentRegistry::Register<NextDayController>();
     NextDayData::RegisterAssetType();
+    platform::ComponentRegistry::Register<DailyRewardController>();
+    DailyRewardCalendar::RegisterAssetType();
     platform::ComponentRegistry::Register<DialogueConfigTable>();
     platform::ComponentRegistry::Register<DailyQuestModel>();
     platform::ComponentRegistry::Register<DailyQuestDeveloperRow>();

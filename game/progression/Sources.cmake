@@ -85,3 +85,8 @@ list(APPEND HF_game_progression_SOURCES
   progression/nextday/NextDayData.cpp
   progression/nextday/NextDayManager.cpp
 )
+# The stand-in of the daily reward streak.
+list(APPEND HF_game_progression_SOURCES
+  progression/dailyreward/DailyRewardCalendar.cpp
+  progression/dailyreward/DailyRewardController.cpp
+)

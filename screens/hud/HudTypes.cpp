@@ -54,6 +54,7 @@
 #include "screens/hud/meta/MetaViewTypes.h"
 #include "screens/hud/tooltips/TooltipTypes.h"
 #include "screens/hud/nextday/NextDayTypes.h"
+#include "screens/hud/dailyreward/DailyRewardViewTypes.h"
 #include "screens/hud/player/ReanimationDroneView.h"
 #include "screens/hud/enemy/EnemyHealthBar.h"
 #include "screens/hud/stats/EquipmentDurabilityIndicator.h"
@@ -162,6 +163,7 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     RegisterMetaViewTypes(registry);
     RegisterTooltipTypes(registry);
     RegisterNextDayTypes(registry);
+    RegisterDailyRewardViewTypes(registry);
 }
 
 void RegisterHudComponents() {
@@ -250,6 +252,7 @@ void RegisterHudComponents() {
     RegisterMetaViewComponents();
     RegisterTooltipComponents();
     RegisterNextDayComponents();
+    RegisterDailyRewardViewComponents();
 }
 
 }  // namespace game::hud
