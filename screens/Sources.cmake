@@ -425,3 +425,9 @@ list(APPEND HF_screens_SOURCES
   hud/dailyreward/DailyRewardRestorePopup.cpp
   hud/dailyreward/DailyRewardViewTypes.cpp
 )
+# The home HUD's shortcut panel and threat-of-attack popup.
+list(APPEND HF_screens_SOURCES
+  hud/home/AttackThreatTimer.cpp
+  hud/home/HudShortcutPanel.cpp
+  hud/home/HomeHudTypes.cpp
+)

@@ -55,6 +55,7 @@
 #include "screens/hud/tooltips/TooltipTypes.h"
 #include "screens/hud/nextday/NextDayTypes.h"
 #include "screens/hud/dailyreward/DailyRewardViewTypes.h"
+#include "screens/hud/home/HomeHudTypes.h"
 #include "screens/hud/player/ReanimationDroneView.h"
 #include "screens/hud/enemy/EnemyHealthBar.h"
 #include "screens/hud/stats/EquipmentDurabilityIndicator.h"
@@ -164,6 +165,7 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     RegisterTooltipTypes(registry);
     RegisterNextDayTypes(registry);
     RegisterDailyRewardViewTypes(registry);
+    RegisterHomeHudTypes(registry);
 }
 
 void RegisterHudComponents() {
@@ -253,6 +255,7 @@ void RegisterHudComponents() {
     RegisterTooltipComponents();
     RegisterNextDayComponents();
     RegisterDailyRewardViewComponents();
+    RegisterHomeHudComponents();
 }
 
 }  // namespace game::hud

@@ -98,3 +98,4 @@ list(APPEND HF_TEST_screens_SOURCES screens/inventory/ObjectRepairWindowTest.cpp
 list(APPEND HF_TEST_screens_SOURCES screens/hud/TooltipsTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/hud/NextDayTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/hud/DailyRewardWindowTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/hud/HomeShortcutsTest.cpp)

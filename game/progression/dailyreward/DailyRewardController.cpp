@@ -7,6 +7,7 @@
 #include "game/core/events/RewardEvents.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/items/ItemController.h"
+#include "game/map/scenes/SceneEvents.h"
 #include "game/items/grants/ItemGrantService.h"
 #include "game/progression/dailyreward/DailyRewardCalendar.h"
 #include "game/progression/dailyreward/DailyRewardEvents.h"
@@ -139,7 +140,9 @@ const std::vector<DailyRewardDayState>& DailyRewardController::Days() {
 
 bool DailyRewardController::HasClaimableDay() { return TryGetClaimableDay() != nullptr; }
 
-std::string DailyRewardController::SceneName() const { return platform::SceneManager::GetActiveScene().name; }
+std::string DailyRewardController::SceneName() const {
+    return sceneName_.empty() ? platform::SceneManager::GetActiveScene().name : sceneName_;
+}
 
 const DailyRewardDayState* DailyRewardController::TryGetClaimableDay() {
     for (const DailyRewardDayState& day : Days())
@@ -216,6 +219,18 @@ bool DailyRewardController::ClaimDay(const DailyRewardDayState& claimed) {
     if (all) UpdateState(0);
     return true;
 }
+
+void DailyRewardController::Subscribe() {
+    if (framework::EventManager* bus = GetEventManager())
+        bus->Subscribe<LocationChangedEvent>(this, &DailyRewardController::OnLocationChanged);
+}
+
+void DailyRewardController::Unsubscribe() {
+    if (framework::EventManager* bus = GetEventManager())
+        bus->Unsubscribe<LocationChangedEvent>(this, &DailyRewardController::OnLocationChanged);
+}
+
+void DailyRewardController::OnLocationChanged(const LocationChangedEvent& e) { sceneName_ = e.CurrentLocation; }
 
 void DailyRewardController::Save() {
     if (!loaded_) return;

@@ -29,6 +29,7 @@
 namespace game {
 
 class DailyRewardCalendar;
+struct LocationChangedEvent;
 
 struct DailyRewardDayRecord {
     std::int32_t Status = 0;
@@ -54,8 +55,11 @@ public:
     // One state per day, in day order; stable addresses for the controller's life.
     const std::vector<DailyRewardDayState>& Days();
     bool HasClaimableDay();
-    // The scene the player is in.
+    // The scene the player is in: the one the last location change went to
+    // (known while its objects enable), else the active scene's.
     std::string SceneName() const;
+    // Keeps a scene name as a location change does (tests).
+    void SetSceneName(std::string name) { sceneName_ = std::move(name); }
     // The first open day, or null.
     const DailyRewardDayState* TryGetClaimableDay();
     // The first day not yet open, or null.
@@ -81,6 +85,8 @@ public:
     const DailyRewardSave& State() const { return save_; }
 
     void Update() override;
+    void Subscribe() override;
+    void Unsubscribe() override;
 
 private:
     bool EnsureLoaded();
@@ -93,12 +99,14 @@ private:
     std::int64_t NextBoundary() const;
     static std::int64_t CollectDayStart(std::int64_t ms) { return ms - ((ms % kDayMs) + kDayMs) % kDayMs; }
     void Publish(const framework::IEvent& e);
+    void OnLocationChanged(const LocationChangedEvent& e);
 
     const DailyRewardCalendar* calendar_ = nullptr;
     std::function<std::int64_t()> clock_;
     std::vector<DailyRewardDayState> days_;
     DailyRewardSave save_;
     bool loaded_ = false;
+    std::string sceneName_;
     // The boundary already announced by the frame check, so it is announced once.
     std::int64_t announced_ = 0;
 };
