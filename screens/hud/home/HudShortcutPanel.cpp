@@ -2,7 +2,9 @@
 
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerInventoryController.h"
+#include "game/core/GameCore.h"
 #include "game/core/SceneNames.h"
+#include "game/core/state/TutorialManager.h"
 #include "game/loot/mail/MailBoxStateController.h"
 #include "game/monetisation/shop/ShopController.h"
 #include "game/progression/dailyreward/DailyRewardController.h"
@@ -49,10 +51,14 @@ void HudShortcutPanel::OnEnable() {
     const std::string scene = controller->SceneName();
     if (scene != kResourcesScene && scene != SceneNames::HomeLocation) return;
     if (!controller->HasClaimableDay()) return;
-    if (platform::PlayerPrefs::GetInt(kFirstOpenKey, 0) == 1)
-        OpenDailyReward();
-    else
+    if (platform::PlayerPrefs::GetInt(kFirstOpenKey, 0) != 1) {
         platform::PlayerPrefs::SetInt(kFirstOpenKey, 1);
+        return;
+    }
+    // The first-game tutorial's hints are modal: the window would cover them.
+    GameCore* core = GameCore::Instance();
+    TutorialManager* tutorial = core ? core->GetTutorialManager() : nullptr;
+    if (!tutorial || tutorial->IsHomeTutorialCompleted()) OpenDailyReward();
 }
 
 void HudShortcutPanel::OpenCoins() {

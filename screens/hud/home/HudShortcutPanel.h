@@ -3,7 +3,9 @@
 // daily reward and mail; the mail shortcut shows only while the Next Day event
 // runs. On the home or resources screen with a reward day to claim it opens
 // the daily reward window by itself, except the first time such a day is seen
-// ("isFirstOpenDailyReward" in the platform preferences marks that).
+// ("isFirstOpenDailyReward" in the platform preferences marks that) and while
+// the first-game home tutorial runs (its hints are modal and the window would
+// cover them).
 
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"

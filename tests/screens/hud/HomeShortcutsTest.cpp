@@ -15,6 +15,7 @@
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/prefs/PrefsX.h"
+#include "game/core/state/TutorialManager.h"
 #include "game/locations/quests/TutorialFlagHolder.h"
 #include "game/monetisation/shop/ShopController.h"
 #include "game/progression/dailyreward/DailyRewardController.h"
@@ -57,6 +58,7 @@ protected:
         controller = game::hud::CoreController<game::DailyRewardController>();
         ASSERT_TRUE(panel && window && threat && controller);
     }
+    static void HomeTutorialDone(bool done) { game::GameCore::Instance()->GetTutorialManager()->SetHomeTutorialCompleted(done); }
     void Reenable() {
         panel->GetGameObject().SetActive(false);
         panel->GetGameObject().SetActive(true);
@@ -72,11 +74,15 @@ TEST_F(HomeShortcutsTest, TheFirstDayToClaimIsOnlyMarkedAndTheNextEnablingOpensT
     EXPECT_EQ(platform::PlayerPrefs::GetInt(HudShortcutPanel::kFirstOpenKey, 0), 1) << "marked at the first visit";
     EXPECT_FALSE(window->IsOpen()) << "the first time the window is not opened";
     Reenable();
+    EXPECT_FALSE(window->IsOpen()) << "not over the first-game tutorial's hints";
+    HomeTutorialDone(true);
+    Reenable();
     EXPECT_TRUE(window->IsOpen());
     EXPECT_FALSE(panel->mailButton->GetGameObject().ActiveSelf()) << "no Next Day event runs";
 }
 
 TEST_F(HomeShortcutsTest, OnlyTheHomeAndResourcesScreensOpenTheWindowByThemselves) {
+    HomeTutorialDone(true);
     struct Case {
         const char* scene;
         bool opens;
