@@ -17,6 +17,7 @@
 #include "game/crafting/BlueprintEntity.h"
 #include "game/items/storage/HomeStorageInventory.h"
 #include "game/progression/dialogue/DialogueManager.h"
+#include "game/progression/nextday/NextDayManager.h"
 #include "game/progression/quests/QuestManager.h"
 #include "game/progression/quests/notifications/NotificationsManager.h"
 #include "game/progression/quests/TaskStateStore.h"
@@ -30,7 +31,7 @@ std::vector<const platform::TypeInfo*> GameStateManagerTypes() {
     return {&platform::TypeOf<TutorialManager>(), &platform::TypeOf<QuestMigrationDataManager>(),
             &platform::TypeOf<TaskStateStore>(), &platform::TypeOf<QuestManager>(), &platform::TypeOf<NotificationsManager>(),
             &platform::TypeOf<HomeLocationManager>(), &platform::TypeOf<StatisticManager>(),
-            &platform::TypeOf<DialogueManager>()};
+            &platform::TypeOf<DialogueManager>(), &platform::TypeOf<NextDayManager>()};
 }
 
 std::unique_ptr<framework::IDataLoaderProvider> MakeConfigDataLoader(framework::ModelManager* models) {

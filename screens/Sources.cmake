@@ -412,3 +412,38 @@ list(APPEND HF_screens_SOURCES
 list(APPEND HF_screens_SOURCES
   inventory/windows/InventoryCraftingCategory.cpp
 )
+
+# The anchored tooltips and the event reward popup.
+list(APPEND HF_screens_SOURCES
+  hud/tooltips/TooltipPopup.cpp
+  hud/tooltips/ItemTooltipView.cpp
+  hud/tooltips/ItemIconCountView.cpp
+  hud/tooltips/EventRewardPopup.cpp
+  hud/tooltips/TooltipHost.cpp
+  hud/tooltips/TooltipTypes.cpp
+)
+# The Next Day button, reward panel and window.
+list(APPEND HF_screens_SOURCES
+  hud/nextday/NextDayViews.cpp
+  hud/nextday/NextDayTimerButton.cpp
+  hud/nextday/NextDayRewardButton.cpp
+  hud/nextday/NextDayWindow.cpp
+  hud/nextday/NextDayTypes.cpp
+)
+# The daily reward window, its day cells and popups.
+list(APPEND HF_screens_SOURCES
+  hud/dailyreward/StatusStyles.cpp
+  hud/dailyreward/DailyRewardDayCell.cpp
+  hud/dailyreward/DailyRewardWindow.cpp
+  hud/dailyreward/UpgradeRewardController.cpp
+  hud/dailyreward/RewardDayPopup.cpp
+  hud/dailyreward/DailyRewardTutorial.cpp
+  hud/dailyreward/DailyRewardRestorePopup.cpp
+  hud/dailyreward/DailyRewardViewTypes.cpp
+)
+# The home HUD's shortcut panel and threat-of-attack popup.
+list(APPEND HF_screens_SOURCES
+  hud/home/AttackThreatTimer.cpp
+  hud/home/HudShortcutPanel.cpp
+  hud/home/HomeHudTypes.cpp
+)

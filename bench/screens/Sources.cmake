@@ -23,3 +23,4 @@ list(APPEND HF_BENCH_screens_SOURCES
   screens/crafting/InventoryCraftHintsBench.cpp
 )
 list(APPEND HF_BENCH_screens_SOURCES screens/shop/ShopWindowBench.cpp)
+list(APPEND HF_BENCH_screens_SOURCES screens/hud/DailyRewardWindowBench.cpp)

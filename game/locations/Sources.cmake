@@ -238,3 +238,7 @@ list(APPEND HF_game_locations_SOURCES
   locations/scripts/CheetCondition.cpp
   locations/scripts/TerrainGrass.cpp
 )
+# The home screen's first-run tutorial flags.
+list(APPEND HF_game_locations_SOURCES
+  locations/quests/TutorialFlagHolder.cpp
+)

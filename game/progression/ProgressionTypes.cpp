@@ -16,6 +16,12 @@
 #include "game/progression/dailyquests/DailyQuestNotificationController.h"
 #include "game/progression/dialogue/DialogueManager.h"
 #include "game/progression/nextday/NextDayController.h"
+#include "game/progression/nextday/NextDayData.h"
+#include "game/progression/dailyreward/DailyRewardCalendar.h"
+#include "game/progression/dailyreward/DailyRewardController.h"
+#include "game/progression/dailyreward/DailyRewardEvents.h"
+#include "game/progression/nextday/NextDayEvents.h"
+#include "game/progression/nextday/NextDayManager.h"
 #include "game/progression/premium/PremiumAccountState.h"
 #include "game/progression/quests/FeatureEventStandIns.h"
 #include "game/progression/quests/QuestConfigTables.h"
@@ -138,6 +144,16 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<DialogueData>();
     registry.Register<DialogueManagerState>();
     registry.Register<DialogueManager>();
+    registry.Register<NextDayManager>();
+    registry.Register<NextDayData>();
+    registry.Register<NextDayEventTutorial>();
+    registry.Register<NextDayGiftWindowClosedEvent>();
+    registry.Register<DailyRewardController>();
+    registry.Register<DailyRewardCalendar>();
+    registry.Register<DailyRewardAppearedEvent>();
+    registry.Register<DailyRewardCycleRestartedEvent>();
+    registry.Register<DailyRewardClaimedEvent>();
+    registry.Register<DailyRewardWindowClosedEvent>();
     registry.Register<DialogueConfigTable>();
     registry.Register<DailyQuestsConfig>();
     registry.Register<DailyQuestsRewardsConfig>();
@@ -195,6 +211,9 @@ void RegisterProgressionComponents() {
     platform::ComponentRegistry::Register<BattlePassDebugButton>();
     platform::ComponentRegistry::Register<PremiumAccountStandIn>();
     platform::ComponentRegistry::Register<NextDayController>();
+    NextDayData::RegisterAssetType();
+    platform::ComponentRegistry::Register<DailyRewardController>();
+    DailyRewardCalendar::RegisterAssetType();
     platform::ComponentRegistry::Register<DialogueConfigTable>();
     platform::ComponentRegistry::Register<DailyQuestModel>();
     platform::ComponentRegistry::Register<DailyQuestDeveloperRow>();

@@ -80,3 +80,13 @@ list(APPEND HF_game_progression_SOURCES
   progression/quests/slots/QuestCounterView.cpp
   progression/quests/slots/AdventurerQuestInfo.cpp
 )
+# The Next Day event's rewards and the stand-in of its manager.
+list(APPEND HF_game_progression_SOURCES
+  progression/nextday/NextDayData.cpp
+  progression/nextday/NextDayManager.cpp
+)
+# The stand-in of the daily reward streak.
+list(APPEND HF_game_progression_SOURCES
+  progression/dailyreward/DailyRewardCalendar.cpp
+  progression/dailyreward/DailyRewardController.cpp
+)

@@ -52,6 +52,10 @@
 #include "screens/hud/player/DeathPopupView.h"
 #include "screens/hud/popups/HudPopupTypes.h"
 #include "screens/hud/meta/MetaViewTypes.h"
+#include "screens/hud/tooltips/TooltipTypes.h"
+#include "screens/hud/nextday/NextDayTypes.h"
+#include "screens/hud/dailyreward/DailyRewardViewTypes.h"
+#include "screens/hud/home/HomeHudTypes.h"
 #include "screens/hud/player/ReanimationDroneView.h"
 #include "screens/hud/enemy/EnemyHealthBar.h"
 #include "screens/hud/stats/EquipmentDurabilityIndicator.h"
@@ -158,6 +162,10 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     registry.Register<EnemyTargetUIController>();
     RegisterHudPopupTypes(registry);
     RegisterMetaViewTypes(registry);
+    RegisterTooltipTypes(registry);
+    RegisterNextDayTypes(registry);
+    RegisterDailyRewardViewTypes(registry);
+    RegisterHomeHudTypes(registry);
 }
 
 void RegisterHudComponents() {
@@ -244,6 +252,10 @@ void RegisterHudComponents() {
     RewardIconCatalog::RegisterAssetType();
     RegisterHudPopupComponents();
     RegisterMetaViewComponents();
+    RegisterTooltipComponents();
+    RegisterNextDayComponents();
+    RegisterDailyRewardViewComponents();
+    RegisterHomeHudComponents();
 }
 
 }  // namespace game::hud

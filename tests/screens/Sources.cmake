@@ -97,3 +97,7 @@ list(APPEND HF_TEST_screens_SOURCES screens/inventory/CraftAndCardConservationTe
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/ObjectRepairWindowTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/InventoryMainViewTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/InventoryCraftingCategoryTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/hud/TooltipsTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/hud/NextDayTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/hud/DailyRewardWindowTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/hud/HomeShortcutsTest.cpp)

@@ -121,6 +121,22 @@ void GameManager::OwnFeatureSection(std::unique_ptr<ISaveSection> section) {
     owned_.push_back(std::move(section));
 }
 
+void GameManager::JoinSection(ISaveSection& section) {
+    if (std::find(order_.begin(), order_.end(), &section) != order_.end()) return;
+    byType_.emplace(std::type_index(typeid(section)), &section);
+    order_.push_back(&section);
+    if (loaded_) {
+        section.Init();
+        section.Load();
+    }
+}
+
+void GameManager::LeaveSection(ISaveSection& section) {
+    order_.erase(std::remove(order_.begin(), order_.end(), &section), order_.end());
+    if (auto found = byType_.find(std::type_index(typeid(section))); found != byType_.end() && found->second == &section)
+        byType_.erase(found);
+}
+
 void GameManager::CreateProgressSections(framework::EventManager* bus) {
     // Built first and owned after, so the experience can link the blueprint
     // progress and hints that come after it in the pass order. The energy

@@ -93,6 +93,11 @@ public:
     bool HasSection(const std::type_info& type) const { return byType_.count(std::type_index(type)) != 0; }
     // In pass order.
     const std::vector<ISaveSection*>& Sections() const { return order_; }
+    // A section that lives on a scene object (a window of a HUD): it joins the
+    // passes, and gets Init and Load at once when the manager has already
+    // loaded. It leaves before it is destroyed; joining twice does nothing.
+    void JoinSection(ISaveSection& section);
+    void LeaveSection(ISaveSection& section);
 
     GameManagerStatsController& Stats() const;
     GameManagerMapController& Map() const;

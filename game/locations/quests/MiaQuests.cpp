@@ -14,7 +14,7 @@
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryManager.h"
 #include "game/locations/pickups/HintedPickups.h"
-#include "game/locations/quests/HomeTutorialFlag.h"
+#include "game/locations/quests/TutorialFlagHolder.h"
 #include "game/locations/root/LocationSettings.h"
 #include "game/locations/spawn/SpawnController.h"
 #include "game/locations/spawn/SpawnTemplate.h"
@@ -304,10 +304,10 @@ void MiaQuests::ApplyKeyAction() {
         break;
     case MiaQuestKeyAction::HintBuilding:
         PrefsX::SetBool("Tutorial", false);
-        if (HomeTutorialFlag* holder = platform::FindObjectOfType<HomeTutorialFlag>())
-            holder->tutorial = false;
+        if (TutorialFlagHolder* holder = TutorialFlagHolder::Instance())
+            holder->tutorialOn = false;
         else
-            platform::Log::Error("MiaQuests: no HomeTutorialFlag in the scene; the home screen's tutorial stays on", this);
+            platform::Log::Error("MiaQuests: no TutorialFlagHolder in the scene; the home screen's tutorial stays on", this);
         PrefsX::SetBool("Hint_Building", false);
         break;
     case MiaQuestKeyAction::SpawnHumanitarianAid:

@@ -1,14 +1,14 @@
 #include "game/locations/quests/QuestTypes.h"
 
 #include "game/core/RegisterAll.h"
-#include "game/locations/quests/HomeTutorialFlag.h"
+#include "game/locations/quests/TutorialFlagHolder.h"
 #include "game/locations/quests/MiaQuests.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace game {
 
-#define HF_QUEST_COMPONENTS MiaQuests, HomeTutorialFlag
+#define HF_QUEST_COMPONENTS MiaQuests, TutorialFlagHolder
 
 void RegisterQuestTypes(platform::TypeRegistry& registry) { RegisterAll<HF_QUEST_COMPONENTS>(registry); }
 

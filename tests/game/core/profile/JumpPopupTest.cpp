@@ -32,9 +32,11 @@ TEST(JumpPopup, ACloseDuringTheOpenLeavesFromTheRestingPlace) {
         [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation" && game::GameManager::Instance(); },
         120));
     game.Engine().StepFrames(30);
-    const auto found = platform::FindObjectsOfType<game::hud::JumpPopupAnimator>(true);
-    ASSERT_EQ(found.size(), 1u) << "the name popup's panel jumps in";
-    game::hud::JumpPopupAnimator& jump = *found.front();
+    game::hud::JumpPopupAnimator* namePanel = nullptr;
+    for (auto* animator : platform::FindObjectsOfType<game::hud::JumpPopupAnimator>(true))
+        if (animator->GetGameObject().Name() == "NamePopup") namePanel = animator;
+    ASSERT_NE(namePanel, nullptr) << "the name popup's panel jumps in";
+    game::hud::JumpPopupAnimator& jump = *namePanel;
     ASSERT_EQ(jump.FadeGraphic.Get(), nullptr);
     platform::GameObject& panel = jump.GetGameObject();
     panel.SetActive(true);

@@ -12,7 +12,7 @@
 #include "game/core/manager/GameManagerMapController.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/prefs/PrefsX.h"
-#include "game/locations/quests/HomeTutorialFlag.h"
+#include "game/locations/quests/TutorialFlagHolder.h"
 #include "game/locations/quests/MiaQuests.h"
 #include "game/player/BaseCharacterController.h"
 #include "game/player/CharacterMovementController.h"
@@ -319,14 +319,14 @@ TEST_F(MiaQuestsTest, KeyActionsSetTheirFlags) {
         {game::MiaQuestKeyAction::SpawnCarAccident, {}, "Car accident", 2},
         {game::MiaQuestKeyAction::SpawnVendor, {}, "VENDOR", 3},
     };
-    auto& tutorial = Spawn<game::HomeTutorialFlag>("HomeScreen");
+    auto& tutorial = Spawn<game::TutorialFlagHolder>("HomeScreen");
     for (const Case& c : cases) {
         for (const std::string& flag : c.clearedFlags) game::PrefsX::SetBool(flag, true);
         if (!c.timeLockArea.empty()) {
             game::PrefsStore::SetInt("SecondsTimer" + c.timeLockArea, 5);
             game::PrefsStore::SetInt("Position" + c.timeLockArea, 5);
         }
-        tutorial.tutorial = true;
+        tutorial.tutorialOn = true;
         MiaQuest first = Quest(1, Type::None, Status::Briefing);
         MiaQuest agreed = Quest(2, Type::None, Status::Agree);
         agreed.keyAction = c.action;
@@ -334,7 +334,7 @@ TEST_F(MiaQuestsTest, KeyActionsSetTheirFlags) {
         chain.ApplyKeyAction();
         const std::string name(platform::EnumNames<game::MiaQuestKeyAction>::Name(c.action).value_or("?"));
         for (const std::string& flag : c.clearedFlags) EXPECT_FALSE(game::PrefsX::GetBool(flag, true)) << name << " " << flag;
-        EXPECT_EQ(tutorial.tutorial, c.action != game::MiaQuestKeyAction::HintBuilding) << name;
+        EXPECT_EQ(tutorial.tutorialOn, c.action != game::MiaQuestKeyAction::HintBuilding) << name;
         if (!c.timeLockArea.empty()) {
             EXPECT_FALSE(game::PrefsStore::HasKey("SecondsTimer" + c.timeLockArea)) << name;
             EXPECT_FALSE(game::PrefsStore::HasKey("Position" + c.timeLockArea)) << name;

@@ -133,7 +133,8 @@ TEST_F(HomeStatsPlacementTest, TheExperienceBoostButtonShowsAfterItsMinuteAndATa
     ASSERT_NE(boost->icon.Get(), nullptr);
     ASSERT_NE(boost->icon.Get()->sprite, nullptr);
     EXPECT_EQ(boost->icon.Get()->sprite->Name(), "experience");
-    EXPECT_EQ(platform::FindObjectsOfType<game::hud::PlacementButtonView>(true).size(), 4u) << "one view per button";
+    EXPECT_EQ(platform::FindObjectsOfType<game::hud::PlacementButtonView>(true).size(), 5u)
+        << "one view per button, and the daily reward preview's doubling button";
     game::GameManagerExperienceController& experience = game::GameManager::Instance()->Experience();
     ASSERT_FALSE(experience.IsXpBoosterActive());
     // Whole seconds per frame: the minute passes in few frames.
@@ -152,7 +153,7 @@ TEST_F(HomeStatsPlacementTest, TheExperienceBoostButtonShowsAfterItsMinuteAndATa
     ASSERT_TRUE(game_->Engine().RunUntil([&] { return experience.IsXpBoosterActive(); }, 30, 0.5f));
     game_->Engine().StepFrames(3, 1.0f);
     EXPECT_TRUE(View(kExpBoostButton)->IsTimerMode()) << "the countdown of its cooldown";
-    EXPECT_EQ(platform::FindObjectsOfType<game::hud::PlacementButtonView>(true).size(), 4u) << "made once";
+    EXPECT_EQ(platform::FindObjectsOfType<game::hud::PlacementButtonView>(true).size(), 5u) << "made once";
 }
 
 // A button listed in a second panel gets a view there too, made from its
@@ -222,7 +223,7 @@ TEST_F(HomeStatsPlacementTest, AMissingTemplateOrWindowIsLoggedOnceAndShowsNothi
     for (const auto& entry : game_->log.Errors()) errors.push_back(entry.message);
     EXPECT_EQ(errors, (std::vector<std::string>{"[PlacementUIController] no button template of kind 4 for button 3",
                                                 "PlacementProviderController window not found"}));
-    EXPECT_EQ(platform::FindObjectsOfType<game::hud::PlacementButtonView>(true).size(), 4u) << "nothing was made";
+    EXPECT_EQ(platform::FindObjectsOfType<game::hud::PlacementButtonView>(true).size(), 5u) << "nothing was made";
     game_->log.Clear();
 }
 

@@ -1,0 +1,69 @@
+// The whole game, headless, twice on one data folder: a play script opens the
+// daily reward window from the home shortcut panel, taps through its four
+// hints and claims day 1; the second run opens the window again and finds day
+// 1 received, nothing to claim, and the next day counting down.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/GameRun.h"
+#include "game/progression/dailyreward/DailyRewardController.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/runtime/Log.h"
+#include "platform/ui/widgets/Button.h"
+#include "screens/hud/TimerText.h"
+#include "screens/hud/dailyreward/DailyRewardDayCell.h"
+#include "screens/hud/dailyreward/DailyRewardWindow.h"
+#include "screens/hud/meta/CoreControllers.h"
+#include "tests/platform/prefs/TemporaryFolder.h"
+
+namespace {
+
+hollowfield::AppOptions ScriptRun(const char* script) {
+    hollowfield::AppOptions options;
+    options.headless = true;
+    options.contentDir = HF_CONTENT_DIR;
+    options.passTutorial = true;
+    options.play = std::string(HF_TEST_DATA_DIR "/dailyreward/") + script;
+    return options;
+}
+
+TEST(DailyRewardPlay, DayOneClaimedInOneRunIsReceivedInTheNextAndTheNextDayCountsDown) {
+    platform::MemoryLogSink log;
+    platform::ScopedLogSink capture(log, true);
+    platform::testing::TemporaryFolder data;
+
+    bool claimed = false;
+    ASSERT_EQ(hollowfield::RunGame(ScriptRun("ClaimDayOne.play"), data.Path(),
+                                   [&] {
+                                       auto* streak = game::hud::CoreController<game::DailyRewardController>();
+                                       if (streak && !streak->Days().empty())
+                                           claimed = streak->Days()[0].Status == game::RewardStatus::Recieved;
+                                   }),
+              0);
+    EXPECT_TRUE(claimed) << "the script claimed day 1";
+
+    bool received = false, offered = true;
+    std::vector<double> remaining;
+    ASSERT_EQ(hollowfield::RunGame(ScriptRun("OpenAgain.play"), data.Path(),
+                                   [&] {
+                                       auto* streak = game::hud::CoreController<game::DailyRewardController>();
+                                       auto* window = game::hud::DailyRewardWindow::Instance();
+                                       if (!streak || !window || !window->IsOpen() || window->cells.size() < 2) return;
+                                       received = streak->Days()[0].Status == game::RewardStatus::Recieved;
+                                       offered = window->claimButton->Interactable();
+                                       const auto* timer = window->cells[1]->timer.Get();
+                                       if (timer && timer->GetGameObject().ActiveInHierarchy())
+                                           remaining.push_back(timer->Remaining().TotalSeconds());
+                                   }),
+              0);
+    EXPECT_TRUE(received) << "read back from the save";
+    EXPECT_FALSE(offered) << "nothing to claim until the next day";
+    ASSERT_GE(remaining.size(), 60u);
+    EXPECT_GT(remaining.front(), 23 * 3600.0);
+    EXPECT_LT(remaining.back(), remaining.front()) << "the countdown runs";
+    for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
+}
+
+} // namespace

@@ -1,0 +1,317 @@
+// The daily reward window of the shipped home HUD over the streak kept by the
+// game: opening with a day to claim or only a day to come, the cells' looks,
+// claiming and doubling (through the preview popup and the advert's event), a
+// day collected only once, the tutorial's steps, and the streak surviving a
+// restart with the countdown running.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "framework/events/EventManager.h"
+#include "game/core/GameCore.h"
+#include "game/core/events/GameEvents.h"
+#include "game/core/events/RewardEvents.h"
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerCurrencyController.h"
+#include "game/core/prefs/PrefsStore.h"
+#include "game/crafting/GameEventRecords.h"
+#include "game/monetisation/placements/PlacementRecords.h"
+#include "game/progression/dailyreward/DailyRewardController.h"
+#include "game/progression/dailyreward/DailyRewardEvents.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/localization/LocalizationParamsManager.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/events/EventData.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
+#include "screens/hud/TimerText.h"
+#include "screens/hud/dailyreward/DailyRewardDayCell.h"
+#include "screens/hud/dailyreward/DailyRewardTutorial.h"
+#include "screens/hud/dailyreward/DailyRewardWindow.h"
+#include "screens/hud/dailyreward/RewardDayPopup.h"
+#include "screens/hud/dailyreward/UpgradeRewardController.h"
+#include "screens/hud/meta/CoreControllers.h"
+#include "screens/hud/tutorial/TutorialHighlight.h"
+#include "ui/windows/WindowEvents.h"
+#include "tests/game/ShippedHome.h"
+
+namespace dailyrewardtest {
+
+class StreakLog : public platform::Object {
+    HF_TYPE_BODY(StreakLog)
+public:
+    std::vector<std::string> calls;
+    std::vector<std::int32_t> days, steps;
+    std::vector<game::RewardGrantEvent> grants;
+    void OnDay(const game::DailyRewardDayEvent& e) { days.push_back(e.Day); }
+    void OnStep(const game::TutorialStepEvent& e) { steps.push_back(e.Step); }
+    void OnGrant(const game::RewardGrantEvent& e) { grants.push_back(e); }
+    void OnAppeared(const game::DailyRewardAppearedEvent&) { calls.push_back("advance"); }
+    std::function<void(const game::DailyRewardClaimedEvent&)> onClaim;
+    void OnClaimed(const game::DailyRewardClaimedEvent& e) {
+        calls.push_back("claim " + std::to_string(e.Day));
+        if (onClaim) onClaim(e);
+    }
+    void OnClosed(const game::DailyRewardWindowClosedEvent& e) { calls.push_back(e.IsRewardTaken ? "close taken" : "close"); }
+};
+HF_TYPE(StreakLog, "Tests.DailyReward.StreakLog", HF_BASES(platform::Object), .module = "Tests")
+
+namespace {
+
+using game::DailyRewardController;
+using game::RewardStatus;
+using game::hud::DailyRewardDayCell;
+using game::hud::DailyRewardWindow;
+
+class DailyRewardWindowTest : public gametest::ShippedHome {
+protected:
+    void SetUp() override {
+        ShippedHome::SetUp();
+        Bind();
+    }
+    void TearDown() override {
+        Unbind();
+        ShippedHome::TearDown();
+    }
+    void Bind() {
+        controller = game::hud::CoreController<DailyRewardController>();
+        window = gametest::Only<DailyRewardWindow>();
+        ASSERT_TRUE(controller && window);
+        bus = game::GameCore::Instance()->Bus();
+        bus->Subscribe<game::DailyRewardDayEvent>(&log, &StreakLog::OnDay);
+        bus->Subscribe<game::TutorialStepEvent>(&log, &StreakLog::OnStep);
+        bus->Subscribe<game::RewardGrantEvent>(&log, &StreakLog::OnGrant);
+        bus->Subscribe<game::DailyRewardAppearedEvent>(&log, &StreakLog::OnAppeared);
+        bus->Subscribe<game::DailyRewardClaimedEvent>(&log, &StreakLog::OnClaimed);
+        bus->Subscribe<game::DailyRewardWindowClosedEvent>(&log, &StreakLog::OnClosed);
+    }
+    void Unbind() {
+        if (!bus) return;
+        bus->Unsubscribe<game::DailyRewardDayEvent>(&log, &StreakLog::OnDay);
+        bus->Unsubscribe<game::TutorialStepEvent>(&log, &StreakLog::OnStep);
+        bus->Unsubscribe<game::RewardGrantEvent>(&log, &StreakLog::OnGrant);
+        bus->Unsubscribe<game::DailyRewardAppearedEvent>(&log, &StreakLog::OnAppeared);
+        bus->Unsubscribe<game::DailyRewardClaimedEvent>(&log, &StreakLog::OnClaimed);
+        bus->Unsubscribe<game::DailyRewardWindowClosedEvent>(&log, &StreakLog::OnClosed);
+        bus = nullptr;
+    }
+    // Quits and starts the game again over the same data folder.
+    void Restart() {
+        Unbind();
+        game_->Engine().Quit();
+        game_.reset();
+        game_ = std::make_unique<gametest::BootedGame>(data_.Path());
+        ASSERT_TRUE(gametest::ReachHome(*game_));
+        Bind();
+    }
+    DailyRewardDayCell& Cell(int i) { return *window->cells[static_cast<std::size_t>(i)].Get(); }
+    std::string Label(int i) {
+        return Cell(i).dayLabel->GetGameObject().GetComponent<platform::Text>()->text;
+    }
+    bool TimerShown(int i) { return Cell(i).timer->GetGameObject().ActiveSelf(); }
+    void Settle() { game_->Engine().StepFrames(20); }
+    std::int32_t Gold() { return game::GameManager::Instance()->Currency().Gold(); }
+
+    DailyRewardController* controller = nullptr;
+    DailyRewardWindow* window = nullptr;
+    framework::EventManager* bus = nullptr;
+    StreakLog log;
+};
+
+TEST_F(DailyRewardWindowTest, OpeningWithADayToClaimOffersItAndFillsEveryCell) {
+    ASSERT_EQ(controller->Days().size(), 7u);
+    EXPECT_EQ(controller->Days()[0].Status, RewardStatus::Active) << "the first start opens day 1";
+    EXPECT_FALSE(window->GetGameObject().ActiveSelf());
+    window->Open();
+    EXPECT_TRUE(window->IsOpen());
+    EXPECT_TRUE(window->claimButton->Interactable());
+    EXPECT_TRUE(window->doubleButton->Interactable());
+    EXPECT_FALSE(TimerShown(0));
+    EXPECT_EQ(log.days, (std::vector<std::int32_t>{0}));
+    window->Refresh();
+    EXPECT_EQ(log.days, (std::vector<std::int32_t>{0, 0})) << "one event per refresh";
+
+    struct Case {
+        int cell;
+        const char* label;
+        const char* count;
+    };
+    // Day 1 gives 50 gold, day 4 one ammo box, day 5 one first aid kit.
+    for (const Case& c : {Case{0, "Day 1", "50"}, Case{1, "Day 2", "2"}, Case{3, "Day 4", ""}, Case{4, "Day 5", ""},
+                          Case{6, "Day 7", ""}}) {
+        SCOPED_TRACE(c.cell);
+        EXPECT_EQ(Label(c.cell), c.label);
+        EXPECT_EQ(Cell(c.cell)._count->text, c.count) << "counts of one show no number";
+    }
+    EXPECT_TRUE(Cell(0).marker->ActiveSelf());
+    EXPECT_FLOAT_EQ(Cell(0).canvasGroup->Alpha(), 1.0f);
+    Settle();
+    EXPECT_EQ(Cell(0).imageStyles[0].target->GetColor(), Cell(0).imageStyles[0].Active.color);
+    EXPECT_EQ(Cell(1).imageStyles[0].target->GetColor(), Cell(1).imageStyles[0].Disabled.color);
+}
+
+TEST_F(DailyRewardWindowTest, ClaimingCollectsInOrderPaysOnceAndThenCountsDown) {
+    const std::int32_t gold = Gold();
+    window->Open();
+    log.calls.clear();
+    window->claimButton->onClick.Invoke();
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"advance", "claim 0", "close taken"}))
+        << "advance, claim, then close";
+    EXPECT_TRUE(game::PrefsStore::HasKey(DailyRewardController::kSaveKey)) << "saved after the claim";
+    EXPECT_EQ(Gold(), gold + 50);
+    EXPECT_EQ(controller->Days()[0].Status, RewardStatus::Recieved);
+    Settle();
+    EXPECT_FALSE(window->GetGameObject().ActiveSelf()) << "the close jump hides the window";
+    EXPECT_GT(Cell(0).claimFill->FillAmount(), 0.0f) << "the claim fill ran";
+    EXPECT_TRUE(Cell(0).claimObject->ActiveSelf());
+
+    // Pressing again, or collecting the day again, pays nothing more.
+    window->Collect(&controller->Days()[0]);
+    EXPECT_EQ(Gold(), gold + 50);
+    EXPECT_TRUE(game_->log.Contains("is not the day on offer", platform::LogLevel::Warning));
+
+    window->Open();
+    EXPECT_FALSE(window->claimButton->Interactable());
+    EXPECT_FALSE(window->doubleButton->Interactable());
+    EXPECT_TRUE(TimerShown(1)) << "the next day counts down";
+    const double hours = Cell(1).timer->Remaining().TotalHours();
+    EXPECT_GT(hours, 23.0);
+    EXPECT_LE(hours, 24.0);
+    EXPECT_FALSE(Cell(0).marker->ActiveSelf());
+    EXPECT_FLOAT_EQ(Cell(0).canvasGroup->Alpha(), 0.5f);
+    window->Close();
+    Settle();
+
+    Restart();
+    EXPECT_EQ(controller->Days()[0].Status, RewardStatus::Recieved) << "read back after a restart";
+    EXPECT_FALSE(controller->HasClaimableDay());
+    EXPECT_GT(controller->GetTimeUntilNextDay().TotalHours(), 23.0);
+    window->Open();
+    EXPECT_TRUE(TimerShown(1));
+    EXPECT_TRUE(Cell(1).timer->Counting());
+}
+
+TEST_F(DailyRewardWindowTest, DoublingPaysTheUpgradedRewardOnceHoweverOftenTheAdvertAnswers) {
+    const std::int32_t gold = Gold();
+    window->Open();
+    window->doubleButton->onClick.Invoke();
+    auto* preview = window->preview.Get();
+    ASSERT_TRUE(preview->IsShown());
+    EXPECT_EQ(preview->baseCell->_count->text, "50");
+    EXPECT_EQ(preview->upgradedCell->_count->text, "100");
+
+    bus->Publish(game::DoubleDailyRewardEvent());
+    EXPECT_EQ(Gold(), gold + 100);
+    EXPECT_FALSE(preview->IsShown());
+    EXPECT_TRUE(window->Claimed());
+    EXPECT_EQ(controller->Days()[0].Status, RewardStatus::Recieved);
+
+    // A late second answer (the window opened again meanwhile) changes nothing.
+    window->Open();
+    bus->Publish(game::DoubleDailyRewardEvent());
+    EXPECT_EQ(Gold(), gold + 100);
+    EXPECT_TRUE(game_->log.Contains("no longer on offer", platform::LogLevel::Warning));
+    EXPECT_EQ(controller->Days()[1].Status, RewardStatus::Disabled);
+}
+
+TEST_F(DailyRewardWindowTest, ACellSetWhileInactiveShowsItsDayWhenEnabled) {
+    window->Open();
+    DailyRewardDayCell& cell = Cell(2);
+    cell.GetGameObject().SetActive(false);
+    cell.Set(&controller->Days()[5], false);
+    EXPECT_TRUE(cell.IsDeferred());
+    EXPECT_EQ(Label(2), "Day 3");
+    cell.GetGameObject().SetActive(true);
+    EXPECT_FALSE(cell.IsDeferred());
+    EXPECT_EQ(Label(2), "Day 6");
+    EXPECT_EQ(cell._count->text, "150");
+}
+
+TEST_F(DailyRewardWindowTest, TheTutorialWalksItsFourStepsOnTheFirstOpening) {
+    window->Open();
+    game_->Engine().StepFrames(3);
+    auto* tutorial = gametest::Only<game::hud::DailyRewardTutorial>();
+    ASSERT_TRUE(tutorial && tutorial->highlight);
+    for (int step = 0; step < 4; ++step) {
+        ASSERT_TRUE(tutorial->highlight->GetGameObject().ActiveInHierarchy()) << step;
+        platform::PointerEventData press;
+        tutorial->highlight->OnPointerDown(press);
+        game_->Engine().StepFrames(2);
+    }
+    EXPECT_EQ(log.steps, (std::vector<std::int32_t>{76, 77, 78, 79, 80, 81, 82, 83}));
+    EXPECT_FALSE(tutorial->highlight->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(tutorial->blocker->ActiveSelf());
+}
+
+// A fixed-seed run of opens, claims, doublings (some answered twice or late),
+// closes during the jump and restarts over many days: every day pays once.
+TEST_F(DailyRewardWindowTest, EveryDayPaysItsRewardOnceWhateverThePlayerDoes) {
+    std::int64_t now = 1'800'000'000'000;  // Unix ms, a fixed day
+    auto fresh = [&](platform::GameObject& host) -> DailyRewardController& {
+        auto& c = host.AddComponent<DailyRewardController>();
+        c.SetClock([&now] { return now; });
+        return c;
+    };
+    game::PrefsStore::DeleteKey(DailyRewardController::kSaveKey);
+    platform::GameObject* host = &platform::GameObject::Create("StreakUnderTest");
+    DailyRewardController* streak = &fresh(*host);
+    window->SetController(streak);
+    if (auto* popup = gametest::Only<game::hud::RewardDayPopup>()) popup->SetController(streak);
+
+    std::mt19937 random(20270103);
+    // Each claim: which streak and day, and the gold it should pay.
+    int cycle = 0;
+    std::set<std::pair<int, int>> claimed;
+    std::int32_t goldOwed = 0;
+    int duplicates = 0;
+    log.onClaim = [&](const game::DailyRewardClaimedEvent& e) {
+        if (!claimed.insert({cycle, e.Day}).second) ++duplicates;
+        const game::DailyRewardInfo& reward = streak->Days()[static_cast<std::size_t>(e.Day)].Reward;
+        if (reward.ItemId == 3) goldOwed += reward.Count;
+        if (e.Day == 6) ++cycle;
+    };
+    const std::int32_t gold = Gold();
+    for (int op = 0; op < 120; ++op) {
+        switch (random() % 6) {
+            case 0: window->Open(); break;
+            case 1: window->Open(); window->claimButton->onClick.Invoke(); break;
+            case 2:
+                window->Open();
+                window->doubleButton->onClick.Invoke();
+                bus->Publish(game::DoubleDailyRewardEvent());
+                if (random() % 2) bus->Publish(game::DoubleDailyRewardEvent());
+                break;
+            case 3: window->Close(); game_->Engine().StepFrames(2); break;  // closes mid-jump
+            case 4: {  // a restart: a new streak over what was saved
+                window->Close();
+                streak->Save();
+                platform::Destroy(*host);
+                game_->Engine().StepFrames(1);
+                host = &platform::GameObject::Create("StreakUnderTest");
+                streak = &fresh(*host);
+                window->SetController(streak);
+                if (auto* popup = gametest::Only<game::hud::RewardDayPopup>()) popup->SetController(streak);
+                break;
+            }
+            case 5: now += DailyRewardController::kDayMs + 1000; game_->Engine().StepFrames(1); break;
+        }
+    }
+    log.onClaim = nullptr;
+    EXPECT_GT(claimed.size(), 7u) << "the run went past one streak";
+    EXPECT_EQ(duplicates, 0) << "no day of a streak was claimed twice";
+    EXPECT_EQ(Gold() - gold, goldOwed) << "each gold day paid once, doubled or not";
+    window->SetController(nullptr);
+    if (auto* popup = gametest::Only<game::hud::RewardDayPopup>()) popup->SetController(nullptr);
+    platform::Destroy(*host);
+}
+
+}  // namespace
+}  // namespace dailyrewardtest
