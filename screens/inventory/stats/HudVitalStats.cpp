@@ -7,6 +7,7 @@
 #include "game/items/ItemWorld.h"
 #include "game/items/catalogue/ItemDatabase.h"
 #include "game/items/stats/Stat.h"
+#include "game/items/stats/StatsCollection.h"
 #include "screens/inventory/stats/StatsWindowUI.h"
 
 namespace game::inventory {
@@ -23,6 +24,19 @@ StatDefinition DefinitionOf(const char* name) {
     definition.Category = StatsWindowUI::kLifeCategory;
     definition.ShowInUI = true;
     return definition;
+}
+
+// The stat of that name in any category of the collection, shared.
+std::shared_ptr<Stat> Named(const StatsCollection& stats, const char* name) {
+    for (const auto& [category, list] : stats.Categories())
+        for (const auto& stat : list)
+            if (stat && stat->definition().StatName == name) return stat;
+    return nullptr;
+}
+
+StatsCollection* CurrentPlayerStats() {
+    ItemWorld* world = ItemWorld::Current();
+    return world && world->currentPlayer ? &world->currentPlayer->Stats() : nullptr;
 }
 
 }  // namespace
@@ -59,7 +73,32 @@ void HudVitalStats::Start() {
         changed_[2] = vitals.OnThirstChanged.Connect(follow("Water"));
         changed_[3] = vitals.OnRadiationChanged.Connect(follow("Radiation"));
     }
+    BindPlayer();
     if (StatsWindowUI* window = statsWindow.Get()) window->SetStats(&stats_);
+}
+
+void HudVitalStats::Update() {
+    // A new player (or none) after a respawn or a scene change: show its stats, at once if the window is open.
+    if (BindPlayer())
+        if (StatsWindowUI* window = statsWindow.Get()) window->RepaintAll();
+}
+
+bool HudVitalStats::BindPlayer() {
+    StatsCollection* player = CurrentPlayerStats();
+    // A destroyed player leaves player_ empty: hasPlayer_ tells that from never having had one.
+    if (bound_ && player == player_.Get() && (player != nullptr) == hasPlayer_) return false;
+    bool changed = false;
+    for (const char* name : kProgress) changed = stats_.Remove(StatsWindowUI::kDefaultCategory, name) || changed;
+    player_ = player;
+    hasPlayer_ = player != nullptr;
+    bound_ = true;
+    if (player)
+        for (const char* name : kProgress)
+            if (std::shared_ptr<Stat> stat = Named(*player, name)) {
+                stats_.Add(StatsWindowUI::kDefaultCategory, std::move(stat));
+                changed = true;
+            }
+    return changed;
 }
 
 }  // namespace game::inventory

@@ -36,3 +36,4 @@ list(APPEND HF_TEST_game_player_SOURCES
   game/player/scene/WaterTest.cpp
 )
 list(APPEND HF_TEST_game_player_SOURCES game/player/PlayerWiringHomeTest.cpp)
+list(APPEND HF_TEST_game_player_SOURCES game/player/CharacterMovementStopTest.cpp)

@@ -32,8 +32,12 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Slider.h"
 #include "platform/ui/widgets/Text.h"
+#include "platform/ui/widgets/Toggle.h"
 #include "tests/screens/inventory/BagInput.h"
 #include "tests/screens/inventory/ShippedHomeWithBag.h"
+#include "tests/screens/inventory/StatsRows.h"
+#include "game/core/manager/GameManagerExperienceController.h"
+#include "screens/inventory/stats/StatsWindowUI.h"
 #include "screens/inventory/InventoryUIManager.h"
 #include "screens/inventory/InventoryActionInput.h"
 #include "screens/inventory/dialogs/IntValDialog.h"
@@ -469,6 +473,84 @@ TEST_F(HomeBagRun, ABagThatReloadsOnFocusGetsBackWhatLeavingSaved) {
     Game().Engine().SetFocus(true);
     Step(2);
     EXPECT_EQ(inventory.GetItemCount(kApple), apples + 2) << "the bag reloaded the text saved on leaving";
+    gametest::ExpectNoErrors(Game().log);
+}
+
+// The stats window shows the player's progress above the vitals: the level and
+// the experience of what the level asks for (level x 80 - 20), and an
+// experience gain repaints its row while the window is open.
+TEST_F(HomeBagRun, TheStatsWindowShowsThePlayersLevelAndExperienceBesideTheVitals) {
+    game::windows::UIWindow* window = game::inventory::InventoryUIManager::instance()->statsWindow.Get();
+    ASSERT_NE(window, nullptr);
+    auto* stats = window->GetGameObject().GetComponent<game::inventory::StatsWindowUI>();
+    ASSERT_NE(stats, nullptr);
+    game::GameManagerExperienceController& progress = game::GameManager::Instance()->Experience();
+    const std::int32_t level = progress.Level();
+    const std::string needed = std::to_string(level * 80 - 20);
+    Key(platform::KeyCode::F);
+    ASSERT_TRUE(window->IsVisible());
+    Step(20);
+    EXPECT_EQ(DefaultRows(*stats), (std::vector<std::string>{"Level=" + std::to_string(level) + "/1000",
+                                                            "Experience=" + std::to_string(progress.Experience()) + "/" +
+                                                                needed}));
+    EXPECT_EQ(LifeRows(*stats).size(), 4u) << "the vitals keep their rows";
+
+    progress.AddExperience(25);
+    Step(1);
+    ASSERT_EQ(progress.Level(), level) << "25 experience stays within the level";
+    const std::vector<std::string> rows = DefaultRows(*stats);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1], "Experience=" + std::to_string(progress.Experience()) + "/" + needed);
+    EXPECT_GT(progress.Experience(), 0);
+    gametest::ExpectNoErrors(Game().log);
+}
+
+// A skill-bar slot's cooldown fill: a selected slot of food or medicine keeps
+// what its cooldown shows; an unselected slot or any other item hides it.
+TEST_F(HomeBagRun, ASelectedFoodOrMedicineSlotKeepsItsCooldownFill) {
+    using game::inventory::ItemCollectionSlot;
+    constexpr std::uint32_t kBandage = 16;
+    auto* holder = platform::FindObjectOfType<game::PlayerSkillbar>();
+    ASSERT_TRUE(holder && holder->Collection());
+    game::ItemController& items = *game::ItemController::Controller();
+    ASSERT_TRUE(holder->Collection()->SetItem(0, &items.CreateItem(kApple)));
+    ASSERT_TRUE(holder->Collection()->SetItem(1, &items.CreateItem(kBandage)));
+    ASSERT_TRUE(holder->Collection()->SetItem(2, &items.CreateItem(kAxe)));
+    Key(platform::KeyCode::I);
+    ASSERT_TRUE(Bag().IsVisible());
+    platform::GameObject* row = platform::GameObject::Find("SkillbarSlots");
+    ASSERT_NE(row, nullptr);
+    std::vector<ItemCollectionSlot*> bar;
+    for (platform::Transform* child : row->GetTransform().Children())
+        if (auto* slot = child->GetGameObject().GetComponent<ItemCollectionSlot>(); slot && child->GetGameObject().ActiveSelf())
+            bar.push_back(slot);
+    ASSERT_EQ(bar.size(), 6u);
+    struct Case {
+        const char* name;
+        std::size_t slot;
+        bool selected;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"selected apple", 0, true, true},
+        {"selected bandage", 1, true, true},
+        {"apple not selected", 0, false, false},
+        {"selected axe", 2, true, false},
+        {"selected empty slot", 3, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ItemCollectionSlot& slot = *bar[c.slot];
+        platform::Image* fill = slot.cooldownBar.image.Get();
+        ASSERT_NE(fill, nullptr) << "every skill-bar slot carries a cooldown fill";
+        ASSERT_NE(slot.toggle.Get(), nullptr);
+        slot.toggle.Get()->SetIsOnWithoutNotify(c.selected);
+        slot.cooldownBar.Repaint(3, 10);  // a cooldown under way
+        ASSERT_TRUE(fill->GetGameObject().ActiveSelf());
+        slot.RepaintCooldown();
+        EXPECT_EQ(fill->GetGameObject().ActiveSelf(), c.kept);
+        slot.toggle.Get()->SetIsOnWithoutNotify(false);
+    }
     gametest::ExpectNoErrors(Game().log);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The shipped Stats window's life rows as the player reads them, "name=value".
+// The shipped Stats window's rows of one section as the player reads them, "name=value".
 
 #include <string>
 #include <vector>
@@ -13,10 +13,10 @@
 
 namespace inventorytest {
 
-inline std::vector<std::string> LifeRows(const game::inventory::StatsWindowUI& stats) {
+inline std::vector<std::string> SectionRows(const platform::RectTransform* container) {
     std::vector<std::string> rows;
-    if (!stats.lifeContainer.Get()) return rows;
-    for (platform::Transform* section : stats.lifeContainer.Get()->GetTransform().Children()) {
+    if (!container) return rows;
+    for (platform::Transform* section : container->GetTransform().Children()) {
         auto* category = section->GetGameObject().GetComponent<game::inventory::StatCategoryUI>();
         if (!category || !category->container.Get()) continue;
         for (platform::Transform* child : category->container.Get()->GetTransform().Children())
@@ -24,6 +24,15 @@ inline std::vector<std::string> LifeRows(const game::inventory::StatsWindowUI& s
                 rows.push_back(row->statName.Get()->GetText() + "=" + row->valueBar.text.Get()->GetText());
     }
     return rows;
+}
+
+inline std::vector<std::string> LifeRows(const game::inventory::StatsWindowUI& stats) {
+    return SectionRows(stats.lifeContainer.Get());
+}
+
+// The player's progress: level and experience.
+inline std::vector<std::string> DefaultRows(const game::inventory::StatsWindowUI& stats) {
+    return SectionRows(stats.defaultContainer.Get());
 }
 
 }  // namespace inventorytest
