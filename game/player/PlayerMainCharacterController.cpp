@@ -67,6 +67,7 @@ void PlayerMainCharacterController::Awake() {
     instance_ = this;
     platform::DontDestroyOnLoad(GetGameObject());
     BaseCharacterController::Awake();
+    BuildEquipmentSlots();
     TakeItemDamage(true);
 
     connections_.push_back(platform::LocalizationManager::OnLocalizeEvent.Connect([this] { LoadMessages(); }));
@@ -82,6 +83,13 @@ void PlayerMainCharacterController::Awake() {
     }
     RefreshPocketItem();
     PublishSpottedCount();
+}
+
+void PlayerMainCharacterController::BuildEquipmentSlots() {
+    const platform::WeakRef<platform::GameObject>* shown[] = {&Head, &Body, &Legs, &feetVisual, &visual4, &visual5};
+    equipmentSlots_.clear();
+    for (std::int32_t slot = 0; slot < 6; ++slot)
+        equipmentSlots_.push_back({static_cast<EquipmentSlotKind>(slot), *shown[slot]});
 }
 
 void PlayerMainCharacterController::Start() {

@@ -29,6 +29,7 @@
 #include "game/items/records/PlayerEventRecords.h"
 #include "game/player/BaseCharacterController.h"
 #include "game/player/CharacterState.h"
+#include "game/player/EquipmentSlotObject.h"
 #include "game/player/WeaponAnimationTypes.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/SceneManager.h"
@@ -171,6 +172,9 @@ public:
     std::shared_ptr<IAmmunitionController> GetWeaponAmmunition();
     std::shared_ptr<IAmmunitionController> GetSkillbarAmmunition();
     std::optional<float> GetEquipmentDurability(EquipmentSlotKind slot) const;
+    // The head, body, legs, boots, weapon and bag slots, in slot order, each
+    // with the object that shows it; built when the character wakes.
+    const std::vector<EquipmentSlotObject>& EquipmentSlots() const { return equipmentSlots_; }
     void AddInvulnerability() { ++immunity_; }
     void RemoveInvulnerability() { --immunity_; }
     void ClearInvulnerability() { immunity_ = 0; }
@@ -392,6 +396,8 @@ private:
     platform::Connection sceneLoaded_;
     platform::Connection levelChanged_;
     bool destroyedAsSecond_ = false;
+    std::vector<EquipmentSlotObject> equipmentSlots_;
+    void BuildEquipmentSlots();
 };
 HF_TYPE(PlayerMainCharacterController, "Survival.Player.PlayerMainCharacterController",
         HF_BASES(BaseCharacterController), .module = "Game", .executionOrder = -200)

@@ -9,6 +9,7 @@
 #include "game/actors/bots/BotTypes.h"
 #include "game/actors/turrets/TurretTypes.h"
 #include "game/actors/base/CharacterMeshBinder.h"
+#include "game/actors/base/CollapsingBarrier.h"
 #include "game/actors/base/FallingObject.h"
 #include "game/actors/raid/RaidHunters.h"
 #include "game/actors/base/LootMarkerToggle.h"
@@ -45,6 +46,7 @@ void RegisterActorTypes(platform::TypeRegistry& registry) {
     RegisterTurretTypes(registry);
     RegisterBotTypes(registry);
     registry.Register<CreatureAttackAnimator>();
+    registry.Register<CollapsingBarrier>();
 }
 
 void RegisterActorComponents() {
@@ -69,6 +71,9 @@ void RegisterActorComponents() {
     RegisterTurretComponents();
     RegisterBotComponents();
     ComponentRegistry::Register<CreatureAttackAnimator>();
+    ComponentRegistry::Register<CollapsingBarrier>();
+    // Scene event bindings reach the barrier by this name.
+    ComponentRegistry::RegisterMessage<CollapsingBarrier>("Collapse", &CollapsingBarrier::Collapse);
 }
 
 } // namespace game

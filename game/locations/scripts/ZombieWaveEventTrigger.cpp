@@ -1,6 +1,7 @@
 #include "game/locations/scripts/ZombieWaveEventTrigger.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Log.h"
@@ -22,12 +23,19 @@ void ZombieWaveEventTrigger::Reset() {
     platform::PlayerPrefs::DeleteKey(saveKey + "_Exit");
 }
 
+// The player's colliders sit on its children: the tag is the root's.
+static bool IsPlayer(platform::Collider& other) {
+    for (platform::Transform* at = &other.GetTransform(); at; at = at->Parent())
+        if (at->GetGameObject().CompareTag(ZombieWaveEventTrigger::kPlayerTag)) return true;
+    return false;
+}
+
 void ZombieWaveEventTrigger::OnTriggerEnter(platform::Collider& other) {
-    if (other.GetGameObject().CompareTag(kPlayerTag)) PlayerEntered();
+    if (IsPlayer(other)) PlayerEntered();
 }
 
 void ZombieWaveEventTrigger::OnTriggerExit(platform::Collider& other) {
-    if (!other.GetGameObject().CompareTag(kPlayerTag)) return;
+    if (!IsPlayer(other)) return;
     platform::Log::Info("Trigger left by " + other.GetGameObject().Name(), this);
     PlayerLeft();
 }
