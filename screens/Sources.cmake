@@ -412,3 +412,8 @@ list(APPEND HF_screens_SOURCES
 list(APPEND HF_screens_SOURCES
   inventory/windows/InventoryCraftingCategory.cpp
 )
+
+# The slot of a required-items list (the mechanism window's requirements).
+list(APPEND HF_screens_SOURCES
+  inventory/slots/ItemCollectionSlotTrader.cpp
+)

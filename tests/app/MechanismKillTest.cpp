@@ -21,6 +21,7 @@
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/inventory/mechanisms/MechanismCollection.h"
+#include "screens/inventory/slots/ItemCollectionSlotUI.h"
 #include "tests/app/RunOptions.h"
 #include "tests/game/KilledChild.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
@@ -47,8 +48,9 @@ MechanismCollection* Window() {
 
 std::vector<std::string> SlotTexts(MechanismCollection& window) {
     std::vector<std::string> texts;
-    for (const auto& text : window.slotTexts)
-        if (text.Get()->GetGameObject().ActiveSelf()) texts.push_back(text.Get()->text);
+    for (std::uint32_t slot = 0; window.SlotView(slot); ++slot)
+        if (const platform::Text* text = window.SlotView(slot)->amountText.Get(); text->GetGameObject().ActiveSelf())
+            texts.push_back(text->text);
     return texts;
 }
 
