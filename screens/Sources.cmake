@@ -447,3 +447,8 @@ list(APPEND HF_screens_SOURCES
   hud/home/HudShortcutPanel.cpp
   hud/home/HomeHudTypes.cpp
 )
+
+# The slot of a required-items list (the mechanism window's requirements).
+list(APPEND HF_screens_SOURCES
+  inventory/slots/ItemCollectionSlotTrader.cpp
+)

@@ -73,6 +73,7 @@
 #include "screens/inventory/windows/InventoryMainView.h"
 #include "screens/inventory/slots/ItemCollectionSlotStatic.h"
 #include "screens/inventory/windows/InventoryCraftingCategory.h"
+#include "screens/inventory/slots/ItemCollectionSlotTrader.h"
 #include "screens/inventory/mechanisms/RepairableStation.h"
 #include "screens/inventory/npc/NpcItemListUI.h"
 #include "screens/inventory/npc/QuestDialog.h"
@@ -154,6 +155,7 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<InventoryMainView>();
     registry.Register<ItemCollectionSlotStatic>();
     registry.Register<InventoryCraftingCategory>();
+    registry.Register<ItemCollectionSlotTrader>();
     registry.Register<RepairableStation>();
     registry.Register<NpcItemListUI>();
     registry.Register<QuestTaskView>();
@@ -260,6 +262,7 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<InventoryMainView>();
     platform::ComponentRegistry::Register<ItemCollectionSlotStatic>();
     platform::ComponentRegistry::Register<InventoryCraftingCategory>();
+    platform::ComponentRegistry::Register<ItemCollectionSlotTrader>();
     platform::ComponentRegistry::Register<RepairableStation>();
     platform::ComponentRegistry::Register<NpcItemListUI>();
     if (platform::ComponentRegistry::Receivers(platform::TypeOf<NpcItemListUI>(), "PlaceNotices").empty())

@@ -21,6 +21,7 @@
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/inventory/mechanisms/MechanismCollection.h"
+#include "screens/inventory/slots/ItemCollectionSlotUI.h"
 #include "tests/app/RunOptions.h"
 #include "tests/game/KilledChild.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
@@ -47,8 +48,9 @@ MechanismCollection* Window() {
 
 std::vector<std::string> SlotTexts(MechanismCollection& window) {
     std::vector<std::string> texts;
-    for (const auto& text : window.slotTexts)
-        if (text.Get()->GetGameObject().ActiveSelf()) texts.push_back(text.Get()->text);
+    for (std::uint32_t slot = 0; window.SlotView(slot); ++slot)
+        if (const platform::Text* text = window.SlotView(slot)->amountText.Get(); text->GetGameObject().ActiveSelf())
+            texts.push_back(text->text);
     return texts;
 }
 
@@ -69,7 +71,8 @@ std::vector<std::string> SlotTexts(MechanismCollection& window) {
         MechanismCollection* window = Window();
         if (!window || !window->IsVisible()) _exit(4);
         window->fillFromInventoryButton.Get()->onClick.Invoke();
-        if (SlotTexts(*window) != std::vector<std::string>{"4/10", "2/5"}) _exit(5);
+        // The start chest's 20 nails count with the 2 placed.
+        if (SlotTexts(*window) != std::vector<std::string>{"4/10", "22/5"}) _exit(5);
         // The window is still open: the save point writes the items it holds for the mast.
         game::GameManager::Instance()->Bus()->Publish(game::SaveRequestedEvent());
         gametest::ReportAndAwaitKill(reportFd, 'R');
@@ -104,7 +107,7 @@ TEST(MechanismKill, ItemsPlacedInAMechanismAreThereAfterAKill) {
                                        hollowfield::RequestGameQuit();
                                    }),
               0);
-    EXPECT_EQ(texts, (std::vector<std::string>{"4/10", "2/5"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"4/10", "22/5"}));
     EXPECT_EQ(woodInBag, 0u) << "the wood is in the mast, not back in the bag";
     for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
 }

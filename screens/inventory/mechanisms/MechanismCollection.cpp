@@ -26,6 +26,7 @@
 #include "platform/runtime/Log.h"
 #include "screens/inventory/mechanisms/MechanismTrigger.h"
 #include "screens/inventory/mechanisms/SlotMoves.h"
+#include "screens/inventory/slots/ItemCollectionSlotTrader.h"
 #include "screens/inventory/slots/ItemCollectionSlotUI.h"
 #include "screens/inventory/slots/ItemCollectionView.h"
 #include "ui/windows/UIWindow.h"
@@ -163,22 +164,35 @@ ItemCollectionSlotUI* MechanismCollection::SlotView(std::uint32_t index) const {
 }
 
 // Each required slot shows the item it asks for, faded until it is full; its
-// own press then describes that item even while the slot is empty.
+// own press then describes that item even while the slot is empty. Its label
+// counts what the player could bring of the item over the amount asked (the
+// collected text once the slot holds it all).
 void MechanismCollection::PaintSlots() {
     ItemCollectionView* slotsView = SlotsView();
     // The slot views come with the window's first showing, a frame later.
     paintPending_ = !slotsView || !slotsView->ViewOf(0);
     if (paintPending_) return;
+    const std::string collected = platform::LocalizationManager::GetTranslation(kCollectedKey);
     for (std::uint32_t slot = 0; slot < items_->CollectionSize(); ++slot) {
         ItemCollectionSlotUI* view = slotsView->ViewOf(slot);
         if (!view) continue;
         const MechanismRequirement* requirement = mechanism_.RequirementAt(slot);
         const IItemBase* wanted = requirement ? Definition(requirement->ID) : nullptr;
+        auto* trader = dynamic_cast<ItemCollectionSlotTrader*>(view);
+        if (trader) {
+            trader->requiredItemId = requirement ? requirement->ID : 0;
+            trader->requiredText = std::to_string(requirement ? requirement->amount : 0);
+        }
         if (!view->item()) {
             view->Repaint(wanted, 0);
-            if (wanted) SetActive(view->amountText.Get(), false);
         } else {
             view->ItemCollectionSlotUIBase::Repaint(wanted, view->item()->CurrentStackSize());
+        }
+        if (platform::Text* label = view->amountText.Get()) {
+            const bool full = requirement && mechanism_.IsCollected(slot);
+            label->GetGameObject().SetActive(requirement && trader);
+            if (trader) label->SetText(full ? collected : trader->AmountLabel());
+            label->color = full ? collectedTextColor : missingTextColor;
         }
         if (platform::Image* icon = view->icon.Get())
             icon->color.a = requirement && mechanism_.IsCollected(slot) ? 1.f : kMissingIconAlpha;
@@ -265,14 +279,6 @@ bool MechanismCollection::StorageHasSome() {
 }
 
 void MechanismCollection::Refresh() {
-    const std::string collected = platform::LocalizationManager::GetTranslation(kCollectedKey);
-    const auto required = static_cast<std::uint32_t>(mechanism_.Requirements().size());
-    for (std::uint32_t slot = 0; slot < slotTexts.size(); ++slot)
-        if (platform::Text* text = slotTexts[slot].Get()) {
-            text->GetGameObject().SetActive(slot < required);
-            text->SetText(mechanism_.Label(slot, collected));
-            text->color = mechanism_.IsCollected(slot) ? collectedTextColor : missingTextColor;
-        }
     PaintSlots();
     bool inventoryHasSome = false;
     if (InventoryManager* bag = InventoryManager::Current()) {

@@ -1,7 +1,7 @@
 #pragma once
 // The one mechanism window of the home: a slot per item the mechanism's
-// blueprint requires, each with its "held/required" text (the collected text
-// once full), and the four buttons: finish, fill from the bag, fill from the
+// blueprint requires, each labelled with what the player could bring of it
+// over what is required (the collected text once full), and the four buttons: finish, fill from the bag, fill from the
 // home storage, and the shop. A trigger opens it for its mechanism and lends
 // it the items placed there so far; they go back to that trigger when the
 // window hides, so a mechanism keeps its items between visits.
@@ -56,8 +56,6 @@ public:
     platform::WeakRef<platform::Button> fillFromStorageButton;
     platform::WeakRef<platform::Button> shopButton;
     platform::WeakRef<platform::Button> closeButton;
-    // One per slot, in slot order: the slot's progress.
-    std::vector<platform::WeakRef<platform::Text>> slotTexts;
     // The header: what the repair yields.
     platform::WeakRef<platform::Image> headerIcon;
     platform::WeakRef<platform::Text> headerName;
@@ -136,7 +134,7 @@ private:
 };
 HF_TYPE(MechanismCollection, "Survival.Mechanisms.MechanismCollection", HF_BASES(platform::Behaviour), .module = "Game")
 HF_RECORD(MechanismCollection, slots, finishButton, fillFromInventoryButton, fillFromStorageButton, shopButton,
-          closeButton, slotTexts, headerIcon, headerName, headerDescription, rewardIcon, rewardButton,
+          closeButton, headerIcon, headerName, headerDescription, rewardIcon, rewardButton,
           collectedTextColor, missingTextColor)
 
 }  // namespace game::inventory

@@ -87,11 +87,13 @@ protected:
         button.Get()->onClick.Invoke();
         Step();
     }
-    // The texts of the shown slots.
+    // The label of slot i: what the player could bring over what it needs.
+    static platform::Text* Label(std::uint32_t slot) { return Window().SlotView(slot)->amountText.Get(); }
+    // The labels of the shown slots.
     static std::vector<std::string> SlotTexts() {
         std::vector<std::string> texts;
-        for (const auto& text : Window().slotTexts)
-            if (text.Get()->GetGameObject().ActiveSelf()) texts.push_back(text.Get()->text);
+        for (std::uint32_t slot = 0; Window().SlotView(slot); ++slot)
+            if (Label(slot)->GetGameObject().ActiveSelf()) texts.push_back(Label(slot)->text);
         return texts;
     }
     // Which buttons show, "+" after those that answer a press.
@@ -140,7 +142,7 @@ TEST_F(RadioMast, UsingTheMastShowsWhatItNeedsAndTheBagFillMovesWhatTheBagHas) {
     loottest::EmptyHomeChests();  // the bag alone holds what the mast needs
     ASSERT_TRUE(Bag().AddItem(kWood, "Test", 4));
     Open();
-    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"0/10", "0/5"}));
+    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"4/10", "0/5"})) << "the bag's 4 count before they are placed";
     EXPECT_EQ(Buttons(), "bag+") << "no shop lot: the bag fill shows";
     Click(Window().fillFromInventoryButton);
     EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"4/10", "0/5"}));
@@ -174,10 +176,10 @@ TEST_F(RadioMast, TheHeaderAndRewardNameWhatTheRepairYieldsAndPressesDescribeThe
     slotView(1)->OnPointerClick(press);
     EXPECT_EQ(Described(), kNails) << "an empty slot describes the item it asks for";
     EXPECT_EQ(slotView(1)->icon.Get()->color.a, 0.6f) << "missing: faded";
-    EXPECT_EQ(Window().slotTexts[1].Get()->color, Window().missingTextColor);
+    EXPECT_EQ(Label(1)->color, Window().missingTextColor);
 
     Click(Window().fillFromInventoryButton);
-    EXPECT_EQ(Window().slotTexts[0].Get()->color, Window().collectedTextColor);
+    EXPECT_EQ(Label(0)->color, Window().collectedTextColor);
     EXPECT_EQ(slotView(0)->icon.Get()->color.a, 1.f) << "collected: full opacity";
     slotView(0)->OnPointerClick(press);
     EXPECT_EQ(Described(), kWood);
@@ -203,7 +205,8 @@ TEST_F(RadioMast, ADroppedStackMovesOnlyWhatTheSlotStillNeeds) {
     EXPECT_EQ(Held(kStone), 5u);
     EXPECT_TRUE(DropOnSlot(0, kWood));
     EXPECT_EQ(Held(kWood), 13u) << "7 of the 20 move";
-    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"Collected", "0/5"}));
+    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"Collected", "20/5"}))
+        << "the start chest's nails count at home";
     EXPECT_EQ(Window().HeldCollection()->Item(0u).item()->CurrentStackSize(), 10u);
     EXPECT_FALSE(Window().IsHighlighted(0));
 }
@@ -245,7 +248,7 @@ TEST_F(RadioMast, PlacedItemsStayWithTheMastAfterTheWindowCloses) {
     EXPECT_FALSE(Window().IsVisible());
     EXPECT_EQ(Held(kWood), 0u) << "the mast keeps them, the bag does not get them back";
     Open();
-    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"4/10", "0/5"}));
+    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"4/10", "20/5"}));
 }
 
 TEST_F(RadioMast, FinishingTheRepairUsesTheItemsAndRaisesTheRadio) {
@@ -264,8 +267,8 @@ TEST_F(RadioMast, FinishingTheRepairUsesTheItemsAndRaisesTheRadio) {
     EXPECT_EQ(Held(kWood), 2u);
     EXPECT_EQ(Held(kNails), 0u);
     Open();
-    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"0/10", "0/10"}))
-        << "the used items are gone and the mast asks for its second stage (10 scrap, 10 nails)";
+    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"0/10", "20/10"}))
+        << "the used items are gone and the mast asks for its second stage (10 scrap, 10 nails; the chest has 20)";
 }
 
 // What the mechanisms tell the game while it lives.
@@ -310,14 +313,15 @@ TEST_F(RadioMast, TheMastRisesThroughItsThreeStagesAndTheHeroSpeaksAfterTheLast)
     EXPECT_EQ(radio.RadioLvl(), 1);
 
     Open();
-    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"0/10", "0/10"}));
+    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"30/10", "30/10"}))
+        << "the bag's scrap, the nails of the bag and the start chest";
     Click(Window().fillFromInventoryButton);
     Click(Window().finishButton);
     EXPECT_EQ(radio.RadioLvl(), 2);
     EXPECT_TRUE(heard.messages.empty()) << "only the last stage speaks";
 
     Open();
-    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"0/20", "0/1"}));
+    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"20/20", "1/1"}));
     Click(Window().fillFromInventoryButton);
     Click(Window().finishButton);
     EXPECT_EQ(radio.RadioLvl(), 3);
@@ -351,7 +355,7 @@ TEST_F(RadioMast, EachMechanismKeepsItsOwnItemsAndTheMotorbikeBecomesTheTravelTr
     Click(Window().closeButton);
 
     Open("MotorbikeMechanism");
-    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"0/5", "0/2"})) << "the mast's wood stays with the mast";
+    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"5/5", "2/2"})) << "the mast's wood stays with the mast";
     Click(Window().fillFromInventoryButton);
     EXPECT_EQ(Buttons(), "finish+");
     Click(Window().finishButton);
@@ -359,7 +363,7 @@ TEST_F(RadioMast, EachMechanismKeepsItsOwnItemsAndTheMotorbikeBecomesTheTravelTr
     EXPECT_EQ(Held(kScrap), 0u);
 
     Open();
-    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"4/10", "0/5"})) << "only the motorbike's items were used";
+    EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"4/10", "20/5"})) << "only the motorbike's items were used";
 }
 
 // Placed items are saved with the game, also when it ends with the window
@@ -391,7 +395,7 @@ TEST(RadioMastRestart, PlacedItemsAreThereAfterARestart) {
         EXPECT_EQ(game::InventoryManager::Current()->GetItemCount(kWood, false), 0u) << "the wood was not given back";
         MechanismCollection& window = open(game);
         ASSERT_TRUE(window.IsVisible());
-        EXPECT_EQ(window.slotTexts.front().Get()->text, "4/10");
+        EXPECT_EQ(window.SlotView(0)->amountText.Get()->text, "4/10");
         gametest::ExpectNoErrors(game.log);
     }
 }
