@@ -97,3 +97,4 @@ list(APPEND HF_TEST_screens_SOURCES screens/inventory/CraftAndCardConservationTe
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/ObjectRepairWindowTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/InventoryMainViewTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/InventoryCraftingCategoryTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/crafting/BlueprintsWindowLayoutTest.cpp)
