@@ -185,9 +185,19 @@ void BlueprintsWindow::BuildLists() {
     ReturnAllRows();
     rows_.clear();
     bool selected = false;
-    if (BlueprintCatalog* catalog = BlueprintCatalog::Instance())
+    const ICraftingCategory* shown = nullptr;
+    if (BlueprintCatalog* catalog = BlueprintCatalog::Instance()) {
         for (const ICraftingCategory* category : catalog->GetCategories())
-            if (category && category->Config().IsCraftInHero) AddCategory(*category, selected);
+            if (category && category->Config().IsCraftInHero) {
+                if (!shown) shown = category;
+                AddCategory(*category, selected);
+            }
+        // The list is the window's own category with the other hero
+        // categories' recipes merged in: the title names that one, not the
+        // last category merged.
+        if (const ICraftingCategory* own = catalog->GetCategory(CategoryId)) shown = own;
+    }
+    if (platform::Text* title = CategoryTitleText.Get()) title->SetText(shown ? shown->NameLocalize() : "");
     std::stable_sort(rows_.begin(), rows_.end(),
                      [](const InventoryCraftingBlueprintUI* a, const InventoryCraftingBlueprintUI* b) {
                          if (a->GetAccessLevel() != b->GetAccessLevel()) return a->GetAccessLevel() < b->GetAccessLevel();
@@ -204,7 +214,6 @@ void BlueprintsWindow::BuildLists() {
 }
 
 void BlueprintsWindow::AddCategory(const ICraftingCategory& category, bool& selected) {
-    if (platform::Text* title = CategoryTitleText.Get()) title->SetText(category.CategoryId());
     if (platform::Text* second = SecondTitleText.Get()) second->SetText("");
     if (windows::UIWindowPage* page = CategoryPage.Get()) page->Show();
     GameManagerCraftController* progress = Progress();

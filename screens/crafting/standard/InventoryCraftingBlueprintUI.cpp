@@ -57,6 +57,8 @@ void InventoryCraftingBlueprintUI::Repaint(const BlueprintEntity* blueprint) {
             if (ItemController* items = ItemController::Controller())
                 if (const IItemBase* result = items->TryGetItemConfig(blueprint->ResultItems.Items.front().ItemId()))
                     image->sprite = const_cast<platform::Sprite*>(result->ItemIcon());
+        // An item without an icon shows none, not a blank white square.
+        if (platform::Image* image = icon.Get()) image->SetEnabled(image->ActiveSprite() != nullptr);
     } else if (platform::Text* label = nameText.Get()) {
         label->SetText("");
     }

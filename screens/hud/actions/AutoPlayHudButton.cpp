@@ -1,8 +1,11 @@
 #include "screens/hud/actions/AutoPlayHudButton.h"
 
+#include <string>
+
 #include "game/player/PlayerMainCharacterController.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/math/Quaternion.h"
+#include "platform/runtime/Log.h"
 
 namespace game::hud {
 
@@ -20,14 +23,19 @@ void AutoPlayHudButton::Follow(PlayerMainCharacterController* player) {
     if (followed_.Get() == player) return;
     modeChanged_.Disconnect();
     followed_ = player;
-    if (!player) return;
+    if (!player) return Apply(false);
     modeChanged_ = player->OnAutoCollectChanged.Connect([this](bool on) { Apply(on); });
     Apply(player->IsAutoCollectEnabled());
 }
 
+void AutoPlayHudButton::Apply(bool on) {
+    spinning_ = on;
+    if (platform::GameObject* mark = activeMark.Get(); mark && mark->ActiveSelf() != on) mark->SetActive(on);
+}
+
 void AutoPlayHudButton::Update() {
-    // A character made after the button (the first scene) is picked up here.
-    if (!followed_) Follow(PlayerMainCharacterController::Instance());
+    // A character made after the button (the first scene), or a new one, is picked up here.
+    Follow(PlayerMainCharacterController::Instance());
     if (!spinning_) return;
     if (platform::Transform* turned = icon.Get())
         turned->SetLocalRotation(turned->LocalRotation() *
@@ -36,7 +44,10 @@ void AutoPlayHudButton::Update() {
 
 void AutoPlayHudButton::OnClick() {
     HudActionButton::OnClick();
-    if (PlayerMainCharacterController* player = PlayerMainCharacterController::Instance()) player->StartAuto();
+    PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
+    if (!player) return;
+    platform::Log::Info(std::string("[Hud] Auto button: ") + (player->IsAutoCollectEnabled() ? "stop" : "start"), this);
+    player->StartAuto();
 }
 
 } // namespace game::hud

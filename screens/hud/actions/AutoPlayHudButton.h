@@ -2,9 +2,11 @@
 // The HUD's auto play button: starts auto collect on the player character.
 // It follows the character's auto mode (the character survives scene loads,
 // the button does not): while the mode is on its icon turns clockwise at
-// `rotationSpeed` degrees a second; off, the icon stops where it is.
+// `rotationSpeed` degrees a second and its mark (if set) shows; off, the icon
+// stops where it is and the mark hides. A press while the mode runs stops it.
 
 #include "platform/codec/Record.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Event.h"
 #include "screens/hud/actions/HudActionButton.h"
@@ -20,6 +22,8 @@ class AutoPlayHudButton : public HudActionButton {
 public:
     platform::WeakRef<platform::Transform> icon;
     float rotationSpeed = 90.0f;
+    // Shown while auto collect runs.
+    platform::WeakRef<platform::GameObject> activeMark;
 
     HudButtonKind Type() const override { return HudButtonKind::AutoPlay; }
     void OnClick() override;
@@ -32,13 +36,13 @@ protected:
 
 private:
     void Follow(PlayerMainCharacterController* player);
-    void Apply(bool on) { spinning_ = on; }
+    void Apply(bool on);
 
     platform::WeakRef<PlayerMainCharacterController> followed_;
     platform::Connection modeChanged_;
     bool spinning_ = false;
 };
 HF_TYPE(AutoPlayHudButton, "Survival.UI.Hud.AutoPlayHudButton", HF_BASES(HudActionButton), .module = "Game")
-HF_RECORD_DERIVED(AutoPlayHudButton, HudActionButton, icon, rotationSpeed)
+HF_RECORD_DERIVED(AutoPlayHudButton, HudActionButton, icon, rotationSpeed, activeMark)
 
 } // namespace game::hud

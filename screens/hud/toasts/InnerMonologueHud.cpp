@@ -16,6 +16,7 @@ namespace game::hud {
 void InnerMonologueHud::Start() {
     lastQuestTime_ = services::TimeService::UtcNow().AddSeconds(-600);
     queue_.clear();
+    ShowIcon(nullptr);
     started_ = true;
     Listen(true);
 }
@@ -65,7 +66,7 @@ void InnerMonologueHud::OnQuest(const MessageEvent& e) { QueueQuest(e.Message); 
 void InnerMonologueHud::QueueQuest(const std::string& message) {
     if (message.empty()) return;
     queue_.clear();
-    if (platform::Image* image = icon.Get()) image->overrideSprite = nullptr;
+    ShowIcon(nullptr);
     if (platform::Text* label = monologueLabel.Get()) label->SetText("");
     queueTimer_ = 0;
     queue_.push_back({InnerVoiceState::Quest, message});
@@ -86,7 +87,7 @@ void InnerMonologueHud::OnWater(float value) { Speak(InnerVoiceState::Thirsty, v
 void InnerMonologueHud::Speak(InnerVoiceState state, float value) {
     if (value >= kLowValue || (value > 0 && cooldown_ > 0)) return;
     const bool hungry = state == InnerVoiceState::Hungry;
-    if (platform::Image* image = icon.Get()) image->overrideSprite = hungry ? hungrySprite : thirstySprite;
+    ShowIcon(hungry ? hungrySprite : thirstySprite);
     platform::Text* label = monologueLabel.Get();
     if (label) label->SetText(platform::LocalizationManager::GetTranslation(hungry ? kHungryTerm : kThirstyTerm));
     platform::Animator* animator = label ? label->GetComponentInParent<platform::Animator>(true) : nullptr;
@@ -99,6 +100,14 @@ void InnerMonologueHud::Speak(InnerVoiceState state, float value) {
                              this);
     }
     cooldown_ = repeatDelay;
+}
+
+void InnerMonologueHud::ShowIcon(platform::Sprite* sprite) {
+    platform::Image* image = icon.Get();
+    if (!image) return;
+    image->overrideSprite = sprite;
+    // Without a sprite the icon would be a blank white square: it hides.
+    image->SetEnabled(image->ActiveSprite() != nullptr);
 }
 
 void InnerMonologueHud::Update() {
@@ -116,7 +125,7 @@ void InnerMonologueHud::Update() {
         Speak(entry.State, 0);
         break;
     case InnerVoiceState::Quest:
-        if (platform::Image* image = icon.Get()) image->overrideSprite = nullptr;
+        ShowIcon(nullptr);
         label->SetText("");
         if (ShowTrigger* quest = questLabel.Get()) quest->ShowMessage(entry.Text);
         queueTimer_ = kQuestHold;

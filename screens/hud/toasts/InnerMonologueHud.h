@@ -75,6 +75,7 @@ private:
     void OnWater(float value);
     void QueueQuest(const std::string& message);
     void Speak(InnerVoiceState state, float value);
+    void ShowIcon(platform::Sprite* sprite);
 
     std::deque<StateText> queue_;
     float queueTimer_ = 0;

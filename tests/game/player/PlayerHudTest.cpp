@@ -11,7 +11,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioLog.h"
 #include "platform/engine/ObjectApi.h"
-#include "screens/hud/player/AutoCollectButton.h"
+#include "screens/hud/actions/AutoPlayHudButton.h"
 #include "screens/hud/player/DeathPopupView.h"
 #include "screens/hud/player/ReanimationDroneView.h"
 #include "screens/inventory/InventoryUIManager.h"
@@ -57,7 +57,8 @@ protected:
 };
 
 TEST_F(PlayerHud, TheAutoButtonStartsAutoCollectAndStopsItForThePlayer) {
-    auto* button = Only<game::hud::AutoCollectButton>();
+    // The action bar's auto button is the forest's one.
+    auto* button = Only<game::hud::AutoPlayHudButton>();
     ASSERT_NE(button, nullptr);
     platform::Button* widget = button->GetGameObject().GetComponent<platform::Button>();
     ASSERT_NE(widget, nullptr);

@@ -10,7 +10,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/input/InputScript.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/widgets/ScrollRect.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/crafting/blueprints/BlueprintsWindow.h"
 #include "screens/crafting/standard/InventoryCraftingBlueprintUI.h"
@@ -38,9 +40,25 @@ protected:
         for (auto* candidate : window->Rows())
             if (candidate->Blueprint() && candidate->Blueprint()->BlueprintId == kSpear) row = candidate;
         ASSERT_NE(row, nullptr);
+        ScrollToTheRow();
         at = platform::RectTransformUtility::WorldToScreenPoint(nullptr, row->GetTransform().Position());
     }
     void Step(int frames) { game_->Engine().StepFrames(frames); }
+    // The list clips its rows: scroll down until the spear's row centre is in view.
+    void ScrollToTheRow() {
+        platform::ScrollRect* list = window->ScrollView.Get();
+        ASSERT_NE(list, nullptr);
+        const auto* view = list->GetGameObject().GetComponent<platform::RectTransform>();
+        ASSERT_NE(view, nullptr);
+        for (float position = 1.0f; position >= 0.0f; position -= 0.05f) {
+            list->SetVerticalNormalizedPosition(position);
+            Step(1);
+            const auto corners = view->GetWorldCorners();
+            const float y = row->GetTransform().Position().y;
+            if (y > corners[0].y + 40 && y < corners[1].y - 40) return;
+        }
+        FAIL() << "the spear's row never came into view";
+    }
     void Play(platform::InputScript script, int frames) {
         script.Play();
         Step(frames);

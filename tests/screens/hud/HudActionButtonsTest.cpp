@@ -1,7 +1,7 @@
 // The forest HUD's action buttons, as shipped: each press is reported under
 // its kind's name and does its own action; the building button is hidden away
 // from home; the craft button tells the home tutorial of its press once; the
-// HUD shows one bag button, and it opens the bag.
+// forest and home HUDs show one bag and one auto button, the action bar's.
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,14 @@
 #include "game/core/GameCore.h"
 #include "game/core/events/GameEvents.h"
 #include "platform/engine/ObjectApi.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/widgets/Button.h"
 #include "screens/hud/BuildButton.h"
 #include "screens/hud/actions/AutoPlayHudButton.h"
 #include "screens/hud/actions/HudActionButton.h"
 #include "screens/inventory/InventoryUIManager.h"
+#include "ui/audio/SoundOnClick.h"
+#include "ui/general/ReferenceUIComponent.h"
 #include "platform/ui/widgets/Text.h"
 #include "ui/windows/UIWindow.h"
 #include "tests/game/player/ForestRun.h"
@@ -54,6 +57,44 @@ protected:
     void Press(game::hud::HudActionButton& button) {
         button.GetComponent<platform::Button>()->onClick.Invoke();
         game.Engine().StepFrames(2);
+    }
+
+    // How many shown buttons carry each label.
+    static std::map<std::string, int> ShownLabels() {
+        std::map<std::string, int> shown;
+        for (platform::Button* button : platform::FindObjectsOfType<platform::Button>())
+            if (button->GetGameObject().ActiveInHierarchy())
+                for (platform::Text* label : button->GetComponentsInChildren<platform::Text>()) ++shown[label->GetText()];
+        return shown;
+    }
+    // The one shown auto button is the action bar's, where the inventory HUD's
+    // stood, with its sound, tutorial key and run mark.
+    void ExpectOneAutoButton() {
+        EXPECT_EQ(ShownLabels()["Auto"], 1);
+        auto* autoPlay = static_cast<game::hud::AutoPlayHudButton*>(Find(game::hud::HudButtonKind::AutoPlay));
+        ASSERT_NE(autoPlay, nullptr);
+        platform::GameObject& object = autoPlay->GetGameObject();
+        ASSERT_TRUE(object.ActiveInHierarchy());
+        EXPECT_EQ(object.Name(), "AutoButton");
+        const platform::RectTransform* rect = object.GetComponent<platform::RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        EXPECT_EQ(rect->anchorMin.x, 1.0f) << "at the bottom right";
+        EXPECT_EQ(rect->anchorMin.y, 0.0f);
+        const auto* tutorial = object.GetComponent<game::general::ReferenceUIComponent>();
+        ASSERT_NE(tutorial, nullptr);
+        EXPECT_EQ(tutorial->key, "HUD/AutoButton");
+        const auto* sound = object.GetComponent<game::audio::SoundOnClick>();
+        ASSERT_NE(sound, nullptr);
+        EXPECT_EQ(sound->clipPath, "Sounds/ButtonClick");
+        platform::GameObject* mark = autoPlay->activeMark.Get();
+        ASSERT_NE(mark, nullptr);
+        EXPECT_FALSE(mark->ActiveSelf());
+        Press(*autoPlay);
+        EXPECT_TRUE(game::PlayerMainCharacterController::Instance()->IsAutoCollectEnabled());
+        EXPECT_TRUE(mark->ActiveSelf()) << "the mark shows the run";
+        Press(*autoPlay);
+        EXPECT_FALSE(game::PlayerMainCharacterController::Instance()->IsAutoCollectEnabled());
+        EXPECT_FALSE(mark->ActiveSelf());
     }
 
     platform::testing::TemporaryFolder data;
@@ -117,10 +158,7 @@ TEST_F(HudActionButtonsTest, TheCraftPressIsSentToTheHomeTutorialOnce) {
 // The player sees one bag button: the inventory HUD's own gives way to the
 // action bar's, and that one opens the bag.
 TEST_F(HudActionButtonsTest, TheForestHudShowsOneBagButtonAndItOpensTheBag) {
-    std::map<std::string, int> shown;
-    for (platform::Button* button : platform::FindObjectsOfType<platform::Button>())
-        if (button->GetGameObject().ActiveInHierarchy())
-            for (platform::Text* label : button->GetComponentsInChildren<platform::Text>()) ++shown[label->GetText()];
+    std::map<std::string, int> shown = ShownLabels();
     EXPECT_EQ(shown["Bag"], 1);
     EXPECT_EQ(shown["Stats"], 1);
 
@@ -131,6 +169,18 @@ TEST_F(HudActionButtonsTest, TheForestHudShowsOneBagButtonAndItOpensTheBag) {
     ASSERT_FALSE(window->IsVisible());
     Press(*bag);
     EXPECT_TRUE(window->IsVisible()) << "the bag opens";
+}
+
+// One auto button too, the action bar's, in the forest and at home.
+TEST_F(HudActionButtonsTest, TheForestAndHomeHudsShowOneAutoButton) {
+    {
+        SCOPED_TRACE("forest");
+        ExpectOneAutoButton();
+    }
+    ASSERT_TRUE(gametest::EnterHome(game));
+    SCOPED_TRACE("home");
+    EXPECT_EQ(ShownLabels()["Bag"], 1);
+    ExpectOneAutoButton();
 }
 
 } // namespace
