@@ -23,6 +23,7 @@
 #include "ui/audio/SoundOnClick.h"
 #include "ui/general/ReferenceUIComponent.h"
 #include "platform/ui/widgets/Text.h"
+#include "screens/hud/home/HudShortcutPanel.h"
 #include "ui/windows/UIWindow.h"
 #include "tests/game/player/ForestRun.h"
 #include "ui/events/UiEventRecords.h"
@@ -60,10 +61,13 @@ protected:
     }
 
     // How many shown buttons carry each label.
+    // The labels of the shown buttons, leaving out the home's shortcut row,
+    // which repeats the shop, craft and bag buttons at the top by design.
     static std::map<std::string, int> ShownLabels() {
         std::map<std::string, int> shown;
         for (platform::Button* button : platform::FindObjectsOfType<platform::Button>())
-            if (button->GetGameObject().ActiveInHierarchy())
+            if (button->GetGameObject().ActiveInHierarchy() &&
+                !button->GetComponentInParent<game::hud::HudShortcutPanel>())
                 for (platform::Text* label : button->GetComponentsInChildren<platform::Text>()) ++shown[label->GetText()];
         return shown;
     }
