@@ -230,6 +230,8 @@ bool RepairWindow::Repair() {
     RefreshKit();
     RepaintRows();
     RefreshInfo();
+    if (platform::AudioClip* clip = repairSound.Get())
+        if (platform::AudioSource* source = audioSource.Get()) source->PlayOneShot(*clip, 1.0f);
     return true;
 }
 

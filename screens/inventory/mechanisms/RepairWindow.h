@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/TypeInfo.h"
@@ -50,6 +52,9 @@ public:
     // An inactive button with a Text child; one copy per listed item under rowContainer.
     platform::WeakRef<platform::Button> rowTemplate;
     platform::WeakRef<platform::GameObject> rowContainer;
+    // Played once at full volume after each repair, when both are set.
+    platform::WeakRef<platform::AudioClip> repairSound;
+    platform::WeakRef<platform::AudioSource> audioSource;
 
     ~RepairWindow() override;
     static RepairWindow* Current();
@@ -95,6 +100,6 @@ private:
 };
 HF_TYPE(RepairWindow, "Survival.Repair.RepairWindow", HF_BASES(platform::Behaviour), .module = "Game")
 HF_RECORD(RepairWindow, lossPerRepair, nameText, icon, restoreLabel, loseLabel, repairButton, closeButton, kitIcon,
-          kitCount, rowTemplate, rowContainer)
+          kitCount, rowTemplate, rowContainer, repairSound, audioSource)
 
 }  // namespace game::inventory

@@ -14,6 +14,7 @@
 #include "game/items/collections/ItemCollectionBase.h"
 #include "game/items/equipment/EquipmentSlotKind.h"
 #include "game/items/kinds/EquippableInventoryItem.h"
+#include "platform/audio/AudioLog.h"
 #include "platform/engine/ObjectApi.h"
 #include "game/locations/root/LocationSettings.h"
 #include "platform/engine/GameObject.h"
@@ -101,6 +102,14 @@ protected:
         for (game::InventoryItemBase* item : window.Listed()) ids.push_back(item->ID());
         return ids;
     }
+    // The repair clip's one-shots at full volume so far.
+    static int RepairSounds() {
+        int count = 0;
+        for (const platform::AudioEvent& event : platform::AudioLog::Events())
+            if (event.clip == "Repair" && event.kind == platform::AudioEventKind::OneShot && event.volume == 1.0f)
+                ++count;
+        return count;
+    }
 };
 
 TEST_F(HomeKitRepair, AKitFromTheBagRepairsTheKnifeForGoodAndTheLastKitEndsIt) {
@@ -124,10 +133,12 @@ TEST_F(HomeKitRepair, AKitFromTheBagRepairsTheKnifeForGoodAndTheLastKitEndsIt) {
 
     platform::GameObject* repair = platform::GameObject::Find("Repair");
     ASSERT_NE(repair, nullptr);
+    EXPECT_EQ(RepairSounds(), 0);
     Tap(*repair, Stepper());
     EXPECT_EQ(knife.CurrentRepair, 10);
     EXPECT_EQ(knife.CurrentDurability, max - 90 * max / 100);
     EXPECT_EQ(kits.CurrentStackSize(), 1u);
+    EXPECT_EQ(RepairSounds(), 1) << "a repair sounds once, at full volume";
 
     // Worn again, repaired with the last kit: the kit goes, the button stays off.
     knife.CurrentDurability = max - 1;
@@ -143,6 +154,7 @@ TEST_F(HomeKitRepair, AKitFromTheBagRepairsTheKnifeForGoodAndTheLastKitEndsIt) {
     EXPECT_FALSE(repair->GetComponent<platform::Button>()->interactable);
     EXPECT_FALSE(window->Repair());
     EXPECT_EQ(knife.CurrentRepair, 20) << "no kit, no repair";
+    EXPECT_EQ(RepairSounds(), 2) << "a refused repair is silent";
     gametest::ExpectNoErrors(Game().log);
 }
 
