@@ -89,6 +89,15 @@ void MeleeEnemyAI::UpdateWhilePlayerDead(platform::Vector3) {
     SetAttacking(false);
 }
 
+bool MeleeEnemyAI::NextPathCorner(platform::Vector3& corner) const {
+    const platform::NavMeshAgent* agent = Agent();
+    if (!agent || !agent->hasPath()) return false;
+    const auto& corners = agent->path().corners;
+    if (corners.empty()) return false;
+    corner = corners.size() > 1 ? corners[1] : corners[0];
+    return true;
+}
+
 bool MeleeEnemyAI::AnimatorInIdleState() const {
     const platform::Animator* animator = GetAnimator();
     // Without an animator an attack has nothing to play and ends at once.
@@ -156,11 +165,7 @@ void MeleeEnemyAI::UpdateBehaviour() {
         bool hasTarget = false;
         const platform::NavMeshAgent* agent = Agent();
         if (agent && agent->hasPath()) {
-            const auto& corners = agent->path().corners;
-            if (!corners.empty()) {
-                target = corners.size() > 1 ? corners[1] : corners[0];
-                hasTarget = true;
-            }
+            hasTarget = NextPathCorner(target);
         } else if (IsSpotting()) {
             target = playerPosition;
             hasTarget = true;

@@ -86,6 +86,9 @@ protected:
     bool PlayerInFrontCone(platform::Vector3 playerPosition) const;
     bool LineToPlayerBlocked(platform::Vector3 playerPosition) const;
     bool AnimatorInIdleState() const;
+    // The corner the agent's path heads for next (the second, or the only
+    // one), which a creature turns to face; false without a path.
+    bool NextPathCorner(platform::Vector3& corner) const;
     // The chase sound of the creature, when it has an audio component.
     virtual void OnChaseStarted();
     // The character's map marker goes off with the creature.

@@ -80,11 +80,7 @@ void HumanBotAI::Face(bool towardsPlayer) {
     bool hasTarget = false;
     const platform::NavMeshAgent* agent = Agent();
     if (agent && agent->hasPath()) {
-        const auto& corners = agent->path().corners;
-        if (!corners.empty()) {
-            target = corners.size() > 1 ? corners[1] : corners[0];
-            hasTarget = true;
-        }
+        hasTarget = NextPathCorner(target);
     } else if (towardsPlayer) {
         if (const PlayerMainCharacterController* player = PlayerMainCharacterController::Instance()) {
             target = player->GetTransform().Position();

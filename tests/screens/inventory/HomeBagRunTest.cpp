@@ -66,6 +66,17 @@ protected:
     void Click(const platform::GameObject& target) { Tap(target, Stepper()); }
     static platform::GameObject* SlotShowing(std::uint32_t itemId) { return BagSlotShowing(itemId); }
     static game::windows::UIWindow& Bag() { return *game::inventory::InventoryUIManager::instance()->inventoryWindow; }
+    // The skill bar's shown slot views, in order; none without the bar.
+    static std::vector<game::inventory::ItemCollectionSlot*> SkillBarSlots() {
+        std::vector<game::inventory::ItemCollectionSlot*> bar;
+        platform::GameObject* row = platform::GameObject::Find("SkillbarSlots");
+        if (!row) return bar;
+        for (platform::Transform* child : row->GetTransform().Children())
+            if (auto* slot = child->GetGameObject().GetComponent<game::inventory::ItemCollectionSlot>();
+                slot && child->GetGameObject().ActiveSelf())
+                bar.push_back(slot);
+        return bar;
+    }
 };
 
 TEST_F(HomeBagRun, PlacingAChestFromTheBagStartsBuildingWithItsBlueprint) {
@@ -176,12 +187,7 @@ TEST_F(HomeBagRun, ADoubleTapOnTheSkillBarUsesOnlyFoodAndALongTapSplitsNothing) 
     game::GameManager::Instance()->Stats().SetFood(50, true);
     Key(platform::KeyCode::I);
     ASSERT_TRUE(Bag().IsVisible());
-    platform::GameObject* row = platform::GameObject::Find("SkillbarSlots");
-    ASSERT_NE(row, nullptr);
-    std::vector<ItemCollectionSlot*> bar;
-    for (platform::Transform* child : row->GetTransform().Children())
-        if (auto* slot = child->GetGameObject().GetComponent<ItemCollectionSlot>(); slot && child->GetGameObject().ActiveSelf())
-            bar.push_back(slot);
+    const std::vector<ItemCollectionSlot*> bar = SkillBarSlots();
     ASSERT_GE(bar.size(), 2u);
     platform::PointerEventData tap;
 
@@ -518,12 +524,7 @@ TEST_F(HomeBagRun, ASelectedFoodOrMedicineSlotKeepsItsCooldownFill) {
     ASSERT_TRUE(holder->Collection()->SetItem(2, &items.CreateItem(kAxe)));
     Key(platform::KeyCode::I);
     ASSERT_TRUE(Bag().IsVisible());
-    platform::GameObject* row = platform::GameObject::Find("SkillbarSlots");
-    ASSERT_NE(row, nullptr);
-    std::vector<ItemCollectionSlot*> bar;
-    for (platform::Transform* child : row->GetTransform().Children())
-        if (auto* slot = child->GetGameObject().GetComponent<ItemCollectionSlot>(); slot && child->GetGameObject().ActiveSelf())
-            bar.push_back(slot);
+    const std::vector<ItemCollectionSlot*> bar = SkillBarSlots();
     ASSERT_EQ(bar.size(), 6u);
     struct Case {
         const char* name;
