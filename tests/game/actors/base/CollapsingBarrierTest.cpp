@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "game/actors/base/CollapsingBarrier.h"
-#include "game/locations/root/LocationSettings.h"
-#include "game/locations/save/LocationSaveManager.h"
 #include "game/locations/scripts/HiddenRoom.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "platform/engine/GameObject.h"
@@ -18,6 +16,7 @@
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshObstacle.h"
+#include "tests/game/locations/EnterLocation.h"
 #include "tests/game/BootedGame.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
@@ -30,15 +29,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(game.StartUp(true));
         game.Engine().StepFrames(60);
-        platform::SceneManager::LoadScene("bunker_tutorial");
-        ASSERT_TRUE(game.Engine().RunUntil(
-            [] {
-                auto* saves = game::LocationSaveManager::Instance();
-                return platform::SceneManager::GetActiveScene().name == "bunker_tutorial" &&
-                       game::LocationSettings::Instance() && (!saves || saves->IsLoaded());
-            },
-            300));
-        game.Engine().StepFrames(3);
+        ASSERT_TRUE(gametest::EnterLocation(game, "bunker_tutorial"));
         platform::GameObject* object = platform::GameObject::Find("HiddenPassageBarrier");
         ASSERT_NE(object, nullptr);
         barrier = object->GetComponent<game::CollapsingBarrier>();
