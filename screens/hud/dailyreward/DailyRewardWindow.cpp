@@ -47,6 +47,9 @@ void DailyRewardWindow::Awake() {
         b->onClick.AddListener(platform::Delegate<void()>(this, &DailyRewardWindow::OnClaimButton));
     if (platform::Button* b = doubleButton.Get())
         b->onClick.AddListener(platform::Delegate<void()>(this, &DailyRewardWindow::OnDoubleButton));
+    for (const auto* button : {&closeButton, &outsideButton})
+        if (platform::Button* b = button->Get())
+            b->onClick.AddListener(platform::Delegate<void()>(this, &DailyRewardWindow::OnCloseButton));
 }
 
 void DailyRewardWindow::OnEnable() {
@@ -150,6 +153,11 @@ void DailyRewardWindow::SetDay(const DailyRewardDayState* day) {
 }
 
 void DailyRewardWindow::OnClaimButton() { Collect(CurrentDay()); }
+
+// A second press while the closing animation runs closes nothing again.
+void DailyRewardWindow::OnCloseButton() {
+    if (isOpen_) Close();
+}
 
 void DailyRewardWindow::Collect(const DailyRewardDayState* day) {
     DailyRewardController* controller = Controller();

@@ -2,6 +2,8 @@
 // The daily reward window: one cell per day of the streak, a claim button, a
 // double button (the upgraded reward, for an advert, through the upgrade
 // preview) and, on the next day to open, the countdown to the day boundary.
+// It closes by its close button or a tap outside its panel (the full-screen
+// background behind the panel is a button), since it can open by itself.
 // The streak's rules belong to DailyRewardController; the window reads its
 // days, calls its operations in a fixed order and refreshes.
 //
@@ -62,6 +64,8 @@ public:
     platform::WeakRef<RewardDayPopup> rewardDayPopup;
     platform::WeakRef<platform::GameObject> background;
     platform::WeakRef<ItemTooltipView> tooltip;
+    platform::WeakRef<platform::Button> closeButton;
+    platform::WeakRef<platform::Button> outsideButton;
 
     static DailyRewardWindow* Instance();
 
@@ -94,6 +98,7 @@ private:
     DailyRewardDayCell* CellOf(std::int32_t index) const;
     void SetDay(const DailyRewardDayState* day);
     void OnClaimButton();
+    void OnCloseButton();
     void OnDouble(const DoubleDailyRewardEvent& e);
     void OnCycleRestarted(const DailyRewardCycleRestartedEvent& e);
     void OnDayUpdated(const DailyRewardAppearedEvent& e);
@@ -110,6 +115,6 @@ private:
 };
 HF_TYPE(DailyRewardWindow, "Survival.UI.DailyReward.DailyRewardWindow", HF_BASES(platform::Behaviour), .module = "Game")
 HF_RECORD(DailyRewardWindow, jump, cells, simplePopup, claimButton, doubleButton, preview, rewardDayPopup, background,
-          tooltip)
+          tooltip, closeButton, outsideButton)
 
 }  // namespace game::hud

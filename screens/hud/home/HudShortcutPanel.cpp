@@ -2,10 +2,15 @@
 
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerInventoryController.h"
+#include "game/core/GameCore.h"
+#include "game/core/SceneNames.h"
+#include "game/core/state/TutorialManager.h"
 #include "game/loot/mail/MailBoxStateController.h"
 #include "game/monetisation/shop/ShopController.h"
+#include "game/progression/dailyreward/DailyRewardController.h"
 #include "game/progression/nextday/NextDayManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/widgets/Button.h"
 #include "screens/hud/actions/CraftHudButton.h"
 #include "screens/hud/dailyreward/DailyRewardWindow.h"
@@ -21,6 +26,10 @@ void Wire(const platform::WeakRef<platform::Button>& button, HudShortcutPanel* p
 }
 }  // namespace
 
+DailyRewardController* HudShortcutPanel::Controller() const {
+    return override_ ? override_ : CoreController<DailyRewardController>();
+}
+
 void HudShortcutPanel::Awake() {
     Wire(coinsButton, this, &HudShortcutPanel::OpenCoins);
     Wire(coinsButton2, this, &HudShortcutPanel::OpenCoins);
@@ -34,6 +43,22 @@ void HudShortcutPanel::Awake() {
         mail->GetGameObject().SetActive(nextDay && nextDay->State().IsActive);
     }
     if (inventory::InventoryWindow* inventory = inventory::InventoryWindow::Instance()) inventory->Refresh();
+}
+
+void HudShortcutPanel::OnEnable() {
+    DailyRewardController* controller = Controller();
+    if (!controller) return;
+    const std::string scene = controller->SceneName();
+    if (scene != kResourcesScene && scene != SceneNames::HomeLocation) return;
+    if (!controller->HasClaimableDay()) return;
+    if (platform::PlayerPrefs::GetInt(kFirstOpenKey, 0) != 1) {
+        platform::PlayerPrefs::SetInt(kFirstOpenKey, 1);
+        return;
+    }
+    // The first-game tutorial's hints are modal: the window would cover them.
+    GameCore* core = GameCore::Instance();
+    TutorialManager* tutorial = core ? core->GetTutorialManager() : nullptr;
+    if (!tutorial || tutorial->IsHomeTutorialCompleted()) OpenDailyReward();
 }
 
 void HudShortcutPanel::OpenCoins() {

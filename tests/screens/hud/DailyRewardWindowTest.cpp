@@ -1,19 +1,23 @@
 // The daily reward window of the shipped home HUD over the streak kept by the
 // game: opening with a day to claim or only a day to come, the cells' looks,
 // claiming and doubling (through the preview popup and the advert's event), a
-// day collected only once, the tutorial's steps, and the streak surviving a
+// day collected only once, the tutorial's steps, closing unclaimed by a tap
+// outside, a premium player paid as anyone, and the streak surviving a
 // restart with the countdown running.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "framework/controllers/ControllersManager.h"
 #include "framework/events/EventManager.h"
+#include "game/GameBootstrap.h"
 #include "game/core/GameCore.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/events/RewardEvents.h"
@@ -21,16 +25,22 @@
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/crafting/GameEventRecords.h"
+#include "game/items/InventoryManager.h"
+#include "game/items/grants/ItemGrantService.h"
+#include "game/loot/mail/MailController.h"
 #include "game/monetisation/placements/PlacementRecords.h"
+#include "game/monetisation/premium/PremiumAccountController.h"
+#include "game/monetisation/rewards/RewardGrantEvents.h"
 #include "game/progression/dailyreward/DailyRewardController.h"
 #include "game/progression/dailyreward/DailyRewardEvents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
+#include "platform/input/InputScript.h"
 #include "platform/localization/LocalizationParamsManager.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/widgets/Image.h"
 #include "platform/ui/events/EventData.h"
 #include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/hud/TimerText.h"
 #include "screens/hud/dailyreward/DailyRewardDayCell.h"
@@ -70,6 +80,8 @@ using game::DailyRewardController;
 using game::RewardStatus;
 using game::hud::DailyRewardDayCell;
 using game::hud::DailyRewardWindow;
+
+constexpr std::int32_t kGold = 3;
 
 class DailyRewardWindowTest : public gametest::ShippedHome {
 protected:
@@ -119,6 +131,23 @@ protected:
     bool TimerShown(int i) { return Cell(i).timer->GetGameObject().ActiveSelf(); }
     void Settle() { game_->Engine().StepFrames(20); }
     std::int32_t Gold() { return game::GameManager::Instance()->Currency().Gold(); }
+    // What the player holds of each item a streak day gives: gold in the purse,
+    // the rest in the bag and the mail together.
+    std::map<std::int32_t, std::int64_t> Held() {
+        std::map<std::int32_t, std::int64_t> held;
+        game::InventoryManager* bag = game::InventoryManager::Current();
+        for (const game::DailyRewardDayState& day : controller->Days())
+            for (const game::DailyRewardInfo* reward : {&day.Reward, day.UpgradedReward ? &*day.UpgradedReward : nullptr}) {
+                if (!reward || held.count(reward->ItemId)) continue;
+                held[reward->ItemId] = reward->ItemId == kGold ? Gold()
+                                       : bag ? bag->GetItemCount(static_cast<std::uint32_t>(reward->ItemId), false)
+                                             : 0;
+            }
+        if (auto* mail = game::hud::CoreController<game::MailController>())
+            for (const game::MailEntityPtr& gift : mail->GetEntities())
+                if (auto it = held.find(gift->Record().Id()); it != held.end()) it->second += gift->Record().Count();
+        return held;
+    }
 
     DailyRewardController* controller = nullptr;
     DailyRewardWindow* window = nullptr;
@@ -251,6 +280,83 @@ TEST_F(DailyRewardWindowTest, TheTutorialWalksItsFourStepsOnTheFirstOpening) {
     EXPECT_FALSE(tutorial->blocker->ActiveSelf());
 }
 
+// The window can open by itself, so it must close without a claim: a tap on
+// its panel keeps it, a tap outside or the close button closes it.
+TEST_F(DailyRewardWindowTest, ATapOutsideThePanelOrTheCloseButtonClosesTheWindowUnclaimed) {
+    window->Open();
+    game_->Engine().StepFrames(3);
+    auto* tutorial = gametest::Only<game::hud::DailyRewardTutorial>();
+    ASSERT_TRUE(tutorial && tutorial->highlight);
+    for (int step = 0; step < 4; ++step) {
+        platform::PointerEventData press;
+        tutorial->highlight->OnPointerDown(press);
+        game_->Engine().StepFrames(2);
+    }
+    ASSERT_FALSE(tutorial->blocker->ActiveSelf());
+    auto tap = [&](int x, int y) {
+        platform::InputScript::FromJson("{\"tap\": [" + std::to_string(x) + ", " + std::to_string(y) + "]}").Play();
+        game_->Engine().StepFrames(4);
+    };
+    tap(960, 300);
+    EXPECT_TRUE(window->IsOpen()) << "a tap on the panel keeps the window";
+    log.calls.clear();
+    tap(100, 100);
+    EXPECT_FALSE(window->IsOpen()) << "a tap outside the panel closes it";
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"close"})) << "closed once, nothing claimed";
+    Settle();
+    EXPECT_FALSE(window->GetGameObject().ActiveSelf());
+    EXPECT_EQ(controller->Days()[0].Status, RewardStatus::Active) << "the day still waits";
+
+    window->Open();
+    log.calls.clear();
+    window->closeButton->onClick.Invoke();
+    window->closeButton->onClick.Invoke();
+    EXPECT_FALSE(window->IsOpen());
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"close"})) << "a second press during the jump closes nothing again";
+}
+
+// Premium raises what the bag is given by its "Resource" bonus, but a streak
+// day pays its reward as it stands, plain or doubled, for a premium player too.
+TEST_F(DailyRewardWindowTest, APremiumPlayerIsPaidEachDayAsItStands) {
+    bus->Publish(game::AddPremiumEvent(7 * 1440));
+    game_->Engine().Step();
+    auto* account = game::GameBootstrap::Instance()->GetControllersManager()->Get<game::PremiumAccountController>();
+    ASSERT_TRUE(account && account->IsPremiumActive());
+    game::ItemGrantService* grants = game::ItemGrantService::Instance();
+    ASSERT_NE(grants, nullptr);
+    EXPECT_GT(grants->GrantedCount(4, game::ItemGrantRewardType::MultiplierWithPremium), 4u)
+        << "premium raises other grants";
+
+    std::int64_t now = 1'800'000'000'000;
+    game::PrefsStore::DeleteKey(DailyRewardController::kSaveKey);
+    platform::GameObject& host = platform::GameObject::Create("StreakUnderTest");
+    auto& streak = host.AddComponent<DailyRewardController>();
+    streak.SetClock([&now] { return now; });
+    window->SetController(&streak);
+    if (auto* popup = gametest::Only<game::hud::RewardDayPopup>()) popup->SetController(&streak);
+    const std::map<std::int32_t, std::int64_t> before = Held();
+    auto nextDay = [&] {
+        now += DailyRewardController::kDayMs + 1000;
+        game_->Engine().StepFrames(1);
+        window->Open();
+    };
+    window->Open();
+    window->claimButton->onClick.Invoke();  // day 1: 50 gold
+    nextDay();
+    window->claimButton->onClick.Invoke();  // day 2: two of item 16
+    nextDay();
+    window->doubleButton->onClick.Invoke();  // day 3 doubled: six of item 5
+    bus->Publish(game::DoubleDailyRewardEvent());
+    const std::map<std::int32_t, std::int64_t> after = Held();
+    EXPECT_EQ(after.at(kGold) - before.at(kGold), 50);
+    EXPECT_EQ(after.at(16) - before.at(16), 2);
+    EXPECT_EQ(after.at(5) - before.at(5), 6);
+
+    window->SetController(nullptr);
+    if (auto* popup = gametest::Only<game::hud::RewardDayPopup>()) popup->SetController(nullptr);
+    platform::Destroy(host);
+}
+
 // A fixed-seed run of opens, claims, doublings (some answered twice or late),
 // closes during the jump and restarts over many days: every day pays once.
 TEST_F(DailyRewardWindowTest, EveryDayPaysItsRewardOnceWhateverThePlayerDoes) {
@@ -267,18 +373,18 @@ TEST_F(DailyRewardWindowTest, EveryDayPaysItsRewardOnceWhateverThePlayerDoes) {
     if (auto* popup = gametest::Only<game::hud::RewardDayPopup>()) popup->SetController(streak);
 
     std::mt19937 random(20270103);
-    // Each claim: which streak and day, and the gold it should pay.
+    // Each claim: which streak and day, and what it should pay, item by item.
     int cycle = 0;
     std::set<std::pair<int, int>> claimed;
-    std::int32_t goldOwed = 0;
+    std::map<std::int32_t, std::int64_t> owed;
     int duplicates = 0;
     log.onClaim = [&](const game::DailyRewardClaimedEvent& e) {
         if (!claimed.insert({cycle, e.Day}).second) ++duplicates;
         const game::DailyRewardInfo& reward = streak->Days()[static_cast<std::size_t>(e.Day)].Reward;
-        if (reward.ItemId == 3) goldOwed += reward.Count;
+        owed[reward.ItemId] += reward.Count;
         if (e.Day == 6) ++cycle;
     };
-    const std::int32_t gold = Gold();
+    const std::map<std::int32_t, std::int64_t> before = Held();
     for (int op = 0; op < 120; ++op) {
         switch (random() % 6) {
             case 0: window->Open(); break;
@@ -307,7 +413,15 @@ TEST_F(DailyRewardWindowTest, EveryDayPaysItsRewardOnceWhateverThePlayerDoes) {
     log.onClaim = nullptr;
     EXPECT_GT(claimed.size(), 7u) << "the run went past one streak";
     EXPECT_EQ(duplicates, 0) << "no day of a streak was claimed twice";
-    EXPECT_EQ(Gold() - gold, goldOwed) << "each gold day paid once, doubled or not";
+    const std::map<std::int32_t, std::int64_t> after = Held();
+    EXPECT_GE(owed.size(), 4u) << "the run paid gold and several items";
+    for (const auto& [item, count] : owed) {
+        SCOPED_TRACE("item " + std::to_string(item));
+        const auto was = before.find(item);
+        const auto is = after.find(item);
+        EXPECT_EQ((is == after.end() ? 0 : is->second) - (was == before.end() ? 0 : was->second), count)
+            << "each day paid once, to the bag, the mail or the purse, doubled or not";
+    }
     window->SetController(nullptr);
     if (auto* popup = gametest::Only<game::hud::RewardDayPopup>()) popup->SetController(nullptr);
     platform::Destroy(*host);

@@ -1,5 +1,6 @@
 // The home HUD's shortcut panel and threat-of-attack popup on the shipped home:
-// its shortcuts open the daily reward window and the shop; the threat counts down from
+// the daily reward window opens by itself on the second enabling with a day to
+// claim, on the home and resources screens only; the threat counts down from
 // 24 hours, restarts when shown again, and is paid off only with the gold.
 // Without trusted time (a bare engine) the popup records no date.
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/prefs/PrefsX.h"
+#include "game/core/state/TutorialManager.h"
 #include "game/locations/quests/TutorialFlagHolder.h"
 #include "game/monetisation/shop/ShopController.h"
 #include "game/progression/dailyreward/DailyRewardController.h"
@@ -56,11 +58,46 @@ protected:
         controller = game::hud::CoreController<game::DailyRewardController>();
         ASSERT_TRUE(panel && window && threat && controller);
     }
+    static void HomeTutorialDone(bool done) { game::GameCore::Instance()->GetTutorialManager()->SetHomeTutorialCompleted(done); }
+    void Reenable() {
+        panel->GetGameObject().SetActive(false);
+        panel->GetGameObject().SetActive(true);
+    }
     HudShortcutPanel* panel = nullptr;
     game::hud::DailyRewardWindow* window = nullptr;
     AttackThreatTimer* threat = nullptr;
     game::DailyRewardController* controller = nullptr;
 };
+
+TEST_F(HomeShortcutsTest, TheFirstDayToClaimIsOnlyMarkedAndTheNextEnablingOpensTheWindow) {
+    ASSERT_TRUE(controller->HasClaimableDay());
+    EXPECT_EQ(platform::PlayerPrefs::GetInt(HudShortcutPanel::kFirstOpenKey, 0), 1) << "marked at the first visit";
+    EXPECT_FALSE(window->IsOpen()) << "the first time the window is not opened";
+    Reenable();
+    EXPECT_FALSE(window->IsOpen()) << "not over the first-game tutorial's hints";
+    HomeTutorialDone(true);
+    Reenable();
+    EXPECT_TRUE(window->IsOpen());
+    EXPECT_FALSE(panel->mailButton->GetGameObject().ActiveSelf()) << "no Next Day event runs";
+}
+
+TEST_F(HomeShortcutsTest, OnlyTheHomeAndResourcesScreensOpenTheWindowByThemselves) {
+    HomeTutorialDone(true);
+    struct Case {
+        const char* scene;
+        bool opens;
+    };
+    for (const Case& c : {Case{"Level02", false}, Case{"GlobalMap", false}, Case{"Resources", true},
+                          Case{"HomeLocation", true}}) {
+        SCOPED_TRACE(c.scene);
+        window->Close();
+        game_->Engine().StepFrames(20);
+        controller->SetSceneName(c.scene);
+        Reenable();
+        EXPECT_EQ(window->IsOpen(), c.opens);
+    }
+    controller->SetSceneName("");
+}
 
 TEST_F(HomeShortcutsTest, TheDailyRewardShortcutOpensTheWindowAndTheCoinsShortcutTheShop) {
     OpenedLog opened;
