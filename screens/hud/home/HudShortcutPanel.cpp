@@ -11,6 +11,7 @@
 #include "game/progression/nextday/NextDayManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/runtime/Log.h"
 #include "platform/ui/widgets/Button.h"
 #include "screens/hud/actions/CraftHudButton.h"
 #include "screens/hud/dailyreward/DailyRewardWindow.h"
@@ -58,7 +59,9 @@ void HudShortcutPanel::OnEnable() {
     // The first-game tutorial's hints are modal: the window would cover them.
     GameCore* core = GameCore::Instance();
     TutorialManager* tutorial = core ? core->GetTutorialManager() : nullptr;
-    if (!tutorial || tutorial->IsHomeTutorialCompleted()) OpenDailyReward();
+    if (tutorial && !tutorial->IsHomeTutorialCompleted()) return;
+    platform::Log::Info("[HudShortcutPanel] a reward day waits: the daily reward window opens", this);
+    OpenDailyReward();
 }
 
 void HudShortcutPanel::OpenCoins() {
