@@ -1,13 +1,17 @@
 // The whole game, headless, twice on one data folder: a play script opens the
 // daily reward window from the home shortcut panel, taps through its four
 // hints and claims day 1; the second run opens the window again and finds day
-// 1 received, nothing to claim, and the next day counting down.
+// 1 received, nothing to claim, and the next day counting down. Once the
+// home tutorial is done, a second visit with a day to claim opens the window
+// by itself and a tap outside its panel closes it unclaimed.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/GameRun.h"
+#include "game/core/GameCore.h"
+#include "game/core/state/TutorialManager.h"
 #include "game/progression/dailyreward/DailyRewardController.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/runtime/Log.h"
@@ -63,6 +67,42 @@ TEST(DailyRewardPlay, DayOneClaimedInOneRunIsReceivedInTheNextAndTheNextDayCount
     ASSERT_GE(remaining.size(), 60u);
     EXPECT_GT(remaining.front(), 23 * 3600.0);
     EXPECT_LT(remaining.back(), remaining.front()) << "the countdown runs";
+    for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
+}
+
+TEST(DailyRewardPlay, ASecondVisitWithADayToClaimOpensTheWindowByItselfAndATapOutsideClosesIt) {
+    platform::MemoryLogSink log;
+    platform::ScopedLogSink capture(log, true);
+    platform::testing::TemporaryFolder data;
+
+    bool opened = false;
+    ASSERT_EQ(hollowfield::RunGame(ScriptRun("FirstVisit.play"), data.Path(),
+                                   [&] {
+                                       auto* window = game::hud::DailyRewardWindow::Instance();
+                                       opened = opened || (window && window->IsOpen());
+                                   }),
+              0);
+    EXPECT_FALSE(opened) << "the first sight of a claimable day only marks it";
+
+    bool stillOpen = true, unclaimed = false;
+    ASSERT_EQ(hollowfield::RunGame(ScriptRun("OpensByItself.play"), data.Path(),
+                                   [&] {
+                                       // The first-game home tutorial is over from the start.
+                                       game::GameCore* core = game::GameCore::Instance();
+                                       if (game::TutorialManager* tutorial = core ? core->GetTutorialManager() : nullptr)
+                                           if (!tutorial->IsHomeTutorialCompleted()) tutorial->SetHomeTutorialCompleted(true);
+                                       auto* window = game::hud::DailyRewardWindow::Instance();
+                                       auto* streak = game::hud::CoreController<game::DailyRewardController>();
+                                       if (!window || !streak || streak->Days().empty()) return;
+                                       opened = opened || window->IsOpen();
+                                       stillOpen = window->IsOpen();
+                                       unclaimed = streak->Days()[0].Status == game::RewardStatus::Active;
+                                   }),
+              0);
+    EXPECT_TRUE(opened) << "the second visit opened the window by itself";
+    EXPECT_FALSE(stillOpen) << "the tap outside closed it";
+    EXPECT_TRUE(unclaimed) << "closing claims nothing";
+    EXPECT_TRUE(log.Contains("the daily reward window opens", platform::LogLevel::Info));
     for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
 }
 
