@@ -10,6 +10,7 @@
 
 #include "game/items/IItemBase.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/events/EventData.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/hud/tooltips/ItemTooltipView.h"
@@ -80,6 +81,18 @@ TEST_F(StoragePickerTest, TheStripOffersOwnedIngredientsInRecipeOrderAndThePrevi
     EXPECT_EQ(panel->Source()->GetRequiredAmount(kIronOre), 2u) << "a row counts whether or not it is owned";
     EXPECT_EQ(panel->Source()->GetRequiredAmount(1), 0u);
 
+    // A drag ends on the nearest cell: the content's offset in steps of a cell
+    // and the spacing (110 + 10), rounded half to even, within the three cells.
+    struct Drag {
+        float x;
+        std::size_t index;
+    };
+    for (const Drag& d : {Drag{0, 0}, Drag{-59, 0}, Drag{-60, 0}, Drag{-61, 1}, Drag{-180, 2}, Drag{-300, 2},
+                          Drag{-2000, 2}, Drag{150, 1}}) {
+        SCOPED_TRACE(d.x);
+        Strip().content->anchoredPosition.x = d.x;
+        EXPECT_EQ(Strip().SnapIndex(), d.index);
+    }
     // Settling the strip on its last cell selects that item for the preview and the stepper.
     Strip().SnapTo(2, true);
     EXPECT_EQ(Strip().SelectedId(), kEmptyCan);
