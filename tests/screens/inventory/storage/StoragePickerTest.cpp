@@ -131,6 +131,29 @@ TEST_F(StoragePickerTest, TheMaximumIsWhatTheSlotsStackHasRoomForWithinWhatIsOwn
     }
 }
 
+TEST_F(StoragePickerTest, AtTheMedicalTableSevenBandagesOfTenAllowThreeOfFifty) {
+    constexpr std::uint32_t kBandage = 16;  // stacks to 10
+    window->CloseClicked();
+    Step(1);
+    game::CraftingLayout* table = nullptr;
+    for (auto* station : platform::FindObjectsOfType<game::CraftingLayout>(true))
+        if (station->categoryId == "MedicalTable") table = station;
+    ASSERT_NE(table, nullptr);
+    table->clock = [] { return 1'800'000'000; };
+    table->OnTriggerUsed(nullptr);
+    Step(2);
+    PutInSlot(0, kBandage, 7);
+    ASSERT_TRUE(bag->AddItem(kBandage, "Test", 50));
+    ClickSlot(0);
+    ASSERT_TRUE(panel->IsShown());
+    EXPECT_EQ(Strip().SelectedId(), kBandage);
+    EXPECT_EQ(Stepper().Max(), 3u);
+    Type("999");
+    Press(panel->applyButton);
+    EXPECT_EQ(SlotItem(0)->CurrentStackSize(), 10u);
+    EXPECT_EQ(bag->GetItemCount(kBandage, false), 47u);
+}
+
 TEST_F(StoragePickerTest, TypedAmountsAreClampedAndTextGivesTheMinimum) {
     bag->AddItem(kIronOre, "Test", 12);
     ClickSlot(0);
