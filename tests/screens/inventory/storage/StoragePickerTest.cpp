@@ -250,6 +250,18 @@ TEST_F(StoragePickerTest, ABackPressClosesItWithoutMovingAnything) {
     EXPECT_EQ(panel->Source(), first);
 }
 
+TEST_F(StoragePickerTest, AWindowGoneWhileThePickerIsOpenMovesNothing) {
+    bag->AddItem(kCoal, "Test", 6);
+    ClickSlot(1);
+    ASSERT_TRUE(panel->IsShown());
+    Type("4");
+    platform::DestroyImmediate(window->GetGameObject());
+    window = nullptr;
+    Press(panel->applyButton);
+    EXPECT_FALSE(panel->IsShown());
+    EXPECT_EQ(bag->GetItemCount(kCoal, false), 6u);
+}
+
 TEST_F(StoragePickerTest, HoldingACellShowsTheItemsTooltipAndLettingGoClosesIt) {
     bag->AddItem(kCoal, "Test", 3);
     ClickSlot(1);
