@@ -59,7 +59,7 @@ using namespace game::inventory;
 
 // Each line's operation with its callers' arguments; a missing one stops the build here.
 #define HF_SERVES(T, call) static_assert(requires(T& it) { call; })
-// Bag window and stats (piece-01, piece-02, piece-04, piece-05).
+// The bag window and its stats.
 HF_SERVES(InventoryWindow, it.SetHp(1.0f, true));
 HF_SERVES(InventoryWindow, it.SetHunger(1.0f, true));
 HF_SERVES(InventoryWindow, it.SetWater(1.0f, true));
@@ -85,7 +85,7 @@ HF_SERVES(MechanismCollection, it.ClearHighlights());
 HF_SERVES(InventoryPlayerBase, it.FindUIElements(true));
 HF_SERVES(ItemTrigger, it.Use(static_cast<general::Player*>(nullptr)));
 HF_SERVES(platform::Transform, InventoryUIUtility::ResetTransform(it));
-// Doors, traps and triggers (piece-03).
+// Doors, traps and triggers.
 HF_SERVES(CardReaderCollection, it.InsertCard(1u, std::declval<DoorObject&>()));
 HF_SERVES(general::TriggerRangeHandler, it.SetRadius(1.0f));
 HF_SERVES(general::TriggerBase, it.Use());
@@ -100,7 +100,7 @@ HF_SERVES(NoticeUI, it.SetPosition(platform::Vector3()));
 HF_SERVES(NoticeUI, it.SetAnchoredPosition(platform::Vector2()));
 HF_SERVES(WindowNameEvent, it);
 HF_SERVES(CostLabelData, it);
-// Hack loot, home storage, repairs (piece-04).
+// Hack loot, home storage, repairs.
 HF_SERVES(HackLootContainerView, it.SetHacked(true));
 HF_SERVES(HackLootModel, it.Hack(std::declval<BoxTrigger&>()));
 HF_SERVES(HomeStorageInventory, it.RegisterBox(nullptr));
@@ -115,7 +115,7 @@ HF_SERVES(HomeStorageInventory, it.HasItems(1u, 1u, false));
 HF_SERVES(HomeStorageInventory, it.TakeItem(1u, 1u, false));
 HF_SERVES(RepairTrigger, it.Show(std::declval<platform::Behaviour&>()));
 HF_SERVES(AreaStatAffector, it);
-// Crafting and stats (piece-05, piece-06, piece-09).
+// Crafting and stats.
 HF_SERVES(StatusStatsProvider, it.GetStat("Production"));
 HF_SERVES(InventoryCraftHints, it.GetCraftTarget(std::declval<const CraftInfo&>()));
 HF_SERVES(InventoryCraftHints, it.GetCraftState(std::declval<const CraftInfo&>()));
