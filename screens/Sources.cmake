@@ -452,3 +452,18 @@ list(APPEND HF_screens_SOURCES
 list(APPEND HF_screens_SOURCES
   inventory/slots/ItemCollectionSlotTrader.cpp
 )
+
+# The home storage picker: a crafting slot filled from all the player owns.
+list(APPEND HF_screens_SOURCES
+  inventory/storage/StorageCraftData.cpp
+  inventory/storage/StorageItemCell.cpp
+  inventory/storage/StorageItemStrip.cpp
+  inventory/storage/AmountStepper.cpp
+  inventory/storage/StoragePickerPanel.cpp
+  inventory/storage/StoragePickerTypes.cpp
+)
+
+# The item window of the doors and machines opened by handing over items.
+list(APPEND HF_screens_SOURCES
+  inventory/required/RequiredItemsPanel.cpp
+)

@@ -19,7 +19,6 @@
 #include "game/crafting/WorkbenchController.h"
 #include "game/crafting/stations/CraftTimeBoostEvent.h"
 #include "game/crafting/stations/CraftingLayout.h"
-#include "game/crafting/stations/StorageItemRequestEvent.h"
 #include "game/crafting/effects/AudioCraftingEffect.h"
 #include "game/crafting/effects/CraftingEffectCarpentryTable.h"
 #include "game/crafting/effects/CraftingEffectController.h"
@@ -108,7 +107,6 @@ void RegisterCraftingTypes(platform::TypeRegistry& registry) {
     registry.Register<StationStartItems>();
     registry.Register<StationStartItemsTable>();
     registry.Register<CraftTimeBoostEvent>();
-    registry.Register<StorageItemRequestEvent>();
     registry.Register<CraftingEffect>();
     registry.Register<CraftingEffectCarpentryTable>();
     registry.Register<CraftingEffectMill>();

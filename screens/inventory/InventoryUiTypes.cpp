@@ -1,4 +1,6 @@
 #include "screens/inventory/InventoryUiTypes.h"
+#include "screens/inventory/required/RequiredItemsPanel.h"
+#include "screens/inventory/storage/StoragePickerTypes.h"
 
 #include "game/items/equipment/CharacterWindow.h"
 #include "platform/animation/AnimationClip.h"
@@ -199,6 +201,8 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<CraftingLayoutTrigger>();
     RegisterWorkbenchWindowTypes(registry);
     RegisterStandardWindowTypes(registry);
+    RegisterStoragePickerTypes(registry);
+    registry.Register<RequiredItemsPanel>();
 }
 
 void RegisterInventoryUiComponents() {
@@ -307,6 +311,8 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<HudVitalStats>();
     InventorySettingsDatabase::RegisterAssetType();
     InventoryMessages::RegisterAssetType();
+    RegisterStoragePickerComponents();
+    platform::ComponentRegistry::Register<RequiredItemsPanel>();
 }
 
 }  // namespace game::inventory

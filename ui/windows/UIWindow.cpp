@@ -110,7 +110,7 @@ void UIWindow::InitWindow() {
 }
 
 void UIWindow::PublishShown() {
-    if (framework::EventManager* bus = Bus()) bus->Publish(WindowOpenedEvent(windowName));
+    if (framework::EventManager* bus = Bus()) bus->Publish(WindowOpenedEvent(openedEventId.empty() ? windowName : openedEventId));
 }
 
 void UIWindow::PublishHidden() {

@@ -82,6 +82,9 @@ public:
     void OnDestroy() override;
 
     std::string windowName = "MyWindow";
+    // The id the opened event carries when it is not the registry name (the
+    // bag window is "inventory" to its listeners); empty: windowName.
+    std::string openedEventId;
     bool hideWhenInitialized = true;
     bool resetPositionOnCreate = true;
     bool limitUIInput = false;
@@ -133,7 +136,7 @@ private:
 };
 HF_TYPE(UIWindow, "Tessary.UI.UIWindow", HF_BASES(platform::Behaviour), .module = "Game")
 HF_RECORD(UIWindow, windowName, hideWhenInitialized, resetPositionOnCreate, limitUIInput, blockPlayerInput,
-          onShowActions, onHideActions)
+          onShowActions, onHideActions, openedEventId)
 
 // A window inside another window, as one of its pages.
 class UIWindowPage : public UIWindow {

@@ -40,8 +40,11 @@ void GameManagerInventoryController::RemoveInventoryWindow(const windows::UIWind
 }
 
 void GameManagerInventoryController::HideAllWindows() {
-    // A copy: a window's hide listeners may change the list.
-    const auto targets = gameWindows;
+    // Found first, then hidden: a window's hide listeners may change the list
+    // or destroy another window of it.
+    std::vector<platform::WeakRef<windows::UIWindow>> targets;
+    for (windows::WindowField& field : gameWindows)
+        if (windows::UIWindow* window = field.Window()) targets.emplace_back(window);
     for (const auto& window : targets)
         if (windows::UIWindow* live = window.Get()) live->Hide();
 }

@@ -12,6 +12,7 @@
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
 #include "ui/windows/UIWindow.h"
+#include "ui/windows/UIWindowField.h"
 
 namespace game {
 
@@ -48,8 +49,10 @@ public:
 
     // The inventory, equipment, loot box, NPC item list, card reader, crafting,
     // scavenger, radio, raider trade, raider shop, repair, raider dialog and
-    // raider attack windows, in the order they are hidden.
-    std::vector<platform::WeakRef<windows::UIWindow>> gameWindows;
+    // raider attack windows, in the order they are hidden. Authored in the
+    // start scene by window name (the windows live in later scenes): each is
+    // found when first hidden and found again once its scene is gone.
+    std::vector<windows::WindowField> gameWindows;
     // The equipment window, then the first inventory collection's window.
     std::vector<platform::WeakRef<windows::UIWindow>> inventoryWindows;
 };

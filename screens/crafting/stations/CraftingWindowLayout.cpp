@@ -9,7 +9,6 @@
 #include "game/crafting/CraftingCategoryEntity.h"
 #include "game/crafting/CraftingLayoutMatcher.h"
 #include "game/crafting/stations/StationLayoutRules.h"
-#include "game/crafting/stations/StorageItemRequestEvent.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/collections/ICollectionItem.h"
 #include "game/items/collections/ItemCollectionBase.h"
@@ -17,6 +16,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/Log.h"
+#include "screens/inventory/storage/StorageCraftData.h"
+#include "screens/inventory/storage/StoragePickRequest.h"
 #include "ui/windows/UIWindow.h"
 
 namespace game {
@@ -140,8 +141,9 @@ void CraftingWindowLayout::OnSlotClicked(std::uint32_t index) {
     GameCore* core = GameCore::Instance();
     framework::EventManager* bus = core ? core->Bus() : nullptr;
     if (!bus) return;
-    const ICraftingCategory* category = CurrentCategory();
-    bus->Publish(StorageItemRequestEvent(category ? category->CategoryId() : std::string(), index, GetSlotLabel(index)));
+    auto source = std::make_shared<inventory::StorageCraftData>(*this, *this);
+    source->SetSelectedSlot(LayoutCollection(), index);
+    bus->Publish(inventory::StoragePickRequest(std::move(source)));
 }
 
 bool CraftingWindowLayout::IsSlotShown(std::uint32_t index) const { return index < shownSlots_; }

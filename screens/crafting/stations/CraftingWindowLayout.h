@@ -23,10 +23,13 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/crafting/CraftingWindowLayoutUI.h"
+#include "screens/inventory/storage/ICraftDataProvider.h"
 
 namespace game {
 
-class CraftingWindowLayout : public CraftingWindowLayoutUI, public IStationLayoutWindow {
+class CraftingWindowLayout : public CraftingWindowLayoutUI,
+                             public IStationLayoutWindow,
+                             public inventory::ICraftDataProvider {
     HF_TYPE_BODY(CraftingWindowLayout)
 public:
     static constexpr const char* kSlotsMismatch =
@@ -59,9 +62,10 @@ public:
     static constexpr float kHeldResultAlpha = 0.3f;
 
     // The label an ingredient slot shows: empty when it holds an item, else "Fuel" or "Material".
-    std::string GetSlotLabel(std::uint32_t index);
+    std::string GetSlotLabel(std::uint32_t index) override;
+    const ICraftingCategory* CraftCategory() const override { return CurrentCategory(); }
     void RefreshSlotLabel(std::uint32_t index);
-    // Asks the home-storage picker for an item for the slot.
+    // Asks the home storage picker to fill the slot.
     void OnSlotClicked(std::uint32_t index);
     // Shown slots, by index: below the category's largest recipe.
     bool IsSlotShown(std::uint32_t index) const;

@@ -276,7 +276,10 @@ TEST_F(UIWindowTest, TheInventoryControllerHidesItsWindowsInOrderAndSkipsGoneOne
     UIWindow& gone = MakeWindow("Gone");
     UIWindow& radio = MakeWindow("Radio");
     auto& controller = platform::GameObject::Create("GameManager").AddComponent<GameManagerInventoryController>();
-    controller.gameWindows = {&bag, &gone, nullptr, &radio};
+    for (UIWindow* window : {&bag, &gone, static_cast<UIWindow*>(nullptr), &radio}) {
+        controller.gameWindows.emplace_back();
+        controller.gameWindows.back().SetWindow(window);
+    }
     Step();
     bag.Show();
     radio.Show();

@@ -14,7 +14,6 @@
 #include "game/crafting/CraftingCategoryEntity.h"
 #include "game/crafting/effects/CraftingEffect.h"
 #include "game/crafting/stations/CraftingLayout.h"
-#include "game/crafting/stations/StorageItemRequestEvent.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/ItemController.h"
 #include "game/items/collections/ItemCollectionBase.h"
@@ -23,6 +22,8 @@
 #include "screens/crafting/stations/BlueprintLayoutCollection.h"
 #include "screens/crafting/stations/CraftingWindowLayout.h"
 #include "ui/windows/UIWindow.h"
+#include "screens/inventory/storage/StorageCraftData.h"
+#include "screens/inventory/storage/StoragePickRequest.h"
 #include "tests/game/ShippedHome.h"
 
 namespace craftingtest {
@@ -37,8 +38,9 @@ public:
     std::vector<std::string> titles;
     std::vector<std::string> opened;
     void OnOpened(const game::WorkbenchRecipesOpenEvent& event) { opened.push_back(event.WorkbenchID); }
-    void On(const game::StorageItemRequestEvent& request) {
-        titles.push_back(request.CategoryId + ":" + std::to_string(request.Slot) + ":" + request.Title);
+    void On(const game::inventory::StoragePickRequest& request) {
+        auto* source = dynamic_cast<game::inventory::StorageCraftData*>(request.Source.get());
+        titles.push_back(source ? std::to_string(source->SelectedSlotIndex()) + ":" + source->Title() : "?");
     }
 };
 HF_TYPE(Requests, "Tests.Crafting.StationRequests", HF_BASES(platform::Object))
@@ -129,13 +131,13 @@ TEST_F(HomeStationsTest, ASlotClickAsksTheStoragePickerOnceAfterAnyNumberOfOpeni
     ASSERT_NE(plant, nullptr);
     Requests requests;
     framework::EventManager* bus = game::GameCore::Instance()->Bus();
-    bus->Subscribe<game::StorageItemRequestEvent>(&requests, &Requests::On);
+    bus->Subscribe<game::inventory::StoragePickRequest>(&requests, &Requests::On);
     game::CraftingWindowLayout& window = Open(*plant);
     window.CloseClicked();
     Open(*plant);
     for (std::size_t slot : {0u, 1u}) window.LayoutSlots[slot]->GetComponent<platform::Button>()->onClick.Invoke();
-    bus->Unsubscribe<game::StorageItemRequestEvent>(&requests, &Requests::On);
-    EXPECT_EQ(requests.titles, (std::vector<std::string>{"MeltingPlant:0:Material", "MeltingPlant:1:Fuel"}));
+    bus->Unsubscribe<game::inventory::StoragePickRequest>(&requests, &Requests::On);
+    EXPECT_EQ(requests.titles, (std::vector<std::string>{"0:Material", "1:Fuel"}));
 }
 
 TEST_F(HomeStationsTest, TheRecipesButtonListsTheStationsRecipesWithoutTheirFuel) {
