@@ -17,6 +17,7 @@
 #include "game/actors/passive/PassiveCreature.h"
 #include "game/core/events/PlayerActionEvents.h"
 #include "game/locations/hud/MapMarker.h"
+#include "game/loot/BoxTrigger.h"
 #include "game/player/PlayerBus.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "game/player/PlayerMovementController.h"
@@ -168,6 +169,9 @@ TEST_F(PassiveCreatureTest, ADeerDiesOnceLeavingItsCorpseAndPayingNothing) {
     EXPECT_EQ(deer.Health, 0);
     EXPECT_EQ(died, 1);
     forest.Engine().StepFrames(2);
+    std::size_t loot = 0;
+    for (const auto& cell : deer.lootObject->GetComponent<game::BoxTrigger>()->Items()) loot += cell.Get() != nullptr;
+    EXPECT_GT(loot, 0u) << "the corpse holds the deer's loot";
     EXPECT_EQ(trail.kills, 0) << "an animal's death is no kill of the fights";
     EXPECT_EQ(trail.fights, 0);
 
