@@ -32,7 +32,11 @@ void PassiveCreature::Awake() {
     flee_ = GetComponent<FleeMovementController>();
     mapMarker_ = GetComponent<MapMarker>();
     miniMapMarker_ = GetComponent<MiniMapMarker>();
-    NpcCharacterBase::Awake();
+    // Not the NPC base's wake: an animal draws no person's name from the
+    // name table (nor a number from the shared random source for one).
+    BaseCharacterController::Awake();
+    if (platform::NavMeshAgent* agent = Agent()) agent->updateRotation = false;
+    if (!ragdoll) ragdoll = GetComponent<RagdollDie>();
 }
 
 void PassiveCreature::OnStarted() {
