@@ -188,3 +188,32 @@ TEST_F(PassiveCreatureTest, ADeerDiesOnceLeavingItsCorpseAndPayingNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PassiveCreatureTest, AKilledDeerLiesAsItsCorpseOnTheNextVisit) {
+    ASSERT_TRUE(forest.Started());
+    PassiveCreature* deer = Shipped();
+    ASSERT_NE(deer, nullptr);
+    deer->Die();
+    forest.Engine().StepFrames(2);
+    ASSERT_TRUE(forest.Revisit());
+    forest.Engine().StepFrames(5);
+    int corpses = 0;
+    int living = 0;
+    for (PassiveCreature* each : platform::FindObjectsOfType<PassiveCreature>(true)) {
+        if (each->GetGameObject().IsDestroyFlagged()) continue;
+        if (each->IsDead()) {
+            ++corpses;
+            EXPECT_TRUE(each->lootObject->ActiveSelf()) << "the corpse can be searched";
+            EXPECT_EQ(each->TakeDamage(Blow(10)), 0);
+        } else {
+            ++living;
+        }
+    }
+    EXPECT_EQ(corpses, 1);
+    EXPECT_EQ(living, 0) << "the deer does not come back alive";
+    EXPECT_EQ(forest.Errors("LocationSaveManager"), 0);
+}
+
+} // namespace
