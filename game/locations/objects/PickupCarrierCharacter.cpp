@@ -92,6 +92,12 @@ void PickupCarrierCharacter::CreatePickup(const platform::Prefab& chosen) {
         // Behind the glass it cannot be taken.
         if (auto* interactable = made->GetComponentInChildren<InteractableObject>(true)) interactable->usable = false;
     }
+    ListenToPickup();
+}
+
+void PickupCarrierCharacter::ListenToPickup() {
+    platform::GameObject* made = pickup_.Get();
+    if (!made || pickedUp_.Connected()) return;
     if (platform::Event<>* pickedUp = PickedUpEventOf(*made)) {
         const platform::WeakRef<PickupCarrierCharacter> self(this);
         pickedUp_ = pickedUp->Connect([self] {
@@ -157,6 +163,10 @@ void PickupCarrierCharacter::Unregister() {
     if (ILocationRoster* location = ILocationRoster::Current(); location && IsRegistrable())
         location->UnregisterEnemy(*this);
 }
+
+// A tank enabled again hears its pickup again: one taken while nobody listened
+// would come back on the next visit.
+void PickupCarrierCharacter::OnEnable() { ListenToPickup(); }
 
 void PickupCarrierCharacter::OnDisable() { pickedUp_ = platform::Connection(); }
 

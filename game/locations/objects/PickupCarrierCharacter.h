@@ -65,6 +65,7 @@ public:
 
 protected:
     void OnStarted() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -72,6 +73,7 @@ private:
     const platform::Prefab* ChooseTemplate();
     void CreatePickup(const platform::Prefab& chosen);
     void MakePickupCollectable();
+    void ListenToPickup();
     void OnPickedUp();
     void Unregister();
     platform::Routine ShowBroken();

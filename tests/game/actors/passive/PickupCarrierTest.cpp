@@ -108,7 +108,10 @@ TEST_F(PickupCarrierTest, ABrokenTankFreesItsHerbAndIgnoresFurtherBlows) {
     EXPECT_FALSE(tank.breakingAnimator->GetGameObject().ActiveSelf());
     EXPECT_TRUE(tank.brokenObject->ActiveSelf()) << "the shards stay";
 
-    // The freed herb goes into the bag and leaves the tank empty.
+    // The freed herb goes into the bag and leaves the tank empty, even when the
+    // tank was switched off and on again meanwhile.
+    tank.SetEnabled(false);
+    tank.SetEnabled(true);
     game::InventoryManager* inventory = game::InventoryManager::Current();
     ASSERT_NE(inventory, nullptr);
     const std::int32_t before = inventory->GetItemCount(802);
