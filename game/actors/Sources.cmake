@@ -9,3 +9,5 @@ include(${CMAKE_CURRENT_LIST_DIR}/mechanisms/Sources.cmake OPTIONAL)
 include(${CMAKE_CURRENT_LIST_DIR}/raid/Sources.cmake OPTIONAL)
 # The armed human bots.
 include(${CMAKE_CURRENT_LIST_DIR}/bots/Sources.cmake OPTIONAL)
+# The animals that run from the player.
+include(${CMAKE_CURRENT_LIST_DIR}/passive/Sources.cmake OPTIONAL)

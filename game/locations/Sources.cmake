@@ -242,3 +242,7 @@ list(APPEND HF_game_locations_SOURCES
 list(APPEND HF_game_locations_SOURCES
   locations/quests/TutorialFlagHolder.cpp
 )
+# The glass tanks that hold a pickup behind their glass.
+list(APPEND HF_game_locations_SOURCES
+  locations/objects/PickupCarrierCharacter.cpp
+)

@@ -3,3 +3,5 @@ list(APPEND HF_game_actors_SOURCES
   actors/ai/SpecialAttack.cpp
   actors/ai/ZombieAlertRegistry.cpp
   actors/ai/AdditionalControllerNightGuests.cpp)
+list(APPEND HF_game_actors_SOURCES
+  actors/ai/PlantGuard.cpp)

@@ -7,6 +7,8 @@
 #include "game/actors/base/BattleEndedSignal.h"
 #include "game/actors/boss/BossTypes.h"
 #include "game/actors/bots/BotTypes.h"
+#include "game/actors/passive/PassiveTypes.h"
+#include "game/actors/ai/PlantGuard.h"
 #include "game/actors/turrets/TurretTypes.h"
 #include "game/actors/base/CharacterMeshBinder.h"
 #include "game/actors/base/CollapsingBarrier.h"
@@ -47,6 +49,8 @@ void RegisterActorTypes(platform::TypeRegistry& registry) {
     RegisterBotTypes(registry);
     registry.Register<CreatureAttackAnimator>();
     registry.Register<CollapsingBarrier>();
+    RegisterPassiveTypes(registry);
+    registry.Register<PlantGuard>();
 }
 
 void RegisterActorComponents() {
@@ -74,6 +78,8 @@ void RegisterActorComponents() {
     ComponentRegistry::Register<CollapsingBarrier>();
     // Scene event bindings reach the barrier by this name.
     ComponentRegistry::RegisterMessage<CollapsingBarrier>("Collapse", &CollapsingBarrier::Collapse);
+    RegisterPassiveComponents();
+    ComponentRegistry::Register<PlantGuard>();
 }
 
 } // namespace game

@@ -8,6 +8,11 @@
 #include "game/actors/bots/RaiderBot.h"
 #include "game/actors/bots/RaiderBotAI.h"
 #include "game/actors/bots/SaverLoaderSurvivor.h"
+#include "game/actors/bots/AnimationEventSink.h"
+#include "game/actors/bots/AttackEventReceiver.h"
+#include "game/actors/bots/IdleMovementController.h"
+#include "game/actors/bots/MaterialAlphaDriver.h"
+#include "game/actors/bots/PlayerKillSwitch.h"
 #include "game/actors/character/RagdollDie.h"
 // Field types the registrations copy and read.
 #include "platform/animation/AnimatorController.h"
@@ -26,6 +31,12 @@ void RegisterBotTypes(platform::TypeRegistry& registry) {
     registry.Register<RaiderBot>();
     registry.Register<RaiderBotAI>();
     registry.Register<SaverLoaderSurvivor>();
+    registry.Register<IdleMovementController>();
+    registry.Register<MaterialAlphaDriver>();
+    registry.Register<AnimationEventSink>();
+    registry.Register<IdleAnimationEventSink>();
+    registry.Register<AttackEventReceiver>();
+    registry.Register<PlayerKillSwitch>();
 }
 
 void RegisterBotComponents() {
@@ -46,6 +57,17 @@ void RegisterBotComponents() {
     ComponentRegistry::RegisterMessage<HumanBotAI>("Aimed", &HumanBotAI::Aim);
     ComponentRegistry::RegisterMessage<HumanBotAI>("Relax", &HumanBotAI::Relax);
     ComponentRegistry::RegisterMessage<HumanBotAI>("AttackCompleted", &HumanBotAI::AttackCompleted);
+    ComponentRegistry::Register<IdleMovementController>();
+    ComponentRegistry::Register<MaterialAlphaDriver>();
+    ComponentRegistry::Register<AnimationEventSink>();
+    ComponentRegistry::Register<IdleAnimationEventSink>();
+    ComponentRegistry::Register<PlayerKillSwitch>();
+    ComponentRegistry::RegisterMessage<AnimationEventSink>("IdleCompleted", &AnimationEventSink::IdleCompleted);
+    ComponentRegistry::RegisterMessage<AnimationEventSink>("FootL", &AnimationEventSink::FootL);
+    ComponentRegistry::RegisterMessage<AnimationEventSink>("FootR", &AnimationEventSink::FootR);
+    ComponentRegistry::RegisterMessage<IdleAnimationEventSink>("IdleCompleted", &IdleAnimationEventSink::IdleCompleted);
+    // A control or a clip in the scene calls it by this name.
+    ComponentRegistry::RegisterMessage<PlayerKillSwitch>("Kill", &PlayerKillSwitch::Kill);
 }
 
 } // namespace game

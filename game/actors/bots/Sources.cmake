@@ -8,3 +8,6 @@ list(APPEND HF_game_actors_SOURCES
   actors/bots/RaiderBot.cpp
   actors/bots/RaiderBotAI.cpp
   actors/bots/SaverLoaderSurvivor.cpp)
+list(APPEND HF_game_actors_SOURCES
+  actors/bots/MaterialAlphaDriver.cpp
+  actors/bots/PlayerKillSwitch.cpp)

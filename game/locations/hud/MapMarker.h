@@ -20,6 +20,10 @@ public:
         shown_ = false;
         if (platform::GameObject* go = icon.Get()) go->SetActive(false);
     }
+    void Show() {
+        shown_ = true;
+        if (platform::GameObject* go = icon.Get()) go->SetActive(true);
+    }
 
 private:
     bool shown_ = true;

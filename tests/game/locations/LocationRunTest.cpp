@@ -58,13 +58,14 @@ TEST(LocationRun, TheForestPlacesThePlayerAndRegistersItsObjects) {
     ASSERT_TRUE(EnterForest(game));
     game.Engine().StepFrames(30);
     ASSERT_NE(game::LocationSettings::Instance(), nullptr);
-    EXPECT_EQ(game::LocationSettings::Instance()->Interactables().size(), 58u)
+    EXPECT_EQ(game::LocationSettings::Instance()->Interactables().size(), 62u)
         << "27 (with the stone axe by the spawn point and the pine behind it), three scattered letters, the "
            "forest's 16 containers, the three loot piles its spawner lays, the tool shed's two doors, three crates, the medical locker, the broken oil rig, "
-           "the broken generator and the hang glider";
+           "the broken generator, the hang glider and the herbs in the four glass tanks";
     EXPECT_TRUE(game::LocationSettings::Instance()->HasLiveEnemies());
-    EXPECT_EQ(game::LocationSettings::Instance()->Enemies().size(), 14u)
-        << "the forest's six placed creatures, its spore plant and the seven its spawner adds";
+    EXPECT_EQ(game::LocationSettings::Instance()->Enemies().size(), 19u)
+        << "the forest's six placed creatures, its spore plant, the seven its spawner adds, its deer and its four "
+           "glass tanks";
     ASSERT_NE(FirstLog(), nullptr);
     gametest::ExpectNoErrors(game.log);
 }

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 #include "bench/game/BenchGame.h"
@@ -54,40 +55,54 @@ std::vector<platform::GameObject*> Bots(const game::HumanBot& shipped, int n) {
     return made;
 }
 
-void BM_ThirtyChasingBotsFrame(benchmark::State& state) {
-    benchgame::BenchGame game;
-    platform::Engine& engine = game.Engine();
-    game::HumanBot* shipped = EnterForest(engine) ? Template() : nullptr;
-    if (!shipped) {
-        state.SkipWithError("no bot template in the forest");
-        return;
+// The forest entered with its bot template found and the player made
+// invulnerable: what both benchmarks start from.
+class ForestBots : public benchmark::Fixture {
+public:
+    void SetUp(benchmark::State& state) override {
+        game_ = std::make_unique<benchgame::BenchGame>();
+        shipped_ = EnterForest(game_->Engine()) ? Template() : nullptr;
+        if (!shipped_) {
+            state.SkipWithError("no bot template in the forest");
+            return;
+        }
+        game::PlayerMainCharacterController::Instance()->AddInvulnerability();
     }
-    game::PlayerMainCharacterController::Instance()->AddInvulnerability();
-    Bots(*shipped, 30);
-    engine.StepFrames(10);
-    for (auto _ : state) engine.Step();
+    void TearDown(benchmark::State&) override {
+        shipped_ = nullptr;
+        game_.reset();
+    }
+
+protected:
+    platform::Engine& Engine() { return game_->Engine(); }
+    // Null when the forest has none (the benchmark is skipped).
+    const game::HumanBot* Shipped() const { return shipped_; }
+
+private:
+    std::unique_ptr<benchgame::BenchGame> game_;
+    game::HumanBot* shipped_ = nullptr;
+};
+
+BENCHMARK_DEFINE_F(ForestBots, ThirtyChasingBotsFrame)(benchmark::State& state) {
+    if (!Shipped()) return;
+    Bots(*Shipped(), 30);
+    Engine().StepFrames(10);
+    for (auto _ : state) Engine().Step();
 }
-BENCHMARK(BM_ThirtyChasingBotsFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_REGISTER_F(ForestBots, ThirtyChasingBotsFrame)->Unit(benchmark::kMicrosecond);
 
 // One iteration: 30 bots made and started (the frame they dress in), then removed.
-void BM_DressThirtyBots(benchmark::State& state) {
-    benchgame::BenchGame game;
-    platform::Engine& engine = game.Engine();
-    game::HumanBot* shipped = EnterForest(engine) ? Template() : nullptr;
-    if (!shipped) {
-        state.SkipWithError("no bot template in the forest");
-        return;
-    }
-    game::PlayerMainCharacterController::Instance()->AddInvulnerability();
+BENCHMARK_DEFINE_F(ForestBots, DressThirtyBots)(benchmark::State& state) {
+    if (!Shipped()) return;
     for (auto _ : state) {
-        const auto bots = Bots(*shipped, 30);
-        engine.Step();
+        const auto bots = Bots(*Shipped(), 30);
+        Engine().Step();
         state.PauseTiming();
         for (platform::GameObject* bot : bots) platform::Destroy(*bot);
-        engine.Step();
+        Engine().Step();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_DressThirtyBots)->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(ForestBots, DressThirtyBots)->Unit(benchmark::kMillisecond);
 
 } // namespace
