@@ -9,3 +9,5 @@ include(${CMAKE_CURRENT_LIST_DIR}/mechanisms/Sources.cmake OPTIONAL)
 include(${CMAKE_CURRENT_LIST_DIR}/raid/Sources.cmake OPTIONAL)
 # The armed human bots.
 include(${CMAKE_CURRENT_LIST_DIR}/bots/Sources.cmake OPTIONAL)
+# The special creatures: self-healing, plain-hit, the Halloween boss.
+include(${CMAKE_CURRENT_LIST_DIR}/special/Sources.cmake OPTIONAL)

@@ -19,6 +19,7 @@
 #include "game/actors/character/RagdollDie.h"
 #include "game/actors/character/RagdollParts.h"
 #include "game/actors/character/SporePlantController.h"
+#include "game/actors/special/SpecialEnemyTypes.h"
 // Field types the spore plant's registration copies and reads.
 #include "platform/animation/ParticleSystem.h"
 #include "platform/audio/AudioClip.h"
@@ -47,6 +48,7 @@ void RegisterActorTypes(platform::TypeRegistry& registry) {
     RegisterBotTypes(registry);
     registry.Register<CreatureAttackAnimator>();
     registry.Register<CollapsingBarrier>();
+    RegisterSpecialEnemyTypes(registry);
 }
 
 void RegisterActorComponents() {
@@ -74,6 +76,7 @@ void RegisterActorComponents() {
     ComponentRegistry::Register<CollapsingBarrier>();
     // Scene event bindings reach the barrier by this name.
     ComponentRegistry::RegisterMessage<CollapsingBarrier>("Collapse", &CollapsingBarrier::Collapse);
+    RegisterSpecialEnemyComponents();
 }
 
 } // namespace game

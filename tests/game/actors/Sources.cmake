@@ -6,3 +6,4 @@ foreach(concern IN ITEMS base ai character effects spawning companions boss turr
 endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/mechanisms/Sources.cmake OPTIONAL)
 include(${CMAKE_CURRENT_LIST_DIR}/bots/Sources.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/special/Sources.cmake OPTIONAL)
