@@ -107,7 +107,8 @@ TEST(HalloweenBossKill, ABeatenBossMailsItsGiftsOnceAndStaysGoneAfterAKill) {
                                        if (frame == 20) {
                                            after = MailUnits();
                                            key = game::PrefsStore::GetInt(HalloweenBoss::kDeadKey);
-                                           goneAtStart = Boss() && Boss()->IsGone();
+                                           // The saved forest holds no live boss, or one already beaten.
+                                           goneAtStart = !Boss() || Boss()->IsGone();
                                        }
                                        // A second after its start, 30 frames a second.
                                        if (frame >= 70) {
