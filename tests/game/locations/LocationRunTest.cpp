@@ -63,8 +63,9 @@ TEST(LocationRun, TheForestPlacesThePlayerAndRegistersItsObjects) {
            "forest's 16 containers, the three loot piles its spawner lays, the tool shed's two doors, three crates, the medical locker, the broken oil rig, "
            "the broken generator and the hang glider";
     EXPECT_TRUE(game::LocationSettings::Instance()->HasLiveEnemies());
-    EXPECT_EQ(game::LocationSettings::Instance()->Enemies().size(), 14u)
-        << "the forest's six placed creatures, its spore plant and the seven its spawner adds";
+    EXPECT_EQ(game::LocationSettings::Instance()->Enemies().size(), 17u)
+        << "the forest's six placed creatures, its brute, crawler and Halloween boss, its spore plant and the "
+           "seven its spawner adds";
     ASSERT_NE(FirstLog(), nullptr);
     gametest::ExpectNoErrors(game.log);
 }
