@@ -1,5 +1,7 @@
 #include "game/actors/special/EnemySpecialCharacterController.h"
 
+#include "game/actors/special/OwnDraws.h"
+
 #include <algorithm>
 #include <string>
 
@@ -9,6 +11,11 @@
 #include "platform/runtime/WeakRef.h"
 
 namespace game {
+
+void EnemySpecialCharacterController::Awake() {
+    const OwnDraws own(GetGameObject().Name());
+    EnemyCharacter::Awake();
+}
 
 void EnemySpecialCharacterController::OnStarted() {
     EnemyCharacter::OnStarted();

@@ -41,6 +41,7 @@ public:
     std::int32_t TakeDamage(const DamageInfo& damage) override;
 
 protected:
+    void Awake() override;
     void OnStarted() override;
 
 private:

@@ -1,5 +1,7 @@
 #include "game/actors/special/HalloweenBoss.h"
 
+#include "game/actors/special/OwnDraws.h"
+
 #include <string>
 
 #include "framework/events/EventManager.h"
@@ -29,6 +31,11 @@
 #include "platform/runtime/Log.h"
 
 namespace game {
+
+void HalloweenBoss::Awake() {
+    const OwnDraws own(GetGameObject().Name());
+    EnemyCharacter::Awake();
+}
 
 namespace {
 constexpr const char* kEnemyDiedEvent = "EnemyDied";

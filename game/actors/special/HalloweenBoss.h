@@ -42,6 +42,7 @@ public:
     bool IsGone() const { return gone_; }
 
 protected:
+    void Awake() override;
     void OnStarted() override;
 
 private:

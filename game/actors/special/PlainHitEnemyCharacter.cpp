@@ -1,5 +1,7 @@
 #include "game/actors/special/PlainHitEnemyCharacter.h"
 
+#include "game/actors/special/OwnDraws.h"
+
 #include "framework/events/EventManager.h"
 #include "game/actors/ai/MeleeEnemyAI.h"
 #include "game/actors/base/BattleEndedSignal.h"
@@ -10,6 +12,11 @@
 #include "platform/engine/Transform.h"
 
 namespace game {
+
+void PlainHitEnemyCharacter::Awake() {
+    const OwnDraws own(GetGameObject().Name());
+    EnemyCharacter::Awake();
+}
 
 namespace {
 bool Dead(const PlayerMainCharacterController& player) {

@@ -13,6 +13,9 @@ class PlainHitEnemyCharacter : public EnemyCharacter {
     HF_TYPE_BODY(PlainHitEnemyCharacter)
 public:
     void Hit() override;
+
+protected:
+    void Awake() override;
 };
 HF_TYPE(PlainHitEnemyCharacter, "Survival.Characters.PlainHitEnemyCharacter", HF_BASES(EnemyCharacter),
         .module = "Game")
