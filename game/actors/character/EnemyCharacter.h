@@ -71,7 +71,6 @@ protected:
     void OnDisable() override;
     void OnStarted() override;
 
-protected:
     // A creature with its own death sequence claims the death here, once:
     // false when it had already died.
     bool ClaimDeath() {
