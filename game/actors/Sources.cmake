@@ -11,3 +11,5 @@ include(${CMAKE_CURRENT_LIST_DIR}/raid/Sources.cmake OPTIONAL)
 include(${CMAKE_CURRENT_LIST_DIR}/bots/Sources.cmake OPTIONAL)
 # The animals that run from the player.
 include(${CMAKE_CURRENT_LIST_DIR}/passive/Sources.cmake OPTIONAL)
+# The special creatures: self-healing, plain-hit, the Halloween boss.
+include(${CMAKE_CURRENT_LIST_DIR}/special/Sources.cmake OPTIONAL)

@@ -67,7 +67,7 @@ TEST(Level02Fight, HoldingAttackKillsTheEnemiesInReachWithTheKnifesWaterAndWear)
             return;
         }
         health.clear();
-        // The six placed creatures; the spawner's stay far off and are checked by the spawn test.
+        // The placed creatures; the spawner's stay far off and are checked by the spawn test.
         const auto* spawner = platform::FindObjectOfType<game::MobSpawner>(true);
         for (auto* enemy : platform::FindObjectsOfType<game::EnemyCharacter>(true))
             // The bot ambush's template waits inactive; it is no creature of the forest.
@@ -87,7 +87,8 @@ TEST(Level02Fight, HoldingAttackKillsTheEnemiesInReachWithTheKnifesWaterAndWear)
     // knife blows each (12 less 1 for the location's armour bonus of 5); the
     // dog (20), the far walkers (30) and the armoured zombie (60) stay beyond
     // notice and beyond the alert.
-    EXPECT_EQ(health, (std::vector<std::int32_t>{0, 0, 20, 30, 30, 60}));
+    // The crawler (40), the brute (100) and the Halloween boss (300) stand far off too.
+    EXPECT_EQ(health, (std::vector<std::int32_t>{0, 0, 20, 30, 30, 40, 60, 100, 300}));
     // Each death's events, in order.
     std::vector<std::string> deaths;
     for (const auto& entry : log.Entries())

@@ -21,6 +21,7 @@
 #include "game/actors/character/RagdollDie.h"
 #include "game/actors/character/RagdollParts.h"
 #include "game/actors/character/SporePlantController.h"
+#include "game/actors/special/SpecialEnemyTypes.h"
 // Field types the spore plant's registration copies and reads.
 #include "platform/animation/ParticleSystem.h"
 #include "platform/audio/AudioClip.h"
@@ -51,6 +52,7 @@ void RegisterActorTypes(platform::TypeRegistry& registry) {
     registry.Register<CollapsingBarrier>();
     RegisterPassiveTypes(registry);
     registry.Register<PlantGuard>();
+    RegisterSpecialEnemyTypes(registry);
 }
 
 void RegisterActorComponents() {
@@ -80,6 +82,7 @@ void RegisterActorComponents() {
     ComponentRegistry::RegisterMessage<CollapsingBarrier>("Collapse", &CollapsingBarrier::Collapse);
     RegisterPassiveComponents();
     ComponentRegistry::Register<PlantGuard>();
+    RegisterSpecialEnemyComponents();
 }
 
 } // namespace game

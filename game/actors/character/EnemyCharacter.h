@@ -71,7 +71,14 @@ protected:
     void OnDisable() override;
     void OnStarted() override;
 
-private:
+    // A creature with its own death sequence claims the death here, once:
+    // false when it had already died.
+    bool ClaimDeath() {
+        if (died_) return false;
+        died_ = true;
+        return true;
+    }
+
     void PlaceBlood();
     void FollowPlayerDeath();
     void OnPlayerDied();
@@ -86,6 +93,7 @@ private:
     void PlayDeathSound();
     void DestroyAudio();
 
+private:
     platform::WeakRef<MeleeEnemyAI> ai_;
     platform::WeakRef<platform::ParticleSystem> blood_;
     platform::WeakRef<MapMarker> mapMarker_;

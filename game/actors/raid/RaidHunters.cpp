@@ -3,6 +3,7 @@
 #include "game/actors/ai/MeleeEnemyAI.h"
 #include "game/actors/base/FallingObject.h"
 #include "game/actors/character/NpcCharacterBase.h"
+#include "game/actors/special/EnemySpecialCharacterController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
@@ -30,6 +31,7 @@ void RaidHunters::StartChase(platform::GameObject& enemy) {
 }
 
 void RaidHunters::PrepareHunter(platform::GameObject& enemy) {
+    if (auto* healer = enemy.GetComponent<EnemySpecialCharacterController>()) healer->StartHealing();
     if (auto* character = enemy.GetComponent<NpcCharacterBase>()) character->lootObject = {};
     if (!enemy.GetComponent<FallingObject>()) enemy.AddComponent<FallingObject>();
 }

@@ -123,6 +123,8 @@ public:
     RewardGrantRouter* Rewards() const { return rewards_.get(); }
     // The mail box item rewards go to; null until the manager has loaded.
     MailController* Mail() const { return mailController_; }
+    // The same mail as senders of earlier subsystems reach it.
+    IMailBox* MailBox() const { return mail_; }
     // True once Initialize has loaded every section: from then on a grant to
     // the progress controllers is kept (before, the load would overwrite it).
     bool IsLoaded() const { return loaded_; }

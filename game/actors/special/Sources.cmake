@@ -1,0 +1,6 @@
+list(APPEND HF_game_actors_SOURCES
+  actors/special/EnemySpecialCharacterController.cpp
+  actors/special/HalloweenBoss.cpp
+  actors/special/PlainHitEnemyCharacter.cpp
+  actors/special/SpecialOnlyEnemyAI.cpp
+  actors/special/SpecialEnemyTypes.cpp)
