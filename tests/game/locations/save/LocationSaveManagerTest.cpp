@@ -57,7 +57,7 @@ protected:
         door.Interact();
         platform::GameObject& zombie = Object("Shambler(Clone)", "Enemy", {-3, 0, 5});
         zombie.AddComponent<FakeSaver>().hp = "35";
-        platform::GameObject& dead = Object("Crawler(Clone)", "Resource", {2, 0, 2});
+        platform::GameObject& dead = Object("Creeper(Clone)", "Resource", {2, 0, 2});
         dead.AddComponent<FakeCreature>();
         FakeBox& loot = dead.AddComponent<FakeBox>();
         loot.uniqueName = "Corpse_2";
@@ -80,7 +80,8 @@ TEST_F(LocationSaveTest, ARevisitRestoresWhatThePlayerDid) {
     platform::GameObject& zombieTemplate = Template("Shambler", "Enemy");
     zombieTemplate.AddComponent<FakeSaver>();
     AddEnemyTemplate(zombieTemplate);
-    platform::GameObject& corpseTemplate = Template("Crawler", "Resource");
+    // A name no shipped creature has: a packaged template of the same name would be found first.
+    platform::GameObject& corpseTemplate = Template("Creeper", "Resource");
     corpseTemplate.AddComponent<FakeCreature>();
     FakeBox& roll = corpseTemplate.AddComponent<FakeBox>();
     roll.corpse = true;
@@ -325,12 +326,12 @@ INSTANTIATE_TEST_SUITE_P(Forms, UnreadableLocationRecord,
 
 TEST_F(LocationSaveTest, CorpsesLastThirtyMinutesAndSettlingAlwaysRestartsTime) {
     Manager().Map().SetIsNewSave(false);
-    platform::GameObject& corpseTemplate = Template("Crawler", "Resource");
+    platform::GameObject& corpseTemplate = Template("Creeper", "Resource");
     corpseTemplate.AddComponent<FakeCreature>();
     corpseTemplate.AddComponent<FakeBox>().corpse = true;
     AddEnemyTemplate(corpseTemplate);
     auto corpse = [](const char* id, std::int64_t expiry) {
-        SaveObject dead = Record("EnemyLoot\\Crawler", "Resource", SaveObjectType::Loot, id, {{21, 1, 0, 0, 0}});
+        SaveObject dead = Record("EnemyLoot\\Creeper", "Resource", SaveObjectType::Loot, id, {{21, 1, 0, 0, 0}});
         dead.ExpiryTime = expiry;
         return dead;
     };
