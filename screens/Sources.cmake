@@ -452,3 +452,8 @@ list(APPEND HF_screens_SOURCES
 list(APPEND HF_screens_SOURCES
   inventory/slots/ItemCollectionSlotTrader.cpp
 )
+
+# The pop-up of the items auto-collection takes.
+list(APPEND HF_screens_SOURCES
+  inventory/received/BoxTriggerAutoplayUI.cpp
+)
