@@ -2,7 +2,9 @@
 
 #include <exception>
 
+#include "framework/events/EventManager.h"
 #include "game/core/GameCore.h"
+#include "game/core/events/SaveEvents.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/InventoryRoot.h"
@@ -77,6 +79,9 @@ bool StartItemsGiver::TryGive() {
     }
     PrefsStore::SetInt(kPrefsKey, 0);
     platform::Log::Info("[StartItems] The start items are given: " + std::to_string(units) + " units", this);
+    // A save point at once: the items and the spent flag are written together,
+    // so a kill can lose neither one without the other.
+    if (GameCore* core = GameCore::Instance(); core && core->Bus()) core->Bus()->Publish(SaveRequestedEvent());
     return true;
 }
 
