@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -167,14 +165,11 @@ TEST(MainRoadCommitKill, AKillRightAfterEachCommitLosesNoItemAndMakesNoneTwice) 
         }
         // A commit before the home was first set up is followed by a restart
         // that sets it up, with its start walls and the workbench's start timber;
-        // one before the quests were first given out gives them out; one before
-        // the start items were given gives them (knife, water, beans, bandages).
+        // one before the quests were first given out gives them out.
         constexpr std::uint32_t kBenchStartTimber = 4 + 2;
         MainRoadView bound = MainRoadView::FromText(ReadFile(copy / "now.txt"));
         bound.walls = std::max(bound.walls, kStartWalls);
         bound.timber += kBenchStartTimber;
-        for (const auto& [id, count] : std::map<std::uint32_t, std::uint32_t>{{1, 1}, {5, 2}, {12, 2}, {16, 3}})
-            bound.bag[id] += count;
         if (bound.quests.empty()) bound.quests = restarted.quests;
         EXPECT_TRUE(Within(restarted, bound)) << "more than the player had:\n" << restarted << "at the commit:\n" << bound;
     }

@@ -52,6 +52,7 @@ StartItemsGiver::StartItemsGiver() {
 }
 
 bool StartItemsGiver::TryGive() {
+    if (!givenInRuns_) return true;
     const std::optional<bool> firstQuestDone = FirstQuestCompleted ? FirstQuestCompleted() : std::nullopt;
     if (!firstQuestDone) return false;
     if (!*firstQuestDone) {

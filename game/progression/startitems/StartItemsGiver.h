@@ -44,6 +44,11 @@ public:
 
     StartItemsGiver();
 
+    // Runs that start from an empty bag on purpose (the test harness) turn the
+    // giving off; a giver then settles at once and leaves "ItemsInStart" alone.
+    static void SetGivenInRuns(bool given) { givenInRuns_ = given; }
+    static bool GivenInRuns() { return givenInRuns_; }
+
     // Gives the items now when it can; true once settled (given now or
     // before, or never to be given).
     bool TryGive();
@@ -60,6 +65,7 @@ private:
     std::uint32_t Add(ItemCollectionBase* collection, const StartItemEntry& entry, std::uint32_t objects,
                       std::uint32_t stack, const std::string& where);
     bool settled_ = false;
+    static inline bool givenInRuns_ = true;
 };
 HF_TYPE(StartItemsGiver, "Survival.Inventory.StartItemsGiver", HF_BASES(platform::Behaviour), .module = "Game")
 HF_RECORD(StartItemsGiver, config, skillbarCollectionName, equipmentCollectionName, inventoryCollectionName)

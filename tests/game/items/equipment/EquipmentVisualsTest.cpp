@@ -142,14 +142,6 @@ TEST_F(EquipmentVisualsTest, AHelmetOverAHelmetTakesTheFirstOffOnce) {
 }
 
 TEST_F(EquipmentVisualsTest, TheBootsHideTheFeetWhileTheyAreOn) {
-    // A new player starts in the start items' boots: off with them first.
-    for (std::uint32_t i = 0; i < equipment->CollectionSize(); ++i) {
-        auto* worn = dynamic_cast<game::EquippableInventoryItem*>(equipment->Item(i).item());
-        if (worn && worn->ID() == kBoots) {
-            ASSERT_TRUE(equipment->UnEquipItem(*worn, true));
-        }
-    }
-    game_->Engine().Step();
     platform::GameObject& feet = Binder("Boots").equipTransform.Get()->GetGameObject();
     ASSERT_EQ(feet.Name(), "Feet");
     ASSERT_TRUE(feet.ActiveSelf());

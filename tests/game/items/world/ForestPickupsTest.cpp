@@ -93,7 +93,6 @@ TEST_F(ForestPickupsTest, TheShippedPickupsAreMadeFromTheirTemplatesAndLeaveNoth
         std::uint32_t stack;
     };
     const Case cases[] = {{"Bandages", kBandage, 2}, {"CannedBeans", kBeans, 1}, {"Knife", kKnife, 1}};
-    Bag()->Clear(false);  // a new player's start stacks would take the units in place of the items
     for (const Case& c : cases) {
         SCOPED_TRACE(c.object);
         game::ItemTrigger* trigger = Lying(c.object);
@@ -123,7 +122,6 @@ TEST_F(ForestPickupsTest, AFullBagRefusesEachUseWithOneNoticeAndOneSignal) {
     const std::uint32_t beans = manager->GetItemCount(kBeans, true);
     const platform::WeakRef<game::InventoryItemBase> item = trigger->item;
     notices.clear();
-    signals.seen.clear();  // the filling's own refusals (the start beans' stack takes beans after knives no longer fit)
     for (int use = 1; use <= 2; ++use) {
         SCOPED_TRACE(use);
         EXPECT_FALSE(trigger->CanUse(nullptr));

@@ -14,10 +14,7 @@
 #include "framework/events/EventManager.h"
 #include "game/GameBootstrap.h"
 #include "game/core/events/NotificationSetEvent.h"
-#include "game/core/prefs/PrefsStore.h"
 #include "game/items/InventoryManager.h"
-#include "game/items/InventoryRoot.h"
-#include "game/items/collections/ItemCollectionBase.h"
 #include "game/items/ItemAmount.h"
 #include "game/items/ItemController.h"
 #include "game/loot/mail/MailBoxStateController.h"
@@ -86,10 +83,6 @@ public:
         ASSERT_TRUE(game->StartUp(true));
         ASSERT_TRUE(game->Engine().RunUntil(
             [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 120));
-        // The mail runs start from an empty bag: a new player's start items go.
-        ASSERT_TRUE(game->Engine().RunUntil([] { return game::PrefsStore::GetInt("ItemsInStart", 1) == 0; }, 120));
-        if (game->log.Contains("[StartItems] The start items are given"))
-            if (game::ItemCollectionBase* bag = game::InventoryRoot::Instance()->FindOwned("Inventory")) bag->Clear(false);
         Advance(0);
         heard = std::make_unique<Heard>();
         heard->Listen(Mail(), *game::GameManager::Instance()->Bus());

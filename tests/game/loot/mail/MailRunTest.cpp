@@ -279,11 +279,9 @@ std::string SavedMail() { return platform::PlayerPrefs::GetString("Scripts.Mail.
                                       [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; },
                                       120)) {
             game.Engine().StepFrames(2);
-            // The new player's start items bring water of their own.
-            const auto before = MailGame::InBag(kWater);
             for (const game::MailEntityPtr& entity : MailGame::Mail().GetEntities())
                 if (entity->Record().Id() == kWater) MailGame::Mail().TakeItem(entity);
-            if (MailGame::InBag(kWater) == before + 2) report = 'T';
+            if (MailGame::InBag(kWater) == 2) report = 'T';
             if (save) game.Engine().SetFocus(false);  // a save point
         }
         gametest::ReportAndAwaitKill(reportFd, report);
@@ -306,11 +304,8 @@ TEST(MailRun, ATakeKilledBeforeASavePointIsUndoneInBagAndMailAndOneAfterItIsKept
         ASSERT_TRUE(again.StartUp(true));
         ASSERT_TRUE(again.Engine().RunUntil(
             [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 120));
-        ASSERT_TRUE(again.Engine().RunUntil([] { return game::PrefsStore::GetInt("ItemsInStart", 1) == 0; }, 120));
         again.Engine().StepFrames(2);
-        // The start items' two waters, given again after a kill that came first.
-        constexpr int kStartWater = 2;
-        EXPECT_EQ(MailGame::InBag(kWater), kStartWater + (save ? 2 : 0));
+        EXPECT_EQ(MailGame::InBag(kWater), save ? 2 : 0);
         EXPECT_EQ(ById().count(kWater), save ? 0u : 1u);
         if (!save) {
             EXPECT_EQ(ById().at(kWater), 2);

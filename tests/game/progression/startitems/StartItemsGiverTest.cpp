@@ -66,7 +66,7 @@ TEST(StartItemsGiverTest, AFreshGameGivesTheStartItemsOnceTheFirstQuestIsDoneAnd
     platform::testing::TemporaryFolder data;
     Counts first{};
     {
-        gametest::BootedGame game(data.Path());
+        gametest::BootedGame game(data.Path(), std::nullopt, [] { StartItemsGiver::SetGivenInRuns(true); });
         ASSERT_TRUE(gametest::ReachHome(game));
         EXPECT_TRUE(game.log.Contains(kGiven));
         EXPECT_EQ(game::PrefsStore::GetInt(StartItemsGiver::kPrefsKey, 1), 0);
@@ -79,7 +79,7 @@ TEST(StartItemsGiverTest, AFreshGameGivesTheStartItemsOnceTheFirstQuestIsDoneAnd
         EXPECT_GE(first.bandages, 3u);
         gametest::ExpectNoErrors(game.log);
     }
-    gametest::BootedGame game(data.Path());
+    gametest::BootedGame game(data.Path(), std::nullopt, [] { StartItemsGiver::SetGivenInRuns(true); });
     ASSERT_TRUE(gametest::ReachHome(game));
     EXPECT_FALSE(game.log.Contains(kGiven));
     EXPECT_EQ(Held(), first) << "the second run gives nothing";
@@ -88,7 +88,7 @@ TEST(StartItemsGiverTest, AFreshGameGivesTheStartItemsOnceTheFirstQuestIsDoneAnd
 
 TEST(StartItemsGiverTest, APlayerWhoseFirstQuestWasNotDoneNeverGetsThem) {
     platform::testing::TemporaryFolder data;
-    gametest::BootedGame game(data.Path());
+    gametest::BootedGame game(data.Path(), std::nullopt, [] { StartItemsGiver::SetGivenInRuns(true); });
     ASSERT_TRUE(gametest::ReachHome(game));
     auto* config = platform::Resources::Load<game::StartItemsConfig>("Inventory/StartItemsConfig");
     ASSERT_NE(config, nullptr);
@@ -103,7 +103,7 @@ TEST(StartItemsGiverTest, APlayerWhoseFirstQuestWasNotDoneNeverGetsThem) {
 
 TEST(StartItemsGiverTest, EachUnitOfAnEquipmentEntryIsItsOwnObjectAndAnUnknownIdIsSkipped) {
     platform::testing::TemporaryFolder data;
-    gametest::BootedGame game(data.Path());
+    gametest::BootedGame game(data.Path(), std::nullopt, [] { StartItemsGiver::SetGivenInRuns(true); });
     ASSERT_TRUE(gametest::ReachHome(game));
     game::ItemCollectionBase& bag = Owned("Inventory");
     bag.Clear(false);
