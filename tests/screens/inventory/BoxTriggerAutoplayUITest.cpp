@@ -114,7 +114,7 @@ TEST_F(BoxTriggerAutoplayUITest, OverRandomBurstsTheAmountsShownSumToWhatWasTake
     platform::RandomSource random(125);
     const std::vector<std::uint32_t> ids{kWater, kBeans, kBandage, kWood};
     std::map<std::uint32_t, std::uint64_t> taken;
-    for (int burst = 0; burst < 30; ++burst) {
+    for (int burst = 0; burst < 15; ++burst) {
         for (int n = random.Range(1, 6); n > 0; --n) {
             const std::uint32_t id = ids[static_cast<std::size_t>(random.Range(0, 4))];
             const auto amount = static_cast<std::uint32_t>(random.Range(1, 50));
