@@ -467,3 +467,8 @@ list(APPEND HF_screens_SOURCES
 list(APPEND HF_screens_SOURCES
   inventory/required/RequiredItemsPanel.cpp
 )
+
+# The pop-up of the items auto-collection takes.
+list(APPEND HF_screens_SOURCES
+  inventory/received/BoxTriggerAutoplayUI.cpp
+)

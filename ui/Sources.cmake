@@ -114,4 +114,12 @@ set(HF_ui_SOURCES
   inventory/InventoryAnimatorHelper.cpp
   windows/HideOtherWindows.cpp
   windows/KeyWindowToggle.cpp
+  layout/OffsetGridLayout.cpp
+  layout/FormationLayout.cpp
+  layout/GridCellFitter.cpp
+  inventory/components/SwipeTapArea.cpp
+  inventory/components/CanvasMatchByAspect.cpp
+  inventory/components/ScrollHintArrows.cpp
+  inventory/components/AnimatedValueText.cpp
+  inventory/components/SmallComponentTypes.cpp
 )

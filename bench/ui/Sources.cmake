@@ -9,3 +9,4 @@ set(HF_BENCH_ui_SOURCES
   ui/markers/ScreenMarkerLayerBench.cpp
   ui/windows/WindowShowHideBench.cpp
 )
+list(APPEND HF_BENCH_ui_SOURCES ui/scrolling/HorizontalElementScrollingBench.cpp)

@@ -61,6 +61,8 @@ public:
     // The live game core, or null.
     static GameCore* Instance();
     static bool HasInstance() { return Instance() != nullptr; }
+    // The state managers have run their initialisation (quests built, stores read).
+    bool ManagersInitialized() const { return managersInitialized_; }
 
     // The state manager kinds the registry creates; the game's own list unless
     // set before injection.

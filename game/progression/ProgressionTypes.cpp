@@ -56,6 +56,8 @@
 #include "game/progression/raiders/RaiderShareController.h"
 #include "game/progression/raiders/RaiderShareModel.h"
 #include "game/progression/raiders/ReputationPurchasesController.h"
+#include "game/progression/startitems/StartItemsConfig.h"
+#include "game/progression/startitems/StartItemsGiver.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -181,6 +183,8 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<ReputationPurchasesModel>();
     registry.Register<ReputationShopData>();
     registry.Register<ReputationPurchasesController>();
+    registry.Register<StartItemsConfig>();
+    registry.Register<StartItemsGiver>();
 }
 
 void RegisterProgressionComponents() {
@@ -226,6 +230,8 @@ void RegisterProgressionComponents() {
     platform::ComponentRegistry::Register<ReputationPurchasesModel>();
     platform::ComponentRegistry::Register<ReputationPurchasesController>();
     platform::ComponentRegistry::Register<AdventurerController>();
+    platform::ComponentRegistry::Register<StartItemsGiver>();
+    StartItemsConfig::RegisterAssetType();
 }
 
 } // namespace game

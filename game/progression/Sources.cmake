@@ -90,3 +90,8 @@ list(APPEND HF_game_progression_SOURCES
   progression/dailyreward/DailyRewardCalendar.cpp
   progression/dailyreward/DailyRewardController.cpp
 )
+# The start items of a new player.
+list(APPEND HF_game_progression_SOURCES
+  progression/startitems/StartItemsConfig.cpp
+  progression/startitems/StartItemsGiver.cpp
+)

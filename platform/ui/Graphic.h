@@ -44,6 +44,10 @@ public:
     // system's.
     virtual bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const;
 
+    // False for a graphic whose mesh is always empty: the canvas draws nothing
+    // of it, while it still takes the pointer.
+    virtual bool BuildsMesh() const { return true; }
+
     // Whether this graphic can be hit at all, before geometry.
     bool IsRaycastCandidate() const;
 

@@ -64,6 +64,7 @@
 #include "screens/inventory/raiders/RaiderTraderWindow.h"
 #include "screens/inventory/raiders/RaiderShopWindow.h"
 #include "screens/inventory/scavenger/ScavengerTrigger.h"
+#include "screens/inventory/received/BoxTriggerAutoplayUI.h"
 #include "screens/inventory/scavenger/ScavengerFlyLabel.h"
 #include "screens/inventory/mechanisms/MechanismCollection.h"
 #include "screens/inventory/mechanisms/MechanismTrigger.h"
@@ -147,6 +148,7 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     registry.Register<ReputationShopTrigger>();
     registry.Register<ScavengerTrigger>();
     registry.Register<ScavengerFlyLabel>();
+    registry.Register<BoxTriggerAutoplayUI>();
     registry.Register<MechanismCollection>();
     registry.Register<MechanismTrigger>();
     registry.Register<TransportWindow>();
@@ -256,6 +258,7 @@ void RegisterInventoryUiComponents() {
     platform::ComponentRegistry::Register<ReputationShopTrigger>();
     platform::ComponentRegistry::Register<ScavengerTrigger>();
     platform::ComponentRegistry::Register<ScavengerFlyLabel>();
+    platform::ComponentRegistry::Register<BoxTriggerAutoplayUI>();
     platform::ComponentRegistry::Register<MechanismCollection>();
     platform::ComponentRegistry::Register<MechanismTrigger>();
     platform::ComponentRegistry::Register<TransportWindow>();

@@ -1,5 +1,7 @@
 #include "tests/app/MainRoadView.h"
 
+#include "game/progression/startitems/StartItemsGiver.h"
+
 #include <sstream>
 
 #include "framework/controllers/ControllersManager.h"
@@ -103,6 +105,8 @@ MainRoadView MainRoadView::FromText(const std::string& text) {
 }
 
 hollowfield::AppOptions MainRoadOptions() {
+    // The road's script finds the forest's wood in the bag's first slot: no start items.
+    game::StartItemsGiver::SetGivenInRuns(false);
     hollowfield::AppOptions options;
     options.headless = true;
     options.contentDir = HF_CONTENT_DIR;

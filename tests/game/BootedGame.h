@@ -15,6 +15,7 @@
 #include "game/GameBootstrap.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/state/TutorialManager.h"
+#include "game/progression/startitems/StartItemsGiver.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
@@ -38,6 +39,8 @@ public:
         game::screens::RegisterScreens();
         game::RegisterGameComponents();
         game::TutorialManager::PassBunkerTutorialOver(true);
+        // Runs start from an empty bag; a test of the start items turns them on in `beforeLoad`.
+        game::StartItemsGiver::SetGivenInRuns(false);
         if (beforeLoad) beforeLoad();
         if (sceneFile) {
             platform::SceneManager::RegisterFile("Boot", -1, *sceneFile);
@@ -50,6 +53,7 @@ public:
     ~BootedGame() {
         if (!engine_.HasQuit()) engine_.Quit();
         game::TutorialManager::PassBunkerTutorialOver(false);
+        game::StartItemsGiver::SetGivenInRuns(true);
     }
     BootedGame(const BootedGame&) = delete;
     BootedGame& operator=(const BootedGame&) = delete;

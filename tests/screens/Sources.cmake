@@ -106,3 +106,4 @@ list(APPEND HF_TEST_screens_SOURCES screens/crafting/BlueprintsWindowLayoutTest.
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/storage/StoragePickerTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/required/RequiredItemsPanelTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/InventoryServicesTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/inventory/BoxTriggerAutoplayUITest.cpp)

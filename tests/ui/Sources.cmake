@@ -41,3 +41,6 @@ set(HF_TEST_ui_SOURCES
   ui/inventory/InventoryUIUtilityTest.cpp
   ui/settings/SettingsWindowTest.cpp
 )
+list(APPEND HF_TEST_ui_SOURCES ui/scrolling/HorizontalElementScrollingTest.cpp)
+list(APPEND HF_TEST_ui_SOURCES ui/inventory/SmallComponentsTest.cpp)
+list(APPEND HF_TEST_ui_SOURCES ui/layout/FormationAndOffsetGridTest.cpp)

@@ -48,6 +48,7 @@
 #include "ui/general/TutorialPressReporter.h"
 #include "ui/general/utility/LifetimeComponents.h"
 #include "ui/general/utility/ObjectRelevancy.h"
+#include "ui/inventory/components/SmallComponentTypes.h"
 #include "ui/layout/LayoutTypes.h"
 #include "ui/views/CompanionTypes.h"
 
@@ -118,6 +119,7 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
     registry.Register<pointer::ScrollViewCanvasBinder>();
     views::RegisterCompanionTypes(registry);
     layout::RegisterLayoutTypes(registry);
+    inventory::RegisterSmallComponentTypes(registry);
     settings::RegisterSettingsTypes(registry);
 }
 
@@ -173,6 +175,7 @@ void RegisterUiComponents() {
     platform::ComponentRegistry::Register<pointer::ScrollViewCanvasBinder>();
     views::RegisterCompanionComponents();
     layout::RegisterLayoutComponents();
+    inventory::RegisterSmallComponents();
     settings::RegisterSettingsComponents();
     GeneralSettings::RegisterAssetType();
     LocalizationDatabase::RegisterAssetType();

@@ -8,8 +8,11 @@
 #include "ui/inventory/LayoutGroupUI.h"
 #include "ui/layout/AdvancedGridLayout.h"
 #include "ui/layout/ExpandLayoutGroup.h"
+#include "ui/layout/FormationLayout.h"
+#include "ui/layout/GridCellFitter.h"
 #include "ui/layout/GridAspectRatio.h"
 #include "ui/layout/HorizontalStackLayout.h"
+#include "ui/layout/OffsetGridLayout.h"
 #include "ui/layout/TripletUIGridController.h"
 #include "ui/roulette/RouletteStrip.h"
 #include "ui/roulette/RouletteStripFiller.h"
@@ -29,6 +32,9 @@ void RegisterLayoutTypes(platform::TypeRegistry& registry) {
     registry.Register<utility::ObjectAssetsCollection>();
     registry.Register<utility::SpriteAssetCollection>();
     registry.Register<utility::UIControllerParentAssetsCollection>();
+    registry.Register<OffsetGridLayout>();
+    registry.Register<FormationLayout>();
+    registry.Register<GridCellFitter>();
 }
 
 void RegisterLayoutComponents() {
@@ -41,9 +47,14 @@ void RegisterLayoutComponents() {
     ComponentRegistry::Register<GridAspectRatio>();
     ComponentRegistry::Register<roulette::RouletteStrip>();
     ComponentRegistry::Register<roulette::RouletteStripFiller>();
+    ComponentRegistry::Register<OffsetGridLayout>();
+    ComponentRegistry::Register<FormationLayout>();
+    ComponentRegistry::Register<GridCellFitter>();
     // What scene-set buttons call.
     if (ComponentRegistry::Receivers(platform::TypeOf<roulette::RouletteStripFiller>(), "Spin").empty())
         ComponentRegistry::RegisterMessage<roulette::RouletteStripFiller>("Spin", &roulette::RouletteStripFiller::Spin);
+    if (ComponentRegistry::Receivers(platform::TypeOf<GridCellFitter>(), "Refresh").empty())
+        ComponentRegistry::RegisterMessage<GridCellFitter>("Refresh", &GridCellFitter::Refresh);
     if (ComponentRegistry::Receivers(platform::TypeOf<GridAspectRatio>(), "UpdateCellSize").empty())
         ComponentRegistry::RegisterMessage<GridAspectRatio>("UpdateCellSize", &GridAspectRatio::UpdateCellSize);
 }

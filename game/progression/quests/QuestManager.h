@@ -59,6 +59,7 @@ public:
     bool IsQuestDisabled(std::int64_t id) const { return HasStatus(id, QuestStatus::Disabled); }
     bool IsQuestInProgress(std::int64_t id) const { return HasStatus(id, QuestStatus::InProgress); }
     bool IsQuestCompleted(std::int64_t id) const override { return HasStatus(id, QuestStatus::Completed); }
+    bool IsQuestCollected(std::int64_t id) const { return HasStatus(id, QuestStatus::Collected); }
     bool HasActiveQuests() const { return !activeQuests_.empty(); }
 
     const std::vector<IQuestEntity*>& ActiveQuests() const { return activeQuests_; }

@@ -227,7 +227,7 @@ void DrawTree(DrawContext& context, const Canvas& sorting, const Transform& node
     if (rect) {
         const auto corners = ScreenCorners(*rect, camera);
         for (const Graphic* graphic : go.GetComponents<Graphic>()) {
-            if (!graphic->Enabled()) continue;
+            if (!graphic->Enabled() || !graphic->BuildsMesh()) continue;
             if (mask && mask->Enabled() && !mask->showMaskGraphic) continue;
             const float alpha = graphic->DrawnColor().a * groupAlpha;
             if (alpha <= 0) continue;

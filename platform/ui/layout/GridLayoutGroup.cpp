@@ -53,6 +53,11 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     SetLayoutInputForAxis(space, space, -1, 1);
 }
 
+Vector2 GridLayoutGroup::CellStart(int column, int row, Vector2 start) const {
+    return {start.x + (cellSize.x + spacing.x) * static_cast<float>(column),
+            start.y + (cellSize.y + spacing.y) * static_cast<float>(row)};
+}
+
 void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     const auto& children = RectChildren();
     const int count = static_cast<int>(children.size());
@@ -103,8 +108,9 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         if (cornerX == 1) x = actualX - 1 - x;
         if (cornerY == 1) y = actualY - 1 - y;
         RectTransform& child = *children[static_cast<std::size_t>(i)];
-        SetChildAlongAxis(child, 0, start.x + (cellSize.x + spacing.x) * static_cast<float>(x), cellSize.x);
-        SetChildAlongAxis(child, 1, start.y + (cellSize.y + spacing.y) * static_cast<float>(y), cellSize.y);
+        const Vector2 at = CellStart(x, y, start);
+        SetChildAlongAxis(child, 0, at.x, cellSize.x);
+        SetChildAlongAxis(child, 1, at.y, cellSize.y);
     }
 }
 

@@ -29,6 +29,11 @@ public:
     void SetLayoutHorizontal() override { SetCellsAlongAxis(0); }
     void SetLayoutVertical() override { SetCellsAlongAxis(1); }
 
+protected:
+    // Where the cell at (column, row) starts, from the start offsets of the
+    // occupied block; a derived grid shifts its cells here.
+    virtual Vector2 CellStart(int column, int row, Vector2 start) const;
+
 private:
     void SetCellsAlongAxis(int axis);
 };

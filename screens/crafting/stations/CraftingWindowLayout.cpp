@@ -18,6 +18,8 @@
 #include "platform/runtime/Log.h"
 #include "screens/inventory/storage/StorageCraftData.h"
 #include "screens/inventory/storage/StoragePickRequest.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/layout/OffsetGridLayout.h"
 #include "ui/windows/UIWindow.h"
 
 namespace game {
@@ -190,8 +192,20 @@ void CraftingWindowLayout::SetCategory(const ICraftingCategory* categoryEntity) 
         }
     }
     RefreshSlotLabels();
-    if (platform::GridLayoutGroup* grid = GridLayout.Get())
+    if (platform::GridLayoutGroup* grid = GridLayout.Get()) {
         grid->constraintCount = StationLayoutRules::GridColumns(config.CategoryType);
+        // A staggered grid: the improved plant's three columns sit higher, its second row lower.
+        if (auto* staggered = dynamic_cast<layout::OffsetGridLayout*>(grid)) {
+            const bool improved = config.CategoryType == CraftingCategoryType::ImprovedMeltingPlant;
+            const platform::Vector2 at = improved ? platform::Vector2(-351, 124) : platform::Vector2(-351, -80);
+            if (auto* rect = staggered->GetGameObject().GetComponent<platform::RectTransform>())
+                rect->anchoredPosition = at;
+            else
+                staggered->GetGameObject().GetTransform().SetLocalPosition({at.x, at.y, 0});
+            staggered->offsets = improved ? std::vector<platform::Vector2>{{0, 0}, {0, 45}}
+                                          : std::vector<platform::Vector2>{{0, 45}};
+        }
+    }
     RefreshSlotStates();
 }
 

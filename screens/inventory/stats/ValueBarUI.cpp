@@ -13,6 +13,7 @@
 #include "platform/ui/widgets/Slider.h"
 #include "platform/ui/widgets/Text.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/inventory/components/AnimatedValueText.h"
 
 namespace game::inventory {
 namespace {
@@ -75,9 +76,13 @@ void ValueBarUI::Repaint(float current, float max) {
     }
 }
 
-void ValueBarUI::SetText(const std::string& value, bool) {
-    // No animated-number label exists in this game; animated or not, the text is set.
-    if (platform::Text* label = text.Get()) label->SetText(value);
+void ValueBarUI::SetText(const std::string& value, bool isAnimated) {
+    platform::Text* label = text.Get();
+    if (!label) return;
+    if (auto* animated = dynamic_cast<AnimatedValueText*>(label); animated && isAnimated)
+        animated->SetAnimatedText(value);
+    else
+        label->SetText(value);
 }
 
 void ValueBarUI::HideAll() {

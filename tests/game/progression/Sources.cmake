@@ -43,3 +43,4 @@ list(APPEND HF_TEST_game_progression_SOURCES
   game/progression/quests/slots/QuestSlotsConservationTest.cpp
   game/progression/quests/slots/AdventurerQuestInfoTest.cpp
 )
+list(APPEND HF_TEST_game_progression_SOURCES game/progression/startitems/StartItemsGiverTest.cpp)

@@ -16,6 +16,7 @@
 #include "screens/inventory/stats/ExperienceStatUI.h"
 #include "screens/inventory/InventoryUiTypes.h"
 #include "screens/inventory/stats/ValueBarUI.h"
+#include "ui/inventory/components/AnimatedValueText.h"
 
 namespace inventoryuitest {
 namespace {
@@ -113,6 +114,23 @@ TEST_F(ValueBarUITest, ACopiedRowsBarDrawsIntoTheCopysOwnLabel) {
     EXPECT_EQ(original.valueBar.text.Get()->GetText(), "1 of 10");
     EXPECT_EQ(copy.valueBar.text.Get()->GetText(), "2 of 10");
     EXPECT_EQ(bar.text.Get()->GetText(), "") << "a bar outside the copied object keeps its label";
+}
+
+TEST_F(ValueBarUITest, AnAnimatedTextGoesToAnAnimatedLabelAndAPlainOneIsSetPlainly) {
+    auto& animated = MakeRect("Animated", {0, 0}, {100, 20}).GetGameObject().AddComponent<game::inventory::AnimatedValueText>();
+    bar.text = &animated;
+    bar.SetText("5", true);
+    EXPECT_TRUE(animated.Popping());
+    EXPECT_EQ(animated.GetColor(), animated.riseColor);
+    Step(40);
+    bar.SetText("9", false);
+    EXPECT_EQ(animated.GetText(), "9");
+    EXPECT_FALSE(animated.Popping()) << "not animated: set plainly";
+
+    platform::Text& plain = *&MakeRect("Plain", {0, 0}, {100, 20}).GetGameObject().AddComponent<platform::Text>();
+    bar.text = &plain;
+    bar.SetText("12", true);
+    EXPECT_EQ(plain.GetText(), "12") << "a plain label takes an animated text as it is";
 }
 
 }  // namespace

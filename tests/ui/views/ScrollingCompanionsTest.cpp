@@ -46,7 +46,8 @@ protected:
         list.visibleCount = visible;
         if (before) before(object);
         object.SetActive(true);
-        Step();
+        // The list settles on its first element two frame ends after it shows.
+        Step(3);
         return list;
     }
 
