@@ -17,7 +17,8 @@
 #include "game/progression/dialogue/DialogueManager.h"
 #include "game/progression/nextday/NextDayController.h"
 #include "game/progression/nextday/NextDayData.h"
-#include "game/progression/dailyreward/DailyRewardCalendar.h"
+#include "game/progression/dailyreward/DailyRewardModel.h"
+#include "game/progression/dailyreward/DailyRewardPremiumUpgrader.h"
 #include "game/progression/dailyreward/DailyRewardController.h"
 #include "game/progression/dailyreward/DailyRewardEvents.h"
 #include "game/progression/nextday/NextDayEvents.h"
@@ -68,6 +69,7 @@ void RegisterProgressionBalanceTypes(framework::BalanceTypes& types) {
     types.Add<DailyQuestsConfig>();
     types.Add<DailyQuestsRewardsConfig>();
     types.Add<DailyQuestsConstantsConfig>();
+    types.Add<DailyRewardConfigs>();
     tutorial::RegisterTutorialBalanceTypes(types);
     RegisterBattlePassBalanceTypes(types);
     RegisterRaiderBalanceTypes(types);
@@ -148,8 +150,12 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<NextDayData>();
     registry.Register<NextDayEventTutorial>();
     registry.Register<NextDayGiftWindowClosedEvent>();
+    registry.Register<NextDayRewardTaken>();
     registry.Register<DailyRewardController>();
-    registry.Register<DailyRewardCalendar>();
+    registry.Register<DailyRewardModel>();
+    registry.Register<DailyRewardConfigs>();
+    registry.Register<DailyRewardPremiumUpgrader>();
+    registry.Register<DailyRewardCycleCompletedEvent>();
     registry.Register<DailyRewardAppearedEvent>();
     registry.Register<DailyRewardCycleRestartedEvent>();
     registry.Register<DailyRewardClaimedEvent>();
@@ -213,7 +219,8 @@ void RegisterProgressionComponents() {
     platform::ComponentRegistry::Register<NextDayController>();
     NextDayData::RegisterAssetType();
     platform::ComponentRegistry::Register<DailyRewardController>();
-    DailyRewardCalendar::RegisterAssetType();
+    platform::ComponentRegistry::Register<DailyRewardModel>();
+    platform::ComponentRegistry::Register<DailyRewardPremiumUpgrader>();
     platform::ComponentRegistry::Register<DialogueConfigTable>();
     platform::ComponentRegistry::Register<DailyQuestModel>();
     platform::ComponentRegistry::Register<DailyQuestDeveloperRow>();

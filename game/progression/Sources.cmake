@@ -85,8 +85,9 @@ list(APPEND HF_game_progression_SOURCES
   progression/nextday/NextDayData.cpp
   progression/nextday/NextDayManager.cpp
 )
-# The stand-in of the daily reward streak.
+# The daily reward cycle.
 list(APPEND HF_game_progression_SOURCES
-  progression/dailyreward/DailyRewardCalendar.cpp
   progression/dailyreward/DailyRewardController.cpp
+  progression/dailyreward/DailyRewardPremiumUpgrader.cpp
+  progression/dailyreward/DailyRewardModel.cpp
 )

@@ -43,3 +43,8 @@ list(APPEND HF_TEST_game_progression_SOURCES
   game/progression/quests/slots/QuestSlotsConservationTest.cpp
   game/progression/quests/slots/AdventurerQuestInfoTest.cpp
 )
+# The daily reward cycle.
+list(APPEND HF_TEST_game_progression_SOURCES
+  game/progression/dailyreward/DailyRewardControllerTest.cpp
+  game/progression/dailyreward/DailyRewardKillTest.cpp
+)
