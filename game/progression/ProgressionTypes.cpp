@@ -23,6 +23,7 @@
 #include "game/progression/dailyreward/DailyRewardEvents.h"
 #include "game/progression/nextday/NextDayEvents.h"
 #include "game/progression/nextday/NextDayManager.h"
+#include "game/progression/nextday/NextDayModel.h"
 #include "game/progression/premium/PremiumAccountState.h"
 #include "game/progression/quests/FeatureEventStandIns.h"
 #include "game/progression/quests/QuestConfigTables.h"
@@ -70,6 +71,7 @@ void RegisterProgressionBalanceTypes(framework::BalanceTypes& types) {
     types.Add<DailyQuestsRewardsConfig>();
     types.Add<DailyQuestsConstantsConfig>();
     types.Add<DailyRewardConfigs>();
+    types.Add<NextDayConfig>();
     tutorial::RegisterTutorialBalanceTypes(types);
     RegisterBattlePassBalanceTypes(types);
     RegisterRaiderBalanceTypes(types);
@@ -79,6 +81,7 @@ void RegisterProgressionDataTypes(framework::SavedDataTypes& dataTypes) {
     tutorial::RegisterTutorialDataTypes(dataTypes);
     RegisterBattlePassDataTypes(dataTypes);
     dataTypes.Add<DailyQuestsData>();
+    dataTypes.Add<NextDayRewardData>();
     dataTypes.Add<ReputationShopData>();
 }
 
@@ -151,6 +154,9 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<NextDayEventTutorial>();
     registry.Register<NextDayGiftWindowClosedEvent>();
     registry.Register<NextDayRewardTaken>();
+    registry.Register<NextDayModel>();
+    registry.Register<NextDayConfig>();
+    registry.Register<NextDayRewardData>();
     registry.Register<DailyRewardController>();
     registry.Register<DailyRewardModel>();
     registry.Register<DailyRewardConfigs>();
@@ -221,6 +227,7 @@ void RegisterProgressionComponents() {
     platform::ComponentRegistry::Register<DailyRewardController>();
     platform::ComponentRegistry::Register<DailyRewardModel>();
     platform::ComponentRegistry::Register<DailyRewardPremiumUpgrader>();
+    platform::ComponentRegistry::Register<NextDayModel>();
     platform::ComponentRegistry::Register<DialogueConfigTable>();
     platform::ComponentRegistry::Register<DailyQuestModel>();
     platform::ComponentRegistry::Register<DailyQuestDeveloperRow>();

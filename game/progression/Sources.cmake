@@ -84,6 +84,7 @@ list(APPEND HF_game_progression_SOURCES
 list(APPEND HF_game_progression_SOURCES
   progression/nextday/NextDayData.cpp
   progression/nextday/NextDayManager.cpp
+  progression/nextday/NextDayModel.cpp
 )
 # The daily reward cycle.
 list(APPEND HF_game_progression_SOURCES

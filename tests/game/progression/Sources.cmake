@@ -47,4 +47,5 @@ list(APPEND HF_TEST_game_progression_SOURCES
 list(APPEND HF_TEST_game_progression_SOURCES
   game/progression/dailyreward/DailyRewardControllerTest.cpp
   game/progression/dailyreward/DailyRewardKillTest.cpp
+  game/progression/nextday/NextDayRewardTest.cpp
 )
