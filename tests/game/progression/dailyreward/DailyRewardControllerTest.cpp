@@ -329,5 +329,28 @@ TEST_F(DailyRewardControllerTest, APremiumPlayerGetsTheImprovedRewardAtOpeningAn
     platform::Destroy(side);
 }
 
+// The shipped cycle: seven days of two or three options whose improved reward
+// is more of the same, and the game core's tick finding its boundary.
+TEST_F(DailyRewardControllerTest, TheShippedCycleHasItsSevenDaysAndTheCoreTicksIt) {
+    auto* shipped = game::hud::CoreController<DailyRewardController>();
+    ASSERT_NE(shipped, nullptr);
+    ASSERT_EQ(shipped->Days().size(), 7u);
+    for (const auto& day : shipped->Days()) {
+        SCOPED_TRACE(day.Index);
+        EXPECT_GE(day.Options.size(), 2u);
+        EXPECT_LE(day.Options.size(), 3u);
+        for (const auto& option : day.Options) {
+            EXPECT_NE(option.Reward.Item, nullptr);
+            EXPECT_EQ(option.UpgradeReward.ItemId, option.Reward.ItemId);
+            EXPECT_GT(option.UpgradeReward.Count, option.Reward.Count);
+        }
+    }
+    EXPECT_EQ(shipped->Days()[0].Status, S::Active);
+    const std::int64_t boundary = shipped->State().NextDayUpdated;
+    shipped->SetClock([boundary] { return boundary + 1000; });
+    game_->Engine().StepFrames(3);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"appeared"})) << "the core's tick found the boundary, once";
+}
+
 }  // namespace
 }  // namespace dailyrewardcycletest
