@@ -80,7 +80,7 @@ list(APPEND HF_game_progression_SOURCES
   progression/quests/slots/QuestCounterView.cpp
   progression/quests/slots/AdventurerQuestInfo.cpp
 )
-# The Next Day event's rewards and the stand-in of its manager.
+# The next-day reward: its asset, manager and model.
 list(APPEND HF_game_progression_SOURCES
   progression/nextday/NextDayData.cpp
   progression/nextday/NextDayManager.cpp
