@@ -15,6 +15,7 @@
 #include "game/core/GameCore.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/loot/mail/MailController.h"
+#include "game/map/scenes/SceneEvents.h"
 #include "game/progression/dailyreward/DailyRewardController.h"
 #include "game/progression/dailyreward/DailyRewardEvents.h"
 #include "game/progression/dailyreward/DailyRewardPremiumUpgrader.h"
@@ -350,6 +351,10 @@ TEST_F(DailyRewardControllerTest, TheShippedCycleHasItsSevenDaysAndTheCoreTicksI
     shipped->SetClock([boundary] { return boundary + 1000; });
     game_->Engine().StepFrames(3);
     EXPECT_EQ(log.events, (std::vector<std::string>{"appeared"})) << "the core's tick found the boundary, once";
+
+    bus->Publish(game::LocationChangedEvent("HomeLocation", "Level02"));
+    EXPECT_EQ(shipped->PreviousLocation(), "HomeLocation");
+    EXPECT_EQ(shipped->SceneName(), "Level02");
 }
 
 }  // namespace
