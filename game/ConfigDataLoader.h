@@ -11,6 +11,7 @@
 #include "game/core/state/IHomeBase.h"
 #include "game/core/state/QuestMigrationDataManager.h"
 #include "game/progression/dialogue/DialogueData.h"
+#include "game/progression/nextday/INextDayDataLoader.h"
 #include "game/progression/quests/QuestData.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/TypeInfo.h"
@@ -57,6 +58,13 @@ public:
 protected:
     virtual const GameDataProvider& Provider() const = 0;
 };
+class NextDayLoaderPart : public INextDayDataLoader {
+public:
+    const NextDayData* GetData() override { return Provider().NextDay(); }
+
+protected:
+    virtual const GameDataProvider& Provider() const = 0;
+};
 } // namespace detail
 
 class ConfigDataLoader : public platform::Object,
@@ -65,7 +73,8 @@ class ConfigDataLoader : public platform::Object,
                          public detail::TaskLoaderPart,
                          public detail::QuestMigrationLoaderPart,
                          public detail::DialogueLoaderPart,
-                         public detail::BasicLocationSettingsLoaderPart {
+                         public detail::BasicLocationSettingsLoaderPart,
+                         public detail::NextDayLoaderPart {
     HF_TYPE_BODY(ConfigDataLoader)
 public:
     explicit ConfigDataLoader(GameDataProvider provider = GameDataProvider(nullptr)) : provider_(provider) {}

@@ -34,6 +34,9 @@ std::vector<const platform::TypeInfo*> GameStateManagerTypes() {
             &platform::TypeOf<DialogueManager>(), &platform::TypeOf<NextDayManager>()};
 }
 
+// Defined here, where the core's accessor may see the feature's manager.
+NextDayManager* GameCore::GetNextDayManager() const { return FindManager<NextDayManager>(); }
+
 std::unique_ptr<framework::IDataLoaderProvider> MakeConfigDataLoader(framework::ModelManager* models) {
     return std::make_unique<ConfigDataLoader>(GameDataProvider(models));
 }

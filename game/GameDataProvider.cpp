@@ -2,6 +2,7 @@
 
 #include "framework/models/ModelManager.h"
 #include "game/building/BasicLocationSettings.h"
+#include "game/progression/nextday/NextDayData.h"
 #include "game/progression/quests/QuestConfigTables.h"
 #include "platform/assets/Resources.h"
 
@@ -50,6 +51,10 @@ const framework::IConfigData<std::int64_t, DialogueData>& GameDataProvider::Dial
 
 const BasicLocationSettings* GameDataProvider::HomeSettings() const {
     return platform::Resources::Load<BasicLocationSettings>(BasicLocationSettings::kResourceName);
+}
+
+const NextDayData* GameDataProvider::NextDay() const {
+    return platform::Resources::Load<NextDayData>(NextDayData::kResource);
 }
 
 } // namespace game

@@ -16,6 +16,7 @@ class ModelManager;
 namespace game {
 
 class BasicLocationSettings;
+class NextDayData;
 
 class GameDataProvider {
 public:
@@ -28,6 +29,8 @@ public:
     const framework::IConfigData<std::int64_t, DialogueData>& DialogueTable() const;
     // The packaged start settings of the home (a data asset), or null.
     const BasicLocationSettings* HomeSettings() const;
+    // The packaged next-day rewards (a data asset), or null.
+    const NextDayData* NextDay() const;
 
 private:
     framework::ModelManager* models_;

@@ -44,6 +44,7 @@ class ModelManager;
 namespace game {
 
 class HomeLocationManager;
+class NextDayManager;
 class IStateLog;
 class IStateProvider;
 class TutorialManager;
@@ -81,6 +82,7 @@ public:
     // The tutorial and home-location managers; null while the registry has none.
     TutorialManager* GetTutorialManager() const;
     HomeLocationManager* GetHomeLocationManager() const;
+    NextDayManager* GetNextDayManager() const;
     [[deprecated("use the bus the controllers manager gives")]] framework::EventManager* GameEvent() const {
         return GetEventManager();
     }

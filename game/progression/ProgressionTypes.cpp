@@ -17,11 +17,13 @@
 #include "game/progression/dialogue/DialogueManager.h"
 #include "game/progression/nextday/NextDayController.h"
 #include "game/progression/nextday/NextDayData.h"
-#include "game/progression/dailyreward/DailyRewardCalendar.h"
+#include "game/progression/dailyreward/DailyRewardModel.h"
+#include "game/progression/dailyreward/DailyRewardPremiumUpgrader.h"
 #include "game/progression/dailyreward/DailyRewardController.h"
 #include "game/progression/dailyreward/DailyRewardEvents.h"
 #include "game/progression/nextday/NextDayEvents.h"
 #include "game/progression/nextday/NextDayManager.h"
+#include "game/progression/nextday/NextDayModel.h"
 #include "game/progression/premium/PremiumAccountState.h"
 #include "game/progression/quests/FeatureEventStandIns.h"
 #include "game/progression/quests/QuestConfigTables.h"
@@ -70,6 +72,8 @@ void RegisterProgressionBalanceTypes(framework::BalanceTypes& types) {
     types.Add<DailyQuestsConfig>();
     types.Add<DailyQuestsRewardsConfig>();
     types.Add<DailyQuestsConstantsConfig>();
+    types.Add<DailyRewardConfigs>();
+    types.Add<NextDayConfig>();
     tutorial::RegisterTutorialBalanceTypes(types);
     RegisterBattlePassBalanceTypes(types);
     RegisterRaiderBalanceTypes(types);
@@ -79,6 +83,7 @@ void RegisterProgressionDataTypes(framework::SavedDataTypes& dataTypes) {
     tutorial::RegisterTutorialDataTypes(dataTypes);
     RegisterBattlePassDataTypes(dataTypes);
     dataTypes.Add<DailyQuestsData>();
+    dataTypes.Add<NextDayRewardData>();
     dataTypes.Add<ReputationShopData>();
 }
 
@@ -150,8 +155,15 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<NextDayData>();
     registry.Register<NextDayEventTutorial>();
     registry.Register<NextDayGiftWindowClosedEvent>();
+    registry.Register<NextDayRewardTaken>();
+    registry.Register<NextDayModel>();
+    registry.Register<NextDayConfig>();
+    registry.Register<NextDayRewardData>();
     registry.Register<DailyRewardController>();
-    registry.Register<DailyRewardCalendar>();
+    registry.Register<DailyRewardModel>();
+    registry.Register<DailyRewardConfigs>();
+    registry.Register<DailyRewardPremiumUpgrader>();
+    registry.Register<DailyRewardCycleCompletedEvent>();
     registry.Register<DailyRewardAppearedEvent>();
     registry.Register<DailyRewardCycleRestartedEvent>();
     registry.Register<DailyRewardClaimedEvent>();
@@ -217,7 +229,9 @@ void RegisterProgressionComponents() {
     platform::ComponentRegistry::Register<NextDayController>();
     NextDayData::RegisterAssetType();
     platform::ComponentRegistry::Register<DailyRewardController>();
-    DailyRewardCalendar::RegisterAssetType();
+    platform::ComponentRegistry::Register<DailyRewardModel>();
+    platform::ComponentRegistry::Register<DailyRewardPremiumUpgrader>();
+    platform::ComponentRegistry::Register<NextDayModel>();
     platform::ComponentRegistry::Register<DialogueConfigTable>();
     platform::ComponentRegistry::Register<DailyQuestModel>();
     platform::ComponentRegistry::Register<DailyQuestDeveloperRow>();

@@ -80,15 +80,17 @@ list(APPEND HF_game_progression_SOURCES
   progression/quests/slots/QuestCounterView.cpp
   progression/quests/slots/AdventurerQuestInfo.cpp
 )
-# The Next Day event's rewards and the stand-in of its manager.
+# The next-day reward: its asset, manager and model.
 list(APPEND HF_game_progression_SOURCES
   progression/nextday/NextDayData.cpp
   progression/nextday/NextDayManager.cpp
+  progression/nextday/NextDayModel.cpp
 )
-# The stand-in of the daily reward streak.
+# The daily reward cycle.
 list(APPEND HF_game_progression_SOURCES
-  progression/dailyreward/DailyRewardCalendar.cpp
   progression/dailyreward/DailyRewardController.cpp
+  progression/dailyreward/DailyRewardPremiumUpgrader.cpp
+  progression/dailyreward/DailyRewardModel.cpp
 )
 # The start items of a new player.
 list(APPEND HF_game_progression_SOURCES

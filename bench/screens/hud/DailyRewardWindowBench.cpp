@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "bench/game/BenchGame.h"
-#include "game/progression/dailyreward/DailyRewardCalendar.h"
 #include "game/progression/dailyreward/DailyRewardController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -28,12 +27,12 @@ void BM_DailyRewardWindowOpenAndRefresh28Days(benchmark::State& state) {
         return;
     }
     game::hud::DailyRewardWindow& window = *windows.front();
-    game::DailyRewardCalendar calendar;
-    for (int i = 0; i < 28; ++i) calendar.days.push_back({3, 10 + i, 3, 20 + 2 * i});
+    std::vector<game::DailyRewardConfigs> rows;
+    for (int i = 0; i < 28; ++i) rows.push_back({i + 1, i + 1, "gold", 10 + i, "gold", 20 + 2 * i});
     platform::GameObject& host = platform::GameObject::Create("BenchStreak");
     auto& streak = host.AddComponent<game::DailyRewardController>();
     std::int64_t now = 1'800'000'000'000;
-    streak.SetCalendar(&calendar);
+    streak.SetConfigs(std::move(rows));
     streak.SetClock([&now] { return now; });
     window.SetController(&streak);
     game::hud::DailyRewardDayCell* first = window.cells.front().Get();

@@ -1,41 +1,45 @@
 #include "game/progression/dailyreward/DailyRewardController.h"
 
+#include <algorithm>
 #include <exception>
+#include <set>
 
 #include "framework/events/EventManager.h"
 #include "game/core/GameCore.h"
 #include "game/core/events/RewardEvents.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/items/ItemController.h"
-#include "game/map/scenes/SceneEvents.h"
 #include "game/items/grants/ItemGrantService.h"
-#include "game/progression/dailyreward/DailyRewardCalendar.h"
+#include "game/map/scenes/SceneEvents.h"
 #include "game/progression/dailyreward/DailyRewardEvents.h"
-#include "platform/assets/Resources.h"
 #include "platform/codec/JsonRecord.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
 #include "services/time/TimeService.h"
 
-HF_JSON_INSTANTIATE(game::DailyRewardSave);
+HF_JSON_INSTANTIATE(game::DailyRewardData);
 
 namespace game {
 namespace {
+constexpr const char* kTag = "[DailyRewardController] ";
 constexpr std::int32_t kGold = 3;
 constexpr std::int32_t kReanimators = 279;
+constexpr std::int32_t kSpecialDay = 8;
 
-DailyRewardInfo Info(std::int32_t item, std::int32_t count) {
+std::optional<DailyRewardInfo> Resolve(const std::string& name, std::int32_t count) {
     ItemController* items = ItemController::Controller();
-    return {item, items && item >= 0 ? items->TryGetItemConfig(static_cast<std::uint32_t>(item)) : nullptr, count};
+    const std::optional<std::uint32_t> id = items ? items->ItemIdByName(name) : std::nullopt;
+    if (!id) return std::nullopt;
+    return DailyRewardInfo{static_cast<std::int32_t>(*id), items->TryGetItemConfig(*id), count, name};
 }
 }  // namespace
 
 std::int64_t DailyRewardController::Now() const { return clock_ ? clock_() : services::TimeService::NowMs(); }
 
-bool DailyRewardController::HasTime() const { return clock_ || services::TimeService::HasTime(); }
+bool DailyRewardController::HasTime() const { return clock_ ? clock_() >= 0 : services::TimeService::HasTime(); }
 
 std::int64_t DailyRewardController::NextBoundary() const {
-    const std::int64_t now = Now();
+    const std::int64_t now = Now() / 1000 * 1000;
     return now < save_.NextDayUpdated ? save_.NextDayUpdated : now + kDayMs;
 }
 
@@ -43,76 +47,141 @@ void DailyRewardController::Publish(const framework::IEvent& e) {
     if (GameCore* core = GameCore::Instance(); core && core->Bus()) core->Bus()->Publish(e);
 }
 
+// One day per distinct Day, in order of first appearance, each with the rows
+// of that Day that name known items. Days stop at the first gap: a day's index
+// is its place in the list.
 void DailyRewardController::BuildDays() {
-    const DailyRewardCalendar* calendar =
-        calendar_ ? calendar_ : platform::Resources::Load<DailyRewardCalendar>(DailyRewardCalendar::kResource);
+    if (!ownRows_) rows_ = GetModel() ? GetModel()->DailyRewardConfigsCollection() : std::vector<DailyRewardConfigs>{};
     days_.clear();
-    if (!calendar) {
-        platform::Log::Warning("[DailyRewardController] no DailyRewardCalendar: there are no reward days");
-        return;
-    }
-    for (std::size_t i = 0; i < calendar->days.size(); ++i) {
-        const DailyRewardCalendarDay& row = calendar->days[i];
+    std::vector<std::int32_t> order;
+    for (const DailyRewardConfigs& row : rows_)
+        if (std::find(order.begin(), order.end(), row.Day) == order.end()) order.push_back(row.Day);
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const std::int32_t dayNumber = order[k];
+        if (dayNumber != static_cast<std::int32_t>(k) + 1) {
+            platform::Log::Error(std::string(kTag) + "DailyRewardConfigs: day " + std::to_string(dayNumber) +
+                                     " stands where day " + std::to_string(k + 1) + " belongs; the cycle ends at day " +
+                                     std::to_string(k));
+            break;
+        }
         DailyRewardDayState day;
-        day.Index = static_cast<std::int32_t>(i);
-        day.Rewards = {Info(row.Item, row.Count)};
-        if (row.UpgradeItem > 0 && row.UpgradeCount > 0) day.Rewards.push_back(Info(row.UpgradeItem, row.UpgradeCount));
+        day.Index = dayNumber - 1;
+        day.IsSpecial = dayNumber == kSpecialDay;
+        for (const DailyRewardConfigs& row : rows_) {
+            if (row.Day != dayNumber) continue;
+            const auto reward = Resolve(row.ItemId, row.Count);
+            const auto upgrade = Resolve(row.ItemImprovedId, row.CountImproved);
+            if (!reward || !upgrade) {
+                platform::Log::Error(std::string(kTag) + "DailyRewardConfigs: option " + std::to_string(row.ID) +
+                                     " of day " + std::to_string(dayNumber) + " names no item (\"" +
+                                     (reward ? row.ItemImprovedId : row.ItemId) + "\"); it is left out");
+                continue;
+            }
+            day.Options.push_back({row.ID, *reward, *upgrade});
+        }
+        if (day.Options.empty()) {
+            platform::Log::Error(std::string(kTag) + "DailyRewardConfigs: day " + std::to_string(dayNumber) +
+                                 " has no usable option; the cycle ends at day " + std::to_string(k));
+            break;
+        }
         days_.push_back(std::move(day));
     }
+    if (days_.empty())
+        platform::Log::Error(std::string(kTag) + "DailyRewardConfigs has no reward day: the daily reward does nothing");
 }
 
-// The days' look from the saved records.
-void DailyRewardController::Apply() {
+const RewardOption& DailyRewardController::Draw(const DailyRewardDayState& day) {
+    std::uniform_int_distribution<std::size_t> pick(0, day.Options.size() - 1);
+    return day.Options[pick(random_)];
+}
+
+std::vector<DailyRewardDayRecord> DailyRewardController::BuildRewardDays() {
+    std::vector<DailyRewardDayRecord> records;
     for (DailyRewardDayState& day : days_) {
-        const DailyRewardDayRecord& record = save_.RewardDays[static_cast<std::size_t>(day.Index)];
-        day.Status = static_cast<RewardStatus>(record.Status);
-        if (day.Rewards.size() > 1) day.UpgradedReward = day.Rewards[1];
-        day.Reward = record.IsUpgraded && day.UpgradedReward ? *day.UpgradedReward : day.Rewards[0];
+        const RewardOption& option = Draw(day);
+        records.push_back({static_cast<std::int32_t>(RewardStatus::Disabled), day.Index, option.ID, false});
+        Show(day, records.back());
     }
+    return records;
+}
+
+// The day's look from its record; a record naming no option of the day gets a new draw.
+void DailyRewardController::Show(DailyRewardDayState& day, const DailyRewardDayRecord& record) {
+    const RewardOption* option = nullptr;
+    for (const RewardOption& o : day.Options)
+        if (o.ID == record.RewardID) option = &o;
+    if (!option) {
+        option = &Draw(day);
+        save_.RewardDays[static_cast<std::size_t>(day.Index)].RewardID = option->ID;
+    }
+    day.OptionId = option->ID;
+    day.Status = static_cast<RewardStatus>(record.Status);
+    day.Rewards = {option->Reward, option->UpgradeReward};
+    day.UpgradedReward = option->UpgradeReward;
+    day.Reward = record.IsUpgraded ? option->UpgradeReward : option->Reward;
+}
+
+// The saved cycle, when it reads and matches the days: records of days the
+// table no longer has are dropped and the cycle rebuilt.
+bool DailyRewardController::Restore(std::int64_t now) {
+    if (!PrefsStore::HasKey(kSaveKey)) return false;
+    const std::string text = PrefsStore::GetString(kSaveKey);
+    DailyRewardData loaded;
+    try {
+        platform::Json::ReadInto(text, loaded);
+        std::set<std::int32_t> seen;
+        for (const DailyRewardDayRecord& record : loaded.RewardDays) {
+            if (record.Status < 0 || record.Status > 3)
+                throw std::runtime_error("day " + std::to_string(record.Id + 1) + " has status " +
+                                         std::to_string(record.Status));
+            if (!seen.insert(record.Id).second)
+                throw std::runtime_error("day " + std::to_string(record.Id + 1) + " is saved twice");
+        }
+    } catch (const std::exception& error) {
+        const std::string side = PrefsStore::KeepUnreadable(kSaveKey, text);
+        platform::Log::Warning(std::string(kTag) + "the saved daily reward does not read (" + error.what() +
+                               "); it is kept under '" + side + "' and a new cycle begins");
+        return false;
+    }
+    save_ = std::move(loaded);
+    bool fits = save_.RewardDays.size() == days_.size();
+    for (std::size_t i = 0; fits && i < save_.RewardDays.size(); ++i) fits = save_.RewardDays[i].Id == static_cast<std::int32_t>(i);
+    if (fits) {
+        for (DailyRewardDayState& day : days_) Show(day, save_.RewardDays[static_cast<std::size_t>(day.Index)]);
+        UpdateState((CollectDayStart(now) - save_.LastCollectDate) / kDayMs);
+        return true;
+    }
+    bool wasOpen = false;
+    for (const DailyRewardDayRecord& record : save_.RewardDays)
+        wasOpen = wasOpen || record.Status == static_cast<std::int32_t>(RewardStatus::Active);
+    platform::Log::Warning(std::string(kTag) + "the saved cycle has " + std::to_string(save_.RewardDays.size()) +
+                           " days where the table has " + std::to_string(days_.size()) +
+                           "; the days it lacks are dropped and the cycle is rebuilt");
+    save_.RewardDays = BuildRewardDays();
+    // A day open before the change stays open.
+    UpdateState(wasOpen ? 1 : (CollectDayStart(now) - save_.LastCollectDate) / kDayMs);
+    return true;
 }
 
 bool DailyRewardController::EnsureLoaded() {
-    if (loaded_) return true;
+    if (loaded_) return !days_.empty();
     if (!HasTime()) return false;
     loaded_ = true;
     BuildDays();
+    if (days_.empty()) return false;
     const std::int64_t now = Now();
-    bool restored = false;
-    if (PrefsStore::HasKey(kSaveKey)) {
-        const std::string text = PrefsStore::GetString(kSaveKey);
-        try {
-            DailyRewardSave loaded;
-            platform::Json::ReadInto(text, loaded);
-            if (loaded.RewardDays.size() != days_.size()) throw std::runtime_error("the streak's length changed");
-            for (std::size_t i = 0; i < loaded.RewardDays.size(); ++i) {
-                const std::int32_t status = loaded.RewardDays[i].Status;
-                if (status < 0 || status > 3) throw std::runtime_error("day " + std::to_string(i) + " has status " +
-                                                                       std::to_string(status));
-                loaded.RewardDays[i].Id = static_cast<std::int32_t>(i);
-            }
-            save_ = std::move(loaded);
-            restored = true;
-        } catch (const std::exception& error) {
-            const std::string side = PrefsStore::KeepUnreadable(kSaveKey, text);
-            platform::Log::Warning(std::string("[DailyRewardController] the saved streak does not read (") +
-                                   error.what() + "); it is kept under '" + side + "' and a new streak begins");
-        }
-    }
-    if (!restored) {
+    if (!Restore(now)) {
         save_ = {};
-        for (std::size_t i = 0; i < days_.size(); ++i) save_.RewardDays.push_back({0, static_cast<std::int32_t>(i), false});
         save_.LastCollectDate = CollectDayStart(now);
-        Apply();
+        save_.RewardDays = BuildRewardDays();
         UpdateState(1);
-    } else {
-        Apply();
-        UpdateState((CollectDayStart(now) - save_.LastCollectDate) / kDayMs);
     }
     save_.NextDayUpdated = NextBoundary();
     return true;
 }
 
-void DailyRewardController::UpdateState(std::int64_t days) {
+void DailyRewardController::UpdateState(std::int64_t days, int depth) {
+    if (days_.empty()) return;
     DailyRewardDayState* first = nullptr;
     for (DailyRewardDayState& day : days_)
         if (day.Status != RewardStatus::Recieved) {
@@ -120,16 +189,25 @@ void DailyRewardController::UpdateState(std::int64_t days) {
             break;
         }
     if (!first) {
-        if (days_.empty()) return;
-        for (auto& record : save_.RewardDays) record = {0, record.Id, false};
-        Apply();
+        if (depth > 0) return;  // a fresh cycle has days to open; never loop
+        save_.RewardDays = BuildRewardDays();
         Publish(DailyRewardCycleRestartedEvent());
-        UpdateState(days);
+        UpdateState(days, depth + 1);
         return;
     }
     if (days >= 1 && first->Status == RewardStatus::Disabled) {
         first->Status = RewardStatus::Active;
         save_.RewardDays[static_cast<std::size_t>(first->Index)].Status = static_cast<std::int32_t>(RewardStatus::Active);
+        platform::Log::Info(std::string(kTag) + "day " + std::to_string(first->Index + 1) + " opened");
+        DayUpdated.Invoke(*first);
+    }
+}
+
+void DailyRewardController::Initialize() {
+    EnsureLoaded();
+    if (!tickJoined_) {
+        tickJoined_ = true;
+        Publish(RegisterTickableEvent(this));
     }
 }
 
@@ -137,8 +215,6 @@ const std::vector<DailyRewardDayState>& DailyRewardController::Days() {
     EnsureLoaded();
     return days_;
 }
-
-bool DailyRewardController::HasClaimableDay() { return TryGetClaimableDay() != nullptr; }
 
 std::string DailyRewardController::SceneName() const {
     return sceneName_.empty() ? platform::SceneManager::GetActiveScene().name : sceneName_;
@@ -163,15 +239,16 @@ platform::TimeSpan DailyRewardController::GetTimeUntilNextDay() {
 }
 
 const DailyRewardDayState* DailyRewardController::UpgradeDay(std::int32_t dayIndex) {
-    if (!EnsureLoaded() || dayIndex < 0 || static_cast<std::size_t>(dayIndex) >= days_.size()) return nullptr;
-    DailyRewardDayState& day = days_[static_cast<std::size_t>(dayIndex)];
-    if (day.Status != RewardStatus::Active || !day.UpgradedReward) {
-        platform::Log::Warning("[DailyRewardController] day " + std::to_string(dayIndex + 1) +
-                               " is not open or has no upgrade; it is not upgraded");
+    if (!EnsureLoaded() || dayIndex < 0 || static_cast<std::size_t>(dayIndex) >= days_.size() ||
+        days_[static_cast<std::size_t>(dayIndex)].Status != RewardStatus::Active) {
+        platform::Log::Warning(std::string(kTag) + "day " + std::to_string(dayIndex + 1) +
+                               " is not open; it is not upgraded");
         return nullptr;
     }
+    DailyRewardDayState& day = days_[static_cast<std::size_t>(dayIndex)];
     day.Reward = *day.UpgradedReward;
     save_.RewardDays[static_cast<std::size_t>(dayIndex)].IsUpgraded = true;
+    DayUpdated.Invoke(day);
     return &day;
 }
 
@@ -182,9 +259,10 @@ void DailyRewardController::AdvanceDay() {
     Publish(DailyRewardAppearedEvent());
 }
 
-void DailyRewardController::Grant(DailyRewardDayState& day, bool& toMail) {
+// Gold and reanimators go to the purse and any item that does not fit the bag
+// to the mail, both through the core's reward receiver.
+void DailyRewardController::Grant(const DailyRewardInfo& reward, bool& toMail) {
     toMail = false;
-    const DailyRewardInfo& reward = day.Reward;
     if (reward.ItemId <= 0 || reward.Count <= 0) return;
     if (reward.ItemId != kGold && reward.ItemId != kReanimators) {
         ItemGrantService* bag = ItemGrantService::Instance();
@@ -195,15 +273,13 @@ void DailyRewardController::Grant(DailyRewardDayState& day, bool& toMail) {
             return;
         toMail = true;
     }
-    // The purse takes gold and reanimators; any other item goes to the mail.
     Publish(RewardGrantEvent(reward.ItemId, reward.Count, kGrantSource));
 }
 
 bool DailyRewardController::ClaimDay(const DailyRewardDayState& claimed) {
-    if (!EnsureLoaded()) return false;
-    if (claimed.Index < 0 || static_cast<std::size_t>(claimed.Index) >= days_.size() ||
+    if (!EnsureLoaded() || claimed.Index < 0 || static_cast<std::size_t>(claimed.Index) >= days_.size() ||
         days_[static_cast<std::size_t>(claimed.Index)].Status != RewardStatus::Active) {
-        platform::Log::Warning("[DailyRewardController] day " + std::to_string(claimed.Index + 1) +
+        platform::Log::Warning(std::string(kTag) + "day " + std::to_string(claimed.Index + 1) +
                                " is not open; nothing is claimed");
         return false;
     }
@@ -211,12 +287,16 @@ bool DailyRewardController::ClaimDay(const DailyRewardDayState& claimed) {
     day.Status = RewardStatus::Recieved;
     save_.RewardDays[static_cast<std::size_t>(day.Index)].Status = static_cast<std::int32_t>(RewardStatus::Recieved);
     save_.LastCollectDate = CollectDayStart(Now());
+    const DailyRewardInfo reward = day.Reward;
     bool toMail = false;
-    Grant(day, toMail);
-    Publish(DailyRewardClaimedEvent(day.Index, toMail));
-    bool all = true;
-    for (const DailyRewardDayState& d : days_) all = all && d.Status == RewardStatus::Recieved;
-    if (all) UpdateState(0);
+    Grant(reward, toMail);
+    Publish(DailyRewardClaimedEvent(reward.Name, day.Index + 1, toMail));
+    const bool all = std::all_of(days_.begin(), days_.end(),
+                                 [](const DailyRewardDayState& d) { return d.Status == RewardStatus::Recieved; });
+    if (all) {
+        UpdateState((CollectDayStart(Now()) - save_.LastCollectDate) / kDayMs);
+        Publish(DailyRewardCycleCompletedEvent());
+    }
     return true;
 }
 
@@ -230,16 +310,32 @@ void DailyRewardController::Unsubscribe() {
         bus->Unsubscribe<LocationChangedEvent>(this, &DailyRewardController::OnLocationChanged);
 }
 
-void DailyRewardController::OnLocationChanged(const LocationChangedEvent& e) { sceneName_ = e.CurrentLocation; }
+void DailyRewardController::OnDestroy() {
+    if (tickJoined_) Publish(UnregisterTickableEvent(this));
+    tickJoined_ = false;
+}
+
+void DailyRewardController::OnLocationChanged(const LocationChangedEvent& e) {
+    previousLocation_ = e.PreviousLocation;
+    sceneName_ = e.CurrentLocation;
+}
 
 void DailyRewardController::Save() {
-    if (!loaded_) return;
+    if (!loaded_ || days_.empty()) return;
     PrefsStore::SetString(kSaveKey, platform::Json::Write(save_));
     PrefsStore::Save();
 }
 
+// The data is read when the trusted time first arrives. The core's tick finds
+// the boundary; a controller made outside the core's start (a view's own
+// streak) checks it each frame instead.
 void DailyRewardController::Update() {
-    if (!loaded_ || !HasTime()) return;
+    if (!tickJoined_) Tick(Now());
+    else EnsureLoaded();
+}
+
+void DailyRewardController::Tick(std::int64_t) {
+    if (!HasTime() || !EnsureLoaded()) return;
     if (Now() < save_.NextDayUpdated || announced_ == save_.NextDayUpdated) return;
     announced_ = save_.NextDayUpdated;
     UpdateState(1);

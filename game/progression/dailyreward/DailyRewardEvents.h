@@ -2,6 +2,7 @@
 // The daily reward streak's announcements on the game core's bus.
 
 #include <cstdint>
+#include <string>
 
 #include "framework/events/IEvent.h"
 #include "platform/runtime/TypeInfo.h"
@@ -22,10 +23,20 @@ struct DailyRewardCycleRestartedEvent : framework::IEvent {
 HF_TYPE(DailyRewardCycleRestartedEvent, "Survival.DailyReward.DailyRewardCycleRestartedEvent",
         HF_BASES(framework::IEvent), .module = "Game")
 
-// A day was claimed: its 0-based index, and whether the reward went to the mail.
+// The claim of the last open day completed the cycle.
+struct DailyRewardCycleCompletedEvent : framework::IEvent {
+    HF_EVENT_BODY(DailyRewardCycleCompletedEvent)
+};
+HF_TYPE(DailyRewardCycleCompletedEvent, "Survival.DailyReward.DailyRewardCycleCompletedEvent",
+        HF_BASES(framework::IEvent), .module = "Game")
+
+// A day was claimed: the claimed item's name, the 1-based day, and whether the
+// reward went to the mail.
 struct DailyRewardClaimedEvent : framework::IEvent {
     HF_EVENT_BODY(DailyRewardClaimedEvent)
-    DailyRewardClaimedEvent(std::int32_t day = 0, bool toMail = false) : Day(day), ToMail(toMail) {}
+    DailyRewardClaimedEvent(std::string reward = {}, std::int32_t day = 0, bool toMail = false)
+        : Reward(std::move(reward)), Day(day), ToMail(toMail) {}
+    std::string Reward;
     std::int32_t Day;
     bool ToMail;
 };

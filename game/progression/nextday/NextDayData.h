@@ -24,6 +24,10 @@ public:
     const IItemAmount& MainReward() const { return mainReward; }
     const std::vector<ItemAmountRecord>& Rewards() const { return rewards; }
     std::uint16_t Setting() const { return setting; }
+    // The same under the names the manager uses.
+    std::uint16_t Duration() const { return setting; }
+    const IItemAmount& StartReward() const { return mainReward; }
+    const std::vector<ItemAmountRecord>& ChestRewards() const { return rewards; }
 
     static void RegisterAssetType();
 };

@@ -16,6 +16,14 @@ struct NextDayEventTutorial : framework::IEvent {
 };
 HF_TYPE(NextDayEventTutorial, "Survival.NextDay.NextDayEventTutorial", HF_BASES(framework::IEvent), .module = "Game")
 
+// A next-day reward reached the player: its item id.
+struct NextDayRewardTaken : framework::IEvent {
+    HF_EVENT_BODY(NextDayRewardTaken)
+    explicit NextDayRewardTaken(std::int32_t rewardName = 0) : RewardName(rewardName) {}
+    std::int32_t RewardName;
+};
+HF_TYPE(NextDayRewardTaken, "Survival.NextDay.NextDayRewardTaken", HF_BASES(framework::IEvent), .module = "Game")
+
 struct NextDayGiftWindowClosedEvent : framework::IEvent {
     HF_EVENT_BODY(NextDayGiftWindowClosedEvent)
 };

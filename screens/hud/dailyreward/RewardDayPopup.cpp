@@ -31,11 +31,12 @@ void RewardDayPopup::OnClaimed(const DailyRewardClaimedEvent& e) {
     DailyRewardController* controller = override_ ? override_ : CoreController<DailyRewardController>();
     if (!controller) return;
     const auto& days = controller->Days();
-    if (e.Day < 0 || static_cast<std::size_t>(e.Day) >= days.size()) return;
+    const std::int32_t index = e.Day - 1;  // the event counts days from 1
+    if (index < 0 || static_cast<std::size_t>(index) >= days.size()) return;
     if (platform::GameObject* go = popup.Get()) go->SetActive(true);
     shown_ = true;
     if (platform::GameObject* note = mailNote.Get()) note->SetActive(e.ToMail);
-    if (DailyRewardDayCell* c = cell.Get()) c->Set(&days[static_cast<std::size_t>(e.Day)], false);
+    if (DailyRewardDayCell* c = cell.Get()) c->Set(&days[static_cast<std::size_t>(index)], false);
     if (JumpPopupAnimator* j = jump.Get()) j->Open();
 }
 

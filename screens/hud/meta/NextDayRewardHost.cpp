@@ -3,6 +3,7 @@
 #include "game/progression/nextday/NextDayController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
+#include "services/time/TimeService.h"
 #include "screens/hud/meta/CoreControllers.h"
 
 namespace game::hud {
@@ -10,8 +11,11 @@ namespace game::hud {
 void NextDayRewardHost::Listen() {
     if (offered_.Connected()) return;
     if (NextDayController* nextDay = CoreController<NextDayController>())
-        offered_ = nextDay->RewardOffered.Connect(
-            [this](std::int32_t rewardId, std::int64_t timer) { OnRewardOffered(rewardId, timer); });
+        offered_ = nextDay->OnNextDayItemAdded.Connect([this](std::int32_t rewardId, std::int64_t rewardTime) {
+            // The view counts down the time left.
+            const std::int64_t left = rewardTime - services::TimeService::UtcNow().Ticks();
+            OnRewardOffered(rewardId, left > 0 ? left : 0);
+        });
 }
 
 void NextDayRewardHost::OnEnable() { Listen(); }

@@ -101,7 +101,7 @@ void NextDayRewardButton::Refresh() {
             hold->AddReleased({this, &NextDayRewardButton::OnIconReleased});
         }
     }
-    const NextDayState& state = manager->State();
+    const INextDayState& state = manager->State();
     if (platform::Button* button = claimButton.Get()) button->interactable = state.IsReady;
     if (state.IsReady) {
         Show(readyObject, true);

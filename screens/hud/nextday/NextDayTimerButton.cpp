@@ -63,7 +63,7 @@ void NextDayTimerButton::OnWindowEvent(const WindowEvent& /*e*/) { Refresh(); }
 void NextDayTimerButton::Refresh() {
     NextDayManager* manager = manager_.Get();
     if (!manager) return;
-    const NextDayState& state = manager->State();
+    const INextDayState& state = manager->State();
     if (!state.IsActive) {
         Show(timerObject, false);
         Show(readyObject, true);

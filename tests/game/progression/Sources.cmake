@@ -44,3 +44,9 @@ list(APPEND HF_TEST_game_progression_SOURCES
   game/progression/quests/slots/AdventurerQuestInfoTest.cpp
 )
 list(APPEND HF_TEST_game_progression_SOURCES game/progression/startitems/StartItemsGiverTest.cpp)
+# The daily reward cycle.
+list(APPEND HF_TEST_game_progression_SOURCES
+  game/progression/dailyreward/DailyRewardControllerTest.cpp
+  game/progression/dailyreward/DailyRewardKillTest.cpp
+  game/progression/nextday/NextDayRewardTest.cpp
+)

@@ -67,7 +67,7 @@ public:
     void OnAppeared(const game::DailyRewardAppearedEvent&) { calls.push_back("advance"); }
     std::function<void(const game::DailyRewardClaimedEvent&)> onClaim;
     void OnClaimed(const game::DailyRewardClaimedEvent& e) {
-        calls.push_back("claim " + std::to_string(e.Day));
+        calls.push_back("claim " + std::to_string(e.Day));  // days count from 1
         if (onClaim) onClaim(e);
     }
     void OnClosed(const game::DailyRewardWindowClosedEvent& e) { calls.push_back(e.IsRewardTaken ? "close taken" : "close"); }
@@ -82,6 +82,7 @@ using game::hud::DailyRewardDayCell;
 using game::hud::DailyRewardWindow;
 
 constexpr std::int32_t kGold = 3;
+constexpr std::int32_t kReanimators = 279;
 
 class DailyRewardWindowTest : public gametest::ShippedHome {
 protected:
@@ -129,20 +130,33 @@ protected:
         return Cell(i).dayLabel->GetGameObject().GetComponent<platform::Text>()->text;
     }
     bool TimerShown(int i) { return Cell(i).timer->GetGameObject().ActiveSelf(); }
+    // How a cell writes a count: counts of one show no number.
+    static std::string CountText(std::int32_t count) { return count > 1 ? std::to_string(count) : ""; }
+    // A streak of its own on the shipped table, drawn with a fixed seed.
+    DailyRewardController& OwnStreak(platform::GameObject& host, std::int64_t& now) {
+        auto& c = host.AddComponent<DailyRewardController>();
+        c.SetConfigs(controller->GetModel()->DailyRewardConfigsCollection());
+        c.SetSeed(20270103);
+        c.SetClock([&now] { return now; });
+        return c;
+    }
     void Settle() { game_->Engine().StepFrames(20); }
     std::int32_t Gold() { return game::GameManager::Instance()->Currency().Gold(); }
-    // What the player holds of each item a streak day gives: gold in the purse,
-    // the rest in the bag and the mail together.
+    // What the player holds of each item any option of a day gives: gold and
+    // reanimators in the purse, the rest in the bag and the mail together.
     std::map<std::int32_t, std::int64_t> Held() {
         std::map<std::int32_t, std::int64_t> held;
         game::InventoryManager* bag = game::InventoryManager::Current();
         for (const game::DailyRewardDayState& day : controller->Days())
-            for (const game::DailyRewardInfo* reward : {&day.Reward, day.UpgradedReward ? &*day.UpgradedReward : nullptr}) {
-                if (!reward || held.count(reward->ItemId)) continue;
-                held[reward->ItemId] = reward->ItemId == kGold ? Gold()
-                                       : bag ? bag->GetItemCount(static_cast<std::uint32_t>(reward->ItemId), false)
-                                             : 0;
-            }
+            for (const game::RewardOption& option : day.Options)
+                for (const game::DailyRewardInfo* reward : {&option.Reward, &option.UpgradeReward}) {
+                    if (held.count(reward->ItemId)) continue;
+                    held[reward->ItemId] =
+                        reward->ItemId == kGold          ? Gold()
+                        : reward->ItemId == kReanimators ? game::GameManager::Instance()->Currency().ReanimatorsCount()
+                        : bag ? bag->GetItemCount(static_cast<std::uint32_t>(reward->ItemId), false)
+                              : 0;
+                }
         if (auto* mail = game::hud::CoreController<game::MailController>())
             for (const game::MailEntityPtr& gift : mail->GetEntities())
                 if (auto it = held.find(gift->Record().Id()); it != held.end()) it->second += gift->Record().Count();
@@ -168,17 +182,11 @@ TEST_F(DailyRewardWindowTest, OpeningWithADayToClaimOffersItAndFillsEveryCell) {
     window->Refresh();
     EXPECT_EQ(log.days, (std::vector<std::int32_t>{0, 0})) << "one event per refresh";
 
-    struct Case {
-        int cell;
-        const char* label;
-        const char* count;
-    };
-    // Day 1 gives 50 gold, day 4 one ammo box, day 5 one first aid kit.
-    for (const Case& c : {Case{0, "Day 1", "50"}, Case{1, "Day 2", "2"}, Case{3, "Day 4", ""}, Case{4, "Day 5", ""},
-                          Case{6, "Day 7", ""}}) {
-        SCOPED_TRACE(c.cell);
-        EXPECT_EQ(Label(c.cell), c.label);
-        EXPECT_EQ(Cell(c.cell)._count->text, c.count) << "counts of one show no number";
+    // Each cell shows its day and the count of the option drawn for it.
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Label(i), "Day " + std::to_string(i + 1));
+        EXPECT_EQ(Cell(i)._count->text, CountText(controller->Days()[static_cast<std::size_t>(i)].Reward.Count));
     }
     EXPECT_TRUE(Cell(0).marker->ActiveSelf());
     EXPECT_FLOAT_EQ(Cell(0).canvasGroup->Alpha(), 1.0f);
@@ -188,14 +196,15 @@ TEST_F(DailyRewardWindowTest, OpeningWithADayToClaimOffersItAndFillsEveryCell) {
 }
 
 TEST_F(DailyRewardWindowTest, ClaimingCollectsInOrderPaysOnceAndThenCountsDown) {
-    const std::int32_t gold = Gold();
+    const game::DailyRewardInfo first = controller->Days()[0].Reward;
+    const std::int64_t held = Held()[first.ItemId];
     window->Open();
     log.calls.clear();
     window->claimButton->onClick.Invoke();
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"advance", "claim 0", "close taken"}))
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"advance", "claim 1", "close taken"}))
         << "advance, claim, then close";
     EXPECT_TRUE(game::PrefsStore::HasKey(DailyRewardController::kSaveKey)) << "saved after the claim";
-    EXPECT_EQ(Gold(), gold + 50);
+    EXPECT_EQ(Held()[first.ItemId], held + first.Count);
     EXPECT_EQ(controller->Days()[0].Status, RewardStatus::Recieved);
     Settle();
     EXPECT_FALSE(window->GetGameObject().ActiveSelf()) << "the close jump hides the window";
@@ -204,7 +213,7 @@ TEST_F(DailyRewardWindowTest, ClaimingCollectsInOrderPaysOnceAndThenCountsDown) 
 
     // Pressing again, or collecting the day again, pays nothing more.
     window->Collect(&controller->Days()[0]);
-    EXPECT_EQ(Gold(), gold + 50);
+    EXPECT_EQ(Held()[first.ItemId], held + first.Count);
     EXPECT_TRUE(game_->log.Contains("is not the day on offer", platform::LogLevel::Warning));
 
     window->Open();
@@ -229,16 +238,18 @@ TEST_F(DailyRewardWindowTest, ClaimingCollectsInOrderPaysOnceAndThenCountsDown) 
 }
 
 TEST_F(DailyRewardWindowTest, DoublingPaysTheUpgradedRewardOnceHoweverOftenTheAdvertAnswers) {
-    const std::int32_t gold = Gold();
+    const game::DailyRewardInfo base = controller->Days()[0].Reward;
+    const game::DailyRewardInfo upgraded = *controller->Days()[0].UpgradedReward;
+    const std::int64_t held = Held()[upgraded.ItemId];
     window->Open();
     window->doubleButton->onClick.Invoke();
     auto* preview = window->preview.Get();
     ASSERT_TRUE(preview->IsShown());
-    EXPECT_EQ(preview->baseCell->_count->text, "50");
-    EXPECT_EQ(preview->upgradedCell->_count->text, "100");
+    EXPECT_EQ(preview->baseCell->_count->text, CountText(base.Count));
+    EXPECT_EQ(preview->upgradedCell->_count->text, CountText(upgraded.Count));
 
     bus->Publish(game::DoubleDailyRewardEvent());
-    EXPECT_EQ(Gold(), gold + 100);
+    EXPECT_EQ(Held()[upgraded.ItemId], held + upgraded.Count);
     EXPECT_FALSE(preview->IsShown());
     EXPECT_TRUE(window->Claimed());
     EXPECT_EQ(controller->Days()[0].Status, RewardStatus::Recieved);
@@ -246,7 +257,7 @@ TEST_F(DailyRewardWindowTest, DoublingPaysTheUpgradedRewardOnceHoweverOftenTheAd
     // A late second answer (the window opened again meanwhile) changes nothing.
     window->Open();
     bus->Publish(game::DoubleDailyRewardEvent());
-    EXPECT_EQ(Gold(), gold + 100);
+    EXPECT_EQ(Held()[upgraded.ItemId], held + upgraded.Count);
     EXPECT_TRUE(game_->log.Contains("no longer on offer", platform::LogLevel::Warning));
     EXPECT_EQ(controller->Days()[1].Status, RewardStatus::Disabled);
 }
@@ -261,7 +272,7 @@ TEST_F(DailyRewardWindowTest, ACellSetWhileInactiveShowsItsDayWhenEnabled) {
     cell.GetGameObject().SetActive(true);
     EXPECT_FALSE(cell.IsDeferred());
     EXPECT_EQ(Label(2), "Day 6");
-    EXPECT_EQ(cell._count->text, "150");
+    EXPECT_EQ(cell._count->text, CountText(controller->Days()[5].Reward.Count));
 }
 
 TEST_F(DailyRewardWindowTest, TheTutorialWalksItsFourStepsOnTheFirstOpening) {
@@ -330,8 +341,7 @@ TEST_F(DailyRewardWindowTest, APremiumPlayerIsPaidEachDayAsItStands) {
     std::int64_t now = 1'800'000'000'000;
     game::PrefsStore::DeleteKey(DailyRewardController::kSaveKey);
     platform::GameObject& host = platform::GameObject::Create("StreakUnderTest");
-    auto& streak = host.AddComponent<DailyRewardController>();
-    streak.SetClock([&now] { return now; });
+    DailyRewardController& streak = OwnStreak(host, now);
     window->SetController(&streak);
     if (auto* popup = gametest::Only<game::hud::RewardDayPopup>()) popup->SetController(&streak);
     const std::map<std::int32_t, std::int64_t> before = Held();
@@ -340,17 +350,19 @@ TEST_F(DailyRewardWindowTest, APremiumPlayerIsPaidEachDayAsItStands) {
         game_->Engine().StepFrames(1);
         window->Open();
     };
+    std::map<std::int32_t, std::int64_t> owed;
+    owed[streak.Days()[0].Reward.ItemId] += streak.Days()[0].Reward.Count;
+    owed[streak.Days()[1].Reward.ItemId] += streak.Days()[1].Reward.Count;
+    owed[streak.Days()[2].UpgradedReward->ItemId] += streak.Days()[2].UpgradedReward->Count;
     window->Open();
-    window->claimButton->onClick.Invoke();  // day 1: 50 gold
+    window->claimButton->onClick.Invoke();  // day 1 as drawn
     nextDay();
-    window->claimButton->onClick.Invoke();  // day 2: two of item 16
+    window->claimButton->onClick.Invoke();  // day 2 as drawn
     nextDay();
-    window->doubleButton->onClick.Invoke();  // day 3 doubled: six of item 5
+    window->doubleButton->onClick.Invoke();  // day 3 doubled
     bus->Publish(game::DoubleDailyRewardEvent());
     const std::map<std::int32_t, std::int64_t> after = Held();
-    EXPECT_EQ(after.at(kGold) - before.at(kGold), 50);
-    EXPECT_EQ(after.at(16) - before.at(16), 2);
-    EXPECT_EQ(after.at(5) - before.at(5), 6);
+    for (const auto& [item, count] : owed) EXPECT_EQ(after.at(item) - before.at(item), count) << "item " << item;
 
     window->SetController(nullptr);
     if (auto* popup = gametest::Only<game::hud::RewardDayPopup>()) popup->SetController(nullptr);
@@ -361,11 +373,7 @@ TEST_F(DailyRewardWindowTest, APremiumPlayerIsPaidEachDayAsItStands) {
 // closes during the jump and restarts over many days: every day pays once.
 TEST_F(DailyRewardWindowTest, EveryDayPaysItsRewardOnceWhateverThePlayerDoes) {
     std::int64_t now = 1'800'000'000'000;  // Unix ms, a fixed day
-    auto fresh = [&](platform::GameObject& host) -> DailyRewardController& {
-        auto& c = host.AddComponent<DailyRewardController>();
-        c.SetClock([&now] { return now; });
-        return c;
-    };
+    auto fresh = [&](platform::GameObject& host) -> DailyRewardController& { return OwnStreak(host, now); };
     game::PrefsStore::DeleteKey(DailyRewardController::kSaveKey);
     platform::GameObject* host = &platform::GameObject::Create("StreakUnderTest");
     DailyRewardController* streak = &fresh(*host);
@@ -380,9 +388,9 @@ TEST_F(DailyRewardWindowTest, EveryDayPaysItsRewardOnceWhateverThePlayerDoes) {
     int duplicates = 0;
     log.onClaim = [&](const game::DailyRewardClaimedEvent& e) {
         if (!claimed.insert({cycle, e.Day}).second) ++duplicates;
-        const game::DailyRewardInfo& reward = streak->Days()[static_cast<std::size_t>(e.Day)].Reward;
+        const game::DailyRewardInfo& reward = streak->Days()[static_cast<std::size_t>(e.Day - 1)].Reward;
         owed[reward.ItemId] += reward.Count;
-        if (e.Day == 6) ++cycle;
+        if (e.Day == 7) ++cycle;
     };
     const std::map<std::int32_t, std::int64_t> before = Held();
     for (int op = 0; op < 120; ++op) {

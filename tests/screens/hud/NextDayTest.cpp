@@ -47,7 +47,7 @@ HF_TYPE(GrantLog, "Tests.NextDay.GrantLog", HF_BASES(platform::Object), .module 
 
 namespace {
 
-using game::NextDayState;
+using NextDayState = game::INextDayState;
 using game::hud::NextDayRewardButton;
 using game::hud::NextDayTimerButton;
 using game::hud::NextDayWindow;
@@ -73,7 +73,7 @@ protected:
         ShippedHome::TearDown();
     }
     static std::int64_t InHours(double hours) {
-        return services::TimeService::UtcNow().Ticks() + static_cast<std::int64_t>(hours * 3600.0 * 1e7);
+        return services::TimeService::NowMs() + static_cast<std::int64_t>(hours * 3600.0 * 1e3);
     }
     static bool Shown(const platform::WeakRef<platform::GameObject>& go) { return go && go->ActiveInHierarchy(); }
     void Click(game::hud::ClickRelay& relay) {

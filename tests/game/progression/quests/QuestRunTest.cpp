@@ -13,6 +13,8 @@
 #include <memory>
 #include <random>
 
+#include "game/progression/nextday/NextDayController.h"
+#include "screens/hud/meta/CoreControllers.h"
 #include "framework/events/EventManager.h"
 #include "game/crafting/CraftEventRecords.h"
 #include "game/core/GameCore.h"
@@ -195,6 +197,11 @@ TEST(QuestRun, RewardsOfCollectedQuestsArePaidOnceAcrossRestarts) {
         }
     }
     EXPECT_GT(collected, 5);
+    // Collecting the next-day reward's opening quest mails its first item.
+    if (auto* nextDay = game::hud::CoreController<game::NextDayController>())
+        if (const game::NextDayConfig* config = nextDay->GetModel() ? nextDay->GetModel()->GetConfig() : nullptr)
+            for (const game::QuestStateRecord* record : Quests().CollectedQuestStates())
+                if (record->Id() == config->OpenWindowQuestId) mail[config->FirstItemId] += 1;
     // The starter gifts of the first start wait beside them.
     for (const auto& [item, amount] : std::map<std::int32_t, std::int32_t>{{5, 3}, {12, 2}, {16, 2}, {2, 1}})
         mail[item] += amount;

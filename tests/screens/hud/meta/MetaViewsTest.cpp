@@ -13,6 +13,8 @@
 #include "platform/ui/widgets/Text.h"
 #include "screens/hud/HudTypes.h"
 #include "game/progression/nextday/NextDayController.h"
+#include "game/progression/nextday/NextDayModel.h"
+#include "game/progression/rewards/IRewardIdGrants.h"
 #include "platform/ui/events/EventData.h"
 #include "screens/hud/meta/MailTutorialMarkerPlacer.h"
 #include "screens/hud/meta/NextDayRewardHost.h"
@@ -117,12 +119,21 @@ TEST_F(MetaViewsTest, TheMailMarkerGoesOnTheFirstSlotThatCanBeTakenAndMovesWhenR
 }
 
 TEST_F(MetaViewsTest, AnOfferedNextDayRewardShowsAViewThatClaimsItOnceAndGoes) {
-    auto& nextDay = platform::GameObject::Create("NextDay").AddComponent<game::NextDayController>();
+    struct Grants : game::IRewardIdGrants {
+        void GrantRewardById(std::int32_t, const std::string&) override {}
+        bool HasReward(std::int32_t) const override { return true; }
+    } grants;
+    platform::GameObject& nextDayObject = platform::GameObject::Create("NextDay");
+    auto& model = nextDayObject.AddComponent<game::NextDayModel>();
+    model.InjectBalance({{0, 5, 7, 7, 17}});  // due at once
+    model.SetClock([] { return std::optional<std::int64_t>(630'000'000'000'000'000); });
+    auto& nextDay = nextDayObject.AddComponent<game::NextDayController>();
+    nextDay.SetModel(&model);
+    nextDay.Use(&grants, nullptr);
     std::vector<framework::IController*> list{&nextDay};
     Controllers().AddAndStart(list);
     std::vector<std::int32_t> claimed;
     platform::Connection heard = nextDay.RewardClaimed.Connect([&](std::int32_t id) { claimed.push_back(id); });
-    nextDay.Offer(7, platform::TimeSpan(1, 0, 0).Ticks());
 
     platform::GameObject& go = platform::GameObject::Create("NextDayHost");
     go.AddComponent<platform::RectTransform>();
