@@ -152,6 +152,10 @@ public:
     }
     // Every component in order, the Transform first.
     std::vector<Component*> Components() const;
+    // The same without a copy, for the per-frame walks: index below the count,
+    // read again after anything that may add or remove components.
+    std::size_t ComponentCount() const { return components_.size(); }
+    Component& ComponentAt(std::size_t index) const { return *components_[index]; }
     // The first component whose registered type is type or derives from it. It
     // compares type records instead of casting, for lookups that run for every
     // object every frame; a type that is not declared matches as its nearest

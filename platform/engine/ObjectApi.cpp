@@ -35,6 +35,10 @@ bool IsDestroyed(const Object* obj) {
     return false;
 }
 
+std::vector<int> detail::FindOrderPath(const Component& component) {
+    return Engine::Current().GetWorld().FindOrderPath(component);
+}
+
 void detail::ForEachComponent(bool includeInactive, const std::function<bool(Component&)>& visit) {
     Engine::Current().GetWorld().ForEachObject(includeInactive, [&](GameObject& go) {
         for (Component* c : go.Components())

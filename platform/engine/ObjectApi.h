@@ -28,6 +28,8 @@ namespace detail {
 GameObject& InstantiateObject(const GameObject& original, Transform* parent, bool worldPositionStays,
                               const Vector3* position, const Quaternion* rotation, ObjectRemap& remap);
 void ForEachComponent(bool includeInactive, const std::function<bool(Component&)>& visit);
+// Where a ForEachComponent walk meets `component`; empty when it never would.
+std::vector<int> FindOrderPath(const Component& component);
 }  // namespace detail
 
 // A copy named "<name>(Clone)", with every registered field copied, references

@@ -13,29 +13,25 @@ TypeId NextTypeId() {
     return next.fetch_add(1, std::memory_order_relaxed);
 }
 
-const std::vector<const TypeInfo*>& AncestorCache::Get(const TypeInfo& owner) const {
-    std::call_once(once_, [&] {
-        std::vector<const TypeInfo*> pending{&owner};
-        while (!pending.empty()) {
-            const TypeInfo* type = pending.back();
-            pending.pop_back();
-            if (std::find(ancestors_.begin(), ancestors_.end(), type) != ancestors_.end()) continue;
-            ancestors_.push_back(type);
-            for (const TypeInfo* base : type->bases)
-                if (base) pending.push_back(base);
-        }
-        std::sort(ancestors_.begin(), ancestors_.end());
-    });
+const std::vector<const TypeInfo*>& AncestorCache::Compute(const TypeInfo& owner) const {
+    std::lock_guard lock(mutex_);
+    if (ready_.load(std::memory_order_relaxed)) return ancestors_;
+    std::vector<const TypeInfo*> pending{&owner};
+    while (!pending.empty()) {
+        const TypeInfo* type = pending.back();
+        pending.pop_back();
+        if (std::find(ancestors_.begin(), ancestors_.end(), type) != ancestors_.end()) continue;
+        ancestors_.push_back(type);
+        for (const TypeInfo* base : type->bases)
+            if (base) pending.push_back(base);
+    }
+    std::sort(ancestors_.begin(), ancestors_.end());
+    ready_.store(true, std::memory_order_release);
     return ancestors_;
 }
 
 }  // namespace detail
 
-bool TypeInfo::IsAssignableTo(const TypeInfo& other) const {
-    if (&other == this) return true;
-    const auto& all = ancestors.Get(*this);
-    return std::binary_search(all.begin(), all.end(), &other);
-}
 
 std::string TypeInfo::QualifiedName() const {
     std::string name(fullName);

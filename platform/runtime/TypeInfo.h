@@ -40,6 +40,7 @@
 // Register...Types(registry) function; nothing registers itself at static
 // initialisation.
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -69,10 +70,18 @@ public:
     AncestorCache& operator=(const AncestorCache&) { return *this; }
 
     // Sorted addresses of every type the owner is assignable to, itself included.
-    const std::vector<const TypeInfo*>& Get(const TypeInfo& owner) const;
+    // After the first call this is one acquire load: type tests run in the
+    // per-frame walks, where a call into the once-machinery showed up.
+    const std::vector<const TypeInfo*>& Get(const TypeInfo& owner) const {
+        if (ready_.load(std::memory_order_acquire)) return ancestors_;
+        return Compute(owner);
+    }
 
 private:
-    mutable std::once_flag once_;
+    const std::vector<const TypeInfo*>& Compute(const TypeInfo& owner) const;
+
+    mutable std::atomic<bool> ready_{false};
+    mutable std::mutex mutex_;
     mutable std::vector<const TypeInfo*> ancestors_;
 };
 
@@ -94,7 +103,11 @@ struct TypeInfo {
     detail::AncestorCache ancestors{};
 
     // True when this is `other` or derives from it, directly or not. Thread-safe.
-    bool IsAssignableTo(const TypeInfo& other) const;
+    bool IsAssignableTo(const TypeInfo& other) const {
+        if (&other == this) return true;
+        const auto& all = ancestors.Get(*this);
+        return std::binary_search(all.begin(), all.end(), &other);
+    }
     template <class T>
     bool IsAssignableTo() const;
 

@@ -15,6 +15,7 @@
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/InstanceRegistry.h"
 #include "platform/runtime/WeakRef.h"
 
 namespace platform {
@@ -23,7 +24,7 @@ class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
-class Canvas : public Behaviour {
+class Canvas : public Behaviour, public InstanceRegistry<Canvas>::Member {
     HF_TYPE_BODY(Canvas)
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
@@ -57,22 +58,8 @@ public:
     // The size a driven rectangle has.
     Vector2 DrivenSize() const;
 
-    // How many canvases exist (in any engine, destroyed ones until freed): the
-    // layout phase walks the objects for canvases only when there are some.
-    static int ExistingCount() { return Existing::count; }
-
 private:
-    // Counts every canvas made, copies included, until it is freed.
-    struct Existing {
-        Existing() { ++count; }
-        Existing(const Existing&) { ++count; }
-        Existing& operator=(const Existing&) = default;
-        ~Existing() { --count; }
-        static inline int count = 0;
-    };
-
     float scaleFactor_ = 1;
-    Existing existing_;
 };
 
 HF_TYPE(Canvas, "Platform.UI.Canvas", HF_BASES(Behaviour), .module = "Platform")

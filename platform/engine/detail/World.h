@@ -79,6 +79,13 @@ public:
     // Activates a staged scene: its roots become active and wake in one batch.
     void ActivateStagedScene(SceneData& scene);
 
+    // Where a walk of ForEachObject meets a component, as a key to sort by: its
+    // scene's place in FindOrder, the sibling index at each level from the root
+    // down, then its place among its object's components. Empty when the walk
+    // would not meet it (no object or type, inactive, staged, or in a scene
+    // outside the find order).
+    std::vector<int> FindOrderPath(const Component& component) const;
+
     // Pre-order over the findable objects (active only unless includeInactive).
     void ForEachObject(bool includeInactive, const std::function<bool(GameObject&)>& visit) const;
     // Sends an application event to woken components on active objects.

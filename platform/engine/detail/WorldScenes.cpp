@@ -198,6 +198,34 @@ void World::ForEachObject(bool includeInactive, const std::function<bool(GameObj
             if (!Visit(*root, includeInactive, visit)) return;
 }
 
+std::vector<int> World::FindOrderPath(const Component& component) const {
+    std::vector<int> path;
+    if (!component.gameObject_ || !component.type_ || !component.gameObject_->activeInHierarchy_) return path;
+    const GameObject& go = *component.gameObject_;
+    auto own = std::find_if(go.components_.begin(), go.components_.end(),
+                            [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+    if (own == go.components_.end()) return path;
+    // Below every sibling index, so that an object's components sort before
+    // its children, as in the pre-order walk.
+    path.push_back(static_cast<int>(own - go.components_.begin()) - static_cast<int>(go.components_.size()));
+    const Transform* t = go.transform_;
+    for (; t->parent_; t = t->parent_) {
+        const auto& siblings = t->parent_->children_;
+        path.push_back(static_cast<int>(std::find(siblings.begin(), siblings.end(), t) - siblings.begin()));
+    }
+    const GameObject* top = t->gameObject_;
+    const std::vector<SceneData*> order = FindOrder();
+    auto scene = std::find(order.begin(), order.end(), top->scene_);
+    if (scene == order.end()) return {};
+    const auto& roots = (*scene)->roots;
+    auto root = std::find(roots.begin(), roots.end(), top);
+    if (root == roots.end()) return {};
+    path.push_back(static_cast<int>(root - roots.begin()));
+    path.push_back(static_cast<int>(scene - order.begin()));
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
 void World::ForEachAwakeBehaviour(const std::function<void(Behaviour&)>& call) {
     std::vector<WeakRef<Behaviour>> targets;
     ForEachObject(false, [&](GameObject& go) {

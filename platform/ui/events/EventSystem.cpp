@@ -111,9 +111,9 @@ bool EventSystem::ClearDragTarget(int pointerId) {
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
     results.clear();
-    for (const GraphicRaycaster* raycaster : detail::AllOfType<GraphicRaycaster>())
+    for (const GraphicRaycaster* raycaster : detail::AllRegistered<GraphicRaycaster>())
         if (raycaster->Enabled() && !raycaster->IsDestroyFlagged()) raycaster->Raycast(eventData, results);
-    for (const PhysicsRaycaster* raycaster : detail::AllOfType<PhysicsRaycaster>())
+    for (const PhysicsRaycaster* raycaster : detail::AllRegistered<PhysicsRaycaster>())
         if (raycaster->Enabled() && !raycaster->IsDestroyFlagged()) raycaster->Raycast(eventData, results);
     std::stable_sort(results.begin(), results.end(), Above);
 }

@@ -14,6 +14,7 @@
 
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/InstanceRegistry.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/events/EventData.h"
 
@@ -21,7 +22,7 @@ namespace platform {
 
 class Camera;
 
-class GraphicRaycaster : public Behaviour {
+class GraphicRaycaster : public Behaviour, public InstanceRegistry<GraphicRaycaster>::Member {
     HF_TYPE_BODY(GraphicRaycaster)
 public:
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
@@ -29,7 +30,7 @@ public:
 
 HF_TYPE(GraphicRaycaster, "Platform.UI.GraphicRaycaster", HF_BASES(Behaviour), .module = "Platform")
 
-class PhysicsRaycaster : public Behaviour {
+class PhysicsRaycaster : public Behaviour, public InstanceRegistry<PhysicsRaycaster>::Member {
     HF_TYPE_BODY(PhysicsRaycaster)
 public:
     int eventMask = Physics::DefaultRaycastLayers;

@@ -1,5 +1,7 @@
 #include "platform/ui/layout/LayoutRebuilder.h"
 
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -16,10 +18,36 @@
 namespace platform::LayoutRebuilder {
 
 namespace {
+// Which layout roles a component's class plays. A class's answer never
+// changes, and most components play none, so the walks below, which meet every
+// component of every canvas each frame, cast only those that play one.
+struct LayoutRoles {
+    bool element = false;
+    bool controller = false;
+    bool selfController = false;
+};
+
+const LayoutRoles& RolesOf(const Component& c) {
+    static std::unordered_map<const std::type_info*, LayoutRoles> known;
+    const std::type_info* type = &typeid(c);
+    auto it = known.find(type);
+    if (it == known.end()) {
+        LayoutRoles roles;
+        roles.element = dynamic_cast<const ILayoutElement*>(&c) != nullptr;
+        roles.controller = dynamic_cast<const ILayoutController*>(&c) != nullptr;
+        roles.selfController = dynamic_cast<const ILayoutSelfController*>(&c) != nullptr;
+        it = known.emplace(type, roles).first;
+    }
+    return it->second;
+}
+
 void Calculate(const Transform& t, int axis) {
-    if (!t.GetGameObject().ActiveInHierarchy()) return;
+    const GameObject& go = t.GetGameObject();
+    if (!go.ActiveInHierarchy()) return;
     for (const Transform* child : t.Children()) Calculate(*child, axis);
-    for (Component* c : t.GetGameObject().Components()) {
+    for (std::size_t i = 0; i < go.ComponentCount(); ++i) {
+        Component* c = &go.ComponentAt(i);
+        if (!RolesOf(*c).element) continue;
         auto* element = dynamic_cast<ILayoutElement*>(c);
         if (!element || !ExecuteEvents::Accepts(*c)) continue;
         if (axis == 0) {
@@ -39,20 +67,29 @@ void Control(ILayoutController& controller, int axis) {
 }
 
 void SetLayout(const Transform& t, int axis) {
-    if (!t.GetGameObject().ActiveInHierarchy()) return;
-    const auto components = t.GetGameObject().Components();
-    for (Component* c : components)
-        if (auto* self = dynamic_cast<ILayoutSelfController*>(c); self && ExecuteEvents::Accepts(*c)) Control(*self, axis);
-    for (Component* c : components) {
-        auto* controller = dynamic_cast<ILayoutController*>(c);
-        if (controller && !dynamic_cast<ILayoutSelfController*>(c) && ExecuteEvents::Accepts(*c)) Control(*controller, axis);
+    const GameObject& go = t.GetGameObject();
+    if (!go.ActiveInHierarchy()) return;
+    bool any = false;
+    for (std::size_t i = 0; i < go.ComponentCount() && !any; ++i) any = RolesOf(go.ComponentAt(i)).controller;
+    if (any) {
+        const auto components = go.Components();
+        for (Component* c : components)
+            if (auto* self = dynamic_cast<ILayoutSelfController*>(c); self && ExecuteEvents::Accepts(*c))
+                Control(*self, axis);
+        for (Component* c : components) {
+            auto* controller = dynamic_cast<ILayoutController*>(c);
+            if (controller && !dynamic_cast<ILayoutSelfController*>(c) && ExecuteEvents::Accepts(*c))
+                Control(*controller, axis);
+        }
     }
     for (const Transform* child : t.Children()) SetLayout(*child, axis);
 }
 
 bool HasController(const GameObject& go) {
-    for (Component* c : go.Components())
-        if (dynamic_cast<ILayoutController*>(c) && ExecuteEvents::Accepts(*c)) return true;
+    for (std::size_t i = 0; i < go.ComponentCount(); ++i) {
+        Component& c = go.ComponentAt(i);
+        if (RolesOf(c).controller && ExecuteEvents::Accepts(c)) return true;
+    }
     return false;
 }
 
@@ -84,8 +121,7 @@ void MarkLayoutForRebuild(RectTransform& rect) {
 
 void RunLayoutPhase(Engine& engine) {
     (void)engine;
-    // Without a canvas there is nothing to lay out, and the walk over every object is skipped.
-    const std::vector<Canvas*> canvases = Canvas::ExistingCount() > 0 ? detail::AllOfType<Canvas>() : std::vector<Canvas*>();
+    const std::vector<Canvas*> canvases = detail::AllRegistered<Canvas>();
     for (Canvas* canvas : canvases) {
         if (!canvas->Enabled() || canvas->IsDestroyFlagged() || !canvas->IsRootCanvas()) continue;
         RebuildBranches(canvas->GetTransform());

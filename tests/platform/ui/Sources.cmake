@@ -6,4 +6,5 @@ set(HF_TEST_ui_SOURCES
   platform/ui/UiSceneTest.cpp
   platform/ui/WidgetTest.cpp
   platform/ui/WidgetWindowTest.cpp
+  platform/ui/RegisteredLookupTest.cpp
 )
