@@ -56,6 +56,7 @@
 #include "game/progression/raiders/RaiderShareController.h"
 #include "game/progression/raiders/RaiderShareModel.h"
 #include "game/progression/raiders/ReputationPurchasesController.h"
+#include "game/progression/chesthunting/ChestHuntingEvents.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -181,6 +182,11 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<ReputationPurchasesModel>();
     registry.Register<ReputationShopData>();
     registry.Register<ReputationPurchasesController>();
+    registry.Register<ChestHuntingStartedEvent>();
+    registry.Register<ChestHuntingEndedEvent>();
+    registry.Register<ChestHuntingMissionCompletedEvent>();
+    registry.Register<ChestHuntingChestClaimedEvent>();
+    registry.Register<ChestHuntingMissionExpiredEvent>();
 }
 
 void RegisterProgressionComponents() {

@@ -90,3 +90,10 @@ list(APPEND HF_game_progression_SOURCES
   progression/dailyreward/DailyRewardCalendar.cpp
   progression/dailyreward/DailyRewardController.cpp
 )
+# The chest hunting event: its document, chests, prize, missions and manager.
+list(APPEND HF_game_progression_SOURCES
+  progression/chesthunting/ChestHuntingData.cpp
+  progression/chesthunting/ChestEntry.cpp
+  progression/chesthunting/MissionEntry.cpp
+  progression/chesthunting/ChestHuntingManager.cpp
+)

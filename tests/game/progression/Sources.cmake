@@ -43,3 +43,7 @@ list(APPEND HF_TEST_game_progression_SOURCES
   game/progression/quests/slots/QuestSlotsConservationTest.cpp
   game/progression/quests/slots/AdventurerQuestInfoTest.cpp
 )
+list(APPEND HF_TEST_game_progression_SOURCES
+  game/progression/chesthunting/ChestHuntingManagerTest.cpp
+  game/progression/chesthunting/ChestHuntingDataTest.cpp
+)
