@@ -65,3 +65,6 @@ list(APPEND HF_TEST_app_SOURCES app/InteractionKeyTest.cpp)
 list(APPEND HF_TEST_app_SOURCES app/QuestAcceptKillTest.cpp)
 list(APPEND HF_TEST_app_SOURCES app/DamageTakenTest.cpp)
 list(APPEND HF_TEST_app_SOURCES app/DailyRewardPlayTest.cpp)
+list(APPEND HF_TEST_app_SOURCES
+  app/ChestHuntingKillTest.cpp
+)
