@@ -46,4 +46,5 @@ list(APPEND HF_TEST_game_progression_SOURCES
 list(APPEND HF_TEST_game_progression_SOURCES
   game/progression/chesthunting/ChestHuntingManagerTest.cpp
   game/progression/chesthunting/ChestHuntingDataTest.cpp
+  game/progression/chesthunting/ChestHuntingConservationTest.cpp
 )
