@@ -107,6 +107,7 @@ void ChestHuntingManager::Start() {
     if (HasTime()) {
         Refresh();
         Save(false);
+        if (isHuntingActive_) LogMissions();
     } else {
         refreshWhenTimed_ = true;
         platform::Log::Info(std::string(kTag) + "Waits for the trusted time before it opens or ends the event");
@@ -191,7 +192,6 @@ void ChestHuntingManager::Refresh() {
         HuntingStarted.Invoke();
         if (framework::EventManager* bus = bus_.Get()) bus->Publish(ChestHuntingStartedEvent(data_.event_name));
     }
-    LogMissions();
 }
 
 void ChestHuntingManager::EndHunting(bool sendReward) {
@@ -513,6 +513,7 @@ void ChestHuntingManager::Tick(std::int64_t now) {
         refreshWhenTimed_ = false;
         Refresh();
         Save(false);
+        if (isHuntingActive_) LogMissions();
         return;
     }
     if (now < nextCheck_) return;
@@ -522,6 +523,7 @@ void ChestHuntingManager::Tick(std::int64_t now) {
     }
     Refresh();
     Save(false);
+    if (isHuntingActive_) LogMissions();
 }
 
 ChestHuntingSave ChestHuntingManager::ToSave() const {
