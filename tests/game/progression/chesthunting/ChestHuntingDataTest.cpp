@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/core/prefs/PrefsStore.h"
 #include "platform/runtime/Log.h"
 #include "tests/game/progression/chesthunting/ChestHuntingWorld.h"
 
@@ -62,6 +63,33 @@ TEST_F(ChestHuntingWithoutPrize, PointsStillReachTheChests) {
     hunt->ClaimPrize();
     hunt->ClaimChests();
     EXPECT_EQ(ledger.claimed, (std::vector<std::int32_t>{1, 2}));
+}
+
+}  // namespace
+}  // namespace gametest
+
+namespace gametest {
+namespace {
+
+class ChestHuntingUnreadableSave : public HuntWorld {};
+
+TEST_F(ChestHuntingUnreadableSave, IsKeptAsideLoggedAndTheEventStartsAfresh) {
+    ExpectError("[ChestHunting] The saved chest hunting does not read");
+    game::PrefsStore::SetString(game::ChestHuntingSave::kKey, "{\"Points\": \"many\"");
+    game::ChestHuntingContext context;  // the preferences store's states
+    context.bus = &bus;
+    context.clock = [this] { return now; };
+    context.hasTime = [] { return true; };
+    context.playerLevel = [] { return 1; };
+    context.seed = 1;
+    hunt = std::make_unique<game::ChestHuntingManager>(ReadDocument(HuntDocument()), factory.get(), context);
+    hunt->Init();
+    EXPECT_TRUE(hunt->IsHuntingActive());
+    EXPECT_EQ(game::PrefsStore::GetString(std::string(game::ChestHuntingSave::kKey) + "_Unreadable"),
+              "{\"Points\": \"many\"");
+    game::ChestHuntingSave saved;
+    platform::Json::ReadInto(game::PrefsStore::GetString(game::ChestHuntingSave::kKey), saved);
+    EXPECT_EQ(saved.EventName, std::optional<std::string>("autumn"));
 }
 
 }  // namespace
