@@ -16,6 +16,7 @@
 #include "game/crafting/BlueprintCatalog.h"
 #include "game/crafting/BlueprintEntity.h"
 #include "game/items/storage/HomeStorageInventory.h"
+#include "game/progression/chesthunting/ChestHuntingManager.h"
 #include "game/progression/dialogue/DialogueManager.h"
 #include "game/progression/nextday/NextDayManager.h"
 #include "game/progression/quests/QuestManager.h"
@@ -39,6 +40,21 @@ NextDayManager* GameCore::GetNextDayManager() const { return FindManager<NextDay
 
 std::unique_ptr<framework::IDataLoaderProvider> MakeConfigDataLoader(framework::ModelManager* models) {
     return std::make_unique<ConfigDataLoader>(GameDataProvider(models));
+}
+
+std::shared_ptr<ChestHuntingManager> MakeChestHuntingManager(GameCore& core) {
+    TaskStateStore* tasks = core.FindManager<TaskStateStore>();
+    if (!tasks || !tasks->Factory()) return nullptr;
+    // Without a document that reads there is no event, and the saved state is
+    // left as it is (its chests could not be matched to anything).
+    std::optional<ChestHuntingData> data = ChestHuntingData::LoadPackaged();
+    if (!data) return nullptr;
+    ChestHuntingContext context;
+    context.bus = core.Bus();
+    context.tutorial = core.GetTutorialManager();
+    auto manager = std::make_shared<ChestHuntingManager>(std::move(*data), tasks->Factory(), std::move(context));
+    manager->Init();
+    return manager;
 }
 
 bool HomeLayoutWasStored() {

@@ -29,6 +29,7 @@ namespace game {
 GameCore::GameCore() : managerTypes_(GameStateManagerTypes()) {}
 
 GameCore::~GameCore() {
+    chestHunting_.reset();
     if (auto* engine = platform::Engine::CurrentOrNull())
         if (engine->Instance<GameCore>() == this) {
             engine->SetInstance<GameCore>(nullptr);
@@ -99,8 +100,10 @@ bool GameCore::OnStoredDataRestored(std::span<const framework::SavedDataType* co
     if (!coreManager_ || !managersInitialized_) return true;
     std::unique_ptr<StateManagersRegistry> fresh = MakeRegistry();
     // The old managers go before the new ones start: none may answer what those publish.
+    chestHunting_.reset();
     coreManager_ = std::move(fresh);
     coreManager_->Initialize();
+    chestHunting_ = MakeChestHuntingManager(*this);
     return true;
 }
 
@@ -116,6 +119,7 @@ void GameCore::Initialize() {
     bus->Publish(LoadingStageStartedEvent(LoadingStage::Settings_Init));
     coreManager_->Initialize();
     managersInitialized_ = true;
+    chestHunting_ = MakeChestHuntingManager(*this);
 }
 
 void GameCore::OnDisabled() {

@@ -43,6 +43,7 @@ class ModelManager;
 
 namespace game {
 
+class ChestHuntingManager;
 class HomeLocationManager;
 class NextDayManager;
 class IStateLog;
@@ -90,6 +91,8 @@ public:
     // The HUD controls publish on the live core's bus.
     framework::EventManager* HudBus() const override { return Bus(); }
     const GameClock& Time() const { return time_; }
+    // The chest hunting, made once the state managers are initialised; null before.
+    ChestHuntingManager* GetChestHuntingManager() const { return chestHunting_.get(); }
 
     const TickableList& Tickables() const { return tickables_; }
     bool IsTicking() const { return tickRoutine_.IsRunning(); }
@@ -124,6 +127,9 @@ private:
     std::unique_ptr<IStateLog> stateLog_;
     std::unique_ptr<StateManagersRegistry> coreManager_;
     bool managersInitialized_ = false;
+    // Made by the composition root (its type lives in a later folder); it goes
+    // before the state managers, whose task factory its missions use.
+    std::shared_ptr<ChestHuntingManager> chestHunting_;
 };
 
 HF_TYPE(GameCore, "Survival.CoreLogic.GameCore",
@@ -136,5 +142,8 @@ std::vector<const platform::TypeInfo*> GameStateManagerTypes();
 // The configuration loaders the state managers ask for, over the run's model
 // registry (null: every table reads as empty).
 std::unique_ptr<framework::IDataLoaderProvider> MakeConfigDataLoader(framework::ModelManager* models);
+// The chest hunting over the packaged document and the task store's factory,
+// initialised; null without a task store.
+std::shared_ptr<ChestHuntingManager> MakeChestHuntingManager(GameCore& core);
 
 } // namespace game

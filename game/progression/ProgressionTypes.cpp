@@ -60,6 +60,7 @@
 #include "game/progression/raiders/ReputationPurchasesController.h"
 #include "game/progression/startitems/StartItemsConfig.h"
 #include "game/progression/startitems/StartItemsGiver.h"
+#include "game/progression/chesthunting/ChestHuntingEvents.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -197,6 +198,11 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<ReputationPurchasesController>();
     registry.Register<StartItemsConfig>();
     registry.Register<StartItemsGiver>();
+    registry.Register<ChestHuntingStartedEvent>();
+    registry.Register<ChestHuntingEndedEvent>();
+    registry.Register<ChestHuntingMissionCompletedEvent>();
+    registry.Register<ChestHuntingChestClaimedEvent>();
+    registry.Register<ChestHuntingMissionExpiredEvent>();
 }
 
 void RegisterProgressionComponents() {

@@ -97,3 +97,10 @@ list(APPEND HF_game_progression_SOURCES
   progression/startitems/StartItemsConfig.cpp
   progression/startitems/StartItemsGiver.cpp
 )
+# The chest hunting event: its document, chests, prize, missions and manager.
+list(APPEND HF_game_progression_SOURCES
+  progression/chesthunting/ChestHuntingData.cpp
+  progression/chesthunting/ChestEntry.cpp
+  progression/chesthunting/MissionEntry.cpp
+  progression/chesthunting/ChestHuntingManager.cpp
+)

@@ -68,3 +68,6 @@ list(APPEND HF_TEST_app_SOURCES app/DailyRewardPlayTest.cpp)
 list(APPEND HF_TEST_app_SOURCES app/BotKillTest.cpp)
 list(APPEND HF_TEST_app_SOURCES app/HalloweenBossKillTest.cpp)
 list(APPEND HF_TEST_app_SOURCES app/StartItemsKillTest.cpp)
+list(APPEND HF_TEST_app_SOURCES
+  app/ChestHuntingKillTest.cpp
+)

@@ -15,3 +15,6 @@ list(APPEND HF_BENCH_game_progression_SOURCES
 list(APPEND HF_BENCH_game_progression_SOURCES
   game/progression/QuestSlotsBench.cpp
 )
+list(APPEND HF_BENCH_game_progression_SOURCES
+  game/progression/ChestHuntingBench.cpp
+)

@@ -50,3 +50,9 @@ list(APPEND HF_TEST_game_progression_SOURCES
   game/progression/dailyreward/DailyRewardKillTest.cpp
   game/progression/nextday/NextDayRewardTest.cpp
 )
+
+list(APPEND HF_TEST_game_progression_SOURCES
+  game/progression/chesthunting/ChestHuntingManagerTest.cpp
+  game/progression/chesthunting/ChestHuntingDataTest.cpp
+  game/progression/chesthunting/ChestHuntingConservationTest.cpp
+)
