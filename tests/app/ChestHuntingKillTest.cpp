@@ -54,6 +54,9 @@ std::string MissionsLine(const platform::MemoryLogSink& log) {
 hollowfield::AppOptions RunFor(int frames) {
     hollowfield::AppOptions options = apptest::StartOptions();
     options.frames = frames;
+    // Every run starts at the same moment, well inside the hour-long Easy slot:
+    // on the wall clock a restart across the slot's end would draw a new mission.
+    options.startTime = platform::DateTime(2026, 3, 1, 12, 20, 0, platform::DateTimeKind::Utc);
     return options;
 }
 
