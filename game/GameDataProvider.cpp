@@ -54,6 +54,10 @@ const BasicLocationSettings* GameDataProvider::HomeSettings() const {
 }
 
 const NextDayData* GameDataProvider::NextDay() const {
+    // The game core reads this asset when it starts, before or without the
+    // progression module's registrations (the core's own tests start it bare),
+    // so its reader is bound here too; binding it again only replaces it.
+    NextDayData::RegisterAssetType();
     return platform::Resources::Load<NextDayData>(NextDayData::kResource);
 }
 

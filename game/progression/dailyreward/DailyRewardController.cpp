@@ -53,6 +53,12 @@ void DailyRewardController::Publish(const framework::IEvent& e) {
 void DailyRewardController::BuildDays() {
     if (!ownRows_) rows_ = GetModel() ? GetModel()->DailyRewardConfigsCollection() : std::vector<DailyRewardConfigs>{};
     days_.clear();
+    // Without an item catalogue (a boot without the game's items) no option can
+    // be told good from bad: nothing is offered, and no row is blamed for it.
+    if (!ItemController::Controller()) {
+        platform::Log::Warning(std::string(kTag) + "no item catalogue: the daily reward offers nothing");
+        return;
+    }
     std::vector<std::int32_t> order;
     for (const DailyRewardConfigs& row : rows_)
         if (std::find(order.begin(), order.end(), row.Day) == order.end()) order.push_back(row.Day);
