@@ -1,7 +1,8 @@
 // Seeded rounds of blows from the player, the companion and the turrets, in
-// any order and any strength, on the forest's deer and glass tanks: each
-// animal dies once and is counted once by the quest slots, its corpse keeps
-// the loot it was given, and each tank breaks once and frees its herb once.
+// any order and any strength, on the forest's deer, glass tanks, brute and
+// crawler: no blow heals, each animal dies once and is counted once by the
+// quest slots, its corpse keeps the loot it was given, each tank breaks once
+// and frees its herb once, and each special creature dies once.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 
 #include "game/actors/character/IQuestSlots.h"
 #include "game/actors/passive/PassiveCreature.h"
+#include "game/actors/special/EnemySpecialCharacterController.h"
+#include "game/actors/special/PlainHitEnemyCharacter.h"
 #include "game/locations/interactables/InteractableObject.h"
 #include "game/locations/objects/PickupCarrierCharacter.h"
 #include "game/loot/BoxTrigger.h"
@@ -47,13 +50,17 @@ struct Hitter {
 };
 constexpr Hitter kHitters[] = {{"Player", true}, {"Companion", false}, {"Turret", false}};
 
-TEST(PassiveDeathProperty, EachAnimalAndTankDiesOncePaysOnceAndKeepsWhatItHeld) {
+TEST(PassiveDeathProperty, EachAnimalTankAndSpecialCreatureDiesOncePaysOnceAndKeepsWhatItHeld) {
     doorstest::DoorScene forest{"Level02"};
     ASSERT_TRUE(forest.Started());
     auto* shippedDeer = doorstest::Shipped<game::PassiveCreature>("Deer");
     auto* tankTemplate = platform::Resources::Load<platform::Prefab>("GlassTank");
+    auto* shippedBrute = doorstest::Shipped<game::EnemySpecialCharacterController>("Brute");
+    auto* shippedCrawler = doorstest::Shipped<game::PlainHitEnemyCharacter>("Crawler");
     ASSERT_NE(shippedDeer, nullptr);
     ASSERT_NE(tankTemplate, nullptr);
+    ASSERT_NE(shippedBrute, nullptr);
+    ASSERT_NE(shippedCrawler, nullptr);
     game::IQuestSlots* gameSlots = game::IQuestSlots::Current();
     CountingSlots slots;
     game::IQuestSlots::SetCurrent(&slots);
@@ -74,10 +81,16 @@ TEST(PassiveDeathProperty, EachAnimalAndTankDiesOncePaysOnceAndKeepsWhatItHeld) 
             ASSERT_NE(made, nullptr);
             tanks.push_back(made->GetComponent<game::PickupCarrierCharacter>());
         }
+        std::vector<game::EnemyCharacter*> specials{
+            &spawntest::CopyBeforeWake<game::EnemySpecialCharacterController>(*shippedBrute, Vector3(-6, 0, 18),
+                                                                             "PropertyBrute", {}),
+            &spawntest::CopyBeforeWake<game::PlainHitEnemyCharacter>(*shippedCrawler, Vector3(6, 0, 18),
+                                                                    "PropertyCrawler", {})};
         forest.Engine().StepFrames(2);
 
         std::vector<game::BaseCharacterController*> targets(deer.begin(), deer.end());
         targets.insert(targets.end(), tanks.begin(), tanks.end());
+        targets.insert(targets.end(), specials.begin(), specials.end());
         std::map<game::BaseCharacterController*, int> deaths;
         std::vector<std::unique_ptr<platform::Connection>> connections;
         for (game::BaseCharacterController* target : targets)
@@ -96,7 +109,9 @@ TEST(PassiveDeathProperty, EachAnimalAndTankDiesOncePaysOnceAndKeepsWhatItHeld) 
                 hit.type = game::DamageType::Hit;
                 hit.source = hitter.source;
                 hit.isPlayer = hitter.isPlayer;
+                const auto before = target->Health;
                 target->TakeDamage(hit);
+                EXPECT_LE(target->Health, before) << "a blow never heals " << target->GetGameObject().Name();
                 if (random() % 4 == 0) forest.Engine().StepFrames(1);
             }
         };
@@ -125,6 +140,10 @@ TEST(PassiveDeathProperty, EachAnimalAndTankDiesOncePaysOnceAndKeepsWhatItHeld) 
             ASSERT_NE(tank->Pickup(), nullptr);
             EXPECT_EQ(tank->Pickup()->GetComponent<game::InteractableObject>()->CanInteract(), tank->brokenState)
                 << "the herb is free exactly when the glass is broken";
+        }
+        for (game::EnemyCharacter* creature : specials) {
+            EXPECT_EQ(deaths[creature], creature->HasDied() ? 1 : 0) << creature->GetGameObject().Name() << " dies once";
+            EXPECT_EQ(creature->HasDied(), creature->Health <= 0);
         }
         connections.clear();
         for (game::BaseCharacterController* target : targets) platform::Destroy(target->GetGameObject());
