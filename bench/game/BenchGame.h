@@ -17,7 +17,10 @@
 
 #include "game/GameBootstrap.h"
 #include "game/GameTypes.h"
+#include "framework/events/EventManager.h"
+#include "game/core/events/GameEvents.h"
 #include "game/core/manager/GameManager.h"
+#include "game/locations/root/LocationSettings.h"
 #include "game/core/state/TutorialManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
@@ -96,5 +99,19 @@ private:
     platform::ScopedLogSink capture_;
     platform::Engine engine_;
 };
+
+// Travels from the start to the location `scene` and waits until it is set up
+// (its settings exist and `ready` holds), then a few frames more; false when
+// it never was.
+inline bool EnterLocation(platform::Engine& engine, const std::string& scene, const std::function<bool()>& ready) {
+    engine.StepFrames(60);
+    game::GameManager::Instance()->Bus()->Publish(game::SceneLoadRequest(scene));
+    const auto entered = [&] {
+        return platform::SceneManager::GetActiveScene().name == scene && game::LocationSettings::Instance() && ready();
+    };
+    engine.RunUntil(entered, 300);
+    engine.StepFrames(5);
+    return entered();
+}
 
 } // namespace benchgame

@@ -29,16 +29,7 @@
 namespace {
 
 bool EnterForest(platform::Engine& engine) {
-    engine.StepFrames(60);
-    game::GameManager::Instance()->Bus()->Publish(game::SceneLoadRequest("Level02"));
-    engine.RunUntil(
-        [] {
-            return platform::SceneManager::GetActiveScene().name == "Level02" && game::LocationSettings::Instance() &&
-                   game::MiniMap::Instance();
-        },
-        300);
-    engine.StepFrames(5);
-    return game::MiniMap::Instance() != nullptr;
+    return benchgame::EnterLocation(engine, "Level02", [] { return game::MiniMap::Instance() != nullptr; });
 }
 
 // The forest's own frame with its shipped mini-map, to read the others against.

@@ -23,16 +23,8 @@
 namespace {
 
 bool EnterForest(platform::Engine& engine) {
-    engine.StepFrames(60);
-    game::GameManager::Instance()->Bus()->Publish(game::SceneLoadRequest("Level02"));
-    engine.RunUntil(
-        [] {
-            return platform::SceneManager::GetActiveScene().name == "Level02" && game::LocationSettings::Instance() &&
-                   game::PlayerMainCharacterController::Instance();
-        },
-        300);
-    engine.StepFrames(5);
-    return game::PlayerMainCharacterController::Instance() != nullptr;
+    return benchgame::EnterLocation(engine, "Level02",
+                                    [] { return game::PlayerMainCharacterController::Instance() != nullptr; });
 }
 
 game::HumanBot* Template() {
