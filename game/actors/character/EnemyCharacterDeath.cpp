@@ -94,27 +94,12 @@ void EnemyCharacter::Die() {
 void EnemyCharacter::RestoreAsCorpse() {
     restoredCorpse_ = true;
     died_ = true;
-    SetEnabled(false);
-    GetGameObject().SetTag(kUntagged);
     ShowFinalWounds();
-    if (platform::GameObject* loot = lootObject.Get()) loot->SetActive(true);
-    if (RagdollDie* body = ragdoll.Get()) {
-        body->Activate();
-        body->RemovePhysics(kRagdollSettleSeconds);
-    } else if (corpseAnimatorController) {
-        if (platform::Animator* animator = GetAnimator()) animator->SetController(corpseAnimatorController);
-    }
-    if (platform::NavMeshAgent* agent = Agent()) agent->SetEnabled(false);
-    if (platform::NavMeshObstacle* obstacle = Obstacle()) obstacle->SetEnabled(false);
     if (MeleeEnemyAI* ai = ai_.Get()) {
         ai->SetEnabled(false);
         platform::Destroy(*ai);
     }
-    if (MapMarker* marker = mapMarker_.Get()) {
-        marker->Hide();
-        platform::Destroy(*marker);
-    }
-    if (MiniMapMarker* miniMap = miniMapMarker_.Get()) platform::Destroy(*miniMap);
+    LayRestoredCorpse(corpseAnimatorController, mapMarker_.Get(), miniMapMarker_.Get());
     DestroyAudio();
 }
 

@@ -10,8 +10,14 @@
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
 
+namespace platform {
+class AnimatorController;
+}
+
 namespace game {
 
+class MapMarker;
+class MiniMapMarker;
 class RagdollDie;
 
 class NpcCharacterBase : public BaseCharacterController {
@@ -28,6 +34,11 @@ public:
 protected:
     void Awake() override;
     void OnStarted() override;
+
+    // A saved corpse laid down at once: still and untagged, its loot open, its
+    // body down (the ragdoll settled, else the corpse animation), its
+    // navigation off and its markers gone. Each kind adds what it owns.
+    void LayRestoredCorpse(platform::AnimatorController* corpseController, MapMarker* marker, MiniMapMarker* miniMap);
 
 private:
     mutable std::string localisedName_;

@@ -104,26 +104,11 @@ void PassiveCreature::Die() {
 void PassiveCreature::RestoreAsCorpse() {
     restoredCorpse_ = true;
     died_ = true;
-    SetEnabled(false);
-    GetGameObject().SetTag(kUntagged);
-    if (platform::GameObject* loot = lootObject.Get()) loot->SetActive(true);
-    if (RagdollDie* body = ragdoll.Get()) {
-        body->Activate();
-        body->RemovePhysics(kRagdollSettleSeconds);
-    } else if (corpseAnimatorController) {
-        if (platform::Animator* animator = GetAnimator()) animator->SetController(corpseAnimatorController);
-    }
-    if (platform::NavMeshAgent* agent = Agent()) agent->SetEnabled(false);
-    if (platform::NavMeshObstacle* obstacle = Obstacle()) obstacle->SetEnabled(false);
     if (FleeMovementController* flee = flee_.Get()) {
         flee->SetEnabled(false);
         platform::Destroy(*flee);
     }
-    if (MapMarker* marker = mapMarker_.Get()) {
-        marker->Hide();
-        platform::Destroy(*marker);
-    }
-    if (MiniMapMarker* miniMap = miniMapMarker_.Get()) platform::Destroy(*miniMap);
+    LayRestoredCorpse(corpseAnimatorController, mapMarker_.Get(), miniMapMarker_.Get());
 }
 
 } // namespace game
