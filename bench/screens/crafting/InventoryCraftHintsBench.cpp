@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/game/BenchGame.h"
+#include "bench/screens/CountedStorageBox.h"
 #include "game/GameBootstrap.h"
 #include "game/crafting/BlueprintCatalog.h"
 #include "game/crafting/BlueprintEntity.h"
@@ -22,23 +23,7 @@
 
 namespace {
 
-// A box that only reports what it holds: the check counts, it never takes.
-class CountedBox : public game::inventory::IHomeStorageBox {
-public:
-    explicit CountedBox(game::inventory::StorageCounts held) : held_(std::move(held)) {}
-    void CountItems(game::inventory::StorageCounts& counts) const override {
-        for (const auto& [id, entry] : held_) {
-            auto& total = counts[id];
-            total.ItemId = id;
-            total.Count += entry.Count;
-        }
-    }
-    game::InventoryItemBase* TakeItem(std::uint32_t, std::uint32_t) override { return nullptr; }
-    std::uint32_t RemoveItem(std::uint32_t, std::uint32_t amount) override { return amount; }
-
-private:
-    game::inventory::StorageCounts held_;
-};
+using benchscreens::CountedBox;
 
 void BM_HasIngredientsAtHomeWithTwentyBoxes(benchmark::State& state) {
     benchgame::BenchGame game;
