@@ -16,6 +16,7 @@
 #include "game/actors/base/ActorTypes.h"
 #include "game/actors/base/BattleEndedSignal.h"
 #include "game/actors/character/EnemyCharacter.h"
+#include "tests/game/actors/PlayerBlow.h"
 #include "game/actors/character/RagdollDie.h"
 #include "game/actors/character/RagdollParts.h"
 #include "platform/physics/Joint.h"
@@ -100,12 +101,7 @@ protected:
     }
 
     static game::DamageInfo Blow(std::int32_t damage, game::DamageType type = game::DamageType::Hit) {
-        game::DamageInfo d;
-        d.damage = damage;
-        d.type = type;
-        d.source = "Test";
-        d.isPlayer = true;
-        return d;
+        return actortest::PlayerBlow(damage, type);
     }
 
     struct Bone {

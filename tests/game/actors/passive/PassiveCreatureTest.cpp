@@ -25,18 +25,12 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/runtime/Random.h"
 #include "tests/game/locations/doors/DoorScene.h"
+#include "tests/game/actors/PlayerBlow.h"
 #include "tests/game/locations/spawn/ShippedCopy.h"
 
 namespace {
 
-game::DamageInfo Blow(std::int32_t damage) {
-    game::DamageInfo blow;
-    blow.damage = damage;
-    blow.type = game::DamageType::Hit;
-    blow.source = "Test";
-    blow.isPlayer = true;
-    return blow;
-}
+using actortest::PlayerBlow;
 
 using game::CharacterState;
 using game::PassiveCreature;
@@ -129,7 +123,7 @@ TEST_F(PassiveCreatureTest, AFleeingDeerRunsFiveToFifteenAwayFromThePlayer) {
     // A hurt deer runs, farther from the player than it stood, and stands again at the end.
     platform::Random::InitState(11);
     const float before = Vector3::Distance(own, player);
-    EXPECT_EQ(deer.TakeDamage(Blow(5)), 5);
+    EXPECT_EQ(deer.TakeDamage(PlayerBlow(5)), 5);
     EXPECT_EQ(deer.Health, deer.MaxHealth - 5) << "no armour";
     EXPECT_EQ(StateOf(deer), CharacterState::Moving);
     forest.StepSeconds(4);
@@ -153,7 +147,7 @@ TEST_F(PassiveCreatureTest, ADeerDiesOnceLeavingItsCorpseAndPayingNothing) {
     ASSERT_NE(deer.lootObject.Get(), nullptr);
     EXPECT_FALSE(deer.lootObject->ActiveSelf()) << "the corpse is searched only once it is one";
 
-    EXPECT_EQ(deer.TakeDamage(Blow(deer.MaxHealth)), deer.MaxHealth);
+    EXPECT_EQ(deer.TakeDamage(PlayerBlow(deer.MaxHealth)), deer.MaxHealth);
     EXPECT_TRUE(deer.HasDied());
     EXPECT_TRUE(deer.IsDead());
     EXPECT_EQ(deer.Health, 0);
@@ -164,7 +158,7 @@ TEST_F(PassiveCreatureTest, ADeerDiesOnceLeavingItsCorpseAndPayingNothing) {
     EXPECT_FALSE(deer.GetComponent<game::MapMarker>()->Shown());
 
     // Later blows and deaths change nothing: the death counted once.
-    EXPECT_EQ(deer.TakeDamage(Blow(10)), 0);
+    EXPECT_EQ(deer.TakeDamage(PlayerBlow(10)), 0);
     deer.Die();
     EXPECT_EQ(deer.Health, 0);
     EXPECT_EQ(died, 1);
@@ -181,7 +175,7 @@ TEST_F(PassiveCreatureTest, ADeerDiesOnceLeavingItsCorpseAndPayingNothing) {
     forest.Engine().StepFrames(2);
     EXPECT_TRUE(corpse.IsDead());
     EXPECT_TRUE(corpse.lootObject->ActiveSelf());
-    EXPECT_EQ(corpse.TakeDamage(Blow(10)), 0);
+    EXPECT_EQ(corpse.TakeDamage(PlayerBlow(10)), 0);
     EXPECT_EQ(corpse.GetComponent<game::FleeMovementController>(), nullptr);
     bus->Unsubscribe<game::EnemyKilledEvent>(&trail, &KillTrail::OnKilled);
     bus->Unsubscribe<game::BattleEndedSignal>(&trail, &KillTrail::OnBattle);
@@ -206,7 +200,7 @@ TEST_F(PassiveCreatureTest, AKilledDeerLiesAsItsCorpseOnTheNextVisit) {
         if (each->IsDead()) {
             ++corpses;
             EXPECT_TRUE(each->lootObject->ActiveSelf()) << "the corpse can be searched";
-            EXPECT_EQ(each->TakeDamage(Blow(10)), 0);
+            EXPECT_EQ(each->TakeDamage(PlayerBlow(10)), 0);
         } else {
             ++living;
         }

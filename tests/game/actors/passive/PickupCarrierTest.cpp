@@ -21,17 +21,11 @@
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
 #include "tests/game/locations/doors/DoorScene.h"
+#include "tests/game/actors/PlayerBlow.h"
 
 namespace {
 
-game::DamageInfo Blow(std::int32_t damage) {
-    game::DamageInfo blow;
-    blow.damage = damage;
-    blow.type = game::DamageType::Hit;
-    blow.source = "Test";
-    blow.isPlayer = true;
-    return blow;
-}
+using actortest::PlayerBlow;
 
 using game::PickupCarrierCharacter;
 using platform::Vector3;
@@ -87,9 +81,9 @@ TEST_F(PickupCarrierTest, ABrokenTankFreesItsHerbAndIgnoresFurtherBlows) {
     PickupCarrierCharacter& tank = *Tanks().at(0);
     int died = 0;
     auto connection = tank.OnDeath.Connect([&](game::BaseCharacterController&) { ++died; });
-    EXPECT_EQ(tank.TakeDamage(Blow(5)), 5);
+    EXPECT_EQ(tank.TakeDamage(PlayerBlow(5)), 5);
     EXPECT_FALSE(tank.brokenState);
-    EXPECT_EQ(tank.TakeDamage(Blow(tank.Health)), 15);
+    EXPECT_EQ(tank.TakeDamage(PlayerBlow(tank.Health)), 15);
     EXPECT_TRUE(tank.brokenState);
     EXPECT_TRUE(tank.IsDead());
     EXPECT_FALSE(Registered(tank));
@@ -101,7 +95,7 @@ TEST_F(PickupCarrierTest, ABrokenTankFreesItsHerbAndIgnoresFurtherBlows) {
     EXPECT_TRUE(tank.Pickup()->GetComponent<game::MapMarker>()->Shown());
 
     // A broken tank takes no more blows and breaks no second time.
-    EXPECT_EQ(tank.TakeDamage(Blow(50)), 0);
+    EXPECT_EQ(tank.TakeDamage(PlayerBlow(50)), 0);
     tank.Die();
     EXPECT_EQ(died, 1);
     forest.StepSeconds(2);

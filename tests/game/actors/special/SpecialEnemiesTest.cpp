@@ -31,6 +31,7 @@
 #include "platform/localization/LocalizationManager.h"
 #include "tests/game/locations/doors/DoorScene.h"
 #include "tests/game/locations/spawn/ShippedCopy.h"
+#include "tests/game/actors/PlayerBlow.h"
 
 namespace {
 
@@ -76,9 +77,7 @@ protected:
         forest.Engine().StepFrames(2);
         return copy;
     }
-    static game::DamageInfo Blow(std::int32_t damage) {
-        return game::DamageInfo{damage, game::DamageType::Hit, "Test", false, true};
-    }
+    static game::DamageInfo Blow(std::int32_t damage) { return actortest::PlayerBlow(damage); }
     // The units of each item in the mail.
     static std::map<std::int32_t, std::int32_t> MailUnits() {
         std::map<std::int32_t, std::int32_t> units;
