@@ -49,9 +49,17 @@ const GameObject* GameObject::ParentObject() const {
 }
 
 Component* GameObject::GetComponentOfType(const TypeInfo& type) const {
+    for (const TypeLookup& lookup : lookups_)
+        if (lookup.type == &type) return lookup.found;
+    Component* found = nullptr;
     for (const auto& c : components_)
-        if (c->Type() && c->Type()->IsAssignableTo(type)) return c.get();
-    return nullptr;
+        if (c->Type() && c->Type()->IsAssignableTo(type)) {
+            found = c.get();
+            break;
+        }
+    lookups_[nextLookup_] = {&type, found};
+    nextLookup_ = static_cast<std::uint8_t>((nextLookup_ + 1) % lookups_.size());
+    return found;
 }
 
 std::vector<Component*> GameObject::Components() const {

@@ -9,6 +9,8 @@
 // Becoming active in the hierarchy wakes components and enables them (one batch);
 // becoming inactive sends OnDisable and stops the object's routines.
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -161,6 +163,9 @@ public:
     // object every frame; a type that is not declared matches as its nearest
     // declared base.
     Component* GetComponentOfType(const TypeInfo& type) const;
+    // Changes whenever a component is added to or removed from this object, so
+    // a caller may keep what it found here until the number moves.
+    std::uint32_t ComponentsRevision() const { return componentsRevision_; }
 
     // Calls every component whose type's message table has the name, disabled
     // ones included; no receiver means nothing happens.
@@ -198,6 +203,20 @@ private:
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::size_t poolIndex_ = 0;  // slot in the world's object pool
+    // The last few GetComponentOfType answers (a null answer too): the layout
+    // and raycast walks ask every object for the same two or three types each
+    // frame. Emptied with every change of the component list.
+    struct TypeLookup {
+        const TypeInfo* type = nullptr;
+        Component* found = nullptr;
+    };
+    mutable std::array<TypeLookup, 4> lookups_{};
+    mutable std::uint8_t nextLookup_ = 0;
+    std::uint32_t componentsRevision_ = 0;
+    void ComponentsChanged() {
+        ++componentsRevision_;
+        lookups_ = {};
+    }
 };
 
 HF_TYPE(GameObject, "Platform.Engine.GameObject", HF_BASES(Object), .module = "Platform", .creatable = false)

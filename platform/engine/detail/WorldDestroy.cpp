@@ -174,7 +174,10 @@ void World::FinishDestroy(Doomed& doomed) {
         c->Kill();
         auto it = std::find_if(go.components_.begin(), go.components_.end(),
                                [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
-        if (it != go.components_.end()) go.components_.erase(it);
+        if (it != go.components_.end()) {
+            go.components_.erase(it);
+            go.ComponentsChanged();
+        }
     }
     for (GameObject* o : doomed.objects) {
         for (auto& c : o->components_) c->Kill();

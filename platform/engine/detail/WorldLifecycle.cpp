@@ -20,6 +20,7 @@ void World::Attach(GameObject& go, std::unique_ptr<Component> component, const T
     c.callbacks_ = mask;
     if (go.destroyFlagged_) c.destroyFlagged_ = true;
     go.components_.push_back(std::move(component));
+    go.ComponentsChanged();
     if (go.activeInHierarchy_) {
         std::vector<Component*> batch{&c};
         RunBatch(batch);

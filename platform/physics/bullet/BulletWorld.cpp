@@ -1,6 +1,7 @@
 #include "platform/physics/bullet/BulletWorld.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -15,6 +16,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/detail/ColliderGeometry.h"
 #include "platform/physics/detail/PhysicsWorld.h"
@@ -53,7 +55,15 @@ public:
         Collider* collider = nullptr;
         int id = 0;
         ColliderGeometry geometry;
-        std::vector<float> key;  // what the shape was built from
+        std::array<float, 9> key{};        // what the shape was built from
+        bool shapeRead = false;
+        std::vector<Vector3> meshVertices;  // a mesh's unscaled vertices when it was built
+        Vector3 meshScale;
+        // The behaviours that hear this collider's triggers, kept until the
+        // object's components change.
+        std::vector<Behaviour*> receivers;
+        std::uint32_t receiversRevision = 0;
+        bool receiversRead = false;
         bool trigger = false;
         std::unique_ptr<btCollisionShape> shape;
         std::unique_ptr<btTriangleMesh> mesh;
@@ -106,15 +116,47 @@ public:
         for (auto& [id, entry] : entries) entry->inWorld = false;
     }
 
-    static std::vector<float> KeyOf(const ColliderGeometry& g) {
-        std::vector<float> key{static_cast<float>(g.kind), g.halfExtents.x, g.halfExtents.y, g.halfExtents.z,
-                               g.radius, g.height, static_cast<float>(g.direction), g.convex ? 1.0f : 0.0f,
-                               static_cast<float>(g.vertices.size()), static_cast<float>(g.triangles.size())};
-        float sum = 0;
-        for (const Vector3& v : g.vertices) sum += v.x * 3 + v.y * 5 + v.z * 7;
-        for (int t : g.triangles) sum += static_cast<float>(t);
-        key.push_back(sum);
-        return key;
+    // What a solid shape is built from; a mesh's vertices and triangles are
+    // compared apart (MeshSourceMatches) so that a step neither copies nor sums them.
+    static std::array<float, 9> KeyOf(const ColliderGeometry& g) {
+        return {static_cast<float>(g.kind), g.halfExtents.x, g.halfExtents.y, g.halfExtents.z, g.radius, g.height,
+                static_cast<float>(g.direction), g.convex ? 1.0f : 0.0f, 0.0f};
+    }
+
+    // True when a mesh collider still has the vertices, triangles, hull flag and
+    // scale its shape was built from.
+    static bool MeshSourceMatches(const Entry& e, const MeshCollider& mesh, const Vector3& scale) {
+        return e.meshScale == scale && e.geometry.convex == mesh.convex && e.meshVertices == mesh.vertices &&
+               e.geometry.triangles == mesh.triangles;
+    }
+
+    // Reads the collider's shape: a mesh whose source is unchanged only moves.
+    // True when the shape must be built again.
+    static bool ReadGeometry(Entry& e) {
+        const Collider& c = *e.collider;
+        if (c.Shape() == ColliderShape::Mesh) {
+            const auto& mesh = static_cast<const MeshCollider&>(c);
+            const Transform& t = c.GetTransform();
+            const Vector3 scale = t.LossyScale();
+            if (e.shapeRead && e.geometry.kind == ColliderShape::Mesh && MeshSourceMatches(e, mesh, scale)) {
+                e.geometry.rotation = t.Rotation();
+                e.geometry.position = t.Position();
+                return false;
+            }
+            e.geometry = ColliderGeometry::Of(c);
+            e.meshVertices = mesh.vertices;
+            e.meshScale = scale;
+            e.key = KeyOf(e.geometry);
+            e.shapeRead = true;
+            return true;
+        }
+        e.geometry = ColliderGeometry::Of(c);
+        const auto key = KeyOf(e.geometry);
+        if (key == e.key && e.shapeRead) return false;
+        e.key = key;
+        e.shapeRead = true;
+        e.meshVertices.clear();
+        return true;
     }
 
     void BuildShape(Entry& e) {
@@ -186,10 +228,7 @@ public:
     bool RefreshEntries() {
         bool rebuild = structureDirty;
         for (auto& [id, e] : entries) {
-            e->geometry = ColliderGeometry::Of(*e->collider);
-            auto key = KeyOf(e->geometry);
-            if (key != e->key || !e->shape) {
-                e->key = std::move(key);
+            if (ReadGeometry(*e)) {
                 BuildShape(*e);
                 rebuild = true;
             }
@@ -434,13 +473,24 @@ public:
         return it == entries.end() ? nullptr : it->second->collider;
     }
 
+    const std::vector<Behaviour*>& ReceiversOf(int id) {
+        Entry& e = *entries.at(id);
+        const GameObject& object = e.collider->GetGameObject();
+        if (!e.receiversRead || e.receiversRevision != object.ComponentsRevision()) {
+            e.receivers = object.GetComponents<Behaviour>();
+            e.receiversRevision = object.ComponentsRevision();
+            e.receiversRead = true;
+        }
+        return e.receivers;
+    }
+
     // Sends one trigger callback to every behaviour on `to`'s object about `about`.
     void Deliver(int kind, int to, int about) {
         Collider* target = Live(to);
         Collider* other = Live(about);
         if (!target || !other) return;
         std::vector<WeakRef<Behaviour>> receivers;
-        for (Behaviour* b : target->GetGameObject().GetComponents<Behaviour>()) receivers.emplace_back(b);
+        for (Behaviour* b : ReceiversOf(to)) receivers.emplace_back(b);
         for (auto& ref : receivers) {
             Behaviour* b = ref.Get();
             other = Live(about);
