@@ -472,3 +472,8 @@ list(APPEND HF_screens_SOURCES
 list(APPEND HF_screens_SOURCES
   inventory/received/BoxTriggerAutoplayUI.cpp
 )
+
+# The next-day reward's preview window.
+list(APPEND HF_screens_SOURCES
+  hud/nextday/NextDayUIController.cpp
+)

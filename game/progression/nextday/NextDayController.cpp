@@ -8,6 +8,7 @@
 #include "framework/events/EventManager.h"
 #include "game/core/GameCore.h"
 #include "game/core/events/NotificationSetEvent.h"
+#include "game/core/events/SaveEvents.h"
 #include "game/core/manager/RewardGrantRouter.h"
 #include "game/progression/quests/QuestEntity.h"
 #include "game/progression/quests/QuestManager.h"
@@ -49,6 +50,7 @@ void NextDayController::OnQuestCollected(IQuestEntity& quest) {
         NextDayRewardData& data = model->Saved();
         if (data.RewardReceived && data.FirstMailItemAdded) return;
         if (!data.FirstMailItemAdded) {
+            if (!mail_) Inject();
             if (!mail_) throw std::runtime_error("no mail box");
             mail_->AddItem(model->GetConfig()->FirstItemId, 1, 0);
             data.FirstMailItemAdded = true;
@@ -101,6 +103,8 @@ bool NextDayController::ClaimReward(std::int32_t rewardId) {
     NextDayModel* model = GetModel();
     const NextDayConfig* config = model ? model->GetConfig() : nullptr;
     if (!config) return false;
+    // The game's rewards may be registered after this controller's own start.
+    if (!rewards_) Inject();
     NextDayRewardData& data = model->Saved();
     const std::optional<std::int64_t> now = model->NowTicks();
     const char* refused = data.RewardReceived                   ? "it was claimed already"
@@ -115,6 +119,9 @@ bool NextDayController::ClaimReward(std::int32_t rewardId) {
     data.RewardReceived = true;
     model->Save();
     rewards_->GrantRewardById(rewardId, kGrantSource);
+    // A save point writes the claim beside the items it paid (the bag's and the
+    // mail's own data), so a kill right after keeps both or neither.
+    if (framework::EventManager* bus = GetEventManager()) bus->Publish(SaveRequestedEvent());
     Badge(0);
     counting_ = false;
     RewardClaimed.Invoke(rewardId);

@@ -4,7 +4,8 @@
 // is claimed the reward is offered to the mail box's next-day view with its
 // reward time (fixed by the first offer), and its badge goes off while the
 // countdown runs and on when it ends. The claim grants the reward once,
-// through the rewards of the game, and not before the reward time.
+// through the rewards of the game, and not before the reward time; a save
+// point follows it.
 //
 // Without a config row, or before the trusted time, nothing is offered, mailed
 // or stored. Main thread only.

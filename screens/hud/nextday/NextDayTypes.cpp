@@ -14,6 +14,7 @@
 #include "screens/hud/nextday/NextDayRewardButton.h"
 #include "screens/hud/nextday/NextDayTimerButton.h"
 #include "screens/hud/nextday/NextDayWindow.h"
+#include "screens/hud/nextday/NextDayUIController.h"
 
 namespace game::hud {
 
@@ -21,12 +22,14 @@ void RegisterNextDayTypes(platform::TypeRegistry& registry) {
     registry.Register<NextDayTimerButton>();
     registry.Register<NextDayRewardButton>();
     registry.Register<NextDayWindow>();
+    registry.Register<NextDayUIController>();
 }
 
 void RegisterNextDayComponents() {
     platform::ComponentRegistry::Register<NextDayTimerButton>();
     platform::ComponentRegistry::Register<NextDayRewardButton>();
     platform::ComponentRegistry::Register<NextDayWindow>();
+    platform::ComponentRegistry::Register<NextDayUIController>();
 }
 
 }  // namespace game::hud
