@@ -138,6 +138,8 @@ private:
     void BeginDestroy(GameObject& root, Doomed& doomed);
     void BeginDestroy(Component& c, Doomed& doomed);
     void FinishDestroy(Doomed& doomed);
+    // OnTransformChildrenChanged to the parents that lost a child in a flush, once the dead are gone.
+    void NotifyChildrenChanged(const std::vector<WeakRef<Transform>>& parents);
     void DropDying();
     void SetSceneRecursive(GameObject& go, SceneData* scene);
 

@@ -161,9 +161,10 @@ void World::FinishDestroy(Doomed& doomed) {
     // Unlink from surviving parents and scenes, one pass per container.
     std::unordered_set<Transform*> parents;
     std::unordered_set<SceneData*> scenes;
+    std::vector<WeakRef<Transform>> bereaved;  // the parents in the order they lose a child
     for (GameObject* o : doomed.objects) {
         Transform* parent = o->transform_->parent_;
-        if (parent && !parent->gameObject_->dying_) parents.insert(parent);
+        if (parent && !parent->gameObject_->dying_ && parents.insert(parent).second) bereaved.emplace_back(parent);
         if (!parent && o->scene_) scenes.insert(o->scene_);
     }
     for (Transform* p : parents) std::erase_if(p->children_, [](Transform* t) { return t->gameObject_->dying_; });
@@ -191,6 +192,20 @@ void World::FinishDestroy(Doomed& doomed) {
         }
         objects_.pop_back();
     }
+    // The surviving parents hear of their lost children once the doomed are gone;
+    // held weakly, as a parent may be destroyed by what another one hears.
+    NotifyChildrenChanged(bereaved);
+}
+
+void World::NotifyChildrenChanged(const std::vector<WeakRef<Transform>>& parents) {
+    std::vector<WeakRef<Behaviour>> listeners;
+    for (const auto& ref : parents)
+        if (Transform* p = ref.Get(); p && !p->gameObject_->dying_ && !p->gameObject_->destroyFlagged_)
+            for (auto& c : p->gameObject_->components_)
+                if (c->isBehaviour_ && c->woken_ && !c->destroyFlagged_)
+                    listeners.emplace_back(static_cast<Behaviour*>(c.get()));
+    for (auto& ref : listeners)
+        if (Behaviour* b = ref.Get(); b && !b->IsDestroyFlagged()) Call(*b, [&] { b->OnTransformChildrenChanged(); });
 }
 
 void World::DropDying() {

@@ -194,14 +194,11 @@ void CraftingWindowLayout::SetCategory(const ICraftingCategory* categoryEntity) 
     RefreshSlotLabels();
     if (platform::GridLayoutGroup* grid = GridLayout.Get()) {
         grid->constraintCount = StationLayoutRules::GridColumns(config.CategoryType);
-        // A staggered grid: the improved plant's three columns sit higher, its second row lower.
+        // A staggered grid: the improved plant's rows keep their line, every
+        // other kind's second row sits lower. The grid stays where the window
+        // places it, inside the window.
         if (auto* staggered = dynamic_cast<layout::OffsetGridLayout*>(grid)) {
             const bool improved = config.CategoryType == CraftingCategoryType::ImprovedMeltingPlant;
-            const platform::Vector2 at = improved ? platform::Vector2(-351, 124) : platform::Vector2(-351, -80);
-            if (auto* rect = staggered->GetGameObject().GetComponent<platform::RectTransform>())
-                rect->anchoredPosition = at;
-            else
-                staggered->GetGameObject().GetTransform().SetLocalPosition({at.x, at.y, 0});
             staggered->offsets = improved ? std::vector<platform::Vector2>{{0, 0}, {0, 45}}
                                           : std::vector<platform::Vector2>{{0, 45}};
         }

@@ -1,5 +1,10 @@
 // Hierarchy changes and pose conversions.
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
 #include "tests/platform/engine/TestWorld.h"
 
@@ -66,6 +71,59 @@ TEST_F(Hierarchy, ReparentingSendsParentAndChildrenCallbacks) {
     child.GetTransform().SetParent(&newParent.GetTransform());
     EXPECT_EQ(record.calls, (std::vector<std::string>{"Child.BeforeParentChanged", "Child.ParentChanged",
                                                       "Old.ChildrenChanged", "New.ChildrenChanged"}));
+}
+
+// A parent hears a destroyed child once the flush has removed it (once for
+// several in one flush); a parent going away itself hears nothing, and one
+// destroyed by what another parent heard is not reached.
+TEST_F(Hierarchy, DestroyingAChildTellsTheSurvivingParentAfterItIsGone) {
+    struct Watcher : Probe {
+        void OnTransformChildrenChanged() override {
+            Write("ChildrenChanged(" + std::to_string(GetGameObject().GetTransform().ChildCount()) + ")");
+            if (onChanged) onChanged();
+        }
+        void Update() override {}
+        void LateUpdate() override {}
+        void FixedUpdate() override {}
+        std::function<void()> onChanged;
+    };
+    GameObject& a = GameObject::Create("A");
+    GameObject& b = GameObject::Create("B");
+    GameObject& gone = GameObject::Create("Gone");
+    auto childOf = [](GameObject& parent, const char* name) -> GameObject& {
+        GameObject& child = GameObject::Create(name);
+        child.GetTransform().SetParent(&parent.GetTransform());
+        return child;
+    };
+    GameObject& a1 = childOf(a, "A1");
+    GameObject& a2 = childOf(a, "A2");
+    childOf(a, "A3");
+    GameObject& b1 = childOf(b, "B1");
+    childOf(gone, "Gone1");
+    AddProbe<Watcher>(a, record);
+    AddProbe<Watcher>(b, record);
+    AddProbe<Watcher>(gone, record);
+    Step();
+    record.Clear();
+
+    Destroy(a1);
+    Destroy(a2);
+    EXPECT_TRUE(record.calls.empty()) << "not before the flush";
+    Step();
+    EXPECT_EQ(record.calls, (std::vector<std::string>{"A.ChildrenChanged(1)"}));
+
+    record.Clear();
+    Destroy(gone);
+    Step();
+    EXPECT_EQ(record.calls, (std::vector<std::string>{"Gone.OnDisable", "Gone.OnDestroy"}));
+
+    // A and B lose a child in one flush; A's listener takes B away before B is told.
+    a.GetComponent<Watcher>()->onChanged = [&b] { DestroyImmediate(b); };
+    record.Clear();
+    Destroy(a.GetTransform().GetChild(0)->GetGameObject());
+    Destroy(b1);
+    Step();
+    EXPECT_EQ(record.calls, (std::vector<std::string>{"A.ChildrenChanged(0)", "B.OnDisable", "B.OnDestroy"}));
 }
 
 TEST_F(Hierarchy, MovingUnderAnInactiveParentDeactivates) {

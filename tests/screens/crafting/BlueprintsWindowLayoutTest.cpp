@@ -2,7 +2,8 @@
 // inside the window (the list clips them), the title names the category the
 // list shows, and no blank white square (an image with no sprite: a recipe
 // whose item has no icon, the HUD's idle inner-voice icon) shows over it,
-// with the list open or folded.
+// with the list open or folded; arrows tell of more rows above and below,
+// and the detail's grids fit five cells across.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Mask.h"
 #include "platform/ui/widgets/ScrollRect.h"
@@ -23,6 +25,8 @@
 #include "screens/crafting/blueprints/BlueprintsWindow.h"
 #include "tests/game/ShippedHome.h"
 #include "tests/screens/inventory/BagInput.h"
+#include "ui/inventory/components/ScrollHintArrows.h"
+#include "ui/layout/GridCellFitter.h"
 #include "ui/windows/UIWindow.h"
 
 namespace {
@@ -103,6 +107,50 @@ TEST_F(BlueprintsWindowLayout, NoBlankSquareShowsOverTheWindowOpenOrFolded) {
     inventorytest::Tap(*header, [this](int frames) { Step(frames); });
     Step(2);
     EXPECT_EQ(BlankWhiteImages(), std::vector<std::string>{});
+}
+
+// The list's arrows tell of rows above and below: at the top only the lower one
+// shows, at the end only the upper one.
+TEST_F(BlueprintsWindowLayout, TheListsArrowsShowWhereMoreRowsLie) {
+    platform::Transform* rows = window->BlueprintRowsContainer.Get();
+    ASSERT_NE(rows, nullptr);
+    auto* arrows = rows->GetGameObject().GetComponentInParent<game::inventory::ScrollHintArrows>();
+    ASSERT_NE(arrows, nullptr) << "the recipe list has its arrows";
+    platform::GameObject* up = arrows->topArrow.Get();
+    platform::GameObject* down = arrows->bottomArrow.Get();
+    ASSERT_TRUE(up && down);
+    platform::RectTransform& content = *arrows->content.Get();
+    const float hidden = content.Size().y - arrows->viewport.Get()->Size().y;
+    ASSERT_GT(hidden, arrows->margin) << "the rows outrun the list";
+    struct Case {
+        const char* where;
+        float y;
+        bool up, down;
+    };
+    for (const Case& c : {Case{"the top", 0, false, true}, Case{"the middle", hidden / 2, true, true},
+                          Case{"the end", hidden, true, false}}) {
+        content.anchoredPosition.y = c.y;
+        Step(1);
+        EXPECT_EQ(up->ActiveSelf(), c.up) << c.where;
+        EXPECT_EQ(down->ActiveSelf(), c.down) << c.where;
+    }
+}
+
+// The blueprint's results and requirements fit five cells across their 500 wide row.
+TEST_F(BlueprintsWindowLayout, TheDetailGridsFitFiveCellsAcross) {
+    int fitted = 0;
+    for (game::layout::GridCellFitter* fitter : platform::FindObjectsOfType<game::layout::GridCellFitter>(true)) {
+        auto* grid = dynamic_cast<platform::GridLayoutGroup*>(fitter->target.Get());
+        if (!grid || !grid->GetGameObject().GetComponentInParent<game::BlueprintsWindow>(true)) continue;
+        SCOPED_TRACE(grid->GetGameObject().Name());
+        ++fitted;
+        const float width = grid->GetComponent<platform::RectTransform>()->Size().x;
+        EXPECT_NEAR(grid->cellSize.x, 500 / 5.4f, 1e-3f);
+        EXPECT_NEAR(grid->cellSize.y, grid->cellSize.x, 1e-3f);
+        EXPECT_NEAR(grid->spacing.x, grid->cellSize.x * 0.1f, 1e-3f);
+        EXPECT_NEAR(5 * grid->cellSize.x + 4 * grid->spacing.x, width, 1e-2f) << "five cells fill the row";
+    }
+    EXPECT_EQ(fitted, 2) << "the results and the requirements";
 }
 
 }  // namespace

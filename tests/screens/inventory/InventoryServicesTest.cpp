@@ -26,16 +26,23 @@
 #include "game/loot/HackLootContainerView.h"
 #include "game/loot/HackLootModel.h"
 #include "game/progression/radio/DialogNoticeMessage.h"
+#include "game/progression/startitems/StartItemsConfig.h"
+#include "game/progression/startitems/StartItemsGiver.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "screens/crafting/InventoryCraftHints.h"
 #include "screens/crafting/standard/InventoryCraftingBlueprintUI.h"
 #include "screens/crafting/stations/CraftingWindowLayout.h"
+#include "screens/hud/TimerText.h"
+#include "screens/hud/popups/NameChangeView.h"
+#include "screens/hud/popups/PlayerNameLabel.h"
 #include "screens/inventory/InventoryUiRecords.h"
 #include "screens/inventory/cardreader/CardReaderCollection.h"
 #include "screens/inventory/dialogs/NoticeUI.h"
 #include "screens/inventory/mechanisms/MechanismCollection.h"
 #include "screens/inventory/mechanisms/RepairTrigger.h"
 #include "screens/inventory/mechanisms/RepairWindow.h"
+#include "screens/inventory/received/BoxTriggerAutoplayUI.h"
+#include "screens/inventory/scavenger/ScavengerFlyLabel.h"
 #include "screens/inventory/required/RequiredItemsPanel.h"
 #include "screens/inventory/slots/InventorySlotView.h"
 #include "screens/inventory/slots/ItemCollectionSlot.h"
@@ -49,6 +56,15 @@
 #include "ui/general/TriggerBase.h"
 #include "ui/general/TriggerRangeHandler.h"
 #include "ui/inventory/InventoryUIUtility.h"
+#include "ui/inventory/components/AnimatedValueText.h"
+#include "ui/inventory/components/CanvasMatchByAspect.h"
+#include "ui/inventory/components/RaycastOnlyGraphic.h"
+#include "ui/inventory/components/ScrollHintArrows.h"
+#include "ui/inventory/components/SwipeTapArea.h"
+#include "ui/layout/FormationLayout.h"
+#include "ui/layout/GridCellFitter.h"
+#include "ui/layout/OffsetGridLayout.h"
+#include "ui/scrolling/HorizontalElementScrolling.h"
 #include "ui/windows/WindowEvents.h"
 
 namespace inventoryservices {
@@ -165,6 +181,22 @@ TEST_F(InventoryServicesTest, TheServingComponentsAndEventsAreRegisteredInTheShi
         {"the blueprint row", platform::TypeOf<InventoryCraftingBlueprintUI>(), true},
         {"the station window's slot labels", platform::TypeOf<CraftingWindowLayout>(), true},
         {"the storage picker's request", platform::TypeOf<StoragePickRequest>(), false},
+        {"the paged carousel", platform::TypeOf<scrolling::HorizontalElementScrolling>(), true},
+        {"the swipe and tap area", platform::TypeOf<SwipeTapArea>(), true},
+        {"the list's hint arrows", platform::TypeOf<ScrollHintArrows>(), true},
+        {"the grid's cell fitter", platform::TypeOf<layout::GridCellFitter>(), true},
+        {"the invisible touch target", platform::TypeOf<RaycastOnlyGraphic>(), true},
+        {"the animated stat value", platform::TypeOf<AnimatedValueText>(), true},
+        {"the canvas match by aspect", platform::TypeOf<CanvasMatchByAspect>(), true},
+        {"the formation layout", platform::TypeOf<layout::FormationLayout>(), true},
+        {"the stations' offset grid", platform::TypeOf<layout::OffsetGridLayout>(), true},
+        {"the received-items pop-up", platform::TypeOf<BoxTriggerAutoplayUI>(), true},
+        {"the start items giver", platform::TypeOf<StartItemsGiver>(), true},
+        {"the start items config", platform::TypeOf<StartItemsConfig>(), false},
+        {"the scavenger's flying label", platform::TypeOf<ScavengerFlyLabel>(), true},
+        {"the player's title", platform::TypeOf<hud::PlayerNameLabel>(), true},
+        {"the name change view", platform::TypeOf<hud::NameChangeView>(), true},
+        {"the countdown text", platform::TypeOf<hud::TimerText>(), true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);

@@ -26,6 +26,7 @@
 #include "screens/radio/TraderItemUI.h"
 #include "tests/game/ShippedHome.h"
 #include "ui/general/Trigger.h"
+#include "ui/inventory/components/RaycastOnlyGraphic.h"
 #include "ui/windows/UIWindow.h"
 #include "ui/windows/WindowEvents.h"
 
@@ -176,6 +177,13 @@ TEST_F(ShippedRadio, EachBandShowsItsContactOnceAndBetweenBandsTheStaticReturns)
 
 TEST_F(ShippedRadio, CirclingTheStickTurnsTheDialWithTheFingerAndEachTouchTakesHoldAfresh) {
     Open();
+    // The stick's touch area is invisible: it draws nothing, yet takes the finger below.
+    platform::GameObject* stick = platform::GameObject::Find("RadioStick");
+    ASSERT_NE(stick, nullptr);
+    auto* area = stick->GetComponent<game::inventory::RaycastOnlyGraphic>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_FALSE(area->BuildsMesh());
+    EXPECT_TRUE(area->IsRaycastCandidate());
     // A straight touch takes hold and turns nothing.
     TurnStick({0, 100}, 0);
     EXPECT_NEAR(Radio().DialAngle(), 0, 0.5f);

@@ -3,7 +3,7 @@
 // previous by one, the window centred in the viewport, a drag that follows the
 // finger and steps past half an element, a flick that steps on a short drag, a
 // slow drag that glides back, and a changed row that jumps to its clamped
-// order two frame ends later.
+// order two frame ends later, also when an element is destroyed in place.
 
 #include <gtest/gtest.h>
 
@@ -193,6 +193,25 @@ TEST_F(HorizontalElementScrollingTest, AChangedRowJumpsToItsClampedOrderTwoFrame
     // A carousel gone leaves its row working.
     platform::DestroyImmediate(row);
     AddElement();
+    Step(2);
+}
+
+TEST_F(HorizontalElementScrollingTest, AnElementDestroyedInPlaceResettlesTheRow) {
+    HorizontalElementScrolling& row = MakeRow(5, 2);
+    row.SetOrder(3, true);
+    platform::Transform& elements = content->GetGameObject().GetTransform();
+    // The last two go without leaving the row first, as a shop's sold-out card does.
+    platform::Destroy(elements.GetChild(4)->GetGameObject());
+    platform::Destroy(elements.GetChild(3)->GetGameObject());
+    orders.clear();
+    Step(3);
+    ASSERT_EQ(elements.ChildCount(), 3);
+    ASSERT_FALSE(orders.empty()) << "the row heard its elements go";
+    EXPECT_EQ(row.GetRangePacked(), (ScrollSelection{1, 3})) << "the last page that is left";
+    EXPECT_FLOAT_EQ(content->anchoredPosition.x, Centred(1, 2));
+
+    // The row and its elements destroyed together: nothing is told to a row that is going.
+    platform::Destroy(row.GetGameObject());
     Step(2);
 }
 

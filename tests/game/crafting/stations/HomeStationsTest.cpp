@@ -1,9 +1,13 @@
 // The production stations of the shipped home: every one placed with its
 // storage and effect on a known category, the shared window's labels per
 // station kind, and a melting plant that runs a round laid in through its
-// window, counts it down and sells its rest for gold.
+// window, counts it down and sells its rest for gold; the window's
+// ingredient grid staggered by kind inside the window.
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 #include "framework/events/EventManager.h"
 #include "game/core/GameCore.h"
@@ -18,9 +22,11 @@
 #include "game/items/ItemController.h"
 #include "game/items/collections/ItemCollectionBase.h"
 #include "platform/engine/ObjectApi.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/widgets/Image.h"
 #include "screens/crafting/stations/BlueprintLayoutCollection.h"
 #include "screens/crafting/stations/CraftingWindowLayout.h"
+#include "ui/layout/OffsetGridLayout.h"
 #include "ui/windows/UIWindow.h"
 #include "screens/inventory/storage/StorageCraftData.h"
 #include "screens/inventory/storage/StoragePickRequest.h"
@@ -121,6 +127,46 @@ TEST_F(HomeStationsTest, TheWindowLabelsFuelAndMaterialSlotsByStationKind) {
         EXPECT_EQ(window.LayoutGrid->ActiveSelf(), c.grid);
         EXPECT_EQ(window.LayoutButton->GetGameObject().ActiveSelf(), c.grid);
         EXPECT_EQ(window.StationPanel->ActiveSelf(), c.panel);
+        window.CloseClicked();
+        game_->Engine().StepFrames(1);
+    }
+}
+
+// The ingredient grid staggers its rows by the station kind and stays inside the window.
+TEST_F(HomeStationsTest, TheIngredientGridIsStaggeredByKindAndStaysInTheWindow) {
+    struct Case {
+        const char* category;
+        std::vector<platform::Vector2> offsets;
+        std::size_t shown;
+    };
+    const std::vector<Case> cases = {
+        {"MeltingPlant", {{0, 45}}, 2},
+        {"ImprovedMeltingPlant", {{0, 0}, {0, 45}}, 3},
+        {"MedicalTable", {{0, 45}}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.category);
+        game::CraftingLayout* station = Station(c.category);
+        ASSERT_NE(station, nullptr);
+        game::CraftingWindowLayout& window = Open(*station);
+        auto* grid = dynamic_cast<game::layout::OffsetGridLayout*>(window.GridLayout.Get());
+        ASSERT_NE(grid, nullptr) << "the shipped grid is the staggered one";
+        EXPECT_EQ(grid->offsets, c.offsets);
+        auto* gridRect = grid->GetGameObject().GetComponent<platform::RectTransform>();
+        ASSERT_NE(gridRect, nullptr);
+        EXPECT_EQ(gridRect->anchoredPosition, platform::Vector2(-150, 60)) << "where the window places it";
+        platform::Transform& frame = window.GetGameObject().GetTransform();
+        std::vector<float> rows;
+        for (std::size_t i = 0; i < c.shown; ++i) {
+            platform::GameObject* slot = window.LayoutSlots[i].Get();
+            ASSERT_TRUE(slot && slot->ActiveInHierarchy()) << i;
+            const platform::Vector3 at = frame.InverseTransformPoint(slot->GetTransform().Position());
+            EXPECT_LT(std::abs(at.x), 400 - 50) << i << ": inside the 800 wide window";
+            EXPECT_LT(std::abs(at.y), 280 - 50) << i << ": inside the 560 high window";
+            rows.push_back(at.y);
+        }
+        // The first row's slots share a line (the first offset adds nothing to the first row).
+        EXPECT_FLOAT_EQ(rows[0], rows[1]);
         window.CloseClicked();
         game_->Engine().StepFrames(1);
     }

@@ -15,6 +15,7 @@
 #include "game/items/equipment/CharacterEquipmentHandler.h"
 #include "game/items/equipment/CharacterEquipmentVisuals.h"
 #include "game/items/equipment/CharacterUI.h"
+#include "game/items/equipment/SkinnedMeshBinding.h"
 #include "game/items/kinds/EquippableInventoryItem.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "platform/engine/GameObject.h"
@@ -157,7 +158,7 @@ TEST_F(EquipmentVisualsTest, TheBootsHideTheFeetWhileTheyAreOn) {
     EXPECT_TRUE(copy.IsDestroyFlagged());
 }
 
-TEST_F(EquipmentVisualsTest, TheJacketKeepsItsFortyBonesWithTheTwoMissingOnTheRoot) {
+TEST_F(EquipmentVisualsTest, TheJacketBindsAllItsFortyBonesToTheBodysSkeleton) {
     game_->log.Clear();
     game::EquippableInventoryItem& jacket = Made(kJacket);
     ASSERT_TRUE(Wear(jacket));
@@ -167,17 +168,19 @@ TEST_F(EquipmentVisualsTest, TheJacketKeepsItsFortyBonesWithTheTwoMissingOnTheRo
     ASSERT_NE(mesh, nullptr);
     auto* body = Binder("Body").equipTransform.Get()->GetGameObject().GetComponent<platform::SkinnedMeshRenderer>();
     ASSERT_NE(body, nullptr);
-    EXPECT_TRUE(game_->log.Contains("Merged 38/40 bones from LeatherJacket(Clone) to Body (source has 38 bones)"));
+    EXPECT_TRUE(game_->log.Contains("Merged 40/40 bones from LeatherJacket(Clone) to Body (source has 38 bones)"));
     ASSERT_EQ(mesh->bones.size(), 40u);
     platform::Transform* root = Binder("Body").rootBone.Get();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(mesh->rootBone.Get(), root);
-    // Every bone sits on the body's own skeleton: the 38 by name, the hood and collar on the root.
+    // Every bone sits on the body's own skeleton: the 38 the body is skinned to,
+    // and the hood and collar, which the skeleton carries for the jacket.
     for (std::size_t i = 0; i < 38; ++i) EXPECT_EQ(mesh->bones[i].Get(), body->bones[i].Get()) << i;
-    EXPECT_EQ(mesh->bones[38].Get(), root);
-    EXPECT_EQ(mesh->bones[39].Get(), root);
-    EXPECT_TRUE(game_->log.Contains("Bone JacketHood of", platform::LogLevel::Warning));
-    EXPECT_TRUE(game_->log.Contains("Bone JacketCollar of", platform::LogLevel::Warning));
+    EXPECT_EQ(mesh->bones[38].Get(), game::FindBoneByName(*root, "JacketHood"));
+    EXPECT_EQ(mesh->bones[39].Get(), game::FindBoneByName(*root, "JacketCollar"));
+    EXPECT_NE(mesh->bones[38].Get(), nullptr);
+    EXPECT_NE(mesh->bones[39].Get(), nullptr);
+    EXPECT_FALSE(game_->log.Contains("is missing from", platform::LogLevel::Warning));
 }
 
 TEST_F(EquipmentVisualsTest, ASwapRebuildsTheCopiesOfTheSlotsItMoves) {

@@ -32,7 +32,7 @@ constexpr std::uint32_t kBoots = 43;
 constexpr std::uint32_t kWater = 12;
 constexpr std::uint32_t kBeans = 5;
 constexpr std::uint32_t kBandage = 16;
-constexpr const char* kGiven = "[StartItems] The start items are given: 9 units";
+constexpr const char* kGiven = "[StartItems] The start items are given: 10 units";
 
 game::ItemCollectionBase& Owned(const char* name) {
     game::ItemCollectionBase* collection = game::InventoryRoot::Instance()->FindOwned(name);
@@ -72,7 +72,10 @@ TEST(StartItemsGiverTest, AFreshGameGivesTheStartItemsOnceTheFirstQuestIsDoneAnd
         EXPECT_EQ(game::PrefsStore::GetInt(StartItemsGiver::kPrefsKey, 1), 0);
         first = Held();
         EXPECT_EQ(first.knife, 1u);
-        EXPECT_EQ(first.jacket, 0u) << "the jacket is left out: its model does not fit the body";
+        EXPECT_EQ(first.jacket, 1u);
+        // Worn on the body's skeleton whole: no bone of the jacket is missing from it.
+        EXPECT_TRUE(game.log.Contains("Merged 40/40 bones from LeatherJacket(Clone) to Body"));
+        EXPECT_FALSE(game.log.Contains("is missing from Body", platform::LogLevel::Warning));
         EXPECT_EQ(first.boots, 1u);
         EXPECT_GE(first.water, 2u);
         EXPECT_GE(first.beans, 2u);
