@@ -14,6 +14,7 @@
 #include "platform/engine/MathCodec.h"
 #include "platform/codec/JsonRecord.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 #include "platform/nav/NavMesh.h"
@@ -127,17 +128,26 @@ bool LocationController::SpawnAt(const SpawnSettings& entry, const platform::Vec
         platform::Log::Error(std::string(kNullPrefabLog) + entry.TemplatePath(), this);
         return false;
     }
+    // Made asleep under a hidden holder, so that its container wakes with its
+    // dynamic name and rolls its loot from this spawner's own draws.
+    platform::GameObject& holder = platform::GameObject::Create("SpawnHolder");
+    holder.SetActive(false);
     platform::GameObject* made =
-        InstantiateSpawnTemplate(*original, hit.position, GetTransform().Rotation(), &GetTransform());
+        InstantiateSpawnTemplate(*original, hit.position, GetTransform().Rotation(), &holder.GetTransform());
+    if (made) {
+        NameSpawnedContainer(*made);
+        platform::ScopedRandomSource own(draws_);
+        made->GetTransform().SetParent(&GetTransform(), true);
+        made->SetActive(true);
+    }
+    platform::DestroyImmediate(holder);
     if (!made) return false;
-    made->SetActive(true);
     platform::Transform& placed = made->GetTransform();
     if (entry.randomRotation) placed.SetEulerAngles({0, draws_.Range(0.0f, 360.0f), 0});
     if (facePlayer)
         if (platform::GameObject* player = platform::GameObject::FindWithTag("Player"))
             placed.LookAt(player->GetTransform());
     if (platform::Transform* target = lookTarget.Get()) placed.LookAt(*target);
-    NameSpawnedContainer(*made);
     return true;
 }
 
@@ -145,7 +155,7 @@ std::int32_t LocationController::Spawn(bool fromTool) {
     if (tags.empty()) tags = SpawnSpotRules::SpawnTags();
     LocationSaveManager* saves = LocationSaveManager::Instance();
     if (!fromTool && saves && saves->IsLocationSavable()) {
-        platform::Log::Info("[LocationController] " + GetGameObject().Name() + ": the location is restored, nothing spawned",
+        platform::Log::Info("[LocationController] " + GetGameObject().Name() + ": a restored location gets no fresh content",
                             this);
         return 0;
     }

@@ -9,10 +9,13 @@
 // a spot that is not free is drawn again up to 100 more times, and the last
 // draw stands even when none was free. A spot outside the zone is skipped
 // (logged); one with no walkable mesh within 1 makes nothing. A container in
-// a copy is marked dynamic and named "BoxDyn" + the location's next number.
+// a copy is marked dynamic and named "BoxDyn" + the location's next number
+// before it wakes.
 //
 // The draws come from a generator of its own, seeded by the location and the
-// controller's name, so spawning takes nothing from the game's shared source.
+// controller's name, and a copy wakes with that generator standing in for
+// the game's shared source (a loot table that rolls when its container is
+// enabled rolls from it): a fresh fill takes nothing from the shared source.
 
 #include <cstdint>
 #include <string>

@@ -71,6 +71,9 @@ TEST_F(ForestContent, AFreshVisitFillsTheZoneAndARevisitRestoresItWithoutSpawnin
         EXPECT_TRUE(name.ends_with(" dynamic")) << name;
     }
     EXPECT_EQ(content.GetTransform().ChildCount(), 2u) << "made under the spawner";
+    // Each rolled its loot once, already under its dynamic name.
+    for (const std::string& name : fresh)
+        EXPECT_EQ(forest.Lines("[Loot] " + name.substr(0, name.find(' ')) + " rolled"), 1) << name;
     for (platform::Transform* child : content.GetTransform().Children()) {
         const Vector3 at = child->Position();
         EXPECT_TRUE(game::IsInZone(content.ZoneSize, at.x, at.z));
@@ -78,8 +81,9 @@ TEST_F(ForestContent, AFreshVisitFillsTheZoneAndARevisitRestoresItWithoutSpawnin
     }
 
     ASSERT_TRUE(forest.Revisit());
-    EXPECT_EQ(forest.Lines("[LocationController] ForestContent: the location is restored, nothing spawned"), 1);
+    EXPECT_EQ(forest.Lines("[LocationController] ForestContent: a restored location gets no fresh content"), 1);
     EXPECT_EQ(SpawnedBoxes(), fresh) << "the record brings the same boxes back, and only them";
+    EXPECT_EQ(forest.Lines("[Loot] BoxDyn"), 2) << "a restored box rolls nothing";
     gametest::ExpectNoErrors(forest.Log());
 }
 
