@@ -60,7 +60,6 @@ public:
     platform::Vector2 ZoneSize;
     bool spawnOnStart = true;
     bool facePlayer = false;
-    bool watchInTutorial = false;
 
     std::vector<SpawnSettingsDifficulty>& SpawnGroups() override { return spawnGroups; }
     std::int32_t Value() const override { return value; }
@@ -93,7 +92,6 @@ private:
     Difficulty difficulty_ = Difficulty::None;
 };
 HF_TYPE(LocationController, "Survival.Spawn.LocationController", HF_BASES(platform::Behaviour), .module = "Game")
-HF_RECORD(LocationController, value, spawnGroups, tags, lookTarget, ZoneSize, spawnOnStart, facePlayer,
-          watchInTutorial)
+HF_RECORD(LocationController, value, spawnGroups, tags, lookTarget, ZoneSize, spawnOnStart, facePlayer)
 
 } // namespace game

@@ -134,6 +134,10 @@ TEST_F(ForestContent, ARestoredLocationGetsNothingButTheToolStillSpawns) {
     EXPECT_EQ(copy.Spawn(), 0);
     EXPECT_EQ(copy.GetTransform().ChildCount(), 0u);
     EXPECT_EQ(copy.Spawn(true), 1) << "the tool entry spawns regardless";
+    // The export tool writes the lists under their wrapper.
+    const std::string json = copy.SpawnConfigJson();
+    EXPECT_EQ(json.rfind(R"({"SpawnGroups":[{)", 0), 0u) << json;
+    EXPECT_NE(json.find(R"("templateName":"ForestCrate")"), std::string::npos) << json;
 }
 
 TEST_F(ForestContent, ANoSpawnColliderOrATaggedNeighbourTakesTheSpot) {
