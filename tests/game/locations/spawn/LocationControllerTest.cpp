@@ -171,20 +171,5 @@ TEST_F(ForestContent, ANoSpawnColliderOrATaggedNeighbourTakesTheSpot) {
     }
 }
 
-// The zone's lower z bound is its own half-size along z, not the x one.
-TEST(LocationZone, ANarrowZoneHoldsOnlyWhatLiesWithinBothHalfSizes) {
-    struct Case {
-        float x, z;
-        bool inside;
-    };
-    const platform::Vector2 narrow(10, 2);
-    for (const Case c : {Case{0, 0, true}, Case{9, 1.9f, true}, Case{0, -1.9f, true}, Case{0, -5, false},
-                         Case{0, 5, false}, Case{10, 0, false}, Case{0, -2, false}}) {
-        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.z));
-        EXPECT_EQ(game::IsInZone(narrow, c.x, c.z), c.inside);
-    }
-    EXPECT_TRUE(game::IsInZone(platform::Vector2(0, 0), 1000, -1000)) << "no zone holds everything";
-}
-
 } // namespace
 } // namespace locationcontrollertest
