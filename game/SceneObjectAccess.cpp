@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/actors/ai/SaverLoaderZombie.h"
 #include "game/actors/character/NpcCharacterBase.h"
 #include "game/actors/character/RagdollDie.h"
 #include "game/loot/generation/LootGeneratorRegistry.h"
@@ -115,7 +116,12 @@ public:
     bool IsNpc() const override { return npc_ != nullptr; }
     bool IsHumanBot() const override { return false; }
     platform::GameObject* LootObject() override { return npc_ ? npc_->lootObject.Get() : nullptr; }
-    SaverLoaderObjectBase* SaverForSave() override { return character_.GetComponent<SaverLoaderObjectBase>(); }
+    SaverLoaderObjectBase* SaverForSave() override {
+        auto* saver = character_.GetComponent<SaverLoaderObjectBase>();
+        // A creature's corpse lies where it fell, not at its start.
+        if (auto* creature = dynamic_cast<SaverLoaderZombie*>(saver)) creature->SaveCurrentPosition = true;
+        return saver;
+    }
     SaverLoaderObjectBase* SaverForLoad() override {
         if (platform::GameObject* loot = LootObject())
             if (auto* saver = loot->GetComponent<SaverLoaderObjectBase>()) return saver;

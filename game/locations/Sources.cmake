@@ -246,3 +246,7 @@ list(APPEND HF_game_locations_SOURCES
 list(APPEND HF_game_locations_SOURCES
   locations/objects/PickupCarrierCharacter.cpp
 )
+# The location's zone filled from the spawn list of its difficulty.
+list(APPEND HF_game_locations_SOURCES
+  locations/spawn/LocationController.cpp
+)

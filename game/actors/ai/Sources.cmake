@@ -5,3 +5,5 @@ list(APPEND HF_game_actors_SOURCES
   actors/ai/AdditionalControllerNightGuests.cpp)
 list(APPEND HF_game_actors_SOURCES
   actors/ai/PlantGuard.cpp)
+list(APPEND HF_game_actors_SOURCES
+  actors/ai/SaverLoaderZombie.cpp)

@@ -2,6 +2,7 @@
 
 #include "game/actors/ai/AdditionalControllerNightGuests.h"
 #include "game/actors/ai/MeleeEnemyAI.h"
+#include "game/actors/ai/SaverLoaderZombie.h"
 #include "game/actors/ai/SpecialAttack.h"
 #include "game/actors/ai/ZombieAlertRegistry.h"
 #include "game/actors/base/BattleEndedSignal.h"
@@ -53,6 +54,7 @@ void RegisterActorTypes(platform::TypeRegistry& registry) {
     RegisterPassiveTypes(registry);
     registry.Register<PlantGuard>();
     RegisterSpecialEnemyTypes(registry);
+    registry.Register<SaverLoaderZombie>();
 }
 
 void RegisterActorComponents() {
@@ -60,6 +62,7 @@ void RegisterActorComponents() {
     ComponentRegistry::Register<EnemyCharacter>();
     ComponentRegistry::Register<SporePlantController>();
     ComponentRegistry::Register<MeleeEnemyAI>();
+    ComponentRegistry::Register<SaverLoaderZombie>();
     ComponentRegistry::Register<AdditionalControllerNightGuests>();
     ComponentRegistry::Register<ZombieAlertRegistry>();
     ComponentRegistry::Register<RagdollDie>();

@@ -42,11 +42,15 @@ void SaverLoaderSurvivor::LoadData(const std::string& jsonData) {
                              this);
         return;
     }
-    // Each key that is there is applied; a missing one leaves its field as it was.
-    if (const auto hp = pairs.Int("HP")) {
-        bot->Health = static_cast<std::int32_t>(*hp);
-        bot->ResetHealthOnStart = false;  // the saved health stands at the start
-    }
+    if (pairs.Empty()) return;
+    if (const auto hp = pairs.Int("HP"))
+        bot->SetHealth(static_cast<std::int32_t>(*hp));  // the saved health stands at the start
+    else if (pairs.Has("HP"))
+        platform::Log::Error(GetGameObject().Name() + ": the saved \"HP\" \"" + *pairs.Find("HP") +
+                                 "\" does not read; kept as it was",
+                             this);
+    // Without a start position the record ends with the health.
+    if (!pairs.Has("StartPosstion_x")) return;
     const auto x = pairs.Float("StartPosstion_x");
     const auto y = pairs.Float("StartPosstion_y");
     const auto z = pairs.Float("StartPosstion_z");

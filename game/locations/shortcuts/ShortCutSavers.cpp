@@ -45,11 +45,12 @@ std::optional<SavedPairs> PrefsKeptSaver::Read(const std::string& jsonData) {
 
 namespace {
 
-// The saved index: none (logged) when it is missing or not a number.
-std::optional<std::int32_t> SavedIndex(const SavedPairs& pairs, const std::string& key, const platform::Object* who) {
-    const std::optional<std::int64_t> index = pairs.Int("index");
+// The saved index under `name`: none (logged) when it is missing or not a number.
+std::optional<std::int32_t> SavedIndex(const SavedPairs& pairs, const char* name, const std::string& key,
+                                       const platform::Object* who) {
+    const std::optional<std::int64_t> index = pairs.Int(name);
     if (!index) {
-        const std::string* text = pairs.Find("index");
+        const std::string* text = pairs.Find(name);
         platform::Log::Error("[Locations] The saved index under " + key + " is not a number (\"" +
                                  (text ? *text : std::string()) + "\"): the object stays unbound",
                              who);
@@ -64,8 +65,8 @@ std::string SaverLoaderShortCut::GetSaveData() {
     const auto* shortcut = GetComponent<ShortCut_TaunCity>();
     if (!shortcut) return {};
     SavedPairs pairs;
-    pairs.SetInt("index", shortcut->index);
-    pairs.SetBool("opened", shortcut->IsOpened());
+    pairs.SetInt("ShortCutID", shortcut->index);
+    pairs.SetBool("ShortCutState", shortcut->IsOpened());
     return ToJson(pairs);
 }
 
@@ -73,22 +74,22 @@ void SaverLoaderShortCut::LoadData(const std::string& jsonData) {
     auto* shortcut = GetComponent<ShortCut_TaunCity>();
     const std::optional<SavedPairs> pairs = shortcut ? Read(jsonData) : std::nullopt;
     if (!pairs) return;
-    const std::optional<std::int32_t> index = SavedIndex(*pairs, Key(), this);
+    const std::optional<std::int32_t> index = SavedIndex(*pairs, "ShortCutID", Key(), this);
     if (!index) {
         shortcut->index = -1;
         return;
     }
     shortcut->index = *index;
     // A saved opened shortcut goes straight to opened once bound on its first frame.
-    if (pairs->Bool("opened").value_or(false)) shortcut->RestoreOpened();
+    if (pairs->Bool("ShortCutState").value_or(false)) shortcut->RestoreOpened();
 }
 
 std::string SaverLoaderSimpleRoof::GetSaveData() {
     const auto* hide = GetComponent<TaunCity_RoofHide>();
     if (!hide) return {};
     SavedPairs pairs;
-    pairs.SetInt("index", hide->roofIndex);
-    pairs.SetBool("used", hide->Used());
+    pairs.SetInt("RoofID", hide->roofIndex);
+    pairs.SetBool("RoofState", hide->Used());
     return ToJson(pairs);
 }
 
@@ -96,8 +97,8 @@ void SaverLoaderSimpleRoof::LoadData(const std::string& jsonData) {
     auto* hide = GetComponent<TaunCity_RoofHide>();
     const std::optional<SavedPairs> pairs = hide ? Read(jsonData) : std::nullopt;
     if (!pairs) return;
-    const std::optional<std::int32_t> index = SavedIndex(*pairs, Key(), this);
-    hide->Restore(index.value_or(-1), index && pairs->Bool("used").value_or(false));
+    const std::optional<std::int32_t> index = SavedIndex(*pairs, "RoofID", Key(), this);
+    hide->Restore(index.value_or(-1), index && pairs->Bool("RoofState").value_or(false));
 }
 
 } // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // The saved state of a location's shortcuts and roof triggers: the registry
-// index and the opened (used) flag, under the keys "index" and "opened"
-// ("used"). Until the location saver keeps such scene savers in its record,
+// index and the opened (hidden) flag, under the keys "ShortCutID" and
+// "ShortCutState" ("RoofID" and "RoofState"). Until the location saver keeps such scene savers in its record,
 // each text is kept in the preferences under its prefix + the scene's name +
 // "/" + the object's name: written at every save point and when the location
 // goes (unless DontSave is set), read back when it wakes. A text that does not read, or an index that

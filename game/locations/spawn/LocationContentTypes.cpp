@@ -6,6 +6,7 @@
 #include "game/locations/scene/FollowTarget.h"
 #include "game/locations/scene/TransportTrigger.h"
 #include "game/locations/scene/VehicleController.h"
+#include "game/locations/spawn/LocationController.h"
 #include "game/locations/spawn/SpawnController.h"
 #include "game/locations/spawn/SpawnEnemyPortal.h"
 #include "game/locations/spawn/ZombieSpawnPortal.h"
@@ -27,7 +28,7 @@ namespace game {
 
 #define HF_LOCATION_CONTENT_COMPONENTS                                                                          \
     SpawnEnemyPortal, BotAmbushSpawner, LetterScatterer, FollowTarget, VehicleController, TransportTrigger, \
-        SpawnController, ZombieSpawnPortal, SetZeroPosition, TerrainDetailsReset
+        SpawnController, ZombieSpawnPortal, SetZeroPosition, TerrainDetailsReset, LocationController
 
 void RegisterLocationContentTypes(platform::TypeRegistry& registry) {
     RegisterAll<HF_LOCATION_CONTENT_COMPONENTS>(registry);

@@ -58,9 +58,9 @@ TEST(LocationRun, TheForestPlacesThePlayerAndRegistersItsObjects) {
     ASSERT_TRUE(EnterForest(game));
     game.Engine().StepFrames(30);
     ASSERT_NE(game::LocationSettings::Instance(), nullptr);
-    EXPECT_EQ(game::LocationSettings::Instance()->Interactables().size(), 62u)
+    EXPECT_EQ(game::LocationSettings::Instance()->Interactables().size(), 64u)
         << "27 (with the stone axe by the spawn point and the pine behind it), three scattered letters, the "
-           "forest's 16 containers, the three loot piles its spawner lays, the tool shed's two doors, three crates, the medical locker, the broken oil rig, "
+           "forest's 16 containers, the three loot piles its spawner lays, the two crates its zone spawner lays, the tool shed's two doors, three crates, the medical locker, the broken oil rig, "
            "the broken generator, the hang glider and the herbs in the four glass tanks";
     EXPECT_TRUE(game::LocationSettings::Instance()->HasLiveEnemies());
     EXPECT_EQ(game::LocationSettings::Instance()->Enemies().size(), 22u)

@@ -107,3 +107,7 @@ list(APPEND HF_TEST_game_locations_SOURCES
 list(APPEND HF_TEST_game_locations_SOURCES game/locations/scripts/LoadTerrainTest.cpp)
 list(APPEND HF_TEST_game_locations_SOURCES game/locations/scripts/BunkerTriggersTest.cpp)
 list(APPEND HF_TEST_game_locations_SOURCES game/locations/scripts/SmallScriptsTest.cpp)
+# The zone spawner of a fresh location, and the creatures' saved state.
+list(APPEND HF_TEST_game_locations_SOURCES
+  game/locations/spawn/LocationControllerTest.cpp
+  game/locations/save/CreatureSaverTest.cpp)

@@ -84,15 +84,15 @@ TEST(RaidShortcutsTest, SavedIndexesOutsideTheRegistriesOrNotNumbersLeaveTheObje
     };
     const Case cases[] = {
         {"a shortcut index past the registry", "ShortCutSave", "ShortcutTrigger",
-         R"({"items":[{"key":"index","value":"3"},{"key":"opened","value":"True"}]})", "index 3, outside"},
+         R"({"items":[{"key":"ShortCutID","value":"3"},{"key":"ShortCutState","value":"True"}]})", "index 3, outside"},
         {"a negative shortcut index", "ShortCutSave", "ShortcutTrigger",
-         R"({"items":[{"key":"index","value":"-4"},{"key":"opened","value":"False"}]})", "index -4, outside"},
+         R"({"items":[{"key":"ShortCutID","value":"-4"},{"key":"ShortCutState","value":"False"}]})", "index -4, outside"},
         {"a shortcut index that is not a number", "ShortCutSave", "ShortcutTrigger",
-         R"({"items":[{"key":"index","value":"two"},{"key":"opened","value":"True"}]})", "not a number"},
+         R"({"items":[{"key":"ShortCutID","value":"two"},{"key":"ShortCutState","value":"True"}]})", "not a number"},
         {"a roof index past the registry", "RoofSave", "ShedRoofTrigger",
-         R"({"items":[{"key":"index","value":"5"},{"key":"used","value":"True"}]})", "roof index 5"},
+         R"({"items":[{"key":"RoofID","value":"5"},{"key":"RoofState","value":"True"}]})", "roof index 5"},
         {"a roof index that is not a number", "RoofSave", "ShedRoofTrigger",
-         R"({"items":[{"key":"index","value":"x"},{"key":"used","value":"True"}]})", "not a number"},
+         R"({"items":[{"key":"RoofID","value":"x"},{"key":"RoofState","value":"True"}]})", "not a number"},
     };
     RaidersHouseVisit visit;
     ASSERT_TRUE(visit.Enter());
@@ -138,8 +138,8 @@ TEST(RaidShortcutsTest, AnUnboundShortcutStillBreaksAndARoofOutsideTheRegistrySt
     EXPECT_EQ(hide.roofIndex, -1);
     const game::SavedPairs saved =
         game::SaverLoaderObjectBase::FromJson(holder.GetComponent<game::SaverLoaderSimpleRoof>()->GetSaveData());
-    ASSERT_NE(saved.Find("index"), nullptr);
-    EXPECT_EQ(*saved.Find("index"), "-1");
+    ASSERT_NE(saved.Find("RoofID"), nullptr);
+    EXPECT_EQ(*saved.Find("RoofID"), "-1");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The forest remembers what the player did across a kill: a child empties
 // "Box_1", fells a tree and kills a creature, passes a save point and is
 // killed with SIGKILL; the next run of the forest restores all three (the
-// creature stays dead: the forest's creatures leave no lasting corpse).
+// creature stays dead: at most its corpse comes back, never the creature).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
