@@ -86,9 +86,10 @@ void HudOfferIconPlacementView::AddOffer(OfferEntity& offer, bool /*isRepush*/) 
         if (self.Get()) self->OnTap(offerId);
     });
     made->SetActive(true);
+    // Marked before the icon initialises: a first display sets the end time its countdown reads.
+    controller->MarkShownAtPlacement(offer.OfferId(), static_cast<std::int32_t>(id));
     icon->Initialize(offer.OfferId());
     if (!icons_[offer.OfferId()].Get()) return;
-    controller->MarkShownAtPlacement(offer.OfferId(), static_cast<std::int32_t>(id));
     made->GetTransform().SetAsFirstSibling();
 }
 
