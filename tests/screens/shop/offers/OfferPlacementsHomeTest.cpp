@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerExperienceController.h"
 #include "game/map/scenes/SceneEvents.h"
+#include "game/monetisation/offers/OfferRecords.h"
 #include "game/monetisation/offers/OffersController.h"
 #include "game/monetisation/offers/placements/OfferActivationPresenter.h"
 #include "game/monetisation/offers/placements/OfferTimeHelper.h"
@@ -252,6 +255,58 @@ TEST_F(OfferPlacementsHome, TheMultiOverlayCountsDownAndARepushAddsAView) {
     Step();
     EXPECT_TRUE(multi->Views().empty()) << "every view of the ended offer goes";
     EXPECT_FALSE(multi->IsPanelShown());
+}
+
+
+// Seeded shows, re-shows, ends, purchases, closes and loads over the shop
+// placement (one position) and the multi-view overlay (three): neither shows
+// more than its positions nor an offer twice in one activation, and nothing
+// of an offer outlives its end or purchase.
+TEST_F(OfferPlacementsHome, SeededTrafficKeepsEveryPlacementWithinItsPositions) {
+    OpenShop();
+    const std::int32_t pool[] = {kMedicBundle, kGoldSmall, kGoldMedium, kGoldLarge, 8};
+    std::mt19937 random(20270103);
+    int loads = 0;
+    bool queued = false;
+    for (int step = 0; step < 160; ++step) {
+        const std::int32_t offer = pool[random() % std::size(pool)];
+        std::set<std::int32_t> gone;
+        switch (random() % 6) {
+            case 0:
+            case 1: offers->DebugActivateOffer(offer); break;
+            case 2: offers->DebugDeactivateOffer(offer); gone.insert(offer); break;
+            case 3: offers->OnOfferPurchased(game::OfferRewardClaimRecord(offer, Offer(offer).RewardId())); gone.insert(offer); break;
+            case 4:
+                for (OfferPlacementController* placement : {shopPlacement, multi})
+                    if (!placement->Views().empty()) placement->Views().front()->Close();
+                break;
+            case 5:
+                if (loads > 0 && random() % 2) {
+                    --loads;
+                    Publish(game::SceneLoaded("Level01", "Level01"));
+                } else {
+                    ++loads;
+                    Publish(game::SceneLoadStartedEvent("Level01"));
+                }
+                break;
+        }
+        // Shows, ends and closes act at once; a frame now and then lets the controller's pass run.
+        if (step % 8 == 7) Step();
+        for (OfferPlacementController* placement : {shopPlacement, multi}) {
+            queued = queued || !placement->Queue().empty();
+            const auto shown = Shown(*placement);
+            const int positions = offers->GetModel()->GetPlacementConfig(placement->Id()).Positions;
+            ASSERT_LE(static_cast<int>(shown.size()), positions) << "step " << step;
+            EXPECT_EQ(std::set<std::int32_t>(shown.begin(), shown.end()).size(), shown.size()) << "step " << step;
+            for (std::int32_t id : gone) {
+                EXPECT_EQ(std::count(shown.begin(), shown.end(), id), 0) << "step " << step;
+                const auto queue = placement->Queue();
+                EXPECT_EQ(std::count(queue.begin(), queue.end(), id), 0) << "step " << step;
+            }
+            EXPECT_EQ(placement->IsPanelShown(), !shown.empty() && loads == 0) << "step " << step;
+        }
+    }
+    EXPECT_TRUE(queued) << "the traffic filled a placement";
 }
 
 }  // namespace
