@@ -479,4 +479,5 @@ list(APPEND HF_screens_SOURCES
   shop/offers/OfferIconView.cpp
   shop/offers/OfferPopupScrollPlacementView.cpp
   shop/offers/HudOfferIconPlacementView.cpp
+  shop/offers/ShopPlacementView.cpp
 )

@@ -80,6 +80,7 @@ void HudOfferIconPlacementView::AddOffer(OfferEntity& offer, bool /*isRepush*/) 
         return;
     }
     made->GetTransform().SetLocalScale(platform::Vector3::One());
+    made->SetName("OfferIcon_" + std::to_string(offer.OfferId()));
     icons_[offer.OfferId()] = icon;
     const platform::WeakRef<HudOfferIconPlacementView> self(this);
     icon->SetOnTap([self](std::int32_t offerId) {

@@ -100,6 +100,7 @@ void OfferPopupScrollPlacementView::AddOffer(OfferEntity& offer, bool /*isRepush
         return;
     }
     made->GetTransform().SetLocalScale(platform::Vector3::One());
+    made->SetName("OfferPopup_" + std::to_string(offer.OfferId()));
     popups_[offer.OfferId()] = view;
     view->Initialize(offer, NameOf(id));
     // The first-purchase reward button has no place over an offer.

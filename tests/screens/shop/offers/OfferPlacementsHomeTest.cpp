@@ -33,6 +33,8 @@
 #include "screens/shop/offers/OfferPlacementController.h"
 #include "screens/shop/offers/OfferPopupScrollPlacementView.h"
 #include "screens/shop/offers/OfferPopupView.h"
+#include "screens/shop/offers/ShopPlacementView.h"
+#include "screens/shop/ShopUIController.h"
 #include "tests/game/ShippedHome.h"
 #include "ui/scrolling/HorizontalElementScrolling.h"
 
@@ -257,6 +259,24 @@ TEST_F(OfferPlacementsHome, TheMultiOverlayCountsDownAndARepushAddsAView) {
     EXPECT_FALSE(multi->IsPanelShown());
 }
 
+
+// The HUD's shop button stands while an offer for the shop is on offer and opens the shop.
+TEST_F(OfferPlacementsHome, TheShopButtonShowsWhileAShopOfferIsOnOffer) {
+    auto* spot = platform::FindObjectOfType<game::shop::ShopPlacementView>();
+    ASSERT_NE(spot, nullptr);
+    ASSERT_NE(spot->Button(), nullptr);
+    EXPECT_FALSE(spot->Button()->IsActive());
+    Show(kMedicBundle);
+    EXPECT_FALSE(spot->Button()->IsActive()) << "not an offer for the shop";
+    Show(kGoldSmall);
+    EXPECT_TRUE(spot->Button()->IsActive());
+    spot->Button()->button->onClick.Invoke();
+    Step(3);
+    EXPECT_NE(platform::FindObjectOfType<game::shop::ShopUIController>(), nullptr) << "the shop window opened";
+    ASSERT_TRUE(offers->DebugDeactivateOffer(kGoldSmall));
+    EXPECT_FALSE(spot->Button()->IsActive());
+    EXPECT_EQ(spot->CurrentOffer(), -1);
+}
 
 // Seeded shows, re-shows, ends, purchases, closes and loads over the shop
 // placement (one position) and the multi-view overlay (three): neither shows
