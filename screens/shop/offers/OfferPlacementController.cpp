@@ -111,7 +111,7 @@ void OfferPlacementController::AddOffer(OfferEntity& offer, bool isRepush) {
                         " controllerNull=" + (bound_.Get() ? "False" : "True") +
                         " cachedConfigId=" + std::to_string(config_.Id));
     if (!bound_.Get()) return;
-    if (!isRepush && offer.ActivatedPlacements().contains(static_cast<std::int32_t>(id))) return;
+    if (!isRepush && activated_.contains(offer.OfferId())) return;
     if (std::find(queue_.begin(), queue_.end(), offer.OfferId()) != queue_.end()) return;
     // A placement without a row was reported when it bound; it shows nothing.
     const int positions = Positions();
@@ -143,6 +143,7 @@ void OfferPlacementController::ShowOffer(OfferEntity& offer) {
         if (self.Get()) self->RemoveView(closed);
     });
     controller->MarkShownAtPlacement(offer.OfferId(), static_cast<std::int32_t>(id));
+    activated_.insert(offer.OfferId());
     std::erase_if(views_, [](const auto& v) { return v.Get() == nullptr; });
     made->GetTransform().SetSiblingIndex(std::min(offer.Priority(), static_cast<int>(views_.size())));
     views_.emplace_back(view);
@@ -160,6 +161,7 @@ void OfferPlacementController::RemoveView(OfferPopupView& view) {
 
 void OfferPlacementController::RemoveOffer(std::int32_t offerId) {
     std::erase(queue_, offerId);
+    activated_.erase(offerId);
     std::vector<OfferPopupView*> gone;
     for (OfferPopupView* view : Views())
         if (view->OfferId() == offerId) gone.push_back(view);

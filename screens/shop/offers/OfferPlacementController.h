@@ -4,6 +4,8 @@
 // shows exactly while it displays a popup and no scene is loading, and it
 // tells the offers controller so. An offer shows once per placement and
 // activation; a re-show (repush) adds a further popup unless the offer waits.
+// "Once" counts for this placement object: the home's placements are made
+// anew with each visit, and an offer still on offer shows again there.
 //
 // Offers whose popup template is missing here, and a placement without a row,
 // are reported once when the placement binds; such offers are then left out
@@ -11,6 +13,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <set>
 #include <vector>
 
 #include "game/monetisation/offers/OfferRows.h"
@@ -87,6 +90,8 @@ private:
     platform::WeakRef<framework::EventManager> bus_;
     std::vector<platform::WeakRef<OfferPopupView>> views_;
     std::deque<std::int32_t> queue_;
+    // Offers displayed here since they last became active.
+    std::set<std::int32_t> activated_;
     PlacementsConfig config_;
     int loading_ = 0;
     bool shown_ = false;

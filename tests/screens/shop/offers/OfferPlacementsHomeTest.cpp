@@ -24,6 +24,7 @@
 #include "game/monetisation/shop/ShopController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/localization/Localize.h"
 #include "platform/ui/widgets/Button.h"
@@ -276,6 +277,30 @@ TEST_F(OfferPlacementsHome, TheShopButtonShowsWhileAShopOfferIsOnOffer) {
     ASSERT_TRUE(offers->DebugDeactivateOffer(kGoldSmall));
     EXPECT_FALSE(spot->Button()->IsActive());
     EXPECT_EQ(spot->CurrentOffer(), -1);
+}
+
+// The home's placements are made anew with each load of the home: an offer
+// still on offer shows again at the new ones.
+TEST_F(OfferPlacementsHome, AnOfferOnOfferShowsAgainAtTheNextHomesPlacements) {
+    Show(kMedicBundle);
+    ASSERT_EQ(Shown(*multi), (std::vector<std::int32_t>{kMedicBundle}));
+    const platform::WeakRef<OfferPlacementController> before(multi);
+    platform::SceneManager::LoadScene("HomeLocation");
+    ASSERT_TRUE(game_->Engine().RunUntil(
+        [&before] {
+            auto* next = platform::FindObjectOfType<OfferPlacementController>();
+            return !before.Get() && next && next->IsBound();
+        },
+        300));
+    Step(2);
+    OfferPlacementController* again = nullptr;
+    for (auto* placement : platform::FindObjectsOfType<OfferPlacementController>(true))
+        if (placement->Id() == OfferPlacementId::Overlay_MultiView_Placement) again = placement;
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Shown(*again), (std::vector<std::int32_t>{kMedicBundle}));
+    auto* strip = platform::FindObjectOfType<HudOfferIconPlacementView>();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_NE(strip->IconOf(kMedicBundle), nullptr);
 }
 
 // Seeded shows, re-shows, ends, purchases, closes and loads over the shop
