@@ -39,6 +39,7 @@
 #include "game/monetisation/offers/placements/IconOfferPlacementController.h"
 #include "game/monetisation/offers/placements/OfferActivationPresenter.h"
 #include "game/monetisation/offers/placements/OffersViewCollection.h"
+#include "game/monetisation/offers/placements/NewOffersCounter.h"
 #include "game/monetisation/placements/PlacementModel.h"
 #include "game/monetisation/placements/PlacementRows.h"
 #include "game/monetisation/placements/PlacementRewardModel.h"
@@ -174,6 +175,8 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<OfferActivationPresenter>();
     registry.Register<IconOfferPlacementController>();
     registry.Register<OffersViewCollection>();
+    registry.Register<NewOffersCountEvent>();
+    registry.Register<NewOffersCounter>();
     registry.Register<CompensationConfig>();
     registry.Register<CompensationData>();
     registry.Register<CompensationModel>();
@@ -276,6 +279,7 @@ void RegisterMonetisationComponents() {
     platform::ComponentRegistry::Register<OffersController>();
     platform::ComponentRegistry::Register<OfferActivationPresenter>();
     platform::ComponentRegistry::Register<IconOfferPlacementController>();
+    platform::ComponentRegistry::Register<NewOffersCounter>();
     platform::ComponentRegistry::Register<OffersModel>();
     platform::ComponentRegistry::Register<OffersPurchaseModel>();
     platform::ComponentRegistry::Register<OfferPurchaseController>();

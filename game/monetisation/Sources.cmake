@@ -94,4 +94,5 @@ list(APPEND HF_game_monetisation_SOURCES
   monetisation/offers/placements/OfferTimeHelper.cpp
   monetisation/offers/placements/OfferActivationPresenter.cpp
   monetisation/offers/placements/IconOfferPlacementController.cpp
+  monetisation/offers/placements/NewOffersCounter.cpp
 )

@@ -19,6 +19,7 @@
 #include "game/map/scenes/SceneEvents.h"
 #include "game/monetisation/offers/OfferRecords.h"
 #include "game/monetisation/offers/OffersController.h"
+#include "game/monetisation/offers/placements/NewOffersCounter.h"
 #include "game/monetisation/offers/placements/OfferActivationPresenter.h"
 #include "game/monetisation/offers/placements/OfferTimeHelper.h"
 #include "game/monetisation/shop/ShopController.h"
@@ -301,6 +302,18 @@ TEST_F(OfferPlacementsHome, AnOfferOnOfferShowsAgainAtTheNextHomesPlacements) {
     auto* strip = platform::FindObjectOfType<HudOfferIconPlacementView>();
     ASSERT_NE(strip, nullptr);
     EXPECT_NE(strip->IconOf(kMedicBundle), nullptr);
+}
+
+TEST_F(OfferPlacementsHome, TheNewOffersCounterHoldsTheShownOffersUntilTheyEnd) {
+    auto* counter = platform::FindObjectOfType<game::NewOffersCounter>();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_TRUE(counter->Offers().empty());
+    Show(kMedicBundle);
+    Show(kMedicBundle);
+    Show(kEnergyRefill);
+    EXPECT_EQ(counter->Offers(), (std::set<std::int32_t>{kMedicBundle, kEnergyRefill}));
+    ASSERT_TRUE(offers->DebugDeactivateOffer(kMedicBundle));
+    EXPECT_EQ(counter->Offers(), (std::set<std::int32_t>{kEnergyRefill}));
 }
 
 // Seeded shows, re-shows, ends, purchases, closes and loads over the shop
