@@ -477,3 +477,13 @@ list(APPEND HF_screens_SOURCES
 list(APPEND HF_screens_SOURCES
   hud/nextday/NextDayUIController.cpp
 )
+
+# The offer placements on screen: popups, the general placement, the HUD icons and the overlay.
+list(APPEND HF_screens_SOURCES
+  shop/offers/OfferPopupView.cpp
+  shop/offers/OfferPlacementController.cpp
+  shop/offers/OfferIconView.cpp
+  shop/offers/OfferPopupScrollPlacementView.cpp
+  shop/offers/HudOfferIconPlacementView.cpp
+  shop/offers/ShopPlacementView.cpp
+)

@@ -35,6 +35,11 @@
 #include "game/monetisation/placements/PlacementRewardController.h"
 #include "game/monetisation/placements/PlacementAdsController.h"
 #include "game/monetisation/placements/PlacementAssetCollection.h"
+#include "game/monetisation/offers/placements/IOfferPlacement.h"
+#include "game/monetisation/offers/placements/IconOfferPlacementController.h"
+#include "game/monetisation/offers/placements/OfferActivationPresenter.h"
+#include "game/monetisation/offers/placements/OffersViewCollection.h"
+#include "game/monetisation/offers/placements/NewOffersCounter.h"
 #include "game/monetisation/placements/PlacementModel.h"
 #include "game/monetisation/placements/PlacementRows.h"
 #include "game/monetisation/placements/PlacementRewardModel.h"
@@ -164,6 +169,14 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<OffersPurchaseConfig>();
     registry.Register<OffersPurchaseModel>();
     registry.Register<OfferPurchaseController>();
+    registry.Register<IOfferPlacement>();
+    registry.Register<OfferPlacementRegisteredEvent>();
+    registry.Register<OfferPlacementUnregisteredEvent>();
+    registry.Register<OfferActivationPresenter>();
+    registry.Register<IconOfferPlacementController>();
+    registry.Register<OffersViewCollection>();
+    registry.Register<NewOffersCountEvent>();
+    registry.Register<NewOffersCounter>();
     registry.Register<CompensationConfig>();
     registry.Register<CompensationData>();
     registry.Register<CompensationModel>();
@@ -254,6 +267,7 @@ void RegisterMonetisationComponents() {
     platform::ComponentRegistry::Register<SelectPurchaseOptionUIController>();
     CategoryAssetsCollection::RegisterAssetType();
     PlacementAssetCollection::RegisterAssetType();
+    OffersViewCollection::RegisterAssetType();
     platform::ComponentRegistry::Register<RewardsController>();
     platform::ComponentRegistry::Register<AdDebugger>();
     platform::ComponentRegistry::Register<PlacementRewardController>();
@@ -263,6 +277,9 @@ void RegisterMonetisationComponents() {
     platform::ComponentRegistry::Register<DaysNoPaymentsModel>();
     platform::ComponentRegistry::Register<DaysNoPaymentsController>();
     platform::ComponentRegistry::Register<OffersController>();
+    platform::ComponentRegistry::Register<OfferActivationPresenter>();
+    platform::ComponentRegistry::Register<IconOfferPlacementController>();
+    platform::ComponentRegistry::Register<NewOffersCounter>();
     platform::ComponentRegistry::Register<OffersModel>();
     platform::ComponentRegistry::Register<OffersPurchaseModel>();
     platform::ComponentRegistry::Register<OfferPurchaseController>();

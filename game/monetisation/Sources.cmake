@@ -88,3 +88,11 @@ list(APPEND HF_game_monetisation_SOURCES
   monetisation/premium/PremiumAccountViewModel.cpp
   monetisation/premium/PremiumAccountViewController.cpp
 )
+# The offer placements: the activation presenter, the view templates and the time left.
+list(APPEND HF_game_monetisation_SOURCES
+  monetisation/offers/placements/OffersViewCollection.cpp
+  monetisation/offers/placements/OfferTimeHelper.cpp
+  monetisation/offers/placements/OfferActivationPresenter.cpp
+  monetisation/offers/placements/IconOfferPlacementController.cpp
+  monetisation/offers/placements/NewOffersCounter.cpp
+)

@@ -73,4 +73,5 @@ list(APPEND HF_TEST_app_SOURCES
 )
 list(APPEND HF_TEST_app_SOURCES
   app/NextDayRunTest.cpp
+  app/OfferIconPlayTest.cpp
 )

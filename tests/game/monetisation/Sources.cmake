@@ -45,3 +45,4 @@ list(APPEND HF_TEST_game_monetisation_SOURCES
 list(APPEND HF_TEST_game_monetisation_SOURCES
   game/monetisation/shop/PurchaseRecordTest.cpp
 )
+list(APPEND HF_TEST_game_monetisation_SOURCES game/monetisation/offers/OfferViewsCheckTest.cpp)

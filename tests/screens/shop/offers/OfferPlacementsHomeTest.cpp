@@ -1,0 +1,371 @@
+// The offer placements of the shipped home: the HUD icon strip, the overlay
+// it opens, the multi-view overlay and the shop window's placement, driven
+// through the offers controller and the views' own buttons.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/events/EventManager.h"
+#include "game/building/hud/BuildingWindowBusEvents.h"
+#include "game/core/GameCore.h"
+#include "game/core/events/GameEvents.h"
+#include "game/core/manager/GameManager.h"
+#include "game/core/manager/GameManagerExperienceController.h"
+#include "game/map/scenes/SceneEvents.h"
+#include "game/monetisation/offers/OfferRecords.h"
+#include "game/monetisation/offers/OffersController.h"
+#include "game/monetisation/offers/placements/NewOffersCounter.h"
+#include "game/monetisation/offers/placements/OfferActivationPresenter.h"
+#include "game/monetisation/offers/placements/OfferTimeHelper.h"
+#include "game/monetisation/shop/ShopController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/localization/Localize.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
+#include "screens/shop/offers/HudOfferIconPlacementView.h"
+#include "screens/shop/offers/OfferIconView.h"
+#include "screens/shop/offers/OfferPlacementController.h"
+#include "screens/shop/offers/OfferPopupScrollPlacementView.h"
+#include "screens/shop/offers/OfferPopupView.h"
+#include "screens/shop/offers/ShopPlacementView.h"
+#include "screens/shop/ShopUIController.h"
+#include "tests/game/ShippedHome.h"
+#include "ui/scrolling/HorizontalElementScrolling.h"
+
+namespace offerplacementstest {
+namespace {
+
+using game::OfferPlacementId;
+using game::shop::HudOfferIconPlacementView;
+using game::shop::OfferIconView;
+using game::shop::OfferPlacementController;
+using game::shop::OfferPopupScrollPlacementView;
+using game::shop::OfferPopupView;
+using platform::TimeSpan;
+
+constexpr std::int32_t kStarterPack = 1;
+constexpr std::int32_t kMedicBundle = 2;
+constexpr std::int32_t kGoldSmall = 5;
+constexpr std::int32_t kGoldMedium = 6;
+constexpr std::int32_t kGoldLarge = 7;
+constexpr std::int32_t kEnergyRefill = 10;
+
+TEST(OfferTimeLeft, ShowsTheTotalHours) {
+    struct Case {
+        TimeSpan left;
+        const char* text;
+    };
+    const Case cases[] = {
+        {TimeSpan::FromSeconds(3599), "00:59:59"},
+        {TimeSpan::FromHours(26), "26:00:00"},  // whole days are not dropped
+        {TimeSpan::FromHours(100) + TimeSpan::FromSeconds(61), "100:01:01"},
+        {TimeSpan::Zero(), "00:00:00"},
+        {TimeSpan::FromSeconds(-5), "00:00:00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(game::FormatOfferTimeLeft(c.left), c.text) << c.text;
+    EXPECT_EQ(game::GetOfferTimeLeft(nullptr, 1), TimeSpan::Zero());
+}
+
+class OfferPlacementsHome : public gametest::ShippedHome {
+protected:
+    void SetUp() override {
+        gametest::ShippedHome::SetUp();
+        offers = game::OffersController::Current();
+        ASSERT_NE(offers, nullptr);
+        ASSERT_TRUE(game_->Engine().RunUntil([this] { return offers->IsStoreConnected(); }, 300));
+        offers->GetModel()->SetLocalClock([this] { return now; });
+        icons = platform::FindObjectOfType<HudOfferIconPlacementView>();
+        overlay = platform::FindObjectOfType<OfferPopupScrollPlacementView>();
+        for (auto* placement : platform::FindObjectsOfType<OfferPlacementController>(true))
+            (placement->Id() == OfferPlacementId::ShopPlacement ? shopPlacement : multi) = placement;
+        ASSERT_NE(icons, nullptr);
+        ASSERT_NE(overlay, nullptr);
+        ASSERT_NE(multi, nullptr);
+        ASSERT_NE(shopPlacement, nullptr);
+    }
+    void Step(int frames = 1) { game_->Engine().StepFrames(frames); }
+    void Show(std::int32_t offerId) {
+        ASSERT_TRUE(offers->DebugActivateOffer(offerId));
+        Step();
+    }
+    game::OfferEntity& Offer(std::int32_t id) { return *offers->GetModel()->FindOffer(id); }
+    static std::vector<std::int32_t> Shown(const OfferPlacementController& placement) {
+        std::vector<std::int32_t> ids;
+        for (const OfferPopupView* view : placement.Views()) ids.push_back(view->OfferId());
+        return ids;
+    }
+    static std::string Term(const platform::WeakRef<platform::Localize>& text) {
+        return text.Get() ? text->GetTerm() : std::string("(none)");
+    }
+    bool PlacementActive(OfferPlacementId id) const { return offers->OfferPlacementIds().contains(id); }
+    void Publish(const framework::IEvent& event) { game::GameCore::Instance()->Bus()->Publish(event); }
+    void OpenShop() {
+        game::ShopController::Instance()->OpenShopAtCategory("Best");
+        Step(3);
+        ASSERT_TRUE(shopPlacement->IsBound());
+    }
+
+    platform::DateTime now = platform::DateTime(2026, 5, 1, 12, 0, 0, platform::DateTimeKind::Unspecified);
+    game::OffersController* offers = nullptr;
+    HudOfferIconPlacementView* icons = nullptr;
+    OfferPopupScrollPlacementView* overlay = nullptr;
+    OfferPlacementController* multi = nullptr;
+    OfferPlacementController* shopPlacement = nullptr;
+};
+
+// At level 3 the starter pack stands first on the HUD strip and waits in the
+// overlay; a tap opens the overlay at it, and buying it on the development
+// store takes it from both.
+TEST_F(OfferPlacementsHome, StarterPackIconOpensTheOverlayAndAPurchaseRemovesItEverywhere) {
+    game::GameManager::Instance()->Experience().SetLevel(3, true);
+    Step(2);
+    OfferIconView* icon = icons->IconOf(kStarterPack);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(icon->GetGameObject().GetTransform().Parent(), &icons->content->GetTransform());
+    EXPECT_EQ(icon->GetGameObject().GetTransform().GetSiblingIndex(), 0);
+    auto* label = icon->GetGameObject().GetComponentInChildren<game::shop::OfferIconLabelView>(true);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(Term(label->label), "Offers_New/Offer_Lable_1");
+    EXPECT_TRUE(game_->log.Contains("[OffersDiag] OfferActivation offerId=1"));
+    EXPECT_TRUE(offers->IsShownAtPlacement(OfferPlacementId::HUDPlacement));
+
+    OfferPopupView* popup = overlay->ViewOf(kStarterPack);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(overlay->IsOpen());
+    icon->button->onClick.Invoke();
+    Step();
+    EXPECT_TRUE(overlay->IsOpen());
+    EXPECT_EQ(overlay->list->Order(), popup->GetGameObject().GetTransform().GetSiblingIndex());
+    EXPECT_EQ(Term(popup->caption), "Offers_New/Offer_Lable_1");
+    EXPECT_EQ(Term(popup->description), "Offers_New/Offer_Description_1");
+    EXPECT_EQ(Term(popup->availability), "Offers_New/Offer_Time_expiration");
+    EXPECT_EQ(popup->timer->GetText(), "48:00:00") << "two days on offer, in hours";
+    EXPECT_FALSE(popup->closeButton->GetGameObject().ActiveSelf()) << "the overlay gives no close callback";
+
+    popup->buyButton->onClick.Invoke();
+    ASSERT_TRUE(game_->Engine().RunUntil([this] { return Offer(kStarterPack).PurchaseCount() == 1; }, 300));
+    Step();
+    EXPECT_EQ(icons->IconOf(kStarterPack), nullptr);
+    EXPECT_FALSE(icon->GetGameObject().ActiveSelf()) << "parked";
+    EXPECT_EQ(icon->GetGameObject().GetTransform().Parent(), &icons->parking->GetTransform());
+    EXPECT_EQ(overlay->ViewOf(kStarterPack), nullptr);
+    EXPECT_FALSE(overlay->IsOpen()) << "its last popup went";
+}
+
+TEST_F(OfferPlacementsHome, IconsAreOnePerOfferNewestFirstAndATapWithoutAPopupClosesTheOverlay) {
+    Show(kEnergyRefill);
+    Show(kMedicBundle);
+    ASSERT_EQ(icons->IconCount(), 2u);
+    OfferIconView* medic = icons->IconOf(kMedicBundle);
+    EXPECT_EQ(medic->GetGameObject().GetTransform().GetSiblingIndex(), 0) << "the newest first";
+    icons->AddOffer(Offer(kMedicBundle), false);
+    EXPECT_EQ(icons->IconCount(), 2u) << "an offer added twice keeps its one icon";
+
+    // Ended and shown anew: a new icon, the old one stays parked.
+    ASSERT_TRUE(offers->DebugDeactivateOffer(kMedicBundle));
+    Step();
+    EXPECT_FALSE(medic->GetGameObject().ActiveSelf());
+    icons->AddOffer(Offer(kMedicBundle), false);
+    OfferIconView* again = icons->IconOf(kMedicBundle);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, medic);
+    EXPECT_FALSE(medic->GetGameObject().ActiveSelf());
+    EXPECT_EQ(medic->GetGameObject().GetTransform().Parent(), &icons->parking->GetTransform());
+
+    // The energy refill shows only on the HUD: the overlay has nothing for it.
+    overlay->SetOpen(true);
+    icons->IconOf(kEnergyRefill)->button->onClick.Invoke();
+    EXPECT_FALSE(overlay->IsOpen());
+    auto* timer = icons->IconOf(kEnergyRefill)->GetGameObject().GetComponentInChildren<game::hud::TimerText>(true);
+    ASSERT_NE(timer, nullptr);
+    // Two hours on offer, counting down since the display a few frames ago.
+    EXPECT_LE(timer->Remaining(), TimeSpan::FromHours(2));
+    EXPECT_GT(timer->Remaining(), TimeSpan::FromHours(2) - TimeSpan::FromSeconds(5));
+
+    // The strip steps aside while the building window is open.
+    Publish(game::BuildingWindowOpenedEvent());
+    EXPECT_FALSE(icons->strip->ActiveSelf());
+    Publish(game::BuildingWindowClosedEvent());
+    EXPECT_TRUE(icons->strip->ActiveSelf());
+}
+
+// The shop window's placement shows one popup: the others wait in order, a
+// late-opened window gets what was already shown, a close or an end lets
+// exactly one more in, and a scene load hides it until the last load ends.
+TEST_F(OfferPlacementsHome, TheShopPlacementShowsNoMoreThanItsPositions) {
+    Show(kGoldSmall);
+    EXPECT_FALSE(shopPlacement->IsBound()) << "the shop window has not opened yet";
+    OpenShop();
+    EXPECT_TRUE(game_->log.Contains("ProcessPlacementActivation placementId=ShopPlacement"));
+    EXPECT_EQ(Shown(*shopPlacement), (std::vector<std::int32_t>{kGoldSmall})) << "a late placement gets the offer";
+    EXPECT_TRUE(shopPlacement->IsPanelShown());
+    EXPECT_TRUE(PlacementActive(OfferPlacementId::ShopPlacement));
+
+    Show(kGoldMedium);
+    Show(kGoldLarge);
+    EXPECT_EQ(Shown(*shopPlacement), (std::vector<std::int32_t>{kGoldSmall}));
+    EXPECT_EQ(shopPlacement->Queue(), (std::vector<std::int32_t>{kGoldMedium, kGoldLarge}));
+    OfferPopupView* first = shopPlacement->Views().front();
+    ASSERT_TRUE(first->closeButton->GetGameObject().ActiveSelf());
+    first->closeButton->onClick.Invoke();
+    EXPECT_EQ(Shown(*shopPlacement), (std::vector<std::int32_t>{kGoldMedium})) << "one free position, one more";
+    EXPECT_EQ(shopPlacement->Queue(), (std::vector<std::int32_t>{kGoldLarge}));
+    Step();
+    EXPECT_EQ(shopPlacement->timerText->GetText(), "12:00:00");
+
+    Publish(game::SceneLoadStartedEvent("Level01"));
+    Publish(game::SceneLoadStartedEvent("Level02"));
+    Publish(game::SceneLoaded("Level01", "Level01"));
+    EXPECT_FALSE(shopPlacement->IsPanelShown());
+    EXPECT_FALSE(PlacementActive(OfferPlacementId::ShopPlacement));
+    Publish(game::SceneLoaded("Level02", "Level02"));
+    EXPECT_TRUE(shopPlacement->IsPanelShown()) << "back once the last load ended";
+    EXPECT_TRUE(PlacementActive(OfferPlacementId::ShopPlacement));
+
+    ASSERT_TRUE(offers->DebugDeactivateOffer(kGoldMedium));
+    Step();
+    EXPECT_EQ(Shown(*shopPlacement), (std::vector<std::int32_t>{kGoldLarge}));
+    ASSERT_TRUE(offers->DebugDeactivateOffer(kGoldLarge));
+    Step();
+    EXPECT_TRUE(Shown(*shopPlacement).empty());
+    EXPECT_FALSE(shopPlacement->IsPanelShown());
+    EXPECT_FALSE(PlacementActive(OfferPlacementId::ShopPlacement));
+}
+
+// The multi-view overlay: an hour on offer counts down from "00:59:59" a
+// second after the display, and a re-show adds a further popup.
+TEST_F(OfferPlacementsHome, TheMultiOverlayCountsDownAndARepushAddsAView) {
+    Show(kMedicBundle);
+    ASSERT_EQ(Shown(*multi), (std::vector<std::int32_t>{kMedicBundle}));
+    OfferPopupView* popup = multi->Views().front();
+    EXPECT_EQ(Term(popup->availability), "Offers_New/Offer_Time_expiration");
+    now = now + TimeSpan::FromSeconds(1);
+    Step();
+    EXPECT_EQ(popup->timer->GetText(), "00:59:59");
+    multi->AddOffer(Offer(kMedicBundle), false);
+    EXPECT_EQ(multi->Views().size(), 1u) << "once per activation";
+    multi->AddOffer(Offer(kMedicBundle), true);
+    EXPECT_EQ(multi->Views().size(), 2u) << "a re-show adds a view";
+    ASSERT_TRUE(offers->DebugDeactivateOffer(kMedicBundle));
+    Step();
+    EXPECT_TRUE(multi->Views().empty()) << "every view of the ended offer goes";
+    EXPECT_FALSE(multi->IsPanelShown());
+}
+
+
+// The HUD's shop button stands while an offer for the shop is on offer and opens the shop.
+TEST_F(OfferPlacementsHome, TheShopButtonShowsWhileAShopOfferIsOnOffer) {
+    auto* spot = platform::FindObjectOfType<game::shop::ShopPlacementView>();
+    ASSERT_NE(spot, nullptr);
+    ASSERT_NE(spot->Button(), nullptr);
+    EXPECT_FALSE(spot->Button()->IsActive());
+    Show(kMedicBundle);
+    EXPECT_FALSE(spot->Button()->IsActive()) << "not an offer for the shop";
+    Show(kGoldSmall);
+    EXPECT_TRUE(spot->Button()->IsActive());
+    spot->Button()->button->onClick.Invoke();
+    Step(3);
+    EXPECT_NE(platform::FindObjectOfType<game::shop::ShopUIController>(), nullptr) << "the shop window opened";
+    ASSERT_TRUE(offers->DebugDeactivateOffer(kGoldSmall));
+    EXPECT_FALSE(spot->Button()->IsActive());
+    EXPECT_EQ(spot->CurrentOffer(), -1);
+}
+
+// The home's placements are made anew with each load of the home: an offer
+// still on offer shows again at the new ones.
+TEST_F(OfferPlacementsHome, AnOfferOnOfferShowsAgainAtTheNextHomesPlacements) {
+    Show(kMedicBundle);
+    ASSERT_EQ(Shown(*multi), (std::vector<std::int32_t>{kMedicBundle}));
+    const platform::WeakRef<OfferPlacementController> before(multi);
+    platform::SceneManager::LoadScene("HomeLocation");
+    ASSERT_TRUE(game_->Engine().RunUntil(
+        [&before] {
+            auto* next = platform::FindObjectOfType<OfferPlacementController>();
+            return !before.Get() && next && next->IsBound();
+        },
+        300));
+    Step(2);
+    OfferPlacementController* again = nullptr;
+    for (auto* placement : platform::FindObjectsOfType<OfferPlacementController>(true))
+        if (placement->Id() == OfferPlacementId::Overlay_MultiView_Placement) again = placement;
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Shown(*again), (std::vector<std::int32_t>{kMedicBundle}));
+    auto* strip = platform::FindObjectOfType<HudOfferIconPlacementView>();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_NE(strip->IconOf(kMedicBundle), nullptr);
+}
+
+TEST_F(OfferPlacementsHome, TheNewOffersCounterHoldsTheShownOffersUntilTheyEnd) {
+    auto* counter = platform::FindObjectOfType<game::NewOffersCounter>();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_TRUE(counter->Offers().empty());
+    Show(kMedicBundle);
+    Show(kMedicBundle);
+    Show(kEnergyRefill);
+    EXPECT_EQ(counter->Offers(), (std::set<std::int32_t>{kMedicBundle, kEnergyRefill}));
+    ASSERT_TRUE(offers->DebugDeactivateOffer(kMedicBundle));
+    EXPECT_EQ(counter->Offers(), (std::set<std::int32_t>{kEnergyRefill}));
+}
+
+// Seeded shows, re-shows, ends, purchases, closes and loads over the shop
+// placement (one position) and the multi-view overlay (three): neither shows
+// more than its positions nor an offer twice in one activation, and nothing
+// of an offer outlives its end or purchase.
+TEST_F(OfferPlacementsHome, SeededTrafficKeepsEveryPlacementWithinItsPositions) {
+    OpenShop();
+    const std::int32_t pool[] = {kMedicBundle, kGoldSmall, kGoldMedium, kGoldLarge, 8};
+    std::mt19937 random(20270103);
+    int loads = 0;
+    bool queued = false;
+    for (int step = 0; step < 160; ++step) {
+        const std::int32_t offer = pool[random() % std::size(pool)];
+        std::set<std::int32_t> gone;
+        switch (random() % 6) {
+            case 0:
+            case 1: offers->DebugActivateOffer(offer); break;
+            case 2: offers->DebugDeactivateOffer(offer); gone.insert(offer); break;
+            case 3: offers->OnOfferPurchased(game::OfferRewardClaimRecord(offer, Offer(offer).RewardId())); gone.insert(offer); break;
+            case 4:
+                for (OfferPlacementController* placement : {shopPlacement, multi})
+                    if (!placement->Views().empty()) placement->Views().front()->Close();
+                break;
+            case 5:
+                if (loads > 0 && random() % 2) {
+                    --loads;
+                    Publish(game::SceneLoaded("Level01", "Level01"));
+                } else {
+                    ++loads;
+                    Publish(game::SceneLoadStartedEvent("Level01"));
+                }
+                break;
+        }
+        // Shows, ends and closes act at once; a frame now and then lets the controller's pass run.
+        if (step % 8 == 7) Step();
+        for (OfferPlacementController* placement : {shopPlacement, multi}) {
+            queued = queued || !placement->Queue().empty();
+            const auto shown = Shown(*placement);
+            const int positions = offers->GetModel()->GetPlacementConfig(placement->Id()).Positions;
+            ASSERT_LE(static_cast<int>(shown.size()), positions) << "step " << step;
+            EXPECT_EQ(std::set<std::int32_t>(shown.begin(), shown.end()).size(), shown.size()) << "step " << step;
+            for (std::int32_t id : gone) {
+                EXPECT_EQ(std::count(shown.begin(), shown.end(), id), 0) << "step " << step;
+                const auto queue = placement->Queue();
+                EXPECT_EQ(std::count(queue.begin(), queue.end(), id), 0) << "step " << step;
+            }
+            EXPECT_EQ(placement->IsPanelShown(), !shown.empty() && loads == 0) << "step " << step;
+        }
+    }
+    EXPECT_TRUE(queued) << "the traffic filled a placement";
+}
+
+}  // namespace
+}  // namespace offerplacementstest
