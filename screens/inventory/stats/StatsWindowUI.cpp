@@ -106,7 +106,7 @@ void StatsWindowUI::RepaintAll() {
         platform::Transform& parent = rowsParent ? rowsParent->GetTransform() : made.GetTransform();
         for (const auto& stat : stats) {
             if (!stat || !stat->definition().ShowInUI) continue;
-            ExperienceStatUI& shown = MakeFrom(*row, parent);
+            ExperienceStatUI& shown = MakeFrom(*TemplateFor(*stat), parent);
             rows_[stat.get()] = &shown;
             shown.Repaint(*stat, false);
         }
@@ -116,6 +116,13 @@ void StatsWindowUI::RepaintAll() {
 void StatsWindowUI::StatChanged(Stat& stat) {
     if (!IsActiveAndEnabled() || !rowTemplate) return;
     if (ExperienceStatUI* row = RowOf(stat)) row->Repaint(stat, true);
+}
+
+ExperienceStatUI* StatsWindowUI::TemplateFor(const Stat& stat) const {
+    for (const StatRowTemplate& entry : statRowTemplates)
+        if (entry.statName == stat.definition().StatName)
+            if (ExperienceStatUI* own = entry.rowTemplate.Get()) return own;
+    return rowTemplate.Get();
 }
 
 ExperienceStatUI* StatsWindowUI::RowOf(const Stat& stat) const {

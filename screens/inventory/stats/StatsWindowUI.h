@@ -5,11 +5,15 @@
 // not shown. Everything is rebuilt whenever the window is shown; a stat that
 // changes repaints its own row.
 //
-// The stat definitions carry no row template of their own: every row is made
-// from rowTemplate. The collection is held weakly and its events through
-// connections, so a window or a collection may go first.
+// A stat may have a row template of its own, looked up by the definition's
+// name in statRowTemplates (the level shows a bare number that pops when it
+// rises); any other stat's row is made from rowTemplate. The collection is
+// held weakly and its events through connections, so a window or a
+// collection may go first.
 
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
@@ -33,6 +37,13 @@ namespace game::inventory {
 class ExperienceStatUI;
 class StatCategoryUI;
 
+// The row template of the stat whose definition is called statName.
+struct StatRowTemplate {
+    std::string statName;
+    platform::WeakRef<ExperienceStatUI> rowTemplate;
+};
+HF_RECORD(StatRowTemplate, statName, rowTemplate)
+
 class StatsWindowUI : public platform::Behaviour {
     HF_TYPE_BODY(StatsWindowUI)
 public:
@@ -45,6 +56,7 @@ public:
     platform::WeakRef<platform::RectTransform> defaultContainer;
     platform::WeakRef<platform::RectTransform> lifeContainer;
     platform::WeakRef<platform::RectTransform> equipmentContainer;
+    std::vector<StatRowTemplate> statRowTemplates;
 
     StatsCollection* Stats() const { return stats_.Get(); }
     void SetStats(StatsCollection* collection);
@@ -52,6 +64,8 @@ public:
     // The row showing the stat, or null.
     ExperienceStatUI* RowOf(const Stat& stat) const;
     windows::UIWindow* Window() const { return window_.Get(); }
+    // The template a stat's row is made from: its own when listed, else rowTemplate.
+    ExperienceStatUI* TemplateFor(const Stat& stat) const;
 
     void Awake() override;
     void OnEnable() override;
@@ -70,6 +84,7 @@ private:
     std::unordered_map<const Stat*, platform::WeakRef<ExperienceStatUI>> rows_;
 };
 HF_TYPE(StatsWindowUI, "Tessary.Inventory.UI.StatsWindowUI", HF_BASES(platform::Behaviour))
-HF_RECORD(StatsWindowUI, rowTemplate, categoryTemplate, defaultContainer, lifeContainer, equipmentContainer)
+HF_RECORD(StatsWindowUI, rowTemplate, categoryTemplate, defaultContainer, lifeContainer, equipmentContainer,
+          statRowTemplates)
 
 }  // namespace game::inventory

@@ -54,13 +54,17 @@ void ValueBarUI::Repaint(float current, float max) {
         if (current < 0.0001f && hideTextWhenZero) {
             label->SetText("");
             SetActive(label, false);
-        } else {
+        } else if (!format.empty()) {
             try {
                 label->SetText(platform::Format(format, Rounded(current, roundToDecimals), Rounded(max, roundToDecimals),
                                                 Rounded(fill, roundToDecimals)));
             } catch (const platform::FormatError& error) {
                 platform::Log::Error(std::string("[ValueBarUI] Format '") + format + "': " + error.what());
             }
+            SetActive(label, true);
+        } else {
+            // Without a format the view sets the text itself (SetText); blanking it here
+            // first would make an animated label pop on every repaint of the same value.
             SetActive(label, true);
         }
     }

@@ -130,6 +130,22 @@ void StorageItemStrip::SnapTo(std::size_t index, bool immediate) {
     }
 }
 
+void StorageItemStrip::StepSelection(int delta) {
+    if (activeCells_ < 2 || !selectedId_) return;
+    std::size_t current = 0;
+    for (std::size_t i = 0; i < activeCells_ && i < cells_.size(); ++i) {
+        const StorageItemCell* cell = cells_[i].Get();
+        if (cell && cell->ItemId() == selectedId_) {
+            current = i;
+            break;
+        }
+    }
+    const auto last = static_cast<std::ptrdiff_t>(activeCells_ - 1);
+    const std::ptrdiff_t target = std::clamp<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(current) + delta, 0, last);
+    if (static_cast<std::size_t>(target) == current) return;
+    SnapTo(static_cast<std::size_t>(target), false);
+}
+
 void StorageItemStrip::OnBeginDrag(platform::PointerEventData&) {
     if (platform::RectTransform* rect = content.Get()) platform::Tweens::Kill(rect);
 }

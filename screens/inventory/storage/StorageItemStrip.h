@@ -59,6 +59,9 @@ public:
     // offset in steps, within the shown cells.
     std::size_t SnapIndex() const;
     void SnapTo(std::size_t index, bool immediate);
+    // Settles on the cell `delta` places from the selected one, within the
+    // shown cells, as a drag ending there would; nothing with fewer than two.
+    void StepSelection(int delta);
 
     void Start() override;
     void OnDestroy() override;

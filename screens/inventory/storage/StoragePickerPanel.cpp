@@ -6,11 +6,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/widgets/Button.h"
 #include "screens/hud/rewards/RewardIconCatalog.h"
+#include "screens/hud/tooltips/TooltipEvents.h"
 #include "screens/inventory/storage/AmountStepper.h"
 #include "screens/inventory/storage/IStoragePickSource.h"
 #include "screens/inventory/storage/StorageItemCell.h"
 #include "screens/inventory/storage/StorageItemStrip.h"
 #include "screens/inventory/storage/StoragePickRequest.h"
+#include "ui/inventory/components/SwipeTapArea.h"
 #include "ui/windows/BackPressRegistry.h"
 
 namespace game::inventory {
@@ -40,6 +42,19 @@ void StoragePickerPanel::OnEnable() {
         if (platform::Button* b = button.Get()) b->onClick.AddListener({this, &StoragePickerPanel::Hide});
     if (platform::Button* b = applyButton.Get()) b->onClick.AddListener({this, &StoragePickerPanel::Apply});
     if (StorageItemStrip* s = strip.Get()) s->SelectionChanged.Add({this, &StoragePickerPanel::OnSelectionChanged});
+    // The area may outlive the panel: its listeners reach the panel weakly and go on disable.
+    if (SwipeTapArea* area = previewSwipe.Get()) {
+        platform::WeakRef<StoragePickerPanel> self(this);
+        auto step = [self](int delta) {
+            StoragePickerPanel* panel = self.Get();
+            if (StorageItemStrip* s = panel ? panel->strip.Get() : nullptr) s->StepSelection(delta);
+        };
+        swipeLeft_ = area->ConnectSwipeLeft([step] { step(+1); });
+        swipeRight_ = area->ConnectSwipeRight([step] { step(-1); });
+        tap_ = area->ConnectTap([self] {
+            if (StoragePickerPanel* panel = self.Get()) panel->ShowPickedTooltip();
+        });
+    }
 }
 
 void StoragePickerPanel::OnDisable() {
@@ -50,6 +65,18 @@ void StoragePickerPanel::OnDisable() {
     if (platform::Button* b = applyButton.Get()) b->onClick.RemoveListener({this, &StoragePickerPanel::Apply});
     if (StorageItemStrip* s = strip.Get()) s->SelectionChanged.Remove({this, &StoragePickerPanel::OnSelectionChanged});
     if (windows::BackPressRegistry* registry = windows::BackPressRegistry::Instance()) registry->RemoveListener(this);
+    swipeLeft_.Disconnect();
+    swipeRight_.Disconnect();
+    tap_.Disconnect();
+}
+
+void StoragePickerPanel::ShowPickedTooltip() {
+    const StorageItemStrip* s = strip.Get();
+    const SwipeTapArea* area = previewSwipe.Get();
+    if (!s || !s->SelectedId() || !area) return;
+    const platform::Vector2 at = area->DownPosition();
+    if (framework::EventManager* bus = Bus())
+        bus->Publish(hud::ItemTooltipRequest(static_cast<std::int32_t>(*s->SelectedId()), platform::Vector3(at.x, at.y, 0)));
 }
 
 void StoragePickerPanel::OnRequest(const StoragePickRequest& request) {

@@ -4,6 +4,8 @@
 // cell with the amount its recipes need, and a stepper up to what the slot
 // can still take. Apply moves the amount through the request's source and
 // closes; a close button or a back press closes without moving anything.
+// Over the preview cell a swipe left or right settles the strip on the next
+// or previous item, and a tap asks for the picked item's tooltip.
 // The component sits on an always-active object; `root` is what shows.
 
 #include <cstdint>
@@ -12,6 +14,7 @@
 
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
 #include "ui/windows/IBackPressListener.h"
@@ -32,6 +35,7 @@ class IStoragePickSource;
 class StorageItemCell;
 class StorageItemStrip;
 struct StoragePickRequest;
+class SwipeTapArea;
 
 class StoragePickerPanel : public platform::Behaviour, public windows::IBackPressListener {
     HF_TYPE_BODY(StoragePickerPanel)
@@ -42,6 +46,7 @@ public:
     platform::WeakRef<StorageItemCell> previewCell;
     platform::WeakRef<AmountStepper> stepper;
     platform::WeakRef<platform::Button> applyButton;
+    platform::WeakRef<SwipeTapArea> previewSwipe;
     // The shipped catalogue when none is set.
     hud::RewardIconCatalog* iconCatalog = nullptr;
 
@@ -52,6 +57,7 @@ public:
     void OnSelectionChanged(std::uint32_t itemId);
     void Apply();
     void Hide();
+    void ShowPickedTooltip();
     bool OnBackPress() override;
 
     void OnEnable() override;
@@ -62,9 +68,12 @@ private:
     hud::RewardIconCatalog* Icons();
 
     std::shared_ptr<IStoragePickSource> source_;
+    platform::Connection swipeLeft_;
+    platform::Connection swipeRight_;
+    platform::Connection tap_;
 };
 HF_TYPE(StoragePickerPanel, "Survival.Inventory.UI.StoragePickerPanel", HF_BASES(platform::Behaviour),
         .module = "Game")
-HF_RECORD(StoragePickerPanel, root, closeButtons, strip, previewCell, stepper, applyButton, iconCatalog)
+HF_RECORD(StoragePickerPanel, root, closeButtons, strip, previewCell, stepper, applyButton, iconCatalog, previewSwipe)
 
 }  // namespace game::inventory

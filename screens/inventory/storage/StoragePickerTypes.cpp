@@ -16,6 +16,7 @@
 #include "screens/inventory/storage/StorageItemStrip.h"
 #include "screens/inventory/storage/StoragePickRequest.h"
 #include "screens/inventory/storage/StoragePickerPanel.h"
+#include "ui/inventory/components/SwipeTapArea.h"
 
 namespace game::inventory {
 

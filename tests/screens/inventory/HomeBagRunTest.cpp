@@ -38,6 +38,9 @@
 #include "tests/screens/inventory/StatsRows.h"
 #include "game/core/manager/GameManagerExperienceController.h"
 #include "screens/inventory/stats/StatsWindowUI.h"
+#include "screens/inventory/stats/ExperienceStatUI.h"
+#include "screens/inventory/stats/StatCategoryUI.h"
+#include "ui/inventory/components/AnimatedValueText.h"
 #include "screens/inventory/InventoryUIManager.h"
 #include "screens/inventory/InventoryActionInput.h"
 #include "screens/inventory/dialogs/IntValDialog.h"
@@ -496,7 +499,7 @@ TEST_F(HomeBagRun, TheStatsWindowShowsThePlayersLevelAndExperienceBesideTheVital
     Key(platform::KeyCode::F);
     ASSERT_TRUE(window->IsVisible());
     Step(20);
-    EXPECT_EQ(DefaultRows(*stats), (std::vector<std::string>{"Level=" + std::to_string(level) + "/1000",
+    EXPECT_EQ(DefaultRows(*stats), (std::vector<std::string>{"Level=" + std::to_string(level),
                                                             "Experience=" + std::to_string(progress.Experience()) + "/" +
                                                                 needed}));
     EXPECT_EQ(LifeRows(*stats).size(), 4u) << "the vitals keep their rows";
@@ -508,6 +511,53 @@ TEST_F(HomeBagRun, TheStatsWindowShowsThePlayersLevelAndExperienceBesideTheVital
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1], "Experience=" + std::to_string(progress.Experience()) + "/" + needed);
     EXPECT_GT(progress.Experience(), 0);
+    gametest::ExpectNoErrors(Game().log);
+}
+
+// The level row has a template of its own: a bare number that pops in the
+// rise colour when a level is gained while the window is open, then settles;
+// the same level painted again stays still.
+TEST_F(HomeBagRun, ALevelGainedWhileTheStatsWindowIsOpenPopsInTheRiseColourThenSettles) {
+    game::windows::UIWindow* window = game::inventory::InventoryUIManager::instance()->statsWindow.Get();
+    ASSERT_NE(window, nullptr);
+    auto* stats = window->GetGameObject().GetComponent<game::inventory::StatsWindowUI>();
+    ASSERT_NE(stats, nullptr);
+    game::GameManagerExperienceController& progress = game::GameManager::Instance()->Experience();
+    const std::int32_t level = progress.Level();
+    Key(platform::KeyCode::F);
+    ASSERT_TRUE(window->IsVisible());
+    Step(20);
+    ASSERT_EQ(DefaultRows(*stats).front(), "Level=" + std::to_string(level));
+    const platform::RectTransform* section = stats->defaultContainer.Get();
+    ASSERT_TRUE(section && section->GetTransform().ChildCount() > 0);
+    auto* category = section->GetTransform().Children().front()->GetGameObject().GetComponent<game::inventory::StatCategoryUI>();
+    ASSERT_TRUE(category && category->container.Get());
+    auto* row = category->container.Get()->GetTransform().Children().front()->GetGameObject()
+                    .GetComponent<game::inventory::ExperienceStatUI>();
+    ASSERT_NE(row, nullptr);
+    auto* value = dynamic_cast<game::inventory::AnimatedValueText*>(row->valueBar.text.Get());
+    ASSERT_NE(value, nullptr) << "the level's value is an animated number";
+    EXPECT_FALSE(value->Popping()) << "opening the window paints it still";
+    const platform::Transform& shape = value->GetGameObject().GetTransform();
+
+    progress.AddExperience(game::GameManagerExperienceController::Threshold(level) - progress.Experience() + 1);
+    Step(1);
+    ASSERT_EQ(progress.Level(), level + 1);
+    EXPECT_EQ(DefaultRows(*stats).front(), "Level=" + std::to_string(level + 1));
+    EXPECT_TRUE(value->Popping());
+    EXPECT_EQ(value->GetColor(), value->riseColor);
+    Step(6);
+    EXPECT_GT(shape.LocalScale().x, 1.0f) << "swelling";
+    Step(40);  // past the pop
+    EXPECT_FALSE(value->Popping());
+    EXPECT_EQ(value->GetColor(), value->normalColor);
+    EXPECT_FLOAT_EQ(shape.LocalScale().x, 1.0f);
+    EXPECT_EQ(value->SettledValue(), static_cast<float>(level + 1));
+
+    ASSERT_NE(row->CurrentStat(), nullptr);
+    row->Repaint(*row->CurrentStat(), true);
+    EXPECT_FALSE(value->Popping()) << "the same level again";
+    EXPECT_EQ(DefaultRows(*stats).front(), "Level=" + std::to_string(level + 1));
     gametest::ExpectNoErrors(Game().log);
 }
 

@@ -29,6 +29,9 @@ public:
     [[nodiscard]] platform::Connection ConnectSwipeRight(std::function<void()> f) { return swipeRight_.Connect(std::move(f)); }
     [[nodiscard]] platform::Connection ConnectTap(std::function<void()> f) { return tap_.Connect(std::move(f)); }
 
+    // Where the last pointer went down, in screen units.
+    platform::Vector2 DownPosition() const { return down_; }
+
     void OnPointerDown(platform::PointerEventData& eventData) override;
     void OnPointerUp(platform::PointerEventData& eventData) override;
 

@@ -9,11 +9,15 @@
 #include <random>
 
 #include "game/items/IItemBase.h"
+#include "game/core/GameCore.h"
+#include "framework/events/EventManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/InputScript.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/events/EventData.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/hud/tooltips/ItemTooltipView.h"
+#include "screens/hud/tooltips/TooltipEvents.h"
 #include "screens/hud/tooltips/TooltipHost.h"
 #include "screens/hud/widgets/HoldPressButton.h"
 #include "screens/inventory/storage/IStoragePickSource.h"
@@ -325,6 +329,85 @@ TEST_F(StoragePickerTest, PickingKeepsEveryIdsTotalOverBagChestsAndSlots) {
     }
     EXPECT_GT(applied, 5);
     EXPECT_TRUE(SlotItem(0) || SlotItem(1)) << "the walk filled a slot";
+}
+
+// A touch over the preview cell, moved sideways by dx screen units and let go.
+void TouchPreview(float dx) {
+    platform::InputScript::Step drag;
+    drag.kind = platform::InputScript::Step::Kind::Drag;
+    drag.from.name = "PreviewCell";
+    drag.by = platform::Vector2{dx, 0};
+    drag.frames = 2;
+    platform::InputScript().Add(drag).Wait(1).Play();
+}
+
+// Over the preview cell a move of more than 10 units is a swipe: leftwards
+// settles the strip on the next item, rightwards on the previous, never past
+// either end. A shorter move is a tap and shows the picked item's tooltip.
+TEST_F(StoragePickerTest, SwipesOverThePreviewStepThroughTheStripAndATapShowsTheTooltip) {
+    bag->AddItem(kCoal, "Test", 5);
+    bag->AddItem(kEmptyCan, "Test", 4);
+    bag->AddItem(kCopperOre, "Test", 2);
+    ClickSlot(0);
+    ASSERT_TRUE(panel->IsShown());
+    ASSERT_EQ(Strip().ActiveCells(), 3u);
+    game::hud::TooltipHost* host = gametest::Only<game::hud::TooltipHost>();
+    ASSERT_TRUE(host && host->view);
+    struct Gesture {
+        float dx;
+        std::uint32_t picked;
+    };
+    for (const Gesture& g : {Gesture{-11, kCopperOre}, Gesture{-11, kEmptyCan}, Gesture{-40, kEmptyCan},
+                             Gesture{11, kCopperOre}, Gesture{11, kCoal}, Gesture{30, kCoal}, Gesture{-11, kCopperOre}}) {
+        SCOPED_TRACE(g.dx);
+        TouchPreview(g.dx);
+        Step(20);  // the gesture and the strip's snap
+        EXPECT_EQ(Strip().SelectedId(), g.picked);
+        EXPECT_EQ(Preview().ItemId(), g.picked);
+        EXPECT_EQ(Stepper().Max(), g.picked == kCoal ? 5u : g.picked == kCopperOre ? 2u : 4u);
+        const float settled = Strip().content->anchoredPosition.x;
+        Strip().SnapTo(g.picked == kCoal ? 0u : g.picked == kCopperOre ? 1u : 2u, true);
+        EXPECT_FLOAT_EQ(Strip().content->anchoredPosition.x, settled) << "the strip settled where a drag would";
+        EXPECT_FALSE(host->view->GetGameObject().ActiveSelf()) << "a swipe is no tap";
+    }
+    for (float dx : {10.0f, -10.0f, 0.0f}) {
+        SCOPED_TRACE(dx);
+        TouchPreview(dx);
+        Step(4);
+        EXPECT_EQ(Strip().SelectedId(), kCopperOre) << "a tap picks nothing";
+        EXPECT_TRUE(host->view->GetGameObject().ActiveSelf());
+        EXPECT_EQ(host->view->title->text, game::ItemController::Controller()->GetItemConfig(kCopperOre).NameLocalize());
+        game::GameCore::Instance()->Bus()->Publish(game::hud::TooltipCloseRequest());
+        Step(1);
+    }
+    gametest::ExpectNoErrors(game_->log);
+}
+
+// With one item on offer a swipe changes nothing; once the panel is gone the
+// area it listened to goes on taking touches without reaching it.
+TEST_F(StoragePickerTest, ASwipeWithOneItemDoesNothingAndAGonePanelHearsNoTouch) {
+    bag->AddItem(kCoal, "Test", 3);
+    ClickSlot(0);
+    ASSERT_EQ(Strip().ActiveCells(), 1u);
+    game::hud::TooltipHost* host = gametest::Only<game::hud::TooltipHost>();
+    ASSERT_TRUE(host && host->view);
+    for (float dx : {-11.0f, 11.0f}) {
+        TouchPreview(dx);
+        Step(20);
+        EXPECT_EQ(Strip().SelectedId(), kCoal) << dx;
+        EXPECT_EQ(Strip().content->anchoredPosition.x, 0.0f) << dx;
+        EXPECT_FALSE(host->view->GetGameObject().ActiveSelf()) << dx;
+    }
+
+    platform::Destroy(*panel);
+    Step(1);
+    ASSERT_TRUE(Preview().GetGameObject().ActiveInHierarchy()) << "the area outlives the panel";
+    for (float dx : {-11.0f, 0.0f}) {
+        TouchPreview(dx);
+        Step(4);
+        EXPECT_FALSE(host->view->GetGameObject().ActiveSelf()) << dx;
+    }
+    gametest::ExpectNoErrors(game_->log);
 }
 
 }  // namespace
