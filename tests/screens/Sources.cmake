@@ -107,3 +107,5 @@ list(APPEND HF_TEST_screens_SOURCES screens/inventory/storage/StoragePickerTest.
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/required/RequiredItemsPanelTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/InventoryServicesTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/BoxTriggerAutoplayUITest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/hud/dialogue/HomeDialogueTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/hud/tutorial/HomeMiniTutorialTest.cpp)

@@ -10,6 +10,7 @@
 #include "game/player/time/TimeScaleController.h"
 #include "game/progression/dialogue/DialogueManager.h"
 #include "platform/assets/Resources.h"
+#include "platform/engine/Time.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/Routine.h"
 #include "screens/hud/rewards/RewardIconCatalog.h"
@@ -26,6 +27,16 @@ namespace {
 framework::EventManager* Bus() {
     GameCore* core = GameCore::Instance();
     return core ? core->Bus() : nullptr;
+}
+
+// Dialogues run at the slow scale (not a reward window's slowest), the physics
+// step scaled with it.
+void SlowTime() {
+    if (const TimeScaleController* time = TimeScaleController::Instance())
+        time->SetSlow();
+    else
+        platform::Time::SetTimeScale(TimeScaleController::Current().SlowTimeScale);
+    platform::Time::SetFixedDeltaTime(platform::Time::timeScale() * TimeScaleController::kFixedStepAtNormal);
 }
 
 void BroadcastUi(const char* name) { EventMessenger::BroadcastWithMode(name, MessengerMode::DONT_REQUIRE_LISTENER); }
@@ -92,7 +103,7 @@ void DialogueController::ShowDialogue(const DialogueData& dialogue) {
     SetOpen(true);
     if (framework::EventManager* bus = Bus()) bus->Publish(OpenDialogueEvent());
     StartRoutine(PlayPhrases(dialogue));
-    TimeScaleController::SlowForWindow();
+    SlowTime();
 }
 
 // The routine stops with this component, so `this` lives at every resume.

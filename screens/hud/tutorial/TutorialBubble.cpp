@@ -11,6 +11,22 @@ void SetShown(const platform::WeakRef<platform::RectTransform>& part, bool shown
     if (platform::RectTransform* rect = part.Get()) rect->GetGameObject().SetActive(shown);
 }
 
+// A UI object's rectangle places it, so the move goes through its anchored
+// position: by the distance to the goal in its parent's space.
+void MoveTo(platform::Transform& own, const platform::Vector3& world) {
+    auto* rect = own.GetGameObject().GetComponent<platform::RectTransform>();
+    platform::Transform* parent = own.Parent();
+    if (!rect || !parent) {
+        own.SetPosition(world);
+        return;
+    }
+    rect->Sync();
+    const platform::Vector3 goal = parent->InverseTransformPoint(world);
+    const platform::Vector3 now = own.LocalPosition();
+    rect->SetAnchoredPosition(rect->AnchoredPosition() + platform::Vector2(goal.x - now.x, goal.y - now.y));
+    rect->Sync();
+}
+
 platform::Quaternion AboutDepth(float degrees) { return platform::Quaternion::Euler({0.0f, 0.0f, degrees}); }
 
 } // namespace
@@ -20,7 +36,7 @@ void TutorialBubble::ShowAt(const platform::Transform& target, const TutorialBub
     platform::Transform& own = GetTransform();
     const platform::RectTransform* panel = textPanel.Get();
     const float depth = panel ? panel->GetTransform().Position().z : own.Position().z;
-    own.SetPosition({goal.x, goal.y, depth});
+    MoveTo(own, {goal.x, goal.y, depth});
 
     if (args.TextDisabled) {
         SetShown(textPanel, false);
