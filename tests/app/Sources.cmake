@@ -71,3 +71,7 @@ list(APPEND HF_TEST_app_SOURCES app/StartItemsKillTest.cpp)
 list(APPEND HF_TEST_app_SOURCES
   app/ChestHuntingKillTest.cpp
 )
+
+list(APPEND HF_TEST_app_SOURCES
+  app/HomeDialoguePlayTest.cpp
+)

@@ -53,19 +53,23 @@ void GlobalMiniTutorialController::OnShowMiniTutorial(const ShowMiniTutorialEven
     StartRoutine(Drain(request.obsoleteMode));
 }
 
-// One per style; the routine stops with this component.
+// One per style; the routine stops with this component. The head stays queued
+// until it is handed over, so Queued counts it while it waits.
 platform::Routine GlobalMiniTutorialController::Drain(bool obsoleteMode) {
     co_await platform::NextFrame();
     Queue& lane = Lane(obsoleteMode);
+    const platform::WeakRef<MiniTutorialController>& style = obsoleteMode ? obsoleteController : controller;
     while (!lane.queue.empty()) {
-        ShowMiniTutorialEvent request = std::move(lane.queue.front());
-        lane.queue.pop_front();
-        if (request.RequesterGone()) continue;
+        if (lane.queue.front().RequesterGone()) {
+            lane.queue.pop_front();
+            continue;
+        }
         while (OpenHighlights() > 0) co_await platform::NextFrame();
-        if (request.delay > 0.0f) co_await platform::WaitRealtime(request.delay);
-        const platform::WeakRef<MiniTutorialController>& style = obsoleteMode ? obsoleteController : controller;
+        if (const float delay = lane.queue.front().delay; delay > 0.0f) co_await platform::WaitRealtime(delay);
         // Wait for the request before it to finish or be aborted.
         while (style.Get() && !style.Get()->IsIdle()) co_await platform::NextFrame();
+        ShowMiniTutorialEvent request = std::move(lane.queue.front());
+        lane.queue.pop_front();
         MiniTutorialController* shown = style.Get();
         if (!shown || request.RequesterGone()) continue;
         if (!shown->ShowTutorial(std::move(request))) continue;

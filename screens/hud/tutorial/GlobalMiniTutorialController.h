@@ -39,7 +39,8 @@ public:
     static void DecrementOpenHighlights();
     static void ResetOpenHighlights();
 
-    // Requests waiting, per style (the one showing is not counted).
+    // Requests waiting, per style, the one about to start included (not the
+    // one showing).
     std::size_t Queued(bool obsoleteMode) const { return Lane(obsoleteMode).queue.size(); }
 
 protected:

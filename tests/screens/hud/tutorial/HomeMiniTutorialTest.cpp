@@ -7,13 +7,17 @@
 
 #include <algorithm>
 #include <memory>
+#include <random>
 
 #include "game/core/TutorAbortToken.h"
+#include "game/progression/quests/QuestEvents.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
 #include "screens/hud/tutorial/TutorialBubble.h"
 #include "screens/hud/tutorial/TutorialHighlightWindow.h"
 #include "tests/screens/hud/tutorial/HomeTutorialFixture.h"
+#include "ui/windows/WindowEvents.h"
+#include "ui/windows/WindowRegistrar.h"
 
 namespace hometutorialtest {
 namespace {
@@ -260,6 +264,89 @@ TEST_F(HomeMiniTutorialTest, ATargetDestroyedBeforeItsStepFinishesTheRequest) {
     Frames(1);
     EXPECT_TRUE(current->IsIdle());
     EXPECT_EQ(calls, (std::vector<std::string>{"doomed started", "doomed done"}));
+}
+
+}  // namespace
+}  // namespace hometutorialtest
+
+namespace hometutorialtest {
+namespace {
+
+// Random requests of both styles, aborts, taps, windows opening and closing
+// and dialogues, from a fixed seed: every request that started ends exactly
+// once (done or aborted), none ends unstarted, and once everything is tapped
+// away nothing is left open, the counter is 0 and time runs normal.
+TEST_F(HomeMiniTutorialTest, RandomRequestsDialoguesAndTapsAllSettle) {
+    HidePrompt();
+    std::mt19937 random(117);
+    struct Outcome {
+        int started = 0;
+        int ended = 0;
+    };
+    std::vector<std::shared_ptr<Outcome>> outcomes;
+    std::vector<std::shared_ptr<game::TutorAbortToken>> tokens;
+    std::int64_t nextQuest = 3;
+    auto* registrar = game::windows::WindowRegistrar::Instance();
+    for (int i = 0; i < 200; ++i) {
+        switch (random() % 7) {
+        case 0:
+        case 1: {
+            auto outcome = std::make_shared<Outcome>();
+            auto token = std::make_shared<game::TutorAbortToken>();
+            ShowMiniTutorialEvent r(Two(), {}, [outcome] { ++outcome->started; }, [outcome] { ++outcome->ended; },
+                                    token, random() % 2 == 0, 0.1f);
+            bus->Publish(r);
+            outcomes.push_back(outcome);
+            tokens.push_back(token);
+            break;
+        }
+        case 2:
+            if (!tokens.empty()) {
+                // An aborted request counts as ended; its callback never runs.
+                const std::size_t at = random() % tokens.size();
+                Outcome& o = *outcomes[at];
+                if (o.started == 1 && o.ended == 0 && tokens[at]->TryCancel()) ++o.ended;
+            }
+            break;
+        case 3:
+            Tap(random() % 2 ? *current : *obsolete);
+            break;
+        case 4:
+            if (dialogue->IsShowing()) TapContinue();
+            break;
+        case 5:
+            if (nextQuest < 8)
+                bus->Publish(game::QuestStatusEvent::Completed(nextQuest++, game::QuestType::MainPlot));
+            break;
+        case 6:
+            registrar->Register("RandomWindow");
+            Frames(1);
+            registrar->Unregister("RandomWindow");
+            bus->Publish(game::WindowEvent("RandomWindow"));
+            break;
+        }
+        Frames(1);
+    }
+    // Tap everything away.
+    for (int i = 0; i < 2000 && (dialogue->IsShowing() || !current->IsIdle() || !obsolete->IsIdle() ||
+                                 runner->Queued(true) + runner->Queued(false) > 0);
+         ++i) {
+        if (dialogue->IsShowing()) TapContinue();
+        Tap(*current);
+        Tap(*obsolete);
+        Frames(1);
+    }
+    EXPECT_FALSE(dialogue->IsShowing());
+    EXPECT_TRUE(current->IsIdle());
+    EXPECT_TRUE(obsolete->IsIdle());
+    EXPECT_EQ(GlobalMiniTutorialController::OpenHighlights(), 0);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(HudShown());
+    ASSERT_GT(outcomes.size(), 30u);
+    for (const auto& o : outcomes) {
+        EXPECT_EQ(o->started, 1) << "every request plays in its turn";
+        EXPECT_EQ(o->ended, 1) << "and ends once, done or aborted";
+    }
 }
 
 }  // namespace
