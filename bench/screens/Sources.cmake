@@ -25,3 +25,4 @@ list(APPEND HF_BENCH_screens_SOURCES
 list(APPEND HF_BENCH_screens_SOURCES screens/shop/ShopWindowBench.cpp)
 list(APPEND HF_BENCH_screens_SOURCES screens/hud/DailyRewardWindowBench.cpp)
 list(APPEND HF_BENCH_screens_SOURCES screens/inventory/StoragePickerCandidatesBench.cpp)
+list(APPEND HF_BENCH_screens_SOURCES screens/hud/MiniTutorialDrainBench.cpp)

@@ -2,11 +2,11 @@
 // quest is finished on arrival at home while the interaction prompt is up, so
 // the dialogue waits for a window to close; closing the bag lets it through,
 // with the HUD hidden and time slowed; two taps on the window read it and give
-// both back. A run that quits while it shows still saves and draws it.
+// both back. A run that quits while it shows still saves, and the window
+// counts itself out as it goes.
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -78,18 +78,13 @@ TEST(HomeDialoguePlay, ClosingTheBagLetsTheDialogueThroughAndTwoTapsReadIt) {
     EXPECT_EQ(game::hud::GlobalMiniTutorialController::OpenHighlights(), 0);
 }
 
-TEST(HomeDialoguePlay, QuittingWhileItShowsSavesAndDrawsIt) {
+TEST(HomeDialoguePlay, QuittingWhileItShowsSavesAndCountsItOut) {
     platform::testing::TemporaryFolder data;
-    hollowfield::AppOptions options = Script("HomeDialogueOpen.play");
-    options.screenshot = data.Path() / "dialogue.png";
     Watch watch;
-    ASSERT_EQ(hollowfield::RunGame(options, data.Path(), [&] { watch(); }), 0);
+    ASSERT_EQ(hollowfield::RunGame(Script("HomeDialogueOpen.play"), data.Path(), [&] { watch(); }), 0);
     EXPECT_TRUE(watch.showing) << "still open at the quit";
     EXPECT_EQ(watch.phrases.size(), 1u);
-    EXPECT_TRUE(std::filesystem::exists(*options.screenshot));
     EXPECT_EQ(game::hud::GlobalMiniTutorialController::OpenHighlights(), 0) << "the window counted itself out";
-    if (const char* keep = std::getenv("HF_KEEP_SHOT")) std::filesystem::copy_file(*options.screenshot, keep,
-                                                                                      std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace

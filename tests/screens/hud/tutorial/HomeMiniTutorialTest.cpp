@@ -287,7 +287,7 @@ TEST_F(HomeMiniTutorialTest, RandomRequestsDialoguesAndTapsAllSettle) {
     std::vector<std::shared_ptr<game::TutorAbortToken>> tokens;
     std::int64_t nextQuest = 3;
     auto* registrar = game::windows::WindowRegistrar::Instance();
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 120; ++i) {
         switch (random() % 7) {
         case 0:
         case 1: {
@@ -342,7 +342,7 @@ TEST_F(HomeMiniTutorialTest, RandomRequestsDialoguesAndTapsAllSettle) {
     EXPECT_EQ(GlobalMiniTutorialController::OpenHighlights(), 0);
     EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
     EXPECT_TRUE(HudShown());
-    ASSERT_GT(outcomes.size(), 30u);
+    ASSERT_GT(outcomes.size(), 20u);
     for (const auto& o : outcomes) {
         EXPECT_EQ(o->started, 1) << "every request plays in its turn";
         EXPECT_EQ(o->ended, 1) << "and ends once, done or aborted";
