@@ -487,3 +487,12 @@ list(APPEND HF_screens_SOURCES
   shop/offers/HudOfferIconPlacementView.cpp
   shop/offers/ShopPlacementView.cpp
 )
+
+# The home's mini-tutorial runner, its highlights and bubble, and the dialogue window.
+list(APPEND HF_screens_SOURCES
+  hud/tutorial/TutorialBubble.cpp
+  hud/tutorial/MiniTutorialController.cpp
+  hud/tutorial/GlobalMiniTutorialController.cpp
+  hud/dialogue/DialogueController.cpp
+  hud/tutorial/MiniTutorialTypes.cpp
+)

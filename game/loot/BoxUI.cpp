@@ -147,12 +147,12 @@ void BoxUI::TakeAll() {
             SetShown(takeAllTipOverlay, false);
         } else {
             SetShown(closeButton, true);
-            HighlightArgs args;
-            args.arrowPosition = {-50, -120};
-            args.bubblePosition = {-480, -240};
-            args.arrowAngle = 180;
-            args.startStep = TutorialStep::TipCloseLootingStart;
-            args.endStep = TutorialStep::TipCloseLootingEnd;
+            TutorialBubbleArgs args;
+            args.ArrowPosition = {-50, -120};
+            args.TextPosition = {-480, -240};
+            args.ArrowAngle = 180;
+            args.StartStep = TutorialStep::TipCloseLootingStart;
+            args.EndStep = TutorialStep::TipCloseLootingEnd;
             platform::GameObject* close = closeButton.Get();
             RequestHighlight(close ? close->GetComponent<platform::RectTransform>() : nullptr, args);
             SetShown(closeTipOverlay, true);
@@ -251,14 +251,11 @@ void BoxUI::SetTutorialKey(const std::string& key) {
     reporter->key = key;
 }
 
-void BoxUI::RequestHighlight(const platform::RectTransform* target, const HighlightArgs& args) {
+void BoxUI::RequestHighlight(platform::RectTransform* target, const TutorialBubbleArgs& args) {
     framework::EventManager* bus = Bus();
     if (!bus) return;
-    ShowMiniTutorialEvent request;
-    request.targets.push_back(target);
-    request.highlights.push_back(args);
-    request.obsoleteMode = true;
-    request.delay = 0.1f;
+    ShowMiniTutorialEvent request({target}, {args}, nullptr, true, 0.1f);
+    request.requester = this;
     bus->Publish(request);
 }
 
@@ -272,13 +269,13 @@ void BoxUI::OnWindowShown() {
             {TutorialStep::TipTakeAllLockerStart, TutorialStep::TipTakeAllLockerEnd},
         };
         const std::int32_t tip = tipCounter_++;
-        HighlightArgs args;
-        args.arrowPosition = {-80, 80};
-        args.bubblePosition = {-280, 70};
-        args.bubblePivot = {0.5f, -0.5f};
+        TutorialBubbleArgs args;
+        args.ArrowPosition = {-80, 80};
+        args.TextPosition = {-280, 70};
+        args.TextPanelPivot = {0.5f, -0.5f};
         if (tip >= 0 && tip < 3) {
-            args.startStep = kSteps[tip][0];
-            args.endStep = kSteps[tip][1];
+            args.StartStep = kSteps[tip][0];
+            args.EndStep = kSteps[tip][1];
         }
         RequestHighlight(takeAllButton.Get(), args);
         SetShown(takeAllTipOverlay, true);

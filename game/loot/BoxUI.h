@@ -100,7 +100,7 @@ public:
     void OnWindowHidden();
 
 private:
-    void RequestHighlight(const platform::RectTransform* target, const struct HighlightArgs& args);
+    void RequestHighlight(platform::RectTransform* target, const struct TutorialBubbleArgs& args);
 
     std::int32_t tipCounter_ = 0;
     std::int32_t selectedSlot_ = -1;

@@ -82,6 +82,7 @@
 #include "screens/hud/tutorial/TutorialCar.h"
 #include "screens/hud/tutorial/TutorialEnemy.h"
 #include "screens/hud/tutorial/TutorialScenario.h"
+#include "screens/hud/tutorial/MiniTutorialTypes.h"
 
 namespace game::hud {
 
@@ -166,6 +167,7 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     RegisterNextDayTypes(registry);
     RegisterDailyRewardViewTypes(registry);
     RegisterHomeHudTypes(registry);
+    RegisterMiniTutorialTypes(registry);
 }
 
 void RegisterHudComponents() {
@@ -256,6 +258,7 @@ void RegisterHudComponents() {
     RegisterNextDayComponents();
     RegisterDailyRewardViewComponents();
     RegisterHomeHudComponents();
+    RegisterMiniTutorialComponents();
 }
 
 }  // namespace game::hud

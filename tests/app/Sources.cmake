@@ -75,3 +75,8 @@ list(APPEND HF_TEST_app_SOURCES
   app/NextDayRunTest.cpp
   app/OfferIconPlayTest.cpp
 )
+
+
+list(APPEND HF_TEST_app_SOURCES
+  app/HomeDialoguePlayTest.cpp
+)

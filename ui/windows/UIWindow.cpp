@@ -305,8 +305,19 @@ UIWindow* UIWindowPage::Window() const {
 }
 
 void UIWindowPage::InitWindow() {
-    if (UIWindow* window = Window()) window->AddPage(*this);
+    UIWindow* window = Window();
+    if (window) window->AddPage(*this);
     UIWindow::InitWindow();
+    // A page shown inside a hidden window (or a hidden page's) is not on
+    // screen: only its window counts as open, once it shows.
+    bool hidden = false;
+    for (UIWindow* owner = window; owner && !hidden;) {
+        hidden = !owner->IsVisible();
+        auto* page = dynamic_cast<UIWindowPage*>(owner);
+        owner = page ? page->Window() : nullptr;
+    }
+    if (hidden)
+        if (WindowRegistrar* registrar = WindowRegistrar::Instance()) registrar->Unregister(windowName);
 }
 
 void UIWindowPage::ShowAnimated(bool resetCurrentPage) {

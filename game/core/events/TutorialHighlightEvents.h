@@ -1,11 +1,18 @@
 #pragma once
-// What the looting tips send to the tutorial's highlight layer: one request
-// with its target rectangles and one record per highlight, and the signal of a
-// take-all press during the tutorial.
+// The tutorials' requests on the bus: the funnel steps, a mini-tutorial with
+// its targets and bubbles, a quest pointer tip, the opening and closing of a
+// dialogue, and the signals of presses the first game's tutorial waits for.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "game/core/TutorAbortToken.h"
+#include "platform/codec/Record.h"
+#include "platform/runtime/WeakRef.h"
 
 #include "framework/events/IEvent.h"
 #include "platform/engine/math/Vector2.h"
@@ -110,30 +117,101 @@ enum class TutorialStep : std::int32_t {
     RatingWindowInteraction = 86,
 };
 
-struct HighlightArgs {
-    bool textHidden = false;
-    platform::Vector2 arrowPosition;
-    platform::Vector2 bubblePosition;
-    float arrowAngle = 0.0f;
-    std::string message;
-    platform::Vector2 bubblePivot;
-    bool handShown = false;
-    platform::Vector2 handPosition;
-    float handAngle = 0.0f;
-    TutorialStep startStep = TutorialStep::Undefined;
-    TutorialStep endStep = TutorialStep::Undefined;
-};
+// The bubble of one mini-tutorial step: where its text panel, arrow and hand
+// sit beside the target, the text's localisation term, and the funnel steps
+// reported when the step shows and when it is tapped (Undefined: none; the end
+// step is reported only for a step that has a start step).
+struct TutorialBubbleArgs {
+    bool TextDisabled = false;
+    platform::Vector2 ArrowPosition;
+    platform::Vector2 TextPosition;
+    float ArrowAngle = 0.0f;
+    std::string TextKey;
+    platform::Vector2 TextPanelPivot;
+    bool ShowHand = false;
+    platform::Vector2 HandPosition;
+    float HandAngle = 0.0f;
+    TutorialStep StartStep = TutorialStep::Undefined;
+    TutorialStep EndStep = TutorialStep::Undefined;
 
-// A request for a mini-tutorial: the highlight layer queues it and plays it
-// after its delay; the loot window's tips ask in the older style.
+    bool IsTextEnabled() const { return !TextDisabled; }
+};
+HF_RECORD(TutorialBubbleArgs, TextDisabled, ArrowPosition, TextPosition, ArrowAngle, TextKey, TextPanelPivot, ShowHand,
+          HandPosition, HandAngle, StartStep, EndStep)
+
+// A request for a mini-tutorial: one target per step, in step order, and the
+// bubble of each step at the same index (no args: no bubbles). The runner
+// queues it per style (obsoleteMode: the older-style controller) and plays it
+// after its delay in real seconds, once no dialogue or tip is on screen. The
+// targets and the requester are weak: a step whose target died ends the
+// request, and a request whose requester died before it started is dropped.
 struct ShowMiniTutorialEvent : framework::IEvent {
     HF_EVENT_BODY(ShowMiniTutorialEvent)
-    std::vector<const platform::RectTransform*> targets;
-    std::vector<HighlightArgs> highlights;
-    bool obsoleteMode = false;
+    using Callback = std::function<void()>;
+
+    ShowMiniTutorialEvent() = default;
+    ShowMiniTutorialEvent(std::vector<platform::WeakRef<platform::RectTransform>> targets_,
+                          std::vector<TutorialBubbleArgs> args_, Callback onStarted, Callback onCompleted,
+                          std::shared_ptr<TutorAbortToken> token, bool obsolete, float delay_)
+        : targets(std::move(targets_)), args(std::move(args_)), onStartedCallback(std::move(onStarted)),
+          onCompletedCallback(std::move(onCompleted)), delay(delay_), tutorAbortToken(std::move(token)),
+          obsoleteMode(obsolete) {}
+    ShowMiniTutorialEvent(std::vector<platform::WeakRef<platform::RectTransform>> targets_,
+                          std::vector<TutorialBubbleArgs> args_, Callback onCompleted, bool obsolete, float delay_)
+        : ShowMiniTutorialEvent(std::move(targets_), std::move(args_), nullptr, std::move(onCompleted), nullptr,
+                                obsolete, delay_) {}
+
+    std::optional<std::vector<platform::WeakRef<platform::RectTransform>>> targets;
+    std::optional<std::vector<TutorialBubbleArgs>> args;
+    Callback onStartedCallback;
+    Callback onCompletedCallback;
     float delay = 0.0f;
+    std::shared_ptr<TutorAbortToken> tutorAbortToken;
+    bool obsoleteMode = false;
+    // Who asked; unset means nobody to outlive.
+    platform::WeakRef<platform::Object> requester;
+
+    bool IsEmptyTutorial() const { return !targets.has_value(); }
+    bool HasTarget(std::size_t step) const {
+        return targets && step < targets->size() && !(*targets)[step].Expired();
+    }
+    // The bubble of a step; null without args or past their end.
+    const TutorialBubbleArgs* ArgsAt(std::size_t step) const {
+        return args && step < args->size() ? &(*args)[step] : nullptr;
+    }
+    bool RequesterGone() const { return requester.Address() != nullptr && requester.Expired(); }
 };
 HF_TYPE(ShowMiniTutorialEvent, "Survival.Tutorial.ShowMiniTutorialEvent", HF_BASES(framework::IEvent), .module = "Game")
+
+// Something on screen its opener closes when done with it.
+class IClosable {
+public:
+    virtual ~IClosable() = default;
+    virtual void Close() = 0;
+};
+
+// A quest pointer tip: the tip window is shown at the rectangle, with the
+// arrow at the anchor and turned by the angle, once no dialogue or other tip
+// is on screen; the callback gets the shown tip to close it.
+struct ShowTip : framework::IEvent {
+    HF_EVENT_BODY(ShowTip)
+    platform::WeakRef<platform::RectTransform> rect;
+    std::function<void(IClosable&)> callback;
+    platform::Vector2 anchor;
+    float angle = 0.0f;
+};
+HF_TYPE(ShowTip, "Survival.Tutorial.ShowTip", HF_BASES(framework::IEvent), .module = "Game")
+
+// A main-plot dialogue opened and closed on the home screen.
+struct OpenDialogueEvent : framework::IEvent {
+    HF_EVENT_BODY(OpenDialogueEvent)
+};
+HF_TYPE(OpenDialogueEvent, "Survival.Tutorial.OpenDialogueEvent", HF_BASES(framework::IEvent), .module = "Game")
+
+struct CloseDialogueEvent : framework::IEvent {
+    HF_EVENT_BODY(CloseDialogueEvent)
+};
+HF_TYPE(CloseDialogueEvent, "Survival.Tutorial.CloseDialogueEvent", HF_BASES(framework::IEvent), .module = "Game")
 
 struct TakeAllPressedSignal : framework::IEvent {
     HF_EVENT_BODY(TakeAllPressedSignal)

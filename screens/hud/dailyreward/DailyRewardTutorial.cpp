@@ -12,12 +12,12 @@ namespace game::hud {
 namespace {
 DailyRewardTutorialStep Step(platform::Vector2 arrow, platform::Vector2 bubble, float angle, const char* key,
                              platform::Vector2 pivot, std::int32_t shown, std::int32_t closed) {
-    HighlightArgs args;
-    args.arrowPosition = arrow;
-    args.bubblePosition = bubble;
-    args.arrowAngle = angle;
-    args.message = key;
-    args.bubblePivot = pivot;
+    TutorialBubbleArgs args;
+    args.ArrowPosition = arrow;
+    args.TextPosition = bubble;
+    args.ArrowAngle = angle;
+    args.TextKey = key;
+    args.TextPanelPivot = pivot;
     return {args, shown, closed};
 }
 void Announce(std::int32_t code) {

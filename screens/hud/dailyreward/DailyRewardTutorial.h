@@ -25,7 +25,7 @@ namespace game::hud {
 class TutorialHighlight;
 
 struct DailyRewardTutorialStep {
-    HighlightArgs args;
+    TutorialBubbleArgs args;
     std::int32_t shownCode;
     std::int32_t closedCode;
 };

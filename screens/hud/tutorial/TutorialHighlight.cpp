@@ -65,15 +65,15 @@ void TutorialHighlight::HighlightTarget(const platform::RectTransform& target) {
     SetHole({local.x, local.y, 0.0f, 0.0f}, rect.width / 2.0f, rect.height / 2.0f);
 }
 
-void TutorialHighlight::ShowOnTarget(const platform::RectTransform& target, const HighlightArgs& args) {
+void TutorialHighlight::ShowOnTarget(const platform::RectTransform& target, const TutorialBubbleArgs& args) {
     HighlightTarget(target);
-    if (platform::RectTransform* rect = targetBubble.Get()) rect->pivot = args.bubblePivot;
-    if (platform::RectTransform* rect = bubble.Get()) rect->GetTransform().SetLocalPosition(Flat(args.bubblePosition));
+    if (platform::RectTransform* rect = targetBubble.Get()) rect->pivot = args.TextPanelPivot;
+    if (platform::RectTransform* rect = bubble.Get()) rect->GetTransform().SetLocalPosition(Flat(args.TextPosition));
     if (platform::RectTransform* rect = arrow.Get()) {
-        rect->GetTransform().SetLocalPosition(Flat(args.arrowPosition));
-        rect->GetTransform().SetLocalRotation(platform::Quaternion::Euler({0.0f, 0.0f, args.arrowAngle}));
+        rect->GetTransform().SetLocalPosition(Flat(args.ArrowPosition));
+        rect->GetTransform().SetLocalRotation(platform::Quaternion::Euler({0.0f, 0.0f, args.ArrowAngle}));
     }
-    if (platform::Text* label = text.Get()) label->text = platform::LocalizationManager::GetTranslation(args.message);
+    if (platform::Text* label = text.Get()) label->text = platform::LocalizationManager::GetTranslation(args.TextKey);
 }
 
 } // namespace game::hud

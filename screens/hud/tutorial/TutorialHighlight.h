@@ -47,9 +47,9 @@ public:
     void ShowHint(const HoleValue& hole, const BubbleValue& value, const std::string& message);
     // The hole around a control, whatever its pivot.
     void HighlightTarget(const platform::RectTransform& target);
-    // The hole around a control and the hint beside it; args.message is the
+    // The hole around a control and the hint beside it; args.TextKey is the
     // text's localisation key.
-    void ShowOnTarget(const platform::RectTransform& target, const HighlightArgs& args);
+    void ShowOnTarget(const platform::RectTransform& target, const TutorialBubbleArgs& args);
 
     const platform::Material& MaskMaterial() const { return *material_; }
 

@@ -2,20 +2,19 @@
 
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Quaternion.h"
+#include "screens/hud/tutorial/GlobalMiniTutorialController.h"
 #include "screens/hud/tutorial/TutorialHighlight.h"
 
 namespace game::hud {
-namespace {
 
-int openHighlights = 0;
-
-} // namespace
-
-int TutorialHighlightWindow::OpenHighlights() { return openHighlights; }
+void TutorialHighlightWindow::Show(const platform::RectTransform& target, float angle, platform::Vector2 anchor) {
+    if (platform::RectTransform* pointer = arrow.Get()) pointer->pivot = anchor;
+    Show(target, angle);
+}
 
 void TutorialHighlightWindow::Show(const platform::RectTransform& target, float angle) {
     // A second Show moves the open window: it is still one highlight.
-    if (!open_) ++openHighlights;
+    if (!open_) GlobalMiniTutorialController::IncrementOpenHighlights();
     open_ = true;
     const platform::Rect rect = target.rect();
     const platform::Vector2 center = rect.Center();
@@ -42,12 +41,12 @@ void TutorialHighlightWindow::Close() {
     if (platform::RectTransform* pointer = arrow.Get()) pointer->GetGameObject().SetActive(false);
     if (!open_) return;
     open_ = false;
-    --openHighlights;
+    GlobalMiniTutorialController::DecrementOpenHighlights();
 }
 
 // A window destroyed while open no longer counts.
 void TutorialHighlightWindow::OnDestroy() {
-    if (open_) --openHighlights;
+    if (open_) GlobalMiniTutorialController::DecrementOpenHighlights();
     open_ = false;
 }
 

@@ -2,10 +2,13 @@
 // The mask window the home's tutorial steps open around a HUD control: the
 // screen darkened but for an elliptic hole on the control, an arrow at it, and
 // its own canvas one sorting order above the canvas that draws the control.
-// Show and Close count the open highlights (OpenHighlights).
+// Show and Close count it in and out of the runner's open highlights, and a
+// window destroyed while shown counts itself out. It is the IClosable handed
+// to whoever asked for a quest pointer tip.
 
 #include <memory>
 
+#include "game/core/events/TutorialHighlightEvents.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
@@ -17,7 +20,7 @@
 
 namespace game::hud {
 
-class TutorialHighlightWindow : public platform::Behaviour {
+class TutorialHighlightWindow : public platform::Behaviour, public IClosable {
     HF_TYPE_BODY(TutorialHighlightWindow)
 public:
     // Scene settings.
@@ -25,11 +28,11 @@ public:
     platform::WeakRef<platform::RectTransform> arrow;
     platform::WeakRef<platform::Canvas> canvas;
 
-    static int OpenHighlights();
-
-    // `angle` turns the arrow (degrees about the screen normal).
+    // `angle` turns the arrow (degrees about the screen normal); `anchor` is
+    // the arrow's pivot.
     void Show(const platform::RectTransform& target, float angle);
-    void Close();
+    void Show(const platform::RectTransform& target, float angle, platform::Vector2 anchor);
+    void Close() override;
     bool IsOpen() const { return open_; }
 
     const platform::Material& MaskMaterial() const { return *material_; }

@@ -140,14 +140,14 @@ TEST_F(BoxUITest, SwapOrMergeMergesPartlyOnlyWhenNeitherStackIsFull) {
 }
 
 TEST_F(BoxUITest, TheTutorialTipsCountUpAndTheFourthHasNoSteps) {
-    std::vector<game::HighlightArgs> requests;
+    std::vector<game::TutorialBubbleArgs> requests;
     struct Recorder : platform::Object {
-        std::vector<game::HighlightArgs>* out = nullptr;
+        std::vector<game::TutorialBubbleArgs>* out = nullptr;
         void On(const game::ShowMiniTutorialEvent& request) {
             // Older-style mini-tutorials, a tenth of a second after the window shows.
             EXPECT_TRUE(request.obsoleteMode);
             EXPECT_FLOAT_EQ(request.delay, 0.1f);
-            for (const auto& args : request.highlights) out->push_back(args);
+            if (request.args) for (const auto& args : *request.args) out->push_back(args);
         }
     } recorder;
     recorder.out = &requests;
@@ -156,11 +156,11 @@ TEST_F(BoxUITest, TheTutorialTipsCountUpAndTheFourthHasNoSteps) {
     for (int i = 0; i < 4; ++i) Window().OnWindowShown();
     ASSERT_EQ(requests.size(), 4u);
     using game::TutorialStep;
-    EXPECT_EQ(requests[0].startStep, TutorialStep::TipTakeAllFirstInteractionStart);
-    EXPECT_EQ(requests[1].startStep, TutorialStep::TipTakeAllMinimapStart);
-    EXPECT_EQ(requests[2].endStep, TutorialStep::TipTakeAllLockerEnd);
-    EXPECT_EQ(requests[3].startStep, TutorialStep::Undefined);
-    EXPECT_EQ(requests[3].endStep, TutorialStep::Undefined);
+    EXPECT_EQ(requests[0].StartStep, TutorialStep::TipTakeAllFirstInteractionStart);
+    EXPECT_EQ(requests[1].StartStep, TutorialStep::TipTakeAllMinimapStart);
+    EXPECT_EQ(requests[2].EndStep, TutorialStep::TipTakeAllLockerEnd);
+    EXPECT_EQ(requests[3].StartStep, TutorialStep::Undefined);
+    EXPECT_EQ(requests[3].EndStep, TutorialStep::Undefined);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/widgets/Text.h"
+#include "screens/hud/tutorial/GlobalMiniTutorialController.h"
 #include "screens/hud/tutorial/TutorialHighlight.h"
 #include "screens/hud/tutorial/TutorialHighlightWindow.h"
 #include "tests/framework/FrameworkWorld.h"
@@ -124,12 +125,12 @@ TEST_F(TutorialHighlightTest, AHintOnATargetHolesItAndPlacesTheLocalisedBubble) 
     auto& frameRect = frame.AddComponent<platform::RectTransform>();
     highlight.targetBubble = &frameRect;
 
-    game::HighlightArgs args;
-    args.bubblePosition = {-280, 70};
-    args.bubblePivot = {0.5f, -0.5f};
-    args.arrowPosition = {-80, 80};
-    args.arrowAngle = 180;
-    args.message = "Tutorial_new/Tutorial_Mini_Map";
+    game::TutorialBubbleArgs args;
+    args.TextPosition = {-280, 70};
+    args.TextPanelPivot = {0.5f, -0.5f};
+    args.ArrowPosition = {-80, 80};
+    args.ArrowAngle = 180;
+    args.TextKey = "Tutorial_new/Tutorial_Mini_Map";
     highlight.ShowOnTarget(Control(rootCanvas, {0, 0}), args);
     EXPECT_FLOAT_EQ(highlight.MaskMaterial().GetFloat(TutorialHighlight::kSemiX), 50.0f);
     EXPECT_FLOAT_EQ(highlight.MaskMaterial().GetFloat(TutorialHighlight::kSemiY), 20.0f);
@@ -175,10 +176,10 @@ TEST_F(TutorialHighlightTest, TheWindowDrawsAboveTheCanvasThatDrawsTheControlAnd
         window.root = &shown;
         window.canvas = &windowCanvas;
 
-        const int before = TutorialHighlightWindow::OpenHighlights();
+        const int before = game::hud::GlobalMiniTutorialController::OpenHighlights();
         window.Show(control, 90);
         window.Show(control, 90);
-        EXPECT_EQ(TutorialHighlightWindow::OpenHighlights(), before + 1) << "a window is one highlight";
+        EXPECT_EQ(game::hud::GlobalMiniTutorialController::OpenHighlights(), before + 1) << "a window is one highlight";
         EXPECT_TRUE(windowCanvas.overrideSorting);
         EXPECT_EQ(windowCanvas.sortingOrder, c.expectedOrder);
         EXPECT_TRUE(shown.ActiveSelf());
@@ -186,7 +187,7 @@ TEST_F(TutorialHighlightTest, TheWindowDrawsAboveTheCanvasThatDrawsTheControlAnd
         EXPECT_FLOAT_EQ(window.MaskMaterial().GetFloat(TutorialHighlight::kSemiY), 20.0f);
         window.Close();
         window.Close();
-        EXPECT_EQ(TutorialHighlightWindow::OpenHighlights(), before) << "closing twice counts one";
+        EXPECT_EQ(game::hud::GlobalMiniTutorialController::OpenHighlights(), before) << "closing twice counts one";
         EXPECT_FALSE(shown.ActiveSelf());
         platform::Destroy(windowObject);
         platform::Destroy(nested);

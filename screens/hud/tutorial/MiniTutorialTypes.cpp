@@ -1,0 +1,29 @@
+#include "screens/hud/tutorial/MiniTutorialTypes.h"
+
+#include "platform/engine/ComponentRegistration.h"
+#include "platform/runtime/TypeInfo.h"
+#include "screens/hud/dialogue/DialogueController.h"
+#include "screens/hud/tutorial/GlobalMiniTutorialController.h"
+#include "screens/hud/tutorial/MiniTutorialController.h"
+#include "screens/hud/tutorial/TutorialBubble.h"
+
+namespace game::hud {
+
+void RegisterMiniTutorialTypes(platform::TypeRegistry& registry) {
+    registry.Register<TutorialBubble>();
+    registry.Register<MiniTutorialController>();
+    registry.Register<GlobalMiniTutorialController>();
+    registry.Register<DialogueController>();
+}
+
+void RegisterMiniTutorialComponents() {
+    platform::ComponentRegistry::Register<TutorialBubble>();
+    platform::ComponentRegistry::Register<MiniTutorialController>();
+    platform::ComponentRegistry::Register<GlobalMiniTutorialController>();
+    // The end of the window's hide animation calls it by name.
+    if (platform::ComponentRegistry::Receivers(platform::TypeOf<DialogueController>(), "EndHide").empty())
+        platform::ComponentRegistry::RegisterMessage<DialogueController>("EndHide", &DialogueController::EndHide);
+    platform::ComponentRegistry::Register<DialogueController>();
+}
+
+}  // namespace game::hud
