@@ -21,17 +21,35 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     const Canvas& root = canvas->RootCanvas();
     const int sortingOrder = canvas->SortingCanvas().sortingOrder;
     // Drawing order over the whole root canvas, so that nested canvases that sort
-    // with their parent interleave with it.
+    // with their parent interleave with it. The walk carries the nearest enabled
+    // canvas down with it, which is what each graphic's GetCanvas would climb to.
+    auto enabledCanvas = [](const GameObject& go) -> const Canvas* {
+        const Canvas* own = detail::ComponentOf<Canvas>(go);
+        return own && own->Enabled() ? own : nullptr;
+    };
+    const Canvas* aboveRoot = nullptr;
+    for (const Transform* t = root.GetTransform().Parent(); t && !aboveRoot; t = t->Parent())
+        aboveRoot = enabledCanvas(t->GetGameObject());
+    const TypeInfo& graphicType = TypeOf<Graphic>();
     int depth = 0;
-    std::vector<const Transform*> stack{&root.GetTransform()};
+    struct Pending {
+        const Transform* transform;
+        const Canvas* above;
+    };
+    std::vector<Pending> stack{{&root.GetTransform(), aboveRoot}};
     while (!stack.empty()) {
-        const Transform* t = stack.back();
+        const auto [t, above] = stack.back();
         stack.pop_back();
         const GameObject& go = t->GetGameObject();
         if (!go.ActiveInHierarchy()) continue;
-        for (const Graphic* graphic : detail::ComponentOf<Graphic>(go) ? go.GetComponents<Graphic>() : std::vector<Graphic*>{}) {
+        const Canvas* nearest = enabledCanvas(go);
+        if (!nearest) nearest = above;
+        for (std::size_t i = 0; detail::ComponentOf<Graphic>(go) && i < go.ComponentCount(); ++i) {
+            const Component& component = go.ComponentAt(i);
+            if (!component.Type() || !component.Type()->IsAssignableTo(graphicType)) continue;
+            const auto* graphic = static_cast<const Graphic*>(&component);
             ++depth;
-            if (!graphic->raycastTarget || graphic->GetCanvas() != canvas || !graphic->IsRaycastCandidate()) continue;
+            if (!graphic->raycastTarget || nearest != canvas || !graphic->IsRaycastCandidate()) continue;
             if (!graphic->Raycast(eventData.position, camera)) continue;
             RaycastResult hit;
             hit.gameObject = WeakRef<GameObject>(&graphic->GetGameObject());
@@ -54,7 +72,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
             results.push_back(hit);
         }
         const auto& children = t->Children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back({*it, nearest});
     }
 }
 
