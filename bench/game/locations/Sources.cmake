@@ -12,3 +12,4 @@ set(HF_BENCH_game_locations_SOURCES
 list(APPEND HF_BENCH_game_locations_SOURCES game/locations/TerminalTypingBench.cpp)
 list(APPEND HF_BENCH_game_locations_SOURCES game/locations/BunkerHazardsFrameBench.cpp)
 list(APPEND HF_BENCH_game_locations_SOURCES game/locations/RaidersHouseBench.cpp)
+list(APPEND HF_BENCH_game_locations_SOURCES game/locations/ForestReplayBench.cpp)
