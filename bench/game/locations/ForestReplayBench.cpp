@@ -52,14 +52,20 @@ public:
         engine.RunUntil(entered, 300);
         engine.StepFrames(5);
         auto* player = game::PlayerMainCharacterController::Instance();
-        if (!entered() || !player) return Stop("the forest was not entered");
+        if (!entered() || !player) {
+            Stop("the forest was not entered");
+            return;
+        }
         // More of the forest's own walkers (or of whatever creatures it has, when none).
         const std::vector<game::EnemyCharacter*> present = platform::FindObjectsOfType<game::EnemyCharacter>();
         std::vector<game::EnemyCharacter*> shipped;
         for (game::EnemyCharacter* enemy : present)
             if (enemy->EnemyId == "Walker") shipped.push_back(enemy);
         if (shipped.empty()) shipped = present;
-        if (shipped.empty()) return Stop("no creature in the forest");
+        if (shipped.empty()) {
+            Stop("no creature in the forest");
+            return;
+        }
         const platform::Vector3 centre = player->GetTransform().Position();
         for (int i = static_cast<int>(present.size()); i < creatures; ++i) {
             const float angle = static_cast<float>(i) * 0.61f;
@@ -74,9 +80,15 @@ public:
         else
             player->AddInvulnerability();
         engine.StepFrames(30);
-        if (platform::SceneManager::GetActiveScene().name != "Level02") return Stop("the forest was left");
+        if (platform::SceneManager::GetActiveScene().name != "Level02") {
+            Stop("the forest was left");
+            return;
+        }
         count = static_cast<int>(platform::FindObjectsOfType<game::EnemyCharacter>().size());
-        if (dead != player->IsDead()) return Stop(dead ? "the player did not die" : "the player died");
+        if (dead != player->IsDead()) {
+            Stop(dead ? "the player did not die" : "the player died");
+            return;
+        }
         if (!record) return;
         physics_recording::active = &physics;
         navStart = nav.calls.size();
@@ -151,6 +163,10 @@ void BM_ForestFrameReplayedDirectly(benchmark::State& state) {
         run.physics.calls.size() - run.physics.frameEnds[0] + run.nav.calls.size() - run.nav.frameEnds[0];
     Report(state, run);
     state.counters["calls/frame"] = static_cast<double>(calls) / kRecordedFrames;
+    int rebuilds = 0;
+    for (std::size_t k = run.physics.frameEnds[0]; k < run.physics.calls.size(); ++k)
+        rebuilds += run.physics.calls[k].op == physics_recording::Op::Build;
+    state.counters["rebuilds/frame"] = static_cast<double>(rebuilds) / kRecordedFrames;
 }
 
 void Counts(benchmark::internal::Benchmark* b) {

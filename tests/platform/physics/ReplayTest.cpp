@@ -11,6 +11,7 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/detail/NavRecording.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/detail/PhysicsRecording.h"
 #include "tests/platform/nav/NavTestWorld.h"
@@ -41,9 +42,10 @@ protected:
         ball.GetTransform().SetPosition(Vector3(4, 3, 4));
         ball.AddComponent<SphereCollider>().radius = 0.5f;
         ball.AddComponent<Rigidbody>();
-        Box("Gate", Vector3(-6, 1, 4), Vector3(2, 2, 2), true);
-        Box("Slider", Vector3(-10, 1, 4), Vector3(1, 1, 1), false, BodyKind::Dynamic)
-            .GetGameObject().GetComponent<Rigidbody>()->velocity = Vector3(6, 0, 0);
+        Block("Gate", Vector3(-6, 1, 4), Vector3(2, 2, 2)).GetComponent<BoxCollider>()->isTrigger = true;
+        auto& slider = Block("Slider", Vector3(-10, 1, 4), Vector3(1, 1, 1)).AddComponent<Rigidbody>();
+        slider.useGravity = false;
+        slider.velocity = Vector3(6, 0, 0);
         GameObject& walker = GameObject::Create("Walker");
         walker.GetTransform().SetPosition(Vector3(0, 0, -6));
         auto& agent = walker.AddComponent<NavMeshAgent>();
@@ -105,9 +107,10 @@ TEST_F(ReplayTest, TheReplayFindsTheSameRayHitsContactsAndPathsAsTheRecordedRun)
     for (std::size_t i = 0; i < made.size(); ++i) {
         SCOPED_TRACE(i);
         ASSERT_EQ(paths[i].op, made[i]->op);
-        if (made[i]->op == NavOp::NearestPoly) EXPECT_EQ(paths[i].ref, made[i]->resultRef);
-        if (made[i]->op == NavOp::FindPath) EXPECT_EQ(paths[i].ref, made[i]->resultRef);
-        if (made[i]->op != NavOp::NearestPoly) EXPECT_EQ(paths[i].count, made[i]->resultCount);
+        const bool refs = made[i]->op == NavOp::NearestPoly || made[i]->op == NavOp::FindPath;
+        EXPECT_EQ(refs ? paths[i].ref : 0, refs ? made[i]->resultRef : 0);
+        EXPECT_EQ(refs && made[i]->op == NavOp::NearestPoly ? 0 : paths[i].count,
+                  refs && made[i]->op == NavOp::NearestPoly ? 0 : made[i]->resultCount);
         EXPECT_EQ(paths[i].values, made[i]->result);
     }
 }
