@@ -91,7 +91,6 @@ public:
         }
         if (!record) return;
         physics_recording::active = &physics;
-        navStart = nav.calls.size();
         for (int i = 0; i <= kRecordedFrames; ++i) {
             engine.Step();
             physics.frameEnds.push_back(physics.calls.size());
@@ -107,7 +106,6 @@ public:
     int count = 0;
     physics_recording::Recording physics;
     nav_recording::Recording nav;
-    std::size_t navStart = 0;  // the first call of the measured frames
 
 private:
     void Stop(const char* why) {
