@@ -13,3 +13,4 @@ list(APPEND HF_BENCH_game_locations_SOURCES game/locations/TerminalTypingBench.c
 list(APPEND HF_BENCH_game_locations_SOURCES game/locations/BunkerHazardsFrameBench.cpp)
 list(APPEND HF_BENCH_game_locations_SOURCES game/locations/RaidersHouseBench.cpp)
 list(APPEND HF_BENCH_game_locations_SOURCES game/locations/LocationContentBench.cpp)
+list(APPEND HF_BENCH_game_locations_SOURCES game/locations/ForestReplayBench.cpp)

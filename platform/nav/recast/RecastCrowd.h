@@ -11,8 +11,9 @@ namespace platform::detail {
 class RecastCrowd {
 public:
     // Null when the crowd cannot be set up. The mesh and its query outlive the crowd.
+    // `recordedMesh`: the mesh's number in the recording being made, else -1.
     static std::unique_ptr<nav_backend::Crowd> Create(dtNavMesh& mesh, dtNavMeshQuery& query, int maxAgents,
-                                                      float maxAgentRadius);
+                                                      float maxAgentRadius, int recordedMesh = -1);
 };
 
 }  // namespace platform::detail

@@ -14,6 +14,7 @@
 #include <Recast.h>
 
 #include "platform/nav/recast/RecastCrowd.h"
+#include "platform/nav/recast/RecastRecorder.h"
 
 namespace platform::detail {
 
@@ -24,6 +25,9 @@ using nav_backend::kExtents;
 constexpr int kMaxPathPolys = 512;
 constexpr int kMaxCorners = 256;
 constexpr int kLayersPerTile = 4;
+constexpr int kQueryNodes = 2048;
+
+using nav_recording::Op;
 
 // Our area index <-> Recast's area id: Walkable is Recast's walkable area, Not
 // Walkable is its null area, the others keep their number.
@@ -151,7 +155,7 @@ public:
     unsigned int AddObstacle(Vector3 center, Vector3 halfExtents, float yRadians) override;
     void RemoveObstacle(unsigned int ref) override;
     std::unique_ptr<nav_backend::Crowd> CreateCrowd(int maxAgents, float maxAgentRadius) override {
-        return RecastCrowd::Create(*mesh, *query, maxAgents, maxAgentRadius);
+        return RecastCrowd::Create(*mesh, *query, maxAgents, maxAgentRadius, Recorder() ? recordId : -1);
     }
     dtNavMesh* NativeMesh() const override { return mesh; }
     dtNavMeshQuery* NativeQuery() const override { return query; }
@@ -163,6 +167,34 @@ public:
         return filter;
     }
     void Settle();
+
+    // Null unless a recording is being made; a recording begun since the mesh
+    // was baked first gets its tiles.
+    nav_recording::Recording* Recorder() const {
+        nav_recording::Recording* r = nav_recording::active;
+        if (r && r != recordedInto) [[unlikely]]
+            RecordMesh(*r);
+        return r;
+    }
+    void RecordMesh(nav_recording::Recording& r) const {
+        if (recordedInto != &r) {
+            recordedInto = &r;
+            recordId = r.meshes++;
+        }
+        r.calls.push_back(RecastRecorder::MeshCall(*mesh, recordId, kQueryNodes));
+    }
+    void RecordNearest(nav_recording::Recording& r, const float* centre, const float* extents,
+                       const dtQueryFilter& filter, dtPolyRef ref, const float* point) const {
+        auto call = RecastRecorder::Make(Op::NearestPoly, recordId, -1,
+                                         {centre[0], centre[1], centre[2], extents[0], extents[1], extents[2]});
+        call.flags = filter.getIncludeFlags();
+        call.resultRef = ref;
+        if (ref) call.result.assign(point, point + 3);
+        r.calls.push_back(std::move(call));
+    }
+
+    mutable nav_recording::Recording* recordedInto = nullptr;
+    mutable int recordId = -1;
 
     RawCompressor compressor;
     AreaFlags meshProcess;
@@ -310,7 +342,7 @@ nav_backend::Mesh* BuildMesh(const NavBuildInput& input, const NavigationSetting
         }
 
     impl.query = dtAllocNavMeshQuery();
-    if (!impl.query || dtStatusFailed(impl.query->init(impl.mesh, 2048))) {
+    if (!impl.query || dtStatusFailed(impl.query->init(impl.mesh, kQueryNodes))) {
         error = "could not set up the mesh query";
         return nullptr;
     }
@@ -323,6 +355,7 @@ nav_backend::Mesh* BuildMesh(const NavBuildInput& input, const NavigationSetting
         error = "no walkable surface";
         return nullptr;
     }
+    impl.Recorder();
     return data.release();
 }
 
@@ -336,7 +369,10 @@ bool RecastMesh::SamplePosition(Vector3 source, NavMeshHit& hit, float maxDistan
     float centre[3] = {source.x, source.y, source.z};
     dtPolyRef ref = 0;
     float nearest[3];
-    if (dtStatusFailed(query->findNearestPoly(centre, extents, &filter, &ref, nearest)) || !ref) return false;
+    const dtStatus found = query->findNearestPoly(centre, extents, &filter, &ref, nearest);
+    if (auto* r = Recorder()) [[unlikely]]
+        RecordNearest(*r, centre, extents, filter, ref, nearest);
+    if (dtStatusFailed(found) || !ref) return false;
     Vector3 point(nearest[0], nearest[1], nearest[2]);
     float distance = Vector3::Distance(point, source);
     if (distance > maxDistance) return false;
@@ -358,19 +394,46 @@ bool RecastMesh::CalculatePath(Vector3 source, Vector3 target, int areaMask, Nav
     float end[3] = {target.x, target.y, target.z};
     dtPolyRef startRef = 0, endRef = 0;
     float startPoint[3], endPoint[3];
+    auto* r = Recorder();
     query->findNearestPoly(start, kExtents, &filter, &startRef, startPoint);
+    if (r) [[unlikely]]
+        RecordNearest(*r, start, kExtents, filter, startRef, startPoint);
     query->findNearestPoly(end, kExtents, &filter, &endRef, endPoint);
+    if (r) [[unlikely]]
+        RecordNearest(*r, end, kExtents, filter, endRef, endPoint);
     if (!startRef || !endRef) return false;
     dtPolyRef polys[kMaxPathPolys];
     int count = 0;
     dtStatus status = query->findPath(startRef, endRef, startPoint, endPoint, &filter, polys, &count, kMaxPathPolys);
+    if (r) [[unlikely]] {
+        auto call = RecastRecorder::Make(Op::FindPath, recordId, -1,
+                                         {startPoint[0], startPoint[1], startPoint[2], endPoint[0], endPoint[1], endPoint[2]},
+                                         {startRef, endRef});
+        call.flags = filter.getIncludeFlags();
+        call.resultCount = count;
+        call.resultRef = count > 0 ? polys[count - 1] : 0;
+        r->calls.push_back(std::move(call));
+    }
     if (dtStatusFailed(status) || count == 0) return false;
     bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || polys[count - 1] != endRef;
-    if (partial) query->closestPointOnPoly(polys[count - 1], endPoint, endPoint, nullptr);
+    if (partial) {
+        if (r) [[unlikely]]
+            r->calls.push_back(RecastRecorder::Make(Op::ClosestPointOnPoly, recordId, -1,
+                                                    {endPoint[0], endPoint[1], endPoint[2]}, {polys[count - 1]}));
+        query->closestPointOnPoly(polys[count - 1], endPoint, endPoint, nullptr);
+    }
     float corners[kMaxCorners * 3];
     int cornerCount = 0;
     query->findStraightPath(startPoint, endPoint, polys, count, corners, nullptr, nullptr, &cornerCount,
                                    kMaxCorners, 0);
+    if (r) [[unlikely]] {
+        auto call = RecastRecorder::Make(Op::StraightPath, recordId, -1,
+                                         {startPoint[0], startPoint[1], startPoint[2], endPoint[0], endPoint[1], endPoint[2]});
+        call.n[0] = kMaxCorners;
+        call.resultCount = cornerCount;
+        call.result.assign(corners, corners + cornerCount * 3);
+        r->calls.push_back(std::move(call));
+    }
     path.corners.reserve(static_cast<std::size_t>(cornerCount));
     for (int i = 0; i < cornerCount; ++i) path.corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
     path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
@@ -384,7 +447,10 @@ bool RecastMesh::Raycast(Vector3 source, Vector3 target, NavMeshHit& hit, int ar
     float end[3] = {target.x, target.y, target.z};
     dtPolyRef startRef = 0;
     float startPoint[3];
+    auto* r = Recorder();
     query->findNearestPoly(start, kExtents, &filter, &startRef, startPoint);
+    if (r) [[unlikely]]
+        RecordNearest(*r, start, kExtents, filter, startRef, startPoint);
     if (!startRef) {
         hit.position = source;
         hit.hit = true;
@@ -395,6 +461,13 @@ bool RecastMesh::Raycast(Vector3 source, Vector3 target, NavMeshHit& hit, int ar
     dtPolyRef polys[kMaxPathPolys];
     int count = 0;
     query->raycast(startRef, startPoint, end, &filter, &t, normal, polys, &count, kMaxPathPolys);
+    if (r) [[unlikely]] {
+        auto call = RecastRecorder::Make(Op::Raycast, recordId, -1,
+                                         {startPoint[0], startPoint[1], startPoint[2], end[0], end[1], end[2]}, {startRef});
+        call.flags = filter.getIncludeFlags();
+        call.result = {t};
+        r->calls.push_back(std::move(call));
+    }
     Vector3 from(startPoint[0], startPoint[1], startPoint[2]);
     if (t >= 1.0f || t == FLT_MAX) {
         hit.position = target;
@@ -426,6 +499,9 @@ void RecastMesh::RemoveObstacle(unsigned int ref) {
 void RecastMesh::Settle() {
     bool upToDate = false;
     for (int i = 0; i < 64 && !upToDate; ++i) cache->update(0, mesh, &upToDate);
+    // The tiles changed: a replay takes them as they now are.
+    if (nav_recording::Recording* r = nav_recording::active; r && r == recordedInto) [[unlikely]]
+        RecordMesh(*r);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/physics/bullet/BulletWorld.h"
 
+#include <unordered_map>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -18,6 +20,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/bullet/BulletRecorder.h"
 #include "platform/physics/detail/ColliderGeometry.h"
 #include "platform/physics/detail/PhysicsWorld.h"
 #include "platform/runtime/Log.h"
@@ -100,6 +103,61 @@ public:
     std::set<PairKey> pairs;                        // trigger pairs touching after the last step
     bool structureDirty = true;
     std::int64_t syncedFrame = -1;
+
+    // The recording the world's objects were last described to, and their numbers in it.
+    using Recording = physics_recording::Recording;
+    using Op = physics_recording::Op;
+    Recording* recordedInto = nullptr;
+    std::unordered_map<const btCollisionObject*, int> recordIds;
+
+    // Null unless a recording is being made; a recording begun since the last
+    // rebuild first gets the world as it stands.
+    Recording* Recorder() {
+        Recording* r = physics_recording::active;
+        if (r && r != recordedInto) [[unlikely]]
+            RecordBuild(*r);
+        return r;
+    }
+
+    int RecordId(const btCollisionObject* object) const {
+        auto it = recordIds.find(object);
+        return it == recordIds.end() ? -1 : it->second;
+    }
+
+    void RecordBuild(Recording& r) {
+        recordedInto = &r;
+        recordIds.clear();
+        physics_recording::Call call;
+        call.op = Op::Build;
+        const btCollisionObjectArray& objects = world->getCollisionObjectArray();
+        for (int i = 0; i < objects.size(); ++i) recordIds[objects[i]] = i;
+        for (int i = 0; i < objects.size(); ++i) {
+            physics_recording::Object o = BulletRecorder::Describe(*objects[i]);
+            if (objects[i]->getNumObjectsWithoutCollision() > 0)
+                o.ignores = RecordId(objects[i]->getObjectWithoutCollision(0));
+            if (const Entry* e = EntryOf(objects[i])) {
+                o.layer = e->collider->GetGameObject().Layer();
+                o.trigger = e->trigger;
+            }
+            call.objects.push_back(std::move(o));
+        }
+        r.calls.push_back(std::move(call));
+    }
+
+    void RecordPose(Recording& r, const btCollisionObject& object, bool body) {
+        r.calls.push_back(BulletRecorder::PoseCall(object, RecordId(&object), body));
+    }
+    void RecordMotion(Recording& r, const btRigidBody& body) {
+        r.calls.push_back(BulletRecorder::MotionCall(body, RecordId(&body)));
+    }
+
+    void RecordSimple(Recording& r, Op op, const btCollisionObject* object = nullptr, float value = 0) {
+        physics_recording::Call call;
+        call.op = op;
+        call.object = object ? RecordId(object) : -1;
+        call.v[0] = value;
+        r.calls.push_back(std::move(call));
+    }
 
     BulletWorld(Engine& e, PhysicsWorld& o) : engine(e), owner(&o) { world->setGravity(ToBt(o.gravity)); }
     ~BulletWorld() override {
@@ -320,17 +378,26 @@ public:
             e->inWorld = true;
         }
         structureDirty = false;
+        if (Recording* r = physics_recording::active) [[unlikely]]
+            RecordBuild(*r);
     }
 
     void PlaceObjects() {
+        Recording* r = Recorder();
         for (auto& [id, e] : entries)
-            if (e->object && e->inWorld) e->object->setWorldTransform(PoseOf(e->collider->GetTransform()) * e->offset);
+            if (e->object && e->inWorld) {
+                e->object->setWorldTransform(PoseOf(e->collider->GetTransform()) * e->offset);
+                if (r) [[unlikely]]
+                    RecordPose(*r, *e->object, false);
+            }
         for (auto& [id, b] : bodies) {
             if (!b->body) continue;
             btTransform pose = PoseOf(b->rigidbody->GetTransform());
             if (b->primary) pose = pose * b->primary->offset;
             b->body->setWorldTransform(pose);
             b->body->setInterpolationWorldTransform(pose);
+            if (r) [[unlikely]]
+                RecordPose(*r, *b->body, true);
         }
     }
 
@@ -338,6 +405,8 @@ public:
         if (RefreshEntries()) Rebuild();
         PlaceObjects();
         world->updateAabbs();
+        if (Recording* r = Recorder()) [[unlikely]]
+            RecordSimple(*r, Op::UpdateAabbs);
         syncedFrame = engine.GetTime().FrameCount();
     }
 
@@ -399,13 +468,21 @@ public:
 
     void Step(float dt) override {
         Sync();
+        Recording* r = Recorder();
         for (auto& [id, b] : bodies) {
-            if (b->body)
+            if (b->body) {
                 ApplyForces(*b, dt);
-            else
+                if (r) [[unlikely]]
+                    RecordMotion(*r, *b->body);
+            } else {
                 b->rigidbody->PendingForces().clear();
+            }
         }
-        if (dt > 0) world->stepSimulation(dt, 0);
+        if (dt > 0) {
+            world->stepSimulation(dt, 0);
+            if (r) [[unlikely]]
+                RecordSimple(*r, Op::Step, nullptr, dt);
+        }
         for (auto& [id, b] : bodies)
             if (b->body) WriteBack(*b);
         // Colliders riding on moved bodies follow before triggers are measured.
@@ -413,9 +490,17 @@ public:
             if (e->object && e->inWorld && e->attached) {
                 e->object->setWorldTransform(PoseOf(e->collider->GetTransform()) * e->offset);
                 world->updateSingleAabb(e->object.get());
+                if (r) [[unlikely]] {
+                    RecordPose(*r, *e->object, false);
+                    RecordSimple(*r, Op::UpdateAabb, e->object.get());
+                }
             }
         for (auto& [id, b] : bodies)
-            if (b->body) world->updateSingleAabb(b->body.get());
+            if (b->body) {
+                world->updateSingleAabb(b->body.get());
+                if (r) [[unlikely]]
+                    RecordSimple(*r, Op::UpdateAabb, b->body.get());
+            }
         Triggers();
     }
 
@@ -438,6 +523,7 @@ public:
 
     void Triggers() {
         std::set<PairKey> current;
+        Recording* r = Recorder();
         // A collider flagged for destruction is as good as gone: no pairs, no exit.
         auto flagged = [this](int id) {
             Collider* c = Live(id);
@@ -448,6 +534,8 @@ public:
             Collect collect;
             collect.self = e->Object();
             world->contactTest(e->Object(), collect);
+            if (r) [[unlikely]]
+                RecordFound(*r, Op::Contact, e->Object(), collect.found);
             for (Entry* other : collect.found) {
                 if (other == e.get() || (!e->attached && !other->attached) || flagged(other->id)) continue;
                 if (e->attached && e->attached == other->attached) continue;  // parts of one body
@@ -466,6 +554,15 @@ public:
             if (kind != 2 && !pairs.count(p)) continue;
             Deliver(kind, p.second, p.first);
         }
+    }
+
+    void RecordFound(Recording& r, Op op, const btCollisionObject* self, const std::set<Entry*>& found) {
+        physics_recording::Call call;
+        call.op = op;
+        call.object = self ? RecordId(self) : -1;
+        for (const Entry* e : found) call.found.push_back(RecordId(e->Object()));
+        std::sort(call.found.begin(), call.found.end());
+        r.calls.push_back(std::move(call));
     }
 
     Collider* Live(int id) const {
@@ -595,11 +692,16 @@ bool BulletWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, fl
         int mask = 0;
         bool hitTriggers = true;
         btVector3 normal;
+        std::vector<const btCollisionObject*>* inside = nullptr;  // set while recording
         bool needsCollision(btBroadphaseProxy* proxy) const override {
-            const BulletWorld::Entry* e = BulletWorld::EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            const BulletWorld::Entry* e = BulletWorld::EntryOf(object);
             if (!e || !LayerMask::Contains(mask, e->collider->GetGameObject().Layer())) return false;
             if (e->trigger && !hitTriggers) return false;
-            return !e->geometry.Contains(origin);
+            if (!e->geometry.Contains(origin)) return true;
+            if (inside) [[unlikely]]
+                inside->push_back(object);
+            return false;
         }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
             if (result.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
@@ -614,7 +716,24 @@ bool BulletWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, fl
     nearest.mask = layerMask;
     nearest.hitTriggers = HitTriggers(triggers, owner->queriesHitTriggers);
     nearest.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+    Recording* r = Recorder();
+    std::vector<const btCollisionObject*> inside;
+    if (r) [[unlikely]]
+        nearest.inside = &inside;
     world->rayTest(from, to, nearest);
+    if (r) [[unlikely]] {
+        physics_recording::Call call;
+        call.op = Op::Ray;
+        const btVector3 ends[2] = {from, to};
+        for (int k = 0; k < 2; ++k)
+            for (int axis = 0; axis < 3; ++axis) call.v[k * 3 + axis] = ends[k][axis];
+        call.i[0] = layerMask;
+        call.i[1] = nearest.hitTriggers ? 1 : 0;
+        for (const btCollisionObject* object : inside) call.list.push_back(RecordId(object));
+        call.hit = nearest.hasHit() ? RecordId(nearest.m_collisionObject) : -1;
+        call.fraction = nearest.hasHit() ? nearest.m_closestHitFraction : 0;
+        r->calls.push_back(std::move(call));
+    }
     if (!nearest.hasHit()) return false;
     if (hit) {
         const BulletWorld::Entry* e = BulletWorld::EntryOf(nearest.m_collisionObject);
@@ -646,6 +765,16 @@ std::vector<Collider*> BulletWorld::OverlapSphere(Vector3 position, float radius
         return LayerMask::Contains(layerMask, e.collider->GetGameObject().Layer()) && (hitTriggers || !e.trigger);
     };
     world->contactTest(&probe, collect);
+    if (Recording* r = Recorder()) [[unlikely]] {
+        RecordFound(*r, Op::Sphere, nullptr, collect.found);
+        physics_recording::Call& call = r->calls.back();
+        call.v[0] = position.x;
+        call.v[1] = position.y;
+        call.v[2] = position.z;
+        call.v[3] = std::max(radius, 0.0f);
+        call.i[0] = layerMask;
+        call.i[1] = hitTriggers ? 1 : 0;
+    }
     std::vector<Collider*> out;
     out.reserve(collect.found.size());
     for (BulletWorld::Entry* e : collect.found) out.push_back(e->collider);
