@@ -2,6 +2,7 @@
 #include "platform/engine/detail/QuitRequest.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/animation/AnimationSystem.h"
 #include "platform/assets/AssetDatabase.h"
@@ -57,6 +58,11 @@ public:
 private:
     const TimeState& time_;
 };
+
+std::size_t Engine::NextInstanceSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next.fetch_add(1);
+}
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     if (current) throw InvalidOperationError("Another engine is already running; destroy it first");

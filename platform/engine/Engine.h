@@ -108,16 +108,27 @@ public:
     // The engine does not own what a slot points to.
     template <class T>
     T* Instance() const {
-        auto it = slots_.find(std::type_index(typeid(T)));
-        return it == slots_.end() ? nullptr : static_cast<T*>(it->second);
+        const std::size_t slot = InstanceSlot<T>();
+        return slot < slots_.size() ? static_cast<T*>(slots_[slot]) : nullptr;
     }
     template <class T>
     void SetInstance(T* instance) {
-        slots_[std::type_index(typeid(T))] = instance;
+        const std::size_t slot = InstanceSlot<T>();
+        if (slot >= slots_.size()) slots_.resize(slot + 1, nullptr);
+        slots_[slot] = instance;
     }
 
 private:
     class Clock;
+    // A number per type, handed out on the type's first look-up and the same
+    // in every engine: the slots are a vector indexed by it, since some
+    // look-ups (the screen's size) run many times a frame.
+    static std::size_t NextInstanceSlot();
+    template <class T>
+    static std::size_t InstanceSlot() {
+        static const std::size_t slot = NextInstanceSlot();
+        return slot;
+    }
     void RunHooks(EnginePhase phase);
     double RealNow() const;
 
@@ -131,7 +142,7 @@ private:
     std::unique_ptr<detail::ComponentTable> components_;
     std::unique_ptr<detail::World> world_;
     std::unique_ptr<detail::SceneLoader> scenes_;
-    std::unordered_map<std::type_index, void*> slots_;
+    std::vector<void*> slots_;
     std::unordered_map<int, std::vector<std::function<void()>>> hooks_;
     std::chrono::steady_clock::time_point startedAt_;
     std::chrono::steady_clock::time_point lastStep_;

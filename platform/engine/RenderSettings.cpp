@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
@@ -12,12 +13,25 @@ namespace platform {
 RenderSettings::~RenderSettings() = default;
 
 RenderSettings* RenderSettings::Active() {
-    const std::vector<RenderSettings*> all = FindObjectsOfType<RenderSettings>();
-    if (all.empty()) return nullptr;
+    // Asked every frame: the live instances, ranked by where a walk over the
+    // scenes would meet them, in place of the walk itself.
+    RenderSettings* first = nullptr;
+    RenderSettings* firstInActive = nullptr;
+    std::vector<int> firstPath, firstInActivePath;
     const Scene active = SceneManager::GetActiveScene();
-    for (RenderSettings* settings : all)
-        if (settings->GetGameObject().GetScene() == active) return settings;
-    return all.front();
+    InstanceRegistry<RenderSettings>::ForEach([&](RenderSettings& settings) {
+        std::vector<int> path = detail::FindOrderPath(settings);
+        if (path.empty()) return;
+        if (!first || path < firstPath) {
+            first = &settings;
+            firstPath = path;
+        }
+        if (settings.GetGameObject().GetScene() == active && (!firstInActive || path < firstInActivePath)) {
+            firstInActive = &settings;
+            firstInActivePath = std::move(path);
+        }
+    });
+    return firstInActive ? firstInActive : first;
 }
 
 float RenderSettings::FogAmount(float distance) const {

@@ -8,6 +8,7 @@
 #include "platform/codec/EnumNames.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/InstanceRegistry.h"
 #include "platform/engine/math/Color.h"
 
 namespace platform {
@@ -17,7 +18,7 @@ namespace platform {
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 HF_ENUM(FogMode, Linear, Exponential, ExponentialSquared)
 
-class RenderSettings : public Behaviour {
+class RenderSettings : public Behaviour, public InstanceRegistry<RenderSettings>::Member {
     HF_TYPE_BODY(RenderSettings)
 public:
     // Defined out of line, so that the type's code is linked wherever the type

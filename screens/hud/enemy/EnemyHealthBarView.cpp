@@ -7,8 +7,14 @@ namespace game::hud {
 
 EnemyTrackingController* EnemyHealthBarView::Controller() const {
     if (EnemyTrackingController* bound = GetController()) return bound;
-    // A HUD placed without a binding container takes the scene's tracker.
-    return platform::FindObjectOfType<EnemyTrackingController>();
+    // A HUD placed without a binding container takes the scene's tracker,
+    // looked for again only once the one it found is gone or inactive.
+    EnemyTrackingController* found = foundTracker_.Get();
+    if (!found || !found->GetGameObject().ActiveInHierarchy()) {
+        found = platform::FindObjectOfType<EnemyTrackingController>();
+        foundTracker_ = platform::WeakRef<EnemyTrackingController>(found);
+    }
+    return found;
 }
 
 std::string EnemyHealthBarView::ViewIdOf(std::int32_t typeId) const {

@@ -38,6 +38,8 @@ public:
 
 private:
     std::string ViewIdOf(std::int32_t typeId) const;
+
+    mutable platform::WeakRef<EnemyTrackingController> foundTracker_;
 };
 HF_TYPE(EnemyHealthBarView, "Survival.UI.Hud.EnemyHealthBarView", HF_BASES(framework::UIPanel), .module = "Game")
 HF_RECORD_DERIVED(EnemyHealthBarView, framework::UIPanel, bars)
