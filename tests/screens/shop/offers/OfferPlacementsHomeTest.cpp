@@ -13,6 +13,7 @@
 #include "framework/events/EventManager.h"
 #include "game/building/hud/BuildingWindowBusEvents.h"
 #include "game/core/GameCore.h"
+#include "game/crafting/RewardProvider.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerExperienceController.h"
@@ -22,6 +23,7 @@
 #include "game/monetisation/offers/placements/NewOffersCounter.h"
 #include "game/monetisation/offers/placements/OfferActivationPresenter.h"
 #include "game/monetisation/offers/placements/OfferTimeHelper.h"
+#include "game/monetisation/rewards/RewardsController.h"
 #include "game/monetisation/shop/ShopController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
@@ -150,6 +152,17 @@ TEST_F(OfferPlacementsHome, StarterPackIconOpensTheOverlayAndAPurchaseRemovesItE
     EXPECT_EQ(Term(popup->availability), "Offers_New/Offer_Time_expiration");
     EXPECT_EQ(popup->timer->GetText(), "48:00:00") << "two days on offer, in hours";
     EXPECT_FALSE(popup->closeButton->GetGameObject().ActiveSelf()) << "the overlay gives no close callback";
+    // The popup's row lists the pack's items, bound to the game's rewards
+    // controller though no controller tree holds the popup.
+    ASSERT_NE(popup->rewards.Get(), nullptr);
+    const game::RewardsController* rewardsController =
+        popup->rewards->framework::IControllerHandler<game::RewardsController>::GetController();
+    ASSERT_NE(rewardsController, nullptr);
+    const auto packItems = rewardsController->GetModel()->GetRewardItems(Offer(kStarterPack).RewardId());
+    ASSERT_FALSE(packItems.empty());
+    EXPECT_EQ(popup->rewards->Items().size(), packItems.size());
+    EXPECT_EQ(popup->rewards->Cells().size(),
+              std::min<std::size_t>(packItems.size(), static_cast<std::size_t>(popup->rewards->maxItemsCount)));
 
     popup->buyButton->onClick.Invoke();
     ASSERT_TRUE(game_->Engine().RunUntil([this] { return Offer(kStarterPack).PurchaseCount() == 1; }, 300));
