@@ -108,3 +108,4 @@ list(APPEND HF_TEST_screens_SOURCES screens/inventory/required/RequiredItemsPane
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/InventoryServicesTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/inventory/BoxTriggerAutoplayUITest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/shop/offers/OfferPlacementsHomeTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/hud/meta/NextDayRewardViewTest.cpp)
