@@ -487,3 +487,9 @@ list(APPEND HF_screens_SOURCES
   shop/offers/HudOfferIconPlacementView.cpp
   shop/offers/ShopPlacementView.cpp
 )
+
+# Reward badge lists: icons with quantities and an overflow badge.
+list(APPEND HF_screens_SOURCES
+  shop/offers/RewardBadgeCell.cpp
+  shop/offers/RewardBadgeList.cpp
+)
