@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "framework/events/EventManager.h"
+#include "game/building/hud/BuildingHud.h"
 #include "game/building/hud/BuildingWindowBusEvents.h"
 #include "game/core/GameCore.h"
 #include "game/crafting/RewardProvider.h"
@@ -26,6 +29,7 @@
 #include "game/monetisation/offers/placements/OfferTimeHelper.h"
 #include "game/monetisation/rewards/RewardsController.h"
 #include "game/monetisation/shop/ShopController.h"
+#include "screens/crafting/workbench/WorkbenchCraftingWindow.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
@@ -42,6 +46,7 @@
 #include "screens/shop/ShopUIController.h"
 #include "tests/game/ShippedHome.h"
 #include "ui/scrolling/HorizontalElementScrolling.h"
+#include "ui/windows/UIWindow.h"
 
 namespace offerplacementstest {
 namespace {
@@ -196,6 +201,46 @@ TEST_F(OfferPlacementsHome, TheBagWindowsPlacementShowsTheBiggerBag) {
     EXPECT_EQ(Term(popup->caption), "Offers_New/Offer_Lable_3");
     EXPECT_FALSE(popup->rewards->Items().empty());
     EXPECT_EQ(Shown(*shopPlacement), std::vector<std::int32_t>{}) << "not an offer of the shop";
+    gametest::ExpectNoErrors(game_->log);
+}
+
+// The repair kit shows in the building window's placement once the window is
+// open. The workbench's window holds the craft placement; the one offer for it
+// (the bunker gear) is off in the shipped rows, so an offer shown elsewhere
+// leaves it hidden.
+TEST_F(OfferPlacementsHome, TheBuildingAndWorkbenchWindowsHoldTheirPlacements) {
+    struct Case {
+        OfferPlacementId placement;
+        std::int32_t offerId;
+        std::vector<std::int32_t> shown;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {OfferPlacementId::BuilderPlacement, 4, {4},
+         [] { platform::FindObjectOfType<game::BuildingHud>()->OpenBuildingWindow(false, std::nullopt); }},
+        {OfferPlacementId::CraftPlacement, 5, {},
+         [] {
+             auto windows = platform::FindObjectsOfType<game::WorkbenchCraftingWindow>(true);
+             ASSERT_FALSE(windows.empty());
+             windows.front()->GetGameObject().GetComponent<game::windows::UIWindow>()->Show();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.placement));
+        OfferPlacementController* placement = nullptr;
+        for (auto* found : platform::FindObjectsOfType<OfferPlacementController>(true))
+            if (found->Id() == c.placement) placement = found;
+        ASSERT_NE(placement, nullptr) << "the window holds the placement";
+        c.open();
+        Step(3);
+        ASSERT_TRUE(placement->IsBound());
+        Show(c.offerId);
+        EXPECT_EQ(Shown(*placement), c.shown);
+        EXPECT_EQ(placement->panel->ActiveInHierarchy(), !c.shown.empty());
+        if (!c.shown.empty()) {
+            EXPECT_EQ(Term(placement->Views().front()->caption), "Offers_New/Offer_Lable_" + std::to_string(c.offerId));
+        }
+    }
     gametest::ExpectNoErrors(game_->log);
 }
 
