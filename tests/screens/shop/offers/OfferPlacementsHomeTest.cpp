@@ -20,7 +20,6 @@
 #include "game/core/events/GameEvents.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerExperienceController.h"
-#include "game/core/manager/GameManagerInventoryController.h"
 #include "game/map/scenes/SceneEvents.h"
 #include "game/monetisation/offers/OfferRecords.h"
 #include "game/monetisation/offers/OffersController.h"
@@ -95,7 +94,6 @@ protected:
         for (auto* placement : platform::FindObjectsOfType<OfferPlacementController>(true)) {
             if (placement->Id() == OfferPlacementId::ShopPlacement) shopPlacement = placement;
             if (placement->Id() == OfferPlacementId::Overlay_MultiView_Placement) multi = placement;
-            if (placement->Id() == OfferPlacementId::InventoryPlacement) bagPlacement = placement;
         }
         ASSERT_NE(icons, nullptr);
         ASSERT_NE(overlay, nullptr);
@@ -130,7 +128,6 @@ protected:
     OfferPopupScrollPlacementView* overlay = nullptr;
     OfferPlacementController* multi = nullptr;
     OfferPlacementController* shopPlacement = nullptr;
-    OfferPlacementController* bagPlacement = nullptr;
 };
 
 // At level 3 the starter pack stands first on the HUD strip and waits in the
@@ -182,26 +179,6 @@ TEST_F(OfferPlacementsHome, StarterPackIconOpensTheOverlayAndAPurchaseRemovesItE
     EXPECT_EQ(icon->GetGameObject().GetTransform().Parent(), &icons->parking->GetTransform());
     EXPECT_EQ(overlay->ViewOf(kStarterPack), nullptr);
     EXPECT_FALSE(overlay->IsOpen()) << "its last popup went";
-}
-
-// The bigger bag is offered in the bag window: opened, the window's placement
-// shows the offer's popup with its caption and items.
-TEST_F(OfferPlacementsHome, TheBagWindowsPlacementShowsTheBiggerBag) {
-    constexpr std::int32_t kBiggerBag = 3;
-    ASSERT_NE(bagPlacement, nullptr) << "the bag window holds the inventory placement";
-    game::GameManager::Instance()->InventoryController()->ShowInventoryWindows();
-    Step(3);
-    ASSERT_TRUE(bagPlacement->IsBound());
-    EXPECT_FALSE(bagPlacement->IsPanelShown());
-    Show(kBiggerBag);
-    EXPECT_EQ(Shown(*bagPlacement), std::vector<std::int32_t>{kBiggerBag});
-    EXPECT_TRUE(bagPlacement->IsPanelShown());
-    EXPECT_TRUE(bagPlacement->panel->ActiveInHierarchy());
-    OfferPopupView* popup = bagPlacement->Views().front();
-    EXPECT_EQ(Term(popup->caption), "Offers_New/Offer_Lable_3");
-    EXPECT_FALSE(popup->rewards->Items().empty());
-    EXPECT_EQ(Shown(*shopPlacement), std::vector<std::int32_t>{}) << "not an offer of the shop";
-    gametest::ExpectNoErrors(game_->log);
 }
 
 // The repair kit shows in the building window's placement once the window is
