@@ -496,3 +496,9 @@ list(APPEND HF_screens_SOURCES
   hud/dialogue/DialogueController.cpp
   hud/tutorial/MiniTutorialTypes.cpp
 )
+
+# Reward badge lists: icons with quantities and an overflow badge.
+list(APPEND HF_screens_SOURCES
+  shop/offers/RewardBadgeCell.cpp
+  shop/offers/RewardBadgeList.cpp
+)

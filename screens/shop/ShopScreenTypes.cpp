@@ -39,6 +39,8 @@
 #include "screens/shop/offers/OfferPopupScrollPlacementView.h"
 #include "screens/shop/offers/OfferPopupView.h"
 #include "screens/shop/offers/ShopPlacementView.h"
+#include "screens/shop/offers/RewardBadgeCell.h"
+#include "screens/shop/offers/RewardBadgeList.h"
 
 namespace game::shop {
 
@@ -47,7 +49,7 @@ void RegisterShopScreenTypes(platform::TypeRegistry& registry) { RegisterAll<Not
                 PurchaseBonusRewardUIController, PurchaseRewardUIController, HUDFullScreenShowRewardUIView,
                 HUDButtonRewardUIController, HUDFullScreenShowPremiumUIView, PremiumActivateUIController,
                 PremiumStartUIController, PromoUIElement, PromoUIController, SuccessPurchaserView, FailPurchaserView,
-                PurchaserCallbackUIController, PurchaserView, ShopLotList, LotPlacementRewardElement, CategoryElement, CategoryLayoutElement, CategoryLotUIElement, CategoryUIController, ShopUIController, ShopButton, OpenShopButton, PremiumBonusView, PremiumAccountViewMiniUIController, StorePackLabel, OfferPopupView, OfferPlacementController, OfferIconView, OfferIconLabelView, OfferIconTimerView, OfferPopupScrollPlacementView, HudOfferIconPlacementView, OfferButtonView, ShopPlacementView>(registry); }
+                PurchaserCallbackUIController, PurchaserView, ShopLotList, LotPlacementRewardElement, CategoryElement, CategoryLayoutElement, CategoryLotUIElement, CategoryUIController, ShopUIController, ShopButton, OpenShopButton, PremiumBonusView, PremiumAccountViewMiniUIController, StorePackLabel, OfferPopupView, OfferPlacementController, OfferIconView, OfferIconLabelView, OfferIconTimerView, OfferPopupScrollPlacementView, HudOfferIconPlacementView, OfferButtonView, ShopPlacementView, RewardBadgeCell, RewardBadgeList>(registry); }
 
 void RegisterShopScreenComponents() { RegisterAllComponents<NotificationUIController, PurchaseRewardButtonUIController, HUDPremiumButtonUIController,
                           PremiumEndUIController, PurchaseRewardUIView, PurchaseGotRewardUIView,
@@ -55,6 +57,6 @@ void RegisterShopScreenComponents() { RegisterAllComponents<NotificationUIContro
                           HUDFullScreenShowRewardUIView, HUDButtonRewardUIController,
                           HUDFullScreenShowPremiumUIView, PremiumActivateUIController, PremiumStartUIController,
                           PromoUIElement, PromoUIController, SuccessPurchaserView, FailPurchaserView,
-                          PurchaserCallbackUIController, ShopLotList, LotPlacementRewardElement, CategoryElement, CategoryLayoutElement, CategoryLotUIElement, CategoryUIController, ShopUIController, ShopButton, OpenShopButton, PremiumBonusView, PremiumAccountViewMiniUIController, StorePackLabel, OfferPopupView, OfferPlacementController, OfferIconView, OfferIconLabelView, OfferIconTimerView, OfferPopupScrollPlacementView, HudOfferIconPlacementView, OfferButtonView, ShopPlacementView>(); }
+                          PurchaserCallbackUIController, ShopLotList, LotPlacementRewardElement, CategoryElement, CategoryLayoutElement, CategoryLotUIElement, CategoryUIController, ShopUIController, ShopButton, OpenShopButton, PremiumBonusView, PremiumAccountViewMiniUIController, StorePackLabel, OfferPopupView, OfferPlacementController, OfferIconView, OfferIconLabelView, OfferIconTimerView, OfferPopupScrollPlacementView, HudOfferIconPlacementView, OfferButtonView, ShopPlacementView, RewardBadgeCell, RewardBadgeList>(); }
 
 } // namespace game::shop

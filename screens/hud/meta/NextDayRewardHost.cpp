@@ -3,7 +3,6 @@
 #include "game/progression/nextday/NextDayController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
-#include "services/time/TimeService.h"
 #include "screens/hud/meta/CoreControllers.h"
 
 namespace game::hud {
@@ -12,9 +11,8 @@ void NextDayRewardHost::Listen() {
     if (offered_.Connected()) return;
     if (NextDayController* nextDay = CoreController<NextDayController>())
         offered_ = nextDay->OnNextDayItemAdded.Connect([this](std::int32_t rewardId, std::int64_t rewardTime) {
-            // The view counts down the time left.
-            const std::int64_t left = rewardTime - services::TimeService::UtcNow().Ticks();
-            OnRewardOffered(rewardId, left > 0 ? left : 0);
+            // The view counts down to the release itself.
+            OnRewardOffered(rewardId, rewardTime);
         });
 }
 
@@ -27,12 +25,12 @@ void NextDayRewardHost::Start() {
 
 void NextDayRewardHost::OnDisable() { offered_.Disconnect(); }
 
-void NextDayRewardHost::OnRewardOffered(std::int32_t rewardId, std::int64_t timer) {
+void NextDayRewardHost::OnRewardOffered(std::int32_t rewardId, std::int64_t releaseTicks) {
     const RewardsView* original = rewardsTemplate.Get();
     if (!original) return;
     RewardsView& view = platform::Instantiate(*original, &GetGameObject().GetTransform());
     view.GetGameObject().SetActive(true);
-    view.Init(rewardId, timer, [this](RewardsView& taken) { OnTaken(taken); });
+    view.Init(rewardId, releaseTicks, [this](RewardsView& taken) { OnTaken(taken); });
 }
 
 void NextDayRewardHost::OnTaken(RewardsView& view) {

@@ -22,7 +22,8 @@ class NextDayRewardHost : public platform::Behaviour {
 public:
     platform::WeakRef<RewardsView> rewardsTemplate;
 
-    void OnRewardOffered(std::int32_t rewardId, std::int64_t timer);
+    // releaseTicks: the UTC moment (DateTime ticks) the reward can be taken.
+    void OnRewardOffered(std::int32_t rewardId, std::int64_t releaseTicks);
     void OnTaken(RewardsView& view);
 
     void OnEnable() override;

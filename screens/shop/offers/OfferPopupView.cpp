@@ -2,7 +2,7 @@
 
 #include "game/monetisation/offers/OffersController.h"
 #include "game/monetisation/offers/placements/OfferTimeHelper.h"
-#include "game/monetisation/rewards/views/RewardListView.h"
+#include "game/monetisation/shop/ui/RewardsUIElement.h"
 #include "platform/engine/GameObject.h"
 #include "platform/localization/Localize.h"
 #include "platform/runtime/Log.h"
@@ -32,7 +32,7 @@ void OfferPopupView::Initialize(const OfferEntity& offer, std::string placementN
         text->SetTerm(offer.Lifetime().Ticks() == 0 ? kOneTimeTerm : kExpirationTerm);
     if (platform::Localize* text = caption.Get()) text->SetTerm(kLabelTerm + id);
     if (platform::Localize* text = description.Get()) text->SetTerm(kDescriptionTerm + id);
-    if (RewardListView* list = rewards.Get()) list->InitializeReward(offer.RewardId(), -1);
+    if (RewardsUIElement* list = rewards.Get()) list->InitializeReward(offer.RewardId(), -1);
     Update();
 }
 

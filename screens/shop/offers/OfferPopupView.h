@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "game/monetisation/rewards/views/RewardListView.h"
+#include "game/monetisation/shop/ui/RewardsUIElement.h"
 #include "platform/localization/Localize.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
@@ -26,7 +26,7 @@ class Text;
 
 namespace game {
 class OfferEntity;
-class RewardListView;
+class RewardsUIElement;
 }  // namespace game
 
 namespace game::shop {
@@ -48,7 +48,9 @@ public:
     platform::WeakRef<platform::Text> timer;
     platform::WeakRef<platform::Button> buyButton;
     platform::WeakRef<platform::Button> closeButton;
-    platform::WeakRef<RewardListView> rewards;
+    // A popup stands outside any controller tree: the row binds itself to the
+    // game's rewards controller when it first shows the offer's items.
+    platform::WeakRef<RewardsUIElement> rewards;
 
     void Initialize(const OfferEntity& offer, std::string placementName, CloseCallback onClose = {});
     std::int32_t OfferId() const { return offerId_; }

@@ -118,7 +118,7 @@ TEST_F(MetaViewsTest, TheMailMarkerGoesOnTheFirstSlotThatCanBeTakenAndMovesWhenR
     EXPECT_TRUE(markerOn(2));
 }
 
-TEST_F(MetaViewsTest, AnOfferedNextDayRewardShowsAViewThatClaimsItOnceAndGoes) {
+TEST_F(MetaViewsTest, AnOfferedNextDayRewardShowsAViewThatTheHostClaimsOnceAndRemoves) {
     struct Grants : game::IRewardIdGrants {
         void GrantRewardById(std::int32_t, const std::string&) override {}
         bool HasReward(std::int32_t) const override { return true; }
@@ -150,8 +150,12 @@ TEST_F(MetaViewsTest, AnOfferedNextDayRewardShowsAViewThatClaimsItOnceAndGoes) {
     ASSERT_NE(offered, nullptr);
     EXPECT_EQ(offered->RewardId(), 7);
     const platform::WeakRef<platform::GameObject> gone(&shown);
+    EXPECT_FALSE(offered->takeButton->Interactable()) << "without a rewards controller the bag's room is unknown";
     platform::PointerEventData click;
     offered->takeButton->OnPointerClick(click);
+    Step();
+    EXPECT_TRUE(claimed.empty()) << "a disabled take claims nothing";
+    host.OnTaken(*offered);
     Step();
     EXPECT_EQ(claimed, std::vector<std::int32_t>{7});
     EXPECT_EQ(gone.Get(), nullptr);

@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "framework/events/EventManager.h"
+#include "game/building/hud/BuildingHud.h"
 #include "game/building/hud/BuildingWindowBusEvents.h"
 #include "game/core/GameCore.h"
+#include "game/crafting/RewardProvider.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerExperienceController.h"
@@ -22,7 +26,9 @@
 #include "game/monetisation/offers/placements/NewOffersCounter.h"
 #include "game/monetisation/offers/placements/OfferActivationPresenter.h"
 #include "game/monetisation/offers/placements/OfferTimeHelper.h"
+#include "game/monetisation/rewards/RewardsController.h"
 #include "game/monetisation/shop/ShopController.h"
+#include "screens/crafting/workbench/WorkbenchCraftingWindow.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
@@ -39,6 +45,7 @@
 #include "screens/shop/ShopUIController.h"
 #include "tests/game/ShippedHome.h"
 #include "ui/scrolling/HorizontalElementScrolling.h"
+#include "ui/windows/UIWindow.h"
 
 namespace offerplacementstest {
 namespace {
@@ -84,8 +91,10 @@ protected:
         offers->GetModel()->SetLocalClock([this] { return now; });
         icons = platform::FindObjectOfType<HudOfferIconPlacementView>();
         overlay = platform::FindObjectOfType<OfferPopupScrollPlacementView>();
-        for (auto* placement : platform::FindObjectsOfType<OfferPlacementController>(true))
-            (placement->Id() == OfferPlacementId::ShopPlacement ? shopPlacement : multi) = placement;
+        for (auto* placement : platform::FindObjectsOfType<OfferPlacementController>(true)) {
+            if (placement->Id() == OfferPlacementId::ShopPlacement) shopPlacement = placement;
+            if (placement->Id() == OfferPlacementId::Overlay_MultiView_Placement) multi = placement;
+        }
         ASSERT_NE(icons, nullptr);
         ASSERT_NE(overlay, nullptr);
         ASSERT_NE(multi, nullptr);
@@ -150,6 +159,17 @@ TEST_F(OfferPlacementsHome, StarterPackIconOpensTheOverlayAndAPurchaseRemovesItE
     EXPECT_EQ(Term(popup->availability), "Offers_New/Offer_Time_expiration");
     EXPECT_EQ(popup->timer->GetText(), "48:00:00") << "two days on offer, in hours";
     EXPECT_FALSE(popup->closeButton->GetGameObject().ActiveSelf()) << "the overlay gives no close callback";
+    // The popup's row lists the pack's items, bound to the game's rewards
+    // controller though no controller tree holds the popup.
+    ASSERT_NE(popup->rewards.Get(), nullptr);
+    const game::RewardsController* rewardsController =
+        popup->rewards->framework::IControllerHandler<game::RewardsController>::GetController();
+    ASSERT_NE(rewardsController, nullptr);
+    const auto packItems = rewardsController->GetModel()->GetRewardItems(Offer(kStarterPack).RewardId());
+    ASSERT_FALSE(packItems.empty());
+    EXPECT_EQ(popup->rewards->Items().size(), packItems.size());
+    EXPECT_EQ(popup->rewards->Cells().size(),
+              std::min<std::size_t>(packItems.size(), static_cast<std::size_t>(popup->rewards->maxItemsCount)));
 
     popup->buyButton->onClick.Invoke();
     ASSERT_TRUE(game_->Engine().RunUntil([this] { return Offer(kStarterPack).PurchaseCount() == 1; }, 300));
@@ -159,6 +179,46 @@ TEST_F(OfferPlacementsHome, StarterPackIconOpensTheOverlayAndAPurchaseRemovesItE
     EXPECT_EQ(icon->GetGameObject().GetTransform().Parent(), &icons->parking->GetTransform());
     EXPECT_EQ(overlay->ViewOf(kStarterPack), nullptr);
     EXPECT_FALSE(overlay->IsOpen()) << "its last popup went";
+}
+
+// The repair kit shows in the building window's placement once the window is
+// open. The workbench's window holds the craft placement; the one offer for it
+// (the bunker gear) is off in the shipped rows, so an offer shown elsewhere
+// leaves it hidden.
+TEST_F(OfferPlacementsHome, TheBuildingAndWorkbenchWindowsHoldTheirPlacements) {
+    struct Case {
+        OfferPlacementId placement;
+        std::int32_t offerId;
+        std::vector<std::int32_t> shown;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {OfferPlacementId::BuilderPlacement, 4, {4},
+         [] { platform::FindObjectOfType<game::BuildingHud>()->OpenBuildingWindow(false, std::nullopt); }},
+        {OfferPlacementId::CraftPlacement, 5, {},
+         [] {
+             auto windows = platform::FindObjectsOfType<game::WorkbenchCraftingWindow>(true);
+             ASSERT_FALSE(windows.empty());
+             windows.front()->GetGameObject().GetComponent<game::windows::UIWindow>()->Show();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.placement));
+        OfferPlacementController* placement = nullptr;
+        for (auto* found : platform::FindObjectsOfType<OfferPlacementController>(true))
+            if (found->Id() == c.placement) placement = found;
+        ASSERT_NE(placement, nullptr) << "the window holds the placement";
+        c.open();
+        Step(3);
+        ASSERT_TRUE(placement->IsBound());
+        Show(c.offerId);
+        EXPECT_EQ(Shown(*placement), c.shown);
+        EXPECT_EQ(placement->panel->ActiveInHierarchy(), !c.shown.empty());
+        if (!c.shown.empty()) {
+            EXPECT_EQ(Term(placement->Views().front()->caption), "Offers_New/Offer_Lable_" + std::to_string(c.offerId));
+        }
+    }
+    gametest::ExpectNoErrors(game_->log);
 }
 
 TEST_F(OfferPlacementsHome, IconsAreOnePerOfferNewestFirstAndATapWithoutAPopupClosesTheOverlay) {
