@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/actors/bots/RaiderWreckRules.h"
-#include "game/actors/spawning/waves/WallModelSet.h"
+#include "game/locations/raiders/WallModelSet.h"
 #include "game/building/objects/BuildingController.h"
 #include "platform/physics/Collider.h"
 #include "game/building/BuildingItem.h"

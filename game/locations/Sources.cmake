@@ -250,3 +250,10 @@ list(APPEND HF_game_locations_SOURCES
 list(APPEND HF_game_locations_SOURCES
   locations/spawn/LocationController.cpp
 )
+# Neighbour walls' models, the pool of their wreck animations, breakable props.
+list(APPEND HF_game_locations_SOURCES
+  locations/raiders/WallModelSet.cpp
+  locations/raiders/NeighborObjectPool.cpp
+  locations/raiders/DestructObject.cpp
+  locations/raiders/DisableAnothersWallObject.cpp
+)

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/game/BenchGame.h"
-#include "game/actors/spawning/waves/WallModelSet.h"
+#include "game/locations/raiders/WallModelSet.h"
 #include "game/actors/spawning/waves/ZombieWaveControl.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerTimeController.h"

@@ -11,7 +11,6 @@ list(APPEND HF_game_actors_SOURCES
   actors/spawning/TieredMob.cpp
   # The home base's attack waves.
   actors/spawning/waves/AdditionalControllerZombieWave.cpp
-  actors/spawning/waves/WallModelSet.cpp
   actors/spawning/waves/WaveDebugPanel.cpp
   actors/spawning/waves/WaveTypes.cpp
   actors/spawning/waves/WaveUnit.cpp

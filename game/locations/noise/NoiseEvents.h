@@ -1,7 +1,7 @@
 #pragma once
 // Bus events of a raid location's noise: a wave's threshold was passed (its
 // position in the location's wave list; published before its enemies are
-// made), and a wreckable object was destroyed (its configured name).
+// made), and a neighbour wall was wrecked (its unique id).
 
 #include <cstdint>
 #include <string>
@@ -18,12 +18,11 @@ struct RaidWaveSpawnedEvent : framework::IEvent {
 };
 HF_TYPE(RaidWaveSpawnedEvent, "Noise.Events.RaidWaveSpawnedEvent", HF_BASES(framework::IEvent), .module = "Game")
 
-struct RaidObjectDestroyedEvent : framework::IEvent {
-    HF_EVENT_BODY(RaidObjectDestroyedEvent)
-    explicit RaidObjectDestroyedEvent(std::string objectName = {}) : ObjectName(std::move(objectName)) {}
-    std::string ObjectName;
+struct WallDestroyedEvent : framework::IEvent {
+    HF_EVENT_BODY(WallDestroyedEvent)
+    explicit WallDestroyedEvent(std::string uniqueId = {}) : UniqueId(std::move(uniqueId)) {}
+    std::string UniqueId;
 };
-HF_TYPE(RaidObjectDestroyedEvent, "Noise.Events.RaidObjectDestroyedEvent", HF_BASES(framework::IEvent),
-        .module = "Game")
+HF_TYPE(WallDestroyedEvent, "Noise.Events.WallDestroyedEvent", HF_BASES(framework::IEvent), .module = "Game")
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/locations/noise/SaverLoaderNoise.h"
 
 #include <exception>
+#include <type_traits>
 
 #include "game/core/prefs/PrefsStore.h"
 #include "game/locations/interactables/InteractableObject.h"
@@ -34,19 +35,25 @@ void SaverLoaderNoise::LoadData(const std::string& jsonData) {
                              this);
         return;
     }
-    NoiseState state;
-    const auto maxLevel = pairs.Int("maxNoiseLevel");
-    const auto clearTime = pairs.Int("timeClearNoiseLevel");
-    const auto level = pairs.Int("noiseLevel");
-    const auto waves = pairs.Int("activatedWaves");
-    if (!maxLevel || !clearTime || !level || !waves) {
-        platform::Log::Error("[Noise] The saved noise under " + Key() + " lacks a number: it is not restored", this);
-        return;
-    }
-    state.maxNoiseLevel = static_cast<std::int32_t>(*maxLevel);
-    state.timeClearNoiseLevel = *clearTime;
-    state.noiseLevel = static_cast<std::int32_t>(*level);
-    state.activatedWaves = static_cast<std::int32_t>(*waves);
+    if (pairs.Empty()) return;
+    // Each saved number overwrites its own; a missing one keeps the
+    // controller's, and one that does not read is logged and left as well.
+    NoiseState state = noise->State();
+    const auto apply = [&](const char* key, auto& into) {
+        if (!pairs.Has(key)) return;
+        const auto value = pairs.Int(key);
+        if (!value) {
+            platform::Log::Error(std::string("[Noise] The saved ") + key + " under " + Key() +
+                                     " is not a number: it is not restored",
+                                 this);
+            return;
+        }
+        into = static_cast<std::remove_reference_t<decltype(into)>>(*value);
+    };
+    apply("maxNoiseLevel", state.maxNoiseLevel);
+    apply("timeClearNoiseLevel", state.timeClearNoiseLevel);
+    apply("noiseLevel", state.noiseLevel);
+    apply("activatedWaves", state.activatedWaves);
     noise->RestoreState(state);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// A wall or prop of a raiders' building that the player wrecks with a tool
-// (the least of it the building needs): it takes `HitCount` strikes of one of
-// its required tools; every strike raises the class-wide OnHit, and the last
-// one destroys it: its model and every object it carries (the roof tiles
-// above it) are hidden, RaidObjectDestroyedEvent goes on the bus with its
-// name, and the location's noise grows by `Noise`. A wall with a unique id
-// keeps its wreck in the location's save; restored, it falls quietly.
+// A wall or prop of a neighbour building that the player wrecks with a tool.
+// Every strike bursts its particles, plays its hit sound and raises the
+// class-wide OnHit; the last of `HitCount` strikes wrecks it: the location's
+// noise grows by `Noise`, WallDestroyedEvent goes on the bus with its unique
+// id, its mini-map marker goes out, its model set shows the wreck (played by
+// the set's destroying object, or by the pool's "<name>_destroying" one), the
+// container behind it shows, and everything it carries (the roof tiles above
+// it) is hidden. A wall with a unique id keeps its wreck in the location's
+// save; restored, it shows the wreck from its first frame, without noise.
 
 #include <cstdint>
 #include <string>
@@ -13,28 +15,40 @@
 
 #include "game/locations/interactables/InteractableObject.h"
 #include "game/locations/save/SavedObjectParts.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Prefab.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
 
 namespace game {
 
+class GeneratorSelection;
+class WallModelSet;
+
 class AnothersWallObject : public InteractableObject, public ISavedStateFlags {
     HF_TYPE_BODY(AnothersWallObject)
 public:
+    static constexpr const char* kPoolSuffix = "_destroying";
+    static constexpr const char* kDestroyTrigger = "destroy";
+
     AnothersWallObject() { interactionType = InteractionKind::WreckingWalls; }
 
     // Scene settings.
-    std::int32_t HitCount = 3;
+    std::int32_t HitCount = 5;
     std::int32_t Noise = 10;
-    // The wall's own model, hidden when it is destroyed.
+    // A wall without a model set hides this model when it falls.
     platform::WeakRef<platform::GameObject> model;
     // Hidden with it (the roof groups it carries).
     std::vector<platform::WeakRef<platform::GameObject>> hideOnDestroy;
-    // The identity its state is saved under.
+    // The identity its state is saved and announced under.
     std::string uniqueId;
+    // Each strike's burst, removed after particleLifetime seconds; may be none.
+    platform::WeakRef<platform::Prefab> particleTemplate;
+    std::int32_t particleLifetime = 1;
+    platform::WeakRef<platform::AudioClip> hitSound;
 
     // Raised with every wall struck, any wall of the location.
     static platform::Event<AnothersWallObject&>& OnHit();
@@ -45,19 +59,29 @@ public:
     bool IsInteractionValid() const override { return !destroyed_; }
     void Interact() override;
     void DestroyWall();
+    // The wreck as the last strike or the location's record leaves it;
+    // false changes nothing.
+    void SetDestroyed(bool value);
 
     std::string UniqueName() const override { return uniqueId; }
     SavedStateFlags SavedFlags() const override { return {false, destroyed_}; }
     void ApplySavedFlags(const SavedStateFlags& flags) override;
     bool Savable() const override { return !uniqueId.empty(); }
 
+protected:
+    void Start() override;
+
 private:
-    void ShowDestroyed();
+    WallModelSet* Models() const;
+    GeneratorSelection* Container() const;
+    void Burst();
+    void PlayWreck(WallModelSet& models);
 
     std::int32_t strikes_ = 0;
     bool destroyed_ = false;
 };
 HF_TYPE(AnothersWallObject, "Survival.Raiders.AnothersWallObject", HF_BASES(InteractableObject), .module = "Game")
-HF_RECORD_DERIVED(AnothersWallObject, InteractableObject, HitCount, Noise, model, hideOnDestroy, uniqueId)
+HF_RECORD_DERIVED(AnothersWallObject, InteractableObject, HitCount, Noise, model, hideOnDestroy, uniqueId,
+                  particleTemplate, particleLifetime, hitSound)
 
 } // namespace game

@@ -23,6 +23,13 @@ void GeneratorSelection::Start() {
     else
         Choose();
     wall_ = platform::WeakRef<AnothersWallObject>(GetComponent<AnothersWallObject>());
+    // Behind a standing wall the container waits unseen until the wall falls.
+    if (AnothersWallObject* wall = wall_.Get()) {
+        if (wall->IsDestroyed())
+            ShowChosen();
+        else
+            HideChosen();
+    }
 }
 
 void GeneratorSelection::Choose() {

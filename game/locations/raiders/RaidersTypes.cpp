@@ -10,6 +10,9 @@
 #include "game/locations/raiders/AnothersWallObject.h"
 #include "game/locations/raiders/ExplosiveTrapController.h"
 #include "game/locations/raiders/GeneratorSelection.h"
+#include "game/locations/raiders/DestructObject.h"
+#include "game/locations/raiders/DisableAnothersWallObject.h"
+#include "game/locations/raiders/NeighborObjectPool.h"
 #include "game/locations/raiders/NeighborLocationFromRaiders.h"
 #include "game/locations/raiders/RaidFlag.h"
 #include "game/locations/raiders/SaverLoaderExplosiveCars.h"
@@ -39,16 +42,19 @@ namespace game {
     NoiseController, NoiseBarView, SaverLoaderNoise, AnothersWallObject, GeneratorSelection,                  \
         NeighborLocationFromRaiders, RaidFlag, TriggerMessage, MessageFlag, ShortCutController_TaunCity,      \
         SimpleRoofController, ShortCut_TaunCity, TaunCity_RoofHide, SaverLoaderShortCut, SaverLoaderSimpleRoof,  \
-        ExplosiveTrapController, SaverLoaderExplosiveCars, TeleportMessage, TeleportMobileRun, DoorHazardTrigger
+        ExplosiveTrapController, SaverLoaderExplosiveCars, TeleportMessage, TeleportMobileRun, DoorHazardTrigger, \
+        NeighborObjectPool, DestructObject, DisableAnothersWallObject
 
 void RegisterRaidersTypes(platform::TypeRegistry& registry) {
-    RegisterAll<RaidWaveSpawnedEvent, RaidObjectDestroyedEvent, NoiseConfig, PrefsKeptSaver>(registry);
+    RegisterAll<RaidWaveSpawnedEvent, WallDestroyedEvent, NoiseConfig, PrefsKeptSaver>(registry);
     RegisterAll<HF_RAIDERS_COMPONENTS>(registry);
 }
 
 // The asset loaders exist only once the game's asset database is bound.
 void RegisterRaidersComponents() {
     RegisterAllComponents<HF_RAIDERS_COMPONENTS>();
+    platform::ComponentRegistry::RegisterMessage<DisableAnothersWallObject>(
+        "ShowDestroyedModel", &DisableAnothersWallObject::ShowDestroyedModel);
     NoiseConfig::RegisterAssetType();
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/actors/spawning/waves/WallModelSet.h"
+#include "game/locations/raiders/WallModelSet.h"
 #include "game/building/BuildingItem.h"
 #include "game/building/BuildingItemsModel.h"
 #include "game/building/assistant/BuildingAssistant.h"

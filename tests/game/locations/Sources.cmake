@@ -111,3 +111,6 @@ list(APPEND HF_TEST_game_locations_SOURCES game/locations/scripts/SmallScriptsTe
 list(APPEND HF_TEST_game_locations_SOURCES
   game/locations/spawn/LocationControllerTest.cpp
   game/locations/save/CreatureSaverTest.cpp)
+# Neighbour walls and breakable props of the forest.
+list(APPEND HF_TEST_game_locations_SOURCES
+  game/locations/raiders/NeighbourWallTest.cpp)

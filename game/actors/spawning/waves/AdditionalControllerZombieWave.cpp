@@ -1,6 +1,6 @@
 #include "game/actors/spawning/waves/AdditionalControllerZombieWave.h"
 
-#include "game/actors/spawning/waves/WallModelSet.h"
+#include "game/locations/raiders/WallModelSet.h"
 #include "game/actors/spawning/waves/WaveUnit.h"
 #include "game/actors/spawning/waves/ZombieWaveControl.h"
 #include "game/player/PlayerMainCharacterController.h"

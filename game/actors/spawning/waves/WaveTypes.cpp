@@ -1,7 +1,7 @@
 #include "game/actors/spawning/waves/WaveTypes.h"
 
 #include "game/actors/spawning/waves/AdditionalControllerZombieWave.h"
-#include "game/actors/spawning/waves/WallModelSet.h"
+#include "game/locations/raiders/WallModelSet.h"
 #include "game/actors/spawning/waves/WaveDebugPanel.h"
 #include "game/actors/spawning/waves/WaveUnit.h"
 #include "game/actors/spawning/waves/ZombieWaveControl.h"

@@ -155,7 +155,7 @@ TEST(DoorSave, ADoorWithoutAUniqueNameIsReportedAndKeepsNoRecord) {
         ++doors;
         EXPECT_FALSE(record.UniqueId.empty()) << record.Name;
     }
-    EXPECT_EQ(doors, 2) << "the plank door and the gate";
+    EXPECT_EQ(doors, 4) << "the plank door, the gate and the two neighbour walls";
 }
 
 TEST(DoorSave, TheBunkerCardDoorsNameLogKeepsItsOwnText) {

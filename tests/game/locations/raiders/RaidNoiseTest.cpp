@@ -371,4 +371,39 @@ TEST_F(RaidNoiseTest, ARevivalInPlaceSetsTheCalmedHuntersOnThePlayerAgain) {
     EXPECT_EQ(counting.chases, 2) << "one raider at once, the other within 14 s";
 }
 
+// A saved text restores each number it holds and keeps the others; a number
+// that does not read is logged and left as it was.
+struct NoiseTextCase {
+    const char* text;
+    game::NoiseState expected;  // from a controller at 40 of 100, clearing at 7, one wave out
+    bool logged;
+};
+
+class NoiseSaverTexts : public ::testing::TestWithParam<NoiseTextCase> {};
+
+TEST_P(NoiseSaverTexts, RestoreEachNumberThatIsThere) {
+    RaidersHouseVisit visit;
+    ASSERT_TRUE(visit.Enter());
+    auto* saver = platform::FindObjectOfType<game::SaverLoaderNoise>();
+    ASSERT_NE(saver, nullptr);
+    game::NoiseController* noise = RaidersHouseVisit::Noise();
+    noise->RestoreState({100, 7, 40, 1});
+    saver->LoadData(GetParam().text);
+    const game::NoiseState& state = noise->State();
+    EXPECT_EQ(state.maxNoiseLevel, GetParam().expected.maxNoiseLevel);
+    EXPECT_EQ(state.timeClearNoiseLevel, GetParam().expected.timeClearNoiseLevel);
+    EXPECT_EQ(state.noiseLevel, GetParam().expected.noiseLevel);
+    EXPECT_EQ(state.activatedWaves, GetParam().expected.activatedWaves);
+    EXPECT_EQ(!visit.Game().log.Errors().empty(), GetParam().logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedTexts, NoiseSaverTexts,
+    ::testing::Values(NoiseTextCase{"{}", {100, 7, 40, 1}, false}, NoiseTextCase{"", {100, 7, 40, 1}, false},
+                      NoiseTextCase{R"({"items":[]})", {100, 7, 40, 1}, false},
+                      NoiseTextCase{R"({"items":[{"key":"noiseLevel","value":"130"}]})", {100, 7, 130, 1}, false},
+                      NoiseTextCase{R"({"items":[{"key":"activatedWaves","value":"2"},)"
+                                    R"({"key":"maxNoiseLevel","value":"many"}]})",
+                                    {100, 7, 40, 2}, true}));
+
 }  // namespace

@@ -1,6 +1,4 @@
-#include "game/actors/spawning/waves/WallModelSet.h"
-
-#include "platform/engine/GameObject.h"
+#include "game/locations/raiders/WallModelSet.h"
 
 namespace game {
 
@@ -14,5 +12,10 @@ WallModelSet::StrikeRule& Rule() {
 void WallModelSet::SetStrikeRule(StrikeRule rule) { Rule() = std::move(rule); }
 
 bool WallModelSet::Strike(float damage) { return Rule() && Rule()(GetGameObject(), damage); }
+
+void WallModelSet::ShowState(bool destroyed) {
+    if (platform::GameObject* intact = intactModel.Get()) intact->SetActive(!destroyed);
+    if (platform::GameObject* wreck = destroyedModel.Get()) wreck->SetActive(destroyed);
+}
 
 } // namespace game
