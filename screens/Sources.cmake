@@ -496,3 +496,9 @@ list(APPEND HF_screens_SOURCES
   hud/dialogue/DialogueController.cpp
   hud/tutorial/MiniTutorialTypes.cpp
 )
+
+# The windows' own mini-tutorials.
+list(APPEND HF_screens_SOURCES
+  hud/tutorial/OpenWindowMiniTutorialExecutor.cpp
+  hud/tutorial/WindowMiniTutorialExecutors.cpp
+)

@@ -110,3 +110,4 @@ list(APPEND HF_TEST_screens_SOURCES screens/inventory/BoxTriggerAutoplayUITest.c
 list(APPEND HF_TEST_screens_SOURCES screens/shop/offers/OfferPlacementsHomeTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/hud/dialogue/HomeDialogueTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/hud/tutorial/HomeMiniTutorialTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/hud/tutorial/WindowMiniTutorialTest.cpp)

@@ -6,6 +6,7 @@
 #include "screens/hud/tutorial/GlobalMiniTutorialController.h"
 #include "screens/hud/tutorial/MiniTutorialController.h"
 #include "screens/hud/tutorial/TutorialBubble.h"
+#include "screens/hud/tutorial/WindowMiniTutorialExecutors.h"
 
 namespace game::hud {
 
@@ -14,6 +15,12 @@ void RegisterMiniTutorialTypes(platform::TypeRegistry& registry) {
     registry.Register<MiniTutorialController>();
     registry.Register<GlobalMiniTutorialController>();
     registry.Register<DialogueController>();
+    registry.Register<WindowMiniTutorialAbortedEvent>();
+    registry.Register<OpenWindowMiniTutorialExecutor>();
+    registry.Register<NextDayMiniTutorial>();
+    registry.Register<CraftWindowMiniTutorialExecutor>();
+    registry.Register<InventoryMiniTutorialExecutor>();
+    registry.Register<MailBoxTutorial>();
 }
 
 void RegisterMiniTutorialComponents() {
@@ -24,6 +31,10 @@ void RegisterMiniTutorialComponents() {
     if (platform::ComponentRegistry::Receivers(platform::TypeOf<DialogueController>(), "EndHide").empty())
         platform::ComponentRegistry::RegisterMessage<DialogueController>("EndHide", &DialogueController::EndHide);
     platform::ComponentRegistry::Register<DialogueController>();
+    platform::ComponentRegistry::Register<NextDayMiniTutorial>();
+    platform::ComponentRegistry::Register<CraftWindowMiniTutorialExecutor>();
+    platform::ComponentRegistry::Register<InventoryMiniTutorialExecutor>();
+    platform::ComponentRegistry::Register<MailBoxTutorial>();
 }
 
 }  // namespace game::hud
