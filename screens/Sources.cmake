@@ -501,4 +501,5 @@ list(APPEND HF_screens_SOURCES
 list(APPEND HF_screens_SOURCES
   hud/tutorial/OpenWindowMiniTutorialExecutor.cpp
   hud/tutorial/WindowMiniTutorialExecutors.cpp
+  hud/tutorial/HudMiniTutorialExecutors.cpp
 )

@@ -111,3 +111,4 @@ list(APPEND HF_TEST_screens_SOURCES screens/shop/offers/OfferPlacementsHomeTest.
 list(APPEND HF_TEST_screens_SOURCES screens/hud/dialogue/HomeDialogueTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/hud/tutorial/HomeMiniTutorialTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/hud/tutorial/WindowMiniTutorialTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/hud/tutorial/HudMiniTutorialTest.cpp)

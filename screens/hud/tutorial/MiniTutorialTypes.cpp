@@ -6,6 +6,7 @@
 #include "screens/hud/tutorial/GlobalMiniTutorialController.h"
 #include "screens/hud/tutorial/MiniTutorialController.h"
 #include "screens/hud/tutorial/TutorialBubble.h"
+#include "screens/hud/tutorial/HudMiniTutorialExecutors.h"
 #include "screens/hud/tutorial/WindowMiniTutorialExecutors.h"
 
 namespace game::hud {
@@ -21,6 +22,11 @@ void RegisterMiniTutorialTypes(platform::TypeRegistry& registry) {
     registry.Register<CraftWindowMiniTutorialExecutor>();
     registry.Register<InventoryMiniTutorialExecutor>();
     registry.Register<MailBoxTutorial>();
+    registry.Register<HudMiniTutorialExecutor>();
+    registry.Register<HealthBarMiniTutorialExecutor>();
+    registry.Register<QuestButtonMiniTutorialExecutor>();
+    registry.Register<ShopButtonMiniTutorial>();
+    registry.Register<ReanimatorMiniTutorialExecutor>();
 }
 
 void RegisterMiniTutorialComponents() {
@@ -35,6 +41,10 @@ void RegisterMiniTutorialComponents() {
     platform::ComponentRegistry::Register<CraftWindowMiniTutorialExecutor>();
     platform::ComponentRegistry::Register<InventoryMiniTutorialExecutor>();
     platform::ComponentRegistry::Register<MailBoxTutorial>();
+    platform::ComponentRegistry::Register<HealthBarMiniTutorialExecutor>();
+    platform::ComponentRegistry::Register<QuestButtonMiniTutorialExecutor>();
+    platform::ComponentRegistry::Register<ShopButtonMiniTutorial>();
+    platform::ComponentRegistry::Register<ReanimatorMiniTutorialExecutor>();
 }
 
 }  // namespace game::hud
