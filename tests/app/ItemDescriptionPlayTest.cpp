@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "app/GameRun.h"
-#include "game/core/GameCore.h"
-#include "game/core/state/TutorialManager.h"
 #include "game/crafting/description/DescriptorTabView.h"
 #include "game/crafting/description/ItemDescriptionBigView.h"
 #include "game/crafting/description/ItemDescriptionController.h"
@@ -37,9 +35,9 @@
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
-#include "screens/hud/tutorial/WindowMiniTutorialExecutors.h"
 #include "screens/inventory/slots/ItemCollectionSlotUI.h"
 #include "screens/inventory/slots/ItemCollectionView.h"
+#include "tests/screens/hud/tutorial/SeenBagMiniTutorial.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {
@@ -121,15 +119,6 @@ struct BagTapRun {
     std::vector<std::string> tabIds;
     int searched = 0, spaced = 0;
 
-    // A player who has seen the bag's first-time highlight: it is recorded
-    // and gone, as after a restart, so the clicks reach the bag.
-    static void SkipBagMiniTutorial() {
-        if (game::GameCore* core = game::GameCore::Instance(); core && core->GetTutorialManager())
-            core->GetTutorialManager()->CompleteInventoryMiniTutorial();
-        for (auto* executor : platform::FindObjectsOfType<game::hud::InventoryMiniTutorialExecutor>(true))
-            platform::DestroyImmediate(*executor);
-    }
-
     Steps Make() {
         Steps s;
         s.steps = {
@@ -141,7 +130,7 @@ struct BagTapRun {
                 controller = game::ItemDescriptionController::Controller();
                 if (!inventory || !mini || !big || !controller) return false;
                 EXPECT_TRUE(inventory->AddItem(item, "test", 1));
-                SkipBagMiniTutorial();
+                gametest::SeenBagMiniTutorial();
                 platform::GameObject* bagButton = Named("BagButton");
                 EXPECT_NE(bagButton, nullptr);
                 if (bagButton) Click(ScreenOf(*bagButton));

@@ -81,6 +81,10 @@ void OpenWindowMiniTutorialExecutor::CreateAbortToken() {
         closeSubscribed_ = true;
     }
     token_ = std::make_shared<TutorAbortToken>();
+    // Until the highlight controller takes the request over, a cancel only
+    // marks the token, and the runner drops the waiting request: the window
+    // closed before its highlight could show.
+    token_->SetCancelHandler([] {});
 }
 
 void OpenWindowMiniTutorialExecutor::OnWindowClosed(const WindowEvent& closed) {

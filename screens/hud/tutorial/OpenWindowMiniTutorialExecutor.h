@@ -8,7 +8,8 @@
 // The closed-window subscription lasts until the request has finished, so
 // closing the window while its mini-tutorial shows aborts it and announces
 // WindowMiniTutorialAbortedEvent; the request is not completed then, and the
-// next opening of the window asks again.
+// next opening of the window asks again. Closed before the highlight started,
+// the waiting request is dropped the same way.
 
 #include <memory>
 #include <string>

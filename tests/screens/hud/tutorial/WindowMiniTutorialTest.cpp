@@ -92,6 +92,20 @@ TEST_F(WindowMiniTutorialTest, ClosingTheBagWhileItsHighlightShowsAbortsIt) {
     EXPECT_EQ(obsolete->StepIndex(), 0);
 }
 
+TEST_F(WindowMiniTutorialTest, ClosingTheBagBeforeItsHighlightShowsDropsTheWaitingRequest) {
+    bag->Show(0);
+    Frames(1);
+    ASSERT_TRUE(obsolete->IsIdle()) << "the highlight waits for its delay";
+    CloseBag();
+    EXPECT_EQ(aborts.ids, (std::vector<std::string>{"inventory"}));
+    Frames(10);
+    EXPECT_TRUE(obsolete->IsIdle()) << "no highlight over a closed bag";
+    EXPECT_EQ(runner->Queued(true), 0u);
+    EXPECT_FALSE(tutorial->IsInventoryMiniTutorialCompleted());
+    OpenBag();
+    EXPECT_FALSE(obsolete->IsIdle()) << "the next opening shows it";
+}
+
 TEST_F(WindowMiniTutorialTest, OtherWindowsAndOtherClosesLeaveItAlone) {
     bus->Publish(game::WindowOpenedEvent("InventoryWindow"));
     bus->Publish(game::WindowOpenedEvent("Inventory"));
