@@ -502,3 +502,10 @@ list(APPEND HF_screens_SOURCES
   shop/offers/RewardBadgeCell.cpp
   shop/offers/RewardBadgeList.cpp
 )
+
+# The windows' own mini-tutorials.
+list(APPEND HF_screens_SOURCES
+  hud/tutorial/OpenWindowMiniTutorialExecutor.cpp
+  hud/tutorial/WindowMiniTutorialExecutors.cpp
+  hud/tutorial/HudMiniTutorialExecutors.cpp
+)

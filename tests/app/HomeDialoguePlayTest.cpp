@@ -2,11 +2,13 @@
 // quest is finished on arrival at home while the interaction prompt is up, so
 // the dialogue waits for a window to close; closing the bag lets it through,
 // with the HUD hidden and time slowed; two taps on the window read it and give
-// both back. A run that quits while it shows still saves, and the window
+// both back. The bag explains itself on that first opening and not after a
+// restart. A run that quits while it shows still saves, and the window
 // counts itself out as it goes.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,8 +23,11 @@
 #include "platform/ui/Canvas.h"
 #include "screens/hud/dialogue/DialogueController.h"
 #include "screens/hud/tutorial/GlobalMiniTutorialController.h"
+#include "screens/hud/tutorial/MiniTutorialController.h"
+#include "screens/hud/tutorial/WindowMiniTutorialExecutors.h"
 #include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "ui/windows/UIWindow.h"
 
 namespace {
 
@@ -43,9 +48,15 @@ struct Watch {
     bool slowWhileShown = true;
     std::vector<std::string> phrases;
     bool showing = false;
+    // The bag's mini-tutorial: the frames its highlight showed, the deepest
+    // step reached, and whether its component was there with the bag open.
+    int bagTutorialFrames = 0;
+    int bagTutorialDeepestStep = -1;
+    bool bagTutorialWhileOpen = false;
 
     void operator()() {
         if (platform::SceneManager::GetActiveScene().name != "HomeLocation") return;
+        WatchBagTutorial();
         auto* dialogue = platform::FindObjectOfType<game::hud::DialogueController>(true);
         game::GameCore* core = game::GameCore::Instance();
         auto* quests = core ? core->FindManager<game::QuestManager>() : nullptr;
@@ -63,9 +74,22 @@ struct Watch {
         hudHiddenWhileShown &= hud && !hud->GetComponent<platform::Canvas>()->Enabled();
         slowWhileShown &= platform::Time::timeScale() == game::TimeScaleController::Current().SlowTimeScale;
     }
+
+    void WatchBagTutorial() {
+        auto* bag = platform::FindObjectOfType<game::hud::InventoryMiniTutorialExecutor>(true);
+        if (bag) {
+            auto* window = bag->GetGameObject().GetComponent<game::windows::UIWindow>();
+            bagTutorialWhileOpen |= window && window->IsVisible();
+        }
+        auto* runner = platform::FindObjectOfType<game::hud::GlobalMiniTutorialController>(true);
+        game::hud::MiniTutorialController* older = runner ? runner->obsoleteController.Get() : nullptr;
+        if (!older || older->IsIdle()) return;
+        ++bagTutorialFrames;
+        bagTutorialDeepestStep = std::max(bagTutorialDeepestStep, older->StepIndex());
+    }
 };
 
-TEST(HomeDialoguePlay, ClosingTheBagLetsTheDialogueThroughAndTwoTapsReadIt) {
+TEST(HomeDialoguePlay, TheBagExplainsItselfOnceThenClosingItLetsTheDialogueThrough) {
     platform::testing::TemporaryFolder data;
     Watch watch;
     ASSERT_EQ(hollowfield::RunGame(Script("HomeDialogue.play"), data.Path(), [&] { watch(); }), 0);
@@ -76,6 +100,14 @@ TEST(HomeDialoguePlay, ClosingTheBagLetsTheDialogueThroughAndTwoTapsReadIt) {
     EXPECT_TRUE(watch.hudHiddenWhileShown);
     EXPECT_TRUE(watch.slowWhileShown);
     EXPECT_EQ(game::hud::GlobalMiniTutorialController::OpenHighlights(), 0);
+    EXPECT_GT(watch.bagTutorialFrames, 0) << "the bag explained itself before the dialogue";
+    EXPECT_EQ(watch.bagTutorialDeepestStep, 2) << "all three steps were tapped through";
+
+    // After a restart the bag opens without its mini-tutorial.
+    Watch again;
+    ASSERT_EQ(hollowfield::RunGame(Script("HomeBagAgain.play"), data.Path(), [&] { again(); }), 0);
+    EXPECT_FALSE(again.bagTutorialWhileOpen) << "done, it removes itself as the bag starts";
+    EXPECT_EQ(again.bagTutorialFrames, 0);
 }
 
 TEST(HomeDialoguePlay, QuittingWhileItShowsSavesAndCountsItOut) {

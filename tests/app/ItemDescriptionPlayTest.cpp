@@ -37,6 +37,7 @@
 #include "platform/ui/widgets/Text.h"
 #include "screens/inventory/slots/ItemCollectionSlotUI.h"
 #include "screens/inventory/slots/ItemCollectionView.h"
+#include "tests/screens/hud/tutorial/SeenBagMiniTutorial.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {
@@ -129,6 +130,7 @@ struct BagTapRun {
                 controller = game::ItemDescriptionController::Controller();
                 if (!inventory || !mini || !big || !controller) return false;
                 EXPECT_TRUE(inventory->AddItem(item, "test", 1));
+                gametest::SeenBagMiniTutorial();
                 platform::GameObject* bagButton = Named("BagButton");
                 EXPECT_NE(bagButton, nullptr);
                 if (bagButton) Click(ScreenOf(*bagButton));

@@ -55,12 +55,19 @@ void GlobalMiniTutorialController::OnShowMiniTutorial(const ShowMiniTutorialEven
 
 // One per style; the routine stops with this component. The head stays queued
 // until it is handed over, so Queued counts it while it waits.
+namespace {
+// Its requester is gone, or it was cancelled before it could start.
+bool Withdrawn(const ShowMiniTutorialEvent& request) {
+    return request.RequesterGone() || (request.tutorAbortToken && request.tutorAbortToken->IsCancelled());
+}
+}  // namespace
+
 platform::Routine GlobalMiniTutorialController::Drain(bool obsoleteMode) {
     co_await platform::NextFrame();
     Queue& lane = Lane(obsoleteMode);
     const platform::WeakRef<MiniTutorialController>& style = obsoleteMode ? obsoleteController : controller;
     while (!lane.queue.empty()) {
-        if (lane.queue.front().RequesterGone()) {
+        if (Withdrawn(lane.queue.front())) {
             lane.queue.pop_front();
             continue;
         }
@@ -71,7 +78,7 @@ platform::Routine GlobalMiniTutorialController::Drain(bool obsoleteMode) {
         ShowMiniTutorialEvent request = std::move(lane.queue.front());
         lane.queue.pop_front();
         MiniTutorialController* shown = style.Get();
-        if (!shown || request.RequesterGone()) continue;
+        if (!shown || Withdrawn(request)) continue;
         if (!shown->ShowTutorial(std::move(request))) continue;
         while (style.Get() && !style.Get()->IsIdle()) co_await platform::NextFrame();
     }

@@ -6,6 +6,8 @@
 #include "screens/hud/tutorial/GlobalMiniTutorialController.h"
 #include "screens/hud/tutorial/MiniTutorialController.h"
 #include "screens/hud/tutorial/TutorialBubble.h"
+#include "screens/hud/tutorial/HudMiniTutorialExecutors.h"
+#include "screens/hud/tutorial/WindowMiniTutorialExecutors.h"
 
 namespace game::hud {
 
@@ -14,6 +16,17 @@ void RegisterMiniTutorialTypes(platform::TypeRegistry& registry) {
     registry.Register<MiniTutorialController>();
     registry.Register<GlobalMiniTutorialController>();
     registry.Register<DialogueController>();
+    registry.Register<WindowMiniTutorialAbortedEvent>();
+    registry.Register<OpenWindowMiniTutorialExecutor>();
+    registry.Register<NextDayMiniTutorial>();
+    registry.Register<CraftWindowMiniTutorialExecutor>();
+    registry.Register<InventoryMiniTutorialExecutor>();
+    registry.Register<MailBoxTutorial>();
+    registry.Register<HudMiniTutorialExecutor>();
+    registry.Register<HealthBarMiniTutorialExecutor>();
+    registry.Register<QuestButtonMiniTutorialExecutor>();
+    registry.Register<ShopButtonMiniTutorial>();
+    registry.Register<ReanimatorMiniTutorialExecutor>();
 }
 
 void RegisterMiniTutorialComponents() {
@@ -24,6 +37,14 @@ void RegisterMiniTutorialComponents() {
     if (platform::ComponentRegistry::Receivers(platform::TypeOf<DialogueController>(), "EndHide").empty())
         platform::ComponentRegistry::RegisterMessage<DialogueController>("EndHide", &DialogueController::EndHide);
     platform::ComponentRegistry::Register<DialogueController>();
+    platform::ComponentRegistry::Register<NextDayMiniTutorial>();
+    platform::ComponentRegistry::Register<CraftWindowMiniTutorialExecutor>();
+    platform::ComponentRegistry::Register<InventoryMiniTutorialExecutor>();
+    platform::ComponentRegistry::Register<MailBoxTutorial>();
+    platform::ComponentRegistry::Register<HealthBarMiniTutorialExecutor>();
+    platform::ComponentRegistry::Register<QuestButtonMiniTutorialExecutor>();
+    platform::ComponentRegistry::Register<ShopButtonMiniTutorial>();
+    platform::ComponentRegistry::Register<ReanimatorMiniTutorialExecutor>();
 }
 
 }  // namespace game::hud

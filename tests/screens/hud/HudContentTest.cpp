@@ -29,6 +29,7 @@
 #include "screens/hud/counters/CountDrones.h"
 #include "screens/hud/rewards/RewardIconCatalog.h"
 #include "screens/inventory/InventoryUIManager.h"
+#include "tests/screens/hud/tutorial/SeenBagMiniTutorial.h"
 #include "tests/game/BootedGame.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "ui/windows/UIWindow.h"
@@ -50,6 +51,7 @@ protected:
         ASSERT_TRUE(game.StartUp(true));
         ASSERT_TRUE(game.Engine().RunUntil(
             [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 120));
+        gametest::SeenBagMiniTutorial();
         game.Engine().StepFrames(3);
     }
     void Play(const std::string& script, int frames) {

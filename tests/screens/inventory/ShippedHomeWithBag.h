@@ -12,6 +12,7 @@
 #include "platform/engine/SceneManager.h"
 #include "screens/inventory/InventoryUIManager.h"
 #include "tests/game/BootedGame.h"
+#include "tests/screens/hud/tutorial/SeenBagMiniTutorial.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "tests/screens/inventory/BagInput.h"
 
@@ -29,6 +30,7 @@ protected:
                        game::InventoryManager::Current();
             },
             600));
+        gametest::SeenBagMiniTutorial();
         Step(10);
     }
     void Step(int frames) { game_->Engine().StepFrames(frames); }
