@@ -28,6 +28,7 @@
 #include "tests/screens/inventory/BagInput.h"
 #include "tests/screens/inventory/StatsRows.h"
 #include "ui/windows/UIWindow.h"
+#include "tests/screens/hud/tutorial/SeenBagMiniTutorial.h"
 
 namespace inventorytest {
 namespace {
@@ -43,6 +44,7 @@ protected:
     void SetUp() override {
         gametest::ShippedHome::SetUp();
         if (HasFatalFailure()) return;
+        gametest::SeenBagMiniTutorial();
         game::ItemCollectionBase* bag = game::ItemCollectionBase::FindByName("Inventory");
         ASSERT_NE(bag, nullptr);
         game::InventoryItemBase& beans = game::ItemController::Controller()->CreateItem(kBeans);
@@ -142,6 +144,7 @@ TEST_F(BagBeansUse, EachWayOfUsingEatsOneCanAndTheSlotShowsTheRest) {
 }
 
 TEST_F(ShippedHome, UsingAWaterBottleDrinksOneAndTheStatsWindowFollows) {
+    gametest::SeenBagMiniTutorial();
     const StepFrames step = [this](int frames) { game_->Engine().StepFrames(frames); };
     game::ItemCollectionBase* bag = game::ItemCollectionBase::FindByName("Inventory");
     ASSERT_NE(bag, nullptr);

@@ -27,6 +27,7 @@
 #include "tests/game/ShippedHome.h"
 #include "tests/screens/inventory/BagInput.h"
 #include "ui/windows/UIWindow.h"
+#include "tests/screens/hud/tutorial/SeenBagMiniTutorial.h"
 
 namespace inventorytest {
 namespace {
@@ -43,6 +44,7 @@ protected:
     void SetUp() override {
         gametest::ShippedHome::SetUp();
         if (HasFatalFailure()) return;
+        gametest::SeenBagMiniTutorial();
         game_->Engine().StepFrames(10);
     }
     void Step(int frames) { game_->Engine().StepFrames(frames); }

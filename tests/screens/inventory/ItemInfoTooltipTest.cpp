@@ -41,6 +41,7 @@
 #include "ui/general/TriggerBase.h"
 #include "ui/general/TriggerUtility.h"
 #include "ui/windows/UIWindow.h"
+#include "tests/screens/hud/tutorial/SeenBagMiniTutorial.h"
 
 namespace inventorytest {
 namespace {
@@ -95,6 +96,7 @@ protected:
     void SetUp() override {
         gametest::ShippedHome::SetUp();
         if (HasFatalFailure()) return;
+        gametest::SeenBagMiniTutorial();
         Step(10);
         ASSERT_NE(Tooltip(), nullptr) << "the HUD carries the tooltip";
     }
