@@ -25,7 +25,7 @@ using game::hud::GlobalMiniTutorialController;
 class HomeDialogueTest : public HomeTutorialFixture {
 protected:
     void ExpectClosedAndNormal() {
-        EXPECT_FALSE(dialogue->IsShowing());
+        if (dialogue) EXPECT_FALSE(dialogue->IsShowing());
         EXPECT_FLOAT_EQ(platform::Time::timeScale(), game::TimeScaleController::Current().NormalTimeScale);
         EXPECT_FLOAT_EQ(platform::Time::fixedDeltaTime(), platform::Time::timeScale() * 0.03f);
         EXPECT_EQ(GlobalMiniTutorialController::OpenHighlights(), 0);
@@ -126,6 +126,7 @@ TEST_F(HomeDialogueTest, AWindowDestroyedWhileShowingGivesBackTimeHudAndTutorial
     FinishFirstPlotQuest();
     ASSERT_TRUE(dialogue->IsShowing());
     platform::Destroy(dialogue->GetGameObject());
+    dialogue = nullptr;  // gone with its window
     Frames(1);
     ExpectClosedAndNormal();
     EXPECT_EQ(record.heard, (std::vector<std::string>{"open", "close"}));

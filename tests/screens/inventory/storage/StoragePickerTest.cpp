@@ -399,9 +399,10 @@ TEST_F(StoragePickerTest, ASwipeWithOneItemDoesNothingAndAGonePanelHearsNoTouch)
         EXPECT_FALSE(host->view->GetGameObject().ActiveSelf()) << dx;
     }
 
+    const platform::WeakRef<game::inventory::StorageItemCell> preview(&Preview());
     platform::Destroy(*panel);
     Step(1);
-    ASSERT_TRUE(Preview().GetGameObject().ActiveInHierarchy()) << "the area outlives the panel";
+    ASSERT_TRUE(preview && preview->GetGameObject().ActiveInHierarchy()) << "the area outlives the panel";
     for (float dx : {-11.0f, 0.0f}) {
         TouchPreview(dx);
         Step(4);
