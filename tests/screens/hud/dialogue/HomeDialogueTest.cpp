@@ -25,7 +25,9 @@ using game::hud::GlobalMiniTutorialController;
 class HomeDialogueTest : public HomeTutorialFixture {
 protected:
     void ExpectClosedAndNormal() {
-        if (dialogue) EXPECT_FALSE(dialogue->IsShowing());
+        if (dialogue) {
+            EXPECT_FALSE(dialogue->IsShowing());
+        }
         EXPECT_FLOAT_EQ(platform::Time::timeScale(), game::TimeScaleController::Current().NormalTimeScale);
         EXPECT_FLOAT_EQ(platform::Time::fixedDeltaTime(), platform::Time::timeScale() * 0.03f);
         EXPECT_EQ(GlobalMiniTutorialController::OpenHighlights(), 0);
