@@ -72,6 +72,10 @@ platform::Task<bool> PlayerDataService::Initialize() {
         if (authorized) {
             auto alive = LivenessToken();
             co_await AskProvider(alive);
+            // A provider that answered at once queued its profile before the
+            // worker finished; when the worker beat this await there was no
+            // suspension, so one pump lets that profile land before success.
+            co_await platform::Yield();
             if (!alive->load()) co_return false;
         }
     }
