@@ -1,6 +1,7 @@
 // The old mill's trip as tests/data/locations/Level01Trip.play plays it from
 // the world map: the run there spends its energy, the crate up the road ends
-// up in the bag and empty, and the road out leads back to the map.
+// up in the bag and empty, the road out leads back to the map, and the run
+// home ends in the home base.
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ Counts Bag(const Counts& ids) {
     return counts;
 }
 
-TEST(Level01Trip, TheRunSpendsEnergyTheCrateEndsInTheBagAndTheRoadLeadsBackToTheMap) {
+TEST(Level01Trip, TheRunSpendsEnergyTheCrateEndsInTheBagAndTheRoadLeadsBackHome) {
     platform::MemoryLogSink log;
     platform::ScopedLogSink capture(log, true);
     platform::testing::TemporaryFolder data;
@@ -56,7 +57,7 @@ TEST(Level01Trip, TheRunSpendsEnergyTheCrateEndsInTheBagAndTheRoadLeadsBackToThe
     // The run's price leaves the energy in one frame; it grows back slowly during the run.
     float energyOnTheMap = -1, energyBefore = -1, biggestDrop = 0, energyInTheForest = -1;
     Counts rolled, bagBefore, bagAfter, crateAfter;
-    bool inForest = false, backOnTheMap = false;
+    bool inForest = false, backOnTheMap = false, home = false;
     const int code = hollowfield::RunGame(options, data.Path(), [&] {
         const std::string scene = platform::SceneManager::GetActiveScene().name;
         game::GameManager* manager = game::GameManager::Instance();
@@ -81,10 +82,12 @@ TEST(Level01Trip, TheRunSpendsEnergyTheCrateEndsInTheBagAndTheRoadLeadsBackToThe
             bagAfter = Bag(rolled);
         }
         if (scene == "Locations" && inForest) backOnTheMap = true;
+        if (scene == "HomeLocation" && backOnTheMap) home = true;
     });
     ASSERT_EQ(code, 0);
     ASSERT_TRUE(inForest) << "the trip never reached the forest";
     EXPECT_TRUE(backOnTheMap);
+    EXPECT_TRUE(home) << "the run home never reached the home base";
     // 901 map units from home to the old mill at 0.02 energy a unit.
     EXPECT_NEAR(biggestDrop, 18.0f, 0.05f);
     EXPECT_LT(energyInTheForest, energyOnTheMap);

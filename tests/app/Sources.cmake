@@ -80,3 +80,7 @@ list(APPEND HF_TEST_app_SOURCES
 list(APPEND HF_TEST_app_SOURCES
   app/HomeDialoguePlayTest.cpp
 )
+
+list(APPEND HF_TEST_app_SOURCES
+  app/MapTripsTest.cpp
+)
