@@ -131,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(FarLocations, MapTrips,
                          ::testing::Values(Trip{"TheDepot", "TentTown", 8, "TentTown_Crate_1"},
                                            Trip{"ScrapHeap", "Level03", 3, "L03_RubbleCrate"},
                                            Trip{"AbandonedLaboratory", "AbandonedLaboratory", 12, "Laboratory_Crate_1",
-                                                game::TransportType::HangGlider}),
+                                                game::TransportType::HangGlider},
+                                           Trip{"LuckyJoe", "NeighbourBase", 5, "Neighbour_Crate_1"}),
                          [](const ::testing::TestParamInfo<Trip>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -59,11 +59,25 @@ void MapEnterController::EnterLocation(LocationEntity& location) {
         return;
     }
     pending_ = LocationsId(location.LocationId());
+    NameTheNeighbour(*pending_);
     KeepMapObjects();
     pendingScene_ = location.Config().LocationScene;
     if (GetEventManager())
         GetEventManager()->Publish(
             LocationLoadRequestEvent(pendingScene_, DifficultyOf(location), location.IsNewSave()));
+}
+
+void MapEnterController::NameTheNeighbour(const LocationsId& id) {
+    // Before the load: the neighbour's house is built and restored as the
+    // scene starts, under the name of the neighbour who lives there.
+    GameManager* manager = GameManager::Instance();
+    if (!manager) return;
+    GameManagerMapController& section = manager->Map();
+    section.SetNeighbourName("");
+    if (id.Id != LocationsId::LuckyJoe && id.Id != LocationsId::GrumpyEd) return;
+    const std::string name = PrefsStore::GetString(id.Id == LocationsId::LuckyJoe ? kNeighbourName1 : kNeighbourName2, "");
+    section.SetNeighbourName(name);
+    PrefsStore::SetString(kNeighbourLast, name);
 }
 
 void MapEnterController::OnSceneLoaded(const SceneLoaded& event) {
@@ -111,17 +125,8 @@ void MapEnterController::Complete(LocationEntity& location, const SceneLoaded& e
     if (bus) bus->Publish(PlayerEnterLocationEvent(DifficultyOf(location), id));
     if (LocationsController* locations = locations_.Get()) locations->OnLocationEntered(location);
     if (GameManager* manager = GameManager::Instance()) {
-        GameManagerMapController& section = manager->Map();
-        section.SetNeighbourName("");
-        if (id.Id == LocationsId::RaidersEvent) {
-            if (manager->Raiders().RaiderStatus() == kRaidersEventStatus)
-                manager->Raiders().SetRaiderStatus(kRaidersEventEntered);
-        } else if (id.Id == LocationsId::LuckyJoe || id.Id == LocationsId::GrumpyEd) {
-            const std::string name =
-                PrefsStore::GetString(id.Id == LocationsId::LuckyJoe ? kNeighbourName1 : kNeighbourName2, "");
-            section.SetNeighbourName(name);
-            PrefsStore::SetString(kNeighbourLast, name);
-        }
+        if (id.Id == LocationsId::RaidersEvent && manager->Raiders().RaiderStatus() == kRaidersEventStatus)
+            manager->Raiders().SetRaiderStatus(kRaidersEventEntered);
     }
     if (bus) bus->Publish(OpenSceneLocationEvent(id.Id, true));
     LocationEntered.Invoke(id);

@@ -1,7 +1,8 @@
 #pragma once
-// Takes the player into a location's scene: asks the loader for the scene
-// and, when the loader reports that scene loaded, completes the entry (the
-// location's lifetime and visit, the neighbour name, the entry events). One
+// Takes the player into a location's scene: names the neighbour who lives
+// there (before the load: the house is built as the scene starts), asks the
+// loader for the scene and, when the loader reports that scene loaded,
+// completes the entry (the location's lifetime and visit, the entry events). One
 // entry at a time. When the loader had to fall back to another scene the
 // player is not in the location: the entry is dropped, with a log, and
 // nothing of it is completed.
@@ -50,6 +51,7 @@ public:
 
 private:
     void OnSceneLoaded(const SceneLoaded& event);
+    void NameTheNeighbour(const LocationsId& id);
     void Complete(LocationEntity& location, const SceneLoaded& event);
     void KeepMapObjects();
     void ReleaseMapObjects();

@@ -86,6 +86,13 @@ TEST_F(MapEnterTest, RaidersEventAtStatus25MovesTheStoryOnAndANeighboursNameIsKe
             EXPECT_EQ(game::PrefsStore::GetString("NairborLast", "x"), "");
         }
     }
+    // The name is known before the scene loads: the house is built as it starts.
+    game::PrefsStore::SetString("NairborName1", "Joe");
+    map->EnterLocation(Location("LuckyJoe"));
+    EXPECT_EQ(manager->Map().NeighbourName(), "Joe");
+    Loaded("NeighbourBase", "NeighbourBase");
+    EXPECT_EQ(manager->Map().NeighbourName(), "Joe");
+    EXPECT_EQ(game::PrefsStore::GetString("NairborLast", "x"), "Joe");
 }
 
 } // namespace
