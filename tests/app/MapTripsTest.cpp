@@ -132,7 +132,9 @@ INSTANTIATE_TEST_SUITE_P(FarLocations, MapTrips,
                                            Trip{"ScrapHeap", "Level03", 3, "L03_RubbleCrate"},
                                            Trip{"AbandonedLaboratory", "AbandonedLaboratory", 12, "Laboratory_Crate_1",
                                                 game::TransportType::HangGlider},
-                                           Trip{"LuckyJoe", "NeighbourBase", 5, "Neighbour_Crate_1"}),
+                                           Trip{"LuckyJoe", "NeighbourBase", 5, "Neighbour_Crate_1"},
+                                           // By the upper floor's stairs.
+                                           Trip{"BunkerLowerFloor", "bunker_01_floor2", 12, "Floor2_Crate_1"}),
                          [](const ::testing::TestParamInfo<Trip>& row) { return std::string(row.param.name); });
 
 }  // namespace
