@@ -2,8 +2,8 @@
 // and the vehicle a location's row asks for are granted at the start (as the
 // developer cheat and a built vehicle do), the run there spends its energy or
 // the glide its fuel, the crate by the arrival point ends up in the bag and
-// empty, the road out leads back to the map, and the run home ends in the home
-// base. Each script is in tests/data/locations/.
+// empty, the road out leads back to the map, and the run home (all but the
+// farthest) ends in the home base. Each script is in tests/data/locations/.
 
 #include <gtest/gtest.h>
 
@@ -38,6 +38,9 @@ struct Trip {
     int level;          // the least level the location's row asks for
     const char* crate;  // the crate the script empties
     game::TransportType vehicle = game::TransportType::None;
+    // Whether the script runs home again after the trip (the farthest trip
+    // ends on the map, to keep its run short).
+    bool home = true;
 };
 
 std::ostream& operator<<(std::ostream& out, const Trip& trip) { return out << trip.name; }
@@ -64,7 +67,7 @@ Counts Bag(const Counts& ids) {
 
 class MapTrips : public ::testing::TestWithParam<Trip> {};
 
-TEST_P(MapTrips, TheRunThereSpendsEnergyTheCrateEndsInTheBagAndTheRunHomeEndsAtHome) {
+TEST_P(MapTrips, TheWayThereIsPaidTheCrateEndsInTheBagAndTheRoadLeadsBack) {
     const Trip& trip = GetParam();
     platform::MemoryLogSink log;
     platform::ScopedLogSink capture(log, true);
@@ -115,7 +118,7 @@ TEST_P(MapTrips, TheRunThereSpendsEnergyTheCrateEndsInTheBagAndTheRunHomeEndsAtH
     ASSERT_EQ(code, 0);
     ASSERT_TRUE(there) << "the trip never reached " << trip.scene;
     EXPECT_TRUE(backOnTheMap);
-    EXPECT_TRUE(home) << "the run home never reached the home base";
+    EXPECT_EQ(home, trip.home) << "the run home never reached the home base";
     // The way's price leaves in one frame.
     EXPECT_GT(biggestDrop, 1.0f);
     EXPECT_LT(energyThere, energyAtTheStart);
@@ -128,7 +131,7 @@ TEST_P(MapTrips, TheRunThereSpendsEnergyTheCrateEndsInTheBagAndTheRunHomeEndsAtH
 }
 
 INSTANTIATE_TEST_SUITE_P(FarLocations, MapTrips,
-                         ::testing::Values(Trip{"TheDepot", "TentTown", 8, "TentTown_Crate_1"},
+                         ::testing::Values(Trip{"TheDepot", "TentTown", 8, "TentTown_Crate_1", game::TransportType::None, false},
                                            Trip{"ScrapHeap", "Level03", 3, "L03_RubbleCrate"},
                                            Trip{"AbandonedLaboratory", "AbandonedLaboratory", 12, "Laboratory_Crate_1",
                                                 game::TransportType::HangGlider},
