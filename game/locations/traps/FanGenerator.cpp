@@ -69,7 +69,11 @@ void FanGenerator::ApplySavedFlags(const SavedStateFlags& flags) {
 
 void FanGenerator::OnTriggerEnter(platform::Collider& other) {
     if (!UsableByTrigger() || !IsPlayerCollider(other)) return;
-    if (DoorObject* shut = door.Get()) shut->Close();
+    DoorObject* shut = door.Get();
+    // Only a door it slammed is opened again: a locked card door the player
+    // came round stays locked.
+    reopensDoor_ = shut && shut->IsOpen();
+    if (shut) shut->Close();
     trapped_ = true;
     Arm();
     platform::Log::Info("[Traps] " + GetGameObject().Name() + " shut the door on the player", this);
@@ -79,7 +83,7 @@ void FanGenerator::OnTriggerEnter(platform::Collider& other) {
 
 platform::Routine FanGenerator::DoorRoutine() {
     const platform::WeakRef<FanGenerator> self(this);
-    if (!door.Get() || !trapped_) co_return;
+    if (!door.Get() || !trapped_ || !reopensDoor_) co_return;
     co_await platform::WaitSeconds(doorReopenDelay);
     FanGenerator* generator = self.Get();
     if (!generator) co_return;

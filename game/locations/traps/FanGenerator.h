@@ -3,7 +3,7 @@
 // generator runs: the room's fans stand still, its particles emit, the
 // blocker lets nobody out. The first time in a visit that the player walks
 // into its volume it slams the door behind them, and after the reopen delay
-// (3 s) the door opens again; its collider then stays off, so the trap closes
+// (3 s) the door opens again (a door that was not open stays shut); its collider then stays off, so the trap closes
 // once per visit. Handing it its items disarms it: the fans turn again.
 //
 // The gas room's harm reads IsRunning and IsTrap for its messages. The
@@ -68,6 +68,7 @@ private:
     platform::WeakRef<platform::ParticleSystem> particles_;
     bool running_ = false;
     bool trapped_ = false;
+    bool reopensDoor_ = false;
 };
 HF_TYPE(FanGenerator, "Survival.Interactables.FanGenerator", HF_BASES(TrapObject), .module = "Game")
 HF_RECORD_DERIVED(FanGenerator, TrapObject, fans, door, doorReopenDelay, blocker, trapTrigger)

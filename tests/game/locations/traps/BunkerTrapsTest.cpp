@@ -14,6 +14,7 @@
 #include "game/core/prefs/PrefsX.h"
 #include "game/items/InventoryManager.h"
 #include "game/locations/doors/CardAccessObject.h"
+#include "game/locations/exits/LocationExit.h"
 #include "game/locations/traps/ElectricTrap.h"
 #include "game/locations/traps/ElectricTrapObject.h"
 #include "game/locations/traps/FanGenerator.h"
@@ -115,6 +116,14 @@ TEST_F(BunkerTraps, EachTrapIsDisarmedOnceByItsItemsAndComesBackDisarmed) {
     EXPECT_TRUE(bunker.Door<game::PortalEnter>("bunker01_PortalDoor").CanInteract());
     EXPECT_TRUE(bunker.Door<game::PortalRepare>("bunker01_BrokenPortal").repairedObject.Get()->ActiveSelf());
     gametest::ExpectNoErrors(bunker.Log());
+
+    // Through the powered portal: its use leads out instead of opening it.
+    auto& through = bunker.Door<game::PortalEnter>("bunker01_PortalDoor");
+    auto* exit = through.GetComponent<game::LocationExit>();
+    ASSERT_NE(exit, nullptr);
+    through.Interact();
+    bunker.StepSeconds(1.2f);
+    EXPECT_TRUE(exit->TransitStarted());
 }
 
 TEST_F(BunkerTraps, TheFanGeneratorShutsTheCardDoorOncePerVisitAndOpensItAfterThreeSeconds) {
@@ -138,6 +147,18 @@ TEST_F(BunkerTraps, TheFanGeneratorShutsTheCardDoorOncePerVisitAndOpensItAfterTh
     Player().GetTransform().SetPosition(kGasRoom);
     bunker.StepSeconds(0.5f);
     EXPECT_TRUE(door.IsOpen()) << "the trap shuts the door once per visit";
+    gametest::ExpectNoErrors(bunker.Log());
+}
+
+TEST_F(BunkerTraps, TheFanGeneratorLeavesALockedCardDoorLocked) {
+    ASSERT_TRUE(bunker.Started());
+    auto& generator = bunker.Door<game::FanGenerator>("bunker01_FanGenerator");
+    auto& door = bunker.Door<game::BunkerCardAccessDoor>("BlueCardDoor_1");
+    ASSERT_FALSE(door.IsOpen());
+    Player().GetTransform().SetPosition(kGasRoom);
+    bunker.StepSeconds(4.0f);
+    EXPECT_TRUE(generator.Trapped());
+    EXPECT_FALSE(door.IsOpen()) << "the trap opens no door it did not shut";
     gametest::ExpectNoErrors(bunker.Log());
 }
 
