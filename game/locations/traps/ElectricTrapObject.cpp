@@ -35,7 +35,7 @@ void ElectricTrapObject::Awake() {
     else
         Arm();
     trigger_ = GetComponent<general::TriggerBase>();
-    if (trigger_.Get()) usableByTrigger_ = true;
+    if (trigger_.Get() && !disarmed_) usableByTrigger_ = true;
     sound_ = GetComponent<platform::AudioSource>();
     if (platform::AudioSource* sound = sound_.Get()) {
         try {
@@ -55,6 +55,10 @@ void ElectricTrapObject::Disarm() {
     if (platform::GameObject* part = partA.Get()) part->SetActive(false);
     if (platform::GameObject* part = partB.Get()) part->SetActive(false);
     GetGameObject().SetTag("Untagged");
+    // "Untagged" objects stay selectable: a spent trap box must not take its
+    // items a second time.
+    usable = false;
+    usableByTrigger_ = false;
     disarmed_ = true;
     // An unnamed trap would share its entry with every other unnamed one.
     if (!uniqueName.empty()) PrefsX::SetBool(uniqueName, true);

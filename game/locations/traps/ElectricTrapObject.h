@@ -3,7 +3,8 @@
 // game start and visit, whatever the location record says: the preferences
 // store keeps true under its unique name. A trap without a unique name is
 // reported when it wakes and keeps nothing: one shared entry would disarm
-// every other unnamed trap for good.
+// every other unnamed trap for good. A disarmed box is spent: it cannot be
+// used again, so it never takes its items twice.
 
 #include <string>
 

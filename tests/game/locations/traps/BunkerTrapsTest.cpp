@@ -102,6 +102,8 @@ TEST_F(BunkerTraps, EachTrapIsDisarmedOnceByItsItemsAndComesBackDisarmed) {
         Panel()->Confirm();
         EXPECT_EQ(Held(), before) << "each trap disarms once";
     }
+    EXPECT_FALSE(bunker.Door<game::ElectricTrapObject>("bunker01_ElectricTrapBox").CanInteract())
+        << "a spent trap box asks for nothing more";
     EXPECT_TRUE(bunker.Door<game::PortalEnter>("bunker01_PortalDoor").CanInteract()) << "the power reached the portal";
     EXPECT_TRUE(bunker.Door<game::ElectricTrap>("bunker01_PortalTrap").portalPower.Get()->ActiveSelf());
 
