@@ -6,15 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "game/core/prefs/PrefsStore.h"
 #include "game/core/prefs/PrefsX.h"
 #include "game/items/InventoryManager.h"
 #include "game/locations/doors/CardAccessObject.h"
 #include "game/locations/exits/LocationExit.h"
+#include "game/locations/save/LocationSaveManager.h"
+#include "game/locations/save/SaveObject.h"
 #include "game/locations/traps/ElectricTrap.h"
 #include "game/locations/traps/ElectricTrapObject.h"
 #include "game/locations/traps/FanGenerator.h"
@@ -106,6 +110,26 @@ TEST_F(BunkerTraps, EachTrapIsDisarmedOnceByItsItemsAndComesBackDisarmed) {
         << "a spent trap box asks for nothing more";
     EXPECT_TRUE(bunker.Door<game::PortalEnter>("bunker01_PortalDoor").CanInteract()) << "the power reached the portal";
     EXPECT_TRUE(bunker.Door<game::ElectricTrap>("bunker01_PortalTrap").portalPower.Get()->ActiveSelf());
+
+    // The location record keeps each disarmed trap of the record under its
+    // name, disarmed as IsOpen; the trap box keeps its own entry instead.
+    game::LocationSaveManager::Instance()->SaveLocation("");
+    std::vector<std::string> kept;
+    for (const game::SaveObject& record :
+         game::ReadLocationRecord(game::PrefsStore::GetString(game::LocationSaveManager::SaveKey("bunker_01"))))
+        if (record.UniqueId.rfind("bunker01_", 0) == 0) {
+            SCOPED_TRACE(record.UniqueId);
+            EXPECT_EQ(record.Type, game::SaveObjectType::Door);
+            if (record.UniqueId != "bunker01_PortalDoor") {
+                EXPECT_TRUE(record.IsOpen);
+            }
+            EXPECT_FALSE(record.StateFlag) << "a disarmed generator holds nobody";
+            kept.push_back(record.UniqueId);
+        }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"bunker01_BrokenPortal", "bunker01_FanGenerator", "bunker01_PortalDoor",
+                                              "bunker01_PortalTrap"}));
+    EXPECT_TRUE(game::PrefsX::GetBool("bunker01_ElectricTrapBox"));
 
     ASSERT_TRUE(bunker.Revisit());
     for (const Case& c : cases) {
