@@ -43,6 +43,7 @@
 #include "game/locations/scripts/RotateObj.h"
 #include "game/locations/scripts/SceneUtilityTypes.h"
 #include "game/locations/scripts/WoodHoleLitEffect.h"
+#include "game/locations/traps/TrapTypes.h"
 #include "game/locations/utilities/MaterialRemover.h"
 #include "game/locations/utilities/RectOffsets.h"
 #include "platform/engine/ComponentRegistration.h"
@@ -75,6 +76,7 @@ void RegisterLocationTypes(platform::TypeRegistry& registry) {
     RegisterLocationScriptTypes(registry);
     RegisterTerminalTypes(registry);
     RegisterRaidersTypes(registry);
+    RegisterTrapTypes(registry);
 }
 
 void RegisterLocationComponents() {
@@ -90,6 +92,7 @@ void RegisterLocationComponents() {
     RegisterLocationScriptComponents();
     RegisterTerminalComponents();
     RegisterRaidersComponents();
+    RegisterTrapComponents();
 }
 
 #undef HF_LOCATION_COMPONENTS

@@ -16,7 +16,6 @@ set(HF_game_locations_SOURCES
   locations/doors/EmergencyExit.cpp
   locations/doors/GeneratorObject.cpp
   # Scene behaviours: the bounds and exit marker, the door trap, the spawn zone.
-  locations/scene/DoorTrap.cpp
   locations/scene/LocationBounds.cpp
   locations/scene/LocationSceneTypes.cpp
   locations/scene/SpawnZoneTrigger.cpp
@@ -155,7 +154,6 @@ list(APPEND HF_game_locations_SOURCES
 list(APPEND HF_game_locations_SOURCES
   locations/hazards/BreakWiringInLocation.cpp
   locations/hazards/DeleteOnTime.cpp
-  locations/hazards/FanGeneratorFlags.cpp
   locations/hazards/Fan_Bunker.cpp
   locations/hazards/HazardTypes.cpp
   locations/hazards/LaserBeam.cpp
@@ -226,7 +224,7 @@ list(APPEND HF_game_locations_SOURCES
 # until the player comes near, its portal lamp, and the bunker's wake-up triggers.
 list(APPEND HF_game_locations_SOURCES
   locations/scripts/LoadTerrain.cpp
-  locations/scripts/PortalLightController.cpp
+  locations/traps/PortalLightController.cpp
   locations/scripts/OpenDoorTrigger.cpp
   locations/scripts/BunkerEnemyTrigger.cpp
   locations/scripts/LazerTrigger.cpp
@@ -256,4 +254,14 @@ list(APPEND HF_game_locations_SOURCES
   locations/raiders/NeighborObjectPool.cpp
   locations/raiders/DestructObject.cpp
   locations/raiders/DisableAnothersWallObject.cpp
+)
+# Traps that guard bunker passages, the portal door and the broken portal.
+list(APPEND HF_game_locations_SOURCES
+  locations/traps/TrapObject.cpp
+  locations/traps/ElectricTrap.cpp
+  locations/traps/ElectricTrapObject.cpp
+  locations/traps/FanGenerator.cpp
+  locations/traps/PortalEnter.cpp
+  locations/traps/PortalRepare.cpp
+  locations/traps/TrapTypes.cpp
 )

@@ -3,7 +3,7 @@
 #include "framework/events/EventManager.h"
 #include "game/core/GameCore.h"
 #include "game/core/events/GameEvents.h"
-#include "game/locations/scene/DoorTrap.h"
+#include "game/locations/traps/ElectricTrap.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
@@ -43,7 +43,7 @@ void DoorObjectUnableToFix::OpenSilently() {
 }
 
 void DoorObjectUnableToFix::OneHitElectro() {
-    if (DoorTrap* trap = doorTrap.Get()) trap->Fire();
+    if (ElectricTrap* trap = doorTrap.Get()) trap->Pulse();
 }
 
 platform::Routine DoorObjectUnableToFix::JammedRoutine() {

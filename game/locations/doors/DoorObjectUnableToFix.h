@@ -1,5 +1,5 @@
 #pragma once
-// A door that jams: using it plays its jam, shocks through its door trap (the
+// A door that jams: using it plays its jam, sparks its electric trap (the
 // "OneHitElectro" animation event) and, two seconds later, tells the player to
 // look for another door. A jammed door keeps blocking the way (obstacle on,
 // closed look) while it reads as open ("DoorOpen", unusable), so the location
@@ -18,7 +18,7 @@ class AudioSource;
 
 namespace game {
 
-class DoorTrap;
+class ElectricTrap;
 
 class DoorObjectUnableToFix : public BunkerDoorObject {
     HF_TYPE_BODY(DoorObjectUnableToFix)
@@ -27,7 +27,7 @@ public:
     static constexpr float kMessageDelay = 2.0f;
 
     // Scene settings.
-    platform::WeakRef<DoorTrap> doorTrap;
+    platform::WeakRef<ElectricTrap> doorTrap;
     platform::WeakRef<platform::AudioSource> jamSound;
     float loopInterval = 3.0f;
     platform::WeakRef<platform::Animator> animator;
@@ -38,7 +38,8 @@ public:
     void OpenSilently() override;
     // Jammed doors never open.
     void Open() override {}
-    // Fires the door trap at once, if it still exists.
+    // Pulses the electric trap at once, if it still exists: armed now, off
+    // again after its re-arm delay.
     void OneHitElectro();
     void Jam();
 

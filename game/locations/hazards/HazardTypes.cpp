@@ -4,7 +4,6 @@
 #include "game/locations/hazards/BreakWiringInLocation.h"
 #include "game/locations/hazards/DeleteOnTime.h"
 #include "game/locations/hazards/ElectricDamage.h"
-#include "game/locations/hazards/FanGeneratorFlags.h"
 #include "game/locations/hazards/Fan_Bunker.h"
 #include "game/locations/hazards/LaserTrap.h"
 #include "game/locations/hazards/LazerHandler.h"
@@ -24,7 +23,7 @@ namespace game {
 
 #define HF_HAZARD_COMPONENTS                                                                                       \
     LaserTrap, LazerHandler, ElectricDamage, SmokeDamage, SmokeHarm, SmokeEmissionTrigger, StakesDamage,           \
-        SmokePipeEffect, BreakWiringInLocation, DeleteOnTime, Fan_Bunker, FanGeneratorFlags
+        SmokePipeEffect, BreakWiringInLocation, DeleteOnTime, Fan_Bunker
 
 void RegisterHazardTypes(platform::TypeRegistry& registry) {
     RegisterAll<LaserBeam, PeriodicDamage, HF_HAZARD_COMPONENTS>(registry);

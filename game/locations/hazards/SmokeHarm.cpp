@@ -4,7 +4,7 @@
 #include "game/core/events/GameEvents.h"
 #include "game/core/manager/GameManager.h"
 #include "game/locations/doors/PlayerCollider.h"
-#include "game/locations/hazards/FanGeneratorFlags.h"
+#include "game/locations/traps/FanGenerator.h"
 #include "game/locations/hazards/SmokeEmissionTrigger.h"
 #include "platform/engine/GameObject.h"
 #include "platform/localization/LocalizationManager.h"
@@ -25,7 +25,7 @@ void SmokeHarm::OnTriggerEnter(platform::Collider& other) {
     if (!IsPlayerCollider(other)) return;
     inside_ = true;
     if (showMessages) {
-        if (const FanGeneratorFlags* fan = GetComponentInParent<FanGeneratorFlags>(true)) {
+        if (const FanGenerator* fan = GetComponentInParent<FanGenerator>(true)) {
             if (!fan->IsRunning()) Tell(kStartVentilation);
             if (fan->IsTrap()) Tell(kInTrap);
         }

@@ -11,7 +11,7 @@
 
 namespace game {
 
-class FanGeneratorFlags;
+class FanGenerator;
 class SmokeEmissionTrigger;
 
 class SmokeHarm : public SmokeDamage {

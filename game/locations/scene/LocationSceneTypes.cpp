@@ -5,13 +5,13 @@
 #include "game/locations/doors/DoorObjectUnableToFixAfterPassing.h"
 #include "game/locations/doors/EmergencyExit.h"
 #include "game/locations/doors/GeneratorObject.h"
-#include "game/locations/scene/DoorTrap.h"
 #include "game/locations/scene/LocationBounds.h"
 #include "game/locations/scene/PoliceStationTrap.h"
 #include "game/locations/scene/PortalArrivalPoint.h"
 #include "game/locations/scene/PortalTrapDoor.h"
 #include "game/locations/scene/SpawnPointController.h"
 #include "game/locations/scene/SpawnZoneTrigger.h"
+#include "game/locations/traps/ElectricTrap.h"
 // Field types the registration copies and reads.
 #include "platform/animation/Animator.h"
 #include "platform/animation/ParticleSystem.h"
@@ -28,7 +28,7 @@
 namespace game {
 
 #define HF_LOCATION_SCENE_COMPONENTS                                                                  \
-    LocationBounds, DoorTrap, SpawnZoneTrigger, DoorObjectUnableToFix, DoorObjectUnableToFixAfterPassing, \
+    LocationBounds, SpawnZoneTrigger, DoorObjectUnableToFix, DoorObjectUnableToFixAfterPassing, \
         EmergencyExit, GeneratorObject, SpawnPointController, PoliceStationTrap, PortalTrapDoor, PortalArrivalPoint
 
 void RegisterLocationSceneTypes(platform::TypeRegistry& registry) {

@@ -12,7 +12,7 @@
 #include "game/locations/scripts/MerchantLight.h"
 #include "game/locations/scripts/MiaQuestCheckMail.h"
 #include "game/locations/scripts/OpenDoorTrigger.h"
-#include "game/locations/scripts/PortalLightController.h"
+#include "game/locations/traps/PortalLightController.h"
 #include "game/locations/scripts/RoofCondition.h"
 #include "game/locations/scripts/RoofController.h"
 #include "game/locations/scripts/TreeFelling.h"

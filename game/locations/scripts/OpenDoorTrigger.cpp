@@ -2,7 +2,7 @@
 
 #include "game/locations/doors/BunkerDoorObject.h"
 #include "game/locations/doors/PlayerCollider.h"
-#include "game/locations/scripts/PortalLightController.h"
+#include "game/locations/traps/PortalLightController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/Log.h"

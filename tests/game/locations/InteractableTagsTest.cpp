@@ -41,8 +41,8 @@ std::vector<std::string> RefusedByTag() {
 class ForestTags : public playertest::ForestRun {};
 
 TEST_F(ForestTags, TheSelectionTakesOnlyTheTagsThePlayerMayUse) {
-    EXPECT_EQ(Player().interactableTags, (std::vector<std::string>{"Resource", "Bench", "Untagged"}))
-        << "as the player prefab ships";
+    EXPECT_EQ(Player().interactableTags, (std::vector<std::string>{"Resource", "Bench", "Untagged", "Trap"}))
+        << "as the player prefab ships: armed traps are used to disarm them";
     game::PineTreeObject* pine = nullptr;
     for (game::PineTreeObject* candidate : platform::FindObjectsOfType<game::PineTreeObject>(false))
         if (std::abs(candidate->GetTransform().Position().z - 1.5f) < 0.1f) pine = candidate;

@@ -114,3 +114,5 @@ list(APPEND HF_TEST_game_locations_SOURCES
 # Neighbour walls and breakable props of the forest.
 list(APPEND HF_TEST_game_locations_SOURCES
   game/locations/raiders/NeighbourWallTest.cpp)
+# The first bunker's traps, portal door, broken portal and portal lamp as shipped.
+list(APPEND HF_TEST_game_locations_SOURCES game/locations/traps/BunkerTrapsTest.cpp)

@@ -15,12 +15,12 @@
 #include "game/core/manager/GameManager.h"
 #include "game/locations/hazards/BreakWiringInLocation.h"
 #include "game/locations/hazards/ElectricDamage.h"
-#include "game/locations/hazards/FanGeneratorFlags.h"
 #include "game/locations/hazards/Fan_Bunker.h"
 #include "game/locations/hazards/SmokeEmissionTrigger.h"
 #include "game/locations/hazards/SmokeHarm.h"
 #include "game/locations/hazards/SmokePipeEffect.h"
 #include "game/locations/hazards/StakesDamage.h"
+#include "game/locations/traps/FanGenerator.h"
 #include "game/actors/ai/MeleeEnemyAI.h"
 #include "game/player/PlayerMovementController.h"
 #include "platform/animation/ParticleSystem.h"
@@ -114,13 +114,15 @@ TEST_F(HazardZones, TheGasHurtsOnlyWhileItsSmokeBurstsAndAsksForTheFans) {
     ASSERT_NE(gas, nullptr);
     auto* emitter = gas->GetComponent<game::SmokeEmissionTrigger>();
     ASSERT_NE(emitter, nullptr);
-    auto* fans = doorstest::Shipped<game::FanGeneratorFlags>("GasRoom");
+    auto* fans = doorstest::Shipped<game::FanGenerator>("GasRoom");
     ASSERT_NE(fans, nullptr);
     auto* fan = doorstest::Shipped<game::Fan_Bunker>("Fan");
     ASSERT_NE(fan, nullptr);
-    EXPECT_TRUE(fan->Turning()) << "a fan turns from its first frame";
+    EXPECT_TRUE(fans->IsRunning()) << "the armed generator runs";
+    // The generator's own trap waits: the gas alone first.
+    fans->SetUsableByTrigger(false);
     fans->SetRunning(false);
-    EXPECT_FALSE(fan->Turning());
+    EXPECT_TRUE(fan->Turning()) << "a generator at rest lets the fans turn";
 
     const std::int32_t full = Health();
     PlaceAt(kGasRoom);
@@ -138,13 +140,19 @@ TEST_F(HazardZones, TheGasHurtsOnlyWhileItsSmokeBurstsAndAsksForTheFans) {
     ASSERT_FALSE(emitter->Emitting());
     EXPECT_EQ(Health(), resting) << "no damage without emission";
 
-    // Leaving ends the gas; a trap room with the fans on says only that it is a trap.
+    // Leaving ends the gas; walking into the running generator springs its trap,
+    // and from then on the room says only that it is a trap.
     PlaceAt(kOutside);
     Step(1.0f);
     EXPECT_FALSE(gas->PlayerInside());
     fans->SetRunning(true);
-    fans->trap = true;
-    EXPECT_TRUE(fan->Turning());
+    fans->SetUsableByTrigger(true);
+    EXPECT_FALSE(fan->Turning()) << "the running generator stops the fans";
+    PlaceAt(kGasRoom);
+    Frames(2);
+    EXPECT_TRUE(fans->IsTrap()) << "the generator sprang its trap";
+    PlaceAt(kOutside);
+    Frames(2);
     messages.lines.clear();
     PlaceAt(kGasRoom);
     Frames(2);

@@ -20,12 +20,12 @@
 #include "game/locations/doors/DoorObjectUnableToFixAfterPassing.h"
 #include "game/locations/doors/GeneratorObject.h"
 #include "game/locations/save/LocationSaveManager.h"
-#include "game/locations/scene/DoorTrap.h"
 #include "game/locations/scene/LocationBounds.h"
 #include "game/locations/scene/SpawnPointController.h"
 #include "game/locations/scene/SpawnZoneTrigger.h"
 #include "game/locations/scripts/OpenDoorTrigger.h"
-#include "game/locations/scripts/PortalLightController.h"
+#include "game/locations/traps/ElectricTrap.h"
+#include "game/locations/traps/PortalLightController.h"
 #include "game/actors/character/EnemyCharacter.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "game/player/PlayerMainCharacterController.h"
@@ -114,16 +114,20 @@ TEST_F(BunkerFloor, TheExitMarkerSwingsBetweenThePlayerAndTheNearestEdge) {
 TEST_F(BunkerFloor, TheJammedDoorShocksStillBlocksAndSendsThePlayerElsewhere) {
     ASSERT_TRUE(floor.Started());
     auto& door = floor.Door<game::DoorObjectUnableToFix>("JammedDoor_1");
-    game::DoorTrap* trap = door.doorTrap.Get();
+    game::ElectricTrap* trap = door.doorTrap.Get();
     ASSERT_NE(trap, nullptr);
+    EXPECT_FALSE(trap->Disarmed()) << "the trap in front of the door is live";
     ASSERT_TRUE(door.CanInteract());
     door.Interact();
     const DoorLooks jammed{true, "DoorOpen", "DoorClosed", true, true, false};
     EXPECT_EQ(LooksOf(door), jammed) << "it reads as open, yet blocks the way";
     floor.StepSeconds(0.5f);
-    EXPECT_FALSE(trap->Armed()) << "the jam's animation fired the trap";
+    EXPECT_EQ(trap->GetGameObject().Tag(), "Trap") << "the jam's animation pulsed the trap";
+    EXPECT_TRUE(trap->effect.Get()->ActiveSelf());
     EXPECT_TRUE(monologue.lines.empty());
     floor.StepSeconds(2.0f);
+    EXPECT_TRUE(trap->Disarmed()) << "the pulse ends after the re-arm delay";
+    EXPECT_FALSE(trap->effect.Get()->ActiveSelf());
     EXPECT_EQ(monologue.lines, std::vector<std::string>{"It's jammed. I have to find another door."});
 
     ASSERT_TRUE(Revisit());
@@ -202,18 +206,17 @@ TEST_F(BunkerFloor, TheEmergencyDoorWaitsDisabledUntilThePlayerComesNearThenItsL
     EXPECT_NEAR(green.g, 1, 1e-3f);
     EXPECT_NEAR(green.b, 0, 1e-3f);
 
-    // A lamp set to no duration still gives each fade a frame: the frames go on
-    // and it shows each colour whole in turn.
+    // A lamp set to no duration keeps the colour it has: each fade waits its
+    // frame and blends nothing, so the frames go on.
     lamp->duration = 0;
     const platform::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
     lamp->SetColors(red, blue);
     floor.Engine().StepFrames(3);
-    std::vector<platform::Color> shown;
-    for (int frame = 0; frame < 2; ++frame) {
+    const platform::Color kept = lamp->Lamp()->color;
+    for (int frame = 0; frame < 4; ++frame) {
         floor.Engine().StepFrames(1);
-        shown.push_back(lamp->Lamp()->color);
+        EXPECT_EQ(lamp->Lamp()->color, kept) << "frame " << frame;
     }
-    EXPECT_TRUE((shown == std::vector<platform::Color>{red, blue}) || (shown == std::vector<platform::Color>{blue, red}));
     gametest::ExpectNoErrors(floor.Log());
 }
 

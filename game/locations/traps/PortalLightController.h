@@ -1,9 +1,9 @@
 #pragma once
 // A portal's lamp: while enabled its light pulses for ever, fading to colour A
 // over the duration, then to colour B. Each fade blends from the light's colour
-// at its start and takes at least a frame, so a zero duration cannot hold the
-// frame. Setting both colours (a door that opens turns them green) changes the
-// pulse from its next fade on.
+// at its start; a zero duration never changes the colour and still waits a
+// frame, so it cannot hold the frame. Setting both colours (a door that opens
+// turns them green) changes the pulse from its next fade on.
 
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"

@@ -1,4 +1,4 @@
-#include "game/locations/scripts/PortalLightController.h"
+#include "game/locations/traps/PortalLightController.h"
 
 #include <algorithm>
 
@@ -38,15 +38,21 @@ platform::Routine PortalLightController::Fade(bool towardsA) {
     const platform::Light* first = light_.Get();
     if (!first) co_return;
     const platform::Color start = first->color;
-    float spent = 0;
-    do {
+    // A fade of no duration leaves the colour as it is; the frame it waits
+    // keeps the pulse from looping within one frame.
+    if (!(duration > 0)) {
         co_await platform::NextFrame();
+        co_return;
+    }
+    float spent = 0;
+    while (duration > spent) {
         platform::Light* lamp = light_.Get();
-        if (!self.Get() || !lamp) co_return;
+        if (!lamp) co_return;
         spent += platform::Time::deltaTime();
-        const float share = duration > 0 ? std::clamp(spent / duration, 0.0f, 1.0f) : 1.0f;
-        lamp->color = platform::Color::Lerp(start, towardsA ? colorA : colorB, share);
-    } while (duration > spent);
+        lamp->color = platform::Color::Lerp(start, towardsA ? colorA : colorB, std::clamp(spent / duration, 0.0f, 1.0f));
+        co_await platform::NextFrame();
+        if (!self.Get()) co_return;
+    }
 }
 
 } // namespace game
