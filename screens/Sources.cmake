@@ -509,3 +509,12 @@ list(APPEND HF_screens_SOURCES
   hud/tutorial/WindowMiniTutorialExecutors.cpp
   hud/tutorial/HudMiniTutorialExecutors.cpp
 )
+
+# The offer placement a window gets from the scene, the show and hide animations, and the
+# placement activity switch.
+list(APPEND HF_screens_SOURCES
+  shop/offers/OfferPlacementMount.cpp
+  shop/offers/FadeShowHideAnimation.cpp
+  shop/offers/ScaleShowHideAnimation.cpp
+  shop/offers/ShowHideAnimationGroup.cpp
+)

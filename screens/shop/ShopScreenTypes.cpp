@@ -41,6 +41,10 @@
 #include "screens/shop/offers/ShopPlacementView.h"
 #include "screens/shop/offers/RewardBadgeCell.h"
 #include "screens/shop/offers/RewardBadgeList.h"
+#include "screens/shop/offers/OfferPlacementMount.h"
+#include "screens/shop/offers/FadeShowHideAnimation.h"
+#include "screens/shop/offers/ScaleShowHideAnimation.h"
+#include "screens/shop/offers/ShowHideAnimationGroup.h"
 
 namespace game::shop {
 
@@ -49,7 +53,7 @@ void RegisterShopScreenTypes(platform::TypeRegistry& registry) { RegisterAll<Not
                 PurchaseBonusRewardUIController, PurchaseRewardUIController, HUDFullScreenShowRewardUIView,
                 HUDButtonRewardUIController, HUDFullScreenShowPremiumUIView, PremiumActivateUIController,
                 PremiumStartUIController, PromoUIElement, PromoUIController, SuccessPurchaserView, FailPurchaserView,
-                PurchaserCallbackUIController, PurchaserView, ShopLotList, LotPlacementRewardElement, CategoryElement, CategoryLayoutElement, CategoryLotUIElement, CategoryUIController, ShopUIController, ShopButton, OpenShopButton, PremiumBonusView, PremiumAccountViewMiniUIController, StorePackLabel, OfferPopupView, OfferPlacementController, OfferIconView, OfferIconLabelView, OfferIconTimerView, OfferPopupScrollPlacementView, HudOfferIconPlacementView, OfferButtonView, ShopPlacementView, RewardBadgeCell, RewardBadgeList>(registry); }
+                PurchaserCallbackUIController, PurchaserView, ShopLotList, LotPlacementRewardElement, CategoryElement, CategoryLayoutElement, CategoryLotUIElement, CategoryUIController, ShopUIController, ShopButton, OpenShopButton, PremiumBonusView, PremiumAccountViewMiniUIController, StorePackLabel, OfferPopupView, OfferPlacementController, OfferIconView, OfferIconLabelView, OfferIconTimerView, OfferPopupScrollPlacementView, HudOfferIconPlacementView, OfferButtonView, ShopPlacementView, RewardBadgeCell, RewardBadgeList, OfferPlacementMount, ShowHideAnimation, FadeShowHideAnimation, ScaleShowHideAnimation, ShowHideAnimationGroup>(registry); }
 
 void RegisterShopScreenComponents() { RegisterAllComponents<NotificationUIController, PurchaseRewardButtonUIController, HUDPremiumButtonUIController,
                           PremiumEndUIController, PurchaseRewardUIView, PurchaseGotRewardUIView,
@@ -57,6 +61,6 @@ void RegisterShopScreenComponents() { RegisterAllComponents<NotificationUIContro
                           HUDFullScreenShowRewardUIView, HUDButtonRewardUIController,
                           HUDFullScreenShowPremiumUIView, PremiumActivateUIController, PremiumStartUIController,
                           PromoUIElement, PromoUIController, SuccessPurchaserView, FailPurchaserView,
-                          PurchaserCallbackUIController, ShopLotList, LotPlacementRewardElement, CategoryElement, CategoryLayoutElement, CategoryLotUIElement, CategoryUIController, ShopUIController, ShopButton, OpenShopButton, PremiumBonusView, PremiumAccountViewMiniUIController, StorePackLabel, OfferPopupView, OfferPlacementController, OfferIconView, OfferIconLabelView, OfferIconTimerView, OfferPopupScrollPlacementView, HudOfferIconPlacementView, OfferButtonView, ShopPlacementView, RewardBadgeCell, RewardBadgeList>(); }
+                          PurchaserCallbackUIController, ShopLotList, LotPlacementRewardElement, CategoryElement, CategoryLayoutElement, CategoryLotUIElement, CategoryUIController, ShopUIController, ShopButton, OpenShopButton, PremiumBonusView, PremiumAccountViewMiniUIController, StorePackLabel, OfferPopupView, OfferPlacementController, OfferIconView, OfferIconLabelView, OfferIconTimerView, OfferPopupScrollPlacementView, HudOfferIconPlacementView, OfferButtonView, ShopPlacementView, RewardBadgeCell, RewardBadgeList, OfferPlacementMount, FadeShowHideAnimation, ScaleShowHideAnimation, ShowHideAnimationGroup>(); }
 
 } // namespace game::shop

@@ -20,6 +20,8 @@
 #include "game/core/events/GameEvents.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerExperienceController.h"
+#include "game/core/manager/GameManagerInventoryController.h"
+#include "game/progression/quests/QuestManager.h"
 #include "game/map/scenes/SceneEvents.h"
 #include "game/monetisation/offers/OfferRecords.h"
 #include "game/monetisation/offers/OffersController.h"
@@ -39,6 +41,10 @@
 #include "screens/shop/offers/HudOfferIconPlacementView.h"
 #include "screens/shop/offers/OfferIconView.h"
 #include "screens/shop/offers/OfferPlacementController.h"
+#include "screens/shop/offers/OfferPlacementMount.h"
+#include "screens/hud/dialogue/DialogueController.h"
+#include "platform/ui/events/EventData.h"
+#include "platform/ui/CanvasGroup.h"
 #include "screens/shop/offers/OfferPopupScrollPlacementView.h"
 #include "screens/shop/offers/OfferPopupView.h"
 #include "screens/shop/offers/ShopPlacementView.h"
@@ -219,6 +225,87 @@ TEST_F(OfferPlacementsHome, TheBuildingAndWorkbenchWindowsHoldTheirPlacements) {
         }
     }
     gametest::ExpectNoErrors(game_->log);
+}
+
+// The bag window's placement comes from the home scene: made when the window
+// first opens, it shows the bigger bag's popup with its caption and items.
+TEST_F(OfferPlacementsHome, TheBagWindowsPlacementShowsTheBiggerBag) {
+    constexpr std::int32_t kBiggerBag = 3;
+    auto* mount = platform::FindObjectOfType<game::shop::OfferPlacementMount>(true);
+    ASSERT_NE(mount, nullptr) << "the home adds a placement to the bag window";
+    game::GameManager::Instance()->InventoryController()->ShowInventoryWindows();
+    Step(3);
+    OfferPlacementController* bag = mount->Placement();
+    ASSERT_NE(bag, nullptr);
+    EXPECT_EQ(bag->Id(), OfferPlacementId::InventoryPlacement);
+    ASSERT_TRUE(bag->IsBound());
+    EXPECT_FALSE(bag->IsPanelShown());
+    Show(kBiggerBag);
+    EXPECT_EQ(Shown(*bag), std::vector<std::int32_t>{kBiggerBag});
+    EXPECT_TRUE(bag->panel->ActiveInHierarchy());
+    OfferPopupView* popup = bag->Views().front();
+    EXPECT_EQ(Term(popup->caption), "Offers_New/Offer_Lable_3");
+    EXPECT_FALSE(popup->rewards->Items().empty());
+    EXPECT_EQ(Shown(*shopPlacement), std::vector<std::int32_t>{}) << "not an offer of the shop";
+    EXPECT_TRUE(PlacementActive(OfferPlacementId::InventoryPlacement));
+
+    // Closed and opened again, the bag keeps its one placement.
+    game::GameManager::Instance()->InventoryController()->HideAllWindows();
+    Step(2);
+    game::GameManager::Instance()->InventoryController()->ShowInventoryWindows();
+    Step(2);
+    EXPECT_EQ(mount->Placement(), bag);
+    EXPECT_EQ(platform::FindObjectsOfType<game::shop::OfferPlacementMount>(true).size(), 1u);
+    EXPECT_EQ(Shown(*bag), std::vector<std::int32_t>{kBiggerBag});
+
+    // Its end shrinks the panel away; the placement reports itself hidden
+    // once the panel has gone.
+    ASSERT_TRUE(offers->DebugDeactivateOffer(kBiggerBag));
+    Step();
+    EXPECT_FALSE(bag->IsPanelShown());
+    EXPECT_TRUE(bag->panel->ActiveSelf()) << "still shrinking";
+    EXPECT_TRUE(PlacementActive(OfferPlacementId::InventoryPlacement));
+    Step(45);
+    EXPECT_FALSE(bag->panel->ActiveSelf());
+    EXPECT_FALSE(PlacementActive(OfferPlacementId::InventoryPlacement));
+    EXPECT_FLOAT_EQ(bag->panel->GetTransform().LocalScale().x, 0.7f);
+    EXPECT_FLOAT_EQ(bag->panel->GetComponent<platform::CanvasGroup>()->Alpha(), 0.0f);
+
+    // Shown again it pops in from a little above its size.
+    Show(kBiggerBag);
+    EXPECT_TRUE(bag->panel->ActiveSelf());
+    EXPECT_TRUE(PlacementActive(OfferPlacementId::InventoryPlacement));
+    EXPECT_GT(bag->panel->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_FALSE(bag->panel->GetComponent<platform::CanvasGroup>()->interactable) << "no taps while it fades in";
+    Step(45);
+    EXPECT_FLOAT_EQ(bag->panel->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(bag->panel->GetComponent<platform::CanvasGroup>()->Alpha(), 1.0f);
+    EXPECT_TRUE(bag->panel->GetComponent<platform::CanvasGroup>()->interactable);
+}
+
+// The icon strip steps aside while the home's plot dialogue shows and comes
+// back when the last phrase is read.
+TEST_F(OfferPlacementsHome, TheIconStripHidesWhileADialogueShows) {
+    Show(kEnergyRefill);
+    ASSERT_TRUE(icons->strip->ActiveSelf());
+    auto* dialogue = platform::FindObjectOfType<game::hud::DialogueController>(true);
+    ASSERT_NE(dialogue, nullptr);
+    for (game::windows::UIWindow* window : platform::FindObjectsOfType<game::windows::UIWindow>(true))
+        if (window->windowName == "TriggerPrompt" && window->IsVisible()) window->Hide();
+    auto* quests = game::GameCore::Instance()->FindManager<game::QuestManager>();
+    ASSERT_NE(quests, nullptr);
+    quests->SkipQuest(2);  // gathering wood for Mia: its end opens her dialogue
+    Step();
+    ASSERT_TRUE(dialogue->IsShowing());
+    EXPECT_FALSE(icons->strip->ActiveSelf());
+    for (int i = 0; i < 20 && dialogue->IsShowing(); ++i) {
+        platform::PointerEventData click;
+        dialogue->continueButton->OnPointerClick(click);
+        Step();
+    }
+    ASSERT_FALSE(dialogue->IsShowing());
+    EXPECT_TRUE(icons->strip->ActiveSelf());
+    EXPECT_EQ(icons->IconCount(), 1u) << "the icons stay while hidden";
 }
 
 TEST_F(OfferPlacementsHome, IconsAreOnePerOfferNewestFirstAndATapWithoutAPopupClosesTheOverlay) {
