@@ -517,4 +517,5 @@ list(APPEND HF_screens_SOURCES
   shop/offers/FadeShowHideAnimation.cpp
   shop/offers/ScaleShowHideAnimation.cpp
   shop/offers/ShowHideAnimationGroup.cpp
+  shop/offers/OfferPlacementActivitySwitch.cpp
 )

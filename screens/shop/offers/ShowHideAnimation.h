@@ -15,6 +15,10 @@ class ShowHideAnimation : public platform::Behaviour {
 public:
     virtual void Show(std::function<void()> callback) = 0;
     virtual void Hide(std::function<void()> callback) = 0;
+
+    // For scene events, which call "Show" and "Hide" by name.
+    void ShowNow() { Show({}); }
+    void HideNow() { Hide({}); }
 };
 HF_TYPE(ShowHideAnimation, "Survival.UI.ShowHideAnimation", HF_BASES(platform::Behaviour), .module = "Game")
 

@@ -42,6 +42,7 @@
 #include "screens/shop/offers/OfferIconView.h"
 #include "screens/shop/offers/OfferPlacementController.h"
 #include "screens/shop/offers/OfferPlacementMount.h"
+#include "screens/shop/offers/OfferPlacementActivitySwitch.h"
 #include "screens/hud/dialogue/DialogueController.h"
 #include "platform/ui/events/EventData.h"
 #include "platform/ui/CanvasGroup.h"
@@ -306,6 +307,28 @@ TEST_F(OfferPlacementsHome, TheIconStripHidesWhileADialogueShows) {
     ASSERT_FALSE(dialogue->IsShowing());
     EXPECT_TRUE(icons->strip->ActiveSelf());
     EXPECT_EQ(icons->IconCount(), 1u) << "the icons stay while hidden";
+}
+
+// The icon strip fades away while the multi-offer overlay shows and comes back
+// when its last popup goes.
+TEST_F(OfferPlacementsHome, TheIconStripFadesWhileTheMultiOverlayShows) {
+    auto* activity = icons->GetGameObject().GetComponent<game::shop::OfferPlacementActivitySwitch>();
+    ASSERT_NE(activity, nullptr);
+    auto* group = icons->strip->GetComponent<platform::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    Step(30);
+    ASSERT_TRUE(activity->IsBound());
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f) << "none active at start: shown";
+    Show(kMedicBundle);
+    EXPECT_TRUE(activity->AnyActive());
+    Step(30);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
+    EXPECT_FALSE(group->blocksRaycasts) << "no taps on faded icons";
+    ASSERT_TRUE(offers->DebugDeactivateOffer(kMedicBundle));
+    Step(30);
+    EXPECT_FALSE(activity->AnyActive());
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+    EXPECT_TRUE(group->blocksRaycasts);
 }
 
 TEST_F(OfferPlacementsHome, IconsAreOnePerOfferNewestFirstAndATapWithoutAPopupClosesTheOverlay) {
