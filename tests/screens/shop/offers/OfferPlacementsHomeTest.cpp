@@ -30,6 +30,7 @@
 #include "game/monetisation/offers/placements/OfferTimeHelper.h"
 #include "game/monetisation/rewards/RewardsController.h"
 #include "game/monetisation/shop/ShopController.h"
+#include "game/monetisation/shop/ui/RewardsUIElement.h"
 #include "screens/crafting/workbench/WorkbenchCraftingWindow.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
@@ -357,6 +358,13 @@ TEST_F(OfferPlacementsHome, IconsAreOnePerOfferNewestFirstAndATapWithoutAPopupCl
     EXPECT_FALSE(overlay->IsOpen());
     auto* timer = icons->IconOf(kEnergyRefill)->GetGameObject().GetComponentInChildren<game::hud::TimerText>(true);
     ASSERT_NE(timer, nullptr);
+    // The icon's corner shows its reward's items.
+    auto* reward = icons->IconOf(kEnergyRefill)->GetGameObject().GetComponentInChildren<game::shop::OfferIconRewardView>(true);
+    ASSERT_NE(reward, nullptr);
+    auto* items = dynamic_cast<game::RewardsUIElement*>(reward->reward.Get());
+    ASSERT_NE(items, nullptr);
+    ASSERT_FALSE(items->Items().empty());
+    EXPECT_EQ(items->Items().front().RewardId, Offer(kEnergyRefill).RewardId());
     // Two hours on offer, counting down since the display a few frames ago.
     EXPECT_LE(timer->Remaining(), TimeSpan::FromHours(2));
     EXPECT_GT(timer->Remaining(), TimeSpan::FromHours(2) - TimeSpan::FromSeconds(5));
