@@ -46,6 +46,7 @@
 #include "screens/shop/offers/ScaleShowHideAnimation.h"
 #include "screens/shop/offers/ShowHideAnimationGroup.h"
 #include "screens/shop/offers/OfferPlacementActivitySwitch.h"
+#include "screens/shop/offers/RewardContentsPopup.h"
 
 namespace game::shop {
 
@@ -54,7 +55,7 @@ void RegisterShopScreenTypes(platform::TypeRegistry& registry) { RegisterAll<Not
                 PurchaseBonusRewardUIController, PurchaseRewardUIController, HUDFullScreenShowRewardUIView,
                 HUDButtonRewardUIController, HUDFullScreenShowPremiumUIView, PremiumActivateUIController,
                 PremiumStartUIController, PromoUIElement, PromoUIController, SuccessPurchaserView, FailPurchaserView,
-                PurchaserCallbackUIController, PurchaserView, ShopLotList, LotPlacementRewardElement, CategoryElement, CategoryLayoutElement, CategoryLotUIElement, CategoryUIController, ShopUIController, ShopButton, OpenShopButton, PremiumBonusView, PremiumAccountViewMiniUIController, StorePackLabel, OfferPopupView, OfferPlacementController, OfferIconView, OfferIconLabelView, OfferIconTimerView, OfferIconRewardView, OfferPopupScrollPlacementView, HudOfferIconPlacementView, OfferButtonView, ShopPlacementView, RewardBadgeCell, RewardBadgeList, OfferPlacementMount, ShowHideAnimation, FadeShowHideAnimation, ScaleShowHideAnimation, ShowHideAnimationGroup, OfferPlacementActivitySwitch>(registry); }
+                PurchaserCallbackUIController, PurchaserView, ShopLotList, LotPlacementRewardElement, CategoryElement, CategoryLayoutElement, CategoryLotUIElement, CategoryUIController, ShopUIController, ShopButton, OpenShopButton, PremiumBonusView, PremiumAccountViewMiniUIController, StorePackLabel, OfferPopupView, OfferPlacementController, OfferIconView, OfferIconLabelView, OfferIconTimerView, OfferIconRewardView, OfferPopupScrollPlacementView, HudOfferIconPlacementView, OfferButtonView, ShopPlacementView, RewardBadgeCell, RewardBadgeList, OfferPlacementMount, ShowHideAnimation, FadeShowHideAnimation, ScaleShowHideAnimation, ShowHideAnimationGroup, OfferPlacementActivitySwitch, RewardContentsPopup>(registry); }
 
 void RegisterShopScreenComponents() { RegisterAllComponents<NotificationUIController, PurchaseRewardButtonUIController, HUDPremiumButtonUIController,
                           PremiumEndUIController, PurchaseRewardUIView, PurchaseGotRewardUIView,
@@ -62,7 +63,7 @@ void RegisterShopScreenComponents() { RegisterAllComponents<NotificationUIContro
                           HUDFullScreenShowRewardUIView, HUDButtonRewardUIController,
                           HUDFullScreenShowPremiumUIView, PremiumActivateUIController, PremiumStartUIController,
                           PromoUIElement, PromoUIController, SuccessPurchaserView, FailPurchaserView,
-                          PurchaserCallbackUIController, ShopLotList, LotPlacementRewardElement, CategoryElement, CategoryLayoutElement, CategoryLotUIElement, CategoryUIController, ShopUIController, ShopButton, OpenShopButton, PremiumBonusView, PremiumAccountViewMiniUIController, StorePackLabel, OfferPopupView, OfferPlacementController, OfferIconView, OfferIconLabelView, OfferIconTimerView, OfferIconRewardView, OfferPopupScrollPlacementView, HudOfferIconPlacementView, OfferButtonView, ShopPlacementView, RewardBadgeCell, RewardBadgeList, OfferPlacementMount, FadeShowHideAnimation, ScaleShowHideAnimation, ShowHideAnimationGroup, OfferPlacementActivitySwitch>();
+                          PurchaserCallbackUIController, ShopLotList, LotPlacementRewardElement, CategoryElement, CategoryLayoutElement, CategoryLotUIElement, CategoryUIController, ShopUIController, ShopButton, OpenShopButton, PremiumBonusView, PremiumAccountViewMiniUIController, StorePackLabel, OfferPopupView, OfferPlacementController, OfferIconView, OfferIconLabelView, OfferIconTimerView, OfferIconRewardView, OfferPopupScrollPlacementView, HudOfferIconPlacementView, OfferButtonView, ShopPlacementView, RewardBadgeCell, RewardBadgeList, OfferPlacementMount, FadeShowHideAnimation, ScaleShowHideAnimation, ShowHideAnimationGroup, OfferPlacementActivitySwitch, RewardContentsPopup>();
     // Scene events show and hide the animated objects by name.
     platform::ComponentRegistry::RegisterMessage<ShowHideAnimation>("Show", &ShowHideAnimation::ShowNow);
     platform::ComponentRegistry::RegisterMessage<ShowHideAnimation>("Hide", &ShowHideAnimation::HideNow);

@@ -44,6 +44,7 @@
 #include "screens/shop/offers/OfferPlacementController.h"
 #include "screens/shop/offers/OfferPlacementMount.h"
 #include "screens/shop/offers/OfferPlacementActivitySwitch.h"
+#include "screens/shop/offers/RewardContentsPopup.h"
 #include "screens/hud/dialogue/DialogueController.h"
 #include "platform/ui/events/EventData.h"
 #include "platform/ui/CanvasGroup.h"
@@ -330,6 +331,50 @@ TEST_F(OfferPlacementsHome, TheIconStripFadesWhileTheMultiOverlayShows) {
     EXPECT_FALSE(activity->AnyActive());
     EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
     EXPECT_TRUE(group->blocksRaycasts);
+}
+
+// The home's reward contents popup lays a reward out four to a row: the last
+// row is filled with empty cells, a count shows from two up, and closing it
+// takes the cells away.
+TEST_F(OfferPlacementsHome, TheRewardContentsPopupFillsItsLastRow) {
+    auto* popup = platform::FindObjectOfType<game::shop::RewardContentsPopup>(true);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->GetGameObject().ActiveSelf()) << "hidden until asked";
+    EXPECT_EQ(popup->RowSize(), 4);
+    const game::RewardsController* rewardsController =
+        popup->framework::IControllerHandler<game::RewardsController>::GetController();
+    ASSERT_NE(rewardsController, nullptr) << "the popup takes the game's rewards controller";
+    const game::RewardProvider& rewards = *rewardsController->GetModel();
+    ASSERT_FALSE(rewards.GetRewardItems(Offer(kStarterPack).RewardId()).empty());
+    const game::RewardItem first = rewards.GetRewardItems(Offer(kStarterPack).RewardId()).front();
+    struct Case {
+        std::size_t items;
+        std::size_t cells;
+    };
+    for (const Case c : {Case{6, 8}, Case{8, 8}, Case{1, 4}}) {
+        SCOPED_TRACE(c.items);
+        std::vector<game::RewardItem> items(c.items, first);
+        items.front().Count = 1;
+        items.back().Count = 5;
+        popup->ShowItems(items);
+        EXPECT_TRUE(popup->GetGameObject().ActiveSelf());
+        ASSERT_EQ(popup->Cells().size(), c.cells);
+        std::size_t tappable = 0;
+        for (const auto& cell : popup->Cells()) tappable += cell->HasTapAction();
+        EXPECT_EQ(tappable, c.items) << "the empty cells take no taps";
+        EXPECT_EQ(popup->Cells().front()->description->GetText(), c.items == 1 ? "5" : "");
+        EXPECT_EQ(popup->Cells()[c.items - 1]->description->GetText(), "5");
+    }
+    std::vector<platform::WeakRef<game::RewardItemView>> cells = popup->Cells();
+    popup->closeButton->onClick.Invoke();
+    Step();
+    EXPECT_FALSE(popup->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(popup->Cells().empty());
+    for (const auto& cell : cells) EXPECT_EQ(cell.Get(), nullptr) << "destroyed";
+
+    popup->ShowReward(Offer(kStarterPack).RewardId());
+    const std::size_t count = rewards.GetRewardItems(Offer(kStarterPack).RewardId()).size();
+    EXPECT_EQ(popup->Cells().size(), (count + 3) / 4 * 4);
 }
 
 TEST_F(OfferPlacementsHome, IconsAreOnePerOfferNewestFirstAndATapWithoutAPopupClosesTheOverlay) {
