@@ -26,7 +26,7 @@ void FadeShowHideAnimation::Show(std::function<void()> callback) {
         platform::Tweens::Kill(group);
         group->SetAlpha(hiddenAlpha);
         platform::WeakRef<platform::CanvasGroup> faded(group);
-        platform::Tweens::Fade(*group, shownAlpha, duration).SetEase(curve).SetUpdate(true).OnComplete([this, faded] {
+        platform::Tweens::Fade(*group, shownAlpha, duration).SetEase(curve).SetUpdate(true).OnComplete([faded] {
             // The tween dies with its group, so the group lives here.
             if (platform::CanvasGroup* g = faded.Get()) SetInput(*g, true);
         });
@@ -43,7 +43,7 @@ void FadeShowHideAnimation::Hide(std::function<void()> callback) {
     platform::Tweens::Kill(group);
     group->SetAlpha(shownAlpha);
     platform::WeakRef<platform::CanvasGroup> faded(group);
-    platform::Tweens::Fade(*group, hiddenAlpha, duration).SetUpdate(true).OnComplete([this, faded, callback] {
+    platform::Tweens::Fade(*group, hiddenAlpha, duration).SetUpdate(true).OnComplete([faded, callback] {
         if (platform::CanvasGroup* g = faded.Get()) SetInput(*g, false);
         if (callback) callback();
     });

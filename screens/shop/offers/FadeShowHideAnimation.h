@@ -32,7 +32,7 @@ public:
 
 private:
     platform::CanvasGroup* Group();
-    void SetInput(platform::CanvasGroup& group, bool on);
+    static void SetInput(platform::CanvasGroup& group, bool on);
 };
 HF_TYPE(FadeShowHideAnimation, "Survival.UI.FadeShowHideAnimation", HF_BASES(ShowHideAnimation), .module = "Game")
 HF_RECORD(FadeShowHideAnimation, canvasGroup, hiddenAlpha, shownAlpha, duration)
