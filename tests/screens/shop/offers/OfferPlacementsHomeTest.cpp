@@ -461,7 +461,10 @@ TEST_F(OfferPlacementsHome, TheShopPlacementShowsNoMoreThanItsPositions) {
     Step();
     EXPECT_TRUE(Shown(*shopPlacement).empty());
     EXPECT_FALSE(shopPlacement->IsPanelShown());
+    EXPECT_TRUE(PlacementActive(OfferPlacementId::ShopPlacement)) << "reported once the panel has shrunk away";
+    Step(15);
     EXPECT_FALSE(PlacementActive(OfferPlacementId::ShopPlacement));
+    EXPECT_FALSE(shopPlacement->panel->ActiveSelf());
 }
 
 // The multi-view overlay: an hour on offer counts down from "00:59:59" a
