@@ -509,3 +509,14 @@ list(APPEND HF_screens_SOURCES
   hud/tutorial/WindowMiniTutorialExecutors.cpp
   hud/tutorial/HudMiniTutorialExecutors.cpp
 )
+
+# The offer placement a window gets from the scene, the show and hide animations, the
+# placement activity switch and the reward contents popup.
+list(APPEND HF_screens_SOURCES
+  shop/offers/OfferPlacementMount.cpp
+  shop/offers/FadeShowHideAnimation.cpp
+  shop/offers/ScaleShowHideAnimation.cpp
+  shop/offers/ShowHideAnimationGroup.cpp
+  shop/offers/OfferPlacementActivitySwitch.cpp
+  shop/offers/RewardContentsPopup.cpp
+)

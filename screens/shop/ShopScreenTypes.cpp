@@ -41,6 +41,12 @@
 #include "screens/shop/offers/ShopPlacementView.h"
 #include "screens/shop/offers/RewardBadgeCell.h"
 #include "screens/shop/offers/RewardBadgeList.h"
+#include "screens/shop/offers/OfferPlacementMount.h"
+#include "screens/shop/offers/FadeShowHideAnimation.h"
+#include "screens/shop/offers/ScaleShowHideAnimation.h"
+#include "screens/shop/offers/ShowHideAnimationGroup.h"
+#include "screens/shop/offers/OfferPlacementActivitySwitch.h"
+#include "screens/shop/offers/RewardContentsPopup.h"
 
 namespace game::shop {
 
@@ -49,7 +55,7 @@ void RegisterShopScreenTypes(platform::TypeRegistry& registry) { RegisterAll<Not
                 PurchaseBonusRewardUIController, PurchaseRewardUIController, HUDFullScreenShowRewardUIView,
                 HUDButtonRewardUIController, HUDFullScreenShowPremiumUIView, PremiumActivateUIController,
                 PremiumStartUIController, PromoUIElement, PromoUIController, SuccessPurchaserView, FailPurchaserView,
-                PurchaserCallbackUIController, PurchaserView, ShopLotList, LotPlacementRewardElement, CategoryElement, CategoryLayoutElement, CategoryLotUIElement, CategoryUIController, ShopUIController, ShopButton, OpenShopButton, PremiumBonusView, PremiumAccountViewMiniUIController, StorePackLabel, OfferPopupView, OfferPlacementController, OfferIconView, OfferIconLabelView, OfferIconTimerView, OfferPopupScrollPlacementView, HudOfferIconPlacementView, OfferButtonView, ShopPlacementView, RewardBadgeCell, RewardBadgeList>(registry); }
+                PurchaserCallbackUIController, PurchaserView, ShopLotList, LotPlacementRewardElement, CategoryElement, CategoryLayoutElement, CategoryLotUIElement, CategoryUIController, ShopUIController, ShopButton, OpenShopButton, PremiumBonusView, PremiumAccountViewMiniUIController, StorePackLabel, OfferPopupView, OfferPlacementController, OfferIconView, OfferIconLabelView, OfferIconTimerView, OfferIconRewardView, OfferPopupScrollPlacementView, HudOfferIconPlacementView, OfferButtonView, ShopPlacementView, RewardBadgeCell, RewardBadgeList, OfferPlacementMount, ShowHideAnimation, FadeShowHideAnimation, ScaleShowHideAnimation, ShowHideAnimationGroup, OfferPlacementActivitySwitch, RewardContentsPopup>(registry); }
 
 void RegisterShopScreenComponents() { RegisterAllComponents<NotificationUIController, PurchaseRewardButtonUIController, HUDPremiumButtonUIController,
                           PremiumEndUIController, PurchaseRewardUIView, PurchaseGotRewardUIView,
@@ -57,6 +63,10 @@ void RegisterShopScreenComponents() { RegisterAllComponents<NotificationUIContro
                           HUDFullScreenShowRewardUIView, HUDButtonRewardUIController,
                           HUDFullScreenShowPremiumUIView, PremiumActivateUIController, PremiumStartUIController,
                           PromoUIElement, PromoUIController, SuccessPurchaserView, FailPurchaserView,
-                          PurchaserCallbackUIController, ShopLotList, LotPlacementRewardElement, CategoryElement, CategoryLayoutElement, CategoryLotUIElement, CategoryUIController, ShopUIController, ShopButton, OpenShopButton, PremiumBonusView, PremiumAccountViewMiniUIController, StorePackLabel, OfferPopupView, OfferPlacementController, OfferIconView, OfferIconLabelView, OfferIconTimerView, OfferPopupScrollPlacementView, HudOfferIconPlacementView, OfferButtonView, ShopPlacementView, RewardBadgeCell, RewardBadgeList>(); }
+                          PurchaserCallbackUIController, ShopLotList, LotPlacementRewardElement, CategoryElement, CategoryLayoutElement, CategoryLotUIElement, CategoryUIController, ShopUIController, ShopButton, OpenShopButton, PremiumBonusView, PremiumAccountViewMiniUIController, StorePackLabel, OfferPopupView, OfferPlacementController, OfferIconView, OfferIconLabelView, OfferIconTimerView, OfferIconRewardView, OfferPopupScrollPlacementView, HudOfferIconPlacementView, OfferButtonView, ShopPlacementView, RewardBadgeCell, RewardBadgeList, OfferPlacementMount, FadeShowHideAnimation, ScaleShowHideAnimation, ShowHideAnimationGroup, OfferPlacementActivitySwitch, RewardContentsPopup>();
+    // Scene events show and hide the animated objects by name.
+    platform::ComponentRegistry::RegisterMessage<ShowHideAnimation>("Show", &ShowHideAnimation::ShowNow);
+    platform::ComponentRegistry::RegisterMessage<ShowHideAnimation>("Hide", &ShowHideAnimation::HideNow);
+}
 
 } // namespace game::shop

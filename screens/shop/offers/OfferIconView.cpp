@@ -48,3 +48,21 @@ void OfferIconTimerView::Initialize(std::int32_t offerId) {
 }
 
 }  // namespace game::shop
+
+namespace game::shop {
+
+void OfferIconRewardView::Initialize(std::int32_t offerId) {
+    OfferIconView::Initialize(offerId);
+    AbstractRewardsUIElement* element = reward.Get();
+    const OffersController* controller = OffersController::Current();
+    const OffersModel* model = controller ? controller->GetModel() : nullptr;
+    const OffersConfig* row = model ? model->GetOfferConfig(offerId) : nullptr;
+    if (!element) return;
+    if (!row) {
+        platform::Log::Warning("[OfferIconView] no offer row " + std::to_string(offerId) + " for the icon's reward", this);
+        return;
+    }
+    element->InitializeReward(row->RewardId, offerId);
+}
+
+}  // namespace game::shop

@@ -1,6 +1,6 @@
 #pragma once
 // A small view of one offer on the HUD strip, and the pieces an icon is made
-// of: its caption term, its countdown. An icon initialises its nested pieces
+// of: its caption term, its countdown, its reward's items. An icon initialises its nested pieces
 // with the same offer; it never lists itself (a scene that does so is
 // skipped), so it cannot initialise itself without end. A tap on its button
 // goes to whoever holds the icon.
@@ -13,6 +13,7 @@
 #include "platform/localization/Localize.h"
 #include "platform/ui/widgets/Button.h"
 #include "screens/hud/TimerText.h"
+#include "game/monetisation/rewards/views/AbstractRewardsUIElement.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/TypeInfo.h"
@@ -25,6 +26,9 @@ class Localize;
 
 namespace game::hud {
 class TimerText;
+}
+namespace game {
+class AbstractRewardsUIElement;
 }
 
 namespace game::shop {
@@ -70,5 +74,16 @@ public:
 };
 HF_TYPE(OfferIconTimerView, "Survival.Offers.OfferIconTimerView", HF_BASES(OfferIconView), .module = "Game")
 HF_RECORD_DERIVED(OfferIconTimerView, OfferIconView, timer)
+
+// Shows the items of the offer's reward, as its row names them.
+class OfferIconRewardView : public OfferIconView {
+    HF_TYPE_BODY(OfferIconRewardView)
+public:
+    platform::WeakRef<AbstractRewardsUIElement> reward;
+
+    void Initialize(std::int32_t offerId) override;
+};
+HF_TYPE(OfferIconRewardView, "Survival.Offers.OfferIconRewardView", HF_BASES(OfferIconView), .module = "Game")
+HF_RECORD_DERIVED(OfferIconRewardView, OfferIconView, reward)
 
 }  // namespace game::shop

@@ -188,7 +188,31 @@ void OfferPlacementController::Clear() {
 
 void OfferPlacementController::Refresh() {
     const bool visible = !Views().empty() && loading_ == 0;
+    const bool changed = visible != shown_;
     shown_ = visible;
+    ScaleShowHideAnimation* scale = scaleAnimation.Get();
+    // Only a change animates: a further popup does not pop the panel again.
+    if (!scale || !changed) {
+        ApplyShown(visible);
+        return;
+    }
+    platform::WeakRef<OfferPlacementController> self(this);
+    auto finish = [self, visible] {
+        // A later refresh may have turned the state back while this one ran.
+        if (OfferPlacementController* placement = self.Get(); placement && placement->shown_ == visible)
+            placement->ApplyShown(visible);
+    };
+    FadeShowHideAnimation* fade = fadeAnimation.Get();
+    if (visible) {
+        scale->Show(finish);
+        if (fade) fade->Show({});
+    } else {
+        scale->Hide(finish);
+        if (fade) fade->Hide({});
+    }
+}
+
+void OfferPlacementController::ApplyShown(bool visible) {
     if (panel.Get()) panel->SetActive(visible);
     if (extraObject.Get()) extraObject->SetActive(visible);
     if (OffersController* controller = bound_.Get()) controller->SetPlacementState(id, visible);

@@ -26,6 +26,8 @@
 #include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
+#include "screens/shop/offers/FadeShowHideAnimation.h"
+#include "screens/shop/offers/ScaleShowHideAnimation.h"
 
 namespace framework {
 class EventManager;
@@ -46,6 +48,8 @@ struct SceneLoaded;
 namespace game::shop {
 
 class OfferPopupView;
+class ScaleShowHideAnimation;
+class FadeShowHideAnimation;
 
 class OfferPlacementController : public IOfferPlacement {
     HF_TYPE_BODY(OfferPlacementController)
@@ -57,6 +61,10 @@ public:
     platform::WeakRef<platform::Text> timerText;
     platform::WeakRef<platform::GameObject> extraObject;
     platform::WeakRef<OffersViewCollection> views;
+    // Optional: with the scale set, the panel pops in and shrinks away, and
+    // its state is reported once the hide has ended; the fade goes along.
+    platform::WeakRef<ScaleShowHideAnimation> scaleAnimation;
+    platform::WeakRef<FadeShowHideAnimation> fadeAnimation;
 
     OfferPlacementId Id() const override { return id; }
     void AddOffer(OfferEntity& offer, bool isRepush) override;
@@ -82,6 +90,7 @@ private:
     void RemoveView(OfferPopupView& view);
     void UpdateShowQueue();
     void Refresh();
+    void ApplyShown(bool visible);
     int Positions() const;
     void OnLoadStarted(const SceneLoadStartedEvent& event);
     void OnLoaded(const SceneLoaded& event);
@@ -98,6 +107,7 @@ private:
 };
 HF_TYPE(OfferPlacementController, "Survival.Offers.OfferPlacementController", HF_BASES(IOfferPlacement),
         .module = "Game")
-HF_RECORD(OfferPlacementController, id, panel, container, clearButton, timerText, extraObject, views)
+HF_RECORD(OfferPlacementController, id, panel, container, clearButton, timerText, extraObject, views, scaleAnimation,
+          fadeAnimation)
 
 }  // namespace game::shop

@@ -143,5 +143,30 @@ TEST_F(TooltipsTest, TheEventRewardPopupShowsEveryRewardItHasACellFor) {
     EXPECT_TRUE(game_->log.Contains("4 rewards and 3 cells; the rest are left out", platform::LogLevel::Warning));
 }
 
+// A tooltip repainted at a screen point stays the margin inside every edge of
+// a 1920 x 1080 screen, the bottom too.
+TEST(ItemTooltipPlacement, KeepsTheMarginFromEveryEdge) {
+    struct Case {
+        const char* name;
+        platform::Vector2 at;
+        platform::Vector2 placed;
+    };
+    const Case cases[] = {
+        {"inside", {500, 500}, {500, 500}},
+        {"past the left", {50, 500}, {120, 500}},
+        {"past the right", {1900, 500}, {1800, 500}},
+        {"past the top", {500, 1060}, {500, 1010}},
+        {"below the bottom", {500, 10}, {500, 70}},
+        {"within the bottom margin", {500, 60}, {500, 70}},
+        {"a corner", {1910, 5}, {1800, 70}},
+    };
+    for (const Case& c : cases) {
+        const platform::Vector2 placed =
+            game::hud::ItemTooltipView::KeepOnScreen(c.at, {100, 50}, {1920, 1080}, {20, 20});
+        EXPECT_FLOAT_EQ(placed.x, c.placed.x) << c.name;
+        EXPECT_FLOAT_EQ(placed.y, c.placed.y) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace tooltiptest

@@ -3,6 +3,7 @@
 #include "framework/events/EventManager.h"
 #include "game/building/hud/BuildingWindowBusEvents.h"
 #include "game/core/GameCore.h"
+#include "game/core/events/TutorialHighlightEvents.h"
 
 namespace game {
 
@@ -20,12 +21,16 @@ void IconOfferPlacementController::Subscribe() {
     bus_ = bus;
     bus->Subscribe<BuildingWindowOpenedEvent>(this, &IconOfferPlacementController::OnOpened);
     bus->Subscribe<BuildingWindowClosedEvent>(this, &IconOfferPlacementController::OnClosed);
+    bus->Subscribe<OpenDialogueEvent>(this, &IconOfferPlacementController::OnDialogueOpened);
+    bus->Subscribe<CloseDialogueEvent>(this, &IconOfferPlacementController::OnDialogueClosed);
 }
 
 void IconOfferPlacementController::OnDisable() {
     if (framework::EventManager* bus = bus_.Get()) {
         bus->Unsubscribe<BuildingWindowOpenedEvent>(this, &IconOfferPlacementController::OnOpened);
         bus->Unsubscribe<BuildingWindowClosedEvent>(this, &IconOfferPlacementController::OnClosed);
+        bus->Unsubscribe<OpenDialogueEvent>(this, &IconOfferPlacementController::OnDialogueOpened);
+        bus->Unsubscribe<CloseDialogueEvent>(this, &IconOfferPlacementController::OnDialogueClosed);
     }
     bus_ = nullptr;
 }
@@ -33,5 +38,9 @@ void IconOfferPlacementController::OnDisable() {
 void IconOfferPlacementController::OnOpened(const BuildingWindowOpenedEvent&) { VisibilityChanged.Invoke(false); }
 
 void IconOfferPlacementController::OnClosed(const BuildingWindowClosedEvent&) { VisibilityChanged.Invoke(true); }
+
+void IconOfferPlacementController::OnDialogueOpened(const OpenDialogueEvent&) { VisibilityChanged.Invoke(false); }
+
+void IconOfferPlacementController::OnDialogueClosed(const CloseDialogueEvent&) { VisibilityChanged.Invoke(true); }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 // Tells the HUD offer icons when to step aside: hidden while the building
-// window is open, shown again when it closes.
+// window or a dialogue is open, shown again when it closes.
 
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/Event.h"
@@ -15,6 +15,8 @@ namespace game {
 
 struct BuildingWindowOpenedEvent;
 struct BuildingWindowClosedEvent;
+struct OpenDialogueEvent;
+struct CloseDialogueEvent;
 
 class IconOfferPlacementController : public platform::Behaviour {
     HF_TYPE_BODY(IconOfferPlacementController)
@@ -29,6 +31,8 @@ private:
     void Subscribe();
     void OnOpened(const BuildingWindowOpenedEvent& event);
     void OnClosed(const BuildingWindowClosedEvent& event);
+    void OnDialogueOpened(const OpenDialogueEvent& event);
+    void OnDialogueClosed(const CloseDialogueEvent& event);
 
     platform::WeakRef<framework::EventManager> bus_;
 };

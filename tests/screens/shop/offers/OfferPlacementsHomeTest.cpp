@@ -20,6 +20,8 @@
 #include "game/core/events/GameEvents.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerExperienceController.h"
+#include "game/core/manager/GameManagerInventoryController.h"
+#include "game/progression/quests/QuestManager.h"
 #include "game/map/scenes/SceneEvents.h"
 #include "game/monetisation/offers/OfferRecords.h"
 #include "game/monetisation/offers/OffersController.h"
@@ -28,6 +30,7 @@
 #include "game/monetisation/offers/placements/OfferTimeHelper.h"
 #include "game/monetisation/rewards/RewardsController.h"
 #include "game/monetisation/shop/ShopController.h"
+#include "game/monetisation/shop/ui/RewardsUIElement.h"
 #include "screens/crafting/workbench/WorkbenchCraftingWindow.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
@@ -39,6 +42,12 @@
 #include "screens/shop/offers/HudOfferIconPlacementView.h"
 #include "screens/shop/offers/OfferIconView.h"
 #include "screens/shop/offers/OfferPlacementController.h"
+#include "screens/shop/offers/OfferPlacementMount.h"
+#include "screens/shop/offers/OfferPlacementActivitySwitch.h"
+#include "screens/shop/offers/RewardContentsPopup.h"
+#include "screens/hud/dialogue/DialogueController.h"
+#include "platform/ui/events/EventData.h"
+#include "platform/ui/CanvasGroup.h"
 #include "screens/shop/offers/OfferPopupScrollPlacementView.h"
 #include "screens/shop/offers/OfferPopupView.h"
 #include "screens/shop/offers/ShopPlacementView.h"
@@ -221,6 +230,153 @@ TEST_F(OfferPlacementsHome, TheBuildingAndWorkbenchWindowsHoldTheirPlacements) {
     gametest::ExpectNoErrors(game_->log);
 }
 
+// The bag window's placement comes from the home scene: made when the window
+// first opens, it shows the bigger bag's popup with its caption and items.
+TEST_F(OfferPlacementsHome, TheBagWindowsPlacementShowsTheBiggerBag) {
+    constexpr std::int32_t kBiggerBag = 3;
+    auto* mount = platform::FindObjectOfType<game::shop::OfferPlacementMount>(true);
+    ASSERT_NE(mount, nullptr) << "the home adds a placement to the bag window";
+    game::GameManager::Instance()->InventoryController()->ShowInventoryWindows();
+    Step(3);
+    OfferPlacementController* bag = mount->Placement();
+    ASSERT_NE(bag, nullptr);
+    EXPECT_EQ(bag->Id(), OfferPlacementId::InventoryPlacement);
+    ASSERT_TRUE(bag->IsBound());
+    EXPECT_FALSE(bag->IsPanelShown());
+    Show(kBiggerBag);
+    EXPECT_EQ(Shown(*bag), std::vector<std::int32_t>{kBiggerBag});
+    EXPECT_TRUE(bag->panel->ActiveInHierarchy());
+    OfferPopupView* popup = bag->Views().front();
+    EXPECT_EQ(Term(popup->caption), "Offers_New/Offer_Lable_3");
+    EXPECT_FALSE(popup->rewards->Items().empty());
+    EXPECT_EQ(Shown(*shopPlacement), std::vector<std::int32_t>{}) << "not an offer of the shop";
+    EXPECT_TRUE(PlacementActive(OfferPlacementId::InventoryPlacement));
+
+    // Closed and opened again, the bag keeps its one placement.
+    game::GameManager::Instance()->InventoryController()->HideAllWindows();
+    Step(2);
+    game::GameManager::Instance()->InventoryController()->ShowInventoryWindows();
+    Step(2);
+    EXPECT_EQ(mount->Placement(), bag);
+    EXPECT_EQ(platform::FindObjectsOfType<game::shop::OfferPlacementMount>(true).size(), 1u);
+    EXPECT_EQ(Shown(*bag), std::vector<std::int32_t>{kBiggerBag});
+
+    // Its end shrinks the panel away; the placement reports itself hidden
+    // once the panel has gone.
+    ASSERT_TRUE(offers->DebugDeactivateOffer(kBiggerBag));
+    Step();
+    EXPECT_FALSE(bag->IsPanelShown());
+    EXPECT_TRUE(bag->panel->ActiveSelf()) << "still shrinking";
+    EXPECT_TRUE(PlacementActive(OfferPlacementId::InventoryPlacement));
+    Step(45);
+    EXPECT_FALSE(bag->panel->ActiveSelf());
+    EXPECT_FALSE(PlacementActive(OfferPlacementId::InventoryPlacement));
+    EXPECT_FLOAT_EQ(bag->panel->GetTransform().LocalScale().x, 0.7f);
+    EXPECT_FLOAT_EQ(bag->panel->GetComponent<platform::CanvasGroup>()->Alpha(), 0.0f);
+
+    // Shown again it pops in from a little above its size.
+    Show(kBiggerBag);
+    EXPECT_TRUE(bag->panel->ActiveSelf());
+    EXPECT_TRUE(PlacementActive(OfferPlacementId::InventoryPlacement));
+    EXPECT_GT(bag->panel->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_FALSE(bag->panel->GetComponent<platform::CanvasGroup>()->interactable) << "no taps while it fades in";
+    Step(45);
+    EXPECT_FLOAT_EQ(bag->panel->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(bag->panel->GetComponent<platform::CanvasGroup>()->Alpha(), 1.0f);
+    EXPECT_TRUE(bag->panel->GetComponent<platform::CanvasGroup>()->interactable);
+}
+
+// The icon strip steps aside while the home's plot dialogue shows and comes
+// back when the last phrase is read.
+TEST_F(OfferPlacementsHome, TheIconStripHidesWhileADialogueShows) {
+    Show(kEnergyRefill);
+    ASSERT_TRUE(icons->strip->ActiveSelf());
+    auto* dialogue = platform::FindObjectOfType<game::hud::DialogueController>(true);
+    ASSERT_NE(dialogue, nullptr);
+    for (game::windows::UIWindow* window : platform::FindObjectsOfType<game::windows::UIWindow>(true))
+        if (window->windowName == "TriggerPrompt" && window->IsVisible()) window->Hide();
+    auto* quests = game::GameCore::Instance()->FindManager<game::QuestManager>();
+    ASSERT_NE(quests, nullptr);
+    quests->SkipQuest(2);  // gathering wood for Mia: its end opens her dialogue
+    Step();
+    ASSERT_TRUE(dialogue->IsShowing());
+    EXPECT_FALSE(icons->strip->ActiveSelf());
+    for (int i = 0; i < 20 && dialogue->IsShowing(); ++i) {
+        platform::PointerEventData click;
+        dialogue->continueButton->OnPointerClick(click);
+        Step();
+    }
+    ASSERT_FALSE(dialogue->IsShowing());
+    EXPECT_TRUE(icons->strip->ActiveSelf());
+    EXPECT_EQ(icons->IconCount(), 1u) << "the icons stay while hidden";
+}
+
+// The icon strip fades away while the multi-offer overlay shows and comes back
+// when its last popup goes.
+TEST_F(OfferPlacementsHome, TheIconStripFadesWhileTheMultiOverlayShows) {
+    auto* activity = icons->GetGameObject().GetComponent<game::shop::OfferPlacementActivitySwitch>();
+    ASSERT_NE(activity, nullptr);
+    auto* group = icons->strip->GetComponent<platform::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    Step(30);
+    ASSERT_TRUE(activity->IsBound());
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f) << "none active at start: shown";
+    Show(kMedicBundle);
+    EXPECT_TRUE(activity->AnyActive());
+    Step(30);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
+    EXPECT_FALSE(group->blocksRaycasts) << "no taps on faded icons";
+    ASSERT_TRUE(offers->DebugDeactivateOffer(kMedicBundle));
+    Step(30);
+    EXPECT_FALSE(activity->AnyActive());
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+    EXPECT_TRUE(group->blocksRaycasts);
+}
+
+// The home's reward contents popup lays a reward out four to a row: the last
+// row is filled with empty cells, a count shows from two up, and closing it
+// takes the cells away.
+TEST_F(OfferPlacementsHome, TheRewardContentsPopupFillsItsLastRow) {
+    auto* popup = platform::FindObjectOfType<game::shop::RewardContentsPopup>(true);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->GetGameObject().ActiveSelf()) << "hidden until asked";
+    EXPECT_EQ(popup->RowSize(), 4);
+    const game::RewardsController* rewardsController =
+        popup->framework::IControllerHandler<game::RewardsController>::GetController();
+    ASSERT_NE(rewardsController, nullptr) << "the popup takes the game's rewards controller";
+    const game::RewardProvider& rewards = *rewardsController->GetModel();
+    ASSERT_FALSE(rewards.GetRewardItems(Offer(kStarterPack).RewardId()).empty());
+    const game::RewardItem first = rewards.GetRewardItems(Offer(kStarterPack).RewardId()).front();
+    struct Case {
+        std::size_t items;
+        std::size_t cells;
+    };
+    for (const Case c : {Case{6, 8}, Case{8, 8}, Case{1, 4}}) {
+        SCOPED_TRACE(c.items);
+        std::vector<game::RewardItem> items(c.items, first);
+        items.front().Count = 1;
+        items.back().Count = 5;
+        popup->ShowItems(items);
+        EXPECT_TRUE(popup->GetGameObject().ActiveSelf());
+        ASSERT_EQ(popup->Cells().size(), c.cells);
+        std::size_t tappable = 0;
+        for (const auto& cell : popup->Cells()) tappable += cell->HasTapAction();
+        EXPECT_EQ(tappable, c.items) << "the empty cells take no taps";
+        EXPECT_EQ(popup->Cells().front()->description->GetText(), c.items == 1 ? "5" : "");
+        EXPECT_EQ(popup->Cells()[c.items - 1]->description->GetText(), "5");
+    }
+    std::vector<platform::WeakRef<game::RewardItemView>> cells = popup->Cells();
+    popup->closeButton->onClick.Invoke();
+    Step();
+    EXPECT_FALSE(popup->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(popup->Cells().empty());
+    for (const auto& cell : cells) EXPECT_EQ(cell.Get(), nullptr) << "destroyed";
+
+    popup->ShowReward(Offer(kStarterPack).RewardId());
+    const std::size_t count = rewards.GetRewardItems(Offer(kStarterPack).RewardId()).size();
+    EXPECT_EQ(popup->Cells().size(), (count + 3) / 4 * 4);
+}
+
 TEST_F(OfferPlacementsHome, IconsAreOnePerOfferNewestFirstAndATapWithoutAPopupClosesTheOverlay) {
     Show(kEnergyRefill);
     Show(kMedicBundle);
@@ -247,6 +403,13 @@ TEST_F(OfferPlacementsHome, IconsAreOnePerOfferNewestFirstAndATapWithoutAPopupCl
     EXPECT_FALSE(overlay->IsOpen());
     auto* timer = icons->IconOf(kEnergyRefill)->GetGameObject().GetComponentInChildren<game::hud::TimerText>(true);
     ASSERT_NE(timer, nullptr);
+    // The icon's corner shows its reward's items.
+    auto* reward = icons->IconOf(kEnergyRefill)->GetGameObject().GetComponentInChildren<game::shop::OfferIconRewardView>(true);
+    ASSERT_NE(reward, nullptr);
+    auto* items = dynamic_cast<game::RewardsUIElement*>(reward->reward.Get());
+    ASSERT_NE(items, nullptr);
+    ASSERT_FALSE(items->Items().empty());
+    EXPECT_EQ(items->Items().front().RewardId, Offer(kEnergyRefill).RewardId());
     // Two hours on offer, counting down since the display a few frames ago.
     EXPECT_LE(timer->Remaining(), TimeSpan::FromHours(2));
     EXPECT_GT(timer->Remaining(), TimeSpan::FromHours(2) - TimeSpan::FromSeconds(5));
@@ -298,7 +461,10 @@ TEST_F(OfferPlacementsHome, TheShopPlacementShowsNoMoreThanItsPositions) {
     Step();
     EXPECT_TRUE(Shown(*shopPlacement).empty());
     EXPECT_FALSE(shopPlacement->IsPanelShown());
+    EXPECT_TRUE(PlacementActive(OfferPlacementId::ShopPlacement)) << "reported once the panel has shrunk away";
+    Step(15);
     EXPECT_FALSE(PlacementActive(OfferPlacementId::ShopPlacement));
+    EXPECT_FALSE(shopPlacement->panel->ActiveSelf());
 }
 
 // The multi-view overlay: an hour on offer counts down from "00:59:59" a
