@@ -256,4 +256,5 @@ list(APPEND HF_game_locations_SOURCES
   locations/raiders/NeighborObjectPool.cpp
   locations/raiders/DestructObject.cpp
   locations/raiders/DisableAnothersWallObject.cpp
+  locations/noise/NoiseConstructionConfig.cpp
 )

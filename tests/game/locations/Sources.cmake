@@ -114,3 +114,8 @@ list(APPEND HF_TEST_game_locations_SOURCES
 # Neighbour walls and breakable props of the forest.
 list(APPEND HF_TEST_game_locations_SOURCES
   game/locations/raiders/NeighbourWallTest.cpp)
+# The walls' strikes, the construction noise rows and two savers' texts.
+list(APPEND HF_TEST_game_locations_SOURCES
+  game/locations/raiders/WallStrikesTest.cpp
+  game/locations/raiders/NoiseConstructionRowsTest.cpp
+  game/locations/save/ObjectSaverTextsTest.cpp)
