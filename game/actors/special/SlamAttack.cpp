@@ -17,12 +17,12 @@ namespace game {
 
 const char* SlamAttack::TriggerFor(std::int32_t index) {
     switch (index) {
-    case 1:
-        return "SpecialAttack1Trigger";
-    case 2:
-        return "SpecialAttack2Trigger";
-    default:
-        return nullptr;
+        case 1:
+            return "SpecialAttack1Trigger";
+        case 2:
+            return "SpecialAttack2Trigger";
+        default:
+            return nullptr;
     }
 }
 
@@ -115,4 +115,4 @@ std::vector<BaseCharacterController*> SlamAttack::CharactersInside() const {
     return characters;
 }
 
-} // namespace game
+}  // namespace game

@@ -22,7 +22,7 @@ class Collider;
 class GameObject;
 class ParticleSystem;
 class SpriteRenderer;
-} // namespace platform
+}  // namespace platform
 
 namespace game {
 
@@ -80,4 +80,4 @@ class SlamAttackVariant : public SlamAttack {
 HF_TYPE(SlamAttackVariant, "Survival.Enemies.SlamAttackVariant", HF_BASES(SlamAttack), .module = "Game")
 HF_RECORD_DERIVED(SlamAttackVariant, SlamAttack)
 
-} // namespace game
+}  // namespace game

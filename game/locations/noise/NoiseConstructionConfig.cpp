@@ -10,6 +10,8 @@ HF_JSON_INSTANTIATE(std::vector<game::NoiseConstructionConfig>);
 
 namespace game {
 
-void RegisterNoiseBalanceTypes(framework::BalanceTypes& types) { types.Add<NoiseConstructionConfig>(); }
+void RegisterNoiseBalanceTypes(framework::BalanceTypes& types) {
+    types.Add<NoiseConstructionConfig>();
+}
 
-} // namespace game
+}  // namespace game

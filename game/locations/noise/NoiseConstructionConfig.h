@@ -28,4 +28,4 @@ HF_TYPE(NoiseConstructionConfig, "Survival.Raiders.Noise\u0421onstructionConfig"
 
 void RegisterNoiseBalanceTypes(framework::BalanceTypes& types);
 
-} // namespace game
+}  // namespace game

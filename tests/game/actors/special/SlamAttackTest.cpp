@@ -101,8 +101,7 @@ TEST_F(SlamAttackTest, ReadyOnlyAfterTheCooldownAndWithinTheTriggerDistanceItsEd
         float triggerDistance;
         bool ready;
     };
-    for (const Case& c : {Case{"exactly at the trigger distance", d, true},
-                          Case{"just inside", d + 0.01f, true},
+    for (const Case& c : {Case{"exactly at the trigger distance", d, true}, Case{"just inside", d + 0.01f, true},
                           Case{"just beyond", std::nextafter(d, 0.0f), false}}) {
         slam->triggerDistance = c.triggerDistance;
         EXPECT_EQ(slam->IsReady(), c.ready) << c.what;
@@ -117,8 +116,8 @@ TEST_F(SlamAttackTest, TheImpactHurtsOnlyInsideTheRadiusAndShowsTheImpactInPlace
         float radius;
         bool hurt;
     };
-    for (const Case& c : {Case{"exactly at the radius", d, false}, Case{"just inside", d + 0.01f, true},
-                          Case{"radius 0", 0, false}}) {
+    for (const Case& c :
+         {Case{"exactly at the radius", d, false}, Case{"just inside", d + 0.01f, true}, Case{"radius 0", 0, false}}) {
         slam->damageRadius = c.radius;
         player->Health = 100;
         slam->StartAttack();
@@ -221,4 +220,4 @@ TEST_F(SlamAttackTest, LeftToItselfTheBruteSlamsThePlayerThroughItsClipAndGoesBa
     EXPECT_FALSE(slam->impactObject.Get()->ActiveSelf());
 }
 
-} // namespace
+}  // namespace

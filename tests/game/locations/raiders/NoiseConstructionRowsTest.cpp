@@ -39,8 +39,11 @@ TEST(NoiseConstructionRowsTest, TheShippedRowsReadUnderTheRegisteredNameAsWritte
         std::int32_t noise;
         std::int32_t hitCount;
     };
-    const Row expected[] = {{"Level02Wall0", 20, 5}, {"Level02Wall1", 20, 5}, {"NeighborWall", 10, 3},
-                            {"RaiderWall", 15, 3},   {"Table", 5, 2}};
+    const Row expected[] = {{"Level02Wall0", 20, 5},
+                            {"Level02Wall1", 20, 5},
+                            {"NeighborWall", 10, 3},
+                            {"RaiderWall", 15, 3},
+                            {"Table", 5, 2}};
     ASSERT_EQ(rows.size(), std::size(expected));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(expected[i].name);
@@ -55,7 +58,8 @@ TEST(NoiseConstructionRowsTest, TheShippedRowsReadUnderTheRegisteredNameAsWritte
     platform::TypeRegistry registry;
     game::RegisterRaidersTypes(registry);
     EXPECT_NE(registry.FindFull("Survival.Raiders.Noise\xD0\xA1onstructionConfig"), nullptr);
-    EXPECT_EQ(registry.FindFull("Survival.Raiders.NoiseConstructionConfig"), nullptr) << "the plain spelling is no name";
+    EXPECT_EQ(registry.FindFull("Survival.Raiders.NoiseConstructionConfig"), nullptr)
+        << "the plain spelling is no name";
 }
 
-} // namespace
+}  // namespace

@@ -81,7 +81,8 @@ TEST(WallStrikesTest, SeededStrikesWreckEachWallOnceWithItsNoiseAndNewsOnce) {
         int total = 0;
         for (game::AnothersWallObject* wall : walls) total += 2 * wall->HitCount;
         for (int step = 0; step < total; ++step) {
-            game::AnothersWallObject* wall = walls[std::uniform_int_distribution<std::size_t>(0, walls.size() - 1)(random)];
+            game::AnothersWallObject* wall =
+                walls[std::uniform_int_distribution<std::size_t>(0, walls.size() - 1)(random)];
             const std::int32_t before = noise->State().noiseLevel;
             const bool wasStanding = !wall->IsDestroyed();
             wall->Interact();
@@ -100,4 +101,4 @@ TEST(WallStrikesTest, SeededStrikesWreckEachWallOnceWithItsNoiseAndNewsOnce) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -114,4 +114,4 @@ TEST_F(ForestCar, ARevisitFindsTheCarAsItWasLeft) {
     EXPECT_EQ(forest.Errors(""), 0);
 }
 
-} // namespace
+}  // namespace
