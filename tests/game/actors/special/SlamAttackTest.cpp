@@ -180,6 +180,20 @@ TEST_F(SlamAttackTest, AStoppedSlamHurtsNobodyRaisesNoCompletionAndKeepsTheCoold
     EXPECT_TRUE(slam->IsReady());
 }
 
+TEST_F(SlamAttackTest, TheBrutesDeathStopsItsSlamMidSwing) {
+    PlayerAt(1);
+    slam->damageRadius = 5;
+    player->Health = 100;
+    slam->StartAttack();
+    ASSERT_TRUE(slam->warningObject.Get()->ActiveSelf());
+    brute->TakeDamage({100000, game::DamageType::Hit, "Test", false, true});
+    ASSERT_TRUE(brute->HasDied());
+    EXPECT_FALSE(slam->InProgress()) << "the dying brute's AI stops its slam";
+    EXPECT_FALSE(slam->warningObject.Get()->ActiveSelf());
+    slam->SlamPerformed();
+    EXPECT_EQ(player->Health, 100);
+}
+
 TEST_F(SlamAttackTest, TheAnimationIndexPicksTheTriggerAndZeroFiresNone) {
     PlayerAt(2);
     platform::Animator& animator = *slam->GetGameObject().GetComponent<platform::Animator>();
