@@ -27,6 +27,7 @@
 #include "game/core/prefs/SaveToCloudPrefs.h"
 #include "game/crafting/CraftingRegistration.h"
 #include "game/items/catalogue/ItemTables.h"
+#include "game/locations/noise/NoiseConstructionConfig.h"
 #include "game/map/MapTypes.h"
 #include "game/monetisation/MonetisationTypes.h"
 #include "platform/engine/Engine.h"
@@ -140,6 +141,7 @@ void GameBootstrap::InitializeProviders() {
     RegisterMonetisationBalanceTypes(*balanceTypes_);
     RegisterSpawningBalanceTypes(*balanceTypes_);
     RegisterPlayerLifeBalanceTypes(*balanceTypes_);
+    RegisterNoiseBalanceTypes(*balanceTypes_);
     services::RegisterAnalyticsBalanceTypes(*balanceTypes_);
     // The framework's example table ships in the same folder: a model that takes
     // a table makes the provider resolve every file, and an unknown one logs.

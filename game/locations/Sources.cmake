@@ -254,6 +254,7 @@ list(APPEND HF_game_locations_SOURCES
   locations/raiders/NeighborObjectPool.cpp
   locations/raiders/DestructObject.cpp
   locations/raiders/DisableAnothersWallObject.cpp
+  locations/noise/NoiseConstructionConfig.cpp
 )
 # Traps that guard bunker passages, the portal door and the broken portal.
 list(APPEND HF_game_locations_SOURCES

@@ -87,8 +87,9 @@ TEST(Level02Fight, HoldingAttackKillsTheEnemiesInReachWithTheKnifesWaterAndWear)
     // knife blows each (12 less 1 for the location's armour bonus of 5); the
     // dog (20), the far walkers (30) and the armoured zombie (60) stay beyond
     // notice and beyond the alert.
-    // The crawler (40), the brute (100) and the Halloween boss (300) stand far off too.
-    EXPECT_EQ(health, (std::vector<std::int32_t>{0, 0, 20, 30, 30, 40, 60, 100, 300}));
+    // The crawler (40), the brute (100), the slam brute (140) and the Halloween
+    // boss (300) stand far off too.
+    EXPECT_EQ(health, (std::vector<std::int32_t>{0, 0, 20, 30, 30, 40, 60, 100, 140, 300}));
     // Each death's events, in order.
     std::vector<std::string> deaths;
     for (const auto& entry : log.Entries())

@@ -3,4 +3,5 @@ list(APPEND HF_game_actors_SOURCES
   actors/special/HalloweenBoss.cpp
   actors/special/PlainHitEnemyCharacter.cpp
   actors/special/SpecialOnlyEnemyAI.cpp
-  actors/special/SpecialEnemyTypes.cpp)
+  actors/special/SpecialEnemyTypes.cpp
+  actors/special/SlamAttack.cpp)

@@ -1,5 +1,7 @@
 #include "game/locations/raiders/AnothersWallObject.h"
 
+#include <exception>
+
 #include "framework/events/EventManager.h"
 #include "game/locations/hud/MiniMapMarker.h"
 #include "game/locations/noise/NoiseController.h"
@@ -12,6 +14,7 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
+#include "ui/audio/AudioSettingsBehaviour.h"
 #include "ui/audio/VolumeController.h"
 
 namespace game {
@@ -24,6 +27,17 @@ platform::Event<AnothersWallObject&>& AnothersWallObject::OnHit() {
 WallModelSet* AnothersWallObject::Models() const { return GetComponentInChildren<WallModelSet>(true); }
 
 GeneratorSelection* AnothersWallObject::Container() const { return GetComponent<GeneratorSelection>(); }
+
+void AnothersWallObject::Awake() {
+    sound_ = GetComponent<platform::AudioSource>();
+    if (!sound_.Get()) return;
+    // The strikes sound with the other effects: the sound volume and its mute reach them.
+    try {
+        audio::AudioSettingsBehaviour::Instance().RouteToSoundGroup(sound_.Get());
+    } catch (const std::exception& error) {
+        platform::Log::Exception(error, this);
+    }
+}
 
 void AnothersWallObject::Start() {
     if (WallModelSet* models = Models()) models->ShowState(destroyed_);
@@ -50,8 +64,13 @@ void AnothersWallObject::Burst() {
     if (platform::Prefab* burst = particleTemplate.Get())
         if (platform::GameObject* made = platform::Instantiate(*burst, self.Position(), self.Rotation()))
             platform::Destroy(*made, static_cast<float>(particleLifetime));
-    if (platform::AudioClip* clip = hitSound.Get())
-        platform::AudioSource::PlayClipAtPoint(*clip, self.Position(), audio::VolumeController::CurrentSoundVolume());
+    platform::AudioClip* clip = hitSound.Get();
+    if (!clip) return;
+    const float volume = audio::VolumeController::CurrentSoundVolume();
+    if (platform::AudioSource* source = sound_.Get())
+        source->PlayOneShot(*clip, volume);
+    else
+        platform::AudioSource::PlayClipAtPoint(*clip, self.Position(), volume);
 }
 
 void AnothersWallObject::SetDestroyed(bool value) {

@@ -16,6 +16,7 @@
 #include "game/locations/interactables/InteractableObject.h"
 #include "game/locations/save/SavedObjectParts.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
@@ -69,6 +70,7 @@ public:
     bool Savable() const override { return !uniqueId.empty(); }
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:
@@ -79,6 +81,8 @@ private:
 
     std::int32_t strikes_ = 0;
     bool destroyed_ = false;
+    // The wall's own source, on the effects group; none plays the hit at the wall's place.
+    platform::WeakRef<platform::AudioSource> sound_;
 };
 HF_TYPE(AnothersWallObject, "Survival.Raiders.AnothersWallObject", HF_BASES(InteractableObject), .module = "Game")
 HF_RECORD_DERIVED(AnothersWallObject, InteractableObject, HitCount, Noise, model, hideOnDestroy, uniqueId,

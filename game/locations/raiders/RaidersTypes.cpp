@@ -3,6 +3,7 @@
 #include "game/core/RegisterAll.h"
 #include "game/locations/noise/NoiseBarView.h"
 #include "game/locations/noise/NoiseConfig.h"
+#include "game/locations/noise/NoiseConstructionConfig.h"
 #include "game/locations/noise/NoiseController.h"
 #include "game/locations/noise/NoiseEvents.h"
 #include "game/locations/noise/SaverLoaderNoise.h"
@@ -46,7 +47,7 @@ namespace game {
         NeighborObjectPool, DestructObject, DisableAnothersWallObject
 
 void RegisterRaidersTypes(platform::TypeRegistry& registry) {
-    RegisterAll<RaidWaveSpawnedEvent, WallDestroyedEvent, NoiseConfig, PrefsKeptSaver>(registry);
+    RegisterAll<RaidWaveSpawnedEvent, WallDestroyedEvent, NoiseConfig, PrefsKeptSaver, NoiseConstructionConfig>(registry);
     RegisterAll<HF_RAIDERS_COMPONENTS>(registry);
 }
 

@@ -27,8 +27,15 @@ void SaverLoaderExplosiveCars::LoadData(const std::string& jsonData) {
         platform::Log::Error(std::string("[Traps] A saved car charge does not read: ") + error.what(), this);
         return;
     }
+    if (pairs.Empty()) return;
     ExplosiveTrapController* cars = ExplosiveTrapController::Instance();
-    if (pairs.Empty() || !cars) return;
+    if (!cars) {
+        // A placed car with its own charge: only whether it blew comes back.
+        if (ICarCharge* charge = GetGameObject().GetComponent<ICarCharge>();
+            charge && pairs.Bool("Car_Destroyed").value_or(false) && !charge->Exploded())
+            charge->SetDestroyed();
+        return;
+    }
     const std::string* type = pairs.Find("Car_TypeName");
     const std::string* name = pairs.Find("Car_UnicName");
     cars->RestoreTrap(GetGameObject(), type ? cars->GetTemplate(*type) : nullptr,

@@ -2,7 +2,9 @@
 // The saved state of one trapped car's charge: the car model's name
 // ("Car_TypeName"), whether it blew ("Car_Destroyed") and the name of the
 // car's box ("Car_UnicName"). Loading hands them to the trapped-car
-// controller, which attaches the charge to that car again.
+// controller, which attaches the charge to that car again; a car the scene
+// places with its own charge (no controller in the location) is put back
+// blown by its charge directly.
 
 #include <string>
 
@@ -15,7 +17,8 @@ namespace game {
 class SaverLoaderExplosiveCars : public SaverLoaderObjectBase {
     HF_TYPE_BODY(SaverLoaderExplosiveCars)
 public:
-    // Set by the controller as it arms the charge.
+    // Set by the controller as it arms the charge, or in the scene on a car
+    // that carries its own charge.
     std::string carTypeName;
     std::string carUniqueName;
 
@@ -28,6 +31,6 @@ protected:
 };
 HF_TYPE(SaverLoaderExplosiveCars, "Survival.Locations.SaverLoaderExplosiveCars", HF_BASES(SaverLoaderObjectBase),
         .module = "Game")
-HF_RECORD_DERIVED(SaverLoaderExplosiveCars, SaverLoaderObjectBase)
+HF_RECORD_DERIVED(SaverLoaderExplosiveCars, SaverLoaderObjectBase, carTypeName, carUniqueName)
 
 } // namespace game

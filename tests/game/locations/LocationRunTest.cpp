@@ -63,9 +63,9 @@ TEST(LocationRun, TheForestPlacesThePlayerAndRegistersItsObjects) {
            "forest's 16 containers, the three loot piles its spawner lays, the two crates its zone spawner lays, the tool shed's two doors, three crates, the medical locker, the broken oil rig, "
            "the broken generator, the hang glider, the herbs in the four glass tanks and the two neighbour walls";
     EXPECT_TRUE(game::LocationSettings::Instance()->HasLiveEnemies());
-    EXPECT_EQ(game::LocationSettings::Instance()->Enemies().size(), 22u)
-        << "the forest's six placed creatures, its brute, crawler and Halloween boss, its spore plant, the seven its "
-           "spawner adds, its deer and its four glass tanks";
+    EXPECT_EQ(game::LocationSettings::Instance()->Enemies().size(), 23u)
+        << "the forest's six placed creatures, its brute, slam brute, crawler and Halloween boss, its spore plant, "
+           "the seven its spawner adds, its deer and its four glass tanks";
     ASSERT_NE(FirstLog(), nullptr);
     gametest::ExpectNoErrors(game.log);
 }

@@ -116,3 +116,8 @@ list(APPEND HF_TEST_game_locations_SOURCES
   game/locations/raiders/NeighbourWallTest.cpp)
 # The first bunker's traps, portal door, broken portal and portal lamp as shipped.
 list(APPEND HF_TEST_game_locations_SOURCES game/locations/traps/BunkerTrapsTest.cpp)
+# The walls' strikes, the construction noise rows and two savers' texts.
+list(APPEND HF_TEST_game_locations_SOURCES
+  game/locations/raiders/WallStrikesTest.cpp
+  game/locations/raiders/NoiseConstructionRowsTest.cpp
+  game/locations/save/ObjectSaverTextsTest.cpp)

@@ -84,10 +84,11 @@ protected:
 
 TEST_F(CreatureSaver, EveryPlacedCreatureCarriesTheSaver) {
     ASSERT_TRUE(forest.Started());
-    // Four walkers, the armoured zombie and the dog placed in the forest.
+    // Four walkers, the armoured zombie, the dog, the brute, the slam brute and
+    // the crawler placed in the forest.
     std::vector<std::string> names;
     for (auto* each : creatures) names.push_back(each->GetGameObject().Name());
-    EXPECT_EQ(creatures.size(), 6u) << ::testing::PrintToString(names);
+    EXPECT_EQ(creatures.size(), 9u) << ::testing::PrintToString(names);
 }
 
 TEST_F(CreatureSaver, TheSavedTextHoldsTheKeysInOrder) {

@@ -125,3 +125,38 @@ TEST_F(ForestLoot, ARevisitFindsTheBodyWithItsLootAndTheOthersAlive) {
 
 }  // namespace
 }  // namespace savetest
+
+namespace savetest {
+namespace {
+
+game::EnemyCharacter* ByEnemyId(const std::string& id, bool dead) {
+    for (game::EnemyCharacter* enemy : Creatures(dead))
+        if (enemy->EnemyId == id) return enemy;
+    return nullptr;
+}
+
+// The special creatures carry the creature saver too: a wounded brute stands
+// again with its wounds, and the slam brute killed comes back as its corpse.
+TEST_F(ForestLoot, TheBrutesComeBackAsSavedTheWoundedOneWoundedTheSlainOneAsItsBody) {
+    game::EnemyCharacter* brute = ByEnemyId("Brute", false);
+    game::EnemyCharacter* slammer = ByEnemyId("SlamBrute", false);
+    ASSERT_TRUE(brute && slammer);
+    brute->Health = 55;
+    KillNow(*slammer);
+    ASSERT_TRUE(slammer->HasDied());
+
+    ASSERT_TRUE(playertest::RevisitForest(Game()));
+
+    game::EnemyCharacter* wounded = ByEnemyId("Brute", false);
+    ASSERT_NE(wounded, nullptr);
+    EXPECT_LE(wounded->Health, 55) << "the saved health, not a fresh brute's (it heals slowly from there)";
+    EXPECT_EQ(ByEnemyId("SlamBrute", false), nullptr) << "the slain brute does not stand again";
+    game::EnemyCharacter* body = ByEnemyId("SlamBrute", true);
+    ASSERT_NE(body, nullptr) << "its corpse is back";
+    game::BoxTrigger* box = LootBox(*body);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->uniqueName.find("Corpse"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace savetest
