@@ -80,3 +80,4 @@ list(APPEND HF_TEST_app_SOURCES
 list(APPEND HF_TEST_app_SOURCES
   app/HomeDialoguePlayTest.cpp
 )
+list(APPEND HF_TEST_app_SOURCES app/QuestWindowPlayTest.cpp)

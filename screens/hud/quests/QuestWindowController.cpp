@@ -130,6 +130,7 @@ void QuestWindowController::OnChangeActive(bool active) {
 }
 
 void QuestWindowController::OnCategorySelected(QuestType kind) {
+    if (kind != kind_) platform::Log::Info("[QuestWindow] tab of kind " + std::to_string(static_cast<int>(kind)));
     kind_ = kind;
     Refresh(kind);
 }

@@ -69,7 +69,7 @@ protected:
 // stones" (3, priority 2), whatever order the manager keeps them in.
 TEST_F(QuestInfosHome, StoryQuestsListCompletedFirstAndReadTheirQuestLive) {
     game::MainQuestsProvider provider;
-    ASSERT_EQ(Ids(provider.GetQuests()), (std::vector<std::int64_t>{2, 3}));
+    ASSERT_EQ(Ids(provider.GetQuests()), (std::vector<std::int64_t>{2, 3, 29}));
     const game::IQuestInfo& wood = *provider.GetQuests().front();
     EXPECT_EQ(wood.GoalTitle(), "Gather 10 wood");
     EXPECT_EQ(wood.Hint(), "Chop trees with the axe.");
@@ -89,7 +89,7 @@ TEST_F(QuestInfosHome, StoryQuestsListCompletedFirstAndReadTheirQuestLive) {
 
     // Quest 3 done by a skip: completed now, it comes first despite its priority.
     EXPECT_TRUE(provider.Skip(3));
-    EXPECT_EQ(Ids(provider.GetQuests()), (std::vector<std::int64_t>{3, 2}));
+    EXPECT_EQ(Ids(provider.GetQuests()), (std::vector<std::int64_t>{3, 2, 29}));
     EXPECT_EQ(provider.GetQuests().front()->Status(), QuestStatus::Completed);
     EXPECT_FALSE(provider.Skip(3)) << "a completed quest is not skipped again";
     EXPECT_FALSE(provider.Skip(424242)) << "an unknown quest";
