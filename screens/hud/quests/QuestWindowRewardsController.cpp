@@ -31,7 +31,7 @@ void QuestWindowRewardsController::Inject(const RewardIconCatalog* catalog) {
             }
     }
     experienceSprite_ = nullptr;
-    if (catalog_) catalog_->TryGetIcon(kExperienceIcon, experienceSprite_);
+    experienceLooked_ = false;
 }
 
 void QuestWindowRewardsController::OnDestroy() {
@@ -74,6 +74,9 @@ void QuestWindowRewardsController::Show(const IQuestInfo& quest) {
     slotItems_.clear();
     std::size_t next = 0;
     if (quest.RewardExperience() >= 1 && next < slots.size()) {
+        // Looked up at the first use, so the catalogue builds its named table only when a quest shows.
+        if (!experienceLooked_ && catalog_) catalog_->TryGetIcon(kExperienceIcon, experienceSprite_);
+        experienceLooked_ = true;
         if (ItemIconCountView* slot = slots[next].Get()) {
             slot->Set(experienceSprite_, quest.RewardExperience());
             slot->GetGameObject().SetActive(true);

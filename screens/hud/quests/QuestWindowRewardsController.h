@@ -58,6 +58,7 @@ private:
     const platform::Sprite* experienceSprite_ = nullptr;
     std::map<int, std::int32_t> slotItems_;
     bool injected_ = false;
+    bool experienceLooked_ = false;
 };
 HF_TYPE(QuestWindowRewardsController, "Survival.UI.Quests.QuestWindowRewardsController",
         HF_BASES(platform::Behaviour), .module = "Game")
