@@ -11,6 +11,7 @@
 #include "game/progression/quests/info/MainQuestsProvider.h"
 #include "game/progression/quests/info/QuestPriorityComparer.h"
 #include "game/progression/quests/info/RaiderQuestsProvider.h"
+#include "platform/engine/ObjectApi.h"
 #include "platform/localization/LocalizationManager.h"
 #include "tests/game/progression/quests/slots/QuestSlotsHome.h"
 
@@ -209,6 +210,20 @@ TEST_F(QuestInfosHome, AdventurerQuestsCannotBeSkippedFromTheWindow) {
     EXPECT_TRUE(provider.GetQuests().empty());
     EXPECT_FALSE(provider.Skip(0));
     EXPECT_EQ(game::AdventurerQuestProvider::Rewards(), (game::IQuestInfo::RewardMap{{273, 1}}));
+}
+
+// A scene without quest slots: both NPC tabs list nothing and refuse a skip.
+TEST_F(QuestInfosHome, WithoutQuestSlotsTheNpcTabsAreEmpty) {
+    const int cloth = RaiderSlot(QuestSlotType::TakeItem);
+    Slots().StartQuest(cloth);
+    platform::Destroy(Slots().GetGameObject());
+    Step(1);
+    ASSERT_EQ(game::Quest::Instance(), nullptr);
+    game::AdventurerQuestProvider adventurer;
+    game::RaiderQuestsProvider raiders;
+    EXPECT_TRUE(adventurer.GetQuests().empty());
+    EXPECT_TRUE(raiders.GetQuests().empty());
+    EXPECT_FALSE(raiders.Skip(cloth));
 }
 
 }  // namespace
