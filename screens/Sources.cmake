@@ -520,3 +520,20 @@ list(APPEND HF_screens_SOURCES
   shop/offers/OfferPlacementActivitySwitch.cpp
   shop/offers/RewardContentsPopup.cpp
 )
+
+# The quest window: its tabs, list, details, buttons and mini-tutorial, and the HUD's quest button.
+list(APPEND HF_screens_SOURCES
+  hud/quests/QuestGoalIcon.cpp
+  hud/quests/QuestWindowGoalInfoController.cpp
+  hud/quests/QuestWindowDetailViews.cpp
+  hud/quests/QuestWindowRewardsController.cpp
+  hud/quests/QuestWindowInfoController.cpp
+  hud/quests/QuestWindowTabs.cpp
+  hud/quests/QuestItemView.cpp
+  hud/quests/QuestWindowQuestSelector.cpp
+  hud/quests/QuestWindowButtons.cpp
+  hud/quests/QuestWindowController.cpp
+  hud/quests/QuestWindowMiniTutorialExecutor.cpp
+  hud/quests/OpenAllQuestUIController.cpp
+  hud/quests/QuestScreenTypes.cpp
+)

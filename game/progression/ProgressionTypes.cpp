@@ -35,6 +35,8 @@
 #include "game/progression/quests/slots/AdventurerWindow.h"
 #include "game/progression/quests/slots/ClearQuestsRaidersBtn.h"
 #include "game/progression/quests/slots/QuestCounterView.h"
+#include "game/progression/quests/info/QuestUIWindowController.h"
+#include "game/progression/quests/info/QuestWindowEvents.h"
 #include "game/progression/quests/TaskStateStore.h"
 #include "game/progression/rewards/ActionRelayController.h"
 #include "game/progression/tutorial/GlobalMapTriggerBridge.h"
@@ -203,6 +205,8 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<ChestHuntingMissionCompletedEvent>();
     registry.Register<ChestHuntingChestClaimedEvent>();
     registry.Register<ChestHuntingMissionExpiredEvent>();
+    registry.Register<QuestUIWindowController>();
+    registry.Register<QuestMenuOpenEvent>();
 }
 
 void RegisterProgressionComponents() {
@@ -211,6 +215,7 @@ void RegisterProgressionComponents() {
     platform::ComponentRegistry::Register<ClearQuestsRaidersBtn>();
     platform::ComponentRegistry::Register<AdventurerWindow>();
     platform::ComponentRegistry::Register<QuestCounterView>();
+    platform::ComponentRegistry::Register<QuestUIWindowController>();
     platform::ComponentRegistry::Register<QuestConfigTable>();
     platform::ComponentRegistry::Register<TaskConfigTable>();
     platform::ComponentRegistry::Register<ActionRelayController>();

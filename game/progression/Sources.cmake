@@ -104,3 +104,14 @@ list(APPEND HF_game_progression_SOURCES
   progression/chesthunting/MissionEntry.cpp
   progression/chesthunting/ChestHuntingManager.cpp
 )
+# The quest window's infos and its tabs' providers, and the controller that opens it.
+list(APPEND HF_game_progression_SOURCES
+  progression/quests/info/QuestPriorityComparer.cpp
+  progression/quests/info/MainQuestInfo.cpp
+  progression/quests/info/RaiderQuestInfo.cpp
+  progression/quests/info/MainQuestsProvider.cpp
+  progression/quests/info/AdventurerQuestProvider.cpp
+  progression/quests/info/RaiderQuestsProvider.cpp
+  progression/quests/info/QuestUIWindowController.cpp
+  progression/raiders/RaiderQuests.cpp
+)

@@ -83,6 +83,7 @@
 #include "screens/hud/tutorial/TutorialEnemy.h"
 #include "screens/hud/tutorial/TutorialScenario.h"
 #include "screens/hud/tutorial/MiniTutorialTypes.h"
+#include "screens/hud/quests/QuestScreenTypes.h"
 
 namespace game::hud {
 
@@ -168,6 +169,7 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     RegisterDailyRewardViewTypes(registry);
     RegisterHomeHudTypes(registry);
     RegisterMiniTutorialTypes(registry);
+    RegisterQuestScreenTypes(registry);
 }
 
 void RegisterHudComponents() {
@@ -259,6 +261,7 @@ void RegisterHudComponents() {
     RegisterDailyRewardViewComponents();
     RegisterHomeHudComponents();
     RegisterMiniTutorialComponents();
+    RegisterQuestScreenComponents();
 }
 
 }  // namespace game::hud

@@ -84,3 +84,4 @@ list(APPEND HF_TEST_app_SOURCES
 list(APPEND HF_TEST_app_SOURCES
   app/MapTripsTest.cpp
 )
+list(APPEND HF_TEST_app_SOURCES app/QuestWindowPlayTest.cpp)

@@ -118,6 +118,13 @@ void QuestManager::InternalInit() {
     UpdateState();
     RefreshQuestLists();
     SaveLocal();
+    IQuestTipQuests::Serve(this);
+}
+
+std::optional<IQuestTipQuests::Head> QuestManager::FirstVisibleQuest() const {
+    if (visibleQuests_.empty() || !visibleQuests_.front()) return std::nullopt;
+    const IQuestEntity& first = *visibleQuests_.front();
+    return Head{first.Data().Id(), first.State().Status() == QuestStatus::InProgress};
 }
 
 const QuestData* QuestManager::GetQuestData(std::int64_t questId) const {

@@ -28,10 +28,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "framework/config/QuestMigration.h"
+#include "game/building/window/IQuestTipQuests.h"
 #include "game/core/state/SavedStateManager.h"
 #include "game/map/locations/IMapQuests.h"
 #include "game/progression/quests/QuestData.h"
@@ -46,7 +48,7 @@ namespace game {
 
 class TaskFactory;
 
-class QuestManager final : public SavedStateManager<QuestManagerState>, public IMapQuests {
+class QuestManager final : public SavedStateManager<QuestManagerState>, public IMapQuests, public IQuestTipQuests {
     HF_TYPE_BODY(QuestManager)
 public:
     static constexpr const char* kSaveKey = "quest_manager_state";
@@ -77,6 +79,10 @@ public:
 
     void CollectQuest(std::int64_t id);
     void SkipQuest(std::int64_t id);
+
+    // For the quest tips on UI objects (served once the quests are built).
+    std::optional<Head> FirstVisibleQuest() const override;
+    platform::Event<>& QuestListsUpdated() override { return OnCollectorsUpdated; }
 
     platform::Event<IQuestEntity&> OnQuestStarted;
     platform::Event<IQuestEntity&, QuestType> OnQuestComplete;

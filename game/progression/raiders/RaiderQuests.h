@@ -39,11 +39,8 @@ public:
         platform::Log::Info("[Raiders] the share-loot task replaces the coordinates task");
         if (IRaiderQuestSlots* slots = IRaiderQuestSlots::Current()) slots->RestartShareLootQuests();
     }
-    // The quest window, opened on the raiders' quests.
-    void ShowQuest() {
-        ++shown;
-        platform::Log::Info("[Raiders] the quest window opens on the raiders' quests");
-    }
+    // The quest window, opened on the raiders' quests (RaiderQuests.cpp).
+    void ShowQuest();
     void ClearRaiderShareLoot() {
         ++clears;
         platform::Log::Info("[Raiders] share-loot task cleared");

@@ -391,7 +391,14 @@ std::optional<platform::TimeSpan> Quest::TimeLeft(int index) const {
     if (IsInert(index)) return std::nullopt;
     const std::string text = PrefsStore::GetString(Key("QuestTime_", index));
     platform::DateTime end;
-    if (text.empty() || !platform::DateTime::TryParse(text, end)) return std::nullopt;
+    if (text.empty()) return std::nullopt;
+    if (!platform::DateTime::TryParse(text, end)) {
+        // A damaged deadline must not read as "already over": the slot runs on without one.
+        platform::Log::Warning("[Quest] the deadline of slot " + std::to_string(index) + " (\"" + text +
+                                   "\") is not a date and time; the slot has no time limit",
+                               this);
+        return std::nullopt;
+    }
     return end - services::TimeService::UtcNow();
 }
 

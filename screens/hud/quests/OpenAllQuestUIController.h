@@ -1,0 +1,45 @@
+#pragma once
+// The HUD's quest button: opens the quest window on the story quests with the
+// default selection, and tells the bus which HUD button was pressed and that
+// the "Quest" window opened.
+
+#include <string>
+
+#include "framework/views/IControllerHandler.h"
+#include "framework/views/UIPanel.h"
+#include "game/progression/quests/info/QuestUIWindowController.h"
+#include "platform/codec/Record.h"
+#include "platform/runtime/TypeInfo.h"
+#include "platform/runtime/WeakRef.h"
+#include "platform/ui/widgets/Button.h"
+
+namespace game::hud {
+
+class OpenAllQuestUIController : public framework::UIPanel,
+                                 public framework::IControllerHandler<QuestUIWindowController> {
+    HF_TYPE_BODY(OpenAllQuestUIController)
+public:
+    static constexpr const char* kWindowId = "Quest";
+
+    void ListControllerHandlers(framework::ControllerHandlerList& list) override {
+        list.Add<QuestUIWindowController>(*this);
+    }
+
+    platform::WeakRef<platform::Button> button;
+    // The name the press is announced under.
+    std::string buttonType = "Quest";
+
+    void Open();
+
+protected:
+    void Subscribe() override;
+    void Unsubscribe() override;
+
+private:
+    bool listening_ = false;
+};
+HF_TYPE(OpenAllQuestUIController, "Patterns.Scripts.AllQuestWindows.OpenAllQuestUIController",
+        HF_BASES(framework::UIPanel), .module = "Game")
+HF_RECORD_DERIVED(OpenAllQuestUIController, framework::UIPanel, button, buttonType)
+
+}  // namespace game::hud
