@@ -508,4 +508,5 @@ list(APPEND HF_screens_SOURCES
   hud/tutorial/OpenWindowMiniTutorialExecutor.cpp
   hud/tutorial/WindowMiniTutorialExecutors.cpp
   hud/tutorial/HudMiniTutorialExecutors.cpp
+  hud/tutorial/LocalMiniTutorialController.cpp
 )

@@ -24,7 +24,7 @@ namespace {
 
 using game::ShowMiniTutorialEvent;
 using game::TutorialBubbleArgs;
-using game::TutorialStep;
+using game::TutorialStepId;
 using game::hud::GlobalMiniTutorialController;
 using game::hud::MiniTutorialController;
 using Targets = std::vector<platform::WeakRef<platform::RectTransform>>;
@@ -179,16 +179,16 @@ TEST_F(HomeMiniTutorialTest, TheHoleFitsTheTargetAndTheBubbleFollowsItsArgs) {
         const char* name;
         bool textDisabled;
         bool showHand;
-        TutorialStep start;
-        TutorialStep end;
+        TutorialStepId start;
+        TutorialStepId end;
         std::vector<std::string> steps;  // funnel steps heard on show and on tap
     };
     const Case cases[] = {
-        {"text and hand", false, true, TutorialStep::TipStatusBarsStart, TutorialStep::TipStatusBarsEnd,
+        {"text and hand", false, true, TutorialStepId::TipStatusBarsStart, TutorialStepId::TipStatusBarsEnd,
          {"step 52", "step 53"}},
-        {"text disabled, no hand", true, false, TutorialStep::TipQuestIconStart, TutorialStep::TipQuestIconEnd,
+        {"text disabled, no hand", true, false, TutorialStepId::TipQuestIconStart, TutorialStepId::TipQuestIconEnd,
          {"step 45", "step 46"}},
-        {"no start step", false, false, TutorialStep::Undefined, TutorialStep::TipQuestIconEnd, {}},
+        {"no start step", false, false, TutorialStepId::Undefined, TutorialStepId::TipQuestIconEnd, {}},
     };
     game::hud::TutorialBubble& bubble = *current->bubble.Get();
     for (const Case& c : cases) {
@@ -232,8 +232,8 @@ TEST_F(HomeMiniTutorialTest, TheHoleFitsTheTargetAndTheBubbleFollowsItsArgs) {
 
 TEST_F(HomeMiniTutorialTest, FewerBubblesThanTargetsLeaveTheLaterStepsBare) {
     TutorialBubbleArgs args;
-    args.StartStep = TutorialStep::TipStatusBarsStart;
-    args.EndStep = TutorialStep::TipStatusBarsEnd;
+    args.StartStep = TutorialStepId::TipStatusBarsStart;
+    args.EndStep = TutorialStepId::TipStatusBarsEnd;
     bus->Publish(Request(Two(), {args}, "short"));
     Frames(6);
     ASSERT_FALSE(current->IsIdle());
