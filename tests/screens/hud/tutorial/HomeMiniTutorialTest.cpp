@@ -267,6 +267,42 @@ TEST_F(HomeMiniTutorialTest, ATargetDestroyedBeforeItsStepFinishesTheRequest) {
 }
 
 }  // namespace
+// Home loaded again while a dialogue shows and requests of both styles wait
+// for it: the old runner's requests go with it, unplayed and never half done;
+// the dialogue, not finished, shows again in the new home with one count, and
+// once it is read the new runner plays what is asked of it.
+TEST_F(HomeMiniTutorialTest, ASceneLoadUnderADialogueAndWaitingRequestsLeavesOneCountAndPlaysOn) {
+    HidePrompt();
+    FinishFirstPlotQuest();
+    ASSERT_TRUE(dialogue->IsShowing());
+    bus->Publish(Request(Two(), {}, "old current"));
+    bus->Publish(Request(Two(), {}, "old obsolete", true));
+    Frames(6);
+    ASSERT_TRUE(current->IsIdle() && obsolete->IsIdle()) << "they wait for the dialogue";
+
+    ASSERT_TRUE(gametest::EnterHome(run));
+    dialogue = gametest::Only<game::hud::DialogueController>();
+    runner = gametest::Only<GlobalMiniTutorialController>();
+    ASSERT_TRUE(dialogue && runner);
+    current = runner->controller.Get();
+    HidePrompt();
+    Frames(2);
+    EXPECT_EQ(GlobalMiniTutorialController::OpenHighlights(), dialogue->IsShowing() ? 1 : 0);
+    for (int i = 0; i < 20 && dialogue->IsShowing(); ++i) {
+        TapContinue();
+        Frames(1);
+    }
+    EXPECT_FALSE(dialogue->IsShowing());
+    EXPECT_EQ(GlobalMiniTutorialController::OpenHighlights(), 0);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
+    EXPECT_EQ(runner->Queued(true) + runner->Queued(false), 0u) << "the new home inherits no request";
+
+    bus->Publish(Request(Two(), {}, "new"));
+    Frames(8);
+    TapThrough(*current);
+    EXPECT_EQ(calls, (std::vector<std::string>{"new started", "new done"}));
+}
+
 }  // namespace hometutorialtest
 
 namespace hometutorialtest {
