@@ -508,6 +508,7 @@ list(APPEND HF_screens_SOURCES
   hud/tutorial/OpenWindowMiniTutorialExecutor.cpp
   hud/tutorial/WindowMiniTutorialExecutors.cpp
   hud/tutorial/HudMiniTutorialExecutors.cpp
+  hud/tutorial/LocalMiniTutorialController.cpp
 )
 
 # The offer placement a window gets from the scene, the show and hide animations, the

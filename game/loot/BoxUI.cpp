@@ -151,8 +151,8 @@ void BoxUI::TakeAll() {
             args.ArrowPosition = {-50, -120};
             args.TextPosition = {-480, -240};
             args.ArrowAngle = 180;
-            args.StartStep = TutorialStep::TipCloseLootingStart;
-            args.EndStep = TutorialStep::TipCloseLootingEnd;
+            args.StartStep = TutorialStepId::TipCloseLootingStart;
+            args.EndStep = TutorialStepId::TipCloseLootingEnd;
             platform::GameObject* close = closeButton.Get();
             RequestHighlight(close ? close->GetComponent<platform::RectTransform>() : nullptr, args);
             SetShown(closeTipOverlay, true);
@@ -263,10 +263,10 @@ void BoxUI::OnWindowShown() {
     SetShown(extraControls, !IsLoot);
     SetShown(putAllButton, !IsLoot);
     if (RunTutorial) {
-        static constexpr TutorialStep kSteps[3][2] = {
-            {TutorialStep::TipTakeAllFirstInteractionStart, TutorialStep::TipTakeAllFirstInteractionEnd},
-            {TutorialStep::TipTakeAllMinimapStart, TutorialStep::TipTakeAllMinimapEnd},
-            {TutorialStep::TipTakeAllLockerStart, TutorialStep::TipTakeAllLockerEnd},
+        static constexpr TutorialStepId kSteps[3][2] = {
+            {TutorialStepId::TipTakeAllFirstInteractionStart, TutorialStepId::TipTakeAllFirstInteractionEnd},
+            {TutorialStepId::TipTakeAllMinimapStart, TutorialStepId::TipTakeAllMinimapEnd},
+            {TutorialStepId::TipTakeAllLockerStart, TutorialStepId::TipTakeAllLockerEnd},
         };
         const std::int32_t tip = tipCounter_++;
         TutorialBubbleArgs args;
@@ -291,10 +291,10 @@ void BoxUI::OnWindowHidden() {
     SetShown(closeTipOverlay, false);
     framework::EventManager* bus = Bus();
     if (!firstLootingPublished_) {
-        if (bus) bus->Publish(TutorialStepEvent(static_cast<std::int32_t>(TutorialStep::LootingFinished1)));
+        if (bus) bus->Publish(TutorialStepEvent(static_cast<std::int32_t>(TutorialStepId::LootingFinished1)));
         firstLootingPublished_ = true;
     } else if (!lockerLootingPublished_) {
-        if (bus) bus->Publish(TutorialStepEvent(static_cast<std::int32_t>(TutorialStep::LootingLockerFinished)));
+        if (bus) bus->Publish(TutorialStepEvent(static_cast<std::int32_t>(TutorialStepId::LootingLockerFinished)));
         lockerLootingPublished_ = true;
     }
     TutorialLootingToggled.Invoke(false);

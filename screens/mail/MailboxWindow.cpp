@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/events/EventManager.h"
+#include "game/core/GameCore.h"
 #include "game/items/IItemBase.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
@@ -9,8 +11,15 @@
 #include "platform/runtime/TimeSpan.h"
 #include "platform/ui/widgets/Button.h"
 #include "services/time/TimeService.h"
+#include "ui/windows/WindowEvents.h"
 
 namespace game::mail {
+namespace {
+framework::EventManager* Bus() {
+    GameCore* core = GameCore::Instance();
+    return core ? core->Bus() : nullptr;
+}
+}  // namespace
 
 void MailboxWindow::ListControllerHandlers(framework::ControllerHandlerList& list) {
     list.Add<MailBoxStateController>(*this);
@@ -81,11 +90,18 @@ void MailboxWindow::Show() {
     SetActive(true);
     if (platform::GameObject* object = companion.Get()) object->SetActive(true);
     RefreshTakeButtons();
+    const bool opening = !shown_;
+    shown_ = true;
+    if (framework::EventManager* bus = opening ? Bus() : nullptr) bus->Publish(WindowOpenedEvent(kWindowId));
 }
 
+// Only a shown window tells the bus it closed.
 void MailboxWindow::Hide() {
     SetActive(false);
     if (platform::GameObject* object = companion.Get()) object->SetActive(false);
+    const bool closing = shown_;
+    shown_ = false;
+    if (framework::EventManager* bus = closing ? Bus() : nullptr) bus->Publish(WindowEvent(kWindowId, ""));
 }
 
 MailItemView* MailboxWindow::RowOf(const MailEntity& entity) const {

@@ -34,6 +34,8 @@ class MailboxWindow : public framework::UIPanel,
 public:
     static constexpr const char* kMissingRowError = "Now View Found ";
     static constexpr const char* kNotCreatedError = "View Not Created Yet!";
+    // The id the window opens and closes with on the bus, as the other windows do.
+    static constexpr const char* kWindowId = "Mailbox";
 
     void ListControllerHandlers(framework::ControllerHandlerList& list) override;
 
@@ -75,6 +77,7 @@ private:
     platform::Connection added_, removed_, updated_, opened_, closed_;
     bool listening_ = false;
     bool built_ = false;
+    bool shown_ = false;
 };
 HF_TYPE(MailboxWindow, "Scripts.Mail.View.MailboxWindow", HF_BASES(framework::UIPanel), .module = "Game")
 HF_RECORD_DERIVED(MailboxWindow, framework::UIPanel, rowTemplate, closeButton, rowsParent, companion)

@@ -116,3 +116,5 @@ list(APPEND HF_TEST_screens_SOURCES screens/hud/tutorial/WindowMiniTutorialTest.
 list(APPEND HF_TEST_screens_SOURCES screens/hud/tutorial/HudMiniTutorialTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/shop/offers/ShowHideAnimationTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/hud/quests/QuestWindowHomeTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/hud/tutorial/NextDayMiniTutorialTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/hud/tutorial/LocalMiniTutorialTest.cpp)

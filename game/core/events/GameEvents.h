@@ -45,12 +45,12 @@ HF_TYPE(CraftItemSelectedEvent, "Survival.Events.CraftItemSelectedEvent", HF_BAS
         .module = "Game")
 
 // Declared with its values in TutorialHighlightEvents.h.
-enum class TutorialStep : std::int32_t;
+enum class TutorialStepId : std::int32_t;
 
 struct TutorialStepEvent : framework::IEvent {
     HF_EVENT_BODY(TutorialStepEvent)
     explicit TutorialStepEvent(std::int32_t step = 0) : Step(step) {}
-    explicit TutorialStepEvent(TutorialStep step) : Step(static_cast<std::int32_t>(step)) {}
+    explicit TutorialStepEvent(TutorialStepId step) : Step(static_cast<std::int32_t>(step)) {}
     std::int32_t Step;
 };
 HF_TYPE(TutorialStepEvent, "Survival.Events.TutorialStepEvent", HF_BASES(framework::IEvent), .module = "Game")

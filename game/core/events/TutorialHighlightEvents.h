@@ -26,8 +26,10 @@ namespace game {
 
 // The numbered milestones of the tutorials, published on the bus as
 // TutorialStepEvent and stored as their integers: 1 to 43 are the first-game
-// bunker and the way home, the later ones the home's own tutorials.
-enum class TutorialStep : std::int32_t {
+// bunker and the way home, the later ones the home's own tutorials (the
+// dialogues and tips, the craft window's, the daily reward's and the rating).
+// The numbers are what analytics has always received: never renumber one.
+enum class TutorialStepId : std::int32_t {
     Undefined = 0,
     GameLaunch = 1,
     CutsceneStart1 = 2,
@@ -116,6 +118,8 @@ enum class TutorialStep : std::int32_t {
     TipRewardsIconEnd = 85,
     RatingWindowInteraction = 86,
 };
+// The enumeration's older name, still spelled so in some code.
+using TutorialStep = TutorialStepId;
 
 // The bubble of one mini-tutorial step: where its text panel, arrow and hand
 // sit beside the target, the text's localisation term, and the funnel steps
@@ -131,13 +135,21 @@ struct TutorialBubbleArgs {
     bool ShowHand = false;
     platform::Vector2 HandPosition;
     float HandAngle = 0.0f;
-    TutorialStep StartStep = TutorialStep::Undefined;
-    TutorialStep EndStep = TutorialStep::Undefined;
+    TutorialStepId StartStep = TutorialStepId::Undefined;
+    TutorialStepId EndStep = TutorialStepId::Undefined;
 
     bool IsTextEnabled() const { return !TextDisabled; }
 };
 HF_RECORD(TutorialBubbleArgs, TextDisabled, ArrowPosition, TextPosition, ArrowAngle, TextKey, TextPanelPivot, ShowHand,
           HandPosition, HandAngle, StartStep, EndStep)
+
+// One step of a mini-tutorial handed over directly: what to highlight and
+// its bubble.
+struct TutorialStepData {
+    platform::WeakRef<platform::RectTransform> Target;
+    TutorialBubbleArgs Args;
+};
+HF_RECORD(TutorialStepData, Target, Args)
 
 // A request for a mini-tutorial: one target per step, in step order, and the
 // bubble of each step at the same index (no args: no bubbles). The runner

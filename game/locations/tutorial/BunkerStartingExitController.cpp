@@ -22,8 +22,8 @@ void BunkerStartingExitController::Start() {
     if (!closeHatch_) return;
     if (platform::AudioSource* source = sound.Get()) source->Play();
     platform::Log::Info("[Tutorial] Home from the tutorial bunker: the hatch shuts", this);
-    platform::Log::Info("[Tutorial] Step " + std::to_string(static_cast<int>(TutorialStep::HomeLocationEntered)), this);
-    PublishTutorialStep(TutorialStep::HomeLocationEntered);
+    platform::Log::Info("[Tutorial] Step " + std::to_string(static_cast<int>(TutorialStepId::HomeLocationEntered)), this);
+    PublishTutorialStep(TutorialStepId::HomeLocationEntered);
 }
 
 } // namespace game

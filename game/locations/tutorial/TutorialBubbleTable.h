@@ -11,7 +11,7 @@ namespace game {
 
 struct TutorialBubble {
     const char* key = "";
-    TutorialStep step = TutorialStep::Undefined;  // Undefined: nothing is published
+    TutorialStepId step = TutorialStepId::Undefined;  // Undefined: nothing is published
     HoleValue hole;
     BubbleValue bubble;
 };
@@ -19,6 +19,6 @@ struct TutorialBubble {
 // Hint 1 to 5; any other number is the empty bubble: zero values, no text.
 TutorialBubble TutorialBubbleFor(int hint);
 // The step published when hint 1 to 5 closes; Undefined for any other.
-TutorialStep TutorialBubbleEndStep(int hint);
+TutorialStepId TutorialBubbleEndStep(int hint);
 
 } // namespace game

@@ -14,7 +14,7 @@ inline framework::EventManager* TutorialBus() {
     return manager ? manager->Bus() : nullptr;
 }
 
-inline void PublishTutorialStep(TutorialStep step) {
+inline void PublishTutorialStep(TutorialStepId step) {
     if (framework::EventManager* bus = TutorialBus()) bus->Publish(TutorialStepEvent(step));
 }
 

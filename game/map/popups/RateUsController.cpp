@@ -89,7 +89,7 @@ bool RateUsController::IsRated() const {
 void RateUsController::ClickRate(std::int32_t stars) {
     if (auto* bus = GetEventManager()) {
         bus->Publish(RateUsClickEvent(stars));
-        bus->Publish(TutorialStepEvent(static_cast<std::int32_t>(TutorialStep::RatingWindowInteraction)));
+        bus->Publish(TutorialStepEvent(static_cast<std::int32_t>(TutorialStepId::RatingWindowInteraction)));
     }
     if (stars < 4) return;
     if (RatePopupModel* model = GetModel()) model->SetRateGame(true);

@@ -3,6 +3,7 @@
 #include "framework/events/EventManager.h"
 #include "game/core/GameCore.h"
 #include "game/core/events/GameEvents.h"
+#include "game/core/events/TutorialHighlightEvents.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerCraftController.h"
 #include "game/core/manager/GameManagerExperienceController.h"
@@ -41,7 +42,7 @@ void CraftHudButton::OnClick() {
     HudActionButton::OnClick();
     if (tutorialStep && !HomeTutorialCompleted()) {
         tutorialStep = false;
-        if (framework::EventManager* events = Bus()) events->Publish(TutorialStepEvent(kCraftButtonPressedStep));
+        if (framework::EventManager* events = Bus()) events->Publish(TutorialStepEvent(TutorialStepId::CraftButtonPressed));
     }
     if (platform::GameObject* window = platform::GameObject::Find(kWindowName))
         if (auto* ui = window->GetComponent<windows::UIWindow>()) ui->Toggle();

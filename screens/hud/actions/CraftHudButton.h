@@ -15,7 +15,6 @@ class CraftHudButton : public HudActionButton {
     HF_TYPE_BODY(CraftHudButton)
 public:
     static constexpr const char* kWindowName = "CraftingStandardWindow";
-    static constexpr std::int32_t kCraftButtonPressedStep = 62;
 
     // Report the first press to the home tutorial (a scene setting).
     bool tutorialStep = false;

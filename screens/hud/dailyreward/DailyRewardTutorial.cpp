@@ -11,7 +11,7 @@
 namespace game::hud {
 namespace {
 DailyRewardTutorialStep Step(platform::Vector2 arrow, platform::Vector2 bubble, float angle, const char* key,
-                             platform::Vector2 pivot, std::int32_t shown, std::int32_t closed) {
+                             platform::Vector2 pivot, TutorialStepId shown, TutorialStepId closed) {
     TutorialBubbleArgs args;
     args.ArrowPosition = arrow;
     args.TextPosition = bubble;
@@ -20,17 +20,21 @@ DailyRewardTutorialStep Step(platform::Vector2 arrow, platform::Vector2 bubble, 
     args.TextPanelPivot = pivot;
     return {args, shown, closed};
 }
-void Announce(std::int32_t code) {
+void Announce(TutorialStepId code) {
     if (GameCore* core = GameCore::Instance(); core && core->Bus()) core->Bus()->Publish(TutorialStepEvent(code));
 }
 }  // namespace
 
 const std::vector<DailyRewardTutorialStep>& DailyRewardTutorial::Steps() {
     static const std::vector<DailyRewardTutorialStep> steps = {
-        Step({-255, 0}, {-400, 150}, 0, "DailyReward_Popup/Daily_Tutorial_Info_1", {0.5f, 0.5f}, 76, 77),
-        Step({150, 15}, {400, 300}, -90, "DailyReward_Popup/Daily_Tutorial_Info_2", {0.5f, 1}, 78, 79),
-        Step({255, -26}, {550, 390}, 180, "DailyReward_Popup/Daily_Tutorial_Info_3", {0.5f, 1}, 80, 81),
-        Step({-224, 15}, {-520, 280}, -90, "DailyReward_Popup/Daily_Tutorial_Info_4", {0.5f, 1}, 82, 83),
+        Step({-255, 0}, {-400, 150}, 0, "DailyReward_Popup/Daily_Tutorial_Info_1", {0.5f, 0.5f}, TutorialStepId::TipDailyRewardStart,
+             TutorialStepId::TipDailyRewardEnd),
+        Step({150, 15}, {400, 300}, -90, "DailyReward_Popup/Daily_Tutorial_Info_2", {0.5f, 1}, TutorialStepId::TipTillNextRewardStart,
+             TutorialStepId::TipTillNextRewardEnd),
+        Step({255, -26}, {550, 390}, 180, "DailyReward_Popup/Daily_Tutorial_Info_3", {0.5f, 1}, TutorialStepId::TipCloseButtonStart,
+             TutorialStepId::TipCloseButtonEnd),
+        Step({-224, 15}, {-520, 280}, -90, "DailyReward_Popup/Daily_Tutorial_Info_4", {0.5f, 1}, TutorialStepId::TipInfoButtonStart,
+             TutorialStepId::TipInfoButtonEnd),
     };
     return steps;
 }

@@ -26,8 +26,8 @@ class TutorialHighlight;
 
 struct DailyRewardTutorialStep {
     TutorialBubbleArgs args;
-    std::int32_t shownCode;
-    std::int32_t closedCode;
+    TutorialStepId shownCode;
+    TutorialStepId closedCode;
 };
 
 class DailyRewardTutorial : public platform::Behaviour {

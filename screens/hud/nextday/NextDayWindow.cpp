@@ -16,6 +16,7 @@
 #include "screens/hud/widgets/ClickRelay.h"
 #include "screens/hud/widgets/HoldPressButton.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/windows/WindowEvents.h"
 
 namespace game::hud {
 
@@ -72,7 +73,10 @@ void NextDayWindow::Open() {
     if (platform::GameObject* go = window.Get()) go->SetActive(true);
     open_ = true;
     TimeScaleController::SlowForWindow();
-    if (GameCore* core = GameCore::Instance(); core && core->Bus()) core->Bus()->Publish(NextDayEventTutorial(step));
+    if (GameCore* core = GameCore::Instance(); core && core->Bus()) {
+        core->Bus()->Publish(NextDayEventTutorial(step));
+        core->Bus()->Publish(WindowOpenedEvent(kWindowId));
+    }
 }
 
 void NextDayWindow::Close() {
@@ -82,7 +86,10 @@ void NextDayWindow::Close() {
     if (platform::GameObject* go = window.Get()) go->SetActive(false);
     TimeScaleController::NormalAfterWindow();
     if (NextDayManager* manager = manager_.Get()) manager->GrantStartReward();
-    if (GameCore* core = GameCore::Instance(); core && core->Bus()) core->Bus()->Publish<NextDayGiftWindowClosedEvent>();
+    if (GameCore* core = GameCore::Instance(); core && core->Bus()) {
+        core->Bus()->Publish<NextDayGiftWindowClosedEvent>();
+        core->Bus()->Publish(WindowEvent(kWindowId, ""));
+    }
 }
 
 void NextDayWindow::OnRewardHeld(platform::Vector3 position) {

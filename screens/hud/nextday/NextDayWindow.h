@@ -38,6 +38,9 @@ class ItemTooltipView;
 class NextDayWindow : public platform::Behaviour, public ISaveSection {
     HF_TYPE_BODY(NextDayWindow)
 public:
+    // The id the popup opens and closes with on the bus, as the windows do.
+    static constexpr const char* kWindowId = "NextDayWindow";
+
     std::int32_t step = 1;
     platform::WeakRef<platform::AudioClip> sound;
     std::string titleTerm;

@@ -2,6 +2,9 @@
 
 #include "framework/events/EventManager.h"
 #include "game/core/GameCore.h"
+#include "game/core/events/PlayerActionEvents.h"
+#include "game/player/BaseCharacterController.h"
+#include "game/player/CombatEvents.h"
 #include "game/core/state/TutorialManager.h"
 #include "game/progression/nextday/NextDayEvents.h"
 #include "game/progression/nextday/NextDayManager.h"
@@ -9,6 +12,8 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/hud/nextday/NextDayViews.h"
+#include "screens/hud/tutorial/OpenWindowMiniTutorialExecutor.h"
+#include "ui/windows/WindowEvents.h"
 
 namespace game::hud {
 namespace {
@@ -44,8 +49,8 @@ bool HealthBarMiniTutorialExecutor::IsNeeded() const {
     return tutorial && !tutorial->IsHealthBarMiniTutorialCompleted();
 }
 void HealthBarMiniTutorialExecutor::WriteSteps(TutorialBubbleArgs& args) const {
-    args.StartStep = TutorialStep::TipStatusBarsStart;
-    args.EndStep = TutorialStep::TipStatusBarsEnd;
+    args.StartStep = TutorialStepId::TipStatusBarsStart;
+    args.EndStep = TutorialStepId::TipStatusBarsEnd;
 }
 void HealthBarMiniTutorialExecutor::AfterTap() {
     if (TutorialManager* tutorial = Tutorial()) tutorial->CompleteHealthBarMiniTutorial();
@@ -58,8 +63,8 @@ bool QuestButtonMiniTutorialExecutor::IsNeeded() const {
     return tutorial && !tutorial->IsQuestButtonTutorialCompleted() && quests && quests->HasActiveQuests();
 }
 void QuestButtonMiniTutorialExecutor::WriteSteps(TutorialBubbleArgs& args) const {
-    args.StartStep = TutorialStep::TipQuestIconStart;
-    args.EndStep = TutorialStep::TipQuestIconEnd;
+    args.StartStep = TutorialStepId::TipQuestIconStart;
+    args.EndStep = TutorialStepId::TipQuestIconEnd;
 }
 void QuestButtonMiniTutorialExecutor::AfterTap() {
     if (TutorialManager* tutorial = Tutorial()) tutorial->CompleteQuestButtonTutorial();
@@ -76,8 +81,46 @@ void ShopButtonMiniTutorial::AfterTap() {
 }
 
 void ReanimatorMiniTutorialExecutor::Start() {
-    if (TutorialManager* tutorial = Tutorial(); !tutorial || tutorial->IsReanimatorTutorialCompleted())
+    if (TutorialManager* tutorial = Tutorial(); !tutorial || tutorial->IsReanimatorTutorialCompleted()) {
         platform::Destroy(*this);
+        return;
+    }
+    framework::EventManager* bus = Bus();
+    if (!bus) return;
+    bus->Subscribe<LocationSceneStartedEvent>(this, &ReanimatorMiniTutorialExecutor::OnVisit);
+    bus->Subscribe<PlayerHealthZeroEvent>(this, &ReanimatorMiniTutorialExecutor::OnPlayerDied);
+    bus->Subscribe<WindowEvent>(this, &ReanimatorMiniTutorialExecutor::OnWindowClosed);
+    bus->Subscribe<WindowMiniTutorialAbortedEvent>(this, &ReanimatorMiniTutorialExecutor::OnWindowTutorialAborted);
+    subscribed_ = true;
+}
+
+void ReanimatorMiniTutorialExecutor::OnDestroy() {
+    if (framework::EventManager* bus = Bus(); bus && subscribed_) {
+        bus->Unsubscribe<LocationSceneStartedEvent>(this, &ReanimatorMiniTutorialExecutor::OnVisit);
+        bus->Unsubscribe<PlayerHealthZeroEvent>(this, &ReanimatorMiniTutorialExecutor::OnPlayerDied);
+        bus->Unsubscribe<WindowEvent>(this, &ReanimatorMiniTutorialExecutor::OnWindowClosed);
+        bus->Unsubscribe<WindowMiniTutorialAbortedEvent>(this,
+                                                         &ReanimatorMiniTutorialExecutor::OnWindowTutorialAborted);
+    }
+    subscribed_ = false;
+}
+
+void ReanimatorMiniTutorialExecutor::OnVisit(const LocationSceneStartedEvent&) {
+    if (TutorialManager* tutorial = Tutorial(); tutorial && tutorial->IsHomeTutorialCompleted()) ShowReanimatorTip();
+}
+
+// The runner takes a request a frame later at the earliest, so right after the
+// death the tip has not started: it stays pending until a window closes.
+void ReanimatorMiniTutorialExecutor::OnPlayerDied(const PlayerHealthZeroEvent&) {
+    ShowReanimatorTip();
+    if (!started_) pending_ = true;
+}
+
+void ReanimatorMiniTutorialExecutor::OnWindowClosed(const WindowEvent&) { ShowIfPending(); }
+void ReanimatorMiniTutorialExecutor::OnWindowTutorialAborted(const WindowMiniTutorialAbortedEvent&) { ShowIfPending(); }
+
+void ReanimatorMiniTutorialExecutor::ShowIfPending() {
+    if (pending_) ShowReanimatorTip();
 }
 
 void ReanimatorMiniTutorialExecutor::ShowReanimatorTip() {
@@ -86,7 +129,10 @@ void ReanimatorMiniTutorialExecutor::ShowReanimatorTip() {
     if (platform::GameObject* shown = ShownObject.Get()) shown->SetActive(true);
     platform::WeakRef<ReanimatorMiniTutorialExecutor> self(this);
     auto started = [self] {
-        if (ReanimatorMiniTutorialExecutor* executor = self.Get()) executor->started_ = true;
+        if (ReanimatorMiniTutorialExecutor* executor = self.Get()) {
+            executor->started_ = true;
+            executor->pending_ = false;
+        }
     };
     auto completed = [self] {
         if (ReanimatorMiniTutorialExecutor* executor = self.Get()) platform::Destroy(*executor);

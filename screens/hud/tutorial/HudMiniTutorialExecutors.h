@@ -19,6 +19,13 @@ namespace platform {
 class RectTransform;
 }
 
+namespace game {
+struct LocationSceneStartedEvent;
+struct PlayerHealthZeroEvent;
+struct WindowEvent;
+struct WindowMiniTutorialAbortedEvent;
+}  // namespace game
+
 namespace game::hud {
 
 class HudMiniTutorialExecutor : public platform::Behaviour {
@@ -82,7 +89,9 @@ HF_TYPE(ShopButtonMiniTutorial, "Survival.Tutorial.ShopButtonMiniTutorial", HF_B
 HF_RECORD(ShopButtonMiniTutorial, Args, Step)
 
 // The reanimation element's tip: its own target, and a scene object shown
-// with it.
+// with it. It shows on a visit once the home tutorial is done, and when the
+// player dies; a death while another highlight holds the screen leaves it
+// pending until the next window closes or a window's highlight is cut short.
 class ReanimatorMiniTutorialExecutor : public platform::Behaviour {
     HF_TYPE_BODY(ReanimatorMiniTutorialExecutor)
 public:
@@ -92,12 +101,24 @@ public:
 
     void ShowReanimatorTip();
     bool Started() const { return started_; }
+    bool Pending() const { return pending_; }
+    bool Listening() const { return subscribed_; }
+
+    void OnVisit(const LocationSceneStartedEvent& e);
+    void OnPlayerDied(const PlayerHealthZeroEvent& e);
+    void OnWindowClosed(const WindowEvent& e);
+    void OnWindowTutorialAborted(const WindowMiniTutorialAbortedEvent& e);
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
+    void ShowIfPending();
+
     bool started_ = false;
+    bool pending_ = false;
+    bool subscribed_ = false;
 };
 HF_TYPE(ReanimatorMiniTutorialExecutor, "Survival.Tutorial.ReanimatorMiniTutorialExecutor",
         HF_BASES(platform::Behaviour), .module = "Screens")

@@ -12,7 +12,7 @@
 namespace game::hud {
 namespace {
 
-void PublishStep(TutorialStep step) {
+void PublishStep(TutorialStepId step) {
     if (GameCore* core = GameCore::Instance(); core && core->Bus()) core->Bus()->Publish(TutorialStepEvent(step));
 }
 
@@ -63,7 +63,7 @@ bool MiniTutorialController::ShowStep() {
             shownBubble->ShowAt(target.GetTransform(), *args);
             shownBubble->GetGameObject().SetActive(true);
         }
-        if (args->StartStep != TutorialStep::Undefined) PublishStep(args->StartStep);
+        if (args->StartStep != TutorialStepId::Undefined) PublishStep(args->StartStep);
     }
     if (platform::GameObject* dark = overlay.Get()) dark->SetActive(true);
     SetMaskTarget(target);
@@ -85,7 +85,7 @@ void MiniTutorialController::OnPointerClick(platform::PointerEventData&) {
     if (platform::GameObject* dark = overlay.Get()) dark->SetActive(false);
     if (current_) {
         if (const TutorialBubbleArgs* args = current_->ArgsAt(static_cast<std::size_t>(step_));
-            args && args->StartStep != TutorialStep::Undefined)
+            args && args->StartStep != TutorialStepId::Undefined)
             PublishStep(args->EndStep);
     }
     tapped_ = true;

@@ -4,6 +4,7 @@
 #include "platform/runtime/TypeInfo.h"
 #include "screens/hud/dialogue/DialogueController.h"
 #include "screens/hud/tutorial/GlobalMiniTutorialController.h"
+#include "screens/hud/tutorial/LocalMiniTutorialController.h"
 #include "screens/hud/tutorial/MiniTutorialController.h"
 #include "screens/hud/tutorial/TutorialBubble.h"
 #include "screens/hud/tutorial/HudMiniTutorialExecutors.h"
@@ -27,6 +28,7 @@ void RegisterMiniTutorialTypes(platform::TypeRegistry& registry) {
     registry.Register<QuestButtonMiniTutorialExecutor>();
     registry.Register<ShopButtonMiniTutorial>();
     registry.Register<ReanimatorMiniTutorialExecutor>();
+    registry.Register<LocalMiniTutorialController>();
 }
 
 void RegisterMiniTutorialComponents() {
@@ -45,6 +47,7 @@ void RegisterMiniTutorialComponents() {
     platform::ComponentRegistry::Register<QuestButtonMiniTutorialExecutor>();
     platform::ComponentRegistry::Register<ShopButtonMiniTutorial>();
     platform::ComponentRegistry::Register<ReanimatorMiniTutorialExecutor>();
+    platform::ComponentRegistry::Register<LocalMiniTutorialController>();
 }
 
 }  // namespace game::hud

@@ -22,7 +22,7 @@ void TutorialCar::OnDestroy() {
 void TutorialCar::OnBoxUsed() {
     if (!once) return;
     once = false;
-    PublishTutorialStep(TutorialStep::VanSearch);
+    PublishTutorialStep(TutorialStepId::VanSearch);
 }
 
 } // namespace game::hud

@@ -61,7 +61,7 @@ void AddOnce(E& event, const D& listener) {
     if (!event.Contains(listener)) event.Add(listener);
 }
 
-void Publish(TutorialStep step) { PublishTutorialStep(step); }
+void Publish(TutorialStepId step) { PublishTutorialStep(step); }
 
 }  // namespace
 
@@ -142,7 +142,7 @@ void TutorialScenario::Start() {
     if (CompassTracking* compass = compass_.Get()) compass->SetArrivalDetection(true, kPointRadius);
     if (GameManager* manager = GameManager::Instance()) manager->Stats().SetHp(100, true);
     WatchCutscene(0);
-    Publish(TutorialStep::CutsceneStart1);
+    Publish(TutorialStepId::CutsceneStart1);
     if (platform::PlayableDirector* first = At(cutscenes, 0)) {
         first->SetTime(kFirstCutsceneFrom);
         first->Play();
@@ -204,7 +204,7 @@ void TutorialScenario::ShowNextHint() {
     ++hintIndex_;
     hintOpen_ = true;
     const TutorialBubble bubble = TutorialBubbleFor(hintIndex_);
-    if (bubble.step != TutorialStep::Undefined) Publish(bubble.step);
+    if (bubble.step != TutorialStepId::Undefined) Publish(bubble.step);
     const std::string text = *bubble.key ? platform::LocalizationManager::GetTranslation(bubble.key) : std::string();
     // Shown first: a mask waking now starts with an empty hole.
     SetObjectActive(highlightObject_.Get(), true);
@@ -219,11 +219,11 @@ void TutorialScenario::OnHintDone() {
     // One close per hint: the mask, the stick and a button may all answer.
     if (!hintOpen_) return;
     hintOpen_ = false;
-    const TutorialStep end = TutorialBubbleEndStep(hintIndex_);
-    if (end != TutorialStep::Undefined) Publish(end);
+    const TutorialStepId end = TutorialBubbleEndStep(hintIndex_);
+    if (end != TutorialStepId::Undefined) Publish(end);
     if (!screenTouchPublished_) {
         screenTouchPublished_ = true;
-        Publish(TutorialStep::ScreenTouch);
+        Publish(TutorialStepId::ScreenTouch);
     }
 }
 
@@ -247,8 +247,8 @@ void TutorialScenario::PlayCutscene(int index) {
     currentCutscene_ = index;
     ToggleJoystick();
     WatchCutscene(index);
-    if (index == 1) Publish(TutorialStep::CutsceneStart2);
-    if (index == 2) Publish(TutorialStep::CutsceneStart3);
+    if (index == 1) Publish(TutorialStepId::CutsceneStart2);
+    if (index == 2) Publish(TutorialStepId::CutsceneStart3);
     // Listens for the arrival at the enemy the cutscene leads to; its hint
     // comes there, after the cutscene.
     if (CompassTracking* compass = compass_.Get())
@@ -276,13 +276,13 @@ void TutorialScenario::OnCutsceneStopped(platform::PlayableDirector& cutscene) {
         }
         if (framework::EventManager* bus = TutorialBus())
             bus->Publish(LoadingStageStartedEvent(LoadingStage::FirstCutscene));
-        Publish(TutorialStep::CutsceneEnd1);
+        Publish(TutorialStepId::CutsceneEnd1);
         if (TutorialHideMark* last = hideMarks.back().Get()) last->SetActive(false);
         return;
     }
-    if (index == 1) Publish(TutorialStep::CutsceneEnd2);
+    if (index == 1) Publish(TutorialStepId::CutsceneEnd2);
     if (index == 2) {
-        Publish(TutorialStep::CutsceneEnd3);
+        Publish(TutorialStepId::CutsceneEnd3);
         SubscribeWindowOpened();
     }
     if (index != 1 && index != 2) return;
@@ -331,8 +331,8 @@ void TutorialScenario::AddEnemy(EnemyCharacter& enemy) {
 
 void TutorialScenario::Update() {
     if (!enemiesPresent_) return;
-    static constexpr TutorialStep kKills[] = {TutorialStep::KilledNPC1, TutorialStep::KilledNPC2,
-                                              TutorialStep::KilledNPC3, TutorialStep::KilledBoss};
+    static constexpr TutorialStepId kKills[] = {TutorialStepId::KilledNPC1, TutorialStepId::KilledNPC2,
+                                              TutorialStepId::KilledNPC3, TutorialStepId::KilledBoss};
     // An enemy destroyed without dying leaves the list uncounted.
     std::erase_if(enemies_, [](const platform::WeakRef<EnemyCharacter>& e) { return !e.Get(); });
     for (auto it = enemies_.begin(); it != enemies_.end();) {
@@ -370,9 +370,9 @@ void TutorialScenario::HideBarrier() {
 
 void TutorialScenario::ShowBarrierHint() {
     SetObjectActive(At(barriers, barrierIndex_), true);
-    if (barrierIndex_ == 2) Publish(TutorialStep::FloorTipEngageCombat);
-    if (barrierIndex_ == 4) Publish(TutorialStep::FloorTipKillEnemyLocker);
-    if (barrierIndex_ == 5) Publish(TutorialStep::FloorTipKillBoss);
+    if (barrierIndex_ == 2) Publish(TutorialStepId::FloorTipEngageCombat);
+    if (barrierIndex_ == 4) Publish(TutorialStepId::FloorTipKillEnemyLocker);
+    if (barrierIndex_ == 5) Publish(TutorialStepId::FloorTipKillBoss);
 }
 
 void TutorialScenario::OpenDoor() {
@@ -391,7 +391,7 @@ void TutorialScenario::OnWindowOpened(const WindowOpenedEvent& e) {
     BoxUI* loot = lootWindow_.Get();
     windows::UIWindow* window = loot ? loot->window.Get() : nullptr;
     if (!window || e.WindowId != window->windowName) return;
-    Publish(inventoryOpenedBefore_ ? TutorialStep::LootingMinimap : TutorialStep::LootingMelee);
+    Publish(inventoryOpenedBefore_ ? TutorialStepId::LootingMinimap : TutorialStepId::LootingMelee);
     inventoryOpenedBefore_ = true;
     if (framework::EventManager* bus = TutorialBus())
         bus->Unsubscribe<WindowOpenedEvent>(this, &TutorialScenario::OnWindowOpened);
@@ -399,8 +399,8 @@ void TutorialScenario::OnWindowOpened(const WindowOpenedEvent& e) {
 }
 
 void TutorialScenario::OnTakeAllPressed(const TakeAllPressedSignal&) {
-    static constexpr TutorialStep kPresses[] = {TutorialStep::TakeAllPressed, TutorialStep::TakeAllMinimapPressed,
-                                                TutorialStep::TakeAllLockerPressed};
+    static constexpr TutorialStepId kPresses[] = {TutorialStepId::TakeAllPressed, TutorialStepId::TakeAllMinimapPressed,
+                                                TutorialStepId::TakeAllLockerPressed};
     if (takeAllPresses_ >= 3) {
         platform::Log::Error(kTooManyTakeAll, this);
         return;
@@ -412,7 +412,7 @@ void TutorialScenario::OnTakeAllPressed(const TakeAllPressedSignal&) {
 }
 
 void TutorialScenario::OnSneakPressed(const StealthPressedSignal&) {
-    Publish(TutorialStep::SneakButton);
+    Publish(TutorialStepId::SneakButton);
     if (framework::EventManager* bus = TutorialBus())
         bus->Unsubscribe<StealthPressedSignal>(this, &TutorialScenario::OnSneakPressed);
 }
@@ -442,7 +442,7 @@ void TutorialScenario::OnLootWindowState(bool isOpen) {
             }
             if (id == kLockerItem && !lockerLooted_) {
                 lockerLooted_ = true;
-                Publish(TutorialStep::LootingLocker);
+                Publish(TutorialStepId::LootingLocker);
                 lockerFlag_ = true;
                 doorNumber_ = 4;
                 return;

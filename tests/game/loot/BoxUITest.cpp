@@ -155,12 +155,12 @@ TEST_F(BoxUITest, TheTutorialTipsCountUpAndTheFourthHasNoSteps) {
     Window().RunTutorial = true;
     for (int i = 0; i < 4; ++i) Window().OnWindowShown();
     ASSERT_EQ(requests.size(), 4u);
-    using game::TutorialStep;
-    EXPECT_EQ(requests[0].StartStep, TutorialStep::TipTakeAllFirstInteractionStart);
-    EXPECT_EQ(requests[1].StartStep, TutorialStep::TipTakeAllMinimapStart);
-    EXPECT_EQ(requests[2].EndStep, TutorialStep::TipTakeAllLockerEnd);
-    EXPECT_EQ(requests[3].StartStep, TutorialStep::Undefined);
-    EXPECT_EQ(requests[3].EndStep, TutorialStep::Undefined);
+    using game::TutorialStepId;
+    EXPECT_EQ(requests[0].StartStep, TutorialStepId::TipTakeAllFirstInteractionStart);
+    EXPECT_EQ(requests[1].StartStep, TutorialStepId::TipTakeAllMinimapStart);
+    EXPECT_EQ(requests[2].EndStep, TutorialStepId::TipTakeAllLockerEnd);
+    EXPECT_EQ(requests[3].StartStep, TutorialStepId::Undefined);
+    EXPECT_EQ(requests[3].EndStep, TutorialStepId::Undefined);
 }
 
 } // namespace

@@ -138,7 +138,7 @@ TEST_F(ShippedRateUs, FourStarsOrMoreOpenTheShippedReviewLink) {
         controller_->ClickRate(c.stars);
         game_->Engine().StepFrames(1);
         EXPECT_EQ(recorder_->stars, std::vector<std::int32_t>{c.stars});
-        const std::vector<std::int32_t> ratingStep{static_cast<std::int32_t>(TutorialStep::RatingWindowInteraction)};
+        const std::vector<std::int32_t> ratingStep{static_cast<std::int32_t>(TutorialStepId::RatingWindowInteraction)};
         EXPECT_EQ(recorder_->steps, ratingStep);
         const auto& urls = platform::Application::OpenedURLs();
         if (c.opensReview) {

@@ -18,6 +18,7 @@
 #include "screens/crafting/standard/InventoryCraftingBlueprintUI.h"
 #include "screens/inventory/slots/ItemCollectionSlotUI.h"
 #include "tests/game/ShippedHome.h"
+#include "tests/screens/hud/tutorial/SeenCraftWindowMiniTutorial.h"
 #include "ui/windows/UIWindow.h"
 
 namespace craftingwindowtest {
@@ -33,6 +34,7 @@ protected:
     void SetUp() override {
         ShippedHome::SetUp();
         if (HasFatalFailure()) return;
+        gametest::SeenCraftWindowMiniTutorial();
         window = game::BlueprintsWindow::Instance();
         ASSERT_NE(window, nullptr);
         window->Window()->Show();

@@ -15,6 +15,7 @@
 #include "screens/crafting/blueprints/BlueprintsWindow.h"
 #include "screens/inventory/windows/InventoryCraftingCategory.h"
 #include "tests/game/ShippedHome.h"
+#include "tests/screens/hud/tutorial/SeenCraftWindowMiniTutorial.h"
 #include "tests/screens/inventory/BagInput.h"
 #include "ui/windows/UIWindow.h"
 
@@ -26,6 +27,7 @@ class RecipesHeader : public gametest::ShippedHome {
 protected:
     void SetUp() override {
         ShippedHome::SetUp();
+        gametest::SeenCraftWindowMiniTutorial();
         window = game::BlueprintsWindow::Instance();
         ASSERT_NE(window, nullptr);
         window->Window()->Show();

@@ -12,22 +12,22 @@
 namespace locationstest {
 namespace {
 
-using game::TutorialStep;
+using game::TutorialStepId;
 
 TEST(TutorialBubbleTable, EachHintOpensAndClosesWithItsStepAndOthersAreEmpty) {
     struct Case {
         int hint;
-        TutorialStep open, close;
+        TutorialStepId open, close;
         float semiX, semiY;
     };
     const Case cases[] = {
-        {0, TutorialStep::Undefined, TutorialStep::Undefined, 0, 0},
-        {1, TutorialStep::TipJoystickStart, TutorialStep::TipJoystickEnd, 70, 70},
-        {2, TutorialStep::TipFirstInteractionStart, TutorialStep::TipFirstInteractionEnd, 70, 70},
-        {3, TutorialStep::TipAttackStart, TutorialStep::TipAttackEnd, 70, 70},
-        {4, TutorialStep::TipSneakStart, TutorialStep::TipSneakEnd, 40, 65},
-        {5, TutorialStep::TipMinimapStart, TutorialStep::TipMinimapEnd, 100, 80},
-        {6, TutorialStep::Undefined, TutorialStep::Undefined, 0, 0},
+        {0, TutorialStepId::Undefined, TutorialStepId::Undefined, 0, 0},
+        {1, TutorialStepId::TipJoystickStart, TutorialStepId::TipJoystickEnd, 70, 70},
+        {2, TutorialStepId::TipFirstInteractionStart, TutorialStepId::TipFirstInteractionEnd, 70, 70},
+        {3, TutorialStepId::TipAttackStart, TutorialStepId::TipAttackEnd, 70, 70},
+        {4, TutorialStepId::TipSneakStart, TutorialStepId::TipSneakEnd, 40, 65},
+        {5, TutorialStepId::TipMinimapStart, TutorialStepId::TipMinimapEnd, 100, 80},
+        {6, TutorialStepId::Undefined, TutorialStepId::Undefined, 0, 0},
     };
     for (const Case& c : cases) {
         const game::TutorialBubble bubble = game::TutorialBubbleFor(c.hint);
@@ -35,7 +35,7 @@ TEST(TutorialBubbleTable, EachHintOpensAndClosesWithItsStepAndOthersAreEmpty) {
         EXPECT_EQ(game::TutorialBubbleEndStep(c.hint), c.close) << c.hint;
         EXPECT_EQ(bubble.hole.semiX, c.semiX) << c.hint;
         EXPECT_EQ(bubble.hole.semiY, c.semiY) << c.hint;
-        EXPECT_EQ(std::string(bubble.key).empty(), c.open == TutorialStep::Undefined) << c.hint;
+        EXPECT_EQ(std::string(bubble.key).empty(), c.open == TutorialStepId::Undefined) << c.hint;
     }
     const game::TutorialBubble empty = game::TutorialBubbleFor(0);
     EXPECT_EQ(empty.hole.center, platform::Vector4(0, 0, 0, 0));

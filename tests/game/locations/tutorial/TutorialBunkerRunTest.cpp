@@ -59,7 +59,7 @@ TEST(TutorialBunkerRun, TheHatchLeadsHomeWithTheLastStepAndTheNextStartOpensTheH
         EXPECT_TRUE(hatch->animator.Get()->Enabled());
         EXPECT_TRUE(hatch->animator.Get()->GetBool("Closed") == false) << "open, to shut behind the player";
         EXPECT_FALSE(game::PrefsX::GetBool(game::EndTutorial::kCloseHatchKey, true)) << "shut once only";
-        const int home = static_cast<int>(game::TutorialStep::HomeLocationEntered);
+        const int home = static_cast<int>(game::TutorialStepId::HomeLocationEntered);
         EXPECT_EQ(std::count(bus.steps.begin(), bus.steps.end(), home), 1);
         EXPECT_EQ(bus.steps.back(), home) << "the home's arrival is the last step";
         EXPECT_EQ(game::GameManager::Instance()->Stats().Water(), game::GameManagerStatsController::kFull);
@@ -94,7 +94,7 @@ TEST(TutorialBunkerRun, TheEndTriggerAfterTheTutorialDoesNothing) {
     ASSERT_TRUE(ReachScene(game, "HomeLocation"));
     ASSERT_NE(gametest::Only<game::BunkerStartingExitController>(), nullptr);
     EXPECT_FALSE(gametest::Only<game::BunkerStartingExitController>()->ClosesHatch());
-    EXPECT_EQ(std::count(bus.steps.begin(), bus.steps.end(), static_cast<int>(game::TutorialStep::HomeLocationEntered)), 0)
+    EXPECT_EQ(std::count(bus.steps.begin(), bus.steps.end(), static_cast<int>(game::TutorialStepId::HomeLocationEntered)), 0)
         << "no second arrival step";
     gametest::ExpectNoErrors(game.log);
 }

@@ -47,7 +47,7 @@
 namespace locationstest {
 namespace {
 
-using game::TutorialStep;
+using game::TutorialStepId;
 using game::hud::TutorialScenario;
 using platform::Vector3;
 
@@ -257,26 +257,26 @@ TEST_F(TutorialScenarioRun, AScriptedRunPublishesEveryStepOnceInOrderUpToTheHome
     Put(*game_, kBunkerExit, 1);
     ASSERT_TRUE(ReachScene(*game_, "HomeLocation"));
 
-    const std::vector<TutorialStep> golden = {
-        TutorialStep::CutsceneStart1, TutorialStep::TipJoystickStart, TutorialStep::TipJoystickEnd,
-        TutorialStep::ScreenTouch, TutorialStep::CutsceneEnd1, TutorialStep::TipFirstInteractionStart,
-        TutorialStep::TipFirstInteractionEnd, TutorialStep::LootingMelee, TutorialStep::TakeAllPressed,
-        TutorialStep::LootingFinished1, TutorialStep::CutsceneStart2, TutorialStep::CutsceneEnd2,
-        TutorialStep::TipAttackStart, TutorialStep::TipAttackEnd, TutorialStep::KilledNPC1, TutorialStep::KilledNPC2,
-        TutorialStep::CutsceneStart3, TutorialStep::CutsceneEnd3, TutorialStep::TipSneakStart,
-        TutorialStep::TipSneakEnd, TutorialStep::SneakButton, TutorialStep::KilledNPC3,
-        TutorialStep::FloorTipEngageCombat, TutorialStep::LootingMinimap, TutorialStep::TakeAllMinimapPressed,
-        TutorialStep::LootingLockerFinished, TutorialStep::TipMinimapStart, TutorialStep::TipMinimapEnd,
-        TutorialStep::LootingLocker, TutorialStep::TakeAllLockerPressed, TutorialStep::FloorTipKillEnemyLocker,
-        TutorialStep::KilledBoss, TutorialStep::FloorTipKillBoss, TutorialStep::HomeLocationEntered,
+    const std::vector<TutorialStepId> golden = {
+        TutorialStepId::CutsceneStart1, TutorialStepId::TipJoystickStart, TutorialStepId::TipJoystickEnd,
+        TutorialStepId::ScreenTouch, TutorialStepId::CutsceneEnd1, TutorialStepId::TipFirstInteractionStart,
+        TutorialStepId::TipFirstInteractionEnd, TutorialStepId::LootingMelee, TutorialStepId::TakeAllPressed,
+        TutorialStepId::LootingFinished1, TutorialStepId::CutsceneStart2, TutorialStepId::CutsceneEnd2,
+        TutorialStepId::TipAttackStart, TutorialStepId::TipAttackEnd, TutorialStepId::KilledNPC1, TutorialStepId::KilledNPC2,
+        TutorialStepId::CutsceneStart3, TutorialStepId::CutsceneEnd3, TutorialStepId::TipSneakStart,
+        TutorialStepId::TipSneakEnd, TutorialStepId::SneakButton, TutorialStepId::KilledNPC3,
+        TutorialStepId::FloorTipEngageCombat, TutorialStepId::LootingMinimap, TutorialStepId::TakeAllMinimapPressed,
+        TutorialStepId::LootingLockerFinished, TutorialStepId::TipMinimapStart, TutorialStepId::TipMinimapEnd,
+        TutorialStepId::LootingLocker, TutorialStepId::TakeAllLockerPressed, TutorialStepId::FloorTipKillEnemyLocker,
+        TutorialStepId::KilledBoss, TutorialStepId::FloorTipKillBoss, TutorialStepId::HomeLocationEntered,
     };
     std::vector<int> expected;
-    for (TutorialStep step : golden) expected.push_back(static_cast<int>(step));
+    for (TutorialStepId step : golden) expected.push_back(static_cast<int>(step));
     EXPECT_EQ(bus_.steps, expected);
     gametest::ExpectNoErrors(game_->log);
 }
 
-int Count(const std::vector<int>& steps, TutorialStep step) {
+int Count(const std::vector<int>& steps, TutorialStepId step) {
     return static_cast<int>(std::count(steps.begin(), steps.end(), static_cast<int>(step)));
 }
 
@@ -286,7 +286,7 @@ TEST_F(TutorialScenarioRun, RepeatedLootingsTakeAllsAndDeathsPublishOnlyTheTutor
         Open(*chest);
         Close();
     }
-    EXPECT_EQ(Count(bus_.steps, TutorialStep::LootingMelee), 1) << "the first opening only";
+    EXPECT_EQ(Count(bus_.steps, TutorialStepId::LootingMelee), 1) << "the first opening only";
     EXPECT_FALSE(Door("door_1")->IsOpen()) << "closed with the key still inside";
     EXPECT_EQ(scenario_->BarrierIndex(), 1) << "the key counts once";
     EXPECT_EQ(scenario_->CompassPointIndex(), 1);
@@ -295,20 +295,20 @@ TEST_F(TutorialScenarioRun, RepeatedLootingsTakeAllsAndDeathsPublishOnlyTheTutor
     auto* locker = Named("Locker")->GetComponent<game::BoxTrigger>();
     Open(*locker);
     Close();
-    EXPECT_EQ(Count(bus_.steps, TutorialStep::LootingLocker), 1);
+    EXPECT_EQ(Count(bus_.steps, TutorialStepId::LootingLocker), 1);
     EXPECT_FALSE(scenario_->BossStage()) << "items left: nothing happens";
     EXPECT_FALSE(scenario_->boss.Get()->ActiveSelf());
     Loot(*locker);
-    EXPECT_EQ(Count(bus_.steps, TutorialStep::LootingLocker), 1) << "the locker counts once";
+    EXPECT_EQ(Count(bus_.steps, TutorialStepId::LootingLocker), 1) << "the locker counts once";
     EXPECT_TRUE(scenario_->BossStage()) << "emptied: the boss wakes";
     EXPECT_TRUE(scenario_->boss.Get()->ActiveSelf());
     EXPECT_TRUE(Door("door_4")->IsOpen());
 
     // Take-all: three steps, then none.
     for (int press = 0; press < 3; ++press) game::GameManager::Instance()->Bus()->Publish(game::TakeAllPressedSignal());
-    EXPECT_EQ(Count(bus_.steps, TutorialStep::TakeAllPressed), 1);
-    EXPECT_EQ(Count(bus_.steps, TutorialStep::TakeAllMinimapPressed), 1);
-    EXPECT_EQ(Count(bus_.steps, TutorialStep::TakeAllLockerPressed), 1);
+    EXPECT_EQ(Count(bus_.steps, TutorialStepId::TakeAllPressed), 1);
+    EXPECT_EQ(Count(bus_.steps, TutorialStepId::TakeAllMinimapPressed), 1);
+    EXPECT_EQ(Count(bus_.steps, TutorialStepId::TakeAllLockerPressed), 1);
 
     // Deaths: the two walkers, the third, the boss, then a fifth.
     game::EnemyCharacter* first = WalkerNear(Vector3(8, 0, 8));
@@ -327,8 +327,8 @@ TEST_F(TutorialScenarioRun, RepeatedLootingsTakeAllsAndDeathsPublishOnlyTheTutor
     Frames(2);
     EXPECT_EQ(scenario_->KilledCount(), 5);
     EXPECT_EQ(bus_.steps, beforeFifth) << "a fifth death publishes nothing";
-    for (TutorialStep kill : {TutorialStep::KilledNPC1, TutorialStep::KilledNPC2, TutorialStep::KilledNPC3,
-                              TutorialStep::KilledBoss})
+    for (TutorialStepId kill : {TutorialStepId::KilledNPC1, TutorialStepId::KilledNPC2, TutorialStepId::KilledNPC3,
+                              TutorialStepId::KilledBoss})
         EXPECT_EQ(Count(bus_.steps, kill), 1) << static_cast<int>(kill);
     gametest::ExpectNoErrors(game_->log);
 }

@@ -30,7 +30,7 @@
 namespace locationstest {
 namespace {
 
-using game::TutorialStep;
+using game::TutorialStepId;
 using platform::Color;
 
 template <typename T>
@@ -180,7 +180,7 @@ TEST_F(TutorialSceneScripts, TheVanPublishesItsSearchStepTheFirstTimeItsBoxOpens
     auto& car = van->AddComponent<game::hud::TutorialCar>();
     car.box = box;
     van->SetActive(true);
-    const int vanSearch = static_cast<int>(TutorialStep::VanSearch);
+    const int vanSearch = static_cast<int>(TutorialStepId::VanSearch);
     struct Opening {
         int searches;
     };

@@ -24,7 +24,7 @@ namespace {
 
 using game::ShowMiniTutorialEvent;
 using game::TutorialBubbleArgs;
-using game::TutorialStep;
+using game::TutorialStepId;
 using game::hud::GlobalMiniTutorialController;
 using game::hud::MiniTutorialController;
 using Targets = std::vector<platform::WeakRef<platform::RectTransform>>;
@@ -179,16 +179,16 @@ TEST_F(HomeMiniTutorialTest, TheHoleFitsTheTargetAndTheBubbleFollowsItsArgs) {
         const char* name;
         bool textDisabled;
         bool showHand;
-        TutorialStep start;
-        TutorialStep end;
+        TutorialStepId start;
+        TutorialStepId end;
         std::vector<std::string> steps;  // funnel steps heard on show and on tap
     };
     const Case cases[] = {
-        {"text and hand", false, true, TutorialStep::TipStatusBarsStart, TutorialStep::TipStatusBarsEnd,
+        {"text and hand", false, true, TutorialStepId::TipStatusBarsStart, TutorialStepId::TipStatusBarsEnd,
          {"step 52", "step 53"}},
-        {"text disabled, no hand", true, false, TutorialStep::TipQuestIconStart, TutorialStep::TipQuestIconEnd,
+        {"text disabled, no hand", true, false, TutorialStepId::TipQuestIconStart, TutorialStepId::TipQuestIconEnd,
          {"step 45", "step 46"}},
-        {"no start step", false, false, TutorialStep::Undefined, TutorialStep::TipQuestIconEnd, {}},
+        {"no start step", false, false, TutorialStepId::Undefined, TutorialStepId::TipQuestIconEnd, {}},
     };
     game::hud::TutorialBubble& bubble = *current->bubble.Get();
     for (const Case& c : cases) {
@@ -232,8 +232,8 @@ TEST_F(HomeMiniTutorialTest, TheHoleFitsTheTargetAndTheBubbleFollowsItsArgs) {
 
 TEST_F(HomeMiniTutorialTest, FewerBubblesThanTargetsLeaveTheLaterStepsBare) {
     TutorialBubbleArgs args;
-    args.StartStep = TutorialStep::TipStatusBarsStart;
-    args.EndStep = TutorialStep::TipStatusBarsEnd;
+    args.StartStep = TutorialStepId::TipStatusBarsStart;
+    args.EndStep = TutorialStepId::TipStatusBarsEnd;
     bus->Publish(Request(Two(), {args}, "short"));
     Frames(6);
     ASSERT_FALSE(current->IsIdle());
@@ -267,6 +267,42 @@ TEST_F(HomeMiniTutorialTest, ATargetDestroyedBeforeItsStepFinishesTheRequest) {
 }
 
 }  // namespace
+// Home loaded again while a dialogue shows and requests of both styles wait
+// for it: the old runner's requests go with it, unplayed and never half done;
+// the dialogue, not finished, shows again in the new home with one count, and
+// once it is read the new runner plays what is asked of it.
+TEST_F(HomeMiniTutorialTest, ASceneLoadUnderADialogueAndWaitingRequestsLeavesOneCountAndPlaysOn) {
+    HidePrompt();
+    FinishFirstPlotQuest();
+    ASSERT_TRUE(dialogue->IsShowing());
+    bus->Publish(Request(Two(), {}, "old current"));
+    bus->Publish(Request(Two(), {}, "old obsolete", true));
+    Frames(6);
+    ASSERT_TRUE(current->IsIdle() && obsolete->IsIdle()) << "they wait for the dialogue";
+
+    ASSERT_TRUE(gametest::EnterHome(run));
+    dialogue = gametest::Only<game::hud::DialogueController>();
+    runner = gametest::Only<GlobalMiniTutorialController>();
+    ASSERT_TRUE(dialogue && runner);
+    current = runner->controller.Get();
+    HidePrompt();
+    Frames(2);
+    EXPECT_EQ(GlobalMiniTutorialController::OpenHighlights(), dialogue->IsShowing() ? 1 : 0);
+    for (int i = 0; i < 20 && dialogue->IsShowing(); ++i) {
+        TapContinue();
+        Frames(1);
+    }
+    EXPECT_FALSE(dialogue->IsShowing());
+    EXPECT_EQ(GlobalMiniTutorialController::OpenHighlights(), 0);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
+    EXPECT_EQ(runner->Queued(true) + runner->Queued(false), 0u) << "the new home inherits no request";
+
+    bus->Publish(Request(Two(), {}, "new"));
+    Frames(8);
+    TapThrough(*current);
+    EXPECT_EQ(calls, (std::vector<std::string>{"new started", "new done"}));
+}
+
 }  // namespace hometutorialtest
 
 namespace hometutorialtest {

@@ -50,4 +50,18 @@ TEST_F(HudMiniTutorialTest, OutsideTheNextDayEventTheShopTipIsRemovedAndTheReani
     EXPECT_EQ(gametest::Only<game::hud::ReanimatorMiniTutorialExecutor>(), nullptr);
 }
 
+// With every quest done and collected there is nothing to point at: the
+// quest button's tip removes itself when home starts, and later callers find
+// it gone.
+TEST_F(HudMiniTutorialTest, WithNoActiveQuestTheQuestButtonTipRemovesItself) {
+    for (int guard = 0; quests->HasActiveQuests() && guard < 2000; ++guard) {
+        const std::int64_t id = quests->ActiveQuests().front()->Data().Id();
+        quests->GetQuest(id)->OnTaskDone();
+        quests->CollectQuest(id);
+    }
+    ASSERT_FALSE(quests->HasActiveQuests()) << "the quests run out";
+    ASSERT_TRUE(gametest::EnterHome(run));
+    EXPECT_EQ(gametest::Only<game::hud::QuestButtonMiniTutorialExecutor>(), nullptr);
+}
+
 }  // namespace hometutorialtest

@@ -120,4 +120,35 @@ TEST_F(WindowMiniTutorialTest, OtherWindowsAndOtherClosesLeaveItAlone) {
     EXPECT_TRUE(aborts.ids.empty());
 }
 
+// The craft window walks through its points, recipes, needs and craft button,
+// reporting each tip's start and end to the funnel, once.
+TEST_F(WindowMiniTutorialTest, TheCraftWindowExplainsItsFourControlsOnceWithTheirFunnelSteps) {
+    game::windows::UIWindow* craft = nullptr;
+    for (game::windows::UIWindow* window : platform::FindObjectsOfType<game::windows::UIWindow>(true))
+        if (window->windowName == "CraftingStandard") craft = window;
+    ASSERT_NE(craft, nullptr);
+    ASSERT_NE(gametest::Only<game::hud::CraftWindowMiniTutorialExecutor>(), nullptr);
+    ASSERT_FALSE(tutorial->IsCraftWindowMiniTutorialCompleted());
+    record.heard.clear();
+    craft->Show(0);
+    Frames(8);
+    for (int step = 0; step < 4; ++step) {
+        ASSERT_FALSE(obsolete->IsIdle()) << step;
+        Tap(*obsolete);
+        Frames(1);
+    }
+    EXPECT_TRUE(obsolete->IsIdle());
+    EXPECT_EQ(record.heard, (std::vector<std::string>{"step 63", "step 64", "step 65", "step 66", "step 67", "step 68",
+                                                      "step 69", "step 70"}));
+    EXPECT_TRUE(tutorial->IsCraftWindowMiniTutorialCompleted());
+    EXPECT_EQ(gametest::Only<game::hud::CraftWindowMiniTutorialExecutor>(), nullptr);
+    craft->Hide(0);
+    Frames(2);
+    craft->Show(0);
+    Frames(8);
+    EXPECT_TRUE(obsolete->IsIdle()) << "the next opening shows nothing";
+    EXPECT_TRUE(aborts.ids.empty());
+    craft->Hide(0);
+}
+
 }  // namespace hometutorialtest
