@@ -509,3 +509,9 @@ list(APPEND HF_screens_SOURCES
   hud/tutorial/WindowMiniTutorialExecutors.cpp
   hud/tutorial/HudMiniTutorialExecutors.cpp
 )
+
+# The home tutorial's script and its HUD parts.
+list(APPEND HF_screens_SOURCES
+  hud/tutorial/home/HomeTutorialMetaController.cpp
+  hud/tutorial/home/HomeTutorialUIController.cpp
+)

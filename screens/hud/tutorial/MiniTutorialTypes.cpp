@@ -8,6 +8,8 @@
 #include "screens/hud/tutorial/TutorialBubble.h"
 #include "screens/hud/tutorial/HudMiniTutorialExecutors.h"
 #include "screens/hud/tutorial/WindowMiniTutorialExecutors.h"
+#include "screens/hud/tutorial/home/HomeTutorialMetaController.h"
+#include "screens/hud/tutorial/home/HomeTutorialUIController.h"
 
 namespace game::hud {
 
@@ -27,6 +29,9 @@ void RegisterMiniTutorialTypes(platform::TypeRegistry& registry) {
     registry.Register<QuestButtonMiniTutorialExecutor>();
     registry.Register<ShopButtonMiniTutorial>();
     registry.Register<ReanimatorMiniTutorialExecutor>();
+    registry.Register<HomeTutorialMetaController>();
+    registry.Register<HomeTutorialUIController>();
+    registry.Register<ChangeTutorialUIVisibility>();
 }
 
 void RegisterMiniTutorialComponents() {
@@ -45,6 +50,8 @@ void RegisterMiniTutorialComponents() {
     platform::ComponentRegistry::Register<QuestButtonMiniTutorialExecutor>();
     platform::ComponentRegistry::Register<ShopButtonMiniTutorial>();
     platform::ComponentRegistry::Register<ReanimatorMiniTutorialExecutor>();
+    platform::ComponentRegistry::Register<HomeTutorialMetaController>();
+    platform::ComponentRegistry::Register<HomeTutorialUIController>();
 }
 
 }  // namespace game::hud
