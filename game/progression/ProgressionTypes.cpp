@@ -61,6 +61,7 @@
 #include "game/progression/startitems/StartItemsConfig.h"
 #include "game/progression/startitems/StartItemsGiver.h"
 #include "game/progression/chesthunting/ChestHuntingEvents.h"
+#include "game/progression/tutorial/home/HomeTutorialArrowTypes.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -203,6 +204,7 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<ChestHuntingMissionCompletedEvent>();
     registry.Register<ChestHuntingChestClaimedEvent>();
     registry.Register<ChestHuntingMissionExpiredEvent>();
+    RegisterHomeTutorialArrowTypes(registry);
 }
 
 void RegisterProgressionComponents() {
@@ -252,6 +254,7 @@ void RegisterProgressionComponents() {
     platform::ComponentRegistry::Register<AdventurerController>();
     platform::ComponentRegistry::Register<StartItemsGiver>();
     StartItemsConfig::RegisterAssetType();
+    RegisterHomeTutorialArrowComponents();
 }
 
 } // namespace game
