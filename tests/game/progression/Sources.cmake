@@ -56,3 +56,4 @@ list(APPEND HF_TEST_game_progression_SOURCES
   game/progression/chesthunting/ChestHuntingDataTest.cpp
   game/progression/chesthunting/ChestHuntingConservationTest.cpp
 )
+list(APPEND HF_TEST_game_progression_SOURCES game/progression/tutorial/home/HomeTutorialArrowsTest.cpp)
