@@ -538,3 +538,9 @@ list(APPEND HF_screens_SOURCES
   hud/quests/OpenAllQuestUIController.cpp
   hud/quests/QuestScreenTypes.cpp
 )
+
+# The home tutorial's script and its HUD parts.
+list(APPEND HF_screens_SOURCES
+  hud/tutorial/home/HomeTutorialMetaController.cpp
+  hud/tutorial/home/HomeTutorialUIController.cpp
+)

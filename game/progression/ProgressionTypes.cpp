@@ -63,6 +63,7 @@
 #include "game/progression/startitems/StartItemsConfig.h"
 #include "game/progression/startitems/StartItemsGiver.h"
 #include "game/progression/chesthunting/ChestHuntingEvents.h"
+#include "game/progression/tutorial/home/HomeTutorialArrowTypes.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -207,6 +208,7 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<ChestHuntingMissionExpiredEvent>();
     registry.Register<QuestUIWindowController>();
     registry.Register<QuestMenuOpenEvent>();
+    RegisterHomeTutorialArrowTypes(registry);
 }
 
 void RegisterProgressionComponents() {
@@ -257,6 +259,7 @@ void RegisterProgressionComponents() {
     platform::ComponentRegistry::Register<AdventurerController>();
     platform::ComponentRegistry::Register<StartItemsGiver>();
     StartItemsConfig::RegisterAssetType();
+    RegisterHomeTutorialArrowComponents();
 }
 
 } // namespace game

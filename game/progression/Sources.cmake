@@ -115,3 +115,13 @@ list(APPEND HF_game_progression_SOURCES
   progression/quests/info/QuestUIWindowController.cpp
   progression/raiders/RaiderQuests.cpp
 )
+
+# The home tutorial's arrows: the way out and the resource hints.
+list(APPEND HF_game_progression_SOURCES
+  progression/tutorial/home/BaseTutorialArrowController.cpp
+  progression/tutorial/home/ExitTutorialArrowController.cpp
+  progression/tutorial/home/ExitTutorialTrigger.cpp
+  progression/tutorial/home/ExitTutorialController.cpp
+  progression/tutorial/home/TutorialArrowController.cpp
+  progression/tutorial/home/HomeTutorialArrowTypes.cpp
+)

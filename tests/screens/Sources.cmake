@@ -118,3 +118,5 @@ list(APPEND HF_TEST_screens_SOURCES screens/shop/offers/ShowHideAnimationTest.cp
 list(APPEND HF_TEST_screens_SOURCES screens/hud/quests/QuestWindowHomeTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/hud/tutorial/NextDayMiniTutorialTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/hud/tutorial/LocalMiniTutorialTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/hud/tutorial/home/HomeTutorialMetaControllerTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/hud/tutorial/home/HomeTutorialUIControllerTest.cpp)

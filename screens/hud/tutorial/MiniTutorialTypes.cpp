@@ -9,6 +9,8 @@
 #include "screens/hud/tutorial/TutorialBubble.h"
 #include "screens/hud/tutorial/HudMiniTutorialExecutors.h"
 #include "screens/hud/tutorial/WindowMiniTutorialExecutors.h"
+#include "screens/hud/tutorial/home/HomeTutorialMetaController.h"
+#include "screens/hud/tutorial/home/HomeTutorialUIController.h"
 
 namespace game::hud {
 
@@ -29,6 +31,9 @@ void RegisterMiniTutorialTypes(platform::TypeRegistry& registry) {
     registry.Register<ShopButtonMiniTutorial>();
     registry.Register<ReanimatorMiniTutorialExecutor>();
     registry.Register<LocalMiniTutorialController>();
+    registry.Register<HomeTutorialMetaController>();
+    registry.Register<HomeTutorialUIController>();
+    registry.Register<ChangeTutorialUIVisibility>();
 }
 
 void RegisterMiniTutorialComponents() {
@@ -48,6 +53,8 @@ void RegisterMiniTutorialComponents() {
     platform::ComponentRegistry::Register<ShopButtonMiniTutorial>();
     platform::ComponentRegistry::Register<ReanimatorMiniTutorialExecutor>();
     platform::ComponentRegistry::Register<LocalMiniTutorialController>();
+    platform::ComponentRegistry::Register<HomeTutorialMetaController>();
+    platform::ComponentRegistry::Register<HomeTutorialUIController>();
 }
 
 }  // namespace game::hud

@@ -161,6 +161,7 @@ TEST(ShippedDialogues, EveryQuestOfTheChainHasADialogueWithEnglishPhrases) {
     ASSERT_FALSE(quests.empty());
     for (const auto& quest : quests) {
         const std::int64_t id = quest["dialogueId"].get<std::int64_t>();
+        if (id == 0) continue;  // a quest that tells no dialogue (the walkie pickup)
         ASSERT_TRUE(byId.contains(id)) << "quest " << quest["id"];
         const auto& phrases = byId[id]["phrases"];
         EXPECT_GE(phrases.size(), 1u) << "dialogue " << id;

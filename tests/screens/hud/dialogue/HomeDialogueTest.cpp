@@ -62,7 +62,8 @@ TEST_F(HomeDialogueTest, TheFirstPlotQuestPlaysItsDialogueATapAPhrase) {
     EXPECT_FLOAT_EQ(platform::Time::timeScale(), slow);
     EXPECT_FLOAT_EQ(platform::Time::fixedDeltaTime(), slow * 0.03f) << "the physics step follows the scale";
     EXPECT_EQ(GlobalMiniTutorialController::OpenHighlights(), 1);
-    EXPECT_EQ(record.heard, (std::vector<std::string>{"open"}));
+    // The home tutorial script reports the quest's funnel step too.
+    EXPECT_EQ(record.heard, (std::vector<std::string>{"open", "step 50"}));
 
     Frames(3);
     EXPECT_EQ(Phrase(), platform::LocalizationManager::GetTranslation("Dialogues/Dialogue_2_1")) << "waits for a tap";
@@ -73,7 +74,7 @@ TEST_F(HomeDialogueTest, TheFirstPlotQuestPlaysItsDialogueATapAPhrase) {
     TapContinue();
     Frames(1);
     ExpectClosedAndNormal();
-    EXPECT_EQ(record.heard, (std::vector<std::string>{"open", "continue", "continue", "finished 2", "close"}));
+    EXPECT_EQ(record.heard, (std::vector<std::string>{"open", "step 50", "continue", "continue", "step 51", "finished 2", "close"}));
 
     // The hide animation ends in real time, slowed or not, and hides the window.
     Frames(12);
@@ -131,7 +132,7 @@ TEST_F(HomeDialogueTest, AWindowDestroyedWhileShowingGivesBackTimeHudAndTutorial
     dialogue = nullptr;  // gone with its window
     Frames(1);
     ExpectClosedAndNormal();
-    EXPECT_EQ(record.heard, (std::vector<std::string>{"open", "close"}));
+    EXPECT_EQ(record.heard, (std::vector<std::string>{"open", "step 50", "close"}));
     EXPECT_EQ(record.Count("finished 2"), 0u) << "a dialogue cut short is not completed";
 
     // Mini-tutorials are no longer held back.

@@ -1,0 +1,30 @@
+#include "game/progression/tutorial/home/HomeTutorialArrowTypes.h"
+
+#include "game/progression/tutorial/home/BaseTutorialArrowController.h"
+#include "game/progression/tutorial/home/ExitTutorialArrowController.h"
+#include "game/progression/tutorial/home/ExitTutorialController.h"
+#include "game/progression/tutorial/home/ExitTutorialTrigger.h"
+#include "game/progression/tutorial/home/TutorialArrowController.h"
+#include "platform/engine/ComponentRegistration.h"
+#include "platform/runtime/TypeInfo.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/widgets/Text.h"
+
+namespace game {
+
+void RegisterHomeTutorialArrowTypes(platform::TypeRegistry& registry) {
+    registry.Register<BaseTutorialArrowController>();
+    registry.Register<ExitTutorialArrowController>();
+    registry.Register<ExitTutorialTrigger>();
+    registry.Register<ExitTutorialController>();
+    registry.Register<TutorialArrowController>();
+}
+
+void RegisterHomeTutorialArrowComponents() {
+    platform::ComponentRegistry::Register<ExitTutorialArrowController>();
+    platform::ComponentRegistry::Register<ExitTutorialTrigger>();
+    platform::ComponentRegistry::Register<ExitTutorialController>();
+    platform::ComponentRegistry::Register<TutorialArrowController>();
+}
+
+}  // namespace game
