@@ -138,7 +138,8 @@ TEST_F(QuestWindowHome, TheHudButtonOpensTheStoryTabOnTheFirstRunningQuest) {
     EXPECT_TRUE(Shown(Tab(QuestType::MainPlot).highlight.Get()));
     EXPECT_FALSE(Shown(Tab(QuestType::Raiders).highlight.Get()));
     EXPECT_EQ(Tab(QuestType::MainPlot).caption->GetTerm(), "Quest_popup/QuestWindow_MiaTab");
-    EXPECT_EQ(ListedIds(), (std::vector<std::int64_t>{kWood, kStones, 29}));
+    // The walkie's quest (1170) lists until the player has picked it up.
+    EXPECT_EQ(ListedIds(), (std::vector<std::int64_t>{kWood, 1170, kStones, 29}));
     ASSERT_NE(window->Selected(), nullptr);
     EXPECT_EQ(window->Selected()->Id(), kWood);
     EXPECT_TRUE(window->questSelector->Rows()[0]->IsSelected());

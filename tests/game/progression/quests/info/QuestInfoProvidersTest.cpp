@@ -66,11 +66,12 @@ protected:
     }
 };
 
-// The shipped start runs "Gather 10 wood" (2, priority 1) and "Gather 5
-// stones" (3, priority 2), whatever order the manager keeps them in.
+// The shipped start runs "Gather 10 wood" (2, priority 1), the walkie by the
+// door (1170, until the player has picked it up) and "Gather 5 stones" (3,
+// priority 2), whatever order the manager keeps them in.
 TEST_F(QuestInfosHome, StoryQuestsListCompletedFirstAndReadTheirQuestLive) {
     game::MainQuestsProvider provider;
-    ASSERT_EQ(Ids(provider.GetQuests()), (std::vector<std::int64_t>{2, 3, 29}));
+    ASSERT_EQ(Ids(provider.GetQuests()), (std::vector<std::int64_t>{2, 1170, 3, 29}));
     const game::IQuestInfo& wood = *provider.GetQuests().front();
     EXPECT_EQ(wood.GoalTitle(), "Gather 10 wood");
     EXPECT_EQ(wood.Hint(), "Chop trees with the axe.");
@@ -90,7 +91,7 @@ TEST_F(QuestInfosHome, StoryQuestsListCompletedFirstAndReadTheirQuestLive) {
 
     // Quest 3 done by a skip: completed now, it comes first despite its priority.
     EXPECT_TRUE(provider.Skip(3));
-    EXPECT_EQ(Ids(provider.GetQuests()), (std::vector<std::int64_t>{3, 2, 29}));
+    EXPECT_EQ(Ids(provider.GetQuests()), (std::vector<std::int64_t>{3, 2, 1170, 29}));
     EXPECT_EQ(provider.GetQuests().front()->Status(), QuestStatus::Completed);
     EXPECT_FALSE(provider.Skip(3)) << "a completed quest is not skipped again";
     EXPECT_FALSE(provider.Skip(424242)) << "an unknown quest";
