@@ -508,4 +508,10 @@ list(APPEND HF_screens_SOURCES
   hud/tutorial/OpenWindowMiniTutorialExecutor.cpp
   hud/tutorial/WindowMiniTutorialExecutors.cpp
   hud/tutorial/HudMiniTutorialExecutors.cpp
+  hud/StickResetView.cpp
+  hud/battlepass/BattlePassLevelWidgets.cpp
+  hud/battlepass/BattlePassRewardWidgets.cpp
+  hud/battlepass/BattlePassWindowViews.cpp
+  hud/dailyreward/DailyHintPanel.cpp
+  hud/battlepass/BattlePassPopups.cpp
 )

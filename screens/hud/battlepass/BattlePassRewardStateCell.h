@@ -47,7 +47,6 @@ protected:
 
 private:
     const RarityStyleCatalog* Catalog() const;
-    platform::Connection rewardChanged_;
 };
 HF_TYPE(BattlePassRewardStateCell, "Survival.UI.BattlePass.BattlePassRewardStateCell",
         HF_BASES(BattlePassRewardView), .module = "Game")
