@@ -50,7 +50,7 @@ private:
 };
 HF_TYPE(BattlePassRewardStateCell, "Survival.UI.BattlePass.BattlePassRewardStateCell",
         HF_BASES(BattlePassRewardView), .module = "Game")
-HF_RECORD(BattlePassRewardStateCell, background, frame, tint, rarityFrame, lockIcon, dimOverlay, checkMark,
+HF_RECORD_DERIVED(BattlePassRewardStateCell, BattlePassRewardView, background, frame, tint, rarityFrame, lockIcon, dimOverlay, checkMark,
           collectedMark, availableGlow, nameText, countText, hintText, collectButton, collectedSprite, catalog)
 
 }  // namespace game::hud

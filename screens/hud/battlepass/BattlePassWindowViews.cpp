@@ -90,7 +90,9 @@ void BattlePassWindowView::Hide() {
     if (platform::GameObject* shown = window.Get()) shown->SetActive(false);
 }
 
+// A closed window binds nothing: its level list is made when it first shows.
 void BattlePassWindowView::UpdateHandler() {
+    if (platform::GameObject* shown = window.Get(); shown && !shown->ActiveInHierarchy()) return;
     BattlePassController* controller = Controller();
     if (BattlePassEntityView* view = entityView.Get()) view->Initialize(controller ? controller->Current() : nullptr);
 }

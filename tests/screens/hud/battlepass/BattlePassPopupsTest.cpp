@@ -120,6 +120,10 @@ TEST_F(BattlePassPopupsTest, TheStartWindowShowsOncePerSeasonAlsoAfterARestart) 
 
     controller->SetCurrent(nullptr);
     game_->Engine().StepFrames(3);
+    EXPECT_EQ(BattlePassPopupPresenter::LastShowedBattlePass(), "Season1") << "the left-over popup comes first";
+    ASSERT_TRUE(leftover->GetGameObject().ActiveSelf());
+    leftover->Close();
+    game_->Engine().StepFrames(3);
     EXPECT_EQ(BattlePassPopupPresenter::LastShowedBattlePass(), "") << "no season: the key empties";
 }
 
@@ -197,8 +201,9 @@ TEST_F(BattlePassPopupsTest, TheStartWindowTakesFivePerTrackByTier) {
         const BattlePassRewardEntity* reward = start->Shown()[i]->Reward();
         premium += reward->Config().IsPremiumItem;
         EXPECT_LE(reward->Config().Level, 5) << "the first five of each track";
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GE(game::hud::RewardTier(*start->Shown()[i - 1]->Reward()), game::hud::RewardTier(*reward));
+        }
     }
     EXPECT_EQ(premium, 5);
     start->Initialize(nullptr);
@@ -211,6 +216,7 @@ TEST_F(BattlePassPopupsTest, EveryRewardPaysOnceWhateverTheOrderOfPresses) {
     std::int32_t points = 0;
     for (std::int32_t l = 1; l < 6; ++l) points += season.FindLevel(l)->Config().PtsToLevel;
     controller->AddExperience(points);
+    presenter->battlePassWindow->Show();
     game_->Engine().StepFrames(2);
     std::vector<game::hud::BattlePassRewardCollectView*> cells;
     for (auto* cell : platform::FindObjectsOfType<game::hud::BattlePassRewardCollectView>())

@@ -167,6 +167,7 @@ TEST_F(BattlePassWindowTest, AReachedCellCollectsOnceAndARewardedOneDoesNothing)
     ASSERT_NE(common, nullptr);
     auto* collect = common->GetGameObject().GetComponent<game::hud::BattlePassRewardCollectView>();
     ASSERT_NE(collect, nullptr);
+    ASSERT_EQ(collect->Reward(), common->Reward()) << "the cell binds its collect button's view";
     ASSERT_TRUE(collect->button->IsInteractable());
     Tap(*collect->button);
     EXPECT_EQ(log.grants.size(), 1u);

@@ -22,6 +22,7 @@
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "screens/hud/dailyreward/DailyHintPanel.h"
+#include "screens/hud/dailyreward/DailyRewardWindow.h"
 #include "screens/hud/dailyreward/RewardDayPopup.h"
 #include "screens/hud/meta/CoreControllers.h"
 #include "tests/game/ShippedHome.h"
@@ -83,8 +84,9 @@ TEST_F(RewardDayPopupTest, NamesTheBagOrTheMailAndEachPressActsOnceWithTheLatest
         EXPECT_EQ(popup->image->sprite, c.sprite) << c.mailBox;
         EXPECT_EQ(popup->title->GetTerm(), c.title) << c.mailBox;
         EXPECT_EQ(popup->message->GetTerm(), c.message) << c.mailBox;
-        if (day.Reward.Item)
-            EXPECT_EQ(popup->itemName->GetParameterValue(RewardDayPopup::kItemNameParameter).has_value(), true);
+        if (day.Reward.Item) {
+            EXPECT_TRUE(popup->itemName->GetParameterValue(RewardDayPopup::kItemNameParameter).has_value());
+        }
         Tap(*popup->closeButton);
         Settle();
         EXPECT_FALSE(popup->IsShown());
@@ -135,7 +137,7 @@ TEST_F(DailyHintsTest, TheMapHintWaitsForTheDailyWindowAndPlaysOnce) {
     ASSERT_NE(panel->mapHintTarget.Get(), nullptr) << "the shipped panel points at the map button";
     log.requests.clear();
     // A panel enabled while the daily window is open plays nothing.
-    auto* window = panel->window.Get();
+    auto* window = gametest::Only<game::hud::DailyRewardWindow>();
     ASSERT_NE(window, nullptr);
     if (window->IsOpen()) {
         panel->TryShowHint();
