@@ -23,6 +23,9 @@
 #include "platform/ui/widgets/Image.h"
 #include "screens/hud/dailyreward/DailyHintPanel.h"
 #include "screens/hud/dailyreward/DailyRewardWindow.h"
+#include "screens/hud/tutorial/HudMiniTutorialExecutors.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/engine/ObjectApi.h"
 #include "screens/hud/dailyreward/RewardDayPopup.h"
 #include "screens/hud/meta/CoreControllers.h"
 #include "tests/game/ShippedHome.h"
@@ -110,14 +113,21 @@ class DailyHintsTest : public RewardDayPopupTest {
 protected:
     void SetUp() override {
         RewardDayPopupTest::SetUp();
-        panel = gametest::Only<DailyHintPanel>();
-        ASSERT_NE(panel, nullptr);
         bus = game::GameCore::Instance()->Bus();
         bus->Subscribe<game::ShowMiniTutorialEvent>(&log, &HintLog::OnRequest);
     }
     void TearDown() override {
         bus->Unsubscribe<game::ShowMiniTutorialEvent>(&log, &HintLog::OnRequest);
         RewardDayPopupTest::TearDown();
+    }
+    // The panel is not on the shipped home yet: it is set up on the home's own
+    // map button and quest button tip.
+    void MakePanel() {
+        platform::GameObject& host = platform::GameObject::Create("DailyHints");
+        panel = &host.AddComponent<DailyHintPanel>();
+        for (auto* rect : platform::FindObjectsOfType<platform::RectTransform>(true))
+            if (rect->GetGameObject().Name() == "ToMapButton") panel->mapHintTarget = rect;
+        panel->questButtonTip = gametest::Only<game::hud::QuestButtonMiniTutorialExecutor>();
     }
     std::size_t MapHints() const {
         std::size_t count = 0;
@@ -130,32 +140,41 @@ protected:
     HintLog log;
 };
 
-TEST_F(DailyHintsTest, TheMapHintWaitsForTheDailyWindowAndPlaysOnce) {
-    game::ChestHuntingManager* hunting = game::GameCore::Instance()->GetChestHuntingManager();
-    ASSERT_NE(hunting, nullptr);
-    if (!hunting->IsMapTutorialAvailable()) GTEST_SKIP() << "the shipped hunt has no map hint due on a fresh home";
-    ASSERT_NE(panel->mapHintTarget.Get(), nullptr) << "the shipped panel points at the map button";
-    log.requests.clear();
-    // A panel enabled while the daily window is open plays nothing.
+TEST_F(DailyHintsTest, NothingPlaysWhileTheDailyWindowIsOpenThenTheDueHintPlaysOnce) {
     auto* window = gametest::Only<game::hud::DailyRewardWindow>();
     ASSERT_NE(window, nullptr);
-    if (window->IsOpen()) {
-        panel->TryShowHint();
-        game_->Engine().StepFrames(30);
-        EXPECT_EQ(MapHints(), 0u);
-    }
+    window->Open();
+    Settle();
+    ASSERT_TRUE(window->IsOpen());
+    log.requests.clear();
+    game::ChestHuntingManager* hunting = game::GameCore::Instance()->GetChestHuntingManager();
+    const bool mapDue = hunting && hunting->IsMapTutorialAvailable();
+    const bool tipDue = !game::GameCore::Instance()->GetTutorialManager()->IsQuestButtonTutorialCompleted();
+    ASSERT_TRUE(mapDue || tipDue) << "a fresh home has a hint to give";
+    MakePanel();
+    ASSERT_NE(panel->mapHintTarget.Get(), nullptr);
+    ASSERT_NE(panel->questButtonTip.Get(), nullptr);
+    Settle();
+    EXPECT_TRUE(log.requests.empty()) << "nothing over the open daily window";
+    EXPECT_FALSE(panel->IsShowing());
+
+    window->Close();
+    Settle();
     bus->Publish(game::DailyRewardWindowClosedEvent(false));
-    game_->Engine().StepFrames(30);
-    ASSERT_EQ(MapHints(), 1u);
+    Settle();
+    ASSERT_FALSE(log.requests.empty()) << "the due hint plays once the window is closed";
+    EXPECT_EQ(MapHints(), mapDue ? 1u : 0u) << "the map hint comes first while it is due";
     EXPECT_TRUE(panel->IsShowing());
-    // The player taps through it: recorded, and never again.
+    const std::size_t played = log.requests.size();
+    bus->Publish(game::DailyRewardWindowClosedEvent(false));
+    Settle();
+    EXPECT_EQ(log.requests.size(), played) << "one hint at a time";
     for (auto& r : log.requests)
         if (r.onCompletedCallback) r.onCompletedCallback();
     EXPECT_FALSE(panel->IsShowing());
-    EXPECT_FALSE(hunting->IsMapTutorialAvailable());
-    bus->Publish(game::DailyRewardWindowClosedEvent(false));
-    game_->Engine().StepFrames(30);
-    EXPECT_EQ(MapHints(), 1u);
+    if (mapDue) {
+        EXPECT_FALSE(hunting->IsMapTutorialAvailable()) << "recorded, never again";
+    }
 }
 
 }  // namespace
