@@ -258,5 +258,29 @@ TEST_F(BattlePassWindowTest, ACommonLevelAfterAPremiumOneTakesNoPremiumCell) {
     cells->Initialize(season->FindLevel(1));
 }
 
+TEST_F(BattlePassWindowTest, TheCurrentLevelFollowsThePlayerAndTheMarkShowsLevelsStillOpen) {
+    auto* current = gametest::Only<game::hud::BattlePassCurrentLevelView>();
+    ASSERT_NE(current, nullptr);
+    BattlePassLevelView* row = current->levelView.Get();
+    ASSERT_NE(row, nullptr);
+    auto* number = dynamic_cast<game::hud::BattlePassLevelNumberView*>(row);
+    auto* marks = row->GetGameObject().GetComponentInChildren<game::hud::BattlePassCompletionMarkView>(true);
+    ASSERT_TRUE(number && marks);
+    EXPECT_EQ(row->Level(), season->FindLevel(season->Level()));
+    EXPECT_EQ(number->text->text, std::to_string(season->Level()));
+    Reach(2);
+    EXPECT_EQ(season->Level(), 3);
+    EXPECT_EQ(number->text->text, "3") << "the player's level after two reached";
+    EXPECT_TRUE(marks->open->ActiveSelf());
+    EXPECT_FALSE(marks->completed->ActiveSelf());
+    // Every level reached, the shown one last (the mark redraws with its own level).
+    for (const auto& [n, level] : season->Levels())
+        if (level.get() != row->Level()) level->SetIsReached(true);
+    EXPECT_TRUE(marks->open->ActiveSelf());
+    row->Level()->SetIsReached(true);
+    EXPECT_FALSE(marks->open->ActiveSelf());
+    EXPECT_TRUE(marks->completed->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace battlepasswindowtest
