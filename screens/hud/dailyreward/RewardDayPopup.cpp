@@ -10,6 +10,7 @@
 #include "game/progression/dailyreward/DailyRewardEvents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/localization/Localize.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/localization/LocalizationParamsManager.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
@@ -42,7 +43,11 @@ void RewardDayPopup::OnClaimed(const DailyRewardClaimedEvent& e) {
 }
 
 void RewardDayPopup::Show(const DailyRewardDayState& day, bool isMailBox) {
-    if (DailyRewardDayCell* c = cell.Get()) c->Set(&day, false);
+    if (DailyRewardDayCell* c = cell.Get()) {
+        c->Set(&day, false);
+        // The window's cells fade with their state; the popup's shows the day fully.
+        if (auto* group = c->GetGameObject().GetComponent<platform::CanvasGroup>()) group->SetAlpha(1);
+    }
     if (platform::GameObject* go = popup.Get()) go->SetActive(true);
     shown_ = true;
     mailBox_ = isMailBox;

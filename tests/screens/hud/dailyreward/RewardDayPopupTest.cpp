@@ -18,10 +18,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/localization/Localize.h"
 #include "platform/localization/LocalizationParamsManager.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/events/EventData.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "screens/hud/dailyreward/DailyHintPanel.h"
+#include "screens/hud/dailyreward/DailyRewardDayCell.h"
 #include "screens/hud/dailyreward/DailyRewardWindow.h"
 #include "screens/hud/tutorial/HudMiniTutorialExecutors.h"
 #include "platform/ui/RectTransform.h"
@@ -84,6 +86,9 @@ TEST_F(RewardDayPopupTest, NamesTheBagOrTheMailAndEachPressActsOnceWithTheLatest
     for (const Case& c : cases) {
         popup->Show(day, c.mailBox);
         EXPECT_TRUE(popup->popup->ActiveSelf()) << c.mailBox;
+        if (auto* group = popup->cell->GetGameObject().GetComponent<platform::CanvasGroup>()) {
+            EXPECT_FLOAT_EQ(group->Alpha(), 1.0f) << "the claimed day shows fully";
+        }
         EXPECT_EQ(popup->image->sprite, c.sprite) << c.mailBox;
         EXPECT_EQ(popup->title->GetTerm(), c.title) << c.mailBox;
         EXPECT_EQ(popup->message->GetTerm(), c.message) << c.mailBox;
