@@ -544,3 +544,13 @@ list(APPEND HF_screens_SOURCES
   hud/tutorial/home/HomeTutorialMetaController.cpp
   hud/tutorial/home/HomeTutorialUIController.cpp
 )
+
+# The stick reset view and the battle pass and daily hint views.
+list(APPEND HF_screens_SOURCES
+  hud/StickResetView.cpp
+  hud/battlepass/BattlePassLevelWidgets.cpp
+  hud/battlepass/BattlePassRewardWidgets.cpp
+  hud/battlepass/BattlePassWindowViews.cpp
+  hud/dailyreward/DailyHintPanel.cpp
+  hud/battlepass/BattlePassPopups.cpp
+)

@@ -28,3 +28,4 @@ list(APPEND HF_BENCH_screens_SOURCES screens/inventory/StoragePickerCandidatesBe
 list(APPEND HF_BENCH_screens_SOURCES screens/shop/OfferPlacementsBench.cpp)
 list(APPEND HF_BENCH_screens_SOURCES screens/hud/MiniTutorialDrainBench.cpp)
 list(APPEND HF_BENCH_screens_SOURCES screens/shop/OfferPopupTimersBench.cpp)
+list(APPEND HF_BENCH_screens_SOURCES screens/hud/BattlePassLevelsBench.cpp)

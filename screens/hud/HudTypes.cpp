@@ -19,6 +19,7 @@
 #include "screens/hud/MapExitButton.h"
 #include "screens/hud/MovementJoystick.h"
 #include "screens/hud/OnScreenStickControl.h"
+#include "screens/hud/StickResetView.h"
 #include "screens/hud/ShopLotButton.h"
 #include "screens/hud/placements/AdvertisementNotifyUIController.h"
 #include "screens/hud/placements/PlacementButtonView.h"
@@ -98,6 +99,7 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     registry.Register<DragStick>();
     registry.Register<QuestTargetView>();
     registry.Register<OnScreenStickControl>();
+    registry.Register<StickResetView>();
     registry.Register<StickDirectionArrow>();
     registry.Register<MapExitButton>();
     registry.Register<TripButton>();
@@ -183,6 +185,7 @@ void RegisterHudComponents() {
     platform::ComponentRegistry::Register<DragStick>();
     platform::ComponentRegistry::Register<QuestTargetView>();
     platform::ComponentRegistry::Register<OnScreenStickControl>();
+    platform::ComponentRegistry::Register<StickResetView>();
     platform::ComponentRegistry::Register<StickDirectionArrow>();
     platform::ComponentRegistry::Register<MapExitButton>();
     platform::ComponentRegistry::Register<TripButton>();

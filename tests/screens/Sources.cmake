@@ -120,3 +120,6 @@ list(APPEND HF_TEST_screens_SOURCES screens/hud/tutorial/NextDayMiniTutorialTest
 list(APPEND HF_TEST_screens_SOURCES screens/hud/tutorial/LocalMiniTutorialTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/hud/tutorial/home/HomeTutorialMetaControllerTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/hud/tutorial/home/HomeTutorialUIControllerTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/hud/battlepass/BattlePassWindowTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/hud/dailyreward/RewardDayPopupTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/hud/battlepass/BattlePassPopupsTest.cpp)

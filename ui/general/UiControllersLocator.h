@@ -1,12 +1,13 @@
 #pragma once
 // Where the HUD and scene components find the scene's tier and enemy balance
-// controllers and the tutorial's reference controller: each controller enters itself when it is created and leaves
+// controllers, the tutorial's reference controller and the HUD's action relay: each controller enters itself when it is created and leaves
 // when it goes. One slot per engine, so every test starts empty.
 
 #include "platform/engine/Engine.h"
 
 namespace game {
 class EnemyBalanceController;
+class IActionRelay;
 class MobTierController;
 }
 
@@ -27,6 +28,11 @@ public:
     }
     template <class T = ::game::general::ReferenceController>
     static T* ReferenceController() {
+        return Get<T>();
+    }
+    // The HUD's relay that bunker floor switches raise to let go of the stick.
+    template <class T = ::game::IActionRelay>
+    static T* ActionRelay() {
         return Get<T>();
     }
     template <class T>

@@ -2,11 +2,9 @@
 
 #include <map>
 
-#include "framework/events/EventManager.h"
-#include "game/core/GameCore.h"
 #include "game/locations/doors/PlayerCollider.h"
 #include "game/locations/hazards/LazerHandler.h"
-#include "game/locations/popups/MovementStickReleaseEvent.h"
+#include "game/locations/exits/IExitGuards.h"
 #include "game/locations/spawn/SpawnEnemyPortal.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "game/player/PlayerMovementController.h"
@@ -14,6 +12,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/runtime/Log.h"
+#include "ui/general/UiControllersLocator.h"
 
 namespace game {
 namespace {
@@ -62,8 +61,8 @@ void ShiftHeroPosition::OnTriggerEnter(platform::Collider& other) {
 }
 
 void ShiftHeroPosition::ReleaseStick() {
-    if (GameCore* core = GameCore::Instance())
-        if (framework::EventManager* bus = core->Bus()) bus->Publish(MovementStickReleaseEvent{});
+    // The HUD's relay tells its stick; a scene without one has no stick to release.
+    if (IActionRelay* relay = general::UiControllersLocator::ActionRelay()) relay->Raise();
 }
 
 platform::Routine ShiftHeroPosition::Move() {

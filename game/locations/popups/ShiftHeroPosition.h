@@ -5,7 +5,7 @@
 // second after that. The floor number is kept for the whole game
 // and announced to whoever follows the floor changes; the linked laser's
 // countdown goes back to its start. A linked enemy portal opens as the switch
-// is taken, and the HUD's movement stick is let go when the switch is taken
+// is taken, and the HUD's action relay lets the movement stick go when the switch is taken
 // and again once the player stands on the target, so a held finger cannot
 // walk the player off it.
 

@@ -5,21 +5,20 @@
 namespace game {
 
 ActionRelayController* ActionRelayController::Current() {
-    auto* engine = platform::Engine::CurrentOrNull();
-    return engine ? engine->Instance<ActionRelayController>() : nullptr;
+    return general::UiControllersLocator::ActionRelay<ActionRelayController>();
 }
 
-void ActionRelayController::Raise() {
-    if (action_) action_();
-}
+void ActionRelayController::Raise() { Action.Invoke(); }
 
 void ActionRelayController::Awake() {
     general::UiControllersLocator::Enter(this);
+    general::UiControllersLocator::Enter<IActionRelay>(this);
     IActionRelay::SetCurrent(this);
 }
 
 void ActionRelayController::OnDestroy() {
     general::UiControllersLocator::Leave(this);
+    general::UiControllersLocator::Leave<IActionRelay>(this);
     if (IActionRelay::Current() == this) IActionRelay::SetCurrent(nullptr);
 }
 

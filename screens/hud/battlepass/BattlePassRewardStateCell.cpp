@@ -25,14 +25,13 @@ const RarityStyleCatalog* BattlePassRewardStateCell::Catalog() const {
     return catalog ? catalog : platform::Resources::Load<RarityStyleCatalog>(RarityStyleCatalog::kResource);
 }
 
-void BattlePassRewardStateCell::InitializeHandler(BattlePassRewardEntity* previous, BattlePassRewardEntity* next) {
-    if (previous == next && rewardChanged_.Connected()) return;
-    rewardChanged_.Disconnect();
-    if (next) rewardChanged_ = next->Changed.Connect([this] { UpdateHandler(); });
+// Binding follows the reward's changes; the new reward shows at once.
+void BattlePassRewardStateCell::InitializeHandler(BattlePassRewardEntity*, BattlePassRewardEntity*) {
     UpdateHandler();
 }
 
 void BattlePassRewardStateCell::UpdateHandler() {
+    BattlePassRewardView::UpdateHandler();
     const BattlePassRewardEntity* reward = Reward();
     const BattlePassController* controller = Controller();
     if (!reward) return;

@@ -47,11 +47,10 @@ protected:
 
 private:
     const RarityStyleCatalog* Catalog() const;
-    platform::Connection rewardChanged_;
 };
 HF_TYPE(BattlePassRewardStateCell, "Survival.UI.BattlePass.BattlePassRewardStateCell",
         HF_BASES(BattlePassRewardView), .module = "Game")
-HF_RECORD(BattlePassRewardStateCell, background, frame, tint, rarityFrame, lockIcon, dimOverlay, checkMark,
+HF_RECORD_DERIVED(BattlePassRewardStateCell, BattlePassRewardView, background, frame, tint, rarityFrame, lockIcon, dimOverlay, checkMark,
           collectedMark, availableGlow, nameText, countText, hintText, collectButton, collectedSprite, catalog)
 
 }  // namespace game::hud

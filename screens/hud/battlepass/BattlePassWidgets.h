@@ -18,17 +18,17 @@
 namespace game::hud {
 
 // Counts the running minute as a whole one: 59 s left shows one minute more.
-class BattlePassTimeLeftLabel : public BattlePassLevelListView {
+class BattlePassTimeLeftLabel : public BattlePassEntityView {
     HF_TYPE_BODY(BattlePassTimeLeftLabel)
 public:
     platform::WeakRef<TimerText> timer;
     void UpdateHandler() override;
 };
 HF_TYPE(BattlePassTimeLeftLabel, "Survival.UI.BattlePass.BattlePassTimeLeftLabel",
-        HF_BASES(BattlePassLevelListView), .module = "Game")
+        HF_BASES(BattlePassEntityView), .module = "Game")
 HF_RECORD(BattlePassTimeLeftLabel, timer)
 
-class CollectResultRelay : public BattlePassLevelListView {
+class CollectResultRelay : public BattlePassEntityView, public ICollectResultReceiver {
     HF_TYPE_BODY(CollectResultRelay)
 public:
     std::vector<platform::WeakRef<platform::GameObject>> targets;
@@ -38,22 +38,22 @@ public:
 private:
     std::vector<platform::WeakRef<platform::Component>> receivers_;
 };
-HF_TYPE(CollectResultRelay, "Survival.UI.BattlePass.CollectResultRelay", HF_BASES(BattlePassLevelListView),
+HF_TYPE(CollectResultRelay, "Survival.UI.BattlePass.CollectResultRelay", HF_BASES(BattlePassEntityView),
         .module = "Game")
 HF_RECORD(CollectResultRelay, targets)
 
-class PremiumPulseWidget : public BattlePassLevelListView {
+class PremiumPulseWidget : public BattlePassEntityView, public ICollectResultReceiver {
     HF_TYPE_BODY(PremiumPulseWidget)
 public:
     std::vector<platform::WeakRef<platform::RectTransform>> rects;
     platform::Vector3 punch{0.2f, 0.2f, 0};
     void CollectResult(const std::vector<BattlePassRewardEntity*>& rewards) override;
 };
-HF_TYPE(PremiumPulseWidget, "Survival.UI.BattlePass.PremiumPulseWidget", HF_BASES(BattlePassLevelListView),
+HF_TYPE(PremiumPulseWidget, "Survival.UI.BattlePass.PremiumPulseWidget", HF_BASES(BattlePassEntityView),
         .module = "Game")
 HF_RECORD(PremiumPulseWidget, rects, punch)
 
-class PremiumUpsellWidget : public BattlePassLevelListView {
+class PremiumUpsellWidget : public BattlePassEntityView, public ICollectResultReceiver {
     HF_TYPE_BODY(PremiumUpsellWidget)
 public:
     platform::WeakRef<platform::GameObject> premiumOffer;
@@ -62,11 +62,11 @@ public:
     void ShowOffer();
     void Awake() override;
 };
-HF_TYPE(PremiumUpsellWidget, "Survival.UI.BattlePass.PremiumUpsellWidget", HF_BASES(BattlePassLevelListView),
+HF_TYPE(PremiumUpsellWidget, "Survival.UI.BattlePass.PremiumUpsellWidget", HF_BASES(BattlePassEntityView),
         .module = "Game")
 HF_RECORD(PremiumUpsellWidget, premiumOffer, offerButton)
 
-class PremiumStateToggle : public BattlePassLevelListView {
+class PremiumStateToggle : public BattlePassEntityView {
     HF_TYPE_BODY(PremiumStateToggle)
 public:
     platform::WeakRef<platform::GameObject> notBought;
@@ -74,7 +74,7 @@ public:
     platform::WeakRef<platform::GameObject> bought;
     void UpdateHandler() override;
 };
-HF_TYPE(PremiumStateToggle, "Survival.UI.BattlePass.PremiumStateToggle", HF_BASES(BattlePassLevelListView),
+HF_TYPE(PremiumStateToggle, "Survival.UI.BattlePass.PremiumStateToggle", HF_BASES(BattlePassEntityView),
         .module = "Game")
 HF_RECORD(PremiumStateToggle, notBought, notBought2, bought)
 

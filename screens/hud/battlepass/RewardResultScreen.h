@@ -17,7 +17,7 @@
 
 namespace game::hud {
 
-class RewardResultScreen : public BattlePassLevelListView {
+class RewardResultScreen : public BattlePassEntityView, public ICollectResultReceiver {
     HF_TYPE_BODY(RewardResultScreen)
 public:
     platform::WeakRef<platform::GameObject> root;
@@ -39,7 +39,7 @@ public:
 private:
     void Hide();
 };
-HF_TYPE(RewardResultScreen, "Survival.UI.BattlePass.RewardResultScreen", HF_BASES(BattlePassLevelListView),
+HF_TYPE(RewardResultScreen, "Survival.UI.BattlePass.RewardResultScreen", HF_BASES(BattlePassEntityView),
         .module = "Game")
 HF_RECORD(RewardResultScreen, root, premiumUpsell, collectedPanel, openPanel, title, titleTerm, premiumOffer,
           closeButton, toMailButton, premiumButton)

@@ -16,6 +16,9 @@
 #include "screens/hud/dailyreward/DailyRewardTutorial.h"
 #include "screens/hud/dailyreward/DailyRewardWindow.h"
 #include "screens/hud/dailyreward/RewardDayPopup.h"
+#include "screens/hud/dailyreward/DailyHintPanel.h"
+#include "screens/hud/dailyreward/DailyRewardWindow.h"
+#include "screens/hud/tutorial/HudMiniTutorialExecutors.h"
 #include "screens/hud/dailyreward/UpgradeRewardController.h"
 #include "screens/hud/popups/JumpPopupAnimator.h"
 #include "screens/hud/tooltips/ItemTooltipView.h"
@@ -29,6 +32,7 @@ void RegisterDailyRewardViewTypes(platform::TypeRegistry& registry) {
     registry.Register<DailyRewardWindow>();
     registry.Register<UpgradeRewardController>();
     registry.Register<RewardDayPopup>();
+    registry.Register<DailyHintPanel>();
     registry.Register<DailyRewardTutorial>();
     registry.Register<DailyRewardRestorePopup>();
 }
@@ -38,6 +42,7 @@ void RegisterDailyRewardViewComponents() {
     platform::ComponentRegistry::Register<DailyRewardWindow>();
     platform::ComponentRegistry::Register<UpgradeRewardController>();
     platform::ComponentRegistry::Register<RewardDayPopup>();
+    platform::ComponentRegistry::Register<DailyHintPanel>();
     platform::ComponentRegistry::Register<DailyRewardTutorial>();
     platform::ComponentRegistry::Register<DailyRewardRestorePopup>();
 }

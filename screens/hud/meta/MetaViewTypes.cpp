@@ -7,6 +7,11 @@
 #include "screens/hud/battlepass/BattlePassRewardStateCell.h"
 #include "screens/hud/battlepass/BattlePassWidgets.h"
 #include "screens/hud/battlepass/RewardResultScreen.h"
+#include "screens/hud/battlepass/BattlePassLevelWidgets.h"
+#include "screens/hud/battlepass/BattlePassRewardWidgets.h"
+#include "screens/hud/battlepass/BattlePassWindowViews.h"
+#include "screens/hud/battlepass/BattlePassPopups.h"
+#include "game/monetisation/rewards/views/RewardActionButton.h"
 #include "screens/hud/meta/ItemRarityFrame.h"
 #include "screens/hud/meta/MailTutorialMarkerPlacer.h"
 #include "screens/hud/meta/RaiderAttackCancelPopup.h"
@@ -38,7 +43,11 @@ void Components() {
         BattlePassLevelUpPresenter, BattlePassNoticeToast, BattlePassNoticeView, PremiumStatusBadge, RewardsView, \
         NextDayRewardHost, RaiderAttackCancelPopup, MailSlotTakeButtonRef, MailTutorialMarkerPlacer, ItemRarityFrame,  \
         BattlePassHudButton, BattlePassTimeLeftLabel, CollectResultRelay, PremiumPulseWidget, PremiumUpsellWidget,     \
-        PremiumStateToggle, BattlePassRewardStateCell, RewardResultScreen
+        PremiumStateToggle, BattlePassRewardStateCell, RewardResultScreen, BattlePassLevelProgressView,              \
+        BattlePassLevelNumberView, BattlePassLevelRewardsView, BattlePassCompletionMarkView,                       \
+        BattlePassRewardCollectView, BattlePassRewardCountView, BattlePassCurrentLevelView, BattlePassLevelsView,  \
+        BattlePassCollectButtonView, BattlePassWindowView, BattlePassStartRewardsView,                            \
+        BattlePassLeftoverRewardsView, BattlePassPopupPresenter
 
 }  // namespace
 
@@ -49,6 +58,14 @@ void RegisterMetaViewTypes(platform::TypeRegistry& registry) {
 
 void RegisterMetaViewComponents() {
     Components<HF_META_VIEWS>();
+    // What the battle pass popups' buttons call from the scene.
+    using platform::ComponentRegistry;
+    ComponentRegistry::RegisterMessage<BattlePassPopupPresenter>("OpenWindow", &BattlePassPopupPresenter::OpenWindow);
+    ComponentRegistry::RegisterMessage<BattlePassLeftoverRewardsView>("Close", &BattlePassLeftoverRewardsView::Close);
+    ComponentRegistry::RegisterMessage<BattlePassLeftoverRewardsView>("Claim", &BattlePassLeftoverRewardsView::Claim);
+    ComponentRegistry::RegisterMessage<BattlePassLeftoverRewardsView>("CloseToMail",
+                                                                      &BattlePassLeftoverRewardsView::CloseToMail);
+    ComponentRegistry::RegisterMessage<BattlePassWindowView>("Hide", &BattlePassWindowView::Hide);
     RarityStyleCatalog::RegisterAssetType();
 }
 

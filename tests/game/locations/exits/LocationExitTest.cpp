@@ -164,14 +164,14 @@ TEST(LocationExitRun, ABlockedExitWaitsUntilThePlayerComesBackFree) {
         game::ActionRelayController* relay = game::ActionRelayController::Current();
         ASSERT_NE(relay, nullptr) << c.name;
         int relayed = 0;
-        relay->SetAction([&] { ++relayed; });
+        platform::Connection heard = relay->Action.Connect([&] { ++relayed; });
         c.block();
         run.Put(kStairsDown, 10);
         EXPECT_EQ(Active(), "bunker_01") << c.name;
         EXPECT_TRUE(run.Exit("StairsDown").Watching()) << c.name << ": the exit watches the player";
         EXPECT_TRUE(run.log.requests.empty()) << c.name;
         EXPECT_EQ(relayed, 1) << c.name << ": the refusal raises the HUD's relay once";
-        relay->SetAction(nullptr);
+        heard.Disconnect();
 
         // Free again, but standing still: nothing yet.
         c.unblock();

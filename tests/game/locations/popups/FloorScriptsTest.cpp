@@ -3,6 +3,7 @@
 // remembered floor's spawn and death points, the portal shown near the
 // player, the enemy portal a switch opens and the HUD stick a switch lets go.
 
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,6 +27,8 @@
 #include "platform/input/InputScriptPlayer.h"
 #include "screens/hud/HudMovementStick.h"
 #include "screens/hud/OnScreenStickControl.h"
+#include "screens/hud/StickResetView.h"
+#include "game/progression/rewards/ActionRelayController.h"
 #include "tests/game/locations/doors/DoorScene.h"
 
 namespace popupstest {
@@ -274,6 +277,50 @@ TEST_F(LowerFloor, ASwitchLetsGoOfAHeldMovementStick) {
     floor.Engine().StepFrames(40);  // the finger lifts
     EXPECT_FALSE(stick.IsPressed());
     gametest::ExpectNoErrors(floor.Log());
+}
+
+// The switch reaches the stick only through the HUD's relay and its listening
+// view: without either the switch still runs and nothing lets go of the stick.
+class LowerFloorMissing : public LowerFloor {
+protected:
+    void TakeTheSwitchHoldingTheStick(const char* name, const std::function<void()>& remove) {
+        ASSERT_TRUE(floor.Started());
+        floor.Engine().StepFrames(40);
+        auto* up = doorstest::Shipped<game::ShiftHeroPosition>("FloorSwitch_2");
+        ASSERT_NE(up, nullptr);
+        auto sticks = platform::FindObjectsOfType<game::hud::HudMovementStick>();
+        ASSERT_EQ(sticks.size(), 1u);
+        platform::GameObject& object = sticks[0]->GetGameObject();
+        auto* control = object.GetComponent<game::hud::OnScreenStickControl>();
+        ASSERT_NE(control, nullptr);
+        ASSERT_NE(object.GetComponent<game::hud::StickResetView>(), nullptr) << "the shipped stick has its view";
+        const auto at = platform::LocateOnScreen(object.Name());
+        ASSERT_TRUE(at.has_value());
+        remove();
+        const platform::Vector2 rim = *at + platform::Vector2(150, 0);
+        platform::InputScript().MoveMouse(*at).Wait(1).MouseDown(0, *at).Wait(2).MoveMouse(rim).Wait(20).MouseUp(0, rim).Play();
+        floor.Engine().StepFrames(6);
+        ASSERT_TRUE(control->Dragging()) << name;
+        PlaceAt(up->GetTransform().Position() - Vector3(0, 0.5f, 0));
+        floor.Engine().StepFrames(2);
+        EXPECT_TRUE(up->Busy()) << name << ": the switch runs";
+        EXPECT_TRUE(control->Dragging()) << name << ": nobody let go of the stick";
+        gametest::ExpectNoErrors(floor.Log());
+    }
+};
+
+TEST_F(LowerFloorMissing, NoStickResetView) {
+    TakeTheSwitchHoldingTheStick("no view", [] {
+        for (auto* view : platform::FindObjectsOfType<game::hud::StickResetView>(true))
+            platform::DestroyImmediate(*view);
+    });
+}
+
+TEST_F(LowerFloorMissing, NoActionRelay) {
+    TakeTheSwitchHoldingTheStick("no relay", [] {
+        for (auto* relay : platform::FindObjectsOfType<game::ActionRelayController>(true))
+            platform::DestroyImmediate(*relay);
+    });
 }
 
 } // namespace

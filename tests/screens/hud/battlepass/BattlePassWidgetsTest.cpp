@@ -157,7 +157,7 @@ TEST_F(BattlePassWidgetsTest, ARewardCellShowsAvailableCollectedOrLockedWithTheL
         season->FindLevel(c.level)->SetIsReached(c.reached);
         season->SetIsPremium(c.premium);
         Reward(c.level, c.index).SetIsRewarded(c.collected);
-        cell.SetReward(&Reward(c.level, c.index));
+        cell.Initialize(&Reward(c.level, c.index));
         cell.UpdateHandler();
         EXPECT_EQ(look(), c.look) << c.level << "/" << c.index;
         EXPECT_FLOAT_EQ(cell.background->GetAlpha(), c.alpha) << c.level << "/" << c.index;

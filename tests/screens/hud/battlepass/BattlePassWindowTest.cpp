@@ -1,0 +1,286 @@
+// The battle pass window of the shipped home HUD over the running season:
+// opened by the HUD button, it lists the season's levels with their reward
+// cells by track; a reached level's cells and the collect-all button pay what
+// is ready, once; the bars, icons and pooled cells follow their levels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/events/EventManager.h"
+#include "game/core/GameCore.h"
+#include "game/core/events/RewardEvents.h"
+#include "game/progression/battlepass/BattlePassController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/localization/LocalizationParamsManager.h"
+#include "platform/ui/events/EventData.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
+#include "screens/hud/battlepass/BattlePassHudButton.h"
+#include "screens/hud/battlepass/BattlePassLevelWidgets.h"
+#include "screens/hud/battlepass/BattlePassRewardWidgets.h"
+#include "screens/hud/battlepass/BattlePassWindowViews.h"
+#include "screens/hud/battlepass/RewardResultScreen.h"
+#include "screens/hud/meta/CoreControllers.h"
+#include "tests/game/ShippedHome.h"
+
+namespace battlepasswindowtest {
+
+class GrantLog : public platform::Object {
+    HF_TYPE_BODY(GrantLog)
+public:
+    std::vector<game::RewardGrantEvent> grants;
+    void OnGrant(const game::RewardGrantEvent& e) {
+        if (e.Source == game::BattlePassController::kSource) grants.push_back(e);
+    }
+};
+HF_TYPE(GrantLog, "Tests.BattlePass.GrantLog", HF_BASES(platform::Object), .module = "Tests")
+
+namespace {
+
+using game::BattlePassEntity;
+using game::BattlePassLevelEntity;
+using game::BattlePassRewardEntity;
+using game::hud::BattlePassLevelsView;
+using game::hud::BattlePassLevelView;
+
+void Tap(platform::Button& button) {
+    platform::PointerEventData click;
+    button.OnPointerClick(click);
+}
+
+template <class T>
+T* On(BattlePassLevelView* view) {
+    return view ? view->GetGameObject().GetComponentInChildren<T>(true) : nullptr;
+}
+
+class BattlePassWindowTest : public gametest::ShippedHome {
+protected:
+    void SetUp() override {
+        ShippedHome::SetUp();
+        controller = game::hud::CoreController<game::BattlePassController>();
+        ASSERT_NE(controller, nullptr);
+        if (!controller->Current()) controller->SetCurrent(controller->TryGetBattlePass("Season1"));
+        season = controller->Current();
+        ASSERT_NE(season, nullptr) << "the shipped season runs";
+        game::GameCore::Instance()->Bus()->Subscribe<game::RewardGrantEvent>(&log, &GrantLog::OnGrant);
+        levels = gametest::Only<BattlePassLevelsView>();
+        window = gametest::Only<game::hud::BattlePassWindowView>();
+        ASSERT_TRUE(levels && window);
+        // The HUD button opens the window.
+        auto* hudButton = gametest::Only<game::hud::BattlePassHudButton>();
+        ASSERT_NE(hudButton, nullptr);
+        ASSERT_NE(hudButton->button.Get(), nullptr);
+        Tap(*hudButton->button);
+        game_->Engine().StepFrames(2);
+        ASSERT_TRUE(window->window->ActiveInHierarchy()) << "the HUD button opens the window";
+    }
+    void TearDown() override {
+        if (auto* core = game::GameCore::Instance())
+            core->Bus()->Unsubscribe<game::RewardGrantEvent>(&log, &GrantLog::OnGrant);
+        ShippedHome::TearDown();
+    }
+    BattlePassLevelView* Row(std::int32_t level) {
+        auto found = levels->Held().find(level);
+        return found == levels->Held().end() ? nullptr : found->second;
+    }
+    void Reach(std::int32_t level) {
+        std::int32_t points = 0;
+        for (std::int32_t l = season->Level(); l <= level; ++l) points += season->FindLevel(l)->Config().PtsToLevel;
+        controller->AddExperience(points);
+        game_->Engine().StepFrames(1);
+    }
+
+    GrantLog log;
+    game::BattlePassController* controller = nullptr;
+    BattlePassEntity* season = nullptr;
+    BattlePassLevelsView* levels = nullptr;
+    game::hud::BattlePassWindowView* window = nullptr;
+};
+
+TEST_F(BattlePassWindowTest, ListsEveryLevelWithItsCellsAndRebindingTheSameSeasonRedrawsNothing) {
+    ASSERT_EQ(levels->Held().size(), season->Levels().size());
+    for (const auto& [number, level] : season->Levels()) {
+        BattlePassLevelView* row = Row(number);
+        ASSERT_NE(row, nullptr) << number;
+        EXPECT_TRUE(row->GetGameObject().ActiveSelf()) << number;
+        EXPECT_EQ(row->Level(), level.get()) << number;
+        auto* cells = On<game::hud::BattlePassLevelRewardsView>(row);
+        ASSERT_NE(cells, nullptr);
+        ASSERT_EQ(cells->Shown().size(), level->AllRewards().size()) << number;
+        // Premium cells first, each on its own track.
+        for (std::size_t i = 0; i < cells->Shown().size(); ++i)
+            EXPECT_EQ(cells->Shown()[i]->Reward()->Config().IsPremiumItem, i < level->PremiumRewards().size())
+                << number << "/" << i;
+    }
+    auto* number = On<game::hud::BattlePassLevelNumberView>(Row(1));
+    EXPECT_EQ(number->text->text, "1");
+    const std::size_t made = levels->Made();
+
+    number->text->text = "drawn before";
+    levels->Initialize(season);
+    EXPECT_EQ(number->text->text, "drawn before") << "the same season again redraws nothing";
+
+    levels->Initialize(nullptr);
+    EXPECT_TRUE(levels->Held().empty());
+    levels->Initialize(season);
+    EXPECT_EQ(levels->Made(), made) << "the level views are reused";
+    EXPECT_EQ(On<game::hud::BattlePassLevelNumberView>(Row(1))->text->text, "1");
+}
+
+TEST_F(BattlePassWindowTest, CollectAllPaysEveryReadyRewardOnceAndShowsTheResult) {
+    auto* collect = gametest::Only<game::hud::BattlePassCollectButtonView>();
+    ASSERT_NE(collect, nullptr);
+    platform::Button& button = *collect->button;
+    EXPECT_FALSE(button.IsInteractable()) << "nothing reached yet";
+    Reach(2);
+    const std::int32_t ready = controller->CountCollectable(season);
+    ASSERT_GT(ready, 0);
+    EXPECT_TRUE(button.IsInteractable());
+    EXPECT_EQ(collect->label->GetParameterValue("Count"), std::to_string(ready));
+
+    Tap(button);
+    game_->Engine().StepFrames(2);
+    EXPECT_EQ(static_cast<std::int32_t>(log.grants.size()), ready);
+    EXPECT_EQ(controller->CountCollectable(season), 0);
+    EXPECT_FALSE(button.IsInteractable());
+    EXPECT_EQ(collect->label->GetParameterValue("Count"), "0");
+    auto* result = gametest::Only<game::hud::RewardResultScreen>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->root->ActiveSelf()) << "the result reaches the window's popup";
+
+    Tap(button);
+    EXPECT_EQ(static_cast<std::int32_t>(log.grants.size()), ready) << "a second press pays nothing";
+}
+
+TEST_F(BattlePassWindowTest, AReachedCellCollectsOnceAndARewardedOneDoesNothing) {
+    Reach(1);
+    auto* cells = On<game::hud::BattlePassLevelRewardsView>(Row(1));
+    ASSERT_NE(cells, nullptr);
+    game::hud::BattlePassRewardView* common = nullptr;
+    for (auto* cell : cells->Shown())
+        if (!cell->Reward()->Config().IsPremiumItem) common = cell;
+    ASSERT_NE(common, nullptr);
+    auto* collect = common->GetGameObject().GetComponent<game::hud::BattlePassRewardCollectView>();
+    ASSERT_NE(collect, nullptr);
+    ASSERT_EQ(collect->Reward(), common->Reward()) << "the cell binds its collect button's view";
+    ASSERT_TRUE(collect->button->IsInteractable());
+    Tap(*collect->button);
+    EXPECT_EQ(log.grants.size(), 1u);
+    EXPECT_TRUE(collect->Reward()->IsRewarded());
+    EXPECT_FALSE(collect->button->IsInteractable());
+    collect->Collect();
+    EXPECT_EQ(log.grants.size(), 1u) << "a rewarded reward pays nothing";
+}
+
+// A collect with no receiver above still pays; the miss is logged, nothing throws.
+TEST_F(BattlePassWindowTest, ACollectWithNoReceiverAbovePaysAndIsLogged) {
+    Reach(1);
+    platform::GameObject& loose = platform::GameObject::Create("LooseCell");
+    auto& view = loose.AddComponent<game::hud::BattlePassRewardCollectView>();
+    BattlePassRewardEntity* reward = season->FindLevel(1)->CommonRewards().front();
+    view.Initialize(reward);
+    EXPECT_NO_THROW(view.Collect());
+    EXPECT_TRUE(reward->IsRewarded());
+    EXPECT_EQ(log.grants.size(), 1u);
+    const auto entries = game_->log.Entries();
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const platform::LogEntry& e) {
+        return e.message.find("LooseCell collected 1 rewards with no result receiver") != std::string::npos;
+    }));
+}
+
+// The shipped level's bar and icon over levels the test makes.
+TEST_F(BattlePassWindowTest, TheBarAndIconFollowPointsReachAndTrack) {
+    auto* bar = On<game::hud::BattlePassLevelProgressView>(Row(1));
+    ASSERT_TRUE(bar && bar->fill.Get() && bar->icon.Get());
+    const auto reward = [](bool premium) {
+        return std::make_unique<BattlePassRewardEntity>(
+            game::BattlepassReward{"Season1", 9, 1, "wood", premium, false}, std::optional<std::uint32_t>(1));
+    };
+    const struct {
+        const char* name;
+        std::int32_t points, experience;
+        bool common, premium, premiumSeason;
+        float fill;
+        bool icon;
+    } cases[] = {
+        {"no points: a full bar", 0, 0, true, false, false, 1.0f, false},
+        {"half way", 100, 50, true, true, false, 0.5f, true},
+        {"reached, premium only, no premium", 100, 100, false, true, false, 1.0f, true},
+        {"reached, premium only, premium", 100, 100, false, true, true, 1.0f, false},
+        {"reached, common only", 100, 100, true, false, false, 1.0f, false},
+    };
+    std::vector<std::unique_ptr<BattlePassLevelEntity>> made;
+    for (const auto& c : cases) {
+        BattlePassLevelEntity::Rewards common, premium;
+        if (c.common) common.push_back(reward(false));
+        if (c.premium) premium.push_back(reward(true));
+        made.push_back(std::make_unique<BattlePassLevelEntity>(game::BattlepassLevel{"Season1", 9, c.points},
+                                                               std::move(common), std::move(premium)));
+        made.back()->SetExperience(c.experience);
+        season->SetIsPremium(c.premiumSeason);
+        bar->Initialize(made.back().get());
+        EXPECT_FLOAT_EQ(bar->fill->FillAmount(), c.fill) << c.name;
+        EXPECT_EQ(bar->icon->GetGameObject().ActiveSelf(), c.icon) << c.name;
+        EXPECT_EQ(made.back()->IsReached(), c.experience >= c.points) << c.name;
+    }
+    bar->Initialize(season->FindLevel(1));
+}
+
+TEST_F(BattlePassWindowTest, ACommonLevelAfterAPremiumOneTakesNoPremiumCell) {
+    auto* cells = On<game::hud::BattlePassLevelRewardsView>(Row(1));
+    ASSERT_NE(cells, nullptr);
+    const auto level = [](bool premium) {
+        BattlePassLevelEntity::Rewards list;
+        for (int i = 0; i < 3; ++i)
+            list.push_back(std::make_unique<BattlePassRewardEntity>(
+                game::BattlepassReward{"Season1", 9, i + 1, "wood", premium, false}, std::optional<std::uint32_t>(1)));
+        return std::make_unique<BattlePassLevelEntity>(game::BattlepassLevel{"Season1", 9, 100},
+                                                       premium ? BattlePassLevelEntity::Rewards{} : std::move(list),
+                                                       premium ? std::move(list) : BattlePassLevelEntity::Rewards{});
+    };
+    auto premiumLevel = level(true);
+    auto commonLevel = level(false);
+    cells->Initialize(premiumLevel.get());
+    const std::set<game::hud::BattlePassRewardView*> premiumCells(cells->Shown().begin(), cells->Shown().end());
+    ASSERT_EQ(premiumCells.size(), 3u);
+    cells->Initialize(commonLevel.get());
+    ASSERT_EQ(cells->Shown().size(), 3u);
+    for (auto* cell : cells->Shown()) {
+        EXPECT_EQ(premiumCells.count(cell), 0u) << "a premium-styled cell shows a common reward";
+        EXPECT_FALSE(cell->Reward()->Config().IsPremiumItem);
+    }
+    for (auto* cell : premiumCells) EXPECT_FALSE(cell->GetGameObject().ActiveSelf());
+    cells->Initialize(season->FindLevel(1));
+}
+
+TEST_F(BattlePassWindowTest, TheCurrentLevelFollowsThePlayerAndTheMarkShowsLevelsStillOpen) {
+    auto* current = gametest::Only<game::hud::BattlePassCurrentLevelView>();
+    ASSERT_NE(current, nullptr);
+    BattlePassLevelView* row = current->levelView.Get();
+    ASSERT_NE(row, nullptr);
+    auto* number = dynamic_cast<game::hud::BattlePassLevelNumberView*>(row);
+    auto* marks = row->GetGameObject().GetComponentInChildren<game::hud::BattlePassCompletionMarkView>(true);
+    ASSERT_TRUE(number && marks);
+    EXPECT_EQ(row->Level(), season->FindLevel(season->Level()));
+    EXPECT_EQ(number->text->text, std::to_string(season->Level()));
+    Reach(2);
+    EXPECT_EQ(season->Level(), 3);
+    EXPECT_EQ(number->text->text, "3") << "the player's level after two reached";
+    EXPECT_TRUE(marks->open->ActiveSelf());
+    EXPECT_FALSE(marks->completed->ActiveSelf());
+    // Every level reached, the shown one last (the mark redraws with its own level).
+    for (const auto& [n, level] : season->Levels())
+        if (level.get() != row->Level()) level->SetIsReached(true);
+    EXPECT_TRUE(marks->open->ActiveSelf());
+    row->Level()->SetIsReached(true);
+    EXPECT_FALSE(marks->open->ActiveSelf());
+    EXPECT_TRUE(marks->completed->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace battlepasswindowtest
