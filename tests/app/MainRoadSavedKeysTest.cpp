@@ -143,6 +143,9 @@ const std::set<std::string> kFreeTexts = {
     // The forest visit's location and difficulty, compared with the one entered:
     // a damaged one matches none, as a visit from another location does.
     "nameDynLocation",
+    // The battle pass season last previewed, compared with the running one: a
+    // damaged one matches none, and the season's start window shows once more.
+    "BattlePass/ActiveName",
     // Version labels for the analytics: a stored current version that is not the
     // running one becomes the previous version, as after an update.
     "CurrentVersion", "PreviousVersion",
