@@ -66,6 +66,8 @@ bool CanvasLayoutCache::Moved(const Entry& e) {
 
 void CanvasLayoutCache::Update() {
     for (RectTransform* top : branches_) LayoutRebuilder::ForceRebuildLayoutImmediate(*top);
+    // A canvas without a rect of its own leaves its rects where they are, as a full pass does.
+    if (!root_) return;
     // A screen-space root takes the screen's size (and a camera canvas the
     // camera's pose) afresh; a change shows in its values below.
     if (root_) root_->Sync();
