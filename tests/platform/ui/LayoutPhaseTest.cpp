@@ -18,7 +18,7 @@ namespace {
 // A panel stretched over the canvas's left half holding a badge and a column
 // of two labels sized by their text.
 class LayoutPhase : public UiTestWorld {
-protected:
+public:
     LayoutPhase() {
         panel = &MakeRect("Panel", {0, 0}, {0, 0});
         panel->anchorMin = Vector2(0, 0);
@@ -33,6 +33,7 @@ protected:
             labels.back()->text = "one line";
         }
         Step(2);
+        root = &canvasObject->GetTransform();
     }
 
     std::vector<Vector3> Places() const {
@@ -51,6 +52,7 @@ protected:
         return Places();
     }
 
+    Transform* root = nullptr;
     RectTransform* panel = nullptr;
     RectTransform* badge = nullptr;
     RectTransform* column = nullptr;
@@ -74,7 +76,7 @@ TEST_F(LayoutPhase, AFrameAfterEachChangeLeavesTheWholeLayout) {
         {"a row switched off", [](LayoutPhase& f) { f.labels[1]->GetGameObject().SetActive(false); }},
         {"the rows reordered", [](LayoutPhase& f) { f.labels[1]->GetTransform().SetAsFirstSibling(); }},
         {"the badge moved under the column's parent's parent",
-         [](LayoutPhase& f) { f.badge->GetTransform().SetParent(&f.canvasObject->GetTransform(), false); }},
+         [](LayoutPhase& f) { f.badge->GetTransform().SetParent(f.root, false); }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
