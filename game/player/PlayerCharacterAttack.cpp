@@ -2,7 +2,9 @@
 // or the shot, the held weapon's stats, water cost and wear.
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <unordered_map>
 
 #include "framework/events/EventManager.h"
 #include "game/core/events/GameEvents.h"
@@ -30,6 +32,7 @@
 #include "game/player/PlayerMovementController.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/HierarchyRevision.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -52,8 +55,19 @@ void Publish(BaseCharacterController* target) {
     if (framework::EventManager* bus = PlayerBus()) bus->Publish(TargetEnemyEvent(target));
 }
 
+// Every enemy's mark is asked for twice a frame; the casts through each of its
+// components are made once while the object tree keeps its shape (nothing made,
+// destroyed or given a component since), so the plain pointers stay good.
 ITargetMark* MarkOf(BaseCharacterController& character) {
-    return character.GetComponent<ITargetMark>();
+    static std::uint64_t knownAt = 0;
+    static std::unordered_map<const BaseCharacterController*, ITargetMark*> known;
+    if (knownAt != platform::HierarchyRevision()) {
+        known.clear();
+        knownAt = platform::HierarchyRevision();
+    }
+    auto it = known.find(&character);
+    if (it == known.end()) it = known.emplace(&character, character.GetComponent<ITargetMark>()).first;
+    return it->second;
 }
 
 bool HasTag(const std::vector<std::string>& tags, const platform::GameObject& object) {

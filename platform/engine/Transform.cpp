@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/HierarchyRevision.h"
 #include "platform/engine/detail/SceneData.h"
 #include "platform/engine/detail/World.h"
 
@@ -69,6 +70,7 @@ void MoveTo(std::vector<T*>& list, T* item, int index) {
 }  // namespace
 
 void Transform::SetSiblingIndex(int index) {
+    detail::HierarchyChanged();
     if (parent_) {
         MoveTo(parent_->children_, this, index);
     } else if (auto* scene = gameObject_->scene_) {

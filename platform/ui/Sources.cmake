@@ -33,4 +33,5 @@ set(HF_ui_SOURCES
   ui/widgets/Text.cpp
   ui/widgets/Toggle.cpp
   ui/widgets/ToggleGroup.cpp
+  ui/layout/CanvasLayoutCache.cpp
 )

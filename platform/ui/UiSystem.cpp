@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/HierarchyRevision.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/detail/Lookup.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/layout/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
@@ -26,6 +29,28 @@ std::vector<RectTransform*> UiSystem::TakeMarked() {
         if (RectTransform* rect = ref.Get(); rect && !rect->IsDestroyFlagged()) out.push_back(rect);
     marked_.clear();
     return out;
+}
+
+void UiSystem::LayCanvasesOut() {
+    // The caches hold plain pointers into the tree: they are only used while
+    // nothing has been made, moved, switched or destroyed since they were built.
+    const std::uint64_t revision = detail::HierarchyRevision();
+    if (laidOut_ && revision == revision_) {
+        bool kept = true;
+        for (std::size_t i = 0; i < canvases_.size() && kept; ++i) {
+            canvases_[i].Update();
+            kept = detail::HierarchyRevision() == revision_;
+        }
+        if (kept) return;
+    }
+    canvases_.clear();
+    for (Canvas* canvas : detail::AllRegistered<Canvas>()) {
+        if (!canvas->Enabled() || canvas->IsDestroyFlagged() || !canvas->IsRootCanvas()) continue;
+        canvases_.emplace_back().Full(*canvas);
+    }
+    laidOut_ = true;
+    // Read before the pass: a pass that changes the tree is followed by a whole one.
+    revision_ = revision;
 }
 
 void InstallUi(Engine& engine) {

@@ -2,8 +2,8 @@
 // The base of the package's managers: one manager of each type T is the
 // instance, found in the loaded scenes on first use. A manager does not
 // register itself when it wakes; the first access after a scene change finds
-// it. While no manager exists the lookup repeats on every access, so callers
-// test the result against null.
+// it. While no manager exists the lookup repeats on every access after the
+// object tree changed, so callers test the result against null.
 //
 // The cache lives in the running engine's slot for T, so every engine starts
 // with none. The slot points at a live manager only: a manager leaves it as its
@@ -12,8 +12,11 @@
 //   class AudioManager : public game::general::ManagerBase<AudioManager> { ... };
 //   if (auto* audio = ManagerBase<AudioManager>::instance()) audio->PlayClip(info);
 
+#include <cstdint>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/HierarchyRevision.h"
 #include "platform/engine/ObjectApi.h"
 
 namespace game::general {
@@ -33,8 +36,14 @@ public:
         if (!engine) return nullptr;
         ManagerBase* cached = engine->Instance<ManagerBase>();
         if (cached && !platform::IsDestroyed(cached)) return static_cast<T*>(cached);
+        // A miss holds until the object tree changes: no manager can appear
+        // before an object is made, activated or given a component.
+        const std::uint64_t revision = platform::HierarchyRevision();
+        if (missedIn_ == engine && missedAt_ == revision) return nullptr;
         T* found = platform::FindObjectOfType<T>();
         engine->SetInstance<ManagerBase>(found);
+        missedIn_ = found ? nullptr : engine;
+        missedAt_ = revision;
         return found;
     }
 
@@ -46,6 +55,11 @@ protected:
     // The creation and first-frame steps of derived managers.
     virtual void OnCreated() {}
     virtual void OnStarted() {}
+
+private:
+    // The last miss: the engine and the tree's revision it was looked for in.
+    static inline const platform::Engine* missedIn_ = nullptr;
+    static inline std::uint64_t missedAt_ = 0;
 };
 
 }  // namespace game::general

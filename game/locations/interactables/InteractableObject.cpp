@@ -54,7 +54,12 @@ void InteractableObject::HideProgress() {
 }
 
 SelectionMarkerController* InteractableObject::SelectionMarker() {
-    if (!marker_.Get() && !platform::IsDestroyed(this)) marker_ = GetComponent<SelectionMarkerController>();
+    if (marker_.Get() || platform::IsDestroyed(this)) return marker_.Get();
+    const std::uint32_t revision = GetGameObject().ComponentsRevision();
+    if (markerLookedUp_ && markerLookedUpAt_ == revision) return nullptr;
+    marker_ = GetComponent<SelectionMarkerController>();
+    markerLookedUp_ = true;
+    markerLookedUpAt_ = revision;
     return marker_.Get();
 }
 

@@ -104,6 +104,10 @@ private:
     std::int32_t interactionCount_ = 0;
     std::vector<ToolKind> noTools_;
     platform::WeakRef<SelectionMarkerController> marker_;
+    // The object's component list the last look-up for a marker saw: most
+    // interactables have none, and the player asks every frame.
+    std::uint32_t markerLookedUpAt_ = 0;
+    bool markerLookedUp_ = false;
 };
 HF_TYPE(InteractableObject, "Survival.Interactables.InteractableObject",
         HF_BASES(platform::Behaviour, IInteractable), .module = "Game")

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "platform/engine/Transform.h"
+#include "platform/engine/HierarchyRevision.h"
 #include "platform/engine/detail/World.h"
 #include "platform/runtime/Log.h"
 
@@ -140,6 +141,7 @@ void World::BeginDestroy(Component& c, Doomed& doomed) {
 
 void World::FinishDestroy(Doomed& doomed) {
     if (doomed.objects.empty() && doomed.components.empty()) return;
+    HierarchyChanged();
     // Objects parented under a doomed object during its teardown go with it.
     for (std::size_t i = 0; i < doomed.objects.size(); ++i)
         for (Transform* child : doomed.objects[i]->transform_->children_)
@@ -220,6 +222,7 @@ void World::DropDying() {
 }
 
 void World::DestroyScenesObjects(const std::function<bool(const SceneData&)>& which) {
+    HierarchyChanged();
     Doomed doomed;
     for (auto& scene : scenes_) {
         if (!which(*scene)) continue;

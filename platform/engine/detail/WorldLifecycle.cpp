@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Transform.h"
+#include "platform/engine/HierarchyRevision.h"
 #include "platform/engine/detail/World.h"
 #include "platform/runtime/Log.h"
 
@@ -21,6 +22,7 @@ void World::Attach(GameObject& go, std::unique_ptr<Component> component, const T
     if (go.destroyFlagged_) c.destroyFlagged_ = true;
     go.components_.push_back(std::move(component));
     go.ComponentsChanged();
+    HierarchyChanged();
     if (go.activeInHierarchy_) {
         std::vector<Component*> batch{&c};
         RunBatch(batch);
@@ -104,6 +106,7 @@ void World::RunBatch(std::vector<Component*>& batch) {
 }
 
 void World::RefreshRuns(Component& c) {
+    HierarchyChanged();
     if (!c.isBehaviour_) return;
     const auto& b = static_cast<const Behaviour&>(c);
     updates_.Refresh(b);
@@ -112,6 +115,7 @@ void World::RefreshRuns(Component& c) {
 }
 
 void World::RefreshRuns(GameObject& go) {
+    HierarchyChanged();
     for (auto& c : go.components_) RefreshRuns(*c);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Transform.h"
+#include "platform/engine/HierarchyRevision.h"
 #include "platform/engine/detail/World.h"
 #include "platform/runtime/Log.h"
 
@@ -18,6 +19,7 @@ GameObject& World::CreateObject(std::string name, SceneData* scene, Transform* p
     if (parent) scene = parent->gameObject_->scene_;
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), scene));
     GameObject& go = *owned;
+    HierarchyChanged();
     go.poolIndex_ = objects_.size();
     objects_.push_back(std::move(owned));
     if (parent) {
@@ -33,6 +35,7 @@ GameObject& World::CreateObject(std::string name, SceneData* scene, Transform* p
 }
 
 void World::SetStagedActive(GameObject& go, bool active) {
+    HierarchyChanged();
     go.activeSelf_ = active;
 }
 
@@ -54,6 +57,7 @@ void World::SetSceneRecursive(GameObject& go, SceneData* scene) {
 
 void World::MoveRoot(GameObject& root, SceneData& to) {
     if (root.transform_->parent_ || root.scene_ == &to) return;
+    HierarchyChanged();
     if (root.scene_) std::erase(root.scene_->roots, &root);
     to.roots.push_back(&root);
     SetSceneRecursive(root, &to);
@@ -63,6 +67,7 @@ void World::MoveRoot(GameObject& root, SceneData& to) {
 void World::SetParent(Transform& t, Transform* parent, bool worldPositionStays) {
     GameObject& go = *t.gameObject_;
     if (parent == t.parent_) return;
+    HierarchyChanged();
     if (parent && parent->IsChildOf(t)) {
         Log::Error("[Transform] Cannot make '" + go.name_ + "' a child of itself or of one of its descendants", &go);
         return;
@@ -149,6 +154,7 @@ void World::MarkLoaded(SceneData& scene) {
 }
 
 void World::RemoveScene(SceneData& scene) {
+    HierarchyChanged();
     std::erase(loadOrder_, &scene);
     if (activeScene_ == &scene) activeScene_ = loadOrder_.empty() ? nullptr : loadOrder_.front();
     if (creationScene_ == &scene) creationScene_ = nullptr;
@@ -175,6 +181,7 @@ std::vector<SceneData*> World::FindOrder() const {
 }
 
 void World::ActivateStagedScene(SceneData& scene) {
+    HierarchyChanged();
     scene.staging = false;
     std::vector<Component*> batch;
     for (GameObject* root : scene.roots)

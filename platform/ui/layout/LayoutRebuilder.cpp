@@ -72,20 +72,24 @@ void SetLayout(const Transform& t, int axis) {
     bool any = false;
     for (std::size_t i = 0; i < go.ComponentCount() && !any; ++i) any = RolesOf(go.ComponentAt(i)).controller;
     if (any) {
+        // A copy: a controller may add or remove components. Only those that
+        // play a role are cast.
         const auto components = go.Components();
         for (Component* c : components)
-            if (auto* self = dynamic_cast<ILayoutSelfController*>(c); self && ExecuteEvents::Accepts(*c))
-                Control(*self, axis);
+            if (RolesOf(*c).selfController && ExecuteEvents::Accepts(*c))
+                Control(*dynamic_cast<ILayoutSelfController*>(c), axis);
         for (Component* c : components) {
-            auto* controller = dynamic_cast<ILayoutController*>(c);
-            if (controller && !dynamic_cast<ILayoutSelfController*>(c) && ExecuteEvents::Accepts(*c))
-                Control(*controller, axis);
+            const LayoutRoles& roles = RolesOf(*c);
+            if (roles.controller && !roles.selfController && ExecuteEvents::Accepts(*c))
+                Control(*dynamic_cast<ILayoutController*>(c), axis);
         }
     }
     for (const Transform* child : t.Children()) SetLayout(*child, axis);
 }
 
-bool HasController(const GameObject& go) {
+}  // namespace
+
+bool ControlsLayout(const GameObject& go) {
     for (std::size_t i = 0; i < go.ComponentCount(); ++i) {
         Component& c = go.ComponentAt(i);
         if (RolesOf(c).controller && ExecuteEvents::Accepts(c)) return true;
@@ -93,10 +97,9 @@ bool HasController(const GameObject& go) {
     return false;
 }
 
-// Rebuilds each branch whose top has a controller; the rest is synced only.
 void RebuildBranches(const Transform& t) {
     if (!t.GetGameObject().ActiveInHierarchy()) return;
-    if (HasController(t.GetGameObject())) {
+    if (ControlsLayout(t.GetGameObject())) {
         if (auto* rect = detail::ComponentOf<RectTransform>(t.GetGameObject())) {
             ForceRebuildLayoutImmediate(*rect);
             return;
@@ -104,7 +107,6 @@ void RebuildBranches(const Transform& t) {
     }
     for (const Transform* child : t.Children()) RebuildBranches(*child);
 }
-}  // namespace
 
 void ForceRebuildLayoutImmediate(RectTransform& root) {
     const Transform& t = root.GetTransform();
@@ -121,14 +123,17 @@ void MarkLayoutForRebuild(RectTransform& rect) {
 
 void RunLayoutPhase(Engine& engine) {
     (void)engine;
-    const std::vector<Canvas*> canvases = detail::AllRegistered<Canvas>();
-    for (Canvas* canvas : canvases) {
+    UiSystem* system = UiSystem::Current();
+    if (system) {
+        system->LayCanvasesOut();
+        for (RectTransform* rect : system->TakeMarked()) ForceRebuildLayoutImmediate(*rect);
+        return;
+    }
+    for (Canvas* canvas : detail::AllRegistered<Canvas>()) {
         if (!canvas->Enabled() || canvas->IsDestroyFlagged() || !canvas->IsRootCanvas()) continue;
         RebuildBranches(canvas->GetTransform());
         if (auto* rect = detail::ComponentOf<RectTransform>(*canvas)) rect->SyncTree();
     }
-    if (UiSystem* system = UiSystem::Current())
-        for (RectTransform* rect : system->TakeMarked()) ForceRebuildLayoutImmediate(*rect);
 }
 
 }  // namespace platform::LayoutRebuilder

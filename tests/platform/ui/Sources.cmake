@@ -7,4 +7,5 @@ set(HF_TEST_ui_SOURCES
   platform/ui/WidgetTest.cpp
   platform/ui/WidgetWindowTest.cpp
   platform/ui/RegisteredLookupTest.cpp
+  platform/ui/LayoutPhaseTest.cpp
 )
