@@ -7,45 +7,25 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include "app/GameRun.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerEnergyController.h"
-#include "game/items/InventoryItemBase.h"
-#include "game/items/InventoryManager.h"
 #include "game/loot/BoxTrigger.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
+#include "tests/app/CrateCounts.h"
 #include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {
 
-using Counts = std::map<std::uint32_t, std::uint32_t>;
+using apptest::Bag;
+using apptest::Counts;
+using apptest::Held;
 
-game::BoxTrigger* TrailCrate() {
-    for (game::BoxTrigger* box : platform::FindObjectsOfType<game::BoxTrigger>(true))
-        if (box->uniqueName == "L01_TrailCrate" && !box->GetGameObject().IsDestroyFlagged()) return box;
-    return nullptr;
-}
-
-Counts Held(const game::BoxTrigger& box) {
-    Counts counts;
-    for (const auto& cell : box.Items())
-        if (cell) counts[cell->ID()] += cell->CurrentStackSize();
-    return counts;
-}
-
-Counts Bag(const Counts& ids) {
-    Counts counts;
-    if (const game::InventoryManager* inventory = game::InventoryManager::Current())
-        for (const auto& [id, _] : ids) counts[id] = inventory->GetItemCount(id, false);
-    return counts;
-}
+game::BoxTrigger* TrailCrate() { return apptest::CrateNamed("L01_TrailCrate"); }
 
 TEST(Level01Trip, TheRunSpendsEnergyTheCrateEndsInTheBagAndTheRoadLeadsBackHome) {
     platform::MemoryLogSink log;

@@ -8,9 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 #include <filesystem>
-#include <map>
+#include <iostream>
 #include <string>
 
 #include "app/GameRun.h"
@@ -18,19 +17,18 @@
 #include "game/core/manager/GameManagerEnergyController.h"
 #include "game/core/manager/GameManagerExperienceController.h"
 #include "game/core/manager/GameManagerTransportController.h"
-#include "game/items/InventoryItemBase.h"
-#include "game/items/InventoryManager.h"
 #include "game/loot/BoxTrigger.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
+#include "tests/app/CrateCounts.h"
 #include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {
 
-using Counts = std::map<std::uint32_t, std::uint32_t>;
+using apptest::Bag;
+using apptest::Counts;
+using apptest::Held;
 
 struct Trip {
     const char* name;
@@ -44,26 +42,6 @@ struct Trip {
 };
 
 std::ostream& operator<<(std::ostream& out, const Trip& trip) { return out << trip.name; }
-
-game::BoxTrigger* Crate(const std::string& name) {
-    for (game::BoxTrigger* box : platform::FindObjectsOfType<game::BoxTrigger>(true))
-        if (box->uniqueName == name && !box->GetGameObject().IsDestroyFlagged()) return box;
-    return nullptr;
-}
-
-Counts Held(const game::BoxTrigger& box) {
-    Counts counts;
-    for (const auto& cell : box.Items())
-        if (cell) counts[cell->ID()] += cell->CurrentStackSize();
-    return counts;
-}
-
-Counts Bag(const Counts& ids) {
-    Counts counts;
-    if (const game::InventoryManager* inventory = game::InventoryManager::Current())
-        for (const auto& [id, _] : ids) counts[id] = inventory->GetItemCount(id, false);
-    return counts;
-}
 
 class MapTrips : public ::testing::TestWithParam<Trip> {};
 
@@ -100,7 +78,7 @@ TEST_P(MapTrips, TheWayThereIsPaidTheCrateEndsInTheBagAndTheRoadLeadsBack) {
             energyBefore = energy;
         }
         if (scene == trip.scene) {
-            game::BoxTrigger* crate = Crate(trip.crate);
+            game::BoxTrigger* crate = apptest::CrateNamed(trip.crate);
             if (!crate) return;
             if (!there) {
                 if (Held(*crate).empty()) return;  // not rolled yet

@@ -7,6 +7,7 @@
 #include "framework/core/ArchitectureCore.h"
 #include "game/items/IItemBase.h"
 #include "game/items/ItemController.h"
+#include "game/monetisation/rewards/views/DescribeOnTap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Prefab.h"
@@ -100,17 +101,8 @@ void RewardContentsPopup::ShowItems(const std::vector<RewardItem>& items) {
         RewardItemView* cell = MakeCell();
         if (!cell) break;
         const IItemBase* definition = catalogue ? catalogue->GetItemConfigByName(item.ItemName) : nullptr;
-        platform::WeakRef<RewardContentsPopup> self(this);
-        platform::WeakRef<RewardItemView> at(cell);
-        const std::string name = item.ItemName;
         cell->Initialize(item.Count < 2 ? std::string() : std::to_string(item.Count),
-                         [self, at, name] {
-                             RewardContentsPopup* popup = self.Get();
-                             RewardItemView* tapped = at.Get();
-                             if (!popup || !tapped) return;
-                             if (auto* events = popup->IControllerHandler<ItemsUIEventController>::GetController())
-                                 events->ShowItemDescription(name, &tapped->GetGameObject().GetTransform());
-                         },
+                         DescribeOnTap(*this, *cell, item.ItemName),
                          definition ? definition->ItemIcon() : nullptr,
                          rewards ? rewards->GetRaritySprite(item.Rare) : nullptr);
         const RarityStyle* style = rewards ? rewards->GetRarityStyle(item) : nullptr;

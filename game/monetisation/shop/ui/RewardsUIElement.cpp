@@ -9,6 +9,7 @@
 #include "game/crafting/RewardProvider.h"
 #include "game/items/IItemBase.h"
 #include "game/items/ItemController.h"
+#include "game/monetisation/rewards/views/DescribeOnTap.h"
 #include "game/monetisation/rewards/views/RewardActionButton.h"
 #include "game/monetisation/rewards/views/RewardItemView.h"
 #include "platform/assets/Sprite.h"
@@ -123,18 +124,8 @@ void RewardsUIElement::ShowItems(const std::vector<RewardItem>& items) {
             ++i;
             continue;
         }
-        platform::WeakRef<RewardsUIElement> self(this);
-        platform::WeakRef<RewardItemView> at(cell);
-        const std::string name = item.ItemName;
         cell->Initialize(item.Count < 2 ? std::string() : std::to_string(item.Count),
-                         [self, at, name] {
-                             RewardsUIElement* view = self.Get();
-                             RewardItemView* tapped = at.Get();
-                             if (!view || !tapped) return;
-                             if (auto* events = view->IControllerHandler<ItemsUIEventController>::GetController())
-                                 events->ShowItemDescription(name, &tapped->GetGameObject().GetTransform());
-                         },
-                         definition->ItemIcon(), RaritySprite(item.Rare));
+                         DescribeOnTap(*this, *cell, item.ItemName), definition->ItemIcon(), RaritySprite(item.Rare));
         const RarityStyle* style = rewards ? rewards->GetRarityStyle(item) : nullptr;
         cell->SetRareColor(style ? std::optional<platform::Color>(style->FrameColor) : std::nullopt);
         cell->SetLight(nullptr, style ? std::optional<platform::Color>(style->LightColor) : std::nullopt);
