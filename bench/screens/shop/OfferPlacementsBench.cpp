@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/game/BenchGame.h"
+#include "bench/screens/shop/HomeOffersStart.h"
 #include "game/monetisation/offers/OffersController.h"
 #include "game/monetisation/shop/ShopController.h"
 #include "platform/engine/Engine.h"
@@ -29,12 +30,8 @@ struct HomeOffers {
     std::vector<std::int32_t> ids = Running(offers);
 
     static game::OffersController* Start(benchgame::BenchGame& run) {
+        benchgame::StartHomeOffers(run);
         platform::Engine& engine = run.Engine();
-        engine.RunUntil([] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 120);
-        engine.RunUntil(
-            [] { return game::OffersController::Current() && game::OffersController::Current()->IsStoreConnected(); },
-            300);
-        engine.StepFrames(3);
         if (game::ShopController* shop = game::ShopController::Instance()) shop->OpenShopAtCategory("Best");
         engine.StepFrames(3);
         return game::OffersController::Current();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/game/BenchGame.h"
+#include "bench/screens/shop/HomeOffersStart.h"
 #include "game/monetisation/offers/OffersController.h"
 #include "game/monetisation/offers/OffersModel.h"
 #include "platform/engine/Engine.h"
@@ -60,15 +61,7 @@ struct OwnOffers {
         model.Initialize();
     }
 
-    static game::OffersController* Start(benchgame::BenchGame& run) {
-        platform::Engine& engine = run.Engine();
-        engine.RunUntil([] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }, 120);
-        engine.RunUntil(
-            [] { return game::OffersController::Current() && game::OffersController::Current()->IsStoreConnected(); },
-            300);
-        engine.StepFrames(3);
-        return game::OffersController::Current();
-    }
+    static game::OffersController* Start(benchgame::BenchGame& run) { return benchgame::StartHomeOffers(run); }
     void Show(int count) {
         for (int i = 0; i < count; ++i) offers->DebugActivateOffer(ids[static_cast<std::size_t>(i)]);
     }

@@ -3,14 +3,11 @@
 #include <exception>
 
 #include "game/core/prefs/PrefsX.h"
-#include "game/items/InventoryManager.h"
 #include "game/locations/traps/TrapObject.h"
-#include "game/player/PlayerMainCharacterController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "ui/audio/AudioSettingsBehaviour.h"
-#include "ui/general/Player.h"
 #include "ui/general/TriggerBase.h"
 
 namespace game {
@@ -67,12 +64,7 @@ void ElectricTrapObject::Disarm() {
 void ElectricTrapObject::Interact() {
     InteractableObject::Interact();
     if (!usableByTrigger_) return;
-    if (general::TriggerBase* trigger = trigger_.Get()) {
-        PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
-        if (!trigger->RangeHandler()) trigger->SetInRange(true);
-        trigger->Use(player ? player->GetComponent<general::Player>() : nullptr);
-    }
-    if (InventoryManager* inventory = InventoryManager::Current()) inventory->pendingInteractable = this;
+    TrapObject::UseThroughTrigger(*this, trigger_.Get());
     NotifyInteracted();
 }
 

@@ -43,18 +43,20 @@ void TrapObject::Start() {
         Arm();
 }
 
+void TrapObject::UseThroughTrigger(InteractableObject& trap, general::TriggerBase* trigger) {
+    if (trigger) {
+        PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
+        // The use brought the player into reach, whether or not the
+        // trigger's range has seen the player yet.
+        if (!trigger->RangeHandler()) trigger->SetInRange(true);
+        trigger->Use(player ? player->GetComponent<general::Player>() : nullptr);
+    }
+    if (InventoryManager* inventory = InventoryManager::Current()) inventory->pendingInteractable = &trap;
+}
+
 void TrapObject::Interact() {
     InteractableObject::Interact();
-    if (usableByTrigger_) {
-        if (general::TriggerBase* trigger = trigger_.Get()) {
-            PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
-            // The use brought the player into reach, whether or not the
-            // trigger's range has seen the player yet.
-            if (!trigger->RangeHandler()) trigger->SetInRange(true);
-            trigger->Use(player ? player->GetComponent<general::Player>() : nullptr);
-        }
-        if (InventoryManager* inventory = InventoryManager::Current()) inventory->pendingInteractable = this;
-    }
+    if (usableByTrigger_) UseThroughTrigger(*this, trigger_.Get());
     NotifyInteracted();
 }
 

@@ -57,6 +57,9 @@ public:
 
     // The class-wide trap icon ("icon_craft"), loaded once.
     static platform::Sprite* CraftIcon();
+    // A trap's use through its item trigger: the trigger's window opens for
+    // the player and the inventory waits for `trap` to take the items.
+    static void UseThroughTrigger(InteractableObject& trap, general::TriggerBase* trigger);
 
 protected:
     void Awake() override;
