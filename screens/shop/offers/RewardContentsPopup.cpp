@@ -8,6 +8,7 @@
 #include "game/items/IItemBase.h"
 #include "game/items/ItemController.h"
 #include "game/monetisation/rewards/views/DescribeOnTap.h"
+#include "game/monetisation/rewards/views/LooseRewardControllers.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Prefab.h"
@@ -52,16 +53,7 @@ void RewardContentsPopup::Unsubscribe() {
     listening_ = false;
 }
 
-void RewardContentsPopup::BindIfLoose() {
-    if (GetUIManager() || IControllerHandler<RewardsController>::GetController()) return;
-    framework::ArchitectureCore* core = framework::ArchitectureCore::Instance();
-    const framework::ControllersManager* controllers = core ? core->GetControllersManager() : nullptr;
-    if (!controllers) return;
-    IControllerHandler<RewardsController>::SetController(
-        dynamic_cast<RewardsController*>(controllers->Find(platform::TypeOf<RewardsController>())));
-    IControllerHandler<ItemsUIEventController>::SetController(
-        dynamic_cast<ItemsUIEventController*>(controllers->Find(platform::TypeOf<ItemsUIEventController>())));
-}
+void RewardContentsPopup::BindIfLoose() { BindLooseRewardControllers(*this); }
 
 const RewardProvider* RewardContentsPopup::Rewards() const {
     const RewardsController* controller = IControllerHandler<RewardsController>::GetController();

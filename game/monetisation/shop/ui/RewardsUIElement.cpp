@@ -10,6 +10,7 @@
 #include "game/items/IItemBase.h"
 #include "game/items/ItemController.h"
 #include "game/monetisation/rewards/views/DescribeOnTap.h"
+#include "game/monetisation/rewards/views/LooseRewardControllers.h"
 #include "game/monetisation/rewards/views/RewardActionButton.h"
 #include "game/monetisation/rewards/views/RewardItemView.h"
 #include "platform/assets/Sprite.h"
@@ -50,16 +51,8 @@ void RewardsUIElement::TakeAssetTemplates() {
 }
 
 void RewardsUIElement::BindIfLoose() {
-    if (GetUIManager() || IControllerHandler<RewardsController>::GetController()) return;
-    framework::ArchitectureCore* core = framework::ArchitectureCore::Instance();
-    const framework::ControllersManager* controllers = core ? core->GetControllersManager() : nullptr;
-    if (!controllers) return;
     // Whatever of the two the game has; a row without them shows its items without templates.
-    IControllerHandler<RewardsController>::SetController(
-        dynamic_cast<RewardsController*>(controllers->Find(platform::TypeOf<RewardsController>())));
-    IControllerHandler<ItemsUIEventController>::SetController(
-        dynamic_cast<ItemsUIEventController*>(controllers->Find(platform::TypeOf<ItemsUIEventController>())));
-    TakeAssetTemplates();
+    if (BindLooseRewardControllers(*this)) TakeAssetTemplates();
 }
 
 void RewardsUIElement::InitializeReward(std::int32_t rewardId, std::int32_t offerId) {
