@@ -43,7 +43,9 @@ TEST(HelperModelTest, TaskKindsMapToMarkerKinds) {
         EXPECT_EQ(model.HelperTypeOf(c.task), c.helper);
         const game::HelperEntity* entity = model.GetHelperEntity(Task(100 + static_cast<int>(c.task), c.task), "Goal");
         ASSERT_EQ(entity != nullptr, c.helper.has_value());
-        if (entity) EXPECT_EQ(entity->Type, *c.helper);
+        if (entity) {
+            EXPECT_EQ(entity->Type, *c.helper);
+        }
     }
     EXPECT_EQ(model.HelperHelperEntities().size(), 4u);
 }
