@@ -124,4 +124,6 @@ list(APPEND HF_game_progression_SOURCES
   progression/tutorial/home/ExitTutorialController.cpp
   progression/tutorial/home/TutorialArrowController.cpp
   progression/tutorial/home/HomeTutorialArrowTypes.cpp
+  progression/tutorial/home/HelperModel.cpp
+  progression/tutorial/home/GameplayReady.cpp
 )

@@ -61,3 +61,5 @@ list(APPEND HF_TEST_game_progression_SOURCES
   game/progression/quests/info/QuestInfoProvidersTest.cpp
 )
 list(APPEND HF_TEST_game_progression_SOURCES game/progression/tutorial/home/HomeTutorialArrowsTest.cpp)
+list(APPEND HF_TEST_game_progression_SOURCES game/progression/tutorial/home/HelperModelTest.cpp)
+list(APPEND HF_TEST_game_progression_SOURCES game/progression/tutorial/home/GameplayReadyTest.cpp)

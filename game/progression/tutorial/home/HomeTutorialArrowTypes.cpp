@@ -4,6 +4,8 @@
 #include "game/progression/tutorial/home/ExitTutorialArrowController.h"
 #include "game/progression/tutorial/home/ExitTutorialController.h"
 #include "game/progression/tutorial/home/ExitTutorialTrigger.h"
+#include "game/progression/tutorial/home/GameplayReady.h"
+#include "game/progression/tutorial/home/HelperModel.h"
 #include "game/progression/tutorial/home/TutorialArrowController.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
@@ -18,6 +20,8 @@ void RegisterHomeTutorialArrowTypes(platform::TypeRegistry& registry) {
     registry.Register<ExitTutorialTrigger>();
     registry.Register<ExitTutorialController>();
     registry.Register<TutorialArrowController>();
+    registry.Register<GameplayReady>();
+    registry.Register<HelperModel>();
 }
 
 void RegisterHomeTutorialArrowComponents() {
@@ -25,6 +29,7 @@ void RegisterHomeTutorialArrowComponents() {
     platform::ComponentRegistry::Register<ExitTutorialTrigger>();
     platform::ComponentRegistry::Register<ExitTutorialController>();
     platform::ComponentRegistry::Register<TutorialArrowController>();
+    platform::ComponentRegistry::Register<GameplayReady>();
 }
 
 }  // namespace game
