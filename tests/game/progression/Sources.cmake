@@ -61,3 +61,4 @@ list(APPEND HF_TEST_game_progression_SOURCES
   game/progression/quests/info/QuestInfoProvidersTest.cpp
 )
 list(APPEND HF_TEST_game_progression_SOURCES game/progression/tutorial/home/HomeTutorialArrowsTest.cpp)
+list(APPEND HF_TEST_game_progression_SOURCES game/progression/quests/QuestServicesTest.cpp)
