@@ -2,6 +2,8 @@
 // operation is checked at build time with its callers' arguments, and each
 // serving type is registered by the shipped game under its full name (the
 // components also in the component registry), with the managers up at home.
+// The events and daily quest entities are reached through the C++ bus and
+// controllers, never by name, so only their operations are checked here.
 
 #include <gtest/gtest.h>
 
@@ -11,10 +13,7 @@
 
 #include "game/GameBootstrap.h"
 #include "game/building/window/QuestPlayerTip.h"
-#include "game/core/events/ConditionEvents.h"
-#include "game/core/events/PlayerActionEvents.h"
 #include "game/core/GameCore.h"
-#include "game/core/events/RewardEvents.h"
 #include "game/core/state/QuestMigrationDataManager.h"
 #include "game/locations/quests/MiaQuests.h"
 #include "game/progression/dailyquests/DailyQuestEntities.h"
@@ -76,18 +75,12 @@ TEST_F(QuestServicesTest, TheServingComponentsAndEventsAreRegisteredInTheShipped
         {"the quest balance row", platform::TypeOf<QuestData>(), false},
         {"the task balance row", platform::TypeOf<TaskData>(), false},
         {"the quest manager", platform::TypeOf<QuestManager>(), false},
-        {"the quest condition codes 23, 32 and 33", platform::TypeOf<QuestConditionEvent>(), false},
         {"the quest-state migration rows", platform::TypeOf<QuestMigrationDataManager>(), false},
         {"the quest status event", platform::TypeOf<QuestStatusEvent>(), false},
         {"the quest reference on the bus", platform::TypeOf<QuestRef>(), false},
-        {"the finished dialogue", platform::TypeOf<DialogueFinishedEvent>(), false},
-        {"the reward grant", platform::TypeOf<RewardGrantEvent>(), false},
-        {"the experience grant", platform::TypeOf<ExperienceGrantEvent>(), false},
         {"the older quest slots", platform::TypeOf<Quest>(), true},
         {"the quest tip", platform::TypeOf<QuestPlayerTip>(), true},
         {"the lost adventurer's quests", platform::TypeOf<MiaQuests>(), true},
-        {"the daily quest", platform::TypeOf<DailyQuestEntity>(), false},
-        {"the daily quest reward", platform::TypeOf<DailyQuestRewardEntity>(), false},
         {"the daily quests' badge", platform::TypeOf<DailyQuestNotificationController>(), false},
     };
     for (const Row& row : rows) {
