@@ -63,3 +63,4 @@ list(APPEND HF_TEST_game_progression_SOURCES
 list(APPEND HF_TEST_game_progression_SOURCES game/progression/tutorial/home/HomeTutorialArrowsTest.cpp)
 list(APPEND HF_TEST_game_progression_SOURCES game/progression/tutorial/home/HelperModelTest.cpp)
 list(APPEND HF_TEST_game_progression_SOURCES game/progression/tutorial/home/GameplayReadyTest.cpp)
+list(APPEND HF_TEST_game_progression_SOURCES game/progression/quests/QuestServicesTest.cpp)
