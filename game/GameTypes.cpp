@@ -36,6 +36,7 @@
 #include "game/core/IApplicationEventHandler.h"
 #include "game/core/ITickable.h"
 #include "game/core/state/SaveController.h"
+#include "game/core/events/RewardEvents.h"
 #include "game/core/events/SaveEvents.h"
 #include "game/core/prefs/SaveToCloudPrefs.h"
 #include "game/core/events/LoadingStageStartedEvent.h"
@@ -87,6 +88,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     registry.Register<ApplicationEventHub>();
     registry.Register<SaveRequestedEvent>();
     registry.Register<BeforeSaveEvent>();
+    registry.Register<RewardGrantEvent>();
     registry.Register<BeforeSaveHandler>();
     registry.Register<IStateManager>();
     registry.Register<StateManagerBase>();

@@ -214,6 +214,7 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<PurchaseRewardController>();
     registry.Register<FirstPurchaseRewardModel>();
     registry.Register<FirstPurchaseRewardController>();
+    registry.Register<DoubleDailyRewardEvent>();
 }
 
 void RegisterMonetisationDataTypes(framework::SavedDataTypes& dataTypes) {

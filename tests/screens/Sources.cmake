@@ -123,3 +123,4 @@ list(APPEND HF_TEST_screens_SOURCES screens/hud/tutorial/home/HomeTutorialUICont
 list(APPEND HF_TEST_screens_SOURCES screens/hud/battlepass/BattlePassWindowTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/hud/dailyreward/RewardDayPopupTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/hud/battlepass/BattlePassPopupsTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/hud/dailyreward/DailyRewardServicesTest.cpp)

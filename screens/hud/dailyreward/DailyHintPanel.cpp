@@ -14,6 +14,15 @@
 namespace game::hud {
 namespace {
 
+// While the home tutorial runs its script decides when the home's tips play
+// (the quest button's tip after the first talk with Mia), and the daily reward
+// window does not open by itself; the hints follow the daily reward after it.
+bool HomeTutorialDone() {
+    GameCore* core = GameCore::Instance();
+    TutorialManager* tutorial = core ? core->GetTutorialManager() : nullptr;
+    return !tutorial || tutorial->IsHomeTutorialCompleted();
+}
+
 bool QuestTipDone() {
     GameCore* core = GameCore::Instance();
     TutorialManager* tutorial = core ? core->GetTutorialManager() : nullptr;
@@ -43,7 +52,7 @@ DailyRewardWindow* DailyHintPanel::Window() {
 void DailyHintPanel::Start() { TryShowHint(); }
 
 void DailyHintPanel::TryShowHint() {
-    if (showing_) return;
+    if (showing_ || !HomeTutorialDone()) return;
     if (DailyRewardWindow* daily = Window(); daily && daily->IsOpen()) return;
     if (MapHintDue()) {
         showing_ = true;
@@ -103,9 +112,11 @@ void DailyHintPanel::OnDisable() {
 }
 
 void DailyHintPanel::OnWindowClosed(const WindowEvent&) {
+    if (!HomeTutorialDone()) return;
     if (framework::EventManager* bus = bus_.Get()) bus->Unsubscribe<WindowEvent>(this, &DailyHintPanel::OnWindowClosed);
     hearsWindows_ = false;
-    if (!QuestTipDone()) StartQuestTip();
+    // Through TryShowHint, so a due map hint still comes first and hints never overlap.
+    TryShowHint();
 }
 
 void DailyHintPanel::OnDailyWindowClosed(const DailyRewardWindowClosedEvent&) { TryShowHint(); }

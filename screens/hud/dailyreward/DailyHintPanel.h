@@ -4,7 +4,8 @@
 // seen (it is recorded as seen when the player taps through it), otherwise the
 // quest button's tip until the tutorial records it. One hint at a time; the
 // first window closed on the home also starts the quest button's tip. The
-// daily reward window defaults to the one in the scene.
+// daily reward window defaults to the one in the scene. Nothing plays while
+// the home tutorial runs: its script plays the home's tips then.
 
 #include "game/core/events/TutorialHighlightEvents.h"
 #include "platform/codec/Record.h"

@@ -29,6 +29,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/engine/ObjectApi.h"
 #include "screens/hud/dailyreward/RewardDayPopup.h"
+#include "ui/windows/WindowEvents.h"
 #include "screens/hud/meta/CoreControllers.h"
 #include "tests/game/ShippedHome.h"
 
@@ -125,14 +126,13 @@ protected:
         bus->Unsubscribe<game::ShowMiniTutorialEvent>(&log, &HintLog::OnRequest);
         RewardDayPopupTest::TearDown();
     }
-    // The panel is not on the shipped home yet: it is set up on the home's own
-    // map button and quest button tip.
+    // The home's own panel, once the home tutorial is over (its script plays
+    // the home's tips until then).
     void MakePanel() {
-        platform::GameObject& host = platform::GameObject::Create("DailyHints");
-        panel = &host.AddComponent<DailyHintPanel>();
-        for (auto* rect : platform::FindObjectsOfType<platform::RectTransform>(true))
-            if (rect->GetGameObject().Name() == "ToMapButton") panel->mapHintTarget = rect;
-        panel->questButtonTip = gametest::Only<game::hud::QuestButtonMiniTutorialExecutor>();
+        game::GameCore::Instance()->GetTutorialManager()->CompleteHomeTutorial();
+        platform::GameObject* host = platform::GameObject::Find("DailyHints");
+        panel = host ? host->GetComponent<DailyHintPanel>() : nullptr;
+        ASSERT_NE(panel, nullptr);
     }
     std::size_t MapHints() const {
         std::size_t count = 0;
@@ -152,11 +152,11 @@ TEST_F(DailyHintsTest, NothingPlaysWhileTheDailyWindowIsOpenThenTheDueHintPlaysO
     Settle();
     ASSERT_TRUE(window->IsOpen());
     log.requests.clear();
+    MakePanel();
     game::ChestHuntingManager* hunting = game::GameCore::Instance()->GetChestHuntingManager();
     const bool mapDue = hunting && hunting->IsMapTutorialAvailable();
     const bool tipDue = !game::GameCore::Instance()->GetTutorialManager()->IsQuestButtonTutorialCompleted();
-    ASSERT_TRUE(mapDue || tipDue) << "a fresh home has a hint to give";
-    MakePanel();
+    ASSERT_TRUE(mapDue || tipDue) << "a home past its tutorial has a hint to give";
     ASSERT_NE(panel->mapHintTarget.Get(), nullptr);
     ASSERT_NE(panel->questButtonTip.Get(), nullptr);
     Settle();
@@ -180,6 +180,31 @@ TEST_F(DailyHintsTest, NothingPlaysWhileTheDailyWindowIsOpenThenTheDueHintPlaysO
     if (mapDue) {
         EXPECT_FALSE(hunting->IsMapTutorialAvailable()) << "recorded, never again";
     }
+    // The next close plays what is still due (the quest button's tip), never the map hint again.
+    log.requests.clear();
+    bus->Publish(game::DailyRewardWindowClosedEvent(false));
+    Settle();
+    EXPECT_EQ(MapHints(), 0u) << "the map hint plays once";
+    RecordProperty("mapHintWasDue", mapDue ? "yes" : "no");
+}
+
+// On a first visit the home tutorial's script owns the home's tips: the shipped
+// panel plays neither hint at the start, nor when a window or the daily window closes.
+TEST_F(DailyHintsTest, TheHomesPanelWaitsOutTheHomeTutorial) {
+    ASSERT_FALSE(game::GameCore::Instance()->GetTutorialManager()->IsHomeTutorialCompleted());
+    platform::GameObject* host = platform::GameObject::Find("DailyHints");
+    ASSERT_NE(host, nullptr);
+    panel = host->GetComponent<DailyHintPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->mapHintTarget.Get(), nullptr) << "the home's map button";
+    ASSERT_NE(panel->questButtonTip.Get(), nullptr) << "the quest badge's tip";
+    Settle();
+    EXPECT_FALSE(panel->IsShowing());
+    bus->Publish(game::WindowEvent("Inventory"));
+    bus->Publish(game::DailyRewardWindowClosedEvent(false));
+    Settle();
+    EXPECT_FALSE(panel->IsShowing());
+    EXPECT_EQ(MapHints(), 0u);
 }
 
 }  // namespace
