@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/actors/ai/SaverLoaderZombie.h"
+#include "game/actors/bots/SaverLoaderSurvivorDeathAppearance.h"
 #include "game/actors/character/NpcCharacterBase.h"
 #include "game/actors/character/RagdollDie.h"
 #include "game/loot/generation/LootGeneratorRegistry.h"
@@ -117,6 +118,9 @@ public:
     bool IsHumanBot() const override { return false; }
     platform::GameObject* LootObject() override { return npc_ ? npc_->lootObject.Get() : nullptr; }
     SaverLoaderObjectBase* SaverForSave() override {
+        // A survivor's corpse keeps its looks rather than the bot's state.
+        if (platform::GameObject* loot = LootObject())
+            if (auto* looks = loot->GetComponent<SaverLoaderSurvivorDeathAppearance>()) return looks;
         auto* saver = character_.GetComponent<SaverLoaderObjectBase>();
         // A creature's corpse lies where it fell, not at its start.
         if (auto* creature = dynamic_cast<SaverLoaderZombie*>(saver)) creature->SaveCurrentPosition = true;
@@ -124,7 +128,11 @@ public:
     }
     SaverLoaderObjectBase* SaverForLoad() override {
         if (platform::GameObject* loot = LootObject())
-            if (auto* saver = loot->GetComponent<SaverLoaderObjectBase>()) return saver;
+            if (auto* saver = loot->GetComponent<SaverLoaderObjectBase>()) {
+                // The corpse is dressed from the record, not from the bot made anew.
+                if (auto* looks = dynamic_cast<SaverLoaderSurvivorDeathAppearance*>(saver)) looks->liveBot = nullptr;
+                return saver;
+            }
         return character_.GetComponent<SaverLoaderObjectBase>();
     }
     void TurnIntoCorpse() override {

@@ -8,6 +8,8 @@
 #include "game/actors/bots/RaiderBot.h"
 #include "game/actors/bots/RaiderBotAI.h"
 #include "game/actors/bots/SaverLoaderSurvivor.h"
+#include "game/actors/bots/SaverLoaderSurvivorDeathAppearance.h"
+#include "game/actors/bots/SurvivorPartsHolder.h"
 #include "game/actors/bots/AnimationEventSink.h"
 #include "game/actors/bots/AttackEventReceiver.h"
 #include "game/actors/bots/IdleMovementController.h"
@@ -37,6 +39,8 @@ void RegisterBotTypes(platform::TypeRegistry& registry) {
     registry.Register<IdleAnimationEventSink>();
     registry.Register<AttackEventReceiver>();
     registry.Register<PlayerKillSwitch>();
+    registry.Register<SurvivorPartsHolder>();
+    registry.Register<SaverLoaderSurvivorDeathAppearance>();
 }
 
 void RegisterBotComponents() {
@@ -48,6 +52,8 @@ void RegisterBotComponents() {
     ComponentRegistry::Register<RaiderBot>();
     ComponentRegistry::Register<RaiderBotAI>();
     ComponentRegistry::Register<SaverLoaderSurvivor>();
+    ComponentRegistry::Register<SurvivorPartsHolder>();
+    ComponentRegistry::Register<SaverLoaderSurvivorDeathAppearance>();
     // The bot and its AI share the object: each answers its own events.
     ComponentRegistry::RegisterMessage<HumanBot>("Shoot", &HumanBot::Shoot);
     ComponentRegistry::RegisterMessage<HumanBot>("IdleCompleted", &HumanBot::IdleCompleted);

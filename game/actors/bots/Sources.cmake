@@ -11,3 +11,5 @@ list(APPEND HF_game_actors_SOURCES
 list(APPEND HF_game_actors_SOURCES
   actors/bots/MaterialAlphaDriver.cpp
   actors/bots/PlayerKillSwitch.cpp)
+list(APPEND HF_game_actors_SOURCES
+  actors/bots/SaverLoaderSurvivorDeathAppearance.cpp)
