@@ -52,6 +52,7 @@
 #include "screens/inventory/storage/StorageCraftData.h"
 #include "screens/inventory/storage/StoragePickRequest.h"
 #include "screens/inventory/windows/InventoryWindow.h"
+#include "tests/game/ServingTypes.h"
 #include "tests/game/ShippedHome.h"
 #include "ui/general/TriggerBase.h"
 #include "ui/general/TriggerRangeHandler.h"
@@ -157,13 +158,7 @@ public:
 HF_TYPE(Opened, "Tests.Inventory.ServicesOpenedWindows", HF_BASES(platform::Object))
 
 TEST_F(InventoryServicesTest, TheServingComponentsAndEventsAreRegisteredInTheShippedGame) {
-    const platform::TypeRegistry& types = game::GameBootstrap::Instance()->Types();
-    struct Row {
-        const char* line;
-        const platform::TypeInfo& type;
-        bool component;
-    };
-    const Row rows[] = {
+    gametest::ExpectServedInTheShippedGame({
         {"the bag window and its stat setters", platform::TypeOf<InventoryWindow>(), true},
         {"HideAllWindows", platform::TypeOf<GameManagerInventoryController>(), true},
         {"the slot view", platform::TypeOf<ItemCollectionSlot>(), true},
@@ -197,14 +192,7 @@ TEST_F(InventoryServicesTest, TheServingComponentsAndEventsAreRegisteredInTheShi
         {"the player's title", platform::TypeOf<hud::PlayerNameLabel>(), true},
         {"the name change view", platform::TypeOf<hud::NameChangeView>(), true},
         {"the countdown text", platform::TypeOf<hud::TimerText>(), true},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.line);
-        EXPECT_EQ(types.FindFull(row.type.fullName), &row.type) << row.type.fullName;
-        if (row.component) {
-            EXPECT_NE(platform::ComponentRegistry::Find(row.type), nullptr) << row.type.fullName;
-        }
-    }
+    });
     // The home storage the lines reach is up at home.
     EXPECT_NE(HomeStorageInventory::Existing(), nullptr);
 }

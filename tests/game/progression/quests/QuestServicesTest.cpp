@@ -27,6 +27,7 @@
 #include "game/progression/quests/notifications/NotificationsManager.h"
 #include "game/progression/quests/slots/Quest.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "tests/game/ServingTypes.h"
 #include "tests/game/ShippedHome.h"
 
 namespace questservices {
@@ -62,13 +63,7 @@ HF_SERVES(DailyQuestNotificationController, it.Refresh());
 class QuestServicesTest : public gametest::ShippedHome {};
 
 TEST_F(QuestServicesTest, TheServingComponentsAndEventsAreRegisteredInTheShippedGame) {
-    const platform::TypeRegistry& types = GameBootstrap::Instance()->Types();
-    struct Row {
-        const char* line;
-        const platform::TypeInfo& type;
-        bool component;
-    };
-    const Row rows[] = {
+    gametest::ExpectServedInTheShippedGame({
         {"the notifications state manager", platform::TypeOf<NotificationsManager>(), false},
         {"the dialogue state manager", platform::TypeOf<DialogueManager>(), false},
         {"the task state store and its factory", platform::TypeOf<TaskStateStore>(), false},
@@ -82,14 +77,7 @@ TEST_F(QuestServicesTest, TheServingComponentsAndEventsAreRegisteredInTheShipped
         {"the quest tip", platform::TypeOf<QuestPlayerTip>(), true},
         {"the lost adventurer's quests", platform::TypeOf<MiaQuests>(), true},
         {"the daily quests' badge", platform::TypeOf<DailyQuestNotificationController>(), false},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.line);
-        EXPECT_EQ(types.FindFull(row.type.fullName), &row.type) << row.type.fullName;
-        if (row.component) {
-            EXPECT_NE(platform::ComponentRegistry::Find(row.type), nullptr) << row.type.fullName;
-        }
-    }
+    });
     // The quest manager the lines reach is up at home, and answers for a quest it never saw.
     GameCore* core = GameCore::Instance();
     ASSERT_NE(core, nullptr);

@@ -35,6 +35,7 @@
 #include "screens/hud/battlepass/BattlePassWindowViews.h"
 #include "screens/hud/dailyreward/DailyRewardDayCell.h"
 #include "screens/hud/dailyreward/RewardDayPopup.h"
+#include "tests/game/ServingTypes.h"
 #include "tests/game/ShippedHome.h"
 
 namespace dailyrewardservices {
@@ -122,13 +123,7 @@ HF_SERVES(std::vector<WeightedItem<int>>, RandomSelectUtils::PickWeighted(it));
 class DailyRewardServicesTest : public gametest::ShippedHome {};
 
 TEST_F(DailyRewardServicesTest, TheServingComponentsAndEventsAreRegisteredInTheShippedGame) {
-    const platform::TypeRegistry& types = GameBootstrap::Instance()->Types();
-    struct Row {
-        const char* line;
-        const platform::TypeInfo& type;
-        bool component;
-    };
-    const Row rows[] = {
+    gametest::ExpectServedInTheShippedGame({
         {"the battle pass's levels, experience and premium", platform::TypeOf<BattlePassController>(), true},
         {"experience from enemy kills", platform::TypeOf<BattlePassMonsterController>(), true},
         {"a view of the followed pass (the level list)", platform::TypeOf<hud::BattlePassLevelsView>(), true},
@@ -142,14 +137,7 @@ TEST_F(DailyRewardServicesTest, TheServingComponentsAndEventsAreRegisteredInTheS
         {"the day boundary", platform::TypeOf<DailyRewardAppearedEvent>(), false},
         {"a new streak", platform::TypeOf<DailyRewardCycleRestartedEvent>(), false},
         {"the doubled daily reward", platform::TypeOf<DoubleDailyRewardEvent>(), false},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.line);
-        EXPECT_EQ(types.FindFull(row.type.fullName), &row.type) << row.type.fullName;
-        if (row.component) {
-            EXPECT_NE(platform::ComponentRegistry::Find(row.type), nullptr) << row.type.fullName;
-        }
-    }
+    });
     // The managers the lines reach are up in the running game.
     GameCore* core = GameCore::Instance();
     ASSERT_NE(core, nullptr);
