@@ -242,10 +242,13 @@ TEST_F(BattlePassPopupsTest, EveryRewardPaysOnceWhateverTheOrderOfPresses) {
     const int stash = static_cast<int>(controller->NotCollected().size());
     ASSERT_GT(stash, 0);
     const int before = log.paid;
-    const std::vector<void (BattlePassLeftoverRewardsView::*)()> presses = {
-        &BattlePassLeftoverRewardsView::Claim, &BattlePassLeftoverRewardsView::Close,
-        &BattlePassLeftoverRewardsView::CloseToMail};
-    for (int step = 0; step < 9; ++step) (leftover->*presses[random() % presses.size()])();
+    for (int step = 0; step < 9; ++step) {
+        switch (random() % 3) {
+            case 0: leftover->Claim(); break;
+            case 1: leftover->Close(); break;
+            default: leftover->CloseToMail(); break;
+        }
+    }
     EXPECT_EQ(log.paid - before, stash);
     EXPECT_TRUE(controller->NotCollected().empty());
 }
