@@ -127,3 +127,7 @@ list(APPEND HF_game_progression_SOURCES
   progression/tutorial/home/HelperModel.cpp
   progression/tutorial/home/GameplayReady.cpp
 )
+list(APPEND HF_game_progression_SOURCES
+  progression/tutorial/home/HelperView.cpp
+  progression/tutorial/home/HelperController.cpp
+)

@@ -64,3 +64,4 @@ list(APPEND HF_TEST_game_progression_SOURCES game/progression/tutorial/home/Home
 list(APPEND HF_TEST_game_progression_SOURCES game/progression/tutorial/home/HelperModelTest.cpp)
 list(APPEND HF_TEST_game_progression_SOURCES game/progression/tutorial/home/GameplayReadyTest.cpp)
 list(APPEND HF_TEST_game_progression_SOURCES game/progression/quests/QuestServicesTest.cpp)
+list(APPEND HF_TEST_game_progression_SOURCES game/progression/tutorial/home/HelperControllerTest.cpp)

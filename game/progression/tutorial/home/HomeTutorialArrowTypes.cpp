@@ -5,7 +5,9 @@
 #include "game/progression/tutorial/home/ExitTutorialController.h"
 #include "game/progression/tutorial/home/ExitTutorialTrigger.h"
 #include "game/progression/tutorial/home/GameplayReady.h"
+#include "game/progression/tutorial/home/HelperController.h"
 #include "game/progression/tutorial/home/HelperModel.h"
+#include "game/progression/tutorial/home/HelperView.h"
 #include "game/progression/tutorial/home/TutorialArrowController.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
@@ -22,6 +24,8 @@ void RegisterHomeTutorialArrowTypes(platform::TypeRegistry& registry) {
     registry.Register<TutorialArrowController>();
     registry.Register<GameplayReady>();
     registry.Register<HelperModel>();
+    registry.Register<HelperView>();
+    registry.Register<HelperController>();
 }
 
 void RegisterHomeTutorialArrowComponents() {
@@ -30,6 +34,9 @@ void RegisterHomeTutorialArrowComponents() {
     platform::ComponentRegistry::Register<ExitTutorialController>();
     platform::ComponentRegistry::Register<TutorialArrowController>();
     platform::ComponentRegistry::Register<GameplayReady>();
+    platform::ComponentRegistry::Register<HelperModel>();
+    platform::ComponentRegistry::Register<HelperView>();
+    platform::ComponentRegistry::Register<HelperController>();
 }
 
 }  // namespace game
