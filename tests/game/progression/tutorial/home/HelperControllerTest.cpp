@@ -327,7 +327,7 @@ TEST(HelperControllerShippedTest, TheSecondLevelsBenchIsLabelledUntilUsed) {
     gametest::SavedDataFolder data;
     data.PutSnapshotString(
         game::QuestManager::kSaveKey,
-        R"({"version":3,"QuestStates":{"18":{"Task":{"Id":1031,"Status":1,"Count":0},"Id":18,"Status":1,"Showed":true}}})");
+        R"({"version":6,"QuestStates":{"18":{"Task":{"Id":1031,"Status":1,"Count":0},"Id":18,"Status":1,"Showed":true}}})");
     gametest::BootedGame game(data.Path());
     ASSERT_TRUE(gametest::ReachHome(game));
     game::GameManager::Instance()->Bus()->Publish(game::SceneLoadRequest("Level02"));
