@@ -60,8 +60,8 @@ TEST(Level02Use, FivePressesOfEFellThePineByTheSpawnPoint) {
 
     const auto entries = log.Entries();
     EXPECT_EQ(Count(entries, "Location: player placed at"), 1);
-    EXPECT_EQ(Count(entries, "Location: 66 interactables"), 1)
-        << "the forest's 52, its three loot piles, the zone spawner's two crates, the rig, the generator, the glider, the herbs in its four glass tanks, its two neighbour walls";
+    EXPECT_EQ(Count(entries, "Location: 67 interactables"), 1)
+        << "the forest's 52, its three loot piles, the zone spawner's two crates, the rig, the generator, the glider, the herbs in its four glass tanks, its two neighbour walls, its workbench";
     EXPECT_EQ(Count(entries, "LocationSceneReadyEvent published"), 1);
     EXPECT_EQ(Count(entries, "Use PineTree: count"), 5);
     for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;

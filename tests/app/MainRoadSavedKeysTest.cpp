@@ -157,12 +157,14 @@ const std::set<std::string> kFreeTexts = {
 // written afresh before anyone could want it.
 const std::set<std::string> kWrittenNotRead = {"sysString", "NameNextScene", "LocNameLocalizeKey", "LocationDynDataSave"};
 
-// The forest's and the vehicles' texts, read only in the forest, which this
-// run does not reach: Level02SavedKeysTest damages each on the shipped forest.
+// The forest's (its oil rig's and workbench's among them) and the vehicles'
+// texts, read only in the forest, which this run does not reach:
+// Level02SavedKeysTest damages each on the shipped forest.
 const std::set<std::string> kReadInTheForest = {
     "LocationSaveLevel02", "Oil_Rig_Level02_ItemsCollection", "Oil_Rig_Level02_RewardItemsCollection",
     "Stashwright_Collection_transport_hangglider", "Stashwright_Collection_transport_motorbike",
-    "Stashwright_Container_supplylocker_1",
+    "Stashwright_Container_supplylocker_1", "NewWorkbenchData_Workbench Level02", "Workbench_Level02_ItemsCollection",
+    "Workbench_Level02_RewardItemsCollection", "Workbench_Level02_UpgradeItemsCollection",
 };
 
 // The game started again an hour later on a damaged copy, in a child: it

@@ -58,10 +58,10 @@ TEST(LocationRun, TheForestPlacesThePlayerAndRegistersItsObjects) {
     ASSERT_TRUE(EnterForest(game));
     game.Engine().StepFrames(30);
     ASSERT_NE(game::LocationSettings::Instance(), nullptr);
-    EXPECT_EQ(game::LocationSettings::Instance()->Interactables().size(), 66u)
+    EXPECT_EQ(game::LocationSettings::Instance()->Interactables().size(), 67u)
         << "27 (with the stone axe by the spawn point and the pine behind it), three scattered letters, the "
            "forest's 16 containers, the three loot piles its spawner lays, the two crates its zone spawner lays, the tool shed's two doors, three crates, the medical locker, the broken oil rig, "
-           "the broken generator, the hang glider, the herbs in the four glass tanks and the two neighbour walls";
+           "the broken generator, the hang glider, the herbs in the four glass tanks, the two neighbour walls and the workbench";
     EXPECT_TRUE(game::LocationSettings::Instance()->HasLiveEnemies());
     EXPECT_EQ(game::LocationSettings::Instance()->Enemies().size(), 23u)
         << "the forest's six placed creatures, its brute, slam brute, crawler and Halloween boss, its spore plant, "
