@@ -5,6 +5,7 @@
 #include "framework/balance/BalanceRowType.h"
 #include "framework/state/SavedDataType.h"
 #include "game/monetisation/badges/NotificationController.h"
+#include "game/monetisation/store/legacy/LegacyStoreTypes.h"
 #include "game/monetisation/badges/NotificationModel.h"
 #include "game/monetisation/badges/ShopNotificationController.h"
 #include "game/monetisation/badges/ShopNotificationModel.h"
@@ -173,6 +174,7 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<OfferPlacementRegisteredEvent>();
     registry.Register<OfferPlacementUnregisteredEvent>();
     registry.Register<OfferActivationPresenter>();
+    legacystore::RegisterLegacyStoreTypes(registry);
     registry.Register<IconOfferPlacementController>();
     registry.Register<OffersViewCollection>();
     registry.Register<NewOffersCountEvent>();
@@ -309,6 +311,7 @@ void RegisterMonetisationComponents() {
     platform::ComponentRegistry::Register<PurchaseRewardController>();
     platform::ComponentRegistry::Register<FirstPurchaseRewardModel>();
     platform::ComponentRegistry::Register<FirstPurchaseRewardController>();
+    legacystore::RegisterLegacyStoreComponents();
 }
 
 } // namespace game
