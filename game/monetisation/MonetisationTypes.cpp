@@ -93,6 +93,7 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "platform/runtime/TypeInfo.h"
+#include "game/monetisation/offers/legacy/LegacyOffersManager.h"
 
 namespace game {
 
@@ -215,6 +216,7 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<FirstPurchaseRewardModel>();
     registry.Register<FirstPurchaseRewardController>();
     registry.Register<DoubleDailyRewardEvent>();
+    registry.Register<LegacyOffersManager>();
 }
 
 void RegisterMonetisationDataTypes(framework::SavedDataTypes& dataTypes) {
@@ -309,6 +311,7 @@ void RegisterMonetisationComponents() {
     platform::ComponentRegistry::Register<PurchaseRewardController>();
     platform::ComponentRegistry::Register<FirstPurchaseRewardModel>();
     platform::ComponentRegistry::Register<FirstPurchaseRewardController>();
+    platform::ComponentRegistry::Register<LegacyOffersManager>();
 }
 
 } // namespace game

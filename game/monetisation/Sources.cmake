@@ -96,3 +96,10 @@ list(APPEND HF_game_monetisation_SOURCES
   monetisation/offers/placements/IconOfferPlacementController.cpp
   monetisation/offers/placements/NewOffersCounter.cpp
 )
+# The legacy pack offers: their records, the nine offers, their conditions and the manager.
+list(APPEND HF_game_monetisation_SOURCES
+  monetisation/offers/legacy/LegacyOffer.cpp
+  monetisation/offers/legacy/LegacyOfferConditions.cpp
+  monetisation/offers/legacy/LegacyOfferCatalog.cpp
+  monetisation/offers/legacy/LegacyOffersManager.cpp
+)
