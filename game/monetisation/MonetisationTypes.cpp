@@ -94,6 +94,7 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "platform/runtime/TypeInfo.h"
+#include "game/monetisation/offers/legacy/LegacyOffersManager.h"
 
 namespace game {
 
@@ -217,6 +218,7 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<FirstPurchaseRewardModel>();
     registry.Register<FirstPurchaseRewardController>();
     registry.Register<DoubleDailyRewardEvent>();
+    registry.Register<LegacyOffersManager>();
 }
 
 void RegisterMonetisationDataTypes(framework::SavedDataTypes& dataTypes) {
@@ -311,6 +313,7 @@ void RegisterMonetisationComponents() {
     platform::ComponentRegistry::Register<PurchaseRewardController>();
     platform::ComponentRegistry::Register<FirstPurchaseRewardModel>();
     platform::ComponentRegistry::Register<FirstPurchaseRewardController>();
+    platform::ComponentRegistry::Register<LegacyOffersManager>();
     legacystore::RegisterLegacyStoreComponents();
 }
 

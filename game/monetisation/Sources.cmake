@@ -96,6 +96,12 @@ list(APPEND HF_game_monetisation_SOURCES
   monetisation/offers/placements/IconOfferPlacementController.cpp
   monetisation/offers/placements/NewOffersCounter.cpp
 )
+# The legacy pack offers: their records, the nine offers, their conditions and the manager.
+list(APPEND HF_game_monetisation_SOURCES
+  monetisation/offers/legacy/LegacyOffer.cpp
+  monetisation/offers/legacy/LegacyOfferConditions.cpp
+  monetisation/offers/legacy/LegacyOfferCatalog.cpp
+  monetisation/offers/legacy/LegacyOffersManager.cpp
 # The older store: price catalogue, pack window, secret box timer, store manager; the cross-promotion.
 list(APPEND HF_game_monetisation_SOURCES
   monetisation/store/legacy/StorePackScriptableConfig.cpp
