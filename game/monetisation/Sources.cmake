@@ -102,6 +102,7 @@ list(APPEND HF_game_monetisation_SOURCES
   monetisation/offers/legacy/LegacyOfferConditions.cpp
   monetisation/offers/legacy/LegacyOfferCatalog.cpp
   monetisation/offers/legacy/LegacyOffersManager.cpp
+)
 # The older store: price catalogue, pack window, secret box timer, store manager; the cross-promotion.
 list(APPEND HF_game_monetisation_SOURCES
   monetisation/store/legacy/StorePackScriptableConfig.cpp
