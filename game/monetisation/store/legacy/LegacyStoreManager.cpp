@@ -6,6 +6,7 @@
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/core/manager/RewardGrantRouter.h"
 #include "game/core/prefs/PrefsStore.h"
+#include "game/items/IItemBase.h"
 #include "game/items/ItemController.h"
 #include "game/monetisation/store/legacy/LegacyItemView.h"
 #include "game/monetisation/store/legacy/PriceCatalog.h"

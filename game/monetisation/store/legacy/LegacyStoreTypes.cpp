@@ -9,7 +9,14 @@
 #include "game/monetisation/store/legacy/StorePackScriptableConfig.h"
 #include "game/monetisation/store/legacy/StorePresentationRoots.h"
 #include "game/monetisation/store/legacy/StoreWindow.h"
+#include "platform/assets/Sprite.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/ScrollRect.h"
+#include "platform/ui/widgets/Text.h"
+#include "platform/ui/widgets/Toggle.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace game::legacystore {

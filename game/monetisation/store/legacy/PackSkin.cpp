@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/engine/Texture.h"
+#include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"
+#include "platform/ui/widgets/Image.h"
 
 namespace game::legacystore {
 
@@ -21,6 +22,7 @@ void PackSkin::SetPack(std::string_view packId) {
     }
     currentPack_ = std::string(packId);
     current_ = textures[index];
+    if (auto* image = GetGameObject().GetComponent<platform::Image>()) image->sprite = current_;
 }
 
 }  // namespace game::legacystore

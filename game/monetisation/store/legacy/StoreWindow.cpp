@@ -2,6 +2,7 @@
 
 #include "game/core/NamedEventRegistry.h"
 #include "game/core/prefs/PrefsStore.h"
+#include "game/items/IItemBase.h"
 #include "game/items/ItemController.h"
 #include "game/monetisation/store/legacy/PackSkin.h"
 #include "game/monetisation/store/legacy/PriceCatalog.h"

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "game/player/store/StorePacksConfigHandler.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
 #include "platform/runtime/Random.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
@@ -55,7 +57,7 @@ TEST(LegacyPrices, DefaultTextIsTwoDecimalsTwoBlanksAndTheDollar) {
 
 TEST(LegacyDraw, PicksTheFirstValueAboveTheDrawAndNeverAnEmptyStep) {
     platform::RandomSource seeded(1270);
-    platform::RandomSource* previous = platform::Random::Replace(&seeded);
+    std::optional<platform::ScopedRandomSource> scoped(std::in_place, seeded);
     EXPECT_EQ(LegacyStoreManager::PickWeightedIndex({}), -1);
     EXPECT_EQ(LegacyStoreManager::PickWeightedIndex({7}), 0);
     std::map<int, int> counts;
@@ -64,7 +66,7 @@ TEST(LegacyDraw, PicksTheFirstValueAboveTheDrawAndNeverAnEmptyStep) {
         ++counts[LegacyStoreManager::PickWeightedIndex({1, 3, 6})];
         ++stepped[LegacyStoreManager::PickWeightedIndex({0, 0, 5, 5, 10})];
     }
-    platform::Random::Replace(previous);
+    scoped.reset();
     // Shares 1/6, 2/6 and 3/6 of the range.
     EXPECT_NEAR(counts[0] / 4000.0, 1.0 / 6, 0.03);
     EXPECT_NEAR(counts[1] / 4000.0, 2.0 / 6, 0.03);
@@ -154,7 +156,13 @@ TEST_F(SlotLayout, CountsShowAboveOneAndExtrasWearTheirWeightsFrame) {
     EXPECT_EQ(Shown(slots), "oo....oo.");
 }
 
-class ShippedCatalogue : public gametest::PrefsWorld {};
+class ShippedCatalogue : public gametest::PrefsWorld {
+protected:
+    ShippedCatalogue() {
+        game::legacystore::StorePackScriptableConfig::RegisterAssetType();
+        game::StorePacksConfigHandler::RegisterAssetType();
+    }
+};
 
 TEST_F(ShippedCatalogue, IndexesTheNineOfferPacksAndPricesEveryListedProduct) {
     auto* packs = platform::Resources::Load<game::legacystore::StorePackScriptableConfig>("Store/LegacyStorePacks");

@@ -14,6 +14,7 @@
 #include "game/core/prefs/PrefsStore.h"
 #include "game/loot/mail/MailModel.h"
 #include "game/monetisation/store/legacy/LegacyStoreManager.h"
+#include "game/monetisation/store/legacy/PackSkin.h"
 #include "game/monetisation/store/legacy/PriceCatalog.h"
 #include "game/monetisation/store/legacy/SecretBoxTimer.h"
 #include "game/monetisation/store/legacy/StoreWindow.h"
@@ -198,7 +199,9 @@ TEST_F(LegacyStoreScene, SeededGrantsSpendsAndOpeningsKeepItemsGoldAndCounts) {
                 const float price = static_cast<float>(random.Range(0, gold + 5));
                 const bool spent = manager->TrySpend(price);
                 EXPECT_EQ(spent, gold - price > 0) << "seed " << seed << " step " << step;
-                if (spent) EXPECT_GT(Currency().Gold(), 0) << "seed " << seed << " step " << step;
+                if (spent) {
+                    EXPECT_GT(Currency().Gold(), 0) << "seed " << seed << " step " << step;
+                }
                 break;
             }
             default:
