@@ -558,4 +558,5 @@ list(APPEND HF_screens_SOURCES
 # The cross-promotion popup of the home HUD.
 list(APPEND HF_screens_SOURCES
   hud/crosspromo/CrossPromoUIController.cpp
+  shop/legacy/LegacyOfferPopup.cpp
 )

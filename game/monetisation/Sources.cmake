@@ -115,4 +115,5 @@ list(APPEND HF_game_monetisation_SOURCES
   monetisation/store/legacy/StorePresentationRoots.cpp
   monetisation/store/legacy/LegacyStoreTypes.cpp
   monetisation/crosspromo/CrossPromoController.cpp
+  monetisation/store/legacy/LegacyPackLabel.cpp
 )

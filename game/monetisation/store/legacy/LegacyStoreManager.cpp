@@ -8,7 +8,9 @@
 #include "game/core/prefs/PrefsStore.h"
 #include "game/items/IItemBase.h"
 #include "game/items/ItemController.h"
+#include "game/monetisation/offers/legacy/LegacyOffersManager.h"
 #include "game/monetisation/store/legacy/LegacyItemView.h"
+#include "game/monetisation/store/legacy/LegacyPackLabel.h"
 #include "game/monetisation/store/legacy/PriceCatalog.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
@@ -82,6 +84,18 @@ void LegacyStoreManager::AddReanimators(std::int32_t count, const std::string& s
     manager->Currency().AddReanimators(count, source);
     if (platform::Text* text = currencyText.Get())
         text->SetText(std::to_string(manager->Currency().ReanimatorsCount()));
+}
+
+void LegacyStoreManager::SelectTab(bool value) {
+    if (!value) return;
+    const LegacyOffersManager* offers = LegacyOffersManager::Instance();
+    const std::size_t tab = offers && offers->AnyOfferInShop() ? kOffersTab : kPacksTab;
+    platform::Toggle* toggle = tab < tabs.size() ? tabs[tab].Get() : nullptr;
+    if (!toggle) {
+        platform::Log::Error("[LegacyStore] The store has no tab " + std::to_string(tab), this);
+        return;
+    }
+    toggle->SetIsOn(true);
 }
 
 bool LegacyStoreManager::Spend(float price, const char* source) {

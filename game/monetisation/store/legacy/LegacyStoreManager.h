@@ -25,6 +25,7 @@ class Toggle;
 namespace game::legacystore {
 
 class LegacyItemView;
+class LegacyPackLabel;
 struct LegacyStorePack;
 
 // What a legacy slot row shows: a slot is an item view.
@@ -35,6 +36,9 @@ class LegacyStoreManager
     HF_TYPE_BODY(LegacyStoreManager)
 public:
     static constexpr std::int32_t kReanimatorItem = 279;
+    // The offers tab while a legacy offer is in the shop, else the packs tab.
+    static constexpr std::size_t kOffersTab = 10;
+    static constexpr std::size_t kPacksTab = 4;
     static constexpr const char* kWindowId = "store";
     static constexpr const char* kRestoreSource = "BuyDailyRewardRestore";
     static constexpr const char* kSpendSource = "OldStoreManager";
@@ -47,12 +51,16 @@ public:
 
     std::vector<platform::WeakRef<platform::Toggle>> tabs;
     platform::WeakRef<platform::Text> currencyText;
+    std::vector<platform::WeakRef<LegacyPackLabel>> packLabels;
 
     // An unknown pack logs an error naming it and grants nothing.
     void GrantPack(const std::string& packId, const std::string& promoName);
     // GrantPack for a control that names the pack in its argument.
     void GrantPackMessage(const platform::MessageArg& packId);
     void AddReanimators(std::int32_t count, const std::string& source);
+    // On true, switches on the offers tab when a legacy offer is in the shop,
+    // else the packs tab; a tab the store does not have is an error naming it.
+    void SelectTab(bool value);
     // The balance must exceed the price: spending exactly the balance is refused.
     bool TrySpendForDailyRewardRestore(float price);
     bool TrySpend(float price);
@@ -92,6 +100,6 @@ private:
 };
 HF_TYPE(LegacyStoreManager, "Survival.Store.LegacyStoreManager",
         HF_BASES(services::SceneServiceController<services::BillingService, framework::EmptyModel>), .module = "Game")
-HF_RECORD(LegacyStoreManager, tabs, currencyText)
+HF_RECORD(LegacyStoreManager, tabs, currencyText, packLabels)
 
 }  // namespace game::legacystore

@@ -2,6 +2,7 @@
 
 #include "game/monetisation/crosspromo/CrossPromoController.h"
 #include "game/monetisation/store/legacy/LegacyItemView.h"
+#include "game/monetisation/store/legacy/LegacyPackLabel.h"
 #include "game/monetisation/store/legacy/LegacyStoreManager.h"
 #include "game/monetisation/store/legacy/PackSkin.h"
 #include "game/monetisation/store/legacy/PriceCatalog.h"
@@ -28,6 +29,7 @@ void RegisterLegacyStoreTypes(platform::TypeRegistry& registry) {
     registry.Register<PackSkin>();
     registry.Register<StoreWindow>();
     registry.Register<LegacyItemView>();
+    registry.Register<LegacyPackLabel>();
     registry.Register<LegacyStoreManager>();
     registry.Register<StorePresentationRoots>();
     registry.Register<monetisation::CrossPromoController>();
@@ -39,6 +41,7 @@ void RegisterLegacyStoreComponents() {
     platform::ComponentRegistry::Register<PackSkin>();
     platform::ComponentRegistry::Register<StoreWindow>();
     platform::ComponentRegistry::Register<LegacyItemView>();
+    platform::ComponentRegistry::Register<LegacyPackLabel>();
     platform::ComponentRegistry::Register<LegacyStoreManager>();
     platform::ComponentRegistry::Register<StorePresentationRoots>();
     platform::ComponentRegistry::Register<monetisation::CrossPromoController>();
