@@ -6,6 +6,10 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/shop/HUDPremiumButtonUIController.h"
+#include "platform/animation/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/localization/LocalizationParamsManager.h"
+#include "platform/localization/Localize.h"
 #include "screens/shop/legacy/LegacyOfferPopup.h"
 #include "screens/shop/NotificationUIController.h"
 #include "screens/shop/HUDButtonRewardUIController.h"
@@ -71,6 +75,7 @@ void RegisterShopScreenComponents() { RegisterAllComponents<NotificationUIContro
     // The legacy offer popup's close animation ends with this event.
     platform::ComponentRegistry::RegisterMessage<LegacyOfferPopup>("OnEndClosePopupAnimation",
                                                                    &LegacyOfferPopup::OnEndClosePopupAnimation);
+    platform::ComponentRegistry::RegisterMessage<LegacyOfferPopup>("Present", &LegacyOfferPopup::Present);
 }
 
 } // namespace game::shop

@@ -136,6 +136,8 @@ void LegacyOfferPopup::ShowItems(const std::string& idShort) {
     }
 }
 
+void LegacyOfferPopup::Present() { GetGameObject().SetActive(true); }
+
 void LegacyOfferPopup::PlayClose() {
     if (platform::Animator* a = animator.Get())
         a->Play(kCloseState);

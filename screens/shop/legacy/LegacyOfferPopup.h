@@ -95,6 +95,9 @@ public:
     // "03:00:00" for 10800 s; whole seconds.
     static std::string FormatRemaining(std::int64_t seconds);
 
+    // Shows a popup placed hidden in the scene, which then opens (for the
+    // developer scene's controls).
+    void Present();
     void PlayClose();
     // The close animation's end.
     void OnEndClosePopupAnimation();
