@@ -2,8 +2,8 @@
 
 #include "game/core/NamedEventRegistry.h"
 #include "game/core/prefs/PrefsStore.h"
-#include "game/items/IItemBase.h"
-#include "game/items/ItemController.h"
+#include "game/monetisation/store/legacy/LegacyItemView.h"
+#include "game/monetisation/store/legacy/LegacyStoreManager.h"
 #include "game/monetisation/store/legacy/PackSkin.h"
 #include "game/monetisation/store/legacy/PriceCatalog.h"
 #include "platform/animation/Animator.h"
@@ -80,23 +80,15 @@ platform::Routine StoreWindow::Reveal() {
 }
 
 void StoreWindow::RevealItems() {
-    LegacyStorePack* pack = CurrentPack();
-    ItemController* catalogue = ItemController::Controller();
-    for (std::size_t i = 0; i < itemImages.size(); ++i) {
-        platform::Image* image = itemImages[i].Get();
-        if (!image) continue;
-        image->SetColor(platform::Color::White());
-        // The slots show the pack's items in order, so the opened pack's contents are what the player sees.
-        if (pack && i < pack->Pack.size() && catalogue) {
-            const IItemBase* item = catalogue->TryGetItemConfig(static_cast<std::uint32_t>(pack->Pack[i].Item));
-            image->sprite = item ? const_cast<platform::Sprite*>(item->ItemIcon()) : nullptr;
-            if (i < countTexts.size())
-                if (platform::Text* count = countTexts[i].Get())
-                    count->SetText(pack->Pack[i].Count > 1 ? std::to_string(pack->Pack[i].Count) : "");
-        }
-    }
-    if (pack)
+    for (const auto& item : itemImages)
+        if (platform::Image* image = item.Get()) image->SetColor(platform::Color::White());
+    if (LegacyStorePack* pack = CurrentPack()) {
+        LegacySlots slots;
+        for (const auto& slot : itemSlots)
+            if (LegacyItemView* view = slot.Get()) slots.push_back(view);
+        LegacyStoreManager::FillSlots(*pack, slots, frameSprites);
         for (LegacyPackItem& item : pack->Pack) item.InBox = false;
+    }
     if (platform::AudioSource* sound = openingSound.Get()) sound->Play();
 }
 
@@ -116,6 +108,8 @@ void StoreWindow::RefreshTitle() {
 
 void StoreWindow::Close() {
     StopAllRoutines();
+    for (const auto& slot : itemSlots)
+        if (LegacyItemView* view = slot.Get()) view->GetGameObject().SetActive(true);
     for (const auto& frame : itemFrames)
         if (platform::Image* image = frame.Get()) image->sprite = frameSprites.empty() ? nullptr : frameSprites[0];
     for (const auto& item : itemImages)

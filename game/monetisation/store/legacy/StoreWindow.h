@@ -26,6 +26,7 @@ class Text;
 
 namespace game::legacystore {
 
+class LegacyItemView;
 class PackSkin;
 struct LegacyStorePack;
 
@@ -43,6 +44,9 @@ public:
     std::vector<platform::WeakRef<platform::Image>> itemImages;
     std::vector<platform::WeakRef<platform::Image>> itemFrames;
     std::vector<platform::WeakRef<platform::Text>> countTexts;
+    // The item views the revealed pack is laid out in (guaranteed items in the
+    // first row of six, framed extras after it).
+    std::vector<platform::WeakRef<LegacyItemView>> itemSlots;
     platform::WeakRef<platform::Image> specialItemImage;
     std::vector<platform::Sprite*> frameSprites;
     platform::WeakRef<platform::GameObject> normalLayout;
@@ -82,7 +86,7 @@ private:
 };
 HF_TYPE(StoreWindow, "Survival.Store.StoreWindow", HF_BASES(platform::Behaviour), .module = "Game")
 HF_RECORD(StoreWindow, packObject, title, firstAlternativeText, secondAlternativeText, itemImages, itemFrames,
-          countTexts, specialItemImage, frameSprites, normalLayout, specialLayout, scrollView, windowRoot, firstModel,
+          countTexts, itemSlots, specialItemImage, frameSprites, normalLayout, specialLayout, scrollView, windowRoot, firstModel,
           secondModel, countBadge, openingSound, revealDelay)
 
 }  // namespace game::legacystore

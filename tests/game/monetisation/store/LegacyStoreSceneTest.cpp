@@ -13,6 +13,7 @@
 #include "game/core/manager/GameManagerTimeController.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/loot/mail/MailModel.h"
+#include "game/monetisation/store/legacy/LegacyItemView.h"
 #include "game/monetisation/store/legacy/LegacyStoreManager.h"
 #include "game/monetisation/store/legacy/PackSkin.h"
 #include "game/monetisation/store/legacy/PriceCatalog.h"
@@ -69,6 +70,11 @@ protected:
     }
     float ItemAlpha(std::size_t slot) const { return window->itemImages[slot].Get()->GetColor().a; }
     std::string CountText(std::size_t slot) const { return window->countTexts[slot].Get()->GetText(); }
+    std::string ShownSlots() const {
+        std::string shown;
+        for (const auto& slot : window->itemSlots) shown += slot.Get()->GetGameObject().ActiveSelf() ? 'o' : '.';
+        return shown;
+    }
 
     StoreWindow* window = nullptr;
     LegacyStoreManager* manager = nullptr;
@@ -94,14 +100,19 @@ TEST_F(LegacyStoreScene, StartsWithoutWarningsAndAPackAtZeroStaysAtZeroUnderItsP
 
     Frames(16);  // just past the half second
     for (std::size_t slot = 0; slot < window->itemImages.size(); ++slot) EXPECT_EQ(ItemAlpha(slot), 1.0f) << slot;
-    const char* counts[] = {"5", "5", "5", "", "", ""};
-    for (std::size_t slot = 0; slot < 6; ++slot) EXPECT_EQ(CountText(slot), counts[slot]) << slot;
+    // Three guaranteed items in the first row, the two extras framed by their weights (20, 10) after it.
+    EXPECT_EQ(ShownSlots(), "ooo...oo.");
+    const char* counts[] = {"5", "5", "5", "", "", "", "", "", ""};
+    for (std::size_t slot = 0; slot < 9; ++slot) EXPECT_EQ(CountText(slot), counts[slot]) << slot;
+    EXPECT_EQ(window->itemFrames[6].Get()->sprite, window->frameSprites[1]);
+    EXPECT_EQ(window->itemFrames[7].Get()->sprite, window->frameSprites[2]);
 
     Press("LegacyStoreClose");
     EXPECT_FALSE(window->GetGameObject().ActiveSelf());
-    for (std::size_t slot = 0; slot < 6; ++slot) {
+    for (std::size_t slot = 0; slot < 9; ++slot) {
         EXPECT_EQ(ItemAlpha(slot), 0.0f) << slot;
         EXPECT_EQ(CountText(slot), "") << slot;
+        EXPECT_EQ(window->itemFrames[slot].Get()->sprite, window->frameSprites[0]) << slot;
     }
 }
 
