@@ -69,8 +69,8 @@ public:
     // draw from 0 to the last value, or the last index.
     static int PickWeightedIndex(const std::vector<float>& cumulativeWeights);
     // Replaces the box's children with one view of template per pack item.
-    void FillItemBox(const LegacyStorePack& pack, platform::GameObject& box,
-                     const std::vector<platform::Sprite*>& frames, const LegacyItemView& itemTemplate);
+    static void FillItemBox(const LegacyStorePack& pack, platform::GameObject& box,
+                            const std::vector<platform::Sprite*>& frames, const LegacyItemView& itemTemplate);
     // Guaranteed items (weight 99) in the first six slots, the rest after
     // them framed by weight. A pack with fewer items than the slots below six
     // leaves the slots past its end hidden.

@@ -18,6 +18,7 @@
 #include "game/monetisation/store/legacy/StorePackScriptableConfig.h"
 #include "game/player/store/StorePacksConfigHandler.h"
 #include "platform/assets/Resources.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/runtime/Random.h"
@@ -79,6 +80,29 @@ TEST(LegacyDraw, PicksTheFirstValueAboveTheDrawAndNeverAnEmptyStep) {
 TEST(LegacyFrames, WeightGivesTheFrame) {
     const std::pair<float, std::size_t> cases[] = {{5, 3}, {10, 2}, {20, 1}, {99, 0}, {1, 0}, {15, 0}};
     for (const auto& [weight, frame] : cases) EXPECT_EQ(LegacyStoreManager::FrameForWeight(weight), frame) << weight;
+}
+
+TEST(LegacyStarterPacks, OnlyTheThreeStarterIds) {
+    for (const char* id : {"pack_4", "pack_5", "pack_6"}) EXPECT_TRUE(LegacyStoreManager::IsStarterPack(id)) << id;
+    for (const char* id : {"pack_7", "pack_4_1", "", "pack_48"}) EXPECT_FALSE(LegacyStoreManager::IsStarterPack(id)) << id;
+}
+
+class LegacyPackRows : public gametest::PrefsWorld {};
+
+TEST_F(LegacyPackRows, AGoldPriceThatIsNoNumberLogsThePackAndCostsNothing) {
+    game::legacystore::StorePackEntry entry;
+    entry.Pack.OldId = "pack_1270";
+    entry.Pack.Currency = game::legacystore::StorePackCurrency::gold;
+    entry.Pack.Price = "250";
+    EXPECT_EQ(LegacyStorePack::FromEntry(entry).Gold, 250);
+    entry.Pack.Price = "12.9";
+    EXPECT_EQ(LegacyStorePack::FromEntry(entry).Gold, 12) << "whole coins";
+    ExpectError("\"pack_1270\": the gold price \"ten\"");
+    entry.Pack.Price = "ten";
+    EXPECT_EQ(LegacyStorePack::FromEntry(entry).Gold, 0);
+    entry.Pack.Currency = game::legacystore::StorePackCurrency::real;
+    entry.Pack.Price = "1.99";
+    EXPECT_EQ(LegacyStorePack::FromEntry(entry).Gold, 0) << "a pack for money has no gold price";
 }
 
 class SlotLayout : public gametest::PrefsWorld {
@@ -154,6 +178,30 @@ TEST_F(SlotLayout, CountsShowAboveOneAndExtrasWearTheirWeightsFrame) {
     EXPECT_EQ(FrameOf(*slots[6]), 1u);
     EXPECT_EQ(FrameOf(*slots[7]), 3u);
     EXPECT_EQ(Shown(slots), "oo....oo.");
+}
+
+TEST_F(SlotLayout, AnItemBoxHoldsOneViewPerItemFramedByWeight) {
+    // Copies of the template keep their authored fields.
+    platform::ComponentRegistry::Register<LegacyItemView>();
+    platform::ComponentRegistry::Register<platform::Image>();
+    platform::ComponentRegistry::Register<platform::Text>();
+    platform::GameObject& box = platform::GameObject::Create("Box");
+    platform::GameObject::Create("Old").GetTransform().SetParent(&box.GetTransform(), false);
+    LegacyItemView& itemTemplate = *MakeSlots(1).front();
+    itemTemplate.GetGameObject().SetActive(false);
+    LegacyStoreManager::FillItemBox(Pack({{1, 99}, {4, 20}, {2, 5}}), box, frames, itemTemplate);
+    Step();
+    const auto& children = box.GetTransform().Children();
+    ASSERT_EQ(children.size(), 3u) << "the old child is gone";
+    const std::size_t expectedFrames[] = {0, 1, 3};
+    const char* expectedCounts[] = {"", "4", "2"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto* view = children[i]->GetGameObject().GetComponent<LegacyItemView>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->GetGameObject().ActiveSelf());
+        EXPECT_EQ(FrameOf(*view), expectedFrames[i]) << i;
+        EXPECT_EQ(view->count.Get()->GetText(), expectedCounts[i]) << i;
+    }
 }
 
 class ShippedCatalogue : public gametest::PrefsWorld {

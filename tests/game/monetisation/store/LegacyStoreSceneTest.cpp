@@ -26,6 +26,9 @@
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
+#include "platform/ui/widgets/Toggle.h"
+#include "game/monetisation/offers/legacy/LegacyOffer.h"
+#include "game/monetisation/offers/legacy/LegacyOffersManager.h"
 #include "services/time/TimeService.h"
 #include "tests/game/GameWorld.h"
 #include "tests/game/ShippedHome.h"
@@ -67,6 +70,20 @@ protected:
         if (auto* mail = platform::FindObjectOfType<game::MailModel>())
             for (const auto& record : mail->MailRecords()) counts[record.Id] += record.Count;
         return counts;
+    }
+    // An unknown pack is reported by name and grants nothing.
+    template <class F>
+    void ExpectUnknownPack(const std::string& id, F grant) {
+        const auto before = Mail();
+        const std::int32_t reanimators = Currency().ReanimatorsCount();
+        grant();
+        EXPECT_EQ(Mail(), before);
+        EXPECT_EQ(Currency().ReanimatorsCount(), reanimators);
+        bool reported = false;
+        for (const auto& entry : game_->log.Errors())
+            reported = reported || entry.message.find("\"" + id + "\" is not in the price catalogue") != std::string::npos;
+        EXPECT_TRUE(reported);
+        game_->log.Clear();
     }
     float ItemAlpha(std::size_t slot) const { return window->itemImages[slot].Get()->GetColor().a; }
     std::string CountText(std::size_t slot) const { return window->countTexts[slot].Get()->GetText(); }
@@ -180,6 +197,38 @@ TEST_F(LegacyStoreScene, GrantingAPackSendsReanimatorsToTheBalanceAndTheRestToTh
     auto after = Mail();
     EXPECT_EQ(after[17] - (before.count(17) ? before.at(17) : 0), 3) << "three first aid kits in the mail";
     EXPECT_EQ(after[279], before.count(279) ? before.at(279) : 0) << "no reanimator goes to the mail";
+}
+
+TEST_F(LegacyStoreScene, GrantingOnlyTheItemsSendsEveryItemToTheMail) {
+    const std::int32_t reanimators = Currency().ReanimatorsCount();
+    auto before = Mail();
+    manager->GrantPackItems("pack_49");
+    auto after = Mail();
+    EXPECT_EQ(Currency().ReanimatorsCount(), reanimators);
+    EXPECT_EQ(after[279] - before[279], 3) << "the reanimators go to the mail too";
+    EXPECT_EQ(after[17] - before[17], 3);
+    ExpectUnknownPack("pack_1299", [this] { manager->GrantPack("pack_1299", ""); });
+}
+
+TEST_F(LegacyStoreScene, SelectingTheStoreOpensTheOffersTabOnlyWhileAnOfferIsInTheShop) {
+    std::vector<platform::Toggle*> toggles;
+    for (int i = 0; i < 11; ++i) {
+        auto& toggle = platform::GameObject::Create("Tab" + std::to_string(i)).AddComponent<platform::Toggle>();
+        toggle.SetIsOnWithoutNotify(false);
+        toggles.push_back(&toggle);
+        manager->tabs.push_back(&toggle);
+    }
+    manager->SelectTab(false);
+    EXPECT_EQ(manager->FirstActiveTabName(), "");
+    manager->SelectTab(true);
+    EXPECT_EQ(manager->FirstActiveTabName(), "Tab4") << "no legacy offer is in the shop";
+    toggles[4]->SetIsOnWithoutNotify(false);
+
+    game::LegacyOffer* offer = game::LegacyOffersManager::Instance()->FindOffer("pack_38");
+    ASSERT_NE(offer, nullptr);
+    offer->timeAddedToShop = static_cast<std::int32_t>(game::LegacyOfferNow()) - 60;
+    manager->SelectTab(true);
+    EXPECT_EQ(manager->FirstActiveTabName(), "Tab10");
 }
 
 // Seeded grants, spends and openings: every pack item reaches the reanimators
