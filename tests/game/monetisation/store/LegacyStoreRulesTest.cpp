@@ -18,6 +18,7 @@
 #include "game/monetisation/store/legacy/StorePackScriptableConfig.h"
 #include "game/player/store/StorePacksConfigHandler.h"
 #include "platform/assets/Resources.h"
+#include "platform/assets/Sprite.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
@@ -108,7 +109,7 @@ TEST_F(LegacyPackRows, AGoldPriceThatIsNoNumberLogsThePackAndCostsNothing) {
 class SlotLayout : public gametest::PrefsWorld {
 protected:
     SlotLayout() {
-        for (int i = 0; i < 4; ++i) frames.push_back(reinterpret_cast<platform::Sprite*>(&frameTags[i]));
+        for (auto& frame : frameSprites) frames.push_back(&frame);
     }
     LegacySlots MakeSlots(int count) {
         LegacySlots slots;
@@ -139,7 +140,7 @@ protected:
             if (slot.frame.Get()->sprite == frames[i]) return i;
         return 99;
     }
-    int frameTags[4] = {};
+    platform::Sprite frameSprites[4];
     std::vector<platform::Sprite*> frames;
 };
 
