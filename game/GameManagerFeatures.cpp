@@ -12,6 +12,8 @@
 #include "game/items/PlayerCurrencyBalance.h"
 #include "game/locations/root/HomeEnemiesWatch.h"
 #include "game/loot/mail/MailController.h"
+#include "game/monetisation/offers/legacy/LegacyOffersManager.h"
+#include "game/player/store/SingleInstanceMarker.h"
 
 namespace game::features {
 namespace {
@@ -57,5 +59,9 @@ std::unique_ptr<IGameManagerPart> ConnectCurrencyBalance(GameManagerCurrencyCont
 std::unique_ptr<IHomeEnemiesWatch> MakeHomeEnemiesWatch() { return std::make_unique<HomeEnemiesWatch>(); }
 
 void CreateCraftingEffects() { CraftingEffectController::Create(); }
+
+bool SingleInstanceMarkerExists() { return SingleInstanceMarker::Instance() != nullptr; }
+
+ILegacyOfferQuestions* LegacyOfferQuestions() { return LegacyOffersManager::Instance(); }
 
 } // namespace game::features

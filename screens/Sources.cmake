@@ -554,3 +554,9 @@ list(APPEND HF_screens_SOURCES
   hud/dailyreward/DailyHintPanel.cpp
   hud/battlepass/BattlePassPopups.cpp
 )
+
+# The cross-promotion popup of the home HUD.
+list(APPEND HF_screens_SOURCES
+  hud/crosspromo/CrossPromoUIController.cpp
+  shop/legacy/LegacyOfferPopup.cpp
+)

@@ -5,6 +5,7 @@
 #include "framework/balance/BalanceRowType.h"
 #include "framework/state/SavedDataType.h"
 #include "game/monetisation/badges/NotificationController.h"
+#include "game/monetisation/store/legacy/LegacyStoreTypes.h"
 #include "game/monetisation/badges/NotificationModel.h"
 #include "game/monetisation/badges/ShopNotificationController.h"
 #include "game/monetisation/badges/ShopNotificationModel.h"
@@ -93,6 +94,7 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "platform/runtime/TypeInfo.h"
+#include "game/monetisation/offers/legacy/LegacyOffersManager.h"
 
 namespace game {
 
@@ -173,6 +175,7 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<OfferPlacementRegisteredEvent>();
     registry.Register<OfferPlacementUnregisteredEvent>();
     registry.Register<OfferActivationPresenter>();
+    legacystore::RegisterLegacyStoreTypes(registry);
     registry.Register<IconOfferPlacementController>();
     registry.Register<OffersViewCollection>();
     registry.Register<NewOffersCountEvent>();
@@ -215,6 +218,7 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<FirstPurchaseRewardModel>();
     registry.Register<FirstPurchaseRewardController>();
     registry.Register<DoubleDailyRewardEvent>();
+    registry.Register<LegacyOffersManager>();
 }
 
 void RegisterMonetisationDataTypes(framework::SavedDataTypes& dataTypes) {
@@ -309,6 +313,8 @@ void RegisterMonetisationComponents() {
     platform::ComponentRegistry::Register<PurchaseRewardController>();
     platform::ComponentRegistry::Register<FirstPurchaseRewardModel>();
     platform::ComponentRegistry::Register<FirstPurchaseRewardController>();
+    platform::ComponentRegistry::Register<LegacyOffersManager>();
+    legacystore::RegisterLegacyStoreComponents();
 }
 
 } // namespace game

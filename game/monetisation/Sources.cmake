@@ -96,3 +96,24 @@ list(APPEND HF_game_monetisation_SOURCES
   monetisation/offers/placements/IconOfferPlacementController.cpp
   monetisation/offers/placements/NewOffersCounter.cpp
 )
+# The legacy pack offers: their records, the nine offers, their conditions and the manager.
+list(APPEND HF_game_monetisation_SOURCES
+  monetisation/offers/legacy/LegacyOffer.cpp
+  monetisation/offers/legacy/LegacyOfferConditions.cpp
+  monetisation/offers/legacy/LegacyOfferCatalog.cpp
+  monetisation/offers/legacy/LegacyOffersManager.cpp
+)
+# The older store: price catalogue, pack window, secret box timer, store manager; the cross-promotion.
+list(APPEND HF_game_monetisation_SOURCES
+  monetisation/store/legacy/StorePackScriptableConfig.cpp
+  monetisation/store/legacy/LegacyStorePack.cpp
+  monetisation/store/legacy/PriceCatalog.cpp
+  monetisation/store/legacy/SecretBoxTimer.cpp
+  monetisation/store/legacy/PackSkin.cpp
+  monetisation/store/legacy/StoreWindow.cpp
+  monetisation/store/legacy/LegacyStoreManager.cpp
+  monetisation/store/legacy/StorePresentationRoots.cpp
+  monetisation/store/legacy/LegacyStoreTypes.cpp
+  monetisation/crosspromo/CrossPromoController.cpp
+  monetisation/store/legacy/LegacyPackLabel.cpp
+)

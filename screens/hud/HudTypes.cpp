@@ -29,6 +29,7 @@
 #include "screens/hud/StickDirectionArrow.h"
 #include "screens/hud/TripButton.h"
 #include "screens/hud/TimerText.h"
+#include "screens/hud/crosspromo/CrossPromoUIController.h"
 #include "screens/hud/widgets/ClickRelay.h"
 #include "screens/hud/widgets/SimplePopup.h"
 #include "screens/hud/widgets/HoldPressButton.h"
@@ -164,6 +165,7 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     registry.Register<LongPressEventTrigger>();
     registry.Register<OrientationSwitch>();
     registry.Register<EnemyTargetUIController>();
+    registry.Register<CrossPromoUIController>();
     RegisterHudPopupTypes(registry);
     RegisterMetaViewTypes(registry);
     RegisterTooltipTypes(registry);
@@ -251,6 +253,7 @@ void RegisterHudComponents() {
     platform::ComponentRegistry::Register<ItemInfoBox>();
     platform::ComponentRegistry::Register<LongPressEventTrigger>();
     platform::ComponentRegistry::Register<OrientationSwitch>();
+    platform::ComponentRegistry::Register<CrossPromoUIController>();
     if (platform::ComponentRegistry::Receivers(platform::TypeOf<HideReanimatorIcon>(), "HideReanimator").empty())
         platform::ComponentRegistry::RegisterMessage<HideReanimatorIcon>("HideReanimator", &HideReanimatorIcon::HideReanimator);
     if (platform::ComponentRegistry::Receivers(platform::TypeOf<ItemInfoBox>(), "ShowItem").empty())

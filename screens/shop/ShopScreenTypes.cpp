@@ -6,6 +6,11 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/shop/HUDPremiumButtonUIController.h"
+#include "platform/animation/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/localization/LocalizationParamsManager.h"
+#include "platform/localization/Localize.h"
+#include "screens/shop/legacy/LegacyOfferPopup.h"
 #include "screens/shop/NotificationUIController.h"
 #include "screens/shop/HUDButtonRewardUIController.h"
 #include "screens/shop/HUDFullScreenShowPremiumUIView.h"
@@ -55,7 +60,7 @@ void RegisterShopScreenTypes(platform::TypeRegistry& registry) { RegisterAll<Not
                 PurchaseBonusRewardUIController, PurchaseRewardUIController, HUDFullScreenShowRewardUIView,
                 HUDButtonRewardUIController, HUDFullScreenShowPremiumUIView, PremiumActivateUIController,
                 PremiumStartUIController, PromoUIElement, PromoUIController, SuccessPurchaserView, FailPurchaserView,
-                PurchaserCallbackUIController, PurchaserView, ShopLotList, LotPlacementRewardElement, CategoryElement, CategoryLayoutElement, CategoryLotUIElement, CategoryUIController, ShopUIController, ShopButton, OpenShopButton, PremiumBonusView, PremiumAccountViewMiniUIController, StorePackLabel, OfferPopupView, OfferPlacementController, OfferIconView, OfferIconLabelView, OfferIconTimerView, OfferIconRewardView, OfferPopupScrollPlacementView, HudOfferIconPlacementView, OfferButtonView, ShopPlacementView, RewardBadgeCell, RewardBadgeList, OfferPlacementMount, ShowHideAnimation, FadeShowHideAnimation, ScaleShowHideAnimation, ShowHideAnimationGroup, OfferPlacementActivitySwitch, RewardContentsPopup>(registry); }
+                PurchaserCallbackUIController, PurchaserView, ShopLotList, LotPlacementRewardElement, CategoryElement, CategoryLayoutElement, CategoryLotUIElement, CategoryUIController, ShopUIController, ShopButton, OpenShopButton, PremiumBonusView, PremiumAccountViewMiniUIController, StorePackLabel, OfferPopupView, OfferPlacementController, OfferIconView, OfferIconLabelView, OfferIconTimerView, OfferIconRewardView, OfferPopupScrollPlacementView, HudOfferIconPlacementView, OfferButtonView, ShopPlacementView, RewardBadgeCell, RewardBadgeList, OfferPlacementMount, ShowHideAnimation, FadeShowHideAnimation, ScaleShowHideAnimation, ShowHideAnimationGroup, OfferPlacementActivitySwitch, RewardContentsPopup, LegacyOfferPopup>(registry); }
 
 void RegisterShopScreenComponents() { RegisterAllComponents<NotificationUIController, PurchaseRewardButtonUIController, HUDPremiumButtonUIController,
                           PremiumEndUIController, PurchaseRewardUIView, PurchaseGotRewardUIView,
@@ -63,10 +68,14 @@ void RegisterShopScreenComponents() { RegisterAllComponents<NotificationUIContro
                           HUDFullScreenShowRewardUIView, HUDButtonRewardUIController,
                           HUDFullScreenShowPremiumUIView, PremiumActivateUIController, PremiumStartUIController,
                           PromoUIElement, PromoUIController, SuccessPurchaserView, FailPurchaserView,
-                          PurchaserCallbackUIController, ShopLotList, LotPlacementRewardElement, CategoryElement, CategoryLayoutElement, CategoryLotUIElement, CategoryUIController, ShopUIController, ShopButton, OpenShopButton, PremiumBonusView, PremiumAccountViewMiniUIController, StorePackLabel, OfferPopupView, OfferPlacementController, OfferIconView, OfferIconLabelView, OfferIconTimerView, OfferIconRewardView, OfferPopupScrollPlacementView, HudOfferIconPlacementView, OfferButtonView, ShopPlacementView, RewardBadgeCell, RewardBadgeList, OfferPlacementMount, FadeShowHideAnimation, ScaleShowHideAnimation, ShowHideAnimationGroup, OfferPlacementActivitySwitch, RewardContentsPopup>();
+                          PurchaserCallbackUIController, ShopLotList, LotPlacementRewardElement, CategoryElement, CategoryLayoutElement, CategoryLotUIElement, CategoryUIController, ShopUIController, ShopButton, OpenShopButton, PremiumBonusView, PremiumAccountViewMiniUIController, StorePackLabel, OfferPopupView, OfferPlacementController, OfferIconView, OfferIconLabelView, OfferIconTimerView, OfferIconRewardView, OfferPopupScrollPlacementView, HudOfferIconPlacementView, OfferButtonView, ShopPlacementView, RewardBadgeCell, RewardBadgeList, OfferPlacementMount, FadeShowHideAnimation, ScaleShowHideAnimation, ShowHideAnimationGroup, OfferPlacementActivitySwitch, RewardContentsPopup, LegacyOfferPopup>();
     // Scene events show and hide the animated objects by name.
     platform::ComponentRegistry::RegisterMessage<ShowHideAnimation>("Show", &ShowHideAnimation::ShowNow);
     platform::ComponentRegistry::RegisterMessage<ShowHideAnimation>("Hide", &ShowHideAnimation::HideNow);
+    // The legacy offer popup's close animation ends with this event.
+    platform::ComponentRegistry::RegisterMessage<LegacyOfferPopup>("OnEndClosePopupAnimation",
+                                                                   &LegacyOfferPopup::OnEndClosePopupAnimation);
+    platform::ComponentRegistry::RegisterMessage<LegacyOfferPopup>("Present", &LegacyOfferPopup::Present);
 }
 
 } // namespace game::shop

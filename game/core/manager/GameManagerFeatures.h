@@ -19,6 +19,7 @@ class BuildingItemsModel;
 class GameManager;
 class GameManagerCurrencyController;
 class IHomeEnemiesWatch;
+class ILegacyOfferQuestions;
 class IMailBox;
 class ISaveSection;
 class MailController;
@@ -59,6 +60,12 @@ std::unique_ptr<IHomeEnemiesWatch> MakeHomeEnemiesWatch();
 
 // The refresher of the stations' crafting effects, made once for the rest of the run.
 void CreateCraftingEffects();
+
+// The purchase statistics' single-instance marker is alive.
+bool SingleInstanceMarkerExists();
+
+// The live legacy pack offers; null while there are none.
+ILegacyOfferQuestions* LegacyOfferQuestions();
 
 } // namespace features
 } // namespace game

@@ -10,12 +10,14 @@
 #include "game/core/manager/GameManagerFeatures.h"
 #include "game/core/manager/GameManagerInventoryController.h"
 #include "game/core/manager/GameManagerMapController.h"
+#include "game/core/manager/ILegacyOfferQuestions.h"
 #include "game/core/manager/TerrainBundle.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/SceneNames.h"
 #include "game/core/prefs/PlayerFlags.h"
 #include "game/core/events/LoadingStageStartedEvent.h"
 #include "platform/engine/GameObject.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/WeakRef.h"
 
 namespace game {
@@ -47,8 +49,18 @@ void GameManagerSceneController::OnSceneLoadedEvent(platform::Scene scene, platf
 }
 
 void GameManagerSceneController::OnSceneLoaded(std::string_view name) {
+    // The answers are not used: the questions keep the offers' group levels
+    // and the flags they consume up to date.
+    if (features::SingleInstanceMarkerExists() && !IsSystemScene(name) && !SceneNames::IsLocations(name))
+        if (ILegacyOfferQuestions* offers = features::LegacyOfferQuestions()) offers->HasFrankieOffer();
     if (SceneNames::IsHomeLocation(name)) {
         features::CreateCraftingEffects();
+        if (!PlayerFlags::WasInHomeLocation()) {
+            PlayerFlags::SetIsFirstTimeInHomeLocation(true);
+            platform::Log::Info(kFirstVisitLog, this);
+        }
+        if (PlayerFlags::ChargeUnshackled() != 0)
+            if (ILegacyOfferQuestions* offers = features::LegacyOfferQuestions()) offers->HasUnshackledOffer();
         if (!PlayerFlags::WereHomesEnemiesKilled()) WatchHomeEnemies();
         return;
     }

@@ -4,8 +4,11 @@
 // following the platform's scene-loaded notification and announces the
 // MainMenu_Loading start-up stage; Load does nothing.
 //
-// On a loaded scene: at home, while the player flag WereHomesEnemiesKilled is
-// unset, the home-enemies watch starts (HomeEnemiesWatch). "TipOffFromRaiders" notes "WasEnteredInRaidsLocation" = 1
+// On a loaded scene: while the purchase statistics' marker lives, any scene
+// but the system scenes and the world map asks the legacy offers for the
+// companion pack. At home the first visit is noted (and logged), a counted
+// death asks for the death pack, and while the player flag
+// WereHomesEnemiesKilled is unset the home-enemies watch starts (HomeEnemiesWatch). "TipOffFromRaiders" notes "WasEnteredInRaidsLocation" = 1
 // and an arrival location notes "ArrivaledToBunker" = 0, each only when the
 // key is not in PrefsStore yet (later code reads only the key's presence).
 #include <array>
@@ -14,6 +17,7 @@
 
 #include "game/core/manager/IHomeEnemiesWatch.h"
 #include "game/core/manager/ISaveSection.h"
+#include "game/core/prefs/PlayerFlags.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/SceneManager.h"
@@ -33,8 +37,9 @@ public:
     static constexpr std::array<std::string_view, 3> kArrivalLocations = {"Large military bunker", "Taun_City", "CKS"};
     // The tags of the objects a location saves, in the order they are saved.
     static constexpr std::array<std::string_view, 3> kSaveTags = {"Enemy", "Resource", "DoorOpen"};
-    static constexpr const char* kRaidsKey = "WasEnteredInRaidsLocation";
-    static constexpr const char* kArrivalKey = "ArrivaledToBunker";
+    static constexpr const char* kRaidsKey = PlayerFlags::kRaidsKey;
+    static constexpr const char* kArrivalKey = PlayerFlags::kArrivalKey;
+    static constexpr const char* kFirstVisitLog = "[GameManagerSceneController] First visit to the home location";
 
     static bool IsSystemScene(std::string_view name);
     // Reacts to a loaded scene by name (the notification's handler).

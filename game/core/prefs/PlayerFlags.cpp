@@ -15,24 +15,46 @@ bool PlayerFlags::WereHomesEnemiesKilled() { return PrefsStore::GetInt(kHomesEne
 void PlayerFlags::SetWereHomesEnemiesKilled(bool value) { PrefsStore::SetInt(kHomesEnemiesKey, value ? 1 : 0); }
 
 namespace {
+bool mapSeen = false;
+} // namespace
 
-// The stored first revival; the minimum date when absent or unreadable, so the
-// window has passed.
-platform::DateTime FirstReanimateTime() {
-    const std::string text = PrefsStore::GetString(PlayerFlags::kFirstReanimateKey, "");
+bool PlayerFlags::MapSeen() { return mapSeen; }
+void PlayerFlags::SetMapSeen(bool value) { mapSeen = value; }
+
+bool PlayerFlags::WasEnteredInRaidsLocation() { return PrefsStore::HasKey(kRaidsKey); }
+bool PlayerFlags::ArrivedToBunker() { return PrefsStore::HasKey(kArrivalKey); }
+
+bool PlayerFlags::WasInHomeLocation() { return PrefsStore::GetInt(kFirstTimeInHomeKey) > 0; }
+bool PlayerFlags::IsExactlyFirstTimeInHomeLocation() { return PrefsStore::GetInt(kFirstTimeInHomeKey) == 1; }
+void PlayerFlags::SetIsFirstTimeInHomeLocation(bool value) { PrefsStore::SetInt(kFirstTimeInHomeKey, value ? 1 : 2); }
+
+std::int32_t PlayerFlags::ChargeUnshackled() { return PrefsStore::GetInt(kWasDiedKey); }
+void PlayerFlags::SetChargeUnshackled(std::int32_t value) { PrefsStore::SetInt(kWasDiedKey, value); }
+
+bool PlayerFlags::UseLastReanimator() { return PrefsStore::GetInt(kUseLastReanimatorKey) == 1; }
+void PlayerFlags::SetUseLastReanimator(bool value) { PrefsStore::SetInt(kUseLastReanimatorKey, value ? 1 : 0); }
+
+// The window has passed for the minimum date.
+platform::DateTime PlayerFlags::FirstReanimateTime() {
+    const std::string text = PrefsStore::GetString(kFirstReanimateKey, "");
     std::int64_t binary = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), binary);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) return platform::DateTime::MinValue();
     return platform::DateTime::FromBinary(binary);
 }
 
-void SetShowOfferRevenge(std::int32_t value) {
-    PrefsStore::SetInt(PlayerFlags::kShowOfferRevengeKey, std::clamp(value, 0, 3));
+void PlayerFlags::SetFirstReanimateTime(platform::DateTime date) {
+    PrefsStore::SetString(kFirstReanimateKey, std::to_string(date.ToBinary()));
 }
 
-} // namespace
+std::int32_t PlayerFlags::ShowOfferRevenge() { return PrefsStore::GetInt(kShowOfferRevengeKey); }
+
+void PlayerFlags::SetShowOfferRevenge(std::int32_t value) {
+    PrefsStore::SetInt(kShowOfferRevengeKey, std::clamp(value, 0, 3));
+}
 
 bool PlayerFlags::CanActivateRevenge() { return PrefsStore::GetInt(kCanActivateRevengeKey) == 1; }
+void PlayerFlags::SetCanActivateRevenge(bool value) { PrefsStore::SetInt(kCanActivateRevengeKey, value ? 1 : 0); }
 
 void PlayerFlags::AdvanceReanimateOfferState() {
     // A character without a game around it (no store) has nothing to count.
@@ -45,7 +67,7 @@ void PlayerFlags::AdvanceReanimateOfferState() {
             SetShowOfferRevenge(2);
         } else {
             PrefsStore::DeleteKey(kFirstReanimateKey);
-            PrefsStore::SetInt(kCanActivateRevengeKey, 1);
+            SetCanActivateRevenge(true);
             SetShowOfferRevenge(0);
         }
         return;
@@ -54,7 +76,7 @@ void PlayerFlags::AdvanceReanimateOfferState() {
         SetShowOfferRevenge(shown + 1);
         return;
     }
-    PrefsStore::SetString(kFirstReanimateKey, std::to_string(now.ToBinary()));
+    SetFirstReanimateTime(now);
     SetShowOfferRevenge(1);
 }
 

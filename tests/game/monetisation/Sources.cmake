@@ -46,3 +46,8 @@ list(APPEND HF_TEST_game_monetisation_SOURCES
   game/monetisation/shop/PurchaseRecordTest.cpp
 )
 list(APPEND HF_TEST_game_monetisation_SOURCES game/monetisation/offers/OfferViewsCheckTest.cpp)
+# The older store's rules and its developer scene.
+list(APPEND HF_TEST_game_monetisation_SOURCES
+  game/monetisation/store/LegacyStoreRulesTest.cpp
+  game/monetisation/store/LegacyStoreSceneTest.cpp
+)
