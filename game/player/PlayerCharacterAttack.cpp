@@ -391,12 +391,19 @@ void PlayerMainCharacterController::Shoot() {
         if (platform::GameObject* effect = areaHitEffect.Get())
             platform::Instantiate(*effect, at + Vector3::Up(), platform::Quaternion::Identity());
         hitBuffer_.assign(combat::kAreaColliders, nullptr);
-        const int found = platform::Physics::OverlapSphereNonAlloc(at, combat::kAreaRadius, hitBuffer_);
+        // Bodies only: a creature's trigger volume (a slam's reach) is not where it stands.
+        const int found = platform::Physics::OverlapSphereNonAlloc(at, combat::kAreaRadius, hitBuffer_,
+                                                                   platform::Physics::AllLayers,
+                                                                   platform::QueryTriggerInteraction::Ignore);
         std::vector<platform::WeakRef<BaseCharacterController>> victims;
         for (int i = 0; i < found; ++i) {
             platform::Collider* collider = hitBuffer_[static_cast<std::size_t>(i)];
             if (!collider || !collider->GetGameObject().CompareTag("Enemy")) continue;
-            if (auto* victim = collider->GetComponent<BaseCharacterController>()) victims.emplace_back(victim);
+            auto* victim = collider->GetComponent<BaseCharacterController>();
+            // A creature with more than one body collider is one victim, hit once.
+            if (victim && std::none_of(victims.begin(), victims.end(),
+                                       [victim](const auto& held) { return held.Get() == victim; }))
+                victims.emplace_back(victim);
         }
         // A victim's death may take others with it: each is checked when its turn comes.
         for (const auto& victim : victims)

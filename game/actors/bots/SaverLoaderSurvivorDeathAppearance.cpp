@@ -141,9 +141,11 @@ bool SaverLoaderSurvivorDeathAppearance::Dress(std::uint32_t id) {
     else if (const auto* object = dynamic_cast<const platform::GameObject*>(model))
         view = &platform::Instantiate(*object, parent);
     if (!view) {
-        platform::Log::Error(GetGameObject().Name() + ": item " + std::to_string(id) +
-                                 " has no model; the corpse does not wear it",
-                             this);
+        // Worn without a model of its own (the bot showed none either): the
+        // parts it would cover stay as they are.
+        platform::Log::Info(GetGameObject().Name() + ": item " + std::to_string(id) +
+                                " has no model to show on the corpse",
+                            this);
         return false;
     }
     view->GetTransform().SetPosition(GetTransform().Position());

@@ -7,7 +7,8 @@
 // "Appearance". Loading (only without a live bot) makes the appearance model
 // of the saved index under the corpse and dresses it: each worn item's model
 // is placed on the corpse, the parts it covers hidden. An id of 0 dresses
-// nothing; an index outside the templates is logged and the items still worn.
+// nothing, and an item without a model of its own hides nothing; an index
+// outside the templates is logged and the items still worn.
 
 #include <cstdint>
 #include <string>

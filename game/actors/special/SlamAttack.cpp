@@ -11,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
 
 namespace game {
@@ -94,9 +95,19 @@ void SlamAttack::StopAttack() {
     if (platform::GameObject* warning = warningObject.Get()) warning->SetActive(false);
 }
 
+namespace {
+// The player's character a collider belongs to: the player's colliders sit on
+// children of its tagged object (the trigger sensor), not on the object itself.
+PlayerMainCharacterController* PlayerOf(platform::Collider& other) {
+    for (platform::Transform* at = &other.GetTransform(); at; at = at->Parent())
+        if (at->GetGameObject().CompareTag("Player"))
+            return at->GetGameObject().GetComponent<PlayerMainCharacterController>();
+    return nullptr;
+}
+}  // namespace
+
 void SlamAttack::OnTriggerEnter(platform::Collider& other) {
-    if (!other.GetGameObject().CompareTag("Player")) return;
-    auto* character = other.GetGameObject().GetComponent<PlayerMainCharacterController>();
+    PlayerMainCharacterController* character = PlayerOf(other);
     if (!character) return;
     for (const auto& held : inside_)
         if (held.Get() == character) return;
@@ -104,7 +115,7 @@ void SlamAttack::OnTriggerEnter(platform::Collider& other) {
 }
 
 void SlamAttack::OnTriggerExit(platform::Collider& other) {
-    const auto* character = other.GetGameObject().GetComponent<PlayerMainCharacterController>();
+    const PlayerMainCharacterController* character = PlayerOf(other);
     std::erase_if(inside_, [&](const auto& held) { return !held.Get() || held.Get() == character; });
 }
 

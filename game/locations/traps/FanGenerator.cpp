@@ -3,6 +3,7 @@
 #include "game/locations/doors/DoorObject.h"
 #include "game/locations/doors/PlayerCollider.h"
 #include "game/locations/hazards/Fan_Bunker.h"
+#include "game/locations/hazards/SmokeHarm.h"
 #include "game/locations/root/SelectionMarkerController.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"
@@ -15,24 +16,35 @@ namespace game {
 
 void FanGenerator::Awake() {
     TrapObject::Awake();
-    FindParts();
+    if (PartMissing()) LookUpParts();
     if (platform::ParticleSystem* effect = particles_.Get()) effect->Play();
 }
 
-void FanGenerator::FindParts() {
-    if (!sound_.Get()) sound_ = GetGameObject().GetComponentInChildren<platform::AudioSource>(true);
-    if (!particles_.Get()) particles_ = GetGameObject().GetComponentInChildren<platform::ParticleSystem>(true);
-    // The blocker and the trap trigger are scene settings; a missing one is skipped.
-    if (!blocker.Get()) platform::Log::Warning("[Traps] " + GetGameObject().Name() + " has no blocker", this);
-    if (!trapTrigger.Get())
-        platform::Log::Warning("[Traps] " + GetGameObject().Name() + " has no trap trigger", this);
+bool FanGenerator::PartMissing() {
+    return !blocker.Get() || !trapTrigger.Get() || !Marker() || !sound_.Get() || !particles_.Get();
+}
+
+SelectionMarkerController* FanGenerator::Marker() {
+    if (SelectionMarkerController* found = marker_.Get()) return found;
+    return SelectionMarker();
+}
+
+void FanGenerator::LookUpParts() {
+    platform::GameObject& self = GetGameObject();
+    if (auto* hum = self.GetComponentInChildren<platform::AudioSource>(true)) sound_ = hum;
+    if (auto* effect = self.GetComponentInChildren<platform::ParticleSystem>(true)) particles_ = effect;
+    if (auto* marker = self.GetComponentInChildren<SelectionMarkerController>(true)) marker_ = marker;
+    if (auto* gas = self.GetComponentInChildren<SmokeHarm>(true)) trapTrigger = &gas->GetGameObject();
+    // Missing parts are skipped where they are used; the two the trap needs are named.
+    if (!blocker.Get()) platform::Log::Warning("[Traps] " + self.Name() + " has no blocker", this);
+    if (!trapTrigger.Get()) platform::Log::Warning("[Traps] " + self.Name() + " has no trap trigger", this);
 }
 
 void FanGenerator::SetRunning(bool on) {
     running_ = on;
     if (platform::ParticleSystem* effect = particles_.Get()) effect->emission.enabled = on;
     if (platform::GameObject* wall = blocker.Get()) wall->SetActive(!on);
-    if (SelectionMarkerController* marker = SelectionMarker()) marker->SetState(on);
+    if (SelectionMarkerController* marker = Marker()) marker->SetState(on);
     for (const auto& each : fans)
         if (Fan_Bunker* fan = each.Get()) on ? fan->StopFan() : fan->StartFan();
     disarmed_ = !on;

@@ -28,6 +28,7 @@ namespace game {
 
 class DoorObject;
 class Fan_Bunker;
+class SelectionMarkerController;
 
 class FanGenerator : public TrapObject {
     HF_TYPE_BODY(FanGenerator)
@@ -42,6 +43,14 @@ public:
     platform::WeakRef<platform::GameObject> blocker;
     // The volume that springs the room's gas.
     platform::WeakRef<platform::GameObject> trapTrigger;
+
+    // Looks its parts up again among its own object and children: its hum and
+    // particles (the first of each), its selection marker and the gas zone it
+    // springs (the first smoke harm's object). A part not found keeps what the
+    // scene set; the blocker is the scene's alone. Called as it wakes when any
+    // of them is missing.
+    void LookUpParts();
+    SelectionMarkerController* Marker();
 
     void Arm() override;
     void Disarm() override;
@@ -60,12 +69,13 @@ protected:
     void Awake() override;
 
 private:
-    void FindParts();
+    bool PartMissing();
     void EnableTrapTrigger();
     platform::Routine DoorRoutine();
 
     platform::WeakRef<platform::AudioSource> sound_;
     platform::WeakRef<platform::ParticleSystem> particles_;
+    platform::WeakRef<SelectionMarkerController> marker_;
     bool running_ = false;
     bool trapped_ = false;
     bool reopensDoor_ = false;

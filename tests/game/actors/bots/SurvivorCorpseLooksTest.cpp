@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/actors/bots/HumanBot.h"
+#include "game/actors/character/EnemyCharacter.h"
 #include "game/actors/bots/SaverLoaderSurvivorDeathAppearance.h"
 #include "game/actors/bots/SurvivorPartsHolder.h"
 #include "game/items/IItemBase.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
+#include "game/player/PlayerMainCharacterController.h"
 #include "tests/game/locations/doors/DoorScene.h"
 
 namespace survivorcorpselookstest {
@@ -168,6 +170,58 @@ TEST_F(SurvivorCorpseLooks, ALiveBotLeavesTheCorpseAsItIs) {
     EXPECT_EQ(saver->Holder(), nullptr);
     EXPECT_EQ(saver->appearanceIndex, -1);
     EXPECT_EQ(corpse->GetTransform().ChildCount(), 0);
+}
+
+TEST_F(SurvivorCorpseLooks, ARevisitDressesTheBotsCorpseInTheLooksItDiedIn) {
+    ASSERT_TRUE(forest.Started());
+    // The forest's ambush brings its bot as a copy of the template it keeps.
+    game::HumanBot* shipped = nullptr;
+    for (game::HumanBot* bot : platform::FindObjectsOfType<game::HumanBot>(true))
+        if (!bot->GetGameObject().ActiveInHierarchy()) shipped = bot;
+    ASSERT_NE(shipped, nullptr) << "the forest keeps a bot template";
+    game::PlayerMainCharacterController* player = game::PlayerMainCharacterController::Instance();
+    ASSERT_NE(player, nullptr);
+    const Vector3 at = player->GetTransform().Position() + Vector3(3, 0, 3);
+    GameObject& made = platform::Instantiate(shipped->GetGameObject(), at, platform::Quaternion::Identity());
+    made.SetActive(true);
+    forest.Engine().StepFrames(2);
+    game::HumanBot* bot = made.GetComponent<game::HumanBot>();
+    ASSERT_NE(bot, nullptr);
+    ASSERT_GE(bot->appearanceIndex, 0) << "the bot chose its model";
+    const std::string worn = Record(bot->headItemId, bot->bodyItemId, bot->legsItemId, bot->bootsItemId,
+                                    bot->appearanceIndex);
+    bot->TakeDamage({100000, game::DamageType::Hit, "Test", false, true});
+    forest.StepSeconds(1.0f);
+    ASSERT_TRUE(bot->HasDied());
+
+    ASSERT_TRUE(forest.Revisit());
+    forest.Engine().StepFrames(2);
+    std::vector<game::SaverLoaderSurvivorDeathAppearance*> corpses;
+    for (game::HumanBot* each : platform::FindObjectsOfType<game::HumanBot>(true))
+        if (each->GetGameObject().ActiveInHierarchy() && !each->GetGameObject().IsDestroyFlagged())
+            if (platform::GameObject* loot = each->lootObject.Get())
+                if (auto* looks = loot->GetComponent<game::SaverLoaderSurvivorDeathAppearance>()) {
+                    EXPECT_TRUE(each->IsRestoredCorpse()) << "only the corpse comes back";
+                    corpses.push_back(looks);
+                }
+    ASSERT_EQ(corpses.size(), 1u) << "the bot's corpse comes back";
+    game::SaverLoaderSurvivorDeathAppearance& looks = *corpses.front();
+    EXPECT_EQ(looks.liveBot.Get(), nullptr);
+    ASSERT_NE(looks.Holder(), nullptr) << "the corpse is dressed in its saved model";
+    EXPECT_TRUE(looks.Holder()->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(looks.GetSaveData(), worn) << "the corpse keeps the looks the bot died in";
+    // Leaving again keeps the same looks: the corpse writes its own.
+    ASSERT_TRUE(forest.Revisit());
+    forest.Engine().StepFrames(2);
+    int dressed = 0;
+    for (game::SaverLoaderSurvivorDeathAppearance* again :
+         platform::FindObjectsOfType<game::SaverLoaderSurvivorDeathAppearance>(true))
+        if (again->GetGameObject().ActiveInHierarchy() && again->Holder()) {
+            ++dressed;
+            EXPECT_EQ(again->GetSaveData(), worn);
+        }
+    EXPECT_EQ(dressed, 1);
+    gametest::ExpectNoErrors(forest.Log());
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The forest's slam brute as shipped: its two ground slams (the plain one on
 // the first clip, the variant on the second) with their warning areas, the
 // strict damage radius, the inclusive trigger distance, the cooldown that only
-// a completed slam restarts, and a slam stopped before its impact.
+// a completed slam restarts, a slam stopped before its impact, and the slam's
+// trigger volume, which lists the player and which the area weapon looks past.
 //
 // The component cases hold the brute's own behaviour still (its AI off) and
 // drive the slam as its AI and its clip would; the last case lets the shipped
@@ -16,11 +17,16 @@
 #include "game/actors/ai/MeleeEnemyAI.h"
 #include "game/actors/character/EnemyCharacter.h"
 #include "game/actors/special/SlamAttack.h"
+#include "game/items/InventoryItemBase.h"
+#include "game/items/InventoryManager.h"
+#include "game/player/CombatRules.h"
+#include "game/player/PlayerMovementController.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Renderer.h"
+#include "platform/physics/SphereCollider.h"
 #include "tests/game/locations/doors/DoorScene.h"
 
 namespace {
@@ -232,6 +238,92 @@ TEST_F(SlamAttackTest, LeftToItselfTheBruteSlamsThePlayerThroughItsClipAndGoesBa
     EXPECT_FALSE(slam->InProgress());
     EXPECT_FALSE(ai->SpecialRunning()) << "the AI heard the completion";
     EXPECT_FALSE(slam->impactObject.Get()->ActiveSelf());
+}
+
+// The brute's own trigger volume: the sphere about it that is not its body.
+platform::SphereCollider* SlamVolume(platform::GameObject& brute) {
+    for (platform::SphereCollider* each : brute.GetComponents<platform::SphereCollider>())
+        if (each->isTrigger) return each;
+    return nullptr;
+}
+
+TEST_F(SlamAttackTest, TheSlamVolumeListsThePlayerWhileInsideOnce) {
+    ASSERT_NE(SlamVolume(brute->GetGameObject()), nullptr) << "the shipped brute carries its slam volume";
+    PlayerAt(12);
+    forest.Engine().StepFrames(2);
+    for (SlamAttack* each : {slam, variant}) EXPECT_TRUE(each->CharactersInside().empty());
+    player->GetTransform().SetPosition(brute->GetTransform().Position() - Vector3(0, 0, 2));
+    forest.Engine().StepFrames(3);
+    for (SlamAttack* each : {slam, variant}) {
+        const std::vector<game::BaseCharacterController*> inside = each->CharactersInside();
+        ASSERT_EQ(inside.size(), 1u) << "the player is listed once";
+        EXPECT_EQ(inside.front(), player);
+    }
+    player->GetTransform().SetPosition(brute->GetTransform().Position() - Vector3(0, 0, 12));
+    forest.Engine().StepFrames(3);
+    for (SlamAttack* each : {slam, variant}) EXPECT_TRUE(each->CharactersInside().empty()) << "out again";
+}
+
+TEST_F(SlamAttackTest, TheAreaWeaponHitsTheBruteOnceAndNotThroughItsSlamVolume) {
+    constexpr std::uint32_t kAreaAmmo = 49;
+    game::InventoryManager* inventory = game::InventoryManager::Current();
+    ASSERT_NE(inventory, nullptr);
+    ASSERT_TRUE(inventory->AddItem(game::combat::kAreaWeaponId, "Test", 1));
+    ASSERT_TRUE(inventory->AddItem(kAreaAmmo, "Test", 20));
+    game::InventoryItemBase* launcher = inventory->Find(game::combat::kAreaWeaponId, false);
+    ASSERT_NE(launcher, nullptr);
+    ASSERT_GE(launcher->Use(), 0);
+    player->ApplyWeaponStats(0);
+    PlayerAt(3);
+    brute->MaxHealth = brute->Health = 10000;
+    // A plain creature for the cases where the brute is not the target.
+    platform::GameObject& dummy = platform::GameObject::Create("Dummy");
+    dummy.SetActive(false);
+    dummy.SetTag("Enemy");
+    dummy.GetTransform().SetPosition(brute->GetTransform().Position() + Vector3(0, 0, 30));
+    dummy.AddComponent<platform::SphereCollider>().radius = 0.4f;
+    dummy.AddComponent<game::MeleeEnemyAI>().SetEnabled(false);
+    game::EnemyCharacter& bystander = dummy.AddComponent<game::EnemyCharacter>();
+    bystander.MaxHealth = bystander.Health = 10000;
+    dummy.SetActive(true);
+
+    // What the brute loses to one shot of the launcher at whoever the player
+    // aims at from `from` (off the brute).
+    auto shot = [&](const Vector3& from, game::BaseCharacterController& aimed) -> std::int32_t {
+        player->GetTransform().SetPosition(brute->GetTransform().Position() + from);
+        for (int i = 0; i < 40 && player->Target() != &aimed; ++i) forest.StepSeconds(0.05f);
+        EXPECT_EQ(player->Target(), &aimed) << "the player aims at the nearest";
+        const std::int32_t before = brute->Health;
+        player->GetComponent<game::PlayerMovementController>()->StartAttack(&aimed.GetGameObject(), true);
+        player->Shoot();
+        const std::int32_t loss = before - brute->Health;
+        player->StopAttack();  // no further shots of the clip
+        return loss;
+    };
+    // One shot at the brute with its volume off: the loss of a single hit.
+    SlamVolume(brute->GetGameObject())->SetEnabled(false);
+    const std::int32_t single = shot(Vector3(0, 0, -3), *brute);
+    ASSERT_GT(single, 0);
+    SlamVolume(brute->GetGameObject())->SetEnabled(true);
+
+    struct Case {
+        const char* what;
+        float bystanderFromBrute;  // along x; 0: the brute is the target
+        std::int32_t loss;
+    };
+    for (const Case& c : {Case{"the brute itself, volume and body", 0, single},
+                          Case{"a creature 7 away: only the volume reaches", 7, 0},
+                          Case{"a creature 3 away: the body is inside", 3, single}}) {
+        SCOPED_TRACE(c.what);
+        if (c.bystanderFromBrute == 0) {
+            EXPECT_EQ(shot(Vector3(0, 0, -3), *brute), c.loss);
+            continue;
+        }
+        dummy.GetTransform().SetPosition(brute->GetTransform().Position() + Vector3(c.bystanderFromBrute, 0, 0));
+        const std::int32_t aimedBefore = bystander.Health;
+        EXPECT_EQ(shot(Vector3(c.bystanderFromBrute, 0, -2), bystander), c.loss);
+        EXPECT_LT(bystander.Health, aimedBefore) << "the aimed creature is hit";
+    }
 }
 
 }  // namespace

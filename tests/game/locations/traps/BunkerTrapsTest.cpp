@@ -2,7 +2,8 @@
 // items window its items, and stays so on the next visit; the fan generator
 // shuts the card door on the player once per visit and opens it 3 s later;
 // the portal door is usable once its trap is off; a portal lamp of no
-// duration keeps its colour; an unnamed trap object keeps nothing.
+// duration keeps its colour; an unnamed trap object keeps nothing; a fan
+// generator missing a part looks its parts up again as it wakes.
 
 #include <gtest/gtest.h>
 
@@ -30,8 +31,12 @@
 #include "platform/engine/Light.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
+#include "game/locations/hazards/SmokeHarm.h"
+#include "game/locations/root/SelectionMarkerController.h"
+#include "platform/engine/Renderer.h"
 #include "screens/inventory/required/RequiredItemsPanel.h"
 #include "tests/game/locations/doors/DoorScene.h"
+#include "tests/game/locations/spawn/ShippedCopy.h"
 
 namespace trapstest {
 namespace {
@@ -226,6 +231,63 @@ TEST_F(BunkerTraps, AnUnnamedTrapObjectIsReportedAndKeepsNothing) {
     EXPECT_TRUE(trap->Disarmed());
     EXPECT_FALSE(game::PrefsX::GetBool("")) << "no shared entry is written";
     EXPECT_FALSE(shipped.Disarmed()) << "the named trap is untouched";
+}
+
+TEST_F(BunkerTraps, AFanGeneratorMissingAPartLooksItsPartsUpAgainAsItWakes) {
+    ASSERT_TRUE(bunker.Started());
+    auto& shipped = bunker.Door<game::FanGenerator>("bunker01_FanGenerator");
+    ASSERT_NE(shipped.trapTrigger.Get(), nullptr);
+    EXPECT_EQ(shipped.trapTrigger.Get()->GetComponent<game::SmokeHarm>(), shipped.GetComponentInChildren<game::SmokeHarm>(true))
+        << "the shipped gas zone is the one a look-up finds";
+    auto warnings = [&](const std::string& text) {
+        int n = 0;
+        for (const auto& entry : bunker.Log().Entries())
+            n += entry.level == platform::LogLevel::Warning && entry.message.find(text) != std::string::npos;
+        return n;
+    };
+    struct Case {
+        const char* what;
+        bool clearTrigger, clearBlocker, addMarker;
+        bool blockerKept;
+        int blockerWarnings;
+    };
+    int copies = 0;
+    for (const Case& c : {Case{"the gas zone unset is found among the children", true, false, false, true, 0},
+                          Case{"a missing blocker is named, the rest still found", true, true, false, false, 1},
+                          Case{"a marker among the children shows while it runs", false, false, true, true, 0}}) {
+        SCOPED_TRACE(c.what);
+        const int warnedBefore = warnings("has no blocker");
+        game::FanGenerator& copy = spawntest::CopyBeforeWake<game::FanGenerator>(
+            shipped, Vector3(40, 0, 40 + 6.0f * static_cast<float>(copies)), "CopiedGasRoom",
+            [&](game::FanGenerator& made) {
+                made.uniqueName = "CopiedFanGenerator" + std::to_string(copies);
+                if (c.clearTrigger) made.trapTrigger = nullptr;
+                if (c.clearBlocker) made.blocker = nullptr;
+                if (c.addMarker) {
+                    platform::GameObject& holder = platform::GameObject::Create("GeneratorMarker");
+                    holder.GetTransform().SetParent(&made.GetTransform(), false);
+                    platform::GameObject& sprite = platform::GameObject::Create("Marker");
+                    sprite.GetTransform().SetParent(&holder.GetTransform(), false);
+                    sprite.AddComponent<platform::SpriteRenderer>();
+                    holder.AddComponent<game::SelectionMarkerController>();
+                }
+            });
+        ++copies;
+        bunker.Engine().StepFrames(2);
+        ASSERT_NE(copy.trapTrigger.Get(), nullptr);
+        EXPECT_EQ(copy.trapTrigger.Get()->GetComponent<game::SmokeHarm>(), copy.GetComponentInChildren<game::SmokeHarm>(true));
+        EXPECT_TRUE(copy.trapTrigger.Get()->GetTransform().IsChildOf(copy.GetTransform())) << "its own gas zone";
+        EXPECT_EQ(copy.blocker.Get() != nullptr, c.blockerKept);
+        EXPECT_EQ(warnings("has no blocker"), warnedBefore + c.blockerWarnings);
+        EXPECT_TRUE(copy.IsRunning()) << "armed on its first frame";
+        if (c.addMarker) {
+            game::SelectionMarkerController* marker = copy.Marker();
+            ASSERT_NE(marker, nullptr);
+            EXPECT_TRUE(marker->Visible()) << "the running generator shows its marker";
+            copy.Disarm();
+            EXPECT_FALSE(marker->Visible());
+        }
+    }
 }
 
 } // namespace
