@@ -94,6 +94,7 @@
 #include "platform/ui/widgets/Text.h"
 #include "platform/runtime/TypeInfo.h"
 #include "game/monetisation/offers/legacy/LegacyOffersManager.h"
+#include "game/monetisation/offers/HudHolder.h"
 
 namespace game {
 
@@ -217,6 +218,7 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<FirstPurchaseRewardController>();
     registry.Register<DoubleDailyRewardEvent>();
     registry.Register<LegacyOffersManager>();
+    registry.Register<HudHolder>();
 }
 
 void RegisterMonetisationDataTypes(framework::SavedDataTypes& dataTypes) {
@@ -312,6 +314,7 @@ void RegisterMonetisationComponents() {
     platform::ComponentRegistry::Register<FirstPurchaseRewardModel>();
     platform::ComponentRegistry::Register<FirstPurchaseRewardController>();
     platform::ComponentRegistry::Register<LegacyOffersManager>();
+    platform::ComponentRegistry::Register<HudHolder>();
 }
 
 } // namespace game

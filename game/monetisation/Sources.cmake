@@ -102,4 +102,6 @@ list(APPEND HF_game_monetisation_SOURCES
   monetisation/offers/legacy/LegacyOfferConditions.cpp
   monetisation/offers/legacy/LegacyOfferCatalog.cpp
   monetisation/offers/legacy/LegacyOffersManager.cpp
+  monetisation/offers/HudHolder.cpp
+  monetisation/offers/legacy/PackAmountTables.cpp
 )

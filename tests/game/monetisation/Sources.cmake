@@ -46,3 +46,8 @@ list(APPEND HF_TEST_game_monetisation_SOURCES
   game/monetisation/shop/PurchaseRecordTest.cpp
 )
 list(APPEND HF_TEST_game_monetisation_SOURCES game/monetisation/offers/OfferViewsCheckTest.cpp)
+# The legacy pack offers.
+list(APPEND HF_TEST_game_monetisation_SOURCES
+  game/monetisation/offers/legacy/LegacyOfferTest.cpp
+  game/monetisation/offers/legacy/LegacyOffersHomeTest.cpp
+)
