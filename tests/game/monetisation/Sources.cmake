@@ -50,4 +50,5 @@ list(APPEND HF_TEST_game_monetisation_SOURCES game/monetisation/offers/OfferView
 list(APPEND HF_TEST_game_monetisation_SOURCES
   game/monetisation/offers/legacy/LegacyOfferTest.cpp
   game/monetisation/offers/legacy/LegacyOffersHomeTest.cpp
+  game/monetisation/offers/legacy/OffersServicesTest.cpp
 )
