@@ -1,8 +1,9 @@
 // The legacy pack offers in the shipped game: the manager of the boot scene
 // loads once the time service reads, the first arrival home is noted, the
 // scene-load questions consume the flags they read and rewrite the group
-// levels, three quick revivals make the revenge pack available, and seeded
-// flags and offer counters survive restarts.
+// levels, three quick revivals make the revenge pack available, seeded flags
+// and offer counters survive restarts, and a time saved five days ahead is
+// repaired against the new run's trusted clock.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -119,6 +120,7 @@ TEST(LegacyOffersRestart, SeededFlagsAndCountersSurviveRestarts) {
         std::uniform_int_distribution<std::int32_t> small(0, 5);
         platform::testing::TemporaryFolder data;
         std::map<std::string, std::int32_t> seeded;
+        std::int64_t aheadFrom = 0;
         {
             gametest::BootedGame game(data.Path());
             ASSERT_TRUE(gametest::ReachHome(game));
@@ -138,6 +140,11 @@ TEST(LegacyOffersRestart, SeededFlagsAndCountersSurviveRestarts) {
                 seeded["Off_timeLB" + offer->id] = offer->timeLastBought;
                 offer->Save();
             }
+            // A time saved five days ahead, as a clock that ran forward leaves it.
+            aheadFrom = game::LegacyOfferNow();
+            PrefsStore::SetInt("Off_timeASpack_50",
+                               static_cast<std::int32_t>(aheadFrom + game::LegacyOffer::kRepairAheadSeconds + 1));
+            PrefsStore::SetInt("Off_timeLBpack_50", seeded["Off_timeLBpack_50"] = 0);
         }
         gametest::BootedGame again(data.Path());
         ASSERT_TRUE(again.StartUp(true));
@@ -150,6 +157,10 @@ TEST(LegacyOffersRestart, SeededFlagsAndCountersSurviveRestarts) {
             EXPECT_EQ(offer->boughtCount, seeded["Off_amountB" + offer->id]) << offer->id;
             EXPECT_EQ(offer->shownCount, seeded["Off_amountS" + offer->id]) << offer->id;
         }
+        // Repaired against the trusted clock of the new run, not the clock of 1901.
+        const std::int64_t repaired = PrefsStore::GetInt("Off_timeASpack_50");
+        EXPECT_GE(repaired, aheadFrom);
+        EXPECT_LT(repaired, aheadFrom + 3600);
     }
 }
 
