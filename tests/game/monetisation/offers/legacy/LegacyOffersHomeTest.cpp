@@ -140,10 +140,11 @@ TEST(LegacyOffersRestart, SeededFlagsAndCountersSurviveRestarts) {
                 seeded["Off_timeLB" + offer->id] = offer->timeLastBought;
                 offer->Save();
             }
-            // A time saved five days ahead, as a clock that ran forward leaves it.
+            // A time saved five days and an hour ahead, as a clock that ran
+            // forward leaves it (the restart itself takes a few seconds).
             aheadFrom = game::LegacyOfferNow();
             PrefsStore::SetInt("Off_timeASpack_50",
-                               static_cast<std::int32_t>(aheadFrom + game::LegacyOffer::kRepairAheadSeconds + 1));
+                               static_cast<std::int32_t>(aheadFrom + game::LegacyOffer::kRepairAheadSeconds + 3600));
             PrefsStore::SetInt("Off_timeLBpack_50", seeded["Off_timeLBpack_50"] = 0);
         }
         gametest::BootedGame again(data.Path());
