@@ -95,6 +95,7 @@
 #include "platform/ui/widgets/Text.h"
 #include "platform/runtime/TypeInfo.h"
 #include "game/monetisation/offers/legacy/LegacyOffersManager.h"
+#include "game/monetisation/offers/HudHolder.h"
 
 namespace game {
 
@@ -219,6 +220,7 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<FirstPurchaseRewardController>();
     registry.Register<DoubleDailyRewardEvent>();
     registry.Register<LegacyOffersManager>();
+    registry.Register<HudHolder>();
 }
 
 void RegisterMonetisationDataTypes(framework::SavedDataTypes& dataTypes) {
@@ -315,6 +317,7 @@ void RegisterMonetisationComponents() {
     platform::ComponentRegistry::Register<FirstPurchaseRewardController>();
     platform::ComponentRegistry::Register<LegacyOffersManager>();
     legacystore::RegisterLegacyStoreComponents();
+    platform::ComponentRegistry::Register<HudHolder>();
 }
 
 } // namespace game

@@ -102,6 +102,8 @@ list(APPEND HF_game_monetisation_SOURCES
   monetisation/offers/legacy/LegacyOfferConditions.cpp
   monetisation/offers/legacy/LegacyOfferCatalog.cpp
   monetisation/offers/legacy/LegacyOffersManager.cpp
+  monetisation/offers/HudHolder.cpp
+  monetisation/offers/legacy/PackAmountTables.cpp
 )
 # The older store: price catalogue, pack window, secret box timer, store manager; the cross-promotion.
 list(APPEND HF_game_monetisation_SOURCES

@@ -85,3 +85,4 @@ list(APPEND HF_TEST_app_SOURCES
   app/MapTripsTest.cpp
 )
 list(APPEND HF_TEST_app_SOURCES app/QuestWindowPlayTest.cpp)
+list(APPEND HF_TEST_app_SOURCES app/LegacyOffersKillTest.cpp)

@@ -6,4 +6,5 @@ set(HF_BENCH_game_monetisation_SOURCES
   game/monetisation/BadgeBench.cpp
   game/monetisation/PlacementsBench.cpp
   game/monetisation/LotBindersBench.cpp
+  game/monetisation/LegacyOffersBench.cpp
 )

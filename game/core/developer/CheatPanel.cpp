@@ -1,12 +1,15 @@
 #include "game/core/developer/CheatPanel.h"
 
 #include "game/core/developer/ExceptionPopup.h"
+#include "game/core/developer/IOfferDebugHooks.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/core/manager/GameManagerExperienceController.h"
 #include "game/core/manager/IBattlePassRewards.h"
 #include "framework/controllers/ControllersManager.h"
 #include "framework/core/ArchitectureCore.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Text.h"
@@ -41,6 +44,15 @@ IBattlePassRewards* BattlePass() {
     return found.empty() ? nullptr : found.front();
 }
 
+// The offers controller of the running core; null when none is registered.
+IOfferDebugHooks* Offers() {
+    framework::ArchitectureCore* core = framework::ArchitectureCore::Instance();
+    framework::ControllersManager* controllers = core ? core->GetControllersManager() : nullptr;
+    if (!controllers) return nullptr;
+    const std::vector<IOfferDebugHooks*> found = controllers->GetAll<IOfferDebugHooks>();
+    return found.empty() ? nullptr : found.front();
+}
+
 void ShowError(ExceptionPopupType type) {
     if (ExceptionPopup* popup = ExceptionPopup::Instance()) popup->Show(type);
 }
@@ -57,6 +69,38 @@ void CheatPanel::OnDestroy() {
     if (platform::Button* run = button.Get()) run->onClick.RemoveListener({this, &CheatPanel::Execute});
     if (platform::InputField* field = input.Get())
         field->onValueChanged.RemoveListener({this, &CheatPanel::OnValueChanged});
+}
+
+void CheatPanel::RunOfferCheat(const std::string& name) {
+    IOfferDebugHooks* offers = Offers();
+    if (!offers) {
+        platform::Log::Info(kTag + name + " \"" + valueText_ + "\": no offers controller, nothing changes", this);
+        if (type == CheatType::ShowOffer || type == CheatType::ReloadOffer) ShowError(ExceptionPopupType::OfferNotFound);
+        if (type == CheatType::ShowAvailableOffer) ShowError(ExceptionPopupType::AvailableOfferNotFound);
+        return;
+    }
+    switch (type) {
+        case CheatType::ShowOffer:
+            if (offers->DebugShowOffer(ParseCheatNumber(valueText_)))
+                GetTransform().Root().GetGameObject().SetActive(false);
+            else
+                ShowError(ExceptionPopupType::OfferNotFound);
+            return;
+        case CheatType::ReloadOffer:
+            if (!offers->DebugReloadOffer(ParseCheatNumber(valueText_))) ShowError(ExceptionPopupType::OfferNotFound);
+            return;
+        case CheatType::ReloadAllOffers:
+            offers->DebugResetAllOffers();
+            return;
+        case CheatType::ShowAvailableOffer:
+            if (offers->DebugShowAvailableOffer())
+                GetTransform().Root().GetGameObject().SetActive(false);
+            else
+                ShowError(ExceptionPopupType::AvailableOfferNotFound);
+            return;
+        default:
+            return;
+    }
 }
 
 void CheatPanel::OnValueChanged(std::string text) { valueText_ = std::move(text); }
@@ -90,14 +134,10 @@ void CheatPanel::Execute() {
             return;
         }
         case CheatType::ShowOffer:
-        case CheatType::ShowAvailableOffer:
-        case CheatType::ReloadAllOffers:
-            platform::Log::Info(kTag + name + " \"" + valueText_ + "\": no offers controller, nothing changes", this);
-            return;
         case CheatType::ReloadOffer:
-            // Reloading an offer never succeeds: the error label says so.
-            platform::Log::Info(kTag + name + " \"" + valueText_ + "\": no offers controller, nothing changes", this);
-            ShowError(ExceptionPopupType::OfferNotFound);
+        case CheatType::ReloadAllOffers:
+        case CheatType::ShowAvailableOffer:
+            RunOfferCheat(name);
             return;
         case CheatType::AddBattlePassLevel:
         case CheatType::AddBattlePassExperience: {

@@ -10,9 +10,12 @@
 // refuse (zero, negative) changes nothing. LvlUP raises the level by one with
 // its events. None throws ArgumentError, Location NotImplementedError with the
 // value text. AddBattlePassLevel and AddBattlePassExperience hand their
-// number to the registered battle pass (logging when there is none); the
-// offer kinds only log what they would ask for: this game has no offers
-// controller yet. Mail and the last two battle-pass kinds do nothing.
+// number to the registered battle pass (logging when there is none). The
+// offer kinds ask the registered offers controller (IOfferDebugHooks): show
+// or reload the offer whose id is the value text (an integer), reset every
+// offer, show any available one; a shown offer hides the panel's root object,
+// a refusal shows the error label. Without a controller they log and show the
+// error label. Mail and the last two battle-pass kinds do nothing.
 
 #include <string>
 
@@ -51,6 +54,7 @@ protected:
 
 private:
     void OnValueChanged(std::string text);
+    void RunOfferCheat(const std::string& name);
     std::string InputText() const;
 
     std::string valueText_;

@@ -8,7 +8,8 @@
 // but the system scenes and the world map asks the legacy offers for the
 // companion pack. At home the first visit is noted (and logged), a counted
 // death asks for the death pack, and while the player flag
-// WereHomesEnemiesKilled is unset the home-enemies watch starts (HomeEnemiesWatch). "TipOffFromRaiders" notes "WasEnteredInRaidsLocation" = 1
+// WereHomesEnemiesKilled is unset the home-enemies watch starts
+// (HomeEnemiesWatch). "TipOffFromRaiders" notes "WasEnteredInRaidsLocation" = 1
 // and an arrival location notes "ArrivaledToBunker" = 0, each only when the
 // key is not in PrefsStore yet (later code reads only the key's presence).
 #include <array>

@@ -1,7 +1,8 @@
 #pragma once
 // The player's persistent flags that the legacy offers and other parts of the
 // game read, kept in PrefsStore (so they survive restarts with the save).
-// Flags written as 1/0 read true only for exactly 1.
+// The revenge and last-reanimator flags, written as 1/0, read true only for
+// exactly 1.
 
 #include <cstdint>
 
@@ -56,7 +57,8 @@ struct PlayerFlags {
     static bool UseLastReanimator();
     static void SetUseLastReanimator(bool value);
 
-    // The world map was seen since the companion was last replaced; not saved.
+    // Set when the companion is replaced and by the first companion pack
+    // question on the world map; the pack waits for it. Not saved.
     static bool MapSeen();
     static void SetMapSeen(bool value);
 };

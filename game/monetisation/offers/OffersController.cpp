@@ -270,6 +270,11 @@ bool OffersController::DebugDeactivateOffer(std::int32_t offerId) {
 
 services::Result OffersController::DebugResetOffers() { return services::Result(false, "not supported"); }
 
+void OffersController::DebugResetAllOffers() {
+    const services::Result result = DebugResetOffers();
+    if (result.IsFailed()) platform::Log::Info("[OffersController] Reset offers: " + result.Error, this);
+}
+
 bool OffersController::DebugRefresh() {
     if (!GetModel()) return false;
     ProcessOffers(AllOffers());

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/developer/IOfferDebugHooks.h"
 #include "game/core/events/ConditionEvents.h"
 #include "game/locations/exits/IExitGuards.h"
 #include "game/monetisation/offers/OfferPlacementId.h"
@@ -32,7 +33,8 @@
 namespace game {
 
 class OffersController : public services::SceneServiceController<services::BillingService, OffersModel>,
-                         public IExitOffers {
+                         public IExitOffers,
+                         public IOfferDebugHooks {
     HF_TYPE_BODY(OffersController)
 public:
     // The game's controller, or null.
@@ -75,6 +77,12 @@ public:
     bool DebugDeactivateOffer(std::int32_t offerId);
     services::Result DebugResetOffers();
     bool DebugRefresh();
+    // The cheat panel's rows: show, reload (ends the offer so that it can
+    // start again), reset (logs that it is not supported), show any available.
+    bool DebugShowOffer(std::int32_t offerId) override { return DebugActivateOffer(offerId); }
+    bool DebugReloadOffer(std::int32_t offerId) override { return DebugDeactivateOffer(offerId); }
+    void DebugResetAllOffers() override;
+    bool DebugShowAvailableOffer() override { return DebugRefresh(); }
 
     platform::Event<OfferPlacementId, bool> PlacementStateChanged{platform::EventErrorPolicy::LogAndContinue};
     platform::Event<OfferEntity&> OfferShown{platform::EventErrorPolicy::LogAndContinue};

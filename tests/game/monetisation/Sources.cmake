@@ -51,3 +51,10 @@ list(APPEND HF_TEST_game_monetisation_SOURCES
   game/monetisation/store/LegacyStoreRulesTest.cpp
   game/monetisation/store/LegacyStoreSceneTest.cpp
 )
+
+# The legacy pack offers.
+list(APPEND HF_TEST_game_monetisation_SOURCES
+  game/monetisation/offers/legacy/LegacyOfferTest.cpp
+  game/monetisation/offers/legacy/LegacyOffersHomeTest.cpp
+  game/monetisation/offers/legacy/OffersServicesTest.cpp
+)

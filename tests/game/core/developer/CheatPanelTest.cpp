@@ -106,9 +106,6 @@ TEST_F(HomeCheats, EveryKindHasItsRowAndDoesWhatItSays) {
         {CheatType::Mail, "12"},
         {CheatType::EndCurrentBattlePass, "1"},
         {CheatType::ResetBattlePassConfigs, "1"},
-        {CheatType::ShowOffer, "offer_7", 0, 0, 0, 0, "[Cheat] ShowOffer \"offer_7\": no offers controller"},
-        {CheatType::ReloadAllOffers, "", 0, 0, 0, 0, "[Cheat] ReloadAllOffers \"\": no offers controller"},
-        {CheatType::ShowAvailableOffer, "", 0, 0, 0, 0, "[Cheat] ShowAvailableOffer \"\": no offers controller"},
         // The battle pass is there, with no season yet: nothing changes.
         {CheatType::AddBattlePassLevel, "2"},
         {CheatType::AddBattlePassExperience, "40"},
@@ -131,17 +128,43 @@ TEST_F(HomeCheats, EveryKindHasItsRowAndDoesWhatItSays) {
     EXPECT_FALSE(Logged("[Cheat] AddBattlePassLevel many")) << "a text that is no number asks for nothing";
     EXPECT_FALSE(Logged("no battle-pass controller"));
 
-    // Reloading an offer fails: the error label says so.
-    Press(CheatType::ReloadOffer, "offer_7");
-    ASSERT_NE(game::ExceptionPopup::Instance(), nullptr);
-    EXPECT_EQ(game::ExceptionPopup::Instance()->text.Get()->GetText(), "Offer Not Found");
-
     const Progress before = Now();
     EXPECT_THROW(Press(CheatType::Gold, "abc"), platform::FormatError);
     EXPECT_THROW(Press(CheatType::Location, "Level02"), platform::NotImplementedError);
     auto& none = platform::GameObject::Create("NoneRow").AddComponent<game::CheatPanel>();
     EXPECT_THROW(none.Execute(), platform::ArgumentError);
     EXPECT_EQ(Now(), before);
+}
+
+TEST_F(HomeCheats, TheOfferRowsReachTheOffersController) {
+    platform::GameObject& panel = rows_.at(CheatType::ShowOffer)->GetTransform().Root().GetGameObject();
+    ASSERT_NE(game::ExceptionPopup::Instance(), nullptr);
+    const auto label = [] { return game::ExceptionPopup::Instance()->text.Get()->GetText(); };
+    struct Case {
+        CheatType type;
+        const char* text;
+        bool hidesPanel;
+        const char* error;  // the error label after the press; null for none
+    } cases[] = {
+        {CheatType::ShowOffer, "999", false, "Offer Not Found"},
+        {CheatType::ReloadOffer, "999", false, "Offer Not Found"},
+        {CheatType::ReloadOffer, "1", false, nullptr},
+        {CheatType::ReloadAllOffers, "", false, nullptr},
+        {CheatType::ShowOffer, "1", true, nullptr},
+        {CheatType::ShowAvailableOffer, "", true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(game::CheatTypeName(c.type)) + " " + c.text);
+        panel.SetActive(true);
+        game::ExceptionPopup::Instance()->text.Get()->SetText("");
+        Press(c.type, c.text);
+        EXPECT_EQ(panel.ActiveSelf(), !c.hidesPanel);
+        EXPECT_EQ(label(), c.error ? c.error : "");
+    }
+    panel.SetActive(true);
+    EXPECT_TRUE(Logged("[OffersController] Reset offers: not supported"));
+    EXPECT_FALSE(Logged("no offers controller"));
+    EXPECT_THROW(Press(CheatType::ShowOffer, "offer_7"), platform::FormatError) << "an offer id is a number";
 }
 
 TEST_F(HomeCheats, TheAdRequestRowShowsACoinsAdThroughTheAdShowController) {
