@@ -273,6 +273,8 @@ void PlayerMainCharacterController::ReviveInPlace() {
     if (platform::Animator* animator = GetAnimator()) animator->SetTrigger(kIdleChangeTrigger);
     ForEachItemBox([](IPlayerCorpseBox& box) { box.BoxObject().SetActive(false); });
     if (platform::NavMeshAgent* agent = Agent()) agent->avoidancePriority = 50;
+    // A revival with a drone counts towards the revenge offer as well.
+    PlayerFlags::AdvanceReanimateOfferState();
     if (framework::EventManager* bus = PlayerBus()) bus->Publish(PlayerRestoredEvent());
 }
 
@@ -288,7 +290,7 @@ void PlayerMainCharacterController::ResetAfterRespawn() {
         box.BoxObject().SetActive(false);
     });
     if (platform::NavMeshAgent* agent = Agent()) agent->avoidancePriority = 50;
-    // A revival without a drone counts towards the revenge offer.
+    // So does a revival without one.
     PlayerFlags::AdvanceReanimateOfferState();
 }
 

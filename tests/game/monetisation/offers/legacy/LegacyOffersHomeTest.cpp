@@ -103,7 +103,11 @@ TEST_F(LegacyOffersHome, ThreeRevivalsInHalfAnHourMakeTheRevengePackAvailableOnc
     for (int revival = 0; revival < 3; ++revival) {
         platform::DeviceClock::Advance(platform::TimeSpan(600 * platform::TimeSpan::TicksPerSecond));
         game_->Engine().StepFrames(1, 1.5f);
-        player->ResetAfterRespawn();
+        // The second comes back with a drone, in place; the others at home.
+        if (revival == 1)
+            player->ReviveInPlace();
+        else
+            player->ResetAfterRespawn();
     }
     ASSERT_TRUE(PlayerFlags::CanActivateRevenge());
     EXPECT_TRUE(Manager().HasGroupOffer(LegacyOfferGroup::Revenge));
