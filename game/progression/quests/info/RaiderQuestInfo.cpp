@@ -1,5 +1,6 @@
 #include "game/progression/quests/info/RaiderQuestInfo.h"
 
+#include "game/core/state/LookupTables.h"
 #include "game/items/InventoryManager.h"
 #include "game/progression/quests/slots/Quest.h"
 #include "platform/localization/LocalizationManager.h"
@@ -18,8 +19,9 @@ std::string TargetItem(const QuestTask& task) {
 std::string IconOf(const QuestTask& task) {
     switch (task.type) {
     case QuestSlotType::Kill_All:
-        // Kill-all jobs show their place's map icon; the map has none for the quest window yet.
-        return std::string();
+        // A clear-out job shows the world map's icon of its place.
+        return task.location ? LocationIconTable::GetIcon(task.location->scene, task.location->difficulty)
+                             : std::string();
     case QuestSlotType::Kill_Zikhtel: return "Icon_Zikhtel";
     case QuestSlotType::Kill_Leaper: return "Icon_Leaper";
     case QuestSlotType::Kill_Flush: return "Icon_Flush";

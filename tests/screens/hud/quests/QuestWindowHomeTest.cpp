@@ -15,12 +15,14 @@
 #include "game/core/events/GameEvents.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerCurrencyController.h"
+#include "game/core/state/LookupTables.h"
 #include "game/progression/quests/QuestManager.h"
 #include "game/progression/quests/info/QuestUIWindowController.h"
 #include "game/progression/quests/info/QuestWindowEvents.h"
 #include "game/progression/quests/info/RaiderQuestsProvider.h"
 #include "game/progression/quests/slots/Quest.h"
 #include "game/progression/raiders/RaiderQuests.h"
+#include "game/progression/traders/AdventurerController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/localization/LocalizationManager.h"
@@ -266,6 +268,44 @@ TEST_F(QuestWindowHome, TheRaidersRadioOpensTheirTabAndRowsAreKeptWhenTheListShr
     // Opened from the HUD, a raider job cannot be handed in.
     Open();
     EXPECT_FALSE(static_cast<game::RaiderQuestsProvider*>(window->Provider(QuestType::Raiders))->IsOnDialogueWithRaider());
+}
+
+// The NPC tabs' goal lines: the adventurer's running delivery counts down his
+// quest time, and a raider clear-out job pictures its place as the world map
+// does.
+TEST_F(QuestWindowHome, TheAdventurersTimerAndAClearOutJobsPlaceShowInTheirGoals) {
+    game::AdventurerController* giver = game::AdventurerController::Instance();
+    ASSERT_NE(giver, nullptr);
+    giver->Load();
+    giver->Accept();
+    ASSERT_TRUE(giver->IsAcceptedQuest());
+    Open();
+    Toggle(Tab(QuestType::Adventurer));
+    ASSERT_EQ(ListedIds(), (std::vector<std::int64_t>{0}));
+    ASSERT_TRUE(Shown(Goal().timer.Get()));
+    const double left = Goal().timer->Remaining().TotalSeconds();
+    EXPECT_GT(left, 0.0);
+    EXPECT_LE(left, static_cast<double>(giver->CurrentQuest()->duration));
+    EXPECT_FALSE(Goal().timer->GetLabel()->GetText().empty());
+
+    game::Quest& slots = *game::Quest::Instance();
+    int clearOut = -1;
+    for (int i = game::Quest::kAdventurerSlots; i < static_cast<int>(slots.Slots().size()); ++i)
+        if (slots.Slot(i)->type == game::QuestSlotType::Kill_All) clearOut = i;
+    ASSERT_GE(clearOut, 0);
+    slots.StartQuest(clearOut);
+    const game::QuestLocation& place = *slots.Slot(clearOut)->location;
+    const std::string mapIcon = game::LocationIconTable::GetIcon(place.scene, place.difficulty);
+    ASSERT_FALSE(mapIcon.empty()) << place.scene;
+    Toggle(Tab(QuestType::Raiders));
+    window->questSelector->SelectQuest(clearOut);
+    ASSERT_NE(window->Selected(), nullptr);
+    EXPECT_EQ(window->Selected()->Id(), clearOut);
+    const platform::Image* icon = Goal().goalIcon->icon.Get();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->Enabled());
+    ASSERT_NE(icon->sprite, nullptr);
+    EXPECT_EQ(icon->sprite->Name(), mapIcon);
 }
 
 TEST_F(QuestWindowHome, HoldingAnItemSlotShowsItsTooltipAndTheExperienceSlotNone) {

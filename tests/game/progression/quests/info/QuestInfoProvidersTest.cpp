@@ -155,6 +155,44 @@ TEST_F(QuestInfosHome, ATakeItemJobCountsTheBagAndIsHandedInOnlyFromTheRadio) {
     }
 }
 
+// A clear-out job shows the world map's icon of its place: the shipped job
+// (one of three places, drawn at the start) through the tab, then places the
+// map has no icon for.
+TEST_F(QuestInfosHome, AClearOutJobShowsItsPlacesMapIcon) {
+    const int clearOut = RaiderSlot(QuestSlotType::Kill_All);
+    ASSERT_GE(clearOut, 0);
+    ASSERT_TRUE(Slot(clearOut).location);
+    const std::map<std::string, std::string> shippedPlaces{{"AbandonedLaboratory", "Icon_Taun-C_Chem-lab_01"},
+                                                           {"Level02", "Icon_Pine_forest"},
+                                                           {"Level03", "Icon_valley_of_stones"}};
+    const auto expected = shippedPlaces.find(Slot(clearOut).location->scene);
+    ASSERT_NE(expected, shippedPlaces.end()) << Slot(clearOut).location->scene;
+    Slots().StartQuest(clearOut);
+    game::RaiderQuestsProvider provider;
+    ASSERT_EQ(Ids(provider.GetQuests()), (std::vector<std::int64_t>{clearOut}));
+    EXPECT_EQ(provider.GetQuests().front()->GoalIcon(), expected->second);
+    EXPECT_EQ(provider.GetQuests().front()->GoalColour(), game::TaskColour::Yellow);
+
+    struct Case {
+        std::optional<game::QuestLocation> place;
+        const char* icon;
+    };
+    const Case cases[] = {
+        {game::QuestLocation{"Level03", "Destinations_Name/HighRidge", game::Difficulty::Medium}, "Icon_high_ridge"},
+        {game::QuestLocation{"bunker_01", "Destinations_Name/LargeMilitaryBunker", game::Difficulty::None},
+         "Icon_Bunker_Entrance"},
+        {game::QuestLocation{"Level02", "Destinations_Name/Pinery", game::Difficulty::None}, ""},
+        {game::QuestLocation{"HomeLocation", "", game::Difficulty::Easy}, ""},
+        {std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        game::QuestTask job = Slot(clearOut);
+        job.location = c.place;
+        const game::RaiderQuestInfo info(job, clearOut, "", "", false);
+        EXPECT_EQ(info.GoalIcon(), c.icon) << (c.place ? c.place->scene : std::string("no place"));
+    }
+}
+
 TEST_F(QuestInfosHome, RaiderTextsFillTheirPlaceholders) {
     game::QuestTask slot;
     slot.messageShort = "Raiders/Quest_12_Short";
@@ -211,6 +249,51 @@ TEST_F(QuestInfosHome, AdventurerQuestsCannotBeSkippedFromTheWindow) {
     EXPECT_TRUE(provider.GetQuests().empty());
     EXPECT_FALSE(provider.Skip(0));
     EXPECT_EQ(game::AdventurerQuestProvider::Rewards(), (game::IQuestInfo::RewardMap{{273, 1}}));
+}
+
+// The adventurer's first listed quest counts down his own quest timer (20
+// minutes for the first delivery), whatever the slot stored; without him in
+// the scene the slot's own deadline counts again.
+TEST_F(QuestInfosHome, TheAdventurersFirstQuestShowsHisTimer) {
+    EXPECT_EQ(game::AdventurerQuestProvider::GiverTimeLeft(Adventurer()), platform::TimeSpan())
+        << "no quest started: no time left, not a countdown below zero";
+    UseFirst("AdventurerBench");
+    ASSERT_TRUE(Popup().IsShown());
+    Popup().agreeButton.Get()->onClick.Invoke();
+    ASSERT_EQ(Slot(0).status, QuestSlotStatus::Agree);
+    const platform::TimeSpan giverTime = platform::TimeSpan(0, 20, 0);
+    const platform::TimeSpan ownTime = platform::TimeSpan(3, 0, 0, 0);
+    const std::string deadlineKey = game::Quest::Key("QuestTime_", 0);
+    struct Case {
+        const char* name;
+        bool ownDeadline;
+        bool giverInScene;
+        bool hasLifetime;
+        platform::TimeSpan left;
+    };
+    const Case cases[] = {
+        {"the slot stores no deadline", false, true, true, giverTime},
+        {"the slot stores three days", true, true, true, giverTime},
+        {"no adventurer, three days stored", true, false, true, ownTime},
+        {"no adventurer, nothing stored", false, false, false, platform::TimeSpan()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.giverInScene && game::AdventurerController::Instance()) {
+            platform::Destroy(Adventurer());
+            Step(1);
+            ASSERT_EQ(game::AdventurerController::Instance(), nullptr);
+        }
+        if (c.ownDeadline)
+            game::PrefsStore::SetString(deadlineKey, services::TimeService::UtcNow().Add(ownTime).ToString());
+        else if (game::PrefsStore::HasKey(deadlineKey))
+            game::PrefsStore::DeleteKey(deadlineKey);
+        game::AdventurerQuestProvider provider;
+        ASSERT_EQ(Ids(provider.GetQuests()), (std::vector<std::int64_t>{0}));
+        const game::IQuestInfo& first = *provider.GetQuests().front();
+        EXPECT_EQ(first.HasLifetime(), c.hasLifetime);
+        EXPECT_NEAR(first.TimeLeft().TotalSeconds(), c.left.TotalSeconds(), 1.0);
+    }
 }
 
 // A scene without quest slots: both NPC tabs list nothing and refuse a skip.
