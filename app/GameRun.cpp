@@ -15,11 +15,13 @@
 #include "game/core/developer/DeveloperMode.h"
 #include "game/core/state/TutorialManager.h"
 #include "platform/assets/ContentFolder.h"
+#include "platform/device/GameServicesPlatform.h"
 #include "platform/device/PromptAvailability.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
+#include "platform/net/Ping.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/Errors.h"
@@ -188,8 +190,12 @@ int RunGame(const AppOptions& options, const std::filesystem::path& dataFolder,
     // Only a window can ask the player the start-up's questions (the terms,
     // the sign-in choice); a run without one takes their settings' answers.
     platform::ScopedPromptAvailability prompts(!options.headless);
-    // A run in a process that ran the game before draws what a new process would.
+    // A run in a process that ran the game before draws what a new process would,
+    // and meets the device services as a new process does: no one signed in yet,
+    // so the sign-in and its delay come in the same frames in every run.
     Random::InitState(0);
+    GameServicesPlatform::Reset();
+    PingScript::Reset();
     auto prefs = SqlitePreferences::OpenInFolder(dataFolder);
     const std::filesystem::path prefsPath = prefs->Path();
 

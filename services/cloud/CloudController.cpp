@@ -89,14 +89,23 @@ void CloudController::DisposeServiceControllerHandler() {
 void CloudController::ResolveCloudTypes() {
     cloudDataTypes_.clear();
     framework::StateManager* states = States();
+    if (states)
+        for (const framework::SavedDataType* type : states->DataTypes().All())
+            if (!savedTypes_.FindFull(type->Type().fullName)) savedTypes_.Register(type->Type());
     platform::TypeRegistry named;
-    for (const std::string& name : CloudTypes) {
+    for (const TypeReference& reference : CloudTypes) {
+        const std::string name = reference.Type() ? reference.Type()->QualifiedName() : reference.StoredName();
+        const platform::TypeInfo* wanted = reference.Type();
+        // Only the saved data types can be named here.
+        if (!wanted && !reference.StoredName().empty()) wanted = savedTypes_.FindQualified(reference.StoredName());
         const framework::SavedDataType* found = nullptr;
-        if (states)
+        if (states && wanted)
             for (const framework::SavedDataType* type : states->DataTypes().All())
-                if (type->Type().fullName == name) found = type;
+                if (&type->Type() == wanted) found = type;
         if (!found) {
-            platform::Log::Error(Tagged("Failed handle " + name + ": not a saved data type"), this);
+            platform::Log::Error(Tagged("Failed handle " + (name.empty() ? std::string("an empty entry") : name) +
+                                        ": not a saved data type"),
+                                 this);
             continue;
         }
         if (found->Type().stableName.empty()) {
@@ -107,9 +116,6 @@ void CloudController::ResolveCloudTypes() {
         if (!named.FindFull(found->Type().fullName)) named.Register(found->Type());
     }
     outsideNames_.LoadFromDomain(named);
-    if (states)
-        for (const framework::SavedDataType* type : states->DataTypes().All())
-            if (!savedTypes_.FindFull(type->Type().fullName)) savedTypes_.Register(type->Type());
     for (RenameResolverEntry& entry : RenameResolvers)
         if (auto* test = dynamic_cast<TestNameResolver*>(entry.Resolver.get())) test->Bind(&savedTypes_, &outsideNames_);
 }

@@ -39,6 +39,7 @@
 #include "services/cloud/GameSnapshot.h"
 #include "services/cloud/RenameResolvers.h"
 #include "services/controllers/SceneServiceController.h"
+#include "services/controllers/TypeReference.h"
 #include "services/core/OutsideClassNameLibrary.h"
 #include "services/device/AuthenticationService.h"
 #include "services/time/TimeService.h"
@@ -63,9 +64,10 @@ public:
     // and free of '_' (which separates the key's parts), else the controller
     // refuses to sync and only publishes the sync-finished event.
     std::string Key;
-    // The full names of the framework data types that go to the cloud, in order;
-    // each must be a saved data type with an outside name.
-    std::vector<std::string> CloudTypes;
+    // The framework data types that go to the cloud, in order, stored as
+    // {"$type": "Full.Name, Module"}; each must be a saved data type with an
+    // outside name (a name that is not is logged and left out).
+    std::vector<TypeReference> CloudTypes;
     std::vector<RenameResolverEntry> RenameResolvers;  // kept; consulted by nothing
     std::vector<CompressedJsonCloudSerializer> Serializers;
     // How long a fetch waits for sign-in and for the cloud service.

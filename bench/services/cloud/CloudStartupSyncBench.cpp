@@ -130,7 +130,7 @@ public:
         controller = &object_->AddComponent<services::CloudController>();
         controller->Key = "main";
         controller->Serializers.emplace_back(1);
-        for (int i = 0; i < kDataTypes; ++i) controller->CloudTypes.push_back("Bench.Cloud.Data" + std::to_string(i));
+        for (int i = 0; i < kDataTypes; ++i) controller->CloudTypes.push_back(services::TypeReference::Named("Bench.Cloud.Data" + std::to_string(i)));
         auto& saver = object_->AddComponent<services::CloudSaveController>();
         host.SetControllerComponents({controller, &saver});
         object_->SetActive(true);

@@ -368,6 +368,12 @@ void BattlePassController::SetActivePremium() {
     Changed.Invoke();
 }
 
+void BattlePassController::LogCollected(const BattlepassReward& row) const {
+    platform::Log::Info(std::string(kTag) + row.BattlePassName + " level " + std::to_string(row.Level) + ": collected " +
+                            std::to_string(row.Count) + " " + row.Item + (row.IsPremiumItem ? " (premium)" : ""),
+                        this);
+}
+
 bool BattlePassController::CollectTrack(BattlePassLevelEntity& level, bool premium, BattlePassLevelData& marks,
                                         std::vector<BattlePassRewardEntity*>* collected) {
     bool any = false;
@@ -377,6 +383,7 @@ bool BattlePassController::CollectTrack(BattlePassLevelEntity& level, bool premi
         Grant(*reward->RewardItem(), row.Count);
         reward->SetIsRewarded(true);
         if (collected) collected->push_back(reward);
+        LogCollected(row);
         if (framework::EventManager* bus = GetEventManager())
             bus->Publish(BattlePassRewardCollectedEvent(row.BattlePassName, row.Item, row.Level, row.Count));
         any = true;
@@ -403,6 +410,7 @@ bool BattlePassController::Collect(BattlePassRewardEntity& reward) {
     }
     Grant(*reward.RewardItem(), row.Count);
     reward.SetIsRewarded(true);
+    LogCollected(row);
     if (framework::EventManager* bus = GetEventManager())
         bus->Publish(BattlePassRewardCollectedEvent(row.BattlePassName, row.Item, row.Level, row.Count));
     Changed.Invoke();

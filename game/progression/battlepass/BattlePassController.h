@@ -99,6 +99,8 @@ private:
     void Finish(BattlePassEntity& pass);
     void AddToStash(const std::string& item, std::int32_t count, const char* table, std::size_t row);
     void Grant(std::uint32_t itemId, std::int32_t count);
+    // One log line per paid reward, so that a headless run shows what it collected.
+    void LogCollected(const BattlepassReward& row) const;
     bool CollectTrack(BattlePassLevelEntity& level, bool premium, BattlePassLevelData& marks,
                       std::vector<BattlePassRewardEntity*>* collected);
     BattlePassProgressData* RecordOf(const std::string& name);

@@ -23,7 +23,7 @@ void BattlePassLevelProgressView::UpdateHandler() {
         bar->SetFillAmount(points == 0 ? 1.0f : static_cast<float>(level->Experience()) / static_cast<float>(points));
     if (platform::LocalizationParamsManager* text = label.Get()) {
         text->SetParameterValue(kExperienceParameter, std::to_string(level->Experience()), false);
-        text->SetParameterValue(kPointsParameter, std::to_string(points), false);
+        text->SetParameterValue(kPointsParameter, std::to_string(points));  // relabels with both
     }
     platform::Image* mark = icon.Get();
     if (!mark) return;
@@ -44,7 +44,7 @@ void BattlePassLevelNumberView::InitializeHandler(BattlePassLevelEntity*, Battle
     const std::string number = std::to_string(next->Config().Level);
     if (platform::Text* plain = text.Get()) plain->SetText(number);
     if (platform::LocalizationParamsManager* localized = label.Get())
-        localized->SetParameterValue(kLevelParameter, number, false);
+        localized->SetParameterValue(kLevelParameter, number);
 }
 
 BattlePassRewardView* BattlePassLevelRewardsView::Take(bool premium) {

@@ -34,7 +34,7 @@ void BattlePassRewardCountView::UpdateHandler() {
     const BattlePassRewardEntity* reward = Reward();
     if (!reward) return;
     if (platform::LocalizationParamsManager* text = label.Get())
-        text->SetParameterValue(kCountParameter, std::to_string(reward->Config().Count), false);
+        text->SetParameterValue(kCountParameter, std::to_string(reward->Config().Count));
 }
 
 }  // namespace game::hud

@@ -65,7 +65,7 @@ void BattlePassCollectButtonView::UpdateHandler() {
     const std::int32_t count = controller && season ? controller->CountCollectable(season) : 0;
     if (platform::Button* press = button.Get()) press->SetInteractable(count > 0);
     if (platform::LocalizationParamsManager* text = label.Get())
-        text->SetParameterValue(kCountParameter, std::to_string(count), false);
+        text->SetParameterValue(kCountParameter, std::to_string(count));
 }
 
 BattlePassController* BattlePassWindowView::Controller() const {

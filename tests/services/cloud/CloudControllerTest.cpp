@@ -205,6 +205,37 @@ TEST_F(CloudControllerTest, AKeyWithASeparatorIsRefusedAndTheStartStillFinishes)
     EXPECT_EQ(model->State(), State::NotConnected);
 }
 
+// The cloud types as the scene stores them, each a type reference: a saved
+// data type goes to the cloud, a name that is none is logged by its name and
+// left out, and a bare name (the older form) fails the read naming its field.
+TEST_F(CloudControllerTest, TheCloudTypesAreReadAsTypeReferencesAndABadOneIsNamed) {
+    StoreProgress({2, "named"});
+    StoreBag({{4, 5}});
+    configure = [](CloudController& c) {
+        platform::Json::ReadInto(std::string_view(R"({"CloudTypes": [{"$type": "Tests.Cloud.ProgressData, Tests"},
+                                                                    {"$type": "Tests.Cloud.Gone, Tests"}]})"),
+                                 c);
+    };
+    ExpectError("Failed handle Tests.Cloud.Gone, Tests: not a saved data type");
+    BeginRun();
+    ASSERT_TRUE(Synced());
+    ASSERT_EQ(controller->CloudTypes.size(), 2u);
+    EXPECT_EQ(controller->CloudTypes[0].StoredName(), "Tests.Cloud.ProgressData, Tests");
+    std::vector<std::string> sent;
+    for (const auto& [name, bytes] : controller->SubSnapshots) sent.push_back(name);
+    EXPECT_EQ(sent, std::vector<std::string>{"Progress"}) << "only the type that resolved";
+    EXPECT_EQ(model->State(), State::Connected);
+
+    try {
+        platform::Json::ReadInto(std::string_view(R"({"CloudTypes": ["Tests.Cloud.ProgressData"]})"), *controller);
+        ADD_FAILURE() << "a bare name was read";
+    } catch (const platform::JsonFieldError& error) {
+        EXPECT_EQ(error.path(), "CloudTypes[0]");
+        EXPECT_NE(error.detail().find("expected {\"$type\": \"Full.Name, Module\"} or null"), std::string::npos)
+            << error.detail();
+    }
+}
+
 // Sign-in that fails or is missing, or a cloud that never gets ready, end the
 // fetch; the start-up still finishes.
 TEST_F(CloudControllerTest, TheWaitsEndWhenSignInIsFailedMissingOrTooSlow) {

@@ -116,7 +116,7 @@ protected:
         auto& host = cloudObject->AddComponent<framework::SceneControllersHost>();
         controller = &cloudObject->AddComponent<CloudController>();
         controller->Key = key;
-        controller->CloudTypes = {"Tests.Cloud.ProgressData", "Tests.Cloud.BagData"};
+        controller->CloudTypes = {TypeReference::Of<ProgressData>(), TypeReference::Of<BagData>()};
         controller->WaitLimitSeconds = waitLimit;
         for (std::int32_t version : versions) controller->Serializers.emplace_back(version);
         if (configure) configure(*controller);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "services/ServicesTypes.h"
 #include "services/cloud/GameServicesSettings.h"
 #include "services/core/ServiceSettingsReader.h"
@@ -44,6 +46,41 @@ TEST_F(ShippedCloudStartupTest, TheCloudServiceIsReadyWithThePlayerSignedIn) {
     ASSERT_NE(manager.Get<CloudService>(), nullptr);
     EXPECT_EQ(manager.Get<CloudService>()->State(), ServiceState::Success);
     EXPECT_EQ(platform::PingScript::Sent(), std::vector<std::string>{"1.1.1.1"});
+}
+
+// The shipped stand-ins answer after short delays, as a device's services do,
+// and the delays run on the engine's clock: on the headless frame clock a
+// start-up takes the same frames in every run.
+TEST_F(ShippedCloudStartupTest, TheShippedStandInsAnswerAfterTheirDelaysInTheSameFramesEveryRun) {
+    platform::TypeRegistry types;
+    RegisterServicesTypes(types);
+    const ConcreteSettingsTypes settingsTypes = ConcreteSettingsTypes::Builtin();
+    std::vector<int> frames;
+    for (int run = 0; run < 2; ++run) {
+        ResetDeviceStandIns();
+        ServiceSettingsCollection collection =
+            ServiceSettingsReader(types, settingsTypes).ReadFile(std::string(HF_CONTENT_DIR) + "/settings/services.json");
+        const auto* standIn = collection.GetSettings<GameServicesStandInSettings>();
+        ASSERT_NE(standIn, nullptr);
+        EXPECT_GT(standIn->SignInLatencyMs, 0);
+        EXPECT_GT(standIn->PingLatencyMs, 0);
+        EXPECT_GT(standIn->SavedGamesLatencyMs, 0);
+        ServicesManager manager(&collection);
+        manager.BuildServices();
+        platform::Task<void> startup = manager.InitializeServices();
+        int stepped = 0;
+        while (!startup.IsCompleted() && stepped < 120) {
+            Step();
+            ++stepped;
+        }
+        ASSERT_TRUE(startup.IsCompleted());
+        ASSERT_NE(manager.Get<AuthenticationService>(), nullptr);
+        EXPECT_TRUE(manager.Get<AuthenticationService>()->IsAuthenticated());
+        // Not before the sign-in's delay has passed on the frame clock.
+        EXPECT_GE(stepped * 1000, standIn->SignInLatencyMs * 30) << stepped << " frames";
+        frames.push_back(stepped);
+    }
+    EXPECT_EQ(frames[0], frames[1]) << "the same frames in both runs";
 }
 
 // Each data folder keeps its own saved games: two data folders under one

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/codec/JsonRecord.h"
 #include "platform/runtime/Errors.h"
 #include "services/ServicesTypes.h"
 #include "services/controllers/TypeReference.h"
@@ -11,6 +12,13 @@
 
 namespace services {
 namespace {
+
+// A saved data record: no Object, named by its type alone.
+struct NamedRecord {
+    int value = 0;
+};
+
+HF_TYPE(NamedRecord, "Tests.Services.NamedRecord", HF_NO_BASES, .module = "Tests")
 
 TEST(TypeReference, KeepsTheConcreteClassThroughItsStoredForm) {
     platform::TypeRegistry types;
@@ -53,6 +61,48 @@ TEST(TypeReference, ReadingRefusesWhatItCannotName) {
             ADD_FAILURE() << "read " << c.stored.dump();
         } catch (const platform::FormatError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+// A record class is named by its type; a scene's field keeps the stored name
+// until its owner resolves it, and a name nothing registers fails there.
+TEST(TypeReference, ARecordIsNamedByItsTypeAndAStoredNameIsResolvedLater) {
+    platform::TypeRegistry types;
+    RegisterServicesTypes(types);
+    types.Register<NamedRecord>();
+    const nlohmann::json stored{{"$type", "Tests.Services.NamedRecord, Tests"}};
+    const TypeReference record = TypeReference::FromJson(stored, types);
+    EXPECT_EQ(record.Type(), &platform::TypeOf<NamedRecord>());
+    EXPECT_EQ(record.Value(), nullptr);
+    EXPECT_EQ(record.ToJson(), stored);
+    EXPECT_EQ(TypeReference::Of<NamedRecord>().Type(), &platform::TypeOf<NamedRecord>());
+
+    std::vector<TypeReference> read;
+    platform::Json::ReadInto(std::string_view(R"([{"$type": "Tests.Services.NamedRecord, Tests"}, null])"), read);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_FALSE(read[0].IsResolved());
+    EXPECT_EQ(read[0].StoredName(), "Tests.Services.NamedRecord, Tests");
+    EXPECT_EQ(read[0].Resolve(types).Type(), &platform::TypeOf<NamedRecord>());
+    EXPECT_TRUE(read[1].IsResolved());
+    EXPECT_EQ(read[1].Type(), nullptr);
+    EXPECT_EQ(nlohmann::json::parse(platform::Json::Write(read)), nlohmann::json::parse(R"([{"$type": "Tests.Services.NamedRecord, Tests"}, null])"))
+        << "written as it was read";
+    try {
+        TypeReference::Named("Game.Gone, Game").Resolve(types);
+        ADD_FAILURE() << "resolved a name nothing registers";
+    } catch (const platform::FormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("unknown type 'Game.Gone, Game'"), std::string::npos) << e.what();
+    }
+    for (const char* bad : {R"(["Tests.Services.NamedRecord"])", R"([{"$type": ""}])", R"([{"$type": 3}])",
+                            R"([{"$type": "Tests.Services.NamedRecord", "Value": 1}])"}) {
+        std::vector<TypeReference> list;
+        try {
+            platform::Json::ReadInto(std::string_view(bad), list);
+            ADD_FAILURE() << "read " << bad;
+        } catch (const platform::JsonFieldError& e) {
+            EXPECT_EQ(e.path(), "[0]") << bad;
+            EXPECT_NE(e.detail().find("expected {\"$type\""), std::string::npos) << e.detail();
         }
     }
 }

@@ -156,7 +156,15 @@ TEST_F(ServiceSettingsTest, ShippedSettingsStartTheServicesWithTheLocalClock) {
     ServicesManager manager(&collection, &frames);
     manager.BuildServices();
     auto startup = manager.InitializeServices();
-    ASSERT_TRUE(FramesUntil([&] { return startup.IsCompleted(); }));
+    // The device stand-ins answer after their delays on the engine's clock, so
+    // the engine steps with the frames.
+    bool started = false;
+    for (int frame = 0; frame < 600 && !(started = startup.IsCompleted()); ++frame) {
+        engine.Step();
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(started);
     ASSERT_NE(manager.Get<TimeService>(), nullptr);
     EXPECT_EQ(manager.Get<TimeService>()->State(), ServiceState::Success);
     EXPECT_NE(TimeService::NowMs(), 0);

@@ -18,10 +18,12 @@
 #include "platform/localization/LocalizationParamsManager.h"
 #include "platform/ui/events/EventData.h"
 #include "platform/ui/widgets/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/hud/battlepass/BattlePassHudButton.h"
 #include "screens/hud/battlepass/BattlePassLevelWidgets.h"
+#include "screens/hud/battlepass/BattlePassPopups.h"
 #include "screens/hud/battlepass/BattlePassRewardWidgets.h"
 #include "screens/hud/battlepass/BattlePassWindowViews.h"
 #include "screens/hud/battlepass/RewardResultScreen.h"
@@ -155,6 +157,74 @@ TEST_F(BattlePassWindowTest, CollectAllPaysEveryReadyRewardOnceAndShowsTheResult
 
     Tap(button);
     EXPECT_EQ(static_cast<std::int32_t>(log.grants.size()), ready) << "a second press pays nothing";
+}
+
+// What the player reads: the labels show their numbers, not the placeholders
+// of their terms, and follow a collect; the result popup lies over the level
+// list, so that its buttons take the taps where they are drawn.
+TEST_F(BattlePassWindowTest, TheLabelsShowTheirNumbersAndTheResultLiesOverTheList) {
+    const auto shown = [](platform::LocalizationParamsManager* label) {
+        const platform::Text* text = label ? label->GetGameObject().GetComponent<platform::Text>() : nullptr;
+        return text ? text->text : std::string("(no text)");
+    };
+    Reach(1);
+    BattlePassLevelView* row = Row(1);
+    auto* bar = On<game::hud::BattlePassLevelProgressView>(row);
+    ASSERT_TRUE(bar && bar->label.Get());
+    const std::int32_t points = season->FindLevel(1)->Config().PtsToLevel;
+    const std::string full = std::to_string(points) + "/" + std::to_string(points);
+    EXPECT_NE(shown(bar->label.Get()).find(full), std::string::npos) << shown(bar->label.Get());
+    std::size_t counts = 0;
+    for (auto* count : row->GetGameObject().GetComponentsInChildren<game::hud::BattlePassRewardCountView>(true)) {
+        if (!count->Reward() || !count->label.Get()) continue;
+        ++counts;
+        const std::string text = shown(count->label.Get());
+        EXPECT_NE(text.find(std::to_string(count->Reward()->Config().Count)), std::string::npos) << text;
+        EXPECT_EQ(text.find("{["), std::string::npos) << text;
+    }
+    EXPECT_GT(counts, 0u);
+
+    auto* collect = gametest::Only<game::hud::BattlePassCollectButtonView>();
+    ASSERT_TRUE(collect && collect->label.Get());
+    const std::int32_t ready = controller->CountCollectable(season);
+    EXPECT_NE(shown(collect->label.Get()).find("(" + std::to_string(ready) + ")"), std::string::npos)
+        << shown(collect->label.Get());
+    Tap(*collect->button);
+    game_->Engine().StepFrames(2);
+    EXPECT_NE(shown(collect->label.Get()).find("(0)"), std::string::npos) << shown(collect->label.Get());
+
+    auto* result = gametest::Only<game::hud::RewardResultScreen>();
+    ASSERT_TRUE(result && result->root.Get());
+    const platform::Transform& popup = result->root->GetTransform();
+    const platform::Transform& list = levels->GetGameObject().GetTransform();
+    ASSERT_EQ(popup.Parent(), list.Parent()) << "both in the window";
+    EXPECT_GT(popup.GetSiblingIndex(), list.GetSiblingIndex()) << "drawn after the list, so over it";
+}
+
+// The views' parents named in the prefab hold what they make: the levels lie
+// side by side in the scrolled content, each level's cells in its own column,
+// the leftover popup's cells in its row.
+TEST_F(BattlePassWindowTest, TheLevelsLieSideBySideInTheListsContent) {
+    game_->Engine().StepFrames(2);
+    ASSERT_NE(levels->parent.Get(), nullptr) << "the list's content";
+    EXPECT_EQ(levels->parent->GetGameObject().Name(), "Content");
+    float left = -1e9f;
+    for (std::int32_t number : {1, 2, 3}) {
+        BattlePassLevelView* row = Row(number);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->GetTransform().Parent(), levels->parent.Get()) << number;
+        auto* rect = row->GetGameObject().GetComponent<platform::RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        const float x = rect->GetTransform().LocalPosition().x;
+        EXPECT_GT(x, left + 100.0f) << "level " << number << " lies right of the one before";
+        left = x;
+        auto* cells = On<game::hud::BattlePassLevelRewardsView>(row);
+        ASSERT_TRUE(cells && cells->parent.Get());
+        EXPECT_TRUE(cells->parent->IsChildOf(row->GetTransform())) << "level " << number << "'s own column";
+    }
+    auto* leftover = gametest::Only<game::hud::BattlePassLeftoverRewardsView>();
+    ASSERT_TRUE(leftover && leftover->parent.Get());
+    EXPECT_NE(leftover->parent.Get(), &leftover->GetTransform()) << "the popup's row of cells";
 }
 
 TEST_F(BattlePassWindowTest, AReachedCellCollectsOnceAndARewardedOneDoesNothing) {
