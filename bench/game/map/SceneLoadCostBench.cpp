@@ -4,6 +4,8 @@
 // frames from the request to the operation's end: building the objects, their
 // wake and enable callbacks, the scene-loaded listeners (the walkable mesh
 // among them). The peer parses the same file's text, read beforehand.
+// "first_ms" is the first timed load: a scene not yet loaded in the run bakes
+// its walkable mesh from nothing (the home was loaded at the start).
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +34,7 @@ void SceneLoad(benchmark::State& state, const std::string& scene) {
     }
     platform::Engine& engine = game.Engine();
     int frames = 0;
+    double first = -1;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         platform::AsyncOperation* op = platform::SceneManager::LoadSceneAsync(scene);
@@ -40,7 +43,9 @@ void SceneLoad(benchmark::State& state, const std::string& scene) {
             ++frames;
         }
         const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        const double seconds = std::chrono::duration<double>(end - start).count();
+        state.SetIterationTime(seconds);
+        if (first < 0) first = seconds;
         if (!op || op->failed) {
             state.SkipWithError("the scene did not load");
             return;
@@ -49,6 +54,7 @@ void SceneLoad(benchmark::State& state, const std::string& scene) {
         engine.StepFrames(2);
     }
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    state.counters["first_ms"] = first * 1000;
 }
 
 void SceneParsePeer(benchmark::State& state, const std::string& scene) {
