@@ -49,7 +49,7 @@ std::vector<AssetFolder::Candidate> AssetFolder::Scan(const std::string& normali
 }
 
 Object* AssetFolder::LoadFile(const Candidate& candidate) {
-    auto found = loaded_.find(candidate.file);
+    auto found = loaded_.find(candidate.file.native());
     if (found != loaded_.end()) return found->second.get();
     std::unique_ptr<Object> asset;
     const AssetLoader* loader = database_.Loaders().Find(candidate.file.filename().string());
@@ -59,7 +59,7 @@ Object* AssetFolder::LoadFile(const Candidate& candidate) {
                              candidate.extension};
     // Entered before loading, so a loader that asks for its own file again
     // (a prefab that nests itself) gets nullptr instead of recursing forever.
-    auto slot = loaded_.emplace(candidate.file, nullptr).first;
+    auto slot = loaded_.emplace(candidate.file.native(), nullptr).first;
     try {
         if (loader) asset = (*loader)(context);
     } catch (const std::exception& error) {

@@ -78,8 +78,10 @@ private:
     AssetDatabase& database_;
     std::string logTag_;
     bool allowExtension_;
-    // By file; a null entry records a failed load.
-    std::map<std::filesystem::path, std::unique_ptr<Object>> loaded_;
+    // By the file's native text (a scene load asks for hundreds of assets, and
+    // comparing paths element by element was a visible share of it); a null
+    // entry records a failed load.
+    std::map<std::string, std::unique_ptr<Object>> loaded_;
     mutable std::unordered_map<std::string, std::vector<Candidate>> resolved_;
 };
 

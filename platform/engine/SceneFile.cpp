@@ -245,6 +245,8 @@ private:
         const IdTable* ids;
         std::string label;
         std::string objectId;
+        // A "rect" member: its pose members belong to the Transform, not to the fields.
+        bool rect = false;
     };
 
     static void ReadComponentFields(const PendingFields& p) {
@@ -256,9 +258,11 @@ private:
         } catch (const std::exception& e) {
             report.errors.push_back({"", e.what()});
         }
-        for (const auto& member : report.unknownMembers)
+        for (const auto& member : report.unknownMembers) {
+            if (p.rect && (member == "position" || member == "rotation" || member == "scale")) continue;
             Log::Error("[Scene] Unknown field '" + member + "' of '" + std::string(p.binding->type->fullName) +
                        "' on object '" + p.objectId + "' in '" + p.label + "'");
+        }
         for (const auto& issue : report.errors)
             Log::Error("[Scene] Bad field '" + issue.path + "' of '" + std::string(p.binding->type->fullName) +
                        "' on object '" + p.objectId + "' in '" + p.label + "': " + issue.message);
@@ -279,9 +283,8 @@ private:
         for (Component* existing : go.Components())
             if (existing->Type() == binding->type) target = existing;
         if (!target) target = &go.AddComponent(binding->create(), binding->type, binding->callbacks);
-        JsonTree fields = rect;
-        for (const char* pose : {"position", "rotation", "scale"}) fields.erase(pose);
-        ReadComponentFields({target, binding, &fields, &ids, label, id});
+        // Read in place: a copy of every UI object's rect without its pose was a visible share of a load.
+        ReadComponentFields({target, binding, &rect, &ids, label, id, true});
     }
 
     static constexpr std::string_view kRectTransformType = "Platform.UI.RectTransform";

@@ -37,7 +37,7 @@ const NavMeshModifier* ModifierOf(const GameObject& go) {
 NavMeshSurface::NavMeshSurface() = default;
 
 NavMeshSurface::~NavMeshSurface() {
-    if (auto* world = detail::NavWorld::Find()) world->RemoveSurface(*this);
+    if (auto* world = detail::NavWorld::Find()) world->RemoveSurface(*this, true);
 }
 
 bool NavMeshSurface::BuildNavMesh() {
@@ -67,7 +67,7 @@ bool NavMeshSurface::BuildNavMesh() {
         }
     std::string error;
     auto baked = detail::NavMeshData::Build(input, world.Settings(), error);
-    world.ReleaseData(data_.get());
+    world.ReleaseData(data_.get(), true);
     data_ = std::move(baked);
     if (!data_) {
         world.RemoveSurface(*this);
@@ -79,7 +79,7 @@ bool NavMeshSurface::BuildNavMesh() {
 }
 
 void NavMeshSurface::RemoveData() {
-    if (auto* world = detail::NavWorld::Find()) world->RemoveSurface(*this);
+    if (auto* world = detail::NavWorld::Find()) world->RemoveSurface(*this, true);
     data_.reset();
 }
 
@@ -88,7 +88,9 @@ void NavMeshSurface::OnEnable() {
 }
 
 void NavMeshSurface::OnDisable() {
-    if (auto* world = detail::NavWorld::Find()) world->RemoveSurface(*this);
+    // A surface switched off keeps its data for when it is switched on again;
+    // one being destroyed takes it along.
+    if (auto* world = detail::NavWorld::Find()) world->RemoveSurface(*this, IsDestroyFlagged());
 }
 
 }  // namespace platform

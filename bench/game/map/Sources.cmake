@@ -4,4 +4,5 @@ set(HF_BENCH_game_map_SOURCES
   game/map/FogSpotsBench.cpp
   game/map/MapIndicatorsFrameBench.cpp
   game/map/NeighborHouseBench.cpp
+  game/map/SceneLoadCostBench.cpp
 )

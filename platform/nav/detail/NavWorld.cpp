@@ -86,17 +86,17 @@ void NavWorld::AddSurface(NavMeshSurface& surface) {
     RefreshObstacles();
 }
 
-void NavWorld::RemoveSurface(NavMeshSurface& surface) {
-    ReleaseData(surface.Data());
+void NavWorld::RemoveSurface(NavMeshSurface& surface, bool discarded) {
+    ReleaseData(surface.Data(), discarded);
     std::erase_if(surfaces_, [&](const WeakRef<NavMeshSurface>& s) { return s.Address() == &surface || s.Expired(); });
 }
 
-void NavWorld::ReleaseData(const NavMeshData* data) {
+void NavWorld::ReleaseData(const NavMeshData* data, bool discarded) {
     if (!data) return;
     if (crowdData_ == data) DropCrowd();
     if (carvedData_ == data) {
         for (auto& [id, e] : obstacles_) {
-            carvedData_->RemoveObstacle(e.ref);
+            if (!discarded) carvedData_->RemoveObstacle(e.ref);
             e.ref = 0;
             e.placed.clear();
         }

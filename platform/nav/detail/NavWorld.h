@@ -43,9 +43,12 @@ public:
 
     // A surface that baked (or enabled with data) serves from now on.
     void AddSurface(NavMeshSurface& surface);
-    void RemoveSurface(NavMeshSurface& surface);
-    // Called before a surface frees or replaces its data.
-    void ReleaseData(const NavMeshData* data);
+    // discarded: the surface's data goes with it (see ReleaseData).
+    void RemoveSurface(NavMeshSurface& surface, bool discarded = false);
+    // Called before a surface frees or replaces its data, or stops serving it.
+    // Data that is discarded is not uncarved first: a scene's teardown would
+    // otherwise rebuild the tiles under every obstacle once more, for nothing.
+    void ReleaseData(const NavMeshData* data, bool discarded = false);
 
     void AddAgent(NavMeshAgent& agent);
     void RemoveAgent(NavMeshAgent& agent);

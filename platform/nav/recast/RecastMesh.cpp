@@ -13,6 +13,7 @@
 #include <DetourTileCacheBuilder.h>
 #include <Recast.h>
 
+#include "platform/nav/recast/RecastBakeCache.h"
 #include "platform/nav/recast/RecastCrowd.h"
 #include "platform/nav/recast/RecastRecorder.h"
 
@@ -204,6 +205,18 @@ public:
     dtNavMeshQuery* query = nullptr;
 };
 
+// A kept tile handed to a new bake as its first bake handed it over.
+void AddBakedTile(RecastMesh& impl, const BakedTile& tile) {
+    for (const std::vector<unsigned char>& layer : tile.layers) {
+        const int size = static_cast<int>(layer.size());
+        auto* data = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
+        if (!data) continue;
+        std::memcpy(data, layer.data(), layer.size());
+        if (dtStatusFailed(impl.cache->addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) dtFree(data);
+    }
+    if (tile.built) impl.cache->buildNavMeshTilesAt(tile.tx, tile.ty, impl.mesh);
+}
+
 nav_backend::Mesh* BuildMesh(const NavBuildInput& input, const NavigationSettings& s, std::string& error) {
     const int nv = static_cast<int>(input.vertices.size());
     const int nt = static_cast<int>(input.triangles.size() / 3);
@@ -289,57 +302,76 @@ nav_backend::Mesh* BuildMesh(const NavBuildInput& input, const NavigationSetting
         return nullptr;
     }
 
-    for (int ty = 0; ty < th; ++ty)
-        for (int tx = 0; tx < tw; ++tx) {
-            rcConfig tcfg = cfg;
-            tcfg.bmin[0] = bmin[0] + static_cast<float>(tx * cfg.tileSize) * cfg.cs - static_cast<float>(cfg.borderSize) * cfg.cs;
-            tcfg.bmin[2] = bmin[2] + static_cast<float>(ty * cfg.tileSize) * cfg.cs - static_cast<float>(cfg.borderSize) * cfg.cs;
-            tcfg.bmax[0] = bmin[0] + static_cast<float>((tx + 1) * cfg.tileSize) * cfg.cs + static_cast<float>(cfg.borderSize) * cfg.cs;
-            tcfg.bmax[2] = bmin[2] + static_cast<float>((ty + 1) * cfg.tileSize) * cfg.cs + static_cast<float>(cfg.borderSize) * cfg.cs;
-            std::unique_ptr<rcHeightfield, FreeHeightfield> solid(rcAllocHeightfield());
-            if (!solid || !rcCreateHeightfield(&ctx, *solid, tcfg.width, tcfg.height, tcfg.bmin, tcfg.bmax, tcfg.cs, tcfg.ch)) {
-                error = "out of memory for a tile";
-                return nullptr;
-            }
-            rcRasterizeTriangles(&ctx, verts.data(), nv, input.triangles.data(), areas.data(), nt, *solid,
-                                 tcfg.walkableClimb);
-            FillSolids(ctx, *solid, input.solids, s.agentSlope, tcfg.walkableClimb);
-            rcFilterLowHangingWalkableObstacles(&ctx, tcfg.walkableClimb, *solid);
-            rcFilterLedgeSpans(&ctx, tcfg.walkableHeight, tcfg.walkableClimb, *solid);
-            rcFilterWalkableLowHeightSpans(&ctx, tcfg.walkableHeight, *solid);
-            std::unique_ptr<rcCompactHeightfield, FreeCompact> chf(rcAllocCompactHeightfield());
-            if (!chf || !rcBuildCompactHeightfield(&ctx, tcfg.walkableHeight, tcfg.walkableClimb, *solid, *chf)) continue;
-            rcErodeWalkableArea(&ctx, tcfg.walkableRadius, *chf);
-            std::unique_ptr<rcHeightfieldLayerSet, FreeLayers> layers(rcAllocHeightfieldLayerSet());
-            if (!layers || !rcBuildHeightfieldLayers(&ctx, *chf, tcfg.borderSize, tcfg.walkableHeight, *layers)) continue;
-            for (int i = 0; i < std::min(layers->nlayers, kLayersPerTile); ++i) {
-                const rcHeightfieldLayer& layer = layers->layers[i];
-                dtTileCacheLayerHeader header{};
-                header.magic = DT_TILECACHE_MAGIC;
-                header.version = DT_TILECACHE_VERSION;
-                header.tx = tx;
-                header.ty = ty;
-                header.tlayer = i;
-                dtVcopy(header.bmin, layer.bmin);
-                dtVcopy(header.bmax, layer.bmax);
-                header.width = static_cast<unsigned char>(layer.width);
-                header.height = static_cast<unsigned char>(layer.height);
-                header.minx = static_cast<unsigned char>(layer.minx);
-                header.maxx = static_cast<unsigned char>(layer.maxx);
-                header.miny = static_cast<unsigned char>(layer.miny);
-                header.maxy = static_cast<unsigned char>(layer.maxy);
-                header.hmin = static_cast<unsigned short>(layer.hmin);
-                header.hmax = static_cast<unsigned short>(layer.hmax);
-                unsigned char* tileData = nullptr;
-                int tileSize = 0;
-                if (dtStatusFailed(dtBuildTileCacheLayer(&impl.compressor, &header, layer.heights, layer.areas,
-                                                         layer.cons, &tileData, &tileSize)))
+    std::string key = RecastBakeCache::KeyOf(input, s);
+    if (const std::vector<BakedTile>* kept = RecastBakeCache::Find(key)) {
+        for (const BakedTile& tile : *kept) AddBakedTile(impl, tile);
+    } else {
+        std::vector<BakedTile> baked;
+        for (int ty = 0; ty < th; ++ty)
+            for (int tx = 0; tx < tw; ++tx) {
+                BakedTile& tile = baked.emplace_back();
+                tile.tx = tx;
+                tile.ty = ty;
+                rcConfig tcfg = cfg;
+                tcfg.bmin[0] = bmin[0] + static_cast<float>(tx * cfg.tileSize) * cfg.cs -
+                               static_cast<float>(cfg.borderSize) * cfg.cs;
+                tcfg.bmin[2] = bmin[2] + static_cast<float>(ty * cfg.tileSize) * cfg.cs -
+                               static_cast<float>(cfg.borderSize) * cfg.cs;
+                tcfg.bmax[0] = bmin[0] + static_cast<float>((tx + 1) * cfg.tileSize) * cfg.cs +
+                               static_cast<float>(cfg.borderSize) * cfg.cs;
+                tcfg.bmax[2] = bmin[2] + static_cast<float>((ty + 1) * cfg.tileSize) * cfg.cs +
+                               static_cast<float>(cfg.borderSize) * cfg.cs;
+                std::unique_ptr<rcHeightfield, FreeHeightfield> solid(rcAllocHeightfield());
+                if (!solid || !rcCreateHeightfield(&ctx, *solid, tcfg.width, tcfg.height, tcfg.bmin, tcfg.bmax, tcfg.cs,
+                                                   tcfg.ch)) {
+                    error = "out of memory for a tile";
+                    return nullptr;
+                }
+                rcRasterizeTriangles(&ctx, verts.data(), nv, input.triangles.data(), areas.data(), nt, *solid,
+                                     tcfg.walkableClimb);
+                FillSolids(ctx, *solid, input.solids, s.agentSlope, tcfg.walkableClimb);
+                rcFilterLowHangingWalkableObstacles(&ctx, tcfg.walkableClimb, *solid);
+                rcFilterLedgeSpans(&ctx, tcfg.walkableHeight, tcfg.walkableClimb, *solid);
+                rcFilterWalkableLowHeightSpans(&ctx, tcfg.walkableHeight, *solid);
+                std::unique_ptr<rcCompactHeightfield, FreeCompact> chf(rcAllocCompactHeightfield());
+                if (!chf || !rcBuildCompactHeightfield(&ctx, tcfg.walkableHeight, tcfg.walkableClimb, *solid, *chf))
                     continue;
-                if (dtStatusFailed(impl.cache->addTile(tileData, tileSize, DT_COMPRESSEDTILE_FREE_DATA, nullptr)))
-                    dtFree(tileData);
+                rcErodeWalkableArea(&ctx, tcfg.walkableRadius, *chf);
+                std::unique_ptr<rcHeightfieldLayerSet, FreeLayers> layers(rcAllocHeightfieldLayerSet());
+                if (!layers || !rcBuildHeightfieldLayers(&ctx, *chf, tcfg.borderSize, tcfg.walkableHeight, *layers))
+                    continue;
+                for (int i = 0; i < std::min(layers->nlayers, kLayersPerTile); ++i) {
+                    const rcHeightfieldLayer& layer = layers->layers[i];
+                    dtTileCacheLayerHeader header{};
+                    header.magic = DT_TILECACHE_MAGIC;
+                    header.version = DT_TILECACHE_VERSION;
+                    header.tx = tx;
+                    header.ty = ty;
+                    header.tlayer = i;
+                    dtVcopy(header.bmin, layer.bmin);
+                    dtVcopy(header.bmax, layer.bmax);
+                    header.width = static_cast<unsigned char>(layer.width);
+                    header.height = static_cast<unsigned char>(layer.height);
+                    header.minx = static_cast<unsigned char>(layer.minx);
+                    header.maxx = static_cast<unsigned char>(layer.maxx);
+                    header.miny = static_cast<unsigned char>(layer.miny);
+                    header.maxy = static_cast<unsigned char>(layer.maxy);
+                    header.hmin = static_cast<unsigned short>(layer.hmin);
+                    header.hmax = static_cast<unsigned short>(layer.hmax);
+                    unsigned char* tileData = nullptr;
+                    int tileSize = 0;
+                    if (dtStatusFailed(dtBuildTileCacheLayer(&impl.compressor, &header, layer.heights, layer.areas,
+                                                             layer.cons, &tileData, &tileSize)))
+                        continue;
+                    tile.layers.emplace_back(tileData, tileData + tileSize);
+                    if (dtStatusFailed(impl.cache->addTile(tileData, tileSize, DT_COMPRESSEDTILE_FREE_DATA, nullptr)))
+                        dtFree(tileData);
+                }
+                tile.built = true;
+                impl.cache->buildNavMeshTilesAt(tx, ty, impl.mesh);
             }
-            impl.cache->buildNavMeshTilesAt(tx, ty, impl.mesh);
-        }
+        RecastBakeCache::Keep(std::move(key), std::move(baked));
+    }
 
     impl.query = dtAllocNavMeshQuery();
     if (!impl.query || dtStatusFailed(impl.query->init(impl.mesh, kQueryNodes))) {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
+
+#include <DetourNavMesh.h>
 
 #include "platform/engine/ObjectApi.h"
 #include "platform/nav/NavMeshModifier.h"
 #include "platform/nav/NavMeshObstacle.h"
+#include "platform/nav/detail/NavMeshData.h"
+#include "platform/nav/detail/NavWorld.h"
 #include "tests/platform/nav/NavTestWorld.h"
 
 namespace platform::testing {
@@ -233,6 +238,65 @@ TEST_F(NavMeshTest, DisablingTheSurfaceWithdrawsItsMesh) {
     DestroyImmediate(surface.GetGameObject());
     surface_ = nullptr;
     EXPECT_FALSE(NavMesh::SamplePosition(Vector3(1, 0, 1), hit, 1, NavMesh::AllAreas));
+}
+
+// The serving mesh's tiles, byte for byte.
+std::vector<std::vector<unsigned char>> ServedTiles() {
+    std::vector<std::vector<unsigned char>> out;
+    const detail::NavMeshData* data = detail::NavWorld::Current().Active();
+    if (!data) return out;
+    const dtNavMesh& mesh = *data->Mesh();
+    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = mesh.getTile(i);
+        if (tile && tile->header) out.emplace_back(tile->data, tile->data + tile->dataSize);
+    }
+    return out;
+}
+
+// A bake of colliders baked just before reuses that bake's layers; the mesh
+// must be the one a bake from nothing makes, and obstacles must carve it.
+TEST_F(CorridorTest, ABakeOfTheSameCollidersAgainBuildsTheSameMesh) {
+    Bake();
+    const auto kept = ServedTiles();
+    ASSERT_FALSE(kept.empty());
+    // Other bakes push this one's layers out, so the next bake starts afresh.
+    for (int k = 0; k < 5; ++k) {
+        GameObject& crate = Block("Crate", Vector3(-6.0f + static_cast<float>(k), 0.5f, 6), Vector3(1, 1, 1));
+        Bake();
+        DestroyImmediate(crate);
+    }
+    Bake();
+    EXPECT_EQ(ServedTiles(), kept);
+
+    NavMeshObstacle& door = Door();
+    ASSERT_EQ(Crossing(), NavMeshPathStatus::PathPartial);
+    Bake();
+    EXPECT_EQ(Crossing(), NavMeshPathStatus::PathPartial);
+    door.SetEnabled(false);
+    EXPECT_EQ(Crossing(), NavMeshPathStatus::PathComplete);
+}
+
+// A surface switched off uncarves its obstacles, as it keeps its mesh; one
+// destroyed takes its mesh along without uncarving it.
+TEST_F(CorridorTest, ASurfaceSwitchedOffAndOnOrDestroyedKeepsItsObstaclesRight) {
+    NavMeshObstacle& door = Door();
+    NavMeshSurface& surface = Bake();
+    ASSERT_EQ(Crossing(), NavMeshPathStatus::PathPartial);
+    surface.SetEnabled(false);
+    surface.SetEnabled(true);
+    EXPECT_EQ(Crossing(), NavMeshPathStatus::PathPartial);
+    door.SetEnabled(false);
+    EXPECT_EQ(Crossing(), NavMeshPathStatus::PathComplete);
+    door.SetEnabled(true);
+
+    Destroy(surface.GetGameObject());
+    Step();
+    surface_ = nullptr;
+    EXPECT_EQ(Crossing(), NavMeshPathStatus::PathInvalid);
+    Bake();
+    EXPECT_EQ(Crossing(), NavMeshPathStatus::PathPartial);
+    door.SetEnabled(false);
+    EXPECT_EQ(Crossing(), NavMeshPathStatus::PathComplete);
 }
 
 }  // namespace

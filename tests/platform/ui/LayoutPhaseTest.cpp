@@ -52,6 +52,8 @@ public:
         return Places();
     }
 
+    VerticalLayoutGroup& Column() const { return *column->GetGameObject().GetComponent<VerticalLayoutGroup>(); }
+
     Transform* root = nullptr;
     RectTransform* panel = nullptr;
     RectTransform* badge = nullptr;
@@ -77,6 +79,18 @@ TEST_F(LayoutPhase, AFrameAfterEachChangeLeavesTheWholeLayout) {
         {"the rows reordered", [](LayoutPhase& f) { f.labels[1]->GetTransform().SetAsFirstSibling(); }},
         {"the badge moved under the column's parent's parent",
          [](LayoutPhase& f) { f.badge->GetTransform().SetParent(f.root, false); }},
+        // A group's own inputs: nothing in the tree or in any rect moves until the layout reads them.
+        {"the column's spacing", [](LayoutPhase& f) { f.Column().spacing = 12; }},
+        {"the column's padding", [](LayoutPhase& f) { f.Column().padding = RectOffset{3, 5, 7, 2}; }},
+        {"the column's child alignment", [](LayoutPhase& f) { f.Column().childAlignment = TextAnchor::LowerRight; }},
+        {"the column no longer sizing its rows' widths", [](LayoutPhase& f) { f.Column().childControlWidth = false; }},
+        {"the column no longer stretching its rows", [](LayoutPhase& f) { f.Column().childForceExpandWidth = false; }},
+        {"the column's order reversed", [](LayoutPhase& f) { f.Column().reverseArrangement = true; }},
+        {"the fitter let go of the column's height",
+         [](LayoutPhase& f) {
+             f.column->GetGameObject().GetComponent<ContentSizeFitter>()->verticalFit =
+                 ContentSizeFitter::FitMode::Unconstrained;
+         }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
@@ -94,6 +108,24 @@ TEST_F(LayoutPhase, AFrameAfterEachChangeLeavesTheWholeLayout) {
         }
     }
     Screen::SetResolution(1920, 1080);
+}
+
+// Only a number on the group changes: the next frame moves the second row
+// down by the new gap and the fitted column grows by it.
+TEST_F(LayoutPhase, ChangingOnlyAGroupsSpacingRelaysItOutTheNextFrame) {
+    const auto gap = [this] {
+        return labels[0]->GetTransform().LocalPosition().y - labels[1]->GetTransform().LocalPosition().y;
+    };
+    const float gapBefore = gap();
+    const float heightBefore = column->rect().height;
+    Column().spacing = 12;
+    Step(1);
+    EXPECT_EQ(gap(), gapBefore + 12);
+    EXPECT_EQ(column->rect().height, heightBefore + 12);
+    Column().spacing = 0;
+    Step(1);
+    EXPECT_EQ(gap(), gapBefore);
+    EXPECT_EQ(column->rect().height, heightBefore);
 }
 
 TEST_F(LayoutPhase, ARectMadeAndOneDestroyedBetweenFramesAreHandled) {
