@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,22 @@
 #include "game/monetisation/rewards/RewardsController.h"
 #include "game/monetisation/store/legacy/StoreWindow.h"
 #include "game/player/analytics/StatAnalyticsController.h"
+#include "game/monetisation/offers/payments/DaysNoPaymentsController.h"
+#include "game/monetisation/offers/placements/IconOfferPlacementController.h"
+#include "game/monetisation/rewards/RewardReceivers.h"
+#include "game/core/manager/IBattlePassRewards.h"
+#include "game/core/events/TutorialHighlightEvents.h"
+#include "game/progression/quests/FeatureEventStandIns.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/runtime/DeviceClock.h"
+#include "game/core/events/AdEvents.h"
+#include "screens/hud/meta/RewardsView.h"
+#include "screens/mail/MailboxWindow.h"
+#include "screens/startup/StartupStageControllers.h"
+#include "tests/game/GameWorld.h"
 #include "tests/game/ShippedHome.h"
+#include "game/core/GameControllersHost.h"
+#include "platform/engine/GameObject.h"
 
 namespace offerscallers {
 namespace {
@@ -65,10 +81,41 @@ public:
     void OnLootbox(const game::LootboxGrant& e) {
         lines.push_back("lootbox " + std::to_string(e.LootboxId) + " x" + std::to_string(e.Count));
     }
+    void OnAdStart(const game::AdsWatch& e) {
+        lines.push_back("ad started " + e.Placement + " watched " + std::to_string(e.Watched));
+    }
+    void OnAdResult(const game::AdsCallback& e) {
+        if (e.Finished) lines.push_back("ad finished " + e.PlacementId);
+    }
     bool Has(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
     std::vector<std::string> lines;
 };
 HF_TYPE(Heard, "Tests.Game.Offers.CallersHeard", HF_BASES(platform::Object))
+
+// A battle pass that writes down what it is asked; the other receivers take nothing.
+struct RecordingPass : game::IBattlePassRewards {
+    void AddLevels(std::int32_t levels) override { calls.push_back("levels " + std::to_string(levels)); }
+    void AddExperience(std::int32_t experience) override { calls.push_back("experience " + std::to_string(experience)); }
+    void SetActivePremium() override { calls.push_back("premium"); }
+    std::vector<std::string> calls;
+};
+struct PassReceivers : game::IRewardReceivers {
+    std::optional<std::uint32_t> FindItemId(std::string_view) override { return std::nullopt; }
+    void AddGold(std::int32_t, const std::string&) override {}
+    void AddReanimators(std::int32_t, const std::string&) override {}
+    void AddProvisions(std::int32_t) override {}
+    void ExtendBoost(std::int32_t) override {}
+    void AddEnergy(std::int32_t, const std::string&) override {}
+    void ExtendInfiniteEnergy(std::int32_t) override {}
+    std::uint32_t AddToBag(std::uint32_t, std::uint32_t, const std::string&) override { return 0; }
+    void AddToMail(std::uint32_t, std::int32_t) override {}
+    bool CanAddItems(const std::vector<game::ItemAmount>&) override { return true; }
+    bool CanAddItem(const game::ItemAmount&) override { return true; }
+    game::IBattlePassRewards* BattlePass() override { return registered ? &pass : nullptr; }
+    game::IAdsDisabler* AdsDisabler() override { return nullptr; }
+    RecordingPass pass;
+    bool registered = true;
+};
 
 class CallersOfOffers : public gametest::ShippedHome {
 protected:
@@ -88,17 +135,31 @@ protected:
             }
         return {};
     }
-    // Plays the placement's ad with the game's development ads and waits for its payment.
+    // Plays the placement's ad through the game's ad controller, whose ads all
+    // finish at once here, and waits for its payment.
     bool PayPlacement(game::PlacementRewardType kind, std::int32_t value, const std::string& expected) {
         auto* placements = Controller<game::PlacementRewardController>();
         if (!placements) return false;
-        game::AdsPlacementEntity entity;
-        entity.TypePlacement = game::PlacementType::PlacementFreeItems;
-        entity.AdsId = "callers_test";
+        // The shipped free-coins placement's ad, paying the kind asked for.
+        const game::AdsPlacementEntity* shipped = placements->FindPlacement("PlacementFreeCoins");
+        if (!shipped) return false;
+        game::AdsPlacementEntity entity = *shipped;
         entity.PlacementReward = kind;
         entity.Value = value;
-        if (!placements->ShowAd(entity)) return false;
+        game::AdDebugger* ads = game::AdDebugger::Instance();
+        if (!ads) return false;
+        ads->SetRequester([](const std::string&, game::AdDebugger::ResultCallback done) {
+            done(services::AdsResult::Finished);
+        });
+        const bool shown = placements->ShowAd(entity);
+        ads->SetRequester({});
+        if (!shown) return false;
         return game_->Engine().RunUntil([&] { return heard_.Has(expected); }, 300);
+    }
+    std::string FreeCoinsAd() {
+        auto* placements = Controller<game::PlacementRewardController>();
+        const game::AdsPlacementEntity* shipped = placements ? placements->FindPlacement("PlacementFreeCoins") : nullptr;
+        return shipped ? shipped->AdsId : std::string("none");
     }
     void Listen() {
         Bus().Subscribe<game::OfferBoughtCondition>(&heard_, &Heard::OnBought);
@@ -109,6 +170,8 @@ protected:
         Bus().Subscribe<game::BuyEnergyEvent>(&heard_, &Heard::OnEnergy);
         Bus().Subscribe<game::DoubleDailyRewardEvent>(&heard_, &Heard::OnDouble);
         Bus().Subscribe<game::LootboxGrant>(&heard_, &Heard::OnLootbox);
+        Bus().Subscribe<game::AdsWatch>(&heard_, &Heard::OnAdStart);
+        Bus().Subscribe<game::AdsCallback>(&heard_, &Heard::OnAdResult);
     }
     bool Badge(game::NotificationType type, std::int32_t value) {
         auto* badges = Controller<game::NotificationController>();
@@ -166,6 +229,19 @@ TEST_F(CallersOfOffers, ConditionsFlagsAndHooksAsTheCoreThePlayerAndTheLocations
              Bus().Publish(game::LevelCondition(7));
              Bus().Publish(game::DaysNoPaymentsCondition(0));
              return StoredValue(ConditionType::Level) == "7" && StoredValue(ConditionType::DaysNoPayments) == "0";
+         }},
+        {"DaysNoPayments 0 is a payment: its time is kept, and whole days are counted from it",
+         [&] {
+             auto* days = Controller<game::DaysNoPaymentsController>();
+             if (!days || !days->GetModel()) return false;
+             const platform::DateTime now(2026, 3, 1, 12, 0, 0, platform::DateTimeKind::Utc);
+             days->SetClock([now] { return std::optional<platform::DateTime>(now); });
+             Bus().Publish(game::DaysNoPaymentsCondition(0));
+             days->SetClock({});
+             const platform::DateTime later = now.Add(platform::TimeSpan::FromHours(49));
+             return days->GetModel()->Data().lastPaymentTime == now &&
+                    game::DaysNoPaymentsController::WholeDays(now, later) == 2 &&
+                    game::DaysNoPaymentsController::WholeDays(later, now) == 0;
          }},
         {"a purchase logs \"Purchase Offer {0}\" and publishes OfferBoughtCondition",
          [&] {
@@ -257,8 +333,22 @@ TEST_F(CallersOfOffers, ConditionsFlagsAndHooksAsTheCoreThePlayerAndTheLocations
              const game::EnterInFogCondition fog("Fog_1");
              return static_cast<int>(fog.Type()) == 25 && fog.Value() == "Fog_1";
          }},
-        {"HasOfferForPlacement is false for a placement nothing was pushed to this frame",
-         [&] { return !offers->HasOfferForPlacement(game::OfferPlacementId::Overlay_Single_Placement); }},
+        {"HasOfferForPlacement answers for the offers pushed since the last frame only",
+         [&] {
+             game_->Engine().StepFrames(1);
+             const bool none = !offers->HasOfferForPlacement(game::OfferPlacementId::Overlay_Single_Placement);
+             for (const auto& offer : offers->GetModel()->Offers()) {
+                 const auto& ids = offer->PlacementIds();
+                 if (std::find(ids.begin(), ids.end(), game::OfferPlacementId::Overlay_Single_Placement) == ids.end())
+                     continue;
+                 offers->DebugShowOffer(offer->OfferId());
+                 const bool pushed = offers->HasOfferForPlacement(game::OfferPlacementId::Overlay_Single_Placement);
+                 offers->DebugReloadOffer(offer->OfferId());
+                 game_->Engine().StepFrames(1);
+                 return none && pushed && !offers->HasOfferForPlacement(game::OfferPlacementId::Overlay_Single_Placement);
+             }
+             return none;  // no shipped offer shows on the overlay: nothing to push
+         }},
         {"badges Lootboxes 21 and Mail 22 with their counts",
          [&] {
              return static_cast<int>(game::NotificationType::Lootboxes) == 21 &&
@@ -292,11 +382,12 @@ TEST_F(CallersOfOffers, RewardsPlacementsAndBadgesAsCraftingMapMetaAndQuestsUseT
          [&] { return PayPlacement(game::PlacementRewardType::RewardCraftSpeedUp, 0, "speed up"); }},
         {"GrantReward of a LOOTBOX publishes one grant of the reward id",
          [&] {
-             game::RewardConfig box;
-             box.RewardId = 4242;
-             box.RewardType = game::RewardConfigType::LOOTBOX;
-             rewards->GrantReward(box, "Test");
-             return heard_.Has("lootbox 4242 x1");
+             for (const auto& box : rewards->GetModel()->RewardConfigs())
+                 if (box.RewardType == game::RewardConfigType::LOOTBOX) {
+                     rewards->GrantReward(box, "Test");
+                     return heard_.Has("lootbox " + std::to_string(box.RewardId) + " x1");
+                 }
+             return false;
          }},
         {"a PACK's rows are granted in order by their action, with the source",
          [&] {
@@ -320,14 +411,15 @@ TEST_F(CallersOfOffers, RewardsPlacementsAndBadgesAsCraftingMapMetaAndQuestsUseT
              game_->log.Clear();  // the one error this row expects
              return refused;
          }},
-        {"GetPriceText is \"0-0-0\" for a dynamic pack",
+        {"GetPriceText is \"0-0-0\" for a dynamic pack, nothing for an unknown id",
          [&] {
              auto* prices = Controller<game::PriceController>();
              if (!prices || !prices->GetModel()) return false;
-             for (const auto& config : prices->GetModel()->RewardConfigs())
-                 if (config.PurchaseId == game::RewardConfig::kDynamicPurchase)
-                     return prices->GetPriceText(config.RewardId) == "0-0-0";
-             return std::string(game::PriceController::kDynamicPriceText) == "0-0-0";
+             bool dynamic = false;
+             for (const auto& [id, entity] : prices->GetModel()->RewardEntities())
+                 if (entity && entity->PurchaseId == game::RewardConfig::kDynamicPurchase)
+                     dynamic = prices->GetPriceText(id) == "0-0-0";
+             return dynamic && prices->GetPriceText(987654).empty();
          }},
     });
 
@@ -344,6 +436,30 @@ TEST_F(CallersOfOffers, RewardsPlacementsAndBadgesAsCraftingMapMetaAndQuestsUseT
     RunTable("the battle pass and the daily reward", {
         {"badge BattlePass 25",
          [&] { return static_cast<int>(game::NotificationType::BattlePass) == 25 && Badge(game::NotificationType::BattlePass, 2); }},
+        {"the next-day reward view shows a reward with its release and claims through the callback",
+         [&] {
+             auto windows = platform::FindObjectsOfType<game::mail::MailboxWindow>(true);
+             if (windows.empty()) return false;
+             windows.front()->Show();
+             game_->Engine().StepFrames(2);
+             game::hud::RewardsView* view = nullptr;
+             for (auto* v : platform::FindObjectsOfType<game::hud::RewardsView>(true))
+                 if (v->GetGameObject().ActiveSelf()) view = v;
+             if (!view) return false;
+             const std::int32_t reward = view->RewardId();
+             const std::int64_t hour = platform::TimeSpan::FromHours(1).Ticks();
+             int claims = 0;
+             view->Init(reward, platform::DeviceClock::UtcNow().Ticks() + hour, [&](game::hud::RewardsView&) { ++claims; });
+             game_->Engine().StepFrames(1);
+             const bool waits = view->RewardId() == reward && !view->TimerDone() && view->RemainingSeconds() > 3000.0f &&
+                                !view->takeButton->Interactable();
+             view->Init(reward, platform::DeviceClock::UtcNow().Ticks() - hour, [&](game::hud::RewardsView&) { ++claims; });
+             game_->Engine().StepFrames(1);
+             const bool ready = view->TimerDone();
+             windows.front()->Hide();
+             game_->Engine().StepFrames(1);
+             return waits && ready && claims == 0;
+         }},
         {"the double daily reward publishes its field-less record",
          [&] { return PayPlacement(game::PlacementRewardType::RewardDoubleDailyReward, 0, "double daily"); }},
     });
@@ -366,20 +482,56 @@ TEST_F(CallersOfOffers, RewardsPlacementsAndBadgesAsCraftingMapMetaAndQuestsUseT
              game_->log.Clear();
              return said && manager->Currency().Gold() == gold;
          }},
-        {"the battle pass actions 16, 17 and 18 are accepted",
+        {"battle pass actions 16, 17, 18 reach the pass with the count; without a pass nothing",
          [&] {
+             PassReceivers receivers;
+             rewards->SetReceivers(&receivers);
              game::RewardItem item;
              item.RewardId = 1;
              item.ItemName = "battlepass";
-             item.Count = 1;
-             bool all = true;
+             item.Count = 3;
+             bool accepted = true;
              for (auto action : {game::RewardActionType::ADD_BATTLEPASS_LEVEL,
                                  game::RewardActionType::ADD_BATTLEPASS_EXPERIENCE,
                                  game::RewardActionType::BATTLEPASS_PREMIUM}) {
                  item.ActionType = action;
-                 all = rewards->AddItem(item, "Quest") && all;
+                 accepted = rewards->AddItem(item, "Quest") && accepted;
              }
-             return all;
+             const std::vector<std::string> withPass = receivers.pass.calls;
+             receivers.registered = false;
+             for (auto action : {game::RewardActionType::ADD_BATTLEPASS_LEVEL,
+                                 game::RewardActionType::ADD_BATTLEPASS_EXPERIENCE,
+                                 game::RewardActionType::BATTLEPASS_PREMIUM}) {
+                 item.ActionType = action;
+                 accepted = rewards->AddItem(item, "Quest") && accepted;
+             }
+             rewards->SetReceivers(nullptr);
+             const std::vector<std::string> expected{"levels 3", "experience 3", "premium"};
+             return accepted && withPass == expected && receivers.pass.calls == expected;
+         }},
+        {"the HUD offer icons step aside while a dialogue is open",
+         [&] {
+             auto* icons = platform::FindObjectOfType<game::IconOfferPlacementController>(true);
+             if (!icons) return false;
+             std::vector<bool> seen;
+             platform::Connection c = icons->VisibilityChanged.Connect([&](bool shown) { seen.push_back(shown); });
+             Bus().Publish(game::OpenDialogueEvent());
+             Bus().Publish(game::CloseDialogueEvent());
+             return seen == std::vector<bool>{false, true};
+         }},
+        {"a start-up gate publishes its stage once per change into Success",
+         [] {
+             using services::ServiceState;
+             ui::StageGate gate(game::LoadingStage::LicenseAgreement);
+             const auto first = gate.OnState(ServiceState::Success);
+             const auto again = gate.OnState(ServiceState::Success);
+             return first == game::LoadingStage::LicenseAgreement && !again;
+         }},
+        {"a rewarded ad's start is AdsWatch with the flag unset; its finish is AdsCallback, which the view-ads task counts",
+         [&] {
+             heard_.lines.clear();
+             if (!PayPlacement(game::PlacementRewardType::RewardCoins, 1, "ad finished " + FreeCoinsAd())) return false;
+             return heard_.Has("ad started " + FreeCoinsAd() + " watched 0");
          }},
         {"quest conditions carry codes 23, 32 and 33 by priority",
          [&] {
@@ -396,6 +548,32 @@ TEST_F(CallersOfOffers, RewardsPlacementsAndBadgesAsCraftingMapMetaAndQuestsUseT
                     static_cast<int>(S::GP_Auth) == 9;
          }},
     });
+}
+
+// A service controller that finds no services manager (a tool scene, a test)
+// says so and still answers: the prices are then the dynamic packs' only.
+class CallersWithoutServices : public gametest::CoreWorld {};
+
+TEST_F(CallersWithoutServices, AServiceControllerWithoutTheServicesManagerSaysSo) {
+    auto& provider = Core().GetModelManager()->GetOrCreate<game::RewardProvider>();
+    game::RewardConfig pack;
+    pack.RewardId = 7;
+    pack.PurchaseId = game::RewardConfig::kDynamicPurchase;
+    game::RewardConfig sold;
+    sold.RewardId = 8;
+    sold.PurchaseId = "bundle1";
+    provider.InjectBalance(std::vector<game::RewardConfig>{pack, sold});
+    provider.InjectBalance(std::vector<game::RewardItem>{});
+    provider.Initialize();
+    auto& go = platform::GameObject::Create("Prices");
+    go.SetActive(false);
+    go.AddComponent<game::GameControllersHost>();
+    auto& prices = go.AddComponent<game::PriceController>();
+    go.SetActive(true);
+    Step();
+    EXPECT_TRUE(log.Contains("Services Manager is null", platform::LogLevel::Warning));
+    EXPECT_EQ(prices.GetPriceText(7), "0-0-0");
+    EXPECT_EQ(prices.GetPriceText(8), "") << "no store, no price text";
 }
 
 } // namespace
