@@ -42,7 +42,6 @@
 #include "game/monetisation/rewards/RewardReceivers.h"
 #include "game/core/manager/IBattlePassRewards.h"
 #include "game/core/events/TutorialHighlightEvents.h"
-#include "game/progression/quests/FeatureEventStandIns.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/runtime/DeviceClock.h"
 #include "game/core/events/AdEvents.h"
