@@ -116,6 +116,7 @@ void RegisterMonetisationTypes(platform::TypeRegistry& registry) {
     registry.Register<PurchaseRecord>();
     registry.Register<SuccessShopRewardEvent>();
     registry.Register<AdsCallback>();
+    registry.Register<AdsWatch>();
     registry.Register<PurchaseLotsModel>();
     registry.Register<PromoModel>();
     registry.Register<PurchaseController>();

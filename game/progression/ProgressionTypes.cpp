@@ -116,7 +116,6 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<AdventurerWindow>();
     registry.Register<QuestCounterView>();
     registry.Register<NotificationSetEvent>();
-    registry.Register<AdsWatch>();
     registry.Register<OpenSceneLocationEvent>();
     registry.Register<GetBunkerPasswordEvent>();
     registry.Register<UpgradeCraftEvent>();

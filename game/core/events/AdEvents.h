@@ -1,7 +1,7 @@
 #pragma once
-// The result of a show of an ad, published by the game's ad controller
-// (game/monetisation/placements/AdDebugger.h) and heard by the shop, the
-// placements and the quest tasks.
+// The start and the result of a show of an ad, published by the game's ad
+// controller (game/monetisation/placements/AdDebugger.h) and heard by the
+// shop, the placements and the quest tasks.
 #include <string>
 #include <utility>
 
@@ -26,5 +26,21 @@ struct AdsCallback : framework::IEvent {
     std::string Source;
 };
 HF_TYPE(AdsCallback, "Scripts.Ads.AdsCallback", HF_BASES(framework::IEvent), .module = "Game")
+
+// A show of an ad started (the ad controller publishes it before anything is
+// watched, so Watched is false); the show's result is AdsCallback.
+struct AdsWatch : framework::IEvent {
+    HF_EVENT_BODY(AdsWatch)
+    AdsWatch(std::string placement = {}, std::string adUnit = {}, bool watched = false, bool isAdDisabled = false,
+             std::string source = {})
+        : Placement(std::move(placement)), AdUnit(std::move(adUnit)), Watched(watched), IsAdDisabled(isAdDisabled),
+          Source(std::move(source)) {}
+    std::string Placement;
+    std::string AdUnit;
+    bool Watched;
+    bool IsAdDisabled;
+    std::string Source;
+};
+HF_TYPE(AdsWatch, "Survival.Events.AdsWatch", HF_BASES(framework::IEvent), .module = "Game")
 
 } // namespace game

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "framework/events/EventManager.h"
+#include "game/core/events/AdEvents.h"
 #include "game/map/travel/TravelEvents.h"
 #include "game/monetisation/placements/PlacementRecords.h"
-#include "game/progression/quests/FeatureEventStandIns.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"

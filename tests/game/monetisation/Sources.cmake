@@ -58,3 +58,5 @@ list(APPEND HF_TEST_game_monetisation_SOURCES
   game/monetisation/offers/legacy/LegacyOffersHomeTest.cpp
   game/monetisation/offers/legacy/OffersServicesTest.cpp
 )
+# What the rest of the game asks of the offers, the placements and the rewards.
+list(APPEND HF_TEST_game_monetisation_SOURCES game/monetisation/services/CallersOfOffersTest.cpp)
