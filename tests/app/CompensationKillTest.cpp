@@ -25,6 +25,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/widgets/Button.h"
+#include "tests/app/RunOptions.h"
 #include "tests/game/KilledChild.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
@@ -32,15 +33,6 @@ namespace {
 
 constexpr std::int32_t kBeans = 5;  // canned_beans; the level-5 row's reward 2 mails 3 of them
 constexpr std::int32_t kRewardBeans = 3;
-
-hollowfield::AppOptions Options(int frames) {
-    hollowfield::AppOptions options;
-    options.headless = true;
-    options.contentDir = HF_CONTENT_DIR;
-    options.passTutorial = true;
-    options.frames = frames;
-    return options;
-}
 
 game::CompensationView* ViewAtHome() {
     if (platform::SceneManager::GetActiveScene().name != "HomeLocation") return nullptr;
@@ -72,7 +64,7 @@ void WriteOldSave(const std::filesystem::path& data) {
     platform::MemoryLogSink log;
     platform::ScopedLogSink capture(log, true);
     int frame = 0;
-    hollowfield::RunGame(Options(2000), data, [&] {
+    hollowfield::RunGame(apptest::StartOptions(2000), data, [&] {
         game::CompensationView* view = ViewAtHome();
         if (!view || ++frame < 20) return;
         if (!view->IsActive()) gametest::ReportAndAwaitKill(reportFd, 'H');
@@ -98,7 +90,7 @@ Restarted Restart(const std::filesystem::path& data, bool claim) {
     platform::ScopedLogSink capture(log, true);
     Restarted seen;
     int frame = 0;
-    EXPECT_EQ(hollowfield::RunGame(Options(1000), data,
+    EXPECT_EQ(hollowfield::RunGame(apptest::StartOptions(1000), data,
                                    [&] {
                                        game::CompensationView* view = ViewAtHome();
                                        if (!view || ++frame != 20) return;

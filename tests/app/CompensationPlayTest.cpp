@@ -29,21 +29,13 @@
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
+#include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {
 
 constexpr const char* kDataKey = "Scripts.Compensation.CompensationData";
 constexpr std::int32_t kBeans = 5;  // canned_beans
-
-hollowfield::AppOptions Options(int frames) {
-    hollowfield::AppOptions options;
-    options.headless = true;
-    options.contentDir = HF_CONTENT_DIR;
-    options.passTutorial = true;
-    options.frames = frames;
-    return options;
-}
 
 bool AtHome() { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; }
 
@@ -95,7 +87,7 @@ TEST(CompensationPlay, AFreshStartAndACurrentSaveWithoutItsRecordLoseNothing) {
         platform::ScopedLogSink capture(log, true);
         bool hidden = false;
         int frames = 0;
-        ASSERT_EQ(hollowfield::RunGame(Options(400), data.Path(),
+        ASSERT_EQ(hollowfield::RunGame(apptest::StartOptions(400), data.Path(),
                                        [&] {
                                            if (AtHome())
                                                if (game::CompensationView* view = View(); view && ++frames == 20) {
@@ -121,7 +113,7 @@ TEST(CompensationPlay, AFreshStartAndACurrentSaveWithoutItsRecordLoseNothing) {
     platform::ScopedLogSink capture(log, true);
     std::int32_t gold = -1;
     int frames = 0;
-    ASSERT_EQ(hollowfield::RunGame(Options(400), data.Path(),
+    ASSERT_EQ(hollowfield::RunGame(apptest::StartOptions(400), data.Path(),
                                    [&] {
                                        if (!AtHome() || !View() || ++frames < 20) return;
                                        gold = game::PrefsStore::GetInt("Gold", -1);
@@ -162,7 +154,7 @@ TEST(CompensationPlay, AnOldVersionsLooseKeysBecomeGoldReanimatorsAndOneClaimabl
         std::vector<std::string> row;
         std::string headline = "<none>";
         int frame = 0, clickFrame = 0;
-        ASSERT_EQ(hollowfield::RunGame(Options(500), data.Path(),
+        ASSERT_EQ(hollowfield::RunGame(apptest::StartOptions(500), data.Path(),
                                        [&] {
                                            if (!AtHome()) return;
                                            game::CompensationView* view = View();
@@ -229,7 +221,7 @@ TEST(CompensationPlay, AnOldVersionsLooseKeysBecomeGoldReanimatorsAndOneClaimabl
         platform::ScopedLogSink captureAgain(again, true);
         bool hiddenNext = false;
         int nextFrames = 0;
-        ASSERT_EQ(hollowfield::RunGame(Options(400), data.Path(),
+        ASSERT_EQ(hollowfield::RunGame(apptest::StartOptions(400), data.Path(),
                                        [&] {
                                            if (AtHome())
                                                if (game::CompensationView* view = View(); view && ++nextFrames == 20) {

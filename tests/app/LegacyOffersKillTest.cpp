@@ -21,6 +21,7 @@
 #include "game/monetisation/offers/legacy/LegacyOffersManager.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
+#include "tests/app/RunOptions.h"
 #include "tests/game/KilledChild.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
@@ -28,15 +29,6 @@ namespace {
 
 using game::PlayerFlags;
 using game::PrefsStore;
-
-hollowfield::AppOptions Options(int frames) {
-    hollowfield::AppOptions options;
-    options.headless = true;
-    options.contentDir = HF_CONTENT_DIR;
-    options.passTutorial = true;
-    options.frames = frames;
-    return options;
-}
 
 bool AtHome() {
     return platform::SceneManager::GetActiveScene().name == "HomeLocation" && game::GameManager::Instance() &&
@@ -65,7 +57,7 @@ std::map<std::string, std::int32_t> Seeded(unsigned seed) {
     platform::MemoryLogSink log;
     platform::ScopedLogSink capture(log, true);
     int frame = 0;
-    hollowfield::RunGame(Options(2000), data, [&] {
+    hollowfield::RunGame(apptest::StartOptions(2000), data, [&] {
         if (!AtHome() || ++frame < 20) return;
         for (const auto& [key, value] : Seeded(seed)) PrefsStore::SetInt(key, value);
         game::GameManager::Instance()->Bus()->Publish(game::SaveRequestedEvent{});
@@ -88,7 +80,7 @@ TEST(LegacyOffersKill, FlagsAndOfferCountersSavedBeforeAKillSurviveIt) {
         std::map<std::string, std::int32_t> read;
         std::map<std::string, std::int32_t> offerCounts;
         int frame = 0;
-        EXPECT_EQ(hollowfield::RunGame(Options(1000), data.Path(),
+        EXPECT_EQ(hollowfield::RunGame(apptest::StartOptions(1000), data.Path(),
                                        [&] {
                                            if (!AtHome() || ++frame != 5) return;
                                            for (const auto& [key, value] : Seeded(seed))

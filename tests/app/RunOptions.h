@@ -20,6 +20,13 @@ inline hollowfield::AppOptions StartOptions() {
     return options;
 }
 
+// The same for a given number of frames.
+inline hollowfield::AppOptions StartOptions(int frames) {
+    hollowfield::AppOptions options = StartOptions();
+    options.frames = frames;
+    return options;
+}
+
 inline hollowfield::AppOptions SceneOptions(std::string scene) {
     hollowfield::AppOptions options = StartOptions();
     options.scene = std::move(scene);

@@ -20,19 +20,11 @@
 #include "game/progression/startitems/StartItemsGiver.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
+#include "tests/app/RunOptions.h"
 #include "tests/game/KilledChild.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {
-
-hollowfield::AppOptions Options(int frames) {
-    hollowfield::AppOptions options;
-    options.headless = true;
-    options.contentDir = HF_CONTENT_DIR;
-    options.passTutorial = true;
-    options.frames = frames;
-    return options;
-}
 
 bool AtHome(int& frame) {
     return platform::SceneManager::GetActiveScene().name == "HomeLocation" && ++frame >= 20;
@@ -55,7 +47,7 @@ std::string Held() {
     platform::MemoryLogSink log;
     platform::ScopedLogSink capture(log, true);
     int frame = 0;
-    hollowfield::RunGame(Options(2000), data, [&] {
+    hollowfield::RunGame(apptest::StartOptions(2000), data, [&] {
         if (!AtHome(frame)) return;
         if (!log.Contains("[StartItems] The start items are given")) _exit(4);
         std::ofstream(data.parent_path() / "held.txt") << Held();
@@ -79,7 +71,7 @@ TEST(StartItemsKill, StartItemsGivenBeforeAKillAreThereOnceAfterTheRestart) {
     platform::ScopedLogSink capture(log, true);
     std::string after;
     int frame = 0;
-    EXPECT_EQ(hollowfield::RunGame(Options(1000), data.Path(),
+    EXPECT_EQ(hollowfield::RunGame(apptest::StartOptions(1000), data.Path(),
                                    [&] {
                                        if (!AtHome(frame) || !after.empty()) return;
                                        after = Held();

@@ -14,19 +14,11 @@
 #include "game/loot/mail/MailController.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
+#include "tests/app/RunOptions.h"
 #include "tests/game/KilledChild.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
 namespace {
-
-hollowfield::AppOptions Options(int frames) {
-    hollowfield::AppOptions options;
-    options.headless = true;
-    options.contentDir = HF_CONTENT_DIR;
-    options.passTutorial = true;
-    options.frames = frames;
-    return options;
-}
 
 // The units of every gift in the mail; -1 before the game manager has its mail.
 std::int32_t MailUnits() {
@@ -46,7 +38,7 @@ bool AtHome(int& frame) {
     platform::MemoryLogSink log;
     platform::ScopedLogSink capture(log, true);
     int frame = 0;
-    hollowfield::RunGame(Options(2000), data, [&] {
+    hollowfield::RunGame(apptest::StartOptions(2000), data, [&] {
         if (!AtHome(frame)) return;
         std::ofstream(data.parent_path() / "units.txt") << MailUnits();
         gametest::ReportAndAwaitKill(reportFd, 'R');
@@ -60,7 +52,7 @@ std::int32_t UnitsAfterRestart(const std::filesystem::path& data) {
     platform::ScopedLogSink capture(log, true);
     std::int32_t units = -1;
     int frame = 0;
-    EXPECT_EQ(hollowfield::RunGame(Options(1000), data,
+    EXPECT_EQ(hollowfield::RunGame(apptest::StartOptions(1000), data,
                                    [&] {
                                        if (!AtHome(frame) || units >= 0) return;
                                        units = MailUnits();
