@@ -15,7 +15,6 @@
 #include "game/core/manager/GameManager.h"
 #include "game/locations/pickups/PickupBase.h"
 #include "game/locations/root/LocationSettings.h"
-#include "game/locations/save/LocationSaveManager.h"
 #include "game/locations/scene/LocationBounds.h"
 #include "game/progression/quests/CountingTasks.h"
 #include "game/progression/quests/CraftTasks.h"
@@ -32,6 +31,7 @@
 #include "platform/localization/Localize.h"
 #include "tests/game/BootedGame.h"
 #include "tests/game/SavedDataFolder.h"
+#include "tests/game/locations/EnterLocation.h"
 #include "tests/game/locations/LocationWorld.h"
 
 namespace {
@@ -330,15 +330,7 @@ TEST(HelperControllerShippedTest, TheSecondLevelsBenchIsLabelledUntilUsed) {
         R"({"version":6,"QuestStates":{"18":{"Task":{"Id":1031,"Status":1,"Count":0},"Id":18,"Status":1,"Showed":true}}})");
     gametest::BootedGame game(data.Path());
     ASSERT_TRUE(gametest::ReachHome(game));
-    game::GameManager::Instance()->Bus()->Publish(game::SceneLoadRequest("Level02"));
-    ASSERT_TRUE(game.Engine().RunUntil(
-        [] {
-            auto* saves = game::LocationSaveManager::Instance();
-            return platform::SceneManager::GetActiveScene().name == "Level02" && game::LocationSettings::Instance() &&
-                   (!saves || saves->IsLoaded());
-        },
-        300));
-    game.Engine().StepFrames(3);
+    ASSERT_TRUE(gametest::EnterLocation(game, "Level02"));
 
     HelperController* helpers = gametest::Only<HelperController>();
     ASSERT_NE(helpers, nullptr);
