@@ -124,3 +124,4 @@ list(APPEND HF_TEST_screens_SOURCES screens/hud/battlepass/BattlePassWindowTest.
 list(APPEND HF_TEST_screens_SOURCES screens/hud/dailyreward/RewardDayPopupTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/hud/battlepass/BattlePassPopupsTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/hud/dailyreward/DailyRewardServicesTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/analytics/AnalyticsComponentsTest.cpp)
