@@ -8,8 +8,6 @@
 #include "game/progression/quests/info/MainQuestInfo.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/ObjectApi.h"
-#include "platform/engine/math/Quaternion.h"
-#include "platform/engine/math/Vector3.h"
 #include "platform/runtime/Log.h"
 #include "screens/hud/rewards/RewardIconCatalog.h"
 #include "ui/events/UiEventRecords.h"
@@ -45,8 +43,7 @@ void QuestBarController::Awake() {
     const std::int32_t count = std::clamp(entriesCount, 1, kMaxEntries);
     entries_.reserve(static_cast<std::size_t>(count));
     for (std::int32_t i = 0; i < count; ++i) {
-        QuestWindowGoalInfoController& entry = platform::Instantiate(
-            *original, platform::Vector3(0, 0, 0), platform::Quaternion::Identity(), &parent->GetTransform());
+        QuestWindowGoalInfoController& entry = platform::Instantiate(*original, &parent->GetTransform());
         entry.Inject(catalog);
         entries_.emplace_back(&entry);
     }
