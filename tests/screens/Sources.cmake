@@ -125,3 +125,4 @@ list(APPEND HF_TEST_screens_SOURCES screens/hud/dailyreward/RewardDayPopupTest.c
 list(APPEND HF_TEST_screens_SOURCES screens/hud/battlepass/BattlePassPopupsTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/hud/dailyreward/DailyRewardServicesTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/analytics/AnalyticsComponentsTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/hud/questbar/QuestBarHomeTest.cpp)
