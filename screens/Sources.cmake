@@ -569,4 +569,7 @@ list(APPEND HF_screens_SOURCES
   hud/questbar/ShowController.cpp
   hud/questbar/ShadowController.cpp
   hud/questbar/QuestBarTypes.cpp
+  hud/questbar/QuestProcessView.cpp
+  hud/questbar/QuestMarkViews.cpp
+  hud/questbar/QuestBarItemController.cpp
 )
