@@ -1,8 +1,10 @@
 #include "screens/ScreenTypes.h"
 
 #include "game/GameTypes.h"
+#include "screens/analytics/AnalyticsComponentTypes.h"
 #include "screens/cloud/CloudViewComponents.h"
 #include "screens/hud/HudTypes.h"
+#include "screens/hud/questbar/QuestBarTypes.h"
 #include "screens/inventory/InventoryUiTypes.h"
 #include "screens/lootbox/LootboxScreenTypes.h"
 #include "screens/mail/MailScreenTypes.h"
@@ -28,6 +30,8 @@ void RegisterTypes(platform::TypeRegistry& registry) {
     ::ui::RegisterStartupGateTypes(registry);
     ::ui::RegisterAppUpdateTypes(registry);
     ::ui::RegisterProfileTypes(registry);
+    analytics::RegisterAnalyticsComponentTypes(registry);
+    hud::RegisterQuestBarTypes(registry);
 }
 
 void RegisterComponents() {
@@ -39,6 +43,8 @@ void RegisterComponents() {
     shop::RegisterShopScreenComponents();
     worldmap::RegisterWorldMapComponents();
     ::ui::RegisterProfileComponents();
+    analytics::RegisterAnalyticsComponents();
+    hud::RegisterQuestBarComponents();
 }
 
 void RegisterStartupComponents() {

@@ -560,3 +560,22 @@ list(APPEND HF_screens_SOURCES
   hud/crosspromo/CrossPromoUIController.cpp
   shop/legacy/LegacyOfferPopup.cpp
 )
+
+# The scene components that send analytics events without code.
+list(APPEND HF_screens_SOURCES
+  analytics/AnalyticsEventData.cpp
+  analytics/ButtonEventAnalytics.cpp
+  analytics/LifecycleEventAnalytics.cpp
+  analytics/AnalyticsComponentTypes.cpp
+)
+
+# The HUD quest bar and its panel helpers.
+list(APPEND HF_screens_SOURCES
+  hud/questbar/QuestBarController.cpp
+  hud/questbar/ShowController.cpp
+  hud/questbar/ShadowController.cpp
+  hud/questbar/QuestBarTypes.cpp
+  hud/questbar/QuestProcessView.cpp
+  hud/questbar/QuestMarkViews.cpp
+  hud/questbar/QuestBarItemController.cpp
+)

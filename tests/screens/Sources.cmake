@@ -126,3 +126,6 @@ list(APPEND HF_TEST_screens_SOURCES screens/hud/battlepass/BattlePassPopupsTest.
 list(APPEND HF_TEST_screens_SOURCES screens/hud/dailyreward/DailyRewardServicesTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/hud/CrossPromoTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/shop/LegacyOfferPopupTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/analytics/AnalyticsComponentsTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/hud/questbar/QuestBarHomeTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/hud/questbar/QuestBarItemTest.cpp)

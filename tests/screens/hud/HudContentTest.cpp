@@ -143,24 +143,26 @@ TEST_F(HudContentTest, TheRewardIconCatalogueAnswersAndBuildsEachTableAtItsFirst
         const auto b = catalog->TablesBuilt();
         return std::vector<bool>{b.mentor, b.goalColour, b.named, b.selection, b.selectedGoal, b.unselectedGoal};
     };
-    EXPECT_EQ(built(), std::vector<bool>(6, false));
+    // The home's quest bar draws its goal lines from the start: their colours
+    // and icons are in use; the other tables wait for their first use.
+    EXPECT_EQ(built(), (std::vector<bool>{false, true, true, false, false, false}));
 
     ASSERT_TRUE(catalog->TryGetMentorIcon(game::MentorType::Raider, icon));
     EXPECT_EQ(icon->Name(), "mentor_raider");
-    EXPECT_EQ(built(), (std::vector<bool>{true, false, false, false, false, false}));
+    EXPECT_EQ(built(), (std::vector<bool>{true, true, true, false, false, false}));
     EXPECT_FALSE(catalog->TryGetMentorIcon(game::MentorType::Undefined, icon)) << "a kind the array lacks";
     EXPECT_EQ(icon, nullptr);
 
     ASSERT_TRUE(catalog->TryGetGoalColourIcon(QuestGoalColour::Red, icon));
     EXPECT_EQ(icon->Name(), "goal_bg_red");
-    EXPECT_EQ(built(), (std::vector<bool>{true, true, false, false, false, false}));
+    EXPECT_EQ(built(), (std::vector<bool>{true, true, true, false, false, false}));
     ASSERT_TRUE(catalog->TryGetGoalIconSelected(QuestGoalColour::Green, icon));
     EXPECT_EQ(icon->Name(), "goal_selected_green");
     ASSERT_TRUE(catalog->TryGetGoalIconUnselected(QuestGoalColour::Blue, icon));
     EXPECT_EQ(icon->Name(), "goal_unselected_blue");
     ASSERT_TRUE(catalog->TryGetSelectionIcon(SelectionState::Unselected, icon));
     EXPECT_EQ(icon->Name(), "frame_unselected");
-    EXPECT_EQ(built(), (std::vector<bool>{true, true, false, true, true, true}));
+    EXPECT_EQ(built(), (std::vector<bool>{true, true, true, true, true, true}));
 
     for (const char* name : {"coins", "energy", "drone", "experience", "lootbox"}) {
         ASSERT_TRUE(catalog->TryGetIcon(name, icon)) << name;
