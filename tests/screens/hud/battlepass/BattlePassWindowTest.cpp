@@ -417,7 +417,7 @@ TEST_F(BattlePassWindowTest, EachCellOffersItsButtonOnlyWhenItCanBeTaken) {
 }
 
 // The open window lies over the home HUD: the shortcut row and the sign-in
-// prompt under it take no taps there (they are drawn after it no more).
+// prompt under it take no taps there, and its own popups lie over it.
 TEST_F(BattlePassWindowTest, TheOpenWindowLiesOverTheHomeHud) {
     game_->Engine().StepFrames(2);
     using Corners = std::array<platform::Vector3, 4>;
@@ -455,6 +455,18 @@ TEST_F(BattlePassWindowTest, TheOpenWindowLiesOverTheHomeHud) {
             << target->Name() << " takes the tap over the window (" << hit->Name() << ")";
     }
     EXPECT_GT(under, 0u) << "the window covers part of the row";
+    // The window's two popups, shown while it is open, lie over it.
+    auto* presenter = gametest::Only<game::hud::BattlePassPopupPresenter>();
+    ASSERT_TRUE(presenter && presenter->startWindow.Get() && presenter->leftoverPopup.Get());
+    for (platform::GameObject* popup : {presenter->startWindow.Get(), presenter->leftoverPopup.Get()}) {
+        popup->SetActive(true);
+        const auto at = covered(*popup);
+        ASSERT_TRUE(at.has_value()) << popup->Name();
+        const platform::GameObject* hit = topAt(*at);
+        ASSERT_NE(hit, nullptr) << popup->Name();
+        EXPECT_TRUE(hit->GetTransform().IsChildOf(popup->GetTransform())) << popup->Name() << " lies under the window";
+        popup->SetActive(false);
+    }
     // Closed, the row takes its taps again.
     window->Hide();
     game_->Engine().StepFrames(1);
