@@ -49,6 +49,9 @@ void BattlePassRewardStateCell::UpdateHandler() {
         if (platform::Image* r = rarityFrame.Get()) r->sprite = const_cast<platform::Sprite*>(green->Sprite);
     };
     Show(dimOverlay, false);
+    // Only a reward that can be taken now offers the button; a locked or
+    // collected cell says so through its marks alone.
+    Show(collectButton, canCollect);
     if (canCollect) {
         for (auto* g : {&background, &frame, &tint, &rarityFrame}) Alpha(*g, 1);
         Alpha(nameText, 1);

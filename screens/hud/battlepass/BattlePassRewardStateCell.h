@@ -1,8 +1,8 @@
 #pragma once
 // A battle pass reward cell in one of three looks: available (lit, with the
-// "Green" background and style, collect button live), collected (lit, with the
-// collected background and marks), or locked (dimmed, with the lock while
-// premium is not bought).
+// "Green" background and style, collect button shown and live), collected (lit,
+// with the collected background and marks, no button), or locked (dimmed, no
+// button, with the lock while premium is not bought).
 
 #include "platform/assets/Sprite.h"
 #include "platform/codec/Record.h"

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/localization/LocalizationParamsManager.h"
 #include "platform/ui/events/EventData.h"
+#include "platform/ui/events/EventSystem.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/widgets/Image.h"
@@ -24,6 +27,7 @@
 #include "screens/hud/battlepass/BattlePassHudButton.h"
 #include "screens/hud/battlepass/BattlePassLevelWidgets.h"
 #include "screens/hud/battlepass/BattlePassPopups.h"
+#include "screens/hud/battlepass/BattlePassRewardStateCell.h"
 #include "screens/hud/battlepass/BattlePassRewardWidgets.h"
 #include "screens/hud/battlepass/BattlePassWindowViews.h"
 #include "screens/hud/battlepass/RewardResultScreen.h"
@@ -350,6 +354,155 @@ TEST_F(BattlePassWindowTest, TheCurrentLevelFollowsThePlayerAndTheMarkShowsLevel
     row->Level()->SetIsReached(true);
     EXPECT_FALSE(marks->open->ActiveSelf());
     EXPECT_TRUE(marks->completed->ActiveSelf());
+}
+
+// What each reward cell of the list shows, followed through reach, collects
+// and the pass: only a cell that can be taken now offers its button; a taken
+// one shows its check; the lock stays while the pass is not bought.
+TEST_F(BattlePassWindowTest, EachCellOffersItsButtonOnlyWhenItCanBeTaken) {
+    const auto cell = [&](std::int32_t level, bool premium) -> game::hud::BattlePassRewardStateCell* {
+        auto* cells = On<game::hud::BattlePassLevelRewardsView>(Row(level));
+        if (!cells) return nullptr;
+        for (auto* shown : cells->Shown())
+            if (shown->Reward()->Config().IsPremiumItem == premium)
+                return dynamic_cast<game::hud::BattlePassRewardStateCell*>(shown);
+        return nullptr;
+    };
+    const auto look = [](game::hud::BattlePassRewardStateCell* c) {
+        if (!c || !c->collectButton.Get() || !c->checkMark.Get() || !c->lockIcon.Get()) return std::string("(no cell)");
+        const bool button = c->collectButton->GetGameObject().ActiveSelf();
+        std::string out = button ? "take" : "";
+        if (button != c->collectButton->Interactable()) out += "(shown but not live)";
+        if (c->checkMark->GetGameObject().ActiveSelf()) out += "check";
+        if (c->lockIcon->GetGameObject().ActiveSelf()) out += "lock";
+        return out;
+    };
+    const auto tap = [&](std::int32_t level, bool premium) {
+        auto* view = cell(level, premium)->GetGameObject().GetComponent<game::hud::BattlePassRewardCollectView>();
+        ASSERT_TRUE(view && view->button.Get());
+        Tap(*view->button);
+        game_->Engine().StepFrames(1);
+    };
+    enum Step { Opened, ReachedOne, TookCommon, BoughtPass, TookPremium };
+    const struct {
+        Step step;
+        const char* level1Common;
+        const char* level1Premium;
+        const char* level2Common;
+        const char* level2Premium;
+    } cases[] = {
+        {Opened, "lock", "lock", "lock", "lock"},
+        {ReachedOne, "take", "lock", "lock", "lock"},
+        {TookCommon, "check", "lock", "lock", "lock"},
+        {BoughtPass, "check", "take", "", ""},
+        {TookPremium, "check", "check", "", ""},
+    };
+    for (const auto& c : cases) {
+        switch (c.step) {
+            case Opened: break;
+            case ReachedOne: Reach(1); break;
+            case TookCommon: tap(1, false); break;
+            case BoughtPass:
+                controller->SetActivePremium();
+                game_->Engine().StepFrames(1);
+                break;
+            case TookPremium: tap(1, true); break;
+        }
+        EXPECT_EQ(look(cell(1, false)), c.level1Common) << "step " << c.step;
+        EXPECT_EQ(look(cell(1, true)), c.level1Premium) << "step " << c.step;
+        EXPECT_EQ(look(cell(2, false)), c.level2Common) << "step " << c.step;
+        EXPECT_EQ(look(cell(2, true)), c.level2Premium) << "step " << c.step;
+    }
+    EXPECT_EQ(log.grants.size(), 2u) << "the two taps paid once each";
+}
+
+// The open window lies over the home HUD: the shortcut row and the sign-in
+// prompt under it take no taps there, and its own popups lie over it.
+TEST_F(BattlePassWindowTest, TheOpenWindowLiesOverTheHomeHud) {
+    game_->Engine().StepFrames(2);
+    using Corners = std::array<platform::Vector3, 4>;
+    const auto corners = [](const platform::GameObject& o) {
+        return o.GetComponent<platform::RectTransform>()->GetWorldCorners();
+    };
+    const Corners frame = corners(*window->window);
+    // The middle of the part of target that the window covers, if any.
+    const auto covered = [&](const platform::GameObject& target) -> std::optional<platform::Vector2> {
+        const Corners c = corners(target);
+        const float x0 = std::max(c[0].x, frame[0].x), x1 = std::min(c[2].x, frame[2].x);
+        const float y0 = std::max(c[0].y, frame[0].y), y1 = std::min(c[2].y, frame[2].y);
+        if (x0 >= x1 || y0 >= y1) return std::nullopt;
+        return platform::Vector2((x0 + x1) / 2, (y0 + y1) / 2);
+    };
+    const auto topAt = [](platform::Vector2 at) -> const platform::GameObject* {
+        platform::PointerEventData pointer;
+        pointer.position = at;
+        std::vector<platform::RaycastResult> hits;
+        platform::EventSystem::current()->RaycastAll(pointer, hits);
+        return hits.empty() ? nullptr : hits.front().gameObject.Get();
+    };
+    std::vector<platform::GameObject*> hud;
+    for (const char* name : {"CoinsButton", "CraftShortcut", "BagShortcut", "DailyRewardButton", "SignInButton"})
+        if (platform::GameObject* o = platform::GameObject::Find(name)) hud.push_back(o);
+    ASSERT_GE(hud.size(), 4u) << "the shortcut row";
+    std::size_t under = 0;
+    for (platform::GameObject* target : hud) {
+        const auto at = covered(*target);
+        if (!at) continue;
+        ++under;
+        const platform::GameObject* hit = topAt(*at);
+        ASSERT_NE(hit, nullptr) << target->Name();
+        EXPECT_TRUE(hit->GetTransform().IsChildOf(window->window->GetTransform()))
+            << target->Name() << " takes the tap over the window (" << hit->Name() << ")";
+    }
+    EXPECT_GT(under, 0u) << "the window covers part of the row";
+    // The window's two popups, shown while it is open, lie over it.
+    auto* presenter = gametest::Only<game::hud::BattlePassPopupPresenter>();
+    ASSERT_TRUE(presenter && presenter->startWindow.Get() && presenter->leftoverPopup.Get());
+    for (platform::GameObject* popup : {presenter->startWindow.Get(), presenter->leftoverPopup.Get()}) {
+        popup->SetActive(true);
+        const auto at = covered(*popup);
+        ASSERT_TRUE(at.has_value()) << popup->Name();
+        const platform::GameObject* hit = topAt(*at);
+        ASSERT_NE(hit, nullptr) << popup->Name();
+        EXPECT_TRUE(hit->GetTransform().IsChildOf(popup->GetTransform())) << popup->Name() << " lies under the window";
+        popup->SetActive(false);
+    }
+    // Closed, the row takes its taps again.
+    window->Hide();
+    game_->Engine().StepFrames(1);
+    for (platform::GameObject* target : hud) {
+        if (!target->ActiveInHierarchy()) continue;
+        const Corners c = corners(*target);
+        const platform::GameObject* hit = topAt(platform::Vector2((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2));
+        ASSERT_NE(hit, nullptr) << target->Name();
+        EXPECT_TRUE(hit->GetTransform().IsChildOf(target->GetTransform())) << target->Name() << ": " << hit->Name();
+    }
+}
+
+// Every level's cells, three at most, lie inside its column and the column
+// inside the level.
+TEST_F(BattlePassWindowTest, EachLevelsCellsFitItsColumn) {
+    game_->Engine().StepFrames(2);
+    const auto inside = [](const platform::GameObject& inner, const platform::GameObject& outer) {
+        const auto a = inner.GetComponent<platform::RectTransform>()->GetWorldCorners();
+        const auto b = outer.GetComponent<platform::RectTransform>()->GetWorldCorners();
+        constexpr float slack = 0.5f;
+        return a[0].x >= b[0].x - slack && a[0].y >= b[0].y - slack && a[2].x <= b[2].x + slack &&
+               a[2].y <= b[2].y + slack;
+    };
+    std::size_t most = 0;
+    for (const auto& [number, level] : season->Levels()) {
+        BattlePassLevelView* row = Row(number);
+        ASSERT_NE(row, nullptr);
+        auto* cells = On<game::hud::BattlePassLevelRewardsView>(row);
+        ASSERT_TRUE(cells && cells->parent.Get());
+        const platform::GameObject& column = cells->parent->GetGameObject();
+        EXPECT_TRUE(inside(column, row->GetGameObject())) << "level " << number << "'s column";
+        most = std::max(most, cells->Shown().size());
+        for (std::size_t i = 0; i < cells->Shown().size(); ++i)
+            EXPECT_TRUE(inside(cells->Shown()[i]->GetGameObject(), column)) << "level " << number << " cell " << i;
+    }
+    EXPECT_EQ(most, 3u) << "the shipped season has levels of three rewards";
 }
 
 }  // namespace
