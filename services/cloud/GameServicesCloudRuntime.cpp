@@ -1,5 +1,9 @@
 #include "services/cloud/GameServicesCloudRuntime.h"
 
+#include <coroutine>
+#include <memory>
+#include <utility>
+
 #include "platform/device/GameServicesPlatform.h"
 #include "platform/runtime/Log.h"
 #include "services/cloud/SnapshotNaming.h"
@@ -36,14 +40,51 @@ struct Pending {
     T value;
 };
 
-// Completes with what the client's callback hands over.
+// The wait for a client's answer. Only the callback owns the waiting frame's
+// wake-up: a client that drops the callback unanswered (a stand-in torn down
+// while its delay still runs, as at a quit) destroys the wait, and with it the
+// frames awaiting the answer, where a dropped completion source would leave
+// them suspended for ever.
+template <class T>
+struct Reply {
+    std::unique_ptr<platform::detail::ResumeOnce> wake;  // set while the wait is suspended
+    Pending<T>* slot = nullptr;                           // where the answer goes
+};
+
+template <class T>
+struct ReplyAwaiter {
+    std::weak_ptr<Reply<T>> reply;
+    Pending<T> taken{};
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> frame) {
+        // The callback is alive here: Answered() holds it until the client has it.
+        auto owner = reply.lock();
+        owner->slot = &taken;
+        owner->wake = std::make_unique<platform::detail::ResumeOnce>(frame);
+    }
+    Pending<T> await_resume() { return std::move(taken); }
+};
+
+template <class T>
+platform::Task<Pending<T>> AwaitReply(std::weak_ptr<Reply<T>> reply) {
+    ReplyAwaiter<T> awaiter{std::move(reply)};
+    Pending<T> answer = co_await awaiter;
+    co_return answer;
+}
+
+// Completes with what the client's callback hands over. Callers hand the
+// callback over (std::exchange) so that the client alone holds it.
 template <class T>
 std::pair<platform::ISavedGamesClient::Callback<T>, platform::Task<Pending<T>>> Answered() {
-    platform::TaskCompletionSource<Pending<T>> source;
-    auto callback = [source](SavedGameRequestStatus status, T value) mutable {
-        source.TrySetResult(Pending<T>{status, std::move(value)});
+    auto reply = std::make_shared<Reply<T>>();
+    auto callback = [reply](SavedGameRequestStatus status, T value) {
+        std::unique_ptr<platform::detail::ResumeOnce> wake = std::move(reply->wake);
+        if (!wake) return;  // answered before
+        *reply->slot = Pending<T>{status, std::move(value)};
+        wake->Resume();
     };
-    return {callback, source.GetTask()};
+    platform::Task<Pending<T>> task = AwaitReply<T>(reply);
+    return {callback, std::move(task)};
 }
 
 } // namespace
@@ -57,7 +98,7 @@ platform::Task<SavedGamesAnswer<std::vector<SnapshotMetadata>>> GameServicesClou
     auto* client = Client(answer.Error);
     if (!client) co_return answer;
     auto [callback, task] = Answered<std::vector<SnapshotMetadata>>();
-    client->FetchAllSavedGames(platform::SavedGameDataSource::ReadCacheOrNetwork, callback);
+    client->FetchAllSavedGames(platform::SavedGameDataSource::ReadCacheOrNetwork, std::exchange(callback, {}));
     auto result = co_await task;
     answer.Status = result.status;
     answer.Value = std::move(result.value);
@@ -78,7 +119,7 @@ platform::Task<SavedGamesAnswer<SnapshotMetadata>> GameServicesCloudRuntime::Ope
     auto* client = Client(answer.Error);
     if (!client) co_return answer;
     auto [callback, task] = Answered<SnapshotMetadata>();
-    client->OpenWithAutomaticConflictResolution(fileName, source, strategy, callback);
+    client->OpenWithAutomaticConflictResolution(fileName, source, strategy, std::exchange(callback, {}));
     auto result = co_await task;
     answer.Status = result.status;
     answer.Value = std::move(result.value);
@@ -95,7 +136,7 @@ platform::Task<SavedGamesAnswer<std::vector<std::byte>>> GameServicesCloudRuntim
     auto* client = Client(answer.Error);
     if (!client) co_return answer;
     auto [callback, task] = Answered<std::vector<std::byte>>();
-    client->ReadBinaryData(metadata, callback);
+    client->ReadBinaryData(metadata, std::exchange(callback, {}));
     auto result = co_await task;
     answer.Status = result.status;
     answer.Value = std::move(result.value);
@@ -112,7 +153,7 @@ platform::Task<SavedGamesAnswer<SnapshotMetadata>> GameServicesCloudRuntime::Com
     auto* client = Client(answer.Error);
     if (!client) co_return answer;
     auto [callback, task] = Answered<SnapshotMetadata>();
-    client->CommitUpdate(metadata, update, std::move(bytes), callback);
+    client->CommitUpdate(metadata, update, std::move(bytes), std::exchange(callback, {}));
     auto result = co_await task;
     answer.Status = result.status;
     answer.Value = std::move(result.value);
