@@ -1,6 +1,9 @@
 #include "services/cloud/GameServicesAuthenticationRuntime.h"
 
+#include <utility>
+
 #include "platform/runtime/Log.h"
+#include "services/cloud/CallbackWait.h"
 
 namespace services {
 
@@ -37,13 +40,13 @@ platform::Task<platform::SignInStatus> GameServicesAuthenticationRuntime::SignIn
     auto guard = co_await (interactive ? interactiveLock_ : automaticLock_).Lock();
     platform::SignInStatus status = platform::SignInStatus::InternalError;
     if (auto* game = Platform()) {
-        platform::TaskCompletionSource<platform::SignInStatus> answered;
-        auto callback = [answered](platform::SignInStatus result) mutable { answered.TrySetResult(result); };
+        // A sign-in the platform drops unanswered ends this wait (CallbackWait.h).
+        auto [callback, answered] = detail::AwaitCallback<platform::SignInStatus>();
         if (interactive)
-            game->ManuallyAuthenticate(callback);
+            game->ManuallyAuthenticate(std::exchange(callback, {}));
         else
-            game->Authenticate(callback);
-        status = co_await answered.GetTask();
+            game->Authenticate(std::exchange(callback, {}));
+        status = co_await answered;
     }
     platform::Log::Info(std::string(kTag) + " " + (interactive ? "ManuallyAuthenticate" : "Authenticate") +
                         " status " + std::string(platform::SignInStatusName(status)));

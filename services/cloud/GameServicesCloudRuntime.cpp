@@ -1,11 +1,10 @@
 #include "services/cloud/GameServicesCloudRuntime.h"
 
-#include <coroutine>
-#include <memory>
 #include <utility>
 
 #include "platform/device/GameServicesPlatform.h"
 #include "platform/runtime/Log.h"
+#include "services/cloud/CallbackWait.h"
 #include "services/cloud/SnapshotNaming.h"
 
 namespace services {
@@ -40,51 +39,15 @@ struct Pending {
     T value;
 };
 
-// The wait for a client's answer. Only the callback owns the waiting frame's
-// wake-up: a client that drops the callback unanswered (a stand-in torn down
-// while its delay still runs, as at a quit) destroys the wait, and with it the
-// frames awaiting the answer, where a dropped completion source would leave
-// them suspended for ever.
-template <class T>
-struct Reply {
-    std::unique_ptr<platform::detail::ResumeOnce> wake;  // set while the wait is suspended
-    Pending<T>* slot = nullptr;                           // where the answer goes
-};
-
-template <class T>
-struct ReplyAwaiter {
-    std::weak_ptr<Reply<T>> reply;
-    Pending<T> taken{};
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> frame) {
-        // The callback is alive here: Answered() holds it until the client has it.
-        auto owner = reply.lock();
-        owner->slot = &taken;
-        owner->wake = std::make_unique<platform::detail::ResumeOnce>(frame);
-    }
-    Pending<T> await_resume() { return std::move(taken); }
-};
-
-template <class T>
-platform::Task<Pending<T>> AwaitReply(std::weak_ptr<Reply<T>> reply) {
-    ReplyAwaiter<T> awaiter{std::move(reply)};
-    Pending<T> answer = co_await awaiter;
-    co_return answer;
-}
-
-// Completes with what the client's callback hands over. Callers hand the
-// callback over (std::exchange) so that the client alone holds it.
+// Completes with what the client's callback hands over (see CallbackWait.h).
 template <class T>
 std::pair<platform::ISavedGamesClient::Callback<T>, platform::Task<Pending<T>>> Answered() {
-    auto reply = std::make_shared<Reply<T>>();
-    auto callback = [reply](SavedGameRequestStatus status, T value) {
-        std::unique_ptr<platform::detail::ResumeOnce> wake = std::move(reply->wake);
-        if (!wake) return;  // answered before
-        *reply->slot = Pending<T>{status, std::move(value)};
-        wake->Resume();
+    auto [reply, task] = detail::AwaitCallback<Pending<T>>();
+    platform::ISavedGamesClient::Callback<T> callback = [reply = std::move(reply)](SavedGameRequestStatus status,
+                                                                                   T value) {
+        reply(Pending<T>{status, std::move(value)});
     };
-    platform::Task<Pending<T>> task = AwaitReply<T>(reply);
-    return {callback, std::move(task)};
+    return {std::move(callback), std::move(task)};
 }
 
 } // namespace
