@@ -122,4 +122,5 @@ set(HF_ui_SOURCES
   inventory/components/ScrollHintArrows.cpp
   inventory/components/AnimatedValueText.cpp
   inventory/components/SmallComponentTypes.cpp
+  general/PointerClickRelay.cpp
 )

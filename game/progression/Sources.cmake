@@ -130,4 +130,8 @@ list(APPEND HF_game_progression_SOURCES
 list(APPEND HF_game_progression_SOURCES
   progression/tutorial/home/HelperView.cpp
   progression/tutorial/home/HelperController.cpp
+  progression/tutorial/allquests/AllQuestWindowsController.cpp
+  progression/tutorial/allquests/TaskWindowController.cpp
+  progression/tutorial/allquests/NoteModel.cpp
+  progression/tutorial/allquests/NoteController.cpp
 )

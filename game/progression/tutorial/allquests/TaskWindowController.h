@@ -1,0 +1,21 @@
+#pragma once
+// The all-quest window's Task tab: its toggle tells the daily quests panel to
+// show or hide and the bus that the daily quest window opened or closed.
+
+#include "framework/controllers/ModellessController.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/TypeInfo.h"
+
+namespace game {
+
+class TaskWindowController : public framework::ModellessSceneController {
+    HF_TYPE_BODY(TaskWindowController)
+public:
+    void SetTabActive(bool active);
+
+    platform::Event<bool> OnChangeWindow;
+};
+HF_TYPE(TaskWindowController, "Patterns.Scripts.AllQuestWindows.DailyRewardWindow.TaskWindowController",
+        HF_BASES(framework::ModellessSceneController), .module = "Game")
+
+}  // namespace game
