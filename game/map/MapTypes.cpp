@@ -36,6 +36,7 @@
 #include "game/map/fog/FogOfWarPE2D.h"
 #include "game/map/fog/FogWndController.h"
 #include "game/map/fog/Spot.h"
+#include "game/map/view/NewYearDecoration.h"
 #include "game/map/view/CameraMoverTest.h"
 #include "game/map/view/CloudPE.h"
 #include "game/map/view/DrawTest.h"
@@ -175,6 +176,7 @@ void RegisterMapTypes(platform::TypeRegistry& registry) {
     registry.Register<DestroyNextStep>();
     registry.Register<NotEnoughTimeHasPassed>();
     registry.Register<RestoreCurrentStep>();
+    registry.Register<NewYearDecoration>();
 }
 
 void RegisterMapDataTypes(framework::SavedDataTypes& dataTypes) {
@@ -253,6 +255,7 @@ void RegisterMapComponents() {
     platform::ComponentRegistry::Register<NeirbornModelAndName>();
     platform::ComponentRegistry::Register<PickaxeHint>();
     ActionNeighborBase::RegisterAssetTypes();
+    platform::ComponentRegistry::Register<NewYearDecoration>();
 }
 
 } // namespace game

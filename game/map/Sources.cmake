@@ -68,4 +68,5 @@ set(HF_game_map_SOURCES
   map/neighbor/LocationNumberHandler.cpp
   map/neighbor/ActionNeighbor.cpp
   map/neighbor/NeighborLocation.cpp
+  map/view/NewYearDecoration.cpp
 )

@@ -32,4 +32,5 @@ set(HF_TEST_game_map_SOURCES
   game/map/neighbor/NeighborStepsTest.cpp
   game/map/neighbor/NeighborNamesTest.cpp
   game/map/neighbor/NeighborBaseVisitTest.cpp
+  game/map/NewYearDecorationTest.cpp
 )
