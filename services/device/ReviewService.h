@@ -27,6 +27,9 @@ public:
 
     // Throws InvalidOperationError "Not Initialized  Api" before Inject.
     IReviewBehaviour& Behaviour() const;
+    // Replaces the behaviour Inject chose (a device profile, a test's script);
+    // only between requests, since a running request belongs to the old one.
+    void SetBehaviour(std::unique_ptr<IReviewBehaviour> behaviour) { behaviour_ = std::move(behaviour); }
     static std::unique_ptr<IReviewBehaviour> CreateBehaviour(const ReviewSettings* settings);
 
 protected:

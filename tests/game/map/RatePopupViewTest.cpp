@@ -9,7 +9,10 @@
 #include "platform/engine/Application.h"
 #include "screens/worldmap/ButtonOpenRateUIController.h"
 #include "screens/worldmap/RatePopupUIController.h"
+#include "services/core/ServicesManager.h"
+#include "services/device/ReviewService.h"
 #include "tests/game/map/MapViewWorld.h"
+#include "tests/game/map/ScriptedReview.h"
 
 namespace gametest {
 namespace {
@@ -112,6 +115,36 @@ TEST_F(ShippedRatePopup, AHighRatingOpensTheStorePageAndCloses) {
     EXPECT_TRUE(popup_->IsActive());
     EXPECT_EQ(Fills(), std::vector<bool>(5, false));
     EXPECT_FALSE(popup_->rateButton.Get()->IsInteractable());
+}
+
+TEST_F(ShippedRatePopup, AReviewShownOpensTheMessageFormWhoseCounterCountsCharacters) {
+    auto script = std::make_unique<ScriptedReview>();
+    script->request = services::PairResult<bool, std::string>(true, true, "ok", "");
+    script->show = services::ValueResult<bool>::Succeed(true);
+    auto* review = services::ServicesManager::Instance()->Get<services::ReviewService>();
+    ASSERT_NE(review, nullptr);
+    review->SetBehaviour(std::move(script));
+
+    ClickStar(3);
+    Click(popup_->rateButton);
+    map_.Game().Engine().StepFrames(1);
+    ASSERT_TRUE(popup_->IsActive()) << "a rated game offers the message form";
+    EXPECT_TRUE(popup_->MessageFormOpen());
+    EXPECT_TRUE(Shown(popup_->messageBlock.Get()));
+    EXPECT_FALSE(Shown(popup_->rateButton.Get()));
+    EXPECT_FALSE(Shown(popup_->starsBlock.Get()));
+    EXPECT_EQ(popup_->messageCounter.Get()->GetText(), "0/1500");
+    EXPECT_FALSE(popup_->sendButton.Get()->IsInteractable());
+
+    popup_->messageInput.Get()->SetText("Love the fog");  // twelve characters
+    EXPECT_EQ(popup_->messageCounter.Get()->GetText(), "12/1500");
+    EXPECT_TRUE(popup_->sendButton.Get()->IsInteractable());
+    const std::size_t urls = platform::Application::OpenedURLs().size();
+    Click(popup_->sendButton);
+    EXPECT_FALSE(popup_->IsActive());
+    ASSERT_EQ(platform::Application::OpenedURLs().size(), urls + 1);
+    EXPECT_EQ(platform::Application::OpenedURLs().back(),
+              "mailto:support@hollowfield.example?subject=Hollowfield&body=Love%20the%20fog");
 }
 
 }  // namespace

@@ -21,7 +21,10 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/game/BootedGame.h"
+#include "services/core/ServicesManager.h"
+#include "services/device/ReviewService.h"
 #include "tests/game/ShippedHome.h"
+#include "tests/game/map/ScriptedReview.h"
 
 namespace game {
 
@@ -149,6 +152,55 @@ TEST_F(ShippedRateUs, FourStarsOrMoreOpenTheShippedReviewLink) {
         }
         // The store page answers false: the game is asked about again later.
         EXPECT_FALSE(controller_->IsRated());
+    }
+}
+
+TEST_F(ShippedRateUs, AReviewThatFailsOrIsNotReadyKeepsTheRatingAndLogsTheFailure) {
+    using services::PairResult;
+    using services::ValueResult;
+    struct Case {
+        const char* name;
+        PairResult<bool, std::string> request;
+        ValueResult<bool> show;
+        int shows;
+        bool rated;
+        const char* error;  // the logged error's text, or none
+    };
+    const Case cases[] = {
+        {"request fails", PairResult<bool, std::string>(false, false, "", "no store"), ValueResult<bool>::Succeed(true), 0,
+         true, "The review request failed: no store"},
+        {"not ready", PairResult<bool, std::string>(true, false, "later", ""), ValueResult<bool>::Succeed(true), 0,
+         true, nullptr},
+        {"show fails", PairResult<bool, std::string>(true, true, "ok", ""), ValueResult<bool>::Fail("closed"), 1,
+         true, "The review failed: closed"},
+        {"shown", PairResult<bool, std::string>(true, true, "ok", ""), ValueResult<bool>::Succeed(true), 1, true,
+         nullptr},
+        {"declined", PairResult<bool, std::string>(true, true, "ok", ""), ValueResult<bool>::Succeed(false), 1, false,
+         nullptr},
+    };
+    auto* review = services::ServicesManager::Instance()->Get<services::ReviewService>();
+    ASSERT_NE(review, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto script = std::make_unique<gametest::ScriptedReview>();
+        script->request = c.request;
+        script->show = c.show;
+        gametest::ScriptedReview* scripted = script.get();
+        review->SetBehaviour(std::move(script));
+        model_->SetRateGame(false);
+        game_->log.Clear();
+        controller_->ClickRate(5);
+        game_->Engine().StepFrames(1);
+        EXPECT_EQ(scripted->shows, c.shows);
+        EXPECT_EQ(controller_->IsRated(), c.rated);
+        const auto errors = game_->log.Errors();
+        if (c.error) {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors.front().message.find(c.error), std::string::npos) << errors.front().message;
+        } else {
+            EXPECT_TRUE(errors.empty());
+        }
+        game_->log.Clear();
     }
 }
 
