@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/audio/AudioSource.h"
+
 #include <algorithm>
 #include <functional>
 #include <random>
@@ -288,6 +290,19 @@ TEST_F(BunkerTraps, AFanGeneratorMissingAPartLooksItsPartsUpAgainAsItWakes) {
             EXPECT_FALSE(marker->Visible());
         }
     }
+
+    // Its hum is the generator's own sound, not the whir of the fan blades
+    // that also sit among its children.
+    platform::AudioSource* hum = nullptr;
+    platform::AudioSource* whir = nullptr;
+    for (platform::AudioSource* source : shipped.GetComponentsInChildren<platform::AudioSource>(true))
+        (source->GetGameObject().Name() == "GeneratorHum" ? hum : whir) = source;
+    ASSERT_NE(hum, nullptr);
+    ASSERT_NE(whir, nullptr);
+    hum->Stop();
+    shipped.Disarm();
+    EXPECT_TRUE(hum->IsPlaying()) << "a disarmed generator hums";
+    EXPECT_TRUE(hum->loop);
 }
 
 } // namespace
