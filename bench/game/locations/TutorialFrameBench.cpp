@@ -30,8 +30,8 @@ void BM_TutorialBunkerFrame(benchmark::State& state) {
     engine.StepFrames(5);
     game::hud::TutorialScenario* scenario = game::hud::TutorialScenario::Instance();
     if (scenario && scenario->cutscenes.size() == 3 && scenario->Compass()) {
+        // Played as the scene plays it: the pointer stays aimed at its first point.
         scenario->cutscenes[2].Get()->Play();
-        scenario->Compass()->SetShown(true);
         engine.StepFrames(3);
     }
     if (!scenario || scenario->EnemyCount() != 3) {
