@@ -38,6 +38,12 @@ void BM_TutorialBunkerFrame(benchmark::State& state) {
         state.SkipWithError("the tutorial bunker did not start with its three walkers");
         return;
     }
+    // The home has no compass: the bunker is where its frame costs.
+    game::CompassTracking* compass = scenario->Compass();
+    if (!compass || !compass->GetGameObject().ActiveSelf() || !compass->Target()) {
+        state.SkipWithError("the tutorial bunker's compass is not shown aimed at its point");
+        return;
+    }
     for (auto _ : state) engine.Step();
     state.counters["enemies"] = static_cast<double>(scenario->EnemyCount());
 }
