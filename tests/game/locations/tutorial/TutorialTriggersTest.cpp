@@ -13,6 +13,7 @@
 #include "game/locations/tutorial/TutorialTextTrigger.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
+#include "platform/engine/Transform.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/TypeInfo.h"
 #include "tests/game/locations/tutorial/TutorialBunker.h"
@@ -158,6 +159,44 @@ TEST_F(TutorialWaypoints, AZoneEnteredTooEarlyCountsWhenLeftAndEnteredAgainAndSt
     game_->Engine().StepFrames(2);
     EXPECT_TRUE(last_->IsInteracted()) << "left, and the walk over: it stays interacted";
     EXPECT_FALSE(first_->IsInteracted()) << "the other zone was never entered";
+    gametest::ExpectNoErrors(game_->log);
+}
+
+TEST_F(TutorialWaypoints, EachZoneLiesOutOfReachOfTheBoxWhoseLootingLetsItCount) {
+    // The gland starts the walk, the locker's looting is the locker step; the
+    // player loots a box from up to 3 units away. Stood there, on the box's
+    // side toward the zone, the player must not touch the zone yet, or the
+    // way to it would make no entry and the walk would stall.
+    struct Case {
+        const char* zone;
+        const char* box;
+        bool cupboard;
+    };
+    const Case cases[] = {
+        {"Waypoint_1", "MonsterLoot", false},
+        {"Waypoint_2", "Locker", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone);
+        game::TutorialStepTrigger* zone = Volume<game::TutorialStepTrigger>(c.zone);
+        platform::GameObject* box = nullptr;
+        for (platform::Transform* at : platform::FindObjectsOfType<platform::Transform>(true))
+            if (at->GetGameObject().Name() == c.box) box = &at->GetGameObject();
+        ASSERT_NE(zone, nullptr);
+        ASSERT_NE(box, nullptr);
+        const Vector3 from = box->GetTransform().Position();
+        const Vector3 to = zone->GetTransform().Position();
+        Vector3 toward(to.x - from.x, 0, to.z - from.z);
+        toward = toward.Normalized();
+        scenario_.walk = false;
+        scenario_.cupboard = false;
+        Put(*game_, kBunkerMiddle, 3);
+        Put(*game_, Vector3(from.x + 3 * toward.x, 0, from.z + 3 * toward.z), 3);
+        scenario_.walk = true;
+        scenario_.cupboard = c.cupboard;
+        Put(*game_, Vector3(to.x, 0, to.z), 3);
+        EXPECT_TRUE(zone->IsInteracted()) << "walked into from the box";
+    }
     gametest::ExpectNoErrors(game_->log);
 }
 
