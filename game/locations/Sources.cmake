@@ -265,4 +265,5 @@ list(APPEND HF_game_locations_SOURCES
   locations/traps/PortalEnter.cpp
   locations/traps/PortalRepare.cpp
   locations/traps/TrapTypes.cpp
+  locations/tutorial/TutorialStepTrigger.cpp
 )

@@ -65,8 +65,11 @@ TEST(TutorialPlay, AFirstStartPlayedInTheBunkerLogsItsStepsInTheGamesOrderUpToTh
     for (const auto& entry : log.Entries())
         if (entry.message.rfind(prefix, 0) == 0) steps.push_back(std::stoi(entry.message.substr(prefix.size())));
     EXPECT_EQ(steps, expected);
+    // The walk's two waypoints count the player walking into them, the
+    // second once the locker is emptied.
     for (const char* line : {"[Doors] door_1 opened", "[Doors] door_2 opened", "[Doors] door_3 opened",
-                             "[Doors] door_4 opened", "[LocationExit] bunker_tutorial -> HomeLocation"})
+                             "[Doors] door_4 opened", "[Tutorial] Waypoint 1 reached", "[Tutorial] Waypoint 2 reached",
+                             "[LocationExit] bunker_tutorial -> HomeLocation"})
         EXPECT_TRUE(log.Contains(line)) << line;
     for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
 }

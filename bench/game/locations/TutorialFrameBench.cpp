@@ -30,12 +30,18 @@ void BM_TutorialBunkerFrame(benchmark::State& state) {
     engine.StepFrames(5);
     game::hud::TutorialScenario* scenario = game::hud::TutorialScenario::Instance();
     if (scenario && scenario->cutscenes.size() == 3 && scenario->Compass()) {
+        // Played as the scene plays it: the pointer stays aimed at its first point.
         scenario->cutscenes[2].Get()->Play();
-        scenario->Compass()->SetShown(true);
         engine.StepFrames(3);
     }
     if (!scenario || scenario->EnemyCount() != 3) {
         state.SkipWithError("the tutorial bunker did not start with its three walkers");
+        return;
+    }
+    // The home has no compass: the bunker is where its frame costs.
+    game::CompassTracking* compass = scenario->Compass();
+    if (!compass || !compass->GetGameObject().ActiveSelf() || !compass->Target()) {
+        state.SkipWithError("the tutorial bunker's compass is not shown aimed at its point");
         return;
     }
     for (auto _ : state) engine.Step();

@@ -1,14 +1,14 @@
-// The volumes of the tutorial bunker: two once-only ones and the waypoints.
+// The two once-only volumes of the tutorial bunker (the waypoints count
+// entries only: see TutorialStepTrigger).
 //
 // The player's only live collider is its trigger-use sensor, a sphere of the
 // use distance (3 units) round the player. Contact with it alone would fire a
 // volume well before the player reaches it, and a volume first touched while
-// it could not count yet (a waypoint before the walk, the last one before the
-// locker) would never hear another enter. So a volume counts the player while
-// the player's own position stands over its box, checked at every contact.
+// the scenario had not yet set its callback would never hear another enter.
+// So a volume counts the player while the player's own position stands over
+// its box, checked at every contact.
 #include "game/items/InventoryPlayer.h"
 #include "game/locations/tutorial/CutsceneTrigger.h"
-#include "game/locations/tutorial/TutorialStepTrigger.h"
 #include "game/locations/tutorial/TutorialTextTrigger.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -49,14 +49,6 @@ void TutorialTextTrigger::OnTriggerStay(platform::Collider& other) {
     std::function<void()> once = std::move(callback);
     callback = nullptr;
     once();
-}
-
-void TutorialStepTrigger::OnTriggerEnter(platform::Collider& other) { OnTriggerStay(other); }
-
-void TutorialStepTrigger::OnTriggerStay(platform::Collider& other) {
-    if (reached_ || !walk || !walk->WalkRunning()) return;
-    if (needsLocker && !walk->LockerLooted()) return;
-    if (PlayerStandsIn(*this, other)) reached_ = true;
 }
 
 } // namespace game

@@ -124,22 +124,26 @@ void TutorialScenario::Start() {
     for (TutorialTextTrigger* trigger : platform::FindObjectsOfType<TutorialTextTrigger>(true))
         trigger->callback = [this] { ShowBarrierHint(); };
     for (const auto& waypoint : waypoints)
-        if (TutorialStepTrigger* trigger = waypoint.Get()) trigger->walk = this;
+        if (TutorialStepTrigger* trigger = waypoint.Get()) trigger->SetScenario(this);
 
-    // 5. The compass follows the player.
+    // 5. The compass follows the player; hidden until it has a point. Without
+    // a player it stays hidden throughout.
     PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
     compass_ = platform::FindObjectOfType<CompassTracking>(true);
     if (CompassTracking* compass = compass_.Get()) {
-        AddOnce(compass->Arrived, platform::Delegate<void()>{this, &TutorialScenario::OnCompassArrived});
-        compass->SetShown(false);
+        AddOnce(compass->TargetReached, platform::Delegate<void()>{this, &TutorialScenario::OnCompassArrived});
+        compass->SetTarget(nullptr);
         if (player) {
-            compass->SetAnchor(&player->GetTransform());
+            compass->SetPlayerTransform(&player->GetTransform());
             compass->GetTransform().SetPosition(player->GetTransform().Position());
         }
     }
 
     // 6. The first cutscene and the first hint.
-    if (CompassTracking* compass = compass_.Get()) compass->SetArrivalDetection(true, kPointRadius);
+    if (CompassTracking* compass = compass_.Get()) {
+        compass->SetCheckDistanceToTarget(true);
+        compass->SetReactDistance(kPointRadius);
+    }
     if (GameManager* manager = GameManager::Instance()) manager->Stats().SetHp(100, true);
     WatchCutscene(0);
     Publish(TutorialStepId::CutsceneStart1);
@@ -148,7 +152,7 @@ void TutorialScenario::Start() {
         first->Play();
     }
     if (CompassTracking* compass = compass_.Get(); compass && !compassPoints.empty())
-        compass->SetTarget(compassPoints.front());
+        compass->SetTarget(compassPoints.front().Get());
     ShowNextHint();
 }
 
@@ -160,7 +164,7 @@ void TutorialScenario::OnDestroy() {
     }
     StopListeningForHintDone();
     if (platform::Button* skip = skipButton.Get()) skip->onClick.RemoveListener({this, &TutorialScenario::SkipCutscene});
-    if (CompassTracking* compass = compass_.Get()) compass->Arrived.RemoveTarget(this);
+    if (CompassTracking* compass = compass_.Get()) compass->TargetReached.RemoveTarget(this);
     for (const auto& ref : cutscenes)
         if (platform::PlayableDirector* cutscene = ref.Get()) cutscene->stopped.RemoveTarget(this);
     if (framework::EventManager* bus = TutorialBus()) {
@@ -173,8 +177,6 @@ void TutorialScenario::OnDestroy() {
     for (CutsceneTrigger* trigger : platform::FindObjectsOfType<CutsceneTrigger>(true)) trigger->callback = nullptr;
     for (TutorialTextTrigger* trigger : platform::FindObjectsOfType<TutorialTextTrigger>(true)) trigger->callback = nullptr;
     for (MiniMapMark* mark : platform::FindObjectsOfType<MiniMapMark>(true)) mark->shown = nullptr;
-    for (const auto& waypoint : waypoints)
-        if (TutorialStepTrigger* trigger = waypoint.Get(); trigger && trigger->walk == this) trigger->walk = nullptr;
 }
 
 void TutorialScenario::ListenForHintDone() {
@@ -243,7 +245,9 @@ void TutorialScenario::ToggleJoystick() {
 
 void TutorialScenario::PlayCutscene(int index) {
     if (platform::PlayableDirector* cutscene = At(cutscenes, index)) cutscene->Play();
-    if (CompassTracking* compass = compass_.Get()) compass->SetShown(false);
+    // Hidden, the pointer stands still and checks nothing: no arrival while
+    // the cutscene plays.
+    if (CompassTracking* compass = compass_.Get()) compass->SetTarget(nullptr);
     currentCutscene_ = index;
     ToggleJoystick();
     WatchCutscene(index);
@@ -252,7 +256,7 @@ void TutorialScenario::PlayCutscene(int index) {
     // Listens for the arrival at the enemy the cutscene leads to; its hint
     // comes there, after the cutscene.
     if (CompassTracking* compass = compass_.Get())
-        AddOnce(compass->Arrived, platform::Delegate<void()>{this, &TutorialScenario::OnCompassArrived});
+        AddOnce(compass->TargetReached, platform::Delegate<void()>{this, &TutorialScenario::OnCompassArrived});
 }
 
 void TutorialScenario::SkipCutscene() {
@@ -294,12 +298,12 @@ void TutorialScenario::OnCutsceneStopped(platform::PlayableDirector& cutscene) {
         return;
     }
     // The next point, where there is one, takes the arrow over from the enemy.
-    if (CompassTracking* compass = compass_.Get()) compass->SetTarget(first->GetTransform());
+    if (CompassTracking* compass = compass_.Get()) compass->SetTarget(&first->GetTransform());
     ToggleJoystick();
     AdvanceCompass();
     if (CompassTracking* compass = compass_.Get()) {
-        compass->SetShown(true);
-        compass->SetArrivalDetection(true, kEnemyRadius);
+        compass->SetCheckDistanceToTarget(true);
+        compass->SetReactDistance(kEnemyRadius);
     }
     ++currentCutscene_;
 }
@@ -313,15 +317,15 @@ void TutorialScenario::OnCompassArrived() {
     ActivateNextHideMark();
     ShowNextHint();
     if (CompassTracking* compass = compass_.Get())
-        AddOnce(compass->Arrived, platform::Delegate<void()>{this, &TutorialScenario::OnCompassArrived});
+        AddOnce(compass->TargetReached, platform::Delegate<void()>{this, &TutorialScenario::OnCompassArrived});
 }
 
 void TutorialScenario::AdvanceCompass() {
     CompassTracking* compass = compass_.Get();
-    if (compass) compass->SetArrivalDetection(false, compass->ArrivalRadius());
+    if (compass) compass->SetCheckDistanceToTarget(false);
     ++compassPointIndex_;
     if (compass && compassPointIndex_ >= 0 && compassPointIndex_ < static_cast<int>(compassPoints.size()))
-        compass->SetTarget(compassPoints[static_cast<std::size_t>(compassPointIndex_)]);
+        compass->SetTarget(compassPoints[static_cast<std::size_t>(compassPointIndex_)].Get());
 }
 
 void TutorialScenario::AddEnemy(EnemyCharacter& enemy) {
@@ -490,15 +494,16 @@ void TutorialScenario::OnLootWindowState(bool isOpen) {
 
 platform::Routine TutorialScenario::WaypointWalk() {
     walkRunning_ = true;
-    if (CompassTracking* compass = compass_.Get()) compass->SetShown(true);
     for (std::size_t i = 0; i < waypoints.size(); ++i) {
         TutorialStepTrigger* waypoint = waypoints[i].Get();
         if (!waypoint) continue;
-        if (CompassTracking* compass = compass_.Get()) compass->SetTarget(waypoint->GetTransform());
-        while (waypoints[i].Get() && !waypoints[i].Get()->Reached()) co_await platform::NextFrame();
+        // Aimed at the zone, the pointer shows; a zone gone on the way is passed over.
+        if (CompassTracking* compass = compass_.Get()) compass->SetTarget(&waypoint->GetTransform());
+        while (waypoints[i].Get() && !waypoints[i].Get()->IsInteracted()) co_await platform::NextFrame();
+        if (waypoints[i].Get()) platform::Log::Info("[Tutorial] Waypoint " + std::to_string(i + 1) + " reached", this);
     }
     walkRunning_ = false;
-    if (CompassTracking* compass = compass_.Get()) compass->ClearTarget();
+    if (CompassTracking* compass = compass_.Get()) compass->SetTarget(nullptr);
 }
 
 }  // namespace game::hud

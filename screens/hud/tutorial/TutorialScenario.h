@@ -24,7 +24,7 @@
 #include "platform/animation/PlayableDirector.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/math/Vector3.h"
+#include "platform/engine/Transform.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Routine.h"
 #include "platform/runtime/TypeInfo.h"
@@ -47,7 +47,7 @@ namespace game::hud {
 class MovementJoystick;
 class TutorialHighlight;
 
-class TutorialScenario : public platform::Behaviour, public ITutorialWalk {
+class TutorialScenario : public platform::Behaviour, public ITutorialStepScenario {
     HF_TYPE_BODY(TutorialScenario)
 public:
     static constexpr std::uint32_t kKeyItem = 164;
@@ -65,7 +65,9 @@ public:
 
     // Scene settings.
     platform::WeakRef<platform::GameObject> boss;
-    std::vector<platform::Vector3> compassPoints;
+    // The compass's points before the walk: objects of the scene, at the
+    // pointer's height so that its reach is measured across the floor.
+    std::vector<platform::WeakRef<platform::Transform>> compassPoints;
     platform::WeakRef<platform::Button> skipButton;
     std::vector<platform::WeakRef<platform::PlayableDirector>> cutscenes;
     std::vector<platform::WeakRef<TutorialHideMark>> hideMarks;
@@ -96,8 +98,9 @@ public:
     void OpenDoor();
     void OnLootWindowState(bool isOpen);
 
-    bool WalkRunning() const override { return walkRunning_; }
-    bool LockerLooted() const override { return lockerFlag_; }
+    // The guided walk runs; the locker step is done (read by the waypoints).
+    bool AdditionalTutorialStarted() const override { return walkRunning_; }
+    bool TutorialStepCupboard() const override { return lockerFlag_; }
 
     int HintIndex() const { return hintIndex_; }
     int BarrierIndex() const { return barrierIndex_; }

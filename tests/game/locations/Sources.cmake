@@ -121,3 +121,6 @@ list(APPEND HF_TEST_game_locations_SOURCES
   game/locations/raiders/WallStrikesTest.cpp
   game/locations/raiders/NoiseConstructionRowsTest.cpp
   game/locations/save/ObjectSaverTextsTest.cpp)
+# The tutorial bunker's compass.
+list(APPEND HF_TEST_game_locations_SOURCES
+  game/locations/tutorial/CompassTrackingTest.cpp)

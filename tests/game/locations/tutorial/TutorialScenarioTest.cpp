@@ -25,6 +25,7 @@
 #include "game/locations/tutorial/CompassTracking.h"
 #include "game/locations/tutorial/EndTutorial.h"
 #include "game/locations/tutorial/TutorialHideMark.h"
+#include "game/locations/tutorial/TutorialStepTrigger.h"
 #include "game/loot/BoxTrigger.h"
 #include "game/loot/BoxUI.h"
 #include "game/player/PlayerMainCharacterController.h"
@@ -157,6 +158,13 @@ TEST_F(TutorialScenarioRun, AScriptedRunPublishesEveryStepOnceInOrderUpToTheHome
 
     for (const char* name : {"Ak-47", "Armor", "Repare"})
         EXPECT_FALSE(Zone(name)->GetGameObject().ActiveInHierarchy()) << name << " waits for the way out";
+    game::CompassTracking* compass = scenario_->Compass();
+    ASSERT_NE(compass, nullptr);
+    const auto aimedAt = [&](const char* name) {
+        platform::GameObject* object = Named(name);
+        return object && compass->Target() == &object->GetTransform() && compass->GetGameObject().ActiveSelf();
+    };
+    EXPECT_TRUE(aimedAt("CompassPoint_Chest")) << "the compass points at the chest from the start";
 
     // The first chest: the machete and the key open door_1.
     Put(*game_, Vector3(6, 0, -6), 3);
@@ -178,13 +186,18 @@ TEST_F(TutorialScenarioRun, AScriptedRunPublishesEveryStepOnceInOrderUpToTheHome
     }
     EXPECT_TRUE(Door("door_1")->IsOpen());
     EXPECT_FALSE(Named("Barrier0")->ActiveSelf());
+    EXPECT_TRUE(aimedAt("CompassPoint_Door1")) << "the key sends the compass on to the door";
 
     // The fight: its cutscene skipped, the arrow to the walkers, the attack hint there, two kills, door_2.
     Put(*game_, Vector3(10, 0, 4), 3);
     ASSERT_EQ(scenario_->CurrentCutscene(), 1);
     EXPECT_EQ(scenario_->HintIndex(), 2) << "no hint while the cutscene plays";
+    EXPECT_FALSE(compass->GetGameObject().ActiveSelf()) << "hidden while the cutscene plays";
     SkipCutscene();
     ASSERT_EQ(scenario_->EnemyCount(), 2u) << "the third walker waits for its cutscene";
+    ASSERT_NE(compass->Target(), nullptr);
+    EXPECT_NE(compass->Target()->GetComponent<game::EnemyCharacter>(), nullptr) << "then aimed at a walker";
+    EXPECT_TRUE(compass->GetGameObject().ActiveSelf());
     Put(*game_, Vector3(8, 0, 5), 3);
     EXPECT_TRUE(Named("AttackButtonMark")->ActiveSelf());
     platform::FindObjectOfType<game::hud::TutorialHighlight>(true)->Closed.Invoke();
@@ -209,26 +222,43 @@ TEST_F(TutorialScenarioRun, AScriptedRunPublishesEveryStepOnceInOrderUpToTheHome
     EXPECT_TRUE(Named("Barrier2")->ActiveSelf()) << "the last kill at barrier 2 shows its hint, no door";
     EXPECT_FALSE(Door("door_3")->IsOpen());
 
+    // A waypoint entered before the walk does not count.
+    game::TutorialStepTrigger* firstWaypoint = scenario_->waypoints[0].Get();
+    game::TutorialStepTrigger* lastWaypoint = scenario_->waypoints[1].Get();
+    ASSERT_NE(firstWaypoint, nullptr);
+    ASSERT_NE(lastWaypoint, nullptr);
+    Put(*game_, Vector3(4, 0, 6), 3);
+    EXPECT_FALSE(firstWaypoint->IsInteracted()) << "no walk yet";
+    Put(*game_, Vector3(-3, 0, 10), 3);
+
     // The mutant's gland starts the walk; the window closed reveals the mini-map.
     platform::GameObject* gland = Named("MonsterLoot");
     ASSERT_NE(gland, nullptr);
     Loot(*gland->GetComponent<game::BoxTrigger>());
     EXPECT_EQ(Named("MonsterLoot"), nullptr) << "the gland's box goes with the window";
-    EXPECT_TRUE(scenario_->WalkRunning());
+    EXPECT_TRUE(scenario_->AdditionalTutorialStarted());
+    EXPECT_TRUE(aimedAt("Waypoint_1"));
     EXPECT_TRUE(Door("door_3")->IsOpen());
     ASSERT_TRUE(game_->Engine().RunUntil([&] { return scenario_->HintIndex() == 5; }, 120)) << "the map slides in";
     Named("MiniMap")->GetComponentInChildren<platform::Button>()->onClick.Invoke();
 
-    // The walk to the locker, the locker, the boss behind door_4.
+    // The walk to the locker, the locker, the boss behind door_4. The last
+    // waypoint entered before the locker does not count.
     Put(*game_, Vector3(4, 0, 6), 10);
-    EXPECT_TRUE(scenario_->waypoints[0].Get()->Reached());
-    EXPECT_TRUE(scenario_->WalkRunning()) << "the last waypoint waits for the locker";
+    EXPECT_TRUE(firstWaypoint->IsInteracted());
+    EXPECT_TRUE(aimedAt("Waypoint_2"));
+    Put(*game_, Vector3(0, 0, -6), 3);
+    EXPECT_FALSE(lastWaypoint->IsInteracted()) << "the locker comes first";
+    EXPECT_TRUE(scenario_->AdditionalTutorialStarted()) << "the last waypoint waits for the locker";
+    Put(*game_, Vector3(-6, 0, 4), 3);
     Loot(*Named("Locker")->GetComponent<game::BoxTrigger>());
     EXPECT_TRUE(scenario_->BossStage());
     EXPECT_TRUE(Door("door_4")->IsOpen());
     EXPECT_FALSE(Named("ExitHome")->ActiveSelf()) << "no way out while the boss lives";
     Put(*game_, Vector3(0, 0, -6), 3);
-    EXPECT_FALSE(scenario_->WalkRunning()) << "the locker looted, the last waypoint counts ";
+    EXPECT_FALSE(scenario_->AdditionalTutorialStarted()) << "the locker looted, the last waypoint counts";
+    EXPECT_EQ(compass->Target(), nullptr);
+    EXPECT_FALSE(compass->GetGameObject().ActiveSelf()) << "the walk over, the compass hides";
     Put(*game_, Vector3(2, 0, -12), 3);
     game::EnemyCharacter* boss = scenario_->boss.Get()->GetComponent<game::EnemyCharacter>();
     ASSERT_NE(boss, nullptr);
