@@ -131,3 +131,6 @@ list(APPEND HF_game_progression_SOURCES
   progression/tutorial/home/HelperView.cpp
   progression/tutorial/home/HelperController.cpp
 )
+list(APPEND HF_game_progression_SOURCES
+  progression/tutorial/home/TutorialQuestProp.cpp
+)
