@@ -2,7 +2,8 @@
 // folder: the van by the spawn point is looted and its box closed, the logs
 // finish the wood quest and the stones the stones quest; the log shows the
 // funnel steps of the van's box, the van quest and the stones quest in that
-// order, each once. A second start finds the van, the logs and the stones
+// order, each once; the take-all arrow shows while the van's box is open
+// and is gone once the van quest is done. A second start finds the van, the logs and the stones
 // gone (their quests are done) and reports none of those steps again.
 
 #include <gtest/gtest.h>
@@ -47,7 +48,19 @@ TEST(HomeTutorialPlay, TheVanTheWoodAndTheStonesLogTheirStepsInOrderOnceAndTheir
         platform::ScopedLogSink capture(log, true);
         hollowfield::AppOptions options = apptest::StartOptions();
         options.play = HF_TEST_DATA_DIR "/tutorial/HomeVanAndStones.play";
-        ASSERT_EQ(hollowfield::RunGame(options, data.Path(), [] {}), 0);
+        bool arrowWithTheBox = false, arrowAtTheEnd = true;
+        ASSERT_EQ(hollowfield::RunGame(options, data.Path(),
+                                       [&] {
+                                           if (platform::SceneManager::GetActiveScene().name != "HomeLocation") return;
+                                           platform::GameObject* arrow = platform::GameObject::Find("TakeAllArrow");
+                                           platform::GameObject* takeAll = platform::GameObject::Find("Takeall");
+                                           const bool shown = arrow && arrow->ActiveInHierarchy();
+                                           if (takeAll && takeAll->ActiveInHierarchy()) arrowWithTheBox |= shown;
+                                           arrowAtTheEnd = shown;
+                                       }),
+                  0);
+        EXPECT_TRUE(arrowWithTheBox) << "the arrow points at taking all";
+        EXPECT_FALSE(arrowAtTheEnd) << "hidden with the van quest done";
         EXPECT_EQ(Only(HomeSteps(log), watched), watched);
         EXPECT_TRUE(log.Contains("[QuestManager] Quest 2 completed"));
         EXPECT_TRUE(log.Contains("[QuestManager] Quest 3 completed"));
