@@ -4,15 +4,22 @@
 // funnel steps of the van's box, the van quest and the stones quest in that
 // order, each once; the take-all arrow shows while the van's box is open
 // and is gone once the van quest is done. A second start finds the van, the logs and the stones
-// gone (their quests are done) and reports none of those steps again.
+// gone (their quests are done) and reports none of those steps again. A van
+// emptied while its quest is open stays empty after a restart.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/GameRun.h"
+#include "game/items/InventoryItemBase.h"
+#include "game/loot/BoxTrigger.h"
+#include "platform/engine/ObjectApi.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
@@ -38,6 +45,18 @@ std::vector<int> Only(const std::vector<int>& steps, const std::vector<int>& wan
     for (int step : steps)
         if (std::find(wanted.begin(), wanted.end(), step) != wanted.end()) kept.push_back(step);
     return kept;
+}
+
+// The van's items by id, or none when the van is not there.
+std::optional<std::map<std::uint32_t, std::uint32_t>> VanItems() {
+    for (game::BoxTrigger* box : platform::FindObjectsOfType<game::BoxTrigger>(true)) {
+        if (box->uniqueName != "HomeVan") continue;
+        std::map<std::uint32_t, std::uint32_t> items;
+        for (const auto& cell : box->Items())
+            if (cell) items[cell->ID()] += cell->CurrentStackSize();
+        return items;
+    }
+    return std::nullopt;
 }
 
 TEST(HomeTutorialPlay, TheVanTheWoodAndTheStonesLogTheirStepsInOrderOnceAndTheirPropsGoAfterwards) {
@@ -86,6 +105,34 @@ TEST(HomeTutorialPlay, TheVanTheWoodAndTheStonesLogTheirStepsInOrderOnceAndTheir
                              "[HomeTutorial] TutorialStones is gone: quest 3 is done"})
         EXPECT_TRUE(log.Contains(line)) << line;
     EXPECT_TRUE(Only(HomeSteps(log), watched).empty()) << "no step is reported a second time";
+    for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
+}
+
+TEST(HomeTutorialPlay, AVanEmptiedWhileItsQuestIsOpenStaysEmptyAfterARestart) {
+    platform::testing::TemporaryFolder data;
+    auto atHome = [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; };
+    std::optional<std::map<std::uint32_t, std::uint32_t>> first;
+    hollowfield::AppOptions options = apptest::StartOptions();
+    options.play = HF_TEST_DATA_DIR "/tutorial/HomeVanLooted.play";
+    ASSERT_EQ(hollowfield::RunGame(options, data.Path(),
+                                   [&] {
+                                       if (!atHome() || first) return;
+                                       if (auto items = VanItems(); items && !items->empty()) first = items;
+                                   }),
+              0);
+    const std::map<std::uint32_t, std::uint32_t> kit = {{16, 2}, {5, 2}};  // bandages and canned beans
+    EXPECT_EQ(first, kit);
+
+    platform::MemoryLogSink log;
+    platform::ScopedLogSink capture(log, true);
+    std::optional<std::map<std::uint32_t, std::uint32_t>> last;
+    ASSERT_EQ(hollowfield::RunGame(apptest::StartOptions(90), data.Path(),
+                                   [&] {
+                                       if (atHome()) last = VanItems();
+                                   }),
+              0);
+    ASSERT_TRUE(last.has_value()) << "the van stands while the wood quest is open";
+    EXPECT_TRUE(last->empty()) << "no second helping from the van";
     for (const auto& entry : log.Errors()) ADD_FAILURE() << "error logged: " << entry.message;
 }
 
