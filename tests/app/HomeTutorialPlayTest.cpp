@@ -2,10 +2,10 @@
 // folder: the van by the spawn point is looted and its box closed, the logs
 // finish the wood quest and the stones the stones quest; the log shows the
 // funnel steps of the van's box, the van quest and the stones quest in that
-// order, each once; the take-all arrow shows while the van's box is open
-// and is gone once the van quest is done. A second start finds the van, the logs and the stones
-// gone (their quests are done) and reports none of those steps again. A van
-// emptied while its quest is open stays empty after a restart.
+// order, each once; the take-all arrow shows while the van's box is open and
+// is gone once the van quest is done. A second start finds the van, the logs
+// and the stones gone (their quests are done) and reports none of those steps
+// again. A van emptied while its quest is open stays empty after a restart.
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@
 #include "app/GameRun.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/loot/BoxTrigger.h"
-#include "platform/engine/ObjectApi.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
 #include "tests/app/RunOptions.h"
