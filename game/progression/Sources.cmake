@@ -135,3 +135,6 @@ list(APPEND HF_game_progression_SOURCES
   progression/tutorial/allquests/NoteModel.cpp
   progression/tutorial/allquests/NoteController.cpp
 )
+list(APPEND HF_game_progression_SOURCES
+  progression/tutorial/home/TutorialQuestProp.cpp
+)

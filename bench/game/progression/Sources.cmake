@@ -18,3 +18,6 @@ list(APPEND HF_BENCH_game_progression_SOURCES
 list(APPEND HF_BENCH_game_progression_SOURCES
   game/progression/ChestHuntingBench.cpp
 )
+list(APPEND HF_BENCH_game_progression_SOURCES
+  game/progression/HelperRefreshBench.cpp
+)

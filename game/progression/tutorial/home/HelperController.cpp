@@ -194,12 +194,14 @@ std::vector<HelperController::Target> HelperController::FindTargets(const TaskBa
 
 void HelperController::ShowMarkers(const HelperEntity& entity, const TaskBase& task) {
     const std::int64_t taskId = task.Data().Id();
-    const std::vector<Target> targets = FindTargets(task);
     TaskMarkers& list = markers_[taskId];
     const bool shown = std::any_of(list.markers.begin(), list.markers.end(), [](const auto& marker) {
         return marker.Get() && !platform::IsDestroyed(marker.Get());
     });
     if (shown) return;
+    // Looked up only when the markers are due: a refresh with every marker up
+    // walks no interactables.
+    const std::vector<Target> targets = FindTargets(task);
     list.markers.clear();
     for (const Target& target : targets) {
         platform::Transform* anchor = target.anchor.Get();

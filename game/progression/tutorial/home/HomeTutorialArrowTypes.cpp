@@ -9,6 +9,7 @@
 #include "game/progression/tutorial/home/HelperModel.h"
 #include "game/progression/tutorial/home/HelperView.h"
 #include "game/progression/tutorial/home/TutorialArrowController.h"
+#include "game/progression/tutorial/home/TutorialQuestProp.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/ui/CanvasGroup.h"
@@ -26,6 +27,7 @@ void RegisterHomeTutorialArrowTypes(platform::TypeRegistry& registry) {
     registry.Register<HelperModel>();
     registry.Register<HelperView>();
     registry.Register<HelperController>();
+    registry.Register<TutorialQuestProp>();
 }
 
 void RegisterHomeTutorialArrowComponents() {
@@ -37,6 +39,7 @@ void RegisterHomeTutorialArrowComponents() {
     platform::ComponentRegistry::Register<HelperModel>();
     platform::ComponentRegistry::Register<HelperView>();
     platform::ComponentRegistry::Register<HelperController>();
+    platform::ComponentRegistry::Register<TutorialQuestProp>();
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "screens/hud/tutorial/home/HomeTutorialMetaController.h"
 
+#include <string>
+
 #include "framework/events/EventManager.h"
 #include "game/core/GameCore.h"
 #include "game/core/events/GameEvents.h"
@@ -138,6 +140,8 @@ void HomeTutorialMetaController::UnlockHomeFeatures() {
 void HomeTutorialMetaController::Publish(std::int32_t step) {
     // The second announcement of a completion reports nothing again.
     if (!published_.insert(step).second) return;
+    // A played run's log shows how far the home tutorial came.
+    platform::Log::Info("[HomeTutorial] Step " + std::to_string(step), this);
     if (framework::EventManager* bus = Bus()) bus->Publish(TutorialStepEvent(step));
 }
 

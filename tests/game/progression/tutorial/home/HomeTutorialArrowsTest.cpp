@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
+#include "framework/events/EventManager.h"
 #include "game/core/GameCore.h"
+#include "game/core/events/PlayerActionEvents.h"
 #include "game/core/state/TutorialManager.h"
+#include "game/locations/interactables/InteractableObject.h"
 #include "game/player/PlayerMainCharacterController.h"
 #include "game/progression/tutorial/home/ExitTutorialArrowController.h"
 #include "game/progression/tutorial/home/ExitTutorialController.h"
@@ -196,6 +202,42 @@ TEST_F(HomeArrowsTest, TheResourceHintFollowsTheResourceAboutToBeUsed) {
     Frames(15);
     if (player->InteractionTarget() == &letter) {
         EXPECT_FLOAT_EQ(hint->Alpha(), 0.0f);
+    }
+}
+
+struct HintKindCase {
+    const char* prefab;
+    const char* used;  // what the first use of that kind reports
+    game::ShowData TutorialArrowController::*entry;
+};
+
+// Each kind shows its own hint until one of that kind has been used; a seen
+// kind shows none, and the other kinds keep theirs. Logs go first: a stone
+// pile is a kind of log pile, yet the logs seen leave the stones' hint.
+TEST_F(HomeArrowsTest, EachResourceKindHasItsHintUntilOneOfItIsUsed) {
+    const HintKindCase cases[] = {
+        {"Resource/LogPickup", "PineLog", &TutorialArrowController::pineLogs},
+        {"Resource/StonePickup", "Stone", &TutorialArrowController::stone},
+        {"Resource/Bush", "Berries", &TutorialArrowController::bush},
+        {"Resource/PineTree", "PineTree", &TutorialArrowController::tree},
+        {"Resource/StoneNode", "StoneMine", &TutorialArrowController::stoneMine},
+        {"Resource/Yucca", "Yucca", &TutorialArrowController::yucca},
+    };
+    tutorial->EnableResourceHints();
+    std::vector<game::InteractableObject*> resources;
+    float x = 40;
+    for (const HintKindCase& c : cases) {
+        resources.push_back(Place(c.prefab, Vector3{x += 5, 0, 40}).GetComponent<game::InteractableObject>());
+        ASSERT_NE(resources.back(), nullptr) << c.prefab;
+    }
+    EXPECT_EQ(hint->SelectShowData(nullptr), nullptr) << "no target";
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].prefab);
+        EXPECT_EQ(hint->SelectShowData(resources[i]), &(hint->*cases[i].entry));
+        game::GameCore::Instance()->Bus()->Publish(game::TriggerUsedEvent(cases[i].used));
+        EXPECT_EQ(hint->SelectShowData(resources[i]), nullptr) << "seen";
+        for (std::size_t j = i + 1; j < std::size(cases); ++j)
+            EXPECT_EQ(hint->SelectShowData(resources[j]), &(hint->*cases[j].entry)) << cases[j].prefab << " kept";
     }
 }
 

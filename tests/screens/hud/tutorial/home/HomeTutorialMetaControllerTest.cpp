@@ -310,3 +310,32 @@ TEST_F(HomeTutorialScriptTest, TheHealthStepShowsTheStatusBarsTipAndAfterItsTapS
 
 }  // namespace
 }  // namespace hometutorialtest
+
+namespace hometutorialtest {
+namespace {
+
+// With a shop tip on the HUD (the next-day event's case), closing the gift
+// window starts it, and the step is found again only after its tap: here no
+// rule is left, so the script removes itself then and not before.
+TEST_F(HomeTutorialScriptTest, TheGiftWindowClosedStartsTheShopTipAndRefreshesAfterItsTap) {
+    platform::GameObject* shopButton = platform::GameObject::Find("ShopButton");
+    ASSERT_NE(shopButton, nullptr);
+    HomeTutorialMetaController& script = Scripted({{10, 'p'}});
+    script.shopButtonTip = &shopButton->AddComponent<game::hud::ShopButtonMiniTutorial>();
+    fake.states.clear();
+    bus->Publish(game::DialogueFinishedEvent(3));
+    bus->Publish(game::NextDayGiftWindowClosedEvent());
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"step 55", "step 56", "step 57"}));
+    Frames(10);
+    EXPECT_TRUE(Alive()) << "the refresh waits for the tip";
+    ASSERT_FALSE(current->IsIdle()) << "the shop tip shows";
+    for (int i = 0; i < 10 && !current->IsIdle(); ++i) {
+        Tap(*current);
+        Frames(1);
+    }
+    Frames(1);
+    EXPECT_FALSE(Alive()) << "refreshed after the tap: no step left";
+}
+
+}  // namespace
+}  // namespace hometutorialtest
