@@ -62,6 +62,7 @@
 #include "game/map/neighbor/NeighborLocationBuilder.h"
 #include "game/map/neighbor/NeirbornModelAndName.h"
 #include "game/map/neighbor/PickaxeHint.h"
+#include "game/map/autogather/AutoGatherTypes.h"
 // Field types the neighbour registrations copy and read.
 #include "game/locations/raiders/AnothersWallObject.h"
 #include "platform/nav/NavMeshSurface.h"
@@ -175,6 +176,7 @@ void RegisterMapTypes(platform::TypeRegistry& registry) {
     registry.Register<DestroyNextStep>();
     registry.Register<NotEnoughTimeHasPassed>();
     registry.Register<RestoreCurrentStep>();
+    RegisterAutoGatherTypes(registry);
 }
 
 void RegisterMapDataTypes(framework::SavedDataTypes& dataTypes) {
@@ -187,6 +189,7 @@ void RegisterMapDataTypes(framework::SavedDataTypes& dataTypes) {
     dataTypes.Add<NeighborAttackData>();
     dataTypes.Add<MapDieData>();
     dataTypes.Add<RatePopupData>();
+    RegisterAutoGatherDataTypes(dataTypes);
 }
 
 void RegisterMapBalanceTypes(framework::BalanceTypes& types) {
@@ -194,6 +197,7 @@ void RegisterMapBalanceTypes(framework::BalanceTypes& types) {
     types.Add<CalculateWayConfig>();
     types.Add<LocationWaveConfig>();
     types.Add<WaveConditionConfig>();
+    RegisterAutoGatherBalanceTypes(types);
 }
 
 void RegisterMapComponents() {
@@ -253,6 +257,7 @@ void RegisterMapComponents() {
     platform::ComponentRegistry::Register<NeirbornModelAndName>();
     platform::ComponentRegistry::Register<PickaxeHint>();
     ActionNeighborBase::RegisterAssetTypes();
+    RegisterAutoGatherComponents();
 }
 
 } // namespace game
