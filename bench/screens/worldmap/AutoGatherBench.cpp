@@ -30,8 +30,8 @@ public:
         game::GameManager::Instance()->Bus()->Publish(game::SceneLoadRequest("Locations"));
         engine.RunUntil(
             [] {
-                auto* map = platform::FindObjectOfType<game::MapController>();
-                return map && map->IsStarted();
+                auto* hub = platform::FindObjectOfType<game::MapController>();
+                return hub && hub->IsStarted();
             },
             300);
         engine.StepFrames(3);
