@@ -70,6 +70,7 @@ void AutoGatherController::OnLocationClicked(LocationEntity& location) {
     if (!config) {
         config_.reset();
         hasButtons_ = false;
+        ButtonsChanged.Invoke();
         return;
     }
     config_ = *config;
@@ -79,6 +80,7 @@ void AutoGatherController::OnLocationClicked(LocationEntity& location) {
     buttons_->Fill(location.GetWindowType() == WindowType::Way, level >= config->Lvl, *config);
     hasButtons_ = true;
     if (pending_ && pending_->Config().LocationName == config->LocationName) showPending_ = true;
+    ButtonsChanged.Invoke();
 }
 
 void AutoGatherController::Gather() {
@@ -118,13 +120,20 @@ void AutoGatherController::Gather() {
 
 void AutoGatherController::Collect() {
     if (!pending_) return;
+    MailController* mail = mail_.Get();
+    const auto& items = pending_->Items();
+    if (!mail && std::any_of(items.begin(), items.end(), [](const AutoGatherItemPtr& i) { return i->IsChecked(); })) {
+        platform::Log::Error(kTag + std::string("No mail to send the result of ") + pending_->Config().LocationName +
+                                 " to; it stays waiting",
+                             this);
+        return;
+    }
     const std::shared_ptr<AutoGatherRewardEntity> reward = std::move(pending_);
     pending_.reset();
     showPending_ = false;
     if (AutoGatherModel* model = GetModel()) model->SetPending(std::nullopt);
     GameManager* manager = GameManager::Instance();
     if (reward->Experience() > 0 && manager) manager->Experience().AddExperience(reward->Experience());
-    MailController* mail = mail_.Get();
     std::int32_t checked = 0;
     std::int32_t unchecked = 0;
     for (const AutoGatherItemPtr& item : reward->Items()) {
@@ -133,8 +142,7 @@ void AutoGatherController::Collect() {
             continue;
         }
         ++checked;
-        if (mail) mail->AddItem(item->ItemId(), item->Count(), 0);
-        else platform::Log::Error(kTag + std::string("No mail for item ") + std::to_string(item->ItemId()), this);
+        mail->AddItem(item->ItemId(), item->Count(), 0);
     }
     const std::string& location = reward->Config().LocationName;
     platform::Log::Info(kTag + std::string("Collected at ") + location + ": " + std::to_string(checked) +

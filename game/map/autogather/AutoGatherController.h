@@ -9,8 +9,9 @@
 // written in the same save as the provisions that paid for it. At start a
 // saved result is made again; it is shown once more, a frame after its site's
 // popup opens; and a new Gather collects a result still waiting before it
-// pays for the next. The item objects of a result are released once it has
-// been collected (the mail takes ids and counts), and when the controller goes.
+// pays for the next; and without a mail to send to, Collect keeps the result.
+// The item objects of a result are released once it has been collected (the
+// mail takes ids and counts), and when the controller goes.
 //
 // Lives on the map's controller host. Main thread only.
 
@@ -64,6 +65,9 @@ public:
     AutoGatherGenerator& Generator() { return generator_; }
 
     platform::Event<const IAutoGatherRewardEntity&> RewardReady{platform::EventErrorPolicy::LogAndContinue};
+    // A tap changed Buttons: a gather button already showing paints it again,
+    // so that the price it shows is the one Gather will charge.
+    platform::Event<> ButtonsChanged{platform::EventErrorPolicy::LogAndContinue};
 
 private:
     void OnLocationClicked(LocationEntity& location);

@@ -1,5 +1,6 @@
 #include "game/map/autogather/AutoGatherModel.h"
 
+#include <algorithm>
 #include <set>
 
 #include "platform/runtime/Log.h"
@@ -62,24 +63,20 @@ void AutoGatherModel::CheckRows() {
                                  this);
             row.ExperienceMax = row.ExperienceMin;
         }
+        // A site whose drop list has nothing to draw from gives experience only.
+        const bool hasItems = std::any_of(ItemRows.begin(), ItemRows.end(), [&](const auto& item) {
+            return item.LocationName == row.DropName;
+        });
+        if (!hasItems)
+            platform::Log::Error(Where("AutoGatherConfig", i, "DropName") + "drop list \"" + row.DropName +
+                                     "\" has no AutoGatherItemGeneratorConfig rows; its gatherings give "
+                                     "experience only",
+                                 this);
         kept.push_back(std::move(row));
     }
     Configs = std::move(kept);
     ClampWeights(CellRows, "AutoGatherCellGeneratorConfig", this);
     ClampWeights(ItemRows, "AutoGatherItemGeneratorConfig", this);
-    // A drop list that draws cells but has nothing to draw from gives experience only.
-    std::set<std::string> reported;
-    for (std::size_t i = 0; i < CellRows.size(); ++i) {
-        const std::string& drop = CellRows[i].DropName;
-        if (reported.count(drop)) continue;
-        bool hasItems = false;
-        for (const AutoGatherItemGeneratorConfig& item : ItemRows) hasItems = hasItems || item.LocationName == drop;
-        if (hasItems) continue;
-        reported.insert(drop);
-        platform::Log::Error(Where("AutoGatherCellGeneratorConfig", i, "DropName") + "drop list \"" + drop +
-                                 "\" has no AutoGatherItemGeneratorConfig rows; its gatherings give no items",
-                             this);
-    }
 }
 
 } // namespace game

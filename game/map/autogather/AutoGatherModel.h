@@ -5,7 +5,7 @@
 // The rows are checked once when the model initialises; each problem is logged
 // naming table, row and field: a negative weight counts as 0, ExperienceMax
 // below ExperienceMin reads as ExperienceMin, a repeated LocationName keeps its
-// first row (FindConfig finds that one), and a drop list with cell rows but no
+// first row (FindConfig finds that one), and a site whose drop list has no
 // item rows is reported (its gatherings give experience only).
 
 #include <optional>

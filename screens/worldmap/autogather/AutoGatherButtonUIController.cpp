@@ -19,6 +19,8 @@ void AutoGatherButtonUIController::Subscribe() {
     if (!subscribed_) {
         if (platform::Button* button = gatherButton.Get())
             button->onClick.AddListener({this, &AutoGatherButtonUIController::OnGather});
+        if (AutoGatherController* controller = GetController())
+            controller->ButtonsChanged.Add({this, &AutoGatherButtonUIController::Repaint});
         subscribed_ = true;
     }
     Repaint();
@@ -30,6 +32,8 @@ void AutoGatherButtonUIController::Unsubscribe() {
     subscribed_ = false;
     if (platform::Button* button = gatherButton.Get())
         button->onClick.RemoveListener({this, &AutoGatherButtonUIController::OnGather});
+    if (AutoGatherController* controller = GetController())
+        controller->ButtonsChanged.Remove({this, &AutoGatherButtonUIController::Repaint});
 }
 
 void AutoGatherButtonUIController::Repaint() {

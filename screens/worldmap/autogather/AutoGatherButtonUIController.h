@@ -3,7 +3,8 @@
 // and offers the way, the button with its price in provisions when the
 // player's level suffices, else the locked sign with the level it needs;
 // nothing for any other site. Painted each time the popup opens (the panel
-// subscribes when its object becomes active).
+// subscribes when its object becomes active), and again when another site is
+// tapped while it shows, so that its price is always the one a tap charges.
 
 #include "framework/views/UIPanel.h"
 #include "game/map/autogather/AutoGatherController.h"

@@ -173,6 +173,16 @@ TEST_F(ShippedAutoGather, AGatheringIsPaidAndItsTickedItemsReachTheMailWithTheEx
     EXPECT_EQ(map_.controller->Pending(), nullptr);
     EXPECT_TRUE(map_.events.lines.empty());
     EXPECT_TRUE(map_.Game().log.Contains("[AutoGather] Too few provisions at OldMill: 1 of 2"));
+    // Without a mail to send to, a collect keeps the result waiting rather than dropping it.
+    AutoGatherMap::SetProvisions(2);
+    map_.controller->Gather();
+    ASSERT_NE(map_.controller->Pending(), nullptr);
+    platform::DestroyImmediate(*map_.mail);
+    map_.controller->Collect();
+    EXPECT_NE(map_.controller->Pending(), nullptr);
+    EXPECT_TRUE(map_.model->Pending().has_value());
+    EXPECT_TRUE(map_.Game().log.Contains("[AutoGather] No mail to send the result of OldMill to; it stays waiting"));
+    map_.Game().log.Clear();
 }
 
 TEST_F(ShippedAutoGather, ATappedSiteFillsTheButtonStateAndTheCacheOfWhatItGives) {
@@ -233,11 +243,12 @@ TEST_F(ShippedAutoGather, TheShippedTablesLoadCleanAndBadRowsAreNamedAtLoad) {
     model.CheckRows();
     const std::vector<std::string> expected{
         "[AutoGather] AutoGatherConfig row 1, field LocationName: \"OldMill\" stands again; its first row is kept",
-        "[AutoGather] AutoGatherConfig row 2, field ExperienceMax: 5 is below ExperienceMin 30; it reads as the minimum",
+        "[AutoGather] AutoGatherConfig row 2, field ExperienceMax: 5 is below ExperienceMin 30; "
+        "it reads as the minimum",
+        "[AutoGather] AutoGatherConfig row 2, field DropName: drop list \"B\" has no "
+        "AutoGatherItemGeneratorConfig rows; its gatherings give experience only",
         "[AutoGather] AutoGatherCellGeneratorConfig row 0, field Weight: negative weight",
         "[AutoGather] AutoGatherItemGeneratorConfig row 1, field Weight: negative weight",
-        "[AutoGather] AutoGatherCellGeneratorConfig row 1, field DropName: drop list \"B\" has no "
-        "AutoGatherItemGeneratorConfig rows",
     };
     ASSERT_EQ(map_.Game().log.Errors().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
@@ -292,7 +303,8 @@ TEST(AutoGatherRestart, AWaitingResultIsSavedWithItsTicksShownAgainAndCollectedB
     ASSERT_EQ(reward->Items().size(), kept.size() + 1);
     EXPECT_FALSE(reward->Items()[0]->IsChecked()) << "with its ticks";
     std::vector<game::IAutoGatherRewardEntity const*> shown;
-    auto connection = map.controller->RewardReady.Connect([&](const game::IAutoGatherRewardEntity& r) { shown.push_back(&r); });
+    auto connection = map.controller->RewardReady.Connect(
+        [&](const game::IAutoGatherRewardEntity& r) { shown.push_back(&r); });
     map.Tap("TimberYard");
     map.Step(2);
     EXPECT_TRUE(shown.empty()) << "another site's popup does not show it";

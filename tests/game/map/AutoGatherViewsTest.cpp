@@ -113,6 +113,15 @@ TEST_F(ShippedAutoGatherViews, TheGatherButtonShowsItsPriceOrTheLevelItNeedsAndN
             EXPECT_EQ(button_->lockedLabel->GetText(), c.text);
         }
     }
+    // Another site tapped while the popup shows: the price follows the tap.
+    AutoGatherMap::SetLevel(3);
+    Open("OldMill");
+    ASSERT_EQ(button_->gatherLabel->GetText(), "Gather for 2");
+    map_.Tap("TimberYard");
+    ASSERT_TRUE(popup_->IsOpen());
+    EXPECT_EQ(button_->gatherLabel->GetText(), "Gather for 3");
+    Click(button_->gatherButton);
+    EXPECT_EQ(AutoGatherMap::Provisions(), 3) << "charged what the button showed";
 }
 
 TEST_F(ShippedAutoGatherViews, TheResultRevealsItsItemsOneByOneAndARepaintStartsAfresh) {
@@ -183,11 +192,13 @@ TEST_F(ShippedAutoGatherViews, AnItemFlashesTowardsItsColoursAndTwoTapsTickItAga
 
     struct Case {
         float alpha;
+        float alphaOfA;
         bool falls;
     };
-    for (const Case& c : std::vector<Case>{{0.5f, true}, {0.8f, true}, {0.2f, false}}) {
+    // The last: colour A never reaches half alpha, the rise ends on it all the same.
+    for (const Case& c : std::vector<Case>{{0.5f, 1, true}, {0.8f, 1, true}, {0.2f, 1, false}, {0.0f, 0.3f, false}}) {
         SCOPED_TRACE(c.alpha);
-        view->flashColorA = {1, 0, 0, 1};
+        view->flashColorA = {1, 0, 0, c.alphaOfA};
         view->flashColorB = {0, 0, 1, 0};
         flash->color = {1, 1, 1, c.alpha};
         const auto routine = result_->StartRoutine(AutoGatherItemView::ShowFlash(view));
@@ -196,6 +207,7 @@ TEST_F(ShippedAutoGatherViews, AnItemFlashesTowardsItsColoursAndTwoTapsTickItAga
         EXPECT_EQ(flash->color.b > flash->color.g, c.falls) << "towards B when falling, towards A when rising";
         map_.Step(120);
         EXPECT_FALSE(routine.IsRunning()) << "every flash ends";
+        EXPECT_FLOAT_EQ(flash->color.a, 0.0f);
     }
 
     const std::string name = view->Item()->Item()->ItemName();
