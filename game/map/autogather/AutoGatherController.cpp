@@ -4,6 +4,8 @@
 #include <string>
 
 #include "framework/controllers/ControllersManager.h"
+#include "framework/core/ArchitectureCore.h"
+#include "framework/models/ModelManager.h"
 #include "framework/events/EventManager.h"
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerCurrencyController.h"
@@ -39,6 +41,9 @@ void AutoGatherController::Inject() {
     if (!controllers) return;
     map_ = controllers->Get<MapController>();
     mail_ = controllers->Get<MailController>();
+    if (framework::ArchitectureCore* core = framework::ArchitectureCore::Instance())
+        if (framework::ModelManager* models = core->GetModelManager())
+            record_ = &models->GetOrCreate<AutoGatherRewardModel>();
 }
 
 void AutoGatherController::Subscribe() {
@@ -131,7 +136,7 @@ void AutoGatherController::Collect() {
     const std::shared_ptr<AutoGatherRewardEntity> reward = std::move(pending_);
     pending_.reset();
     showPending_ = false;
-    if (AutoGatherModel* model = GetModel()) model->SetPending(std::nullopt);
+    if (AutoGatherRewardModel* record = record_.Get()) record->SetPending(std::nullopt);
     GameManager* manager = GameManager::Instance();
     if (reward->Experience() > 0 && manager) manager->Experience().AddExperience(reward->Experience());
     std::int32_t checked = 0;
@@ -186,10 +191,10 @@ void AutoGatherController::OnItemToggled(AutomaticCollectionRewardItemEntity& it
 }
 
 void AutoGatherController::StorePending() {
-    AutoGatherModel* model = GetModel();
-    if (!model) return;
+    AutoGatherRewardModel* saved = record_.Get();
+    if (!saved) return;
     if (!pending_) {
-        model->SetPending(std::nullopt);
+        saved->SetPending(std::nullopt);
         return;
     }
     AutoGatherPendingReward record;
@@ -197,13 +202,15 @@ void AutoGatherController::StorePending() {
     record.Experience = pending_->Experience();
     for (const AutoGatherItemPtr& item : pending_->Items())
         record.Items.push_back({item->ItemId(), item->Count(), item->IsChecked()});
-    model->SetPending(std::move(record));
+    saved->SetPending(std::move(record));
 }
 
 void AutoGatherController::RestorePending() {
     AutoGatherModel* model = GetModel();
-    if (!model || !model->Pending() || pending_) return;
-    const AutoGatherPendingReward& record = *model->Pending();
+    AutoGatherRewardModel* stored = record_.Get();
+    if (!model || !stored || !stored->Pending() || pending_) return;
+    // A copy: StorePending below writes the record again.
+    const AutoGatherPendingReward record = *stored->Pending();
     AutoGatherConfig config;
     if (const AutoGatherConfig* row = model->FindConfig(record.LocationName)) config = *row;
     else config.LocationName = record.LocationName;

@@ -4,9 +4,9 @@
 // site's provisions and draws a result, which waits until Collect mails its
 // ticked items and adds its experience.
 //
-// A paid result is never lost: it is kept in the model's saved record from
-// the moment it is drawn (ticks included) until it is collected, so it is
-// written in the same save as the provisions that paid for it. At start a
+// A paid result is never lost: it is kept in AutoGatherRewardModel's saved
+// record from the moment it is drawn (ticks included) until it is collected,
+// so it is written in the same save as the provisions that paid for it. At start a
 // saved result is made again; it is shown once more, a frame after its site's
 // popup opens; and a new Gather collects a result still waiting before it
 // pays for the next; and without a mail to send to, Collect keeps the result.
@@ -22,6 +22,7 @@
 #include "game/map/autogather/AutoGatherEntities.h"
 #include "game/map/autogather/AutoGatherGenerator.h"
 #include "game/map/autogather/AutoGatherModel.h"
+#include "game/map/autogather/AutoGatherRewardModel.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
@@ -52,6 +53,8 @@ public:
 
     // The last tapped site's button state; null for a site without a row.
     const IAutoGatherButtonsEntity* Buttons() const { return hasButtons_ ? buttons_.get() : nullptr; }
+    // The saved record of the waiting result (null before Inject).
+    AutoGatherRewardModel* Record() const { return record_.Get(); }
     // The result waiting to be collected, or null.
     const IAutoGatherRewardEntity* Pending() const { return pending_.get(); }
 
@@ -80,6 +83,7 @@ private:
 
     platform::WeakRef<MapController> map_;
     platform::WeakRef<MailController> mail_;
+    platform::WeakRef<AutoGatherRewardModel> record_;
     std::optional<AutoGatherConfig> config_;
     std::unique_ptr<AutoGatherButtonsEntity> buttons_;
     bool hasButtons_ = false;

@@ -1,7 +1,7 @@
 #pragma once
 // The saved form of a paid gathering that has not been collected yet: the
 // site, the experience and the drawn items with their ticks. The gathering
-// controller keeps it up to date in AutoGatherModel; it is written with every
+// controller keeps it up to date in AutoGatherRewardModel; it is written with every
 // other model at the save points, in the same commit as the provisions that
 // paid for it, so a restart (or a kill after the last save point) finds the
 // reward and the provisions in step.

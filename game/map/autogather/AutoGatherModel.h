@@ -1,6 +1,6 @@
 #pragma once
 // The balance of gathering from afar, each table kept as a list in table
-// order, and the saved record of the reward waiting to be collected.
+// order (the waiting result's record is AutoGatherRewardModel's).
 //
 // The rows are checked once when the model initialises; each problem is logged
 // naming table, row and field: a negative weight counts as 0, ExperienceMax
@@ -8,14 +8,11 @@
 // first row (FindConfig finds that one), and a site whose drop list has no
 // item rows is reported (its gatherings give experience only).
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/balance/IBalanceHandler.h"
 #include "framework/models/SceneModel.h"
-#include "framework/state/IDataHandler.h"
-#include "game/map/autogather/AutoGatherData.h"
 #include "game/map/autogather/AutoGatherRows.h"
 #include "platform/runtime/TypeInfo.h"
 
@@ -24,26 +21,18 @@ namespace game {
 class AutoGatherModel : public framework::SceneModel,
                         public framework::IBalanceHandler<AutoGatherConfig>,
                         public framework::IBalanceHandler<AutoGatherItemGeneratorConfig>,
-                        public framework::IBalanceHandler<AutoGatherCellGeneratorConfig>,
-                        public framework::IDataHandler<AutoGatherData> {
+                        public framework::IBalanceHandler<AutoGatherCellGeneratorConfig> {
     HF_TYPE_BODY(AutoGatherModel)
 public:
     void InjectBalance(std::vector<AutoGatherConfig> rows) override { Configs = std::move(rows); }
     void InjectBalance(std::vector<AutoGatherItemGeneratorConfig> rows) override { ItemRows = std::move(rows); }
     void InjectBalance(std::vector<AutoGatherCellGeneratorConfig> rows) override { CellRows = std::move(rows); }
 
-    const AutoGatherData& Data(framework::DataTag<AutoGatherData>) const override { return data_; }
-    void InjectData(AutoGatherData data) override { data_ = std::move(data); }
-    void StateUpdated() override {}
-
     // The first row of the location id, or null.
     const AutoGatherConfig* FindConfig(const std::string& locationId) const;
     // New lists of the drop list's rows, in table order.
     std::vector<AutoGatherCellGeneratorConfig> CellConfigs(const std::string& dropName) const;
     std::vector<AutoGatherItemGeneratorConfig> ItemConfigs(const std::string& dropName) const;
-
-    const std::optional<AutoGatherPendingReward>& Pending() const { return data_.Pending; }
-    void SetPending(std::optional<AutoGatherPendingReward> pending) { data_.Pending = std::move(pending); }
 
     // The load check above (run by Initialize).
     void CheckRows();
@@ -54,11 +43,8 @@ public:
 
 protected:
     void Initialize() override { CheckRows(); }
-
-private:
-    AutoGatherData data_;
 };
-HF_TYPE(AutoGatherModel, "Scripts.Map.AutoGather.AutoGatherModel",
-        HF_BASES(framework::SceneModel, framework::ISerializable), .module = "Game")
+HF_TYPE(AutoGatherModel, "Scripts.Map.AutoGather.AutoGatherModel", HF_BASES(framework::SceneModel),
+        .module = "Game")
 
 } // namespace game

@@ -11,6 +11,7 @@
 #include "game/map/autogather/AutoGatherData.h"
 #include "game/map/autogather/AutoGatherEvents.h"
 #include "game/map/autogather/AutoGatherModel.h"
+#include "game/map/autogather/AutoGatherRewardModel.h"
 #include "game/map/autogather/AutoGatherRows.h"
 #include "platform/codec/JsonRecord.h"
 #include "platform/engine/ComponentRegistration.h"
@@ -31,6 +32,7 @@ void RegisterAutoGatherTypes(platform::TypeRegistry& registry) {
     registry.Register<AutoGatherAllItemsConfig>();
     registry.Register<AutoGatherData>();
     registry.Register<AutoGatherModel>();
+    registry.Register<AutoGatherRewardModel>();
     registry.Register<AutoGatherAllItemsModel>();
     registry.Register<AutoGatherController>();
     registry.Register<AutoGatherAllItemsController>();

@@ -11,6 +11,7 @@
 
 #include "game/items/ItemWorld.h"
 #include "game/map/autogather/AutoGatherGenerator.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/runtime/Random.h"
 #include "tests/game/map/AutoGatherWorld.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
@@ -163,7 +164,7 @@ TEST_F(ShippedAutoGather, AGatheringIsPaidAndItsTickedItemsReachTheMailWithTheEx
         EXPECT_EQ(std::count_if(map_.events.lines.begin(), map_.events.lines.end(),
                                 [](const std::string& l) { return l.rfind("Unchecked", 0) == 0; }),
                   c.untick);
-        EXPECT_FALSE(map_.model->Pending()) << "nothing left to save";
+        EXPECT_FALSE(map_.controller->Record()->Pending()) << "nothing left to save";
     }
     // Too few provisions: the provisions shop opens, nothing is spent or drawn.
     AutoGatherMap::SetProvisions(1);
@@ -180,7 +181,7 @@ TEST_F(ShippedAutoGather, AGatheringIsPaidAndItsTickedItemsReachTheMailWithTheEx
     platform::DestroyImmediate(*map_.mail);
     map_.controller->Collect();
     EXPECT_NE(map_.controller->Pending(), nullptr);
-    EXPECT_TRUE(map_.model->Pending().has_value());
+    EXPECT_TRUE(map_.controller->Record()->Pending().has_value());
     EXPECT_TRUE(map_.Game().log.Contains("[AutoGather] No mail to send the result of OldMill to; it stays waiting"));
     map_.Game().log.Clear();
 }
@@ -323,6 +324,54 @@ TEST(AutoGatherRestart, AWaitingResultIsSavedWithItsTicksShownAgainAndCollectedB
     for (const auto& [id, count] : kept) expected[id] += count;
     EXPECT_EQ(map.Mail(), expected);
     EXPECT_EQ(AutoGatherMap::TotalExperience(), experienceBefore + experience);
+    ExpectNoErrors(map.Game().log);
+}
+
+TEST(AutoGatherRestart, LeavingTheMapAndComingBackNeitherLosesNorRepeatsAResult) {
+    platform::testing::TemporaryFolder data;
+    AutoGatherMap map(data.Path());
+    ASSERT_TRUE(map.Opened());
+    AutoGatherMap::SetLevel(3);
+    AutoGatherMap::SetProvisions(6);
+    auto backToTheMap = [&] {
+        platform::SceneManager::LoadScene("HomeLocation");
+        map.Game().Engine().RunUntil([] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; },
+                                     120);
+        map.Step(5);
+        Manager().Bus()->Publish(game::SceneLoadRequest("Locations"));
+        map.Game().Engine().RunUntil(
+            [] {
+                auto* hub = platform::FindObjectOfType<game::MapController>();
+                return hub && hub->IsStarted() && platform::FindObjectOfType<game::AutoGatherController>();
+            },
+            150);
+        map.Step(3);
+        map.controller = platform::FindObjectOfType<game::AutoGatherController>();
+        map.map = platform::FindObjectOfType<game::MapController>();
+        map.mail = platform::FindObjectOfType<game::MailController>();
+        ASSERT_NE(map.controller, nullptr);
+    };
+    map.Tap("OldMill");
+    map.controller->Gather();
+    ASSERT_NE(map.controller->Pending(), nullptr);
+    // A save point while the result waits, then the result is collected.
+    map.Game().Engine().SetFocus(false);
+    map.Game().Engine().SetFocus(true);
+    map.Step(2);
+    map.controller->Collect();
+    const auto mail = map.Mail();
+    backToTheMap();
+    EXPECT_EQ(map.controller->Pending(), nullptr) << "the collected result does not come back";
+    EXPECT_EQ(map.Mail(), mail);
+    // A result left waiting when the map is left is there on the way back.
+    map.Tap("OldMill");
+    map.controller->Gather();
+    ASSERT_NE(map.controller->Pending(), nullptr);
+    const std::int32_t experience = map.controller->Pending()->Experience();
+    backToTheMap();
+    ASSERT_NE(map.controller->Pending(), nullptr);
+    EXPECT_EQ(map.controller->Pending()->Experience(), experience);
+    EXPECT_EQ(AutoGatherMap::Provisions(), 2);
     ExpectNoErrors(map.Game().log);
 }
 
