@@ -169,7 +169,9 @@ TEST_F(ShippedAutoGather, AGatheringIsPaidAndItsTickedItemsReachTheMailWithTheEx
     // Too few provisions: the provisions shop opens, nothing is spent or drawn.
     AutoGatherMap::SetProvisions(1);
     map_.events.lines.clear();
+    map_.Game().log.Clear();
     map_.controller->Gather();
+    EXPECT_TRUE(map_.Game().log.Contains(" window opened \"")) << "the provisions shop";
     EXPECT_EQ(AutoGatherMap::Provisions(), 1);
     EXPECT_EQ(map_.controller->Pending(), nullptr);
     EXPECT_TRUE(map_.events.lines.empty());
