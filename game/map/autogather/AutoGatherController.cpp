@@ -66,7 +66,7 @@ void AutoGatherController::Update() {
     // result panel replaces the popup rather than being covered by it.
     if (!showPending_) return;
     showPending_ = false;
-    if (pending_) RewardReady.Invoke(*pending_);
+    if (const std::shared_ptr<AutoGatherRewardEntity> shown = pending_) RewardReady.Invoke(*shown);
 }
 
 void AutoGatherController::OnLocationClicked(LocationEntity& location) {
@@ -94,6 +94,7 @@ void AutoGatherController::Gather() {
     if (!config_ || !manager || !model) return;
     // A result still waiting is handed out before the next one is paid for.
     if (pending_) Collect();
+    if (pending_) return;  // it could not be handed out: nothing more is paid for
     const AutoGatherConfig config = *config_;
     GameManagerCurrencyController& currency = manager->Currency();
     if (currency.Provisions() < config.CountProvision) {

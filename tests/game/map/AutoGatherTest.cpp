@@ -185,6 +185,9 @@ TEST_F(ShippedAutoGather, AGatheringIsPaidAndItsTickedItemsReachTheMailWithTheEx
     EXPECT_NE(map_.controller->Pending(), nullptr);
     EXPECT_TRUE(map_.controller->Record()->Pending().has_value());
     EXPECT_TRUE(map_.Game().log.Contains("[AutoGather] No mail to send the result of OldMill to; it stays waiting"));
+    AutoGatherMap::SetProvisions(2);
+    map_.controller->Gather();
+    EXPECT_EQ(AutoGatherMap::Provisions(), 2) << "no new gathering while the last cannot be handed out";
     map_.Game().log.Clear();
 }
 
