@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/items/ItemController.h"
 #include "game/items/ItemWorld.h"
 #include "game/map/autogather/AutoGatherGenerator.h"
 #include "platform/engine/SceneManager.h"
@@ -239,8 +240,11 @@ TEST_F(ShippedAutoGather, TheShippedTablesLoadCleanAndBadRowsAreNamedAtLoad) {
         EXPECT_TRUE(cells.size() == 2 || cells.size() == 3) << cells.size();
         const auto items = model.ItemConfigs(row.DropName);
         EXPECT_TRUE(items.size() >= 4 && items.size() <= 8) << items.size();
+        for (const auto& item : items)
+            EXPECT_NE(game::ItemController::Controller()->TryGetItemConfig(item.ItemId), nullptr) << item.ItemId;
         map_.Tap(row.LocationName);
-        EXPECT_TRUE(map_.allItems->HasItems());
+        ASSERT_TRUE(map_.allItems->HasItems());
+        for (const auto& item : *map_.allItems->Items()) EXPECT_NE(map_.allItems->GetItem(item.ItemId), nullptr);
     }
     model.Configs = {{"OldMill", 2, 2, 10, 20, "A"}, {"OldMill", 3, 3, 0, 0, "B"}, {"TimberYard", 2, 2, 30, 5, "B"}};
     model.CellRows = {{"A", 2, -1}, {"B", 2, 1}};
