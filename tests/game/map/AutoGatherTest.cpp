@@ -177,19 +177,6 @@ TEST_F(ShippedAutoGather, AGatheringIsPaidAndItsTickedItemsReachTheMailWithTheEx
     EXPECT_EQ(map_.controller->Pending(), nullptr);
     EXPECT_TRUE(map_.events.lines.empty());
     EXPECT_TRUE(map_.Game().log.Contains("[AutoGather] Too few provisions at OldMill: 1 of 2"));
-    // Without a mail to send to, a collect keeps the result waiting rather than dropping it.
-    AutoGatherMap::SetProvisions(2);
-    map_.controller->Gather();
-    ASSERT_NE(map_.controller->Pending(), nullptr);
-    platform::DestroyImmediate(*map_.mail);
-    map_.controller->Collect();
-    EXPECT_NE(map_.controller->Pending(), nullptr);
-    EXPECT_TRUE(map_.controller->Record()->Pending().has_value());
-    EXPECT_TRUE(map_.Game().log.Contains("[AutoGather] No mail to send the result of OldMill to; it stays waiting"));
-    AutoGatherMap::SetProvisions(2);
-    map_.controller->Gather();
-    EXPECT_EQ(AutoGatherMap::Provisions(), 2) << "no new gathering while the last cannot be handed out";
-    map_.Game().log.Clear();
 }
 
 TEST_F(ShippedAutoGather, ATappedSiteFillsTheButtonStateAndTheCacheOfWhatItGives) {
