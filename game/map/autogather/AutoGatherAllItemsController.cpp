@@ -56,6 +56,7 @@ const AutoGatherAllItemsController::Rows* AutoGatherAllItemsController::RowsOf(c
 
 void AutoGatherAllItemsController::OnLocationClicked(LocationEntity& location) {
     items_ = RowsOf(location.LocationId());
+    ItemsChanged.Invoke();
 }
 
 const IItemBase* AutoGatherAllItemsController::GetItem(std::int32_t itemId) const {

@@ -53,6 +53,8 @@ public:
     bool IsCached(const std::string& locationId) const { return cache_.count(locationId) != 0; }
 
     platform::Event<bool> VisibilityChanged{platform::EventErrorPolicy::LogAndContinue};
+    // A tap changed Items: a list already showing closes, so it never shows another site's rows.
+    platform::Event<> ItemsChanged{platform::EventErrorPolicy::LogAndContinue};
 
 private:
     void OnLocationClicked(LocationEntity& location);

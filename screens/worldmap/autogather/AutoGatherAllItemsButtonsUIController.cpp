@@ -14,11 +14,11 @@ void Show(const platform::WeakRef<platform::Button>& button, bool shown) {
 
 void AutoGatherAllItemsButtonsUIController::Subscribe() {
     framework::UIPanel::Subscribe();
+    ShowForSite();
     AutoGatherAllItemsController* controller = GetController();
-    Show(closeButton, false);
-    Show(openButton, controller && controller->Items());
     if (subscribed_ || !controller) return;
     controller->VisibilityChanged.Add({this, &AutoGatherAllItemsButtonsUIController::OnVisibilityChanged});
+    controller->ItemsChanged.Add({this, &AutoGatherAllItemsButtonsUIController::ShowForSite});
     if (platform::Button* open = openButton.Get())
         open->onClick.AddListener({this, &AutoGatherAllItemsButtonsUIController::OnOpen});
     if (platform::Button* close = closeButton.Get())
@@ -32,10 +32,18 @@ void AutoGatherAllItemsButtonsUIController::Unsubscribe() {
     subscribed_ = false;
     if (AutoGatherAllItemsController* controller = GetController())
         controller->VisibilityChanged.Remove({this, &AutoGatherAllItemsButtonsUIController::OnVisibilityChanged});
+    if (AutoGatherAllItemsController* controller = GetController())
+        controller->ItemsChanged.Remove({this, &AutoGatherAllItemsButtonsUIController::ShowForSite});
     if (platform::Button* open = openButton.Get())
         open->onClick.RemoveListener({this, &AutoGatherAllItemsButtonsUIController::OnOpen});
     if (platform::Button* close = closeButton.Get())
         close->onClick.RemoveListener({this, &AutoGatherAllItemsButtonsUIController::OnClose});
+}
+
+void AutoGatherAllItemsButtonsUIController::ShowForSite() {
+    AutoGatherAllItemsController* controller = GetController();
+    Show(closeButton, false);
+    Show(openButton, controller && controller->Items());
 }
 
 void AutoGatherAllItemsButtonsUIController::OnVisibilityChanged(bool visible) {

@@ -1,8 +1,9 @@
 #pragma once
 // The open and close buttons of the location popup's list of what the site
 // can give: open shows the list, close hides it; open is offered only for a
-// site with rows. Subscribes each time the popup opens, and leaves no
-// listener behind when it closes.
+// site with rows. Subscribes each time the popup opens (and starts again when
+// another site is tapped while it shows), and leaves no listener behind when
+// it closes.
 
 #include "framework/views/UIPanel.h"
 #include "game/map/autogather/AutoGatherAllItemsController.h"
@@ -32,6 +33,8 @@ protected:
     void Unsubscribe() override;
 
 private:
+    // Close hidden, open shown for a site with rows.
+    void ShowForSite();
     void OnVisibilityChanged(bool visible);
     void OnOpen();
     void OnClose();

@@ -9,10 +9,11 @@ namespace game::worldmap {
 
 void AutoGatherAllItemsUIController::Subscribe() {
     framework::UIPanel::Subscribe();
-    if (platform::GameObject* panel = listPanel.Get()) panel->SetActive(false);
+    Hide();
     AutoGatherAllItemsController* controller = GetController();
     if (subscribed_ || !controller) return;
     controller->VisibilityChanged.Add({this, &AutoGatherAllItemsUIController::OnVisibilityChanged});
+    controller->ItemsChanged.Add({this, &AutoGatherAllItemsUIController::Hide});
     subscribed_ = true;
 }
 
@@ -22,6 +23,12 @@ void AutoGatherAllItemsUIController::Unsubscribe() {
     subscribed_ = false;
     if (AutoGatherAllItemsController* controller = GetController())
         controller->VisibilityChanged.Remove({this, &AutoGatherAllItemsUIController::OnVisibilityChanged});
+    if (AutoGatherAllItemsController* controller = GetController())
+        controller->ItemsChanged.Remove({this, &AutoGatherAllItemsUIController::Hide});
+}
+
+void AutoGatherAllItemsUIController::Hide() {
+    if (platform::GameObject* panel = listPanel.Get()) panel->SetActive(false);
 }
 
 void AutoGatherAllItemsUIController::OnVisibilityChanged(bool visible) {

@@ -2,7 +2,8 @@
 // The list of what the tapped site can give, opened and closed through the
 // all-items controller's VisibilityChanged. Its row views are pooled: made
 // from the template as a longer list needs them, never destroyed, and hidden
-// when a shorter list leaves them over. Hidden each time the popup opens.
+// when a shorter list leaves them over. Hidden each time the popup opens, and
+// when another site is tapped while it shows.
 
 #include <vector>
 
@@ -43,6 +44,7 @@ protected:
 
 private:
     void Fill();
+    void Hide();
 
     std::vector<platform::WeakRef<AutoGatherAllItemView>> pool_;
     bool subscribed_ = false;

@@ -267,6 +267,13 @@ TEST_F(ShippedAutoGatherViews, TheListOfWhatASiteGivesReusesItsRowsAndItsButtons
     Click(listButtons_->closeButton);
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(Shown(list_->listPanel.Get()));
+    // Another site tapped while the list shows: the list closes rather than show the old rows.
+    Click(listButtons_->openButton);
+    map_.Tap("TimberYard");
+    ASSERT_TRUE(popup_->IsOpen());
+    EXPECT_FALSE(Shown(list_->listPanel.Get()));
+    EXPECT_TRUE(Shown(listButtons_->openButton.Get()));
+    EXPECT_FALSE(Shown(listButtons_->closeButton.Get()));
     // A site without rows offers no list.
     Open("MilitaryBunker");
     EXPECT_FALSE(Shown(listButtons_->openButton.Get()));
