@@ -579,3 +579,13 @@ list(APPEND HF_screens_SOURCES
   hud/questbar/QuestMarkViews.cpp
   hud/questbar/QuestBarItemController.cpp
 )
+
+# The world map's gathering from afar: the gather button, the result panel and the list of what a site gives.
+list(APPEND HF_screens_SOURCES
+  worldmap/autogather/AutoGatherButtonUIController.cpp
+  worldmap/autogather/AutoGatherItemView.cpp
+  worldmap/autogather/AutoGatherResultUIController.cpp
+  worldmap/autogather/AutoGatherAllItemView.cpp
+  worldmap/autogather/AutoGatherAllItemsButtonsUIController.cpp
+  worldmap/autogather/AutoGatherAllItemsUIController.cpp
+)

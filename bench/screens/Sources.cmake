@@ -30,3 +30,6 @@ list(APPEND HF_BENCH_screens_SOURCES screens/hud/MiniTutorialDrainBench.cpp)
 list(APPEND HF_BENCH_screens_SOURCES screens/shop/OfferPopupTimersBench.cpp)
 list(APPEND HF_BENCH_screens_SOURCES screens/hud/BattlePassLevelsBench.cpp)
 list(APPEND HF_BENCH_screens_SOURCES screens/hud/QuestWindowTabBench.cpp)
+list(APPEND HF_BENCH_screens_SOURCES
+  screens/worldmap/AutoGatherBench.cpp
+)

@@ -63,6 +63,7 @@
 #include "game/map/neighbor/NeighborLocationBuilder.h"
 #include "game/map/neighbor/NeirbornModelAndName.h"
 #include "game/map/neighbor/PickaxeHint.h"
+#include "game/map/autogather/AutoGatherTypes.h"
 // Field types the neighbour registrations copy and read.
 #include "game/locations/raiders/AnothersWallObject.h"
 #include "platform/nav/NavMeshSurface.h"
@@ -177,6 +178,7 @@ void RegisterMapTypes(platform::TypeRegistry& registry) {
     registry.Register<NotEnoughTimeHasPassed>();
     registry.Register<RestoreCurrentStep>();
     registry.Register<NewYearDecoration>();
+    RegisterAutoGatherTypes(registry);
 }
 
 void RegisterMapDataTypes(framework::SavedDataTypes& dataTypes) {
@@ -189,6 +191,7 @@ void RegisterMapDataTypes(framework::SavedDataTypes& dataTypes) {
     dataTypes.Add<NeighborAttackData>();
     dataTypes.Add<MapDieData>();
     dataTypes.Add<RatePopupData>();
+    RegisterAutoGatherDataTypes(dataTypes);
 }
 
 void RegisterMapBalanceTypes(framework::BalanceTypes& types) {
@@ -196,6 +199,7 @@ void RegisterMapBalanceTypes(framework::BalanceTypes& types) {
     types.Add<CalculateWayConfig>();
     types.Add<LocationWaveConfig>();
     types.Add<WaveConditionConfig>();
+    RegisterAutoGatherBalanceTypes(types);
 }
 
 void RegisterMapComponents() {
@@ -256,6 +260,7 @@ void RegisterMapComponents() {
     platform::ComponentRegistry::Register<PickaxeHint>();
     ActionNeighborBase::RegisterAssetTypes();
     platform::ComponentRegistry::Register<NewYearDecoration>();
+    RegisterAutoGatherComponents();
 }
 
 } // namespace game

@@ -69,4 +69,10 @@ set(HF_game_map_SOURCES
   map/neighbor/ActionNeighbor.cpp
   map/neighbor/NeighborLocation.cpp
   map/view/NewYearDecoration.cpp
+  # Gathering a site from afar: its tables, generator and controllers.
+  map/autogather/AutoGatherModel.cpp
+  map/autogather/AutoGatherGenerator.cpp
+  map/autogather/AutoGatherController.cpp
+  map/autogather/AutoGatherAllItemsController.cpp
+  map/autogather/AutoGatherTypes.cpp
 )

@@ -49,6 +49,12 @@
 #include "screens/worldmap/popup/WayButtonView.h"
 #include "screens/worldmap/popup/WayPanelButtonsView.h"
 #include "screens/worldmap/popup/WindowTypeTextPanelView.h"
+#include "screens/worldmap/autogather/AutoGatherAllItemView.h"
+#include "screens/worldmap/autogather/AutoGatherAllItemsButtonsUIController.h"
+#include "screens/worldmap/autogather/AutoGatherAllItemsUIController.h"
+#include "screens/worldmap/autogather/AutoGatherButtonUIController.h"
+#include "screens/worldmap/autogather/AutoGatherItemView.h"
+#include "screens/worldmap/autogather/AutoGatherResultUIController.h"
 
 namespace game::worldmap {
 
@@ -70,7 +76,9 @@ void RegisterAllComponents() {
         LocationMap3DView, LocationsUIController, InfoIconPopupView, LocationWindowSpawnView,                  \
         LocationWindowPopupView, WayButtonView, WayPanelButtonsView, VehiclePanelView, WindowTypeTextPanelView, \
         LocationWindowPopupUIController, RadioLocationPopupView, RadioLocationView,           \
-        LocationScrollUIController, StarRateView, ButtonOpenRateUIController, RatePopupUIController
+        LocationScrollUIController, StarRateView, ButtonOpenRateUIController, RatePopupUIController,     \
+        AutoGatherButtonUIController, AutoGatherItemView, AutoGatherResultUIController,                        \
+        AutoGatherAllItemView, AutoGatherAllItemsButtonsUIController, AutoGatherAllItemsUIController
 
 void RegisterWorldMapTypes(platform::TypeRegistry& registry) { RegisterAll<HF_WORLD_MAP_VIEWS>(registry); }
 

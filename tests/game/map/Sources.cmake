@@ -33,4 +33,7 @@ set(HF_TEST_game_map_SOURCES
   game/map/neighbor/NeighborNamesTest.cpp
   game/map/neighbor/NeighborBaseVisitTest.cpp
   game/map/NewYearDecorationTest.cpp
+  game/map/AutoGatherTest.cpp
+  game/map/AutoGatherViewsTest.cpp
+  game/map/AutoGatherKillTest.cpp
 )

@@ -1,0 +1,43 @@
+#!/bin/sh
+# Gathering a map site from afar over three runs of the game on one data
+# folder, each a save point for the next: a developer run levels the player
+# up to 3; a run on the map gathers at the old mill, unticks an item and quits
+# with the result waiting (its last frame, the result panel, is written as a
+# PNG where the game draws); a last run finds the result on the old mill's
+# popup again and collects it into the mail. Fails on an exit code other
+# than 0, on an error or exception line, on a missing screenshot, or when a
+# line the runs must log is missing. A screenshot of "-" takes none.
+#   play-autogather.sh <game> <level-up script> <script folder> <data folder> <screenshot> <fixed text>...
+set -eu
+game="$1" levelUp="$2" scripts="$3" data="$4" shot="$5"
+shift 5
+rm -rf "$data" "$data.log"
+mkdir -p "$data/data"
+run() {
+  script="$1"
+  shift
+  status=0
+  "$game" --headless --pass-tutorial --start-time 2026-03-01T12:00:00Z --play "$script" --log-level log \
+    --data-dir "$data/data" "$@" >>"$data.log" 2>&1 || status=$?
+  if [ "$status" -ne 0 ]; then
+    grep -v '^Log: ' "$data.log" || true
+    echo "The game exited with $status playing '$script'"
+    exit 1
+  fi
+}
+run "$levelUp" --developer
+if [ "$shot" != "-" ]; then
+  rm -f "$shot"
+  run "$scripts/GatherAndQuit.play" --scene Locations --screenshot "$shot"
+  if [ ! -s "$shot" ]; then
+    echo "No screenshot at '$shot'"
+    exit 1
+  fi
+else
+  run "$scripts/GatherAndQuit.play" --scene Locations
+fi
+run "$scripts/ShowAgainAndCollect.play" --scene Locations
+. "$(dirname "$0")/play-check.sh"
+status=0
+check_play_log "$data.log" "The three runs" "the three runs logged every line asked for" "$@" || status=$?
+exit "$status"
