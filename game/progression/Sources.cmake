@@ -112,7 +112,6 @@ list(APPEND HF_game_progression_SOURCES
   progression/quests/info/MainQuestsProvider.cpp
   progression/quests/info/AdventurerQuestProvider.cpp
   progression/quests/info/RaiderQuestsProvider.cpp
-  progression/quests/info/QuestUIWindowController.cpp
   progression/raiders/RaiderQuests.cpp
 )
 
@@ -134,4 +133,5 @@ list(APPEND HF_game_progression_SOURCES
   progression/tutorial/allquests/TaskWindowController.cpp
   progression/tutorial/allquests/NoteModel.cpp
   progression/tutorial/allquests/NoteController.cpp
+  progression/tutorial/allquests/QuestUIWindowController.cpp
 )

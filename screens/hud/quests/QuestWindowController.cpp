@@ -108,6 +108,9 @@ void QuestWindowController::OnChangeActive(bool active) {
         SetActive(false);
         return;
     }
+    // Asking again while open (a quest and its kind after the tab's reset)
+    // only refreshes: one opening is announced once.
+    const bool opening = !IsOpen();
     SetActive(true);
     QuestUIWindowController* controller = Controller();
     kind_ = controller ? controller->ActiveCategory() : QuestType::MainPlot;
@@ -119,6 +122,7 @@ void QuestWindowController::OnChangeActive(bool active) {
     Refresh(kind_);
     if (controller && controller->QuestId())
         if (QuestWindowQuestSelector* selector = questSelector.Get()) selector->SelectQuest(*controller->QuestId());
+    if (!opening) return;
     framework::EventManager* bus = Bus();
     if (firstOpening_) {
         firstOpening_ = false;

@@ -19,7 +19,7 @@
 #include "platform/ui/widgets/Button.h"
 #include "screens/analytics/ButtonEventAnalytics.h"
 #include "screens/analytics/LifecycleEventAnalytics.h"
-#include "screens/hud/quests/OpenAllQuestUIController.h"
+#include "screens/hud/allquests/OpenAllQuestUIController.h"
 #include "screens/hud/quests/QuestWindowController.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/core/ServicesManager.h"
