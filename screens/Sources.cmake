@@ -588,5 +588,6 @@ list(APPEND HF_screens_SOURCES
   hud/allquests/AllQuestWindowUIController.cpp
   hud/allquests/OpenAllQuestUIController.cpp
   hud/allquests/QuestCompleteUIController.cpp
+  hud/allquests/TaskTabView.cpp
   hud/allquests/AllQuestScreenTypes.cpp
 )

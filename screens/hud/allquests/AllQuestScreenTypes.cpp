@@ -4,6 +4,7 @@
 #include "screens/hud/allquests/AllQuestWindowUIController.h"
 #include "screens/hud/allquests/OpenAllQuestUIController.h"
 #include "screens/hud/allquests/QuestCompleteUIController.h"
+#include "screens/hud/allquests/TaskTabView.h"
 #include "screens/hud/allquests/ToggleNoteUIController.h"
 #include "screens/hud/allquests/ToggleQuestUIController.h"
 #include "screens/hud/allquests/ToggleTaskUIController.h"
@@ -13,7 +14,7 @@ namespace {
 
 #define HF_ALL_QUEST_VIEWS                                                                              \
     MainToggleView, ToggleQuestUIController, ToggleTaskUIController, ToggleNoteUIController,            \
-        AllQuestWindowUIController, OpenAllQuestUIController, QuestCompleteUIController
+        AllQuestWindowUIController, OpenAllQuestUIController, QuestCompleteUIController, TaskTabView
 
 template <class... T>
 void Types(platform::TypeRegistry& registry) {

@@ -1,5 +1,7 @@
 #include "screens/hud/allquests/AllQuestWindowUIController.h"
 
+#include <string>
+
 #include "framework/events/EventManager.h"
 #include "platform/runtime/Log.h"
 #include "screens/hud/allquests/AllQuestControllers.h"
@@ -54,6 +56,7 @@ void AllQuestWindowUIController::OnOpenWindow(AllQuestWindowType tab) {
 }
 
 void AllQuestWindowUIController::Close() {
+    platform::Log::Info(std::string("[AllQuestWindow] ") + WindowEvent::kScreenClosed + " " + kWindowId);
     framework::ArchitectureCore* core = framework::ArchitectureCore::Instance();
     if (framework::EventManager* bus = core ? core->GetEventManager() : nullptr) bus->Publish(WindowEvent(kWindowId, ""));
     SetActive(false);
