@@ -34,6 +34,7 @@
 #include "screens/hud/quests/QuestWindowController.h"
 #include "tests/game/BootedGame.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/screens/inventory/Level02Game.h"
 #include "ui/events/UiEventRecords.h"
 #include "ui/windows/WindowEvents.h"
 
@@ -365,6 +366,27 @@ TEST_F(AllQuestWindowHome, DestroyedViewsAndControllersLetGo) {
     game::RaiderQuests::Current().ShowQuest();
     Step();
     EXPECT_FALSE(WindowShown());
+}
+
+TEST(AllQuestWindowForest, TheForestHudOpensTheWindowAndItsTabs) {
+    platform::testing::TemporaryFolder data;
+    gametest::BootedGame run{data.Path()};
+    ASSERT_TRUE(inventorytest::EnterLevel02(run));
+    auto* window = gametest::Only<AllQuestWindowUIController>();
+    auto* questWindow = gametest::Only<QuestWindowController>();
+    auto* hud = gametest::Only<game::hud::OpenAllQuestUIController>();
+    auto* task = gametest::Only<game::hud::ToggleTaskUIController>();
+    ASSERT_TRUE(window && questWindow && hud && task);
+    platform::PointerEventData click;
+    hud->button->OnPointerClick(click);
+    EXPECT_TRUE(window->IsActive());
+    EXPECT_TRUE(questWindow->IsOpen());
+    task->toggle->OnPointerClick(click);
+    EXPECT_FALSE(questWindow->IsOpen());
+    EXPECT_TRUE(gametest::Only<game::hud::TaskTabView>()->IsActive());
+    window->closeButton->OnPointerClick(click);
+    EXPECT_FALSE(window->IsActive());
+    gametest::ExpectNoErrors(run.log);
 }
 
 }  // namespace
