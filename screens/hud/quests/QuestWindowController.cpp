@@ -85,6 +85,7 @@ void QuestWindowController::Subscribe() {
 
 void QuestWindowController::Unsubscribe() {
     UIPanel::Unsubscribe();
+    announced_ = false;
     if (!subscribed_) return;
     subscribed_ = false;
     if (QuestUIWindowController* controller = followed_.Get())
@@ -105,12 +106,15 @@ void QuestWindowController::Unsubscribe() {
 
 void QuestWindowController::OnChangeActive(bool active) {
     if (!active) {
+        announced_ = false;
         SetActive(false);
         return;
     }
     // Asking again while open (a quest and its kind after the tab's reset)
-    // only refreshes: one opening is announced once.
-    const bool opening = !IsOpen();
+    // only refreshes: one opening is announced once. A window hidden with
+    // the all-quest window around it opens anew.
+    const bool opening = !announced_ || !IsOpen();
+    announced_ = true;
     SetActive(true);
     QuestUIWindowController* controller = Controller();
     kind_ = controller ? controller->ActiveCategory() : QuestType::MainPlot;

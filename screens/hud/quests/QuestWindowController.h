@@ -77,6 +77,8 @@ private:
     void EnsureProviders();
 
     bool firstOpening_ = true;
+    // This opening was announced; cleared when the window closes or is hidden.
+    bool announced_ = false;
     IQuestInfo* selected_ = nullptr;
     QuestType kind_ = QuestType::MainPlot;
     std::map<QuestType, std::unique_ptr<IQuestsProvider>> providers_;

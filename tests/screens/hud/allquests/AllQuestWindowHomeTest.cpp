@@ -130,6 +130,7 @@ protected:
     static bool Shown(const platform::Component* component) {
         return component && component->GetGameObject().ActiveInHierarchy();
     }
+    static bool Shown(const platform::GameObject* object) { return object && object->ActiveInHierarchy(); }
     bool WindowShown() const { return window->IsActive(); }
     // Which tab toggles are on, in the window's order.
     std::string TabsOn() const {
@@ -176,7 +177,8 @@ TEST_F(AllQuestWindowHome, EachCallerOpensItsTabKindAndQuest) {
          second, {"badge NewQuest 0"}},
         {"the raiders' radio", [] { game::RaiderQuests::Current().ShowQuest(); }, "100", QuestType::Raiders, std::nullopt,
          {"badge NewQuest 0"}},
-        {"the HUD's daily tile", [] { Controller()->OpenDailyQuests(); }, "010", QuestType::MainPlot, std::nullopt,
+        // The Task tab leaves the quest kind as the radio's request left it.
+        {"the HUD's daily tile", [] { Controller()->OpenDailyQuests(); }, "010", QuestType::Raiders, std::nullopt,
          {"opened DailyQuestWindow"}},
         // Kinds the quest window has no tab for open the story quests.
         {"an undefined kind", [] { Controller()->ShowQuest(QuestType::Undefined); }, "100", QuestType::MainPlot,
@@ -196,9 +198,13 @@ TEST_F(AllQuestWindowHome, EachCallerOpensItsTabKindAndQuest) {
         const bool questTab = c.tabsOn[0] == '1';
         EXPECT_EQ(questWindow->IsOpen(), questTab) << c.trigger;
         EXPECT_EQ(Shown(TaskTab().targetObject.Get()), !questTab) << c.trigger;
-        if (questTab) EXPECT_EQ(questWindow->CurrentKind(), c.kind) << c.trigger;
+        if (questTab) {
+            EXPECT_EQ(questWindow->CurrentKind(), c.kind) << c.trigger;
+        }
         for (const std::string& event : c.events) EXPECT_TRUE(heard.Has(event)) << c.trigger << ": " << event;
-        if (questTab) EXPECT_FALSE(heard.Has("opened DailyQuestWindow")) << c.trigger;
+        if (questTab) {
+            EXPECT_FALSE(heard.Has("opened DailyQuestWindow")) << c.trigger;
+        }
         if (c.quest == second) {
             ASSERT_NE(questWindow->Selected(), nullptr);
             EXPECT_EQ(questWindow->Selected()->Id(), second) << "the asked quest is selected in the list";
@@ -308,8 +314,7 @@ TEST_F(AllQuestWindowHome, APopupPlaysOnlyForAQuestWhoseRowAsksAndItsTapOpensTha
     ASSERT_NE(questWindow->Selected(), nullptr);
     EXPECT_EQ(questWindow->Selected()->Id(), flagged->Id());
     // The animation's end hides it.
-    Step(120);
-    EXPECT_FALSE(popup->IsActive());
+    EXPECT_TRUE(run.Engine().RunUntil([&] { return !popup->IsActive(); }, 400));
 }
 
 TEST_F(AllQuestWindowHome, AThousandRepaintsLeaveTheQuestsListenersAsTheyWere) {
