@@ -104,7 +104,7 @@ list(APPEND HF_game_progression_SOURCES
   progression/chesthunting/MissionEntry.cpp
   progression/chesthunting/ChestHuntingManager.cpp
 )
-# The quest window's infos and its tabs' providers, and the controller that opens it.
+# The quest window's infos and its tabs' providers, and the raiders' quests.
 list(APPEND HF_game_progression_SOURCES
   progression/quests/info/QuestPriorityComparer.cpp
   progression/quests/info/MainQuestInfo.cpp
