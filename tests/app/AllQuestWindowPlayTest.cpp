@@ -45,8 +45,8 @@ TEST(AllQuestWindowPlay, TheScriptOpensTheTaskTabThenTheQuestTabAndCloses) {
     ASSERT_EQ(hollowfield::RunGame(options, data.Path()), 0);
 
     EXPECT_EQ(Lines(log, "[TaskWindow] DailyQuestWindow opened").size(), 1u);
-    // Closed by the Task tab's turn to Quest, and at every opening of the window.
-    EXPECT_GE(Lines(log, "[TaskWindow] DailyQuestWindow closed (screen_closed)").size(), 2u);
+    // Closed once, by the turn back to the Quest tab.
+    EXPECT_EQ(Lines(log, "[TaskWindow] DailyQuestWindow closed (screen_closed)").size(), 1u);
     EXPECT_EQ(Lines(log, "[AllQuestWindow] screen_closed Quest").size(), 1u);
     EXPECT_EQ(Lines(log, "[QuestWindow] QuestMenuOpenEvent").size(), 2u) << "opened, then back from the Task tab";
 

@@ -11,8 +11,13 @@ namespace game {
 
 void TaskWindowController::SetTabActive(bool active) {
     OnChangeWindow.Invoke(active);
+    // Every opening of the all-quest window turns this tab off; only a tab
+    // that was open tells the bus its window closed, so a closing nobody saw
+    // lets no queued dialogue or tutorial step through.
+    const bool wasOpen = open_;
+    open_ = active;
     framework::EventManager* bus = GetEventManager();
-    if (!bus) return;
+    if (!bus || (!active && !wasOpen)) return;
     const std::string window = AllQuestWindowsController::kDailyQuestWindow;
     if (active) {
         platform::Log::Info("[TaskWindow] " + window + " opened");

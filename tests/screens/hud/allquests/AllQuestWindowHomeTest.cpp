@@ -170,7 +170,7 @@ TEST_F(AllQuestWindowHome, EachCallerOpensItsTabKindAndQuest) {
     };
     const std::vector<Case> cases = {
         {"the HUD's quest button", [&] { Tap(hudButton->button.Get()); }, "100", QuestType::MainPlot, std::nullopt,
-         {"badge NewQuest 0", "named Quest", "opened Quest", "screen_closed DailyQuestWindow"}},
+         {"badge NewQuest 0", "named Quest", "opened Quest"}},
         {"the quest bar's open button", [] { Tap(gametest::Only<game::hud::QuestBarController>()->openButton.Get()); },
          "100", QuestType::MainPlot, std::nullopt, {"badge NewQuest 0", "opened Quest"}},
         {"a quest bar entry", [&] { Controller()->ShowQuest(QuestType::MainPlot, second); }, "100", QuestType::MainPlot,
@@ -204,6 +204,9 @@ TEST_F(AllQuestWindowHome, EachCallerOpensItsTabKindAndQuest) {
         for (const std::string& event : c.events) EXPECT_TRUE(heard.Has(event)) << c.trigger << ": " << event;
         if (questTab) {
             EXPECT_FALSE(heard.Has("opened DailyQuestWindow")) << c.trigger;
+            // The Task tab closes only after the daily tile opened it.
+            EXPECT_EQ(heard.Has("screen_closed DailyQuestWindow"), c.trigger == std::string("an undefined kind"))
+                << c.trigger;
         }
         if (c.quest == second) {
             ASSERT_NE(questWindow->Selected(), nullptr);
