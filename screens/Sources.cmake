@@ -535,7 +535,6 @@ list(APPEND HF_screens_SOURCES
   hud/quests/QuestWindowButtons.cpp
   hud/quests/QuestWindowController.cpp
   hud/quests/QuestWindowMiniTutorialExecutor.cpp
-  hud/quests/OpenAllQuestUIController.cpp
   hud/quests/QuestScreenTypes.cpp
 )
 
@@ -588,4 +587,17 @@ list(APPEND HF_screens_SOURCES
   worldmap/autogather/AutoGatherAllItemView.cpp
   worldmap/autogather/AutoGatherAllItemsButtonsUIController.cpp
   worldmap/autogather/AutoGatherAllItemsUIController.cpp
+)
+
+# The all-quest window: its tabs, the HUD's quest button and the quest-complete popup.
+list(APPEND HF_screens_SOURCES
+  hud/allquests/MainToggleView.cpp
+  hud/allquests/ToggleQuestUIController.cpp
+  hud/allquests/ToggleTaskUIController.cpp
+  hud/allquests/ToggleNoteUIController.cpp
+  hud/allquests/AllQuestWindowUIController.cpp
+  hud/allquests/OpenAllQuestUIController.cpp
+  hud/allquests/QuestCompleteUIController.cpp
+  hud/allquests/TaskTabView.cpp
+  hud/allquests/AllQuestScreenTypes.cpp
 )

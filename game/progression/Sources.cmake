@@ -104,7 +104,7 @@ list(APPEND HF_game_progression_SOURCES
   progression/chesthunting/MissionEntry.cpp
   progression/chesthunting/ChestHuntingManager.cpp
 )
-# The quest window's infos and its tabs' providers, and the controller that opens it.
+# The quest window's infos and its tabs' providers, and the raiders' quests.
 list(APPEND HF_game_progression_SOURCES
   progression/quests/info/QuestPriorityComparer.cpp
   progression/quests/info/MainQuestInfo.cpp
@@ -112,7 +112,6 @@ list(APPEND HF_game_progression_SOURCES
   progression/quests/info/MainQuestsProvider.cpp
   progression/quests/info/AdventurerQuestProvider.cpp
   progression/quests/info/RaiderQuestsProvider.cpp
-  progression/quests/info/QuestUIWindowController.cpp
   progression/raiders/RaiderQuests.cpp
 )
 
@@ -134,6 +133,7 @@ list(APPEND HF_game_progression_SOURCES
   progression/tutorial/allquests/TaskWindowController.cpp
   progression/tutorial/allquests/NoteModel.cpp
   progression/tutorial/allquests/NoteController.cpp
+  progression/tutorial/allquests/QuestUIWindowController.cpp
 )
 list(APPEND HF_game_progression_SOURCES
   progression/tutorial/home/TutorialQuestProp.cpp

@@ -87,3 +87,4 @@ list(APPEND HF_TEST_app_SOURCES
 list(APPEND HF_TEST_app_SOURCES app/QuestWindowPlayTest.cpp)
 list(APPEND HF_TEST_app_SOURCES app/LegacyOffersKillTest.cpp)
 list(APPEND HF_TEST_app_SOURCES app/HomeTutorialPlayTest.cpp)
+list(APPEND HF_TEST_app_SOURCES app/AllQuestWindowPlayTest.cpp)

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "bench/game/BenchGame.h"
-#include "game/progression/quests/info/QuestUIWindowController.h"
+#include "game/progression/tutorial/allquests/QuestUIWindowController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"

@@ -1,6 +1,8 @@
 #include "game/locations/pickups/OneTouchPickups.h"
 
-#include "game/locations/hud/QuestNotesController.h"
+#include "framework/core/ArchitectureCore.h"
+#include "framework/events/EventManager.h"
+#include "game/locations/pickups/NotePickedUpEvent.h"
 #include "platform/engine/ObjectApi.h"
 
 namespace game {
@@ -59,7 +61,8 @@ void LetterObject::Interact() {
     InteractableObject::Interact();
     if (!usable) return;
     usable = false;
-    QuestNotesController::AddNote();
+    framework::ArchitectureCore* core = framework::ArchitectureCore::Instance();
+    if (framework::EventManager* bus = core ? core->GetEventManager() : nullptr) bus->Publish(NotePickedUpEvent());
     NotifyInteracted();
     platform::Destroy(GetGameObject(), 0.5f);
 }

@@ -1,6 +1,6 @@
 #include "game/progression/raiders/RaiderQuests.h"
 
-#include "game/progression/quests/info/QuestUIWindowController.h"
+#include "game/progression/tutorial/allquests/QuestUIWindowController.h"
 
 namespace game {
 

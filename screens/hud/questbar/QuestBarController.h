@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "game/progression/quests/IQuestInfo.h"
-#include "game/progression/quests/info/QuestUIWindowController.h"
+#include "game/progression/tutorial/allquests/QuestUIWindowController.h"
 #include "platform/animation/Animator.h"
 #include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"

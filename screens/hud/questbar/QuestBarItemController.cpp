@@ -1,7 +1,7 @@
 #include "screens/hud/questbar/QuestBarItemController.h"
 
 #include "game/progression/quests/QuestEntity.h"
-#include "game/progression/quests/info/QuestUIWindowController.h"
+#include "game/progression/tutorial/allquests/QuestUIWindowController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tweens.h"
 

@@ -2,7 +2,6 @@
 
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/TypeInfo.h"
-#include "screens/hud/quests/OpenAllQuestUIController.h"
 #include "screens/hud/quests/QuestWindowController.h"
 #include "screens/hud/quests/QuestWindowMiniTutorialExecutor.h"
 
@@ -13,7 +12,7 @@ namespace {
     QuestGoalIcon, QuestWindowGoalInfoController, QuestWindowEmptyLabelController, QuestWindowHintBlockController, \
         QuestWindowMentorController, QuestWindowRewardsController, QuestWindowInfoController, QuestTab,              \
         QuestWindowTabsController, QuestItemView, QuestWindowQuestSelector, QuestWindowSkipButton,                 \
-        QuestWindowCompleteButton, QuestWindowController, QuestWindowMiniTutorialExecutor, OpenAllQuestUIController
+        QuestWindowCompleteButton, QuestWindowController, QuestWindowMiniTutorialExecutor
 
 template <class... T>
 void Types(platform::TypeRegistry& registry) {

@@ -85,6 +85,7 @@ void QuestWindowController::Subscribe() {
 
 void QuestWindowController::Unsubscribe() {
     UIPanel::Unsubscribe();
+    announced_ = false;
     if (!subscribed_) return;
     subscribed_ = false;
     if (QuestUIWindowController* controller = followed_.Get())
@@ -105,9 +106,15 @@ void QuestWindowController::Unsubscribe() {
 
 void QuestWindowController::OnChangeActive(bool active) {
     if (!active) {
+        announced_ = false;
         SetActive(false);
         return;
     }
+    // Asking again while open (a quest and its kind after the tab's reset)
+    // only refreshes: one opening is announced once. A window hidden with
+    // the all-quest window around it opens anew.
+    const bool opening = !announced_ || !IsOpen();
+    announced_ = true;
     SetActive(true);
     QuestUIWindowController* controller = Controller();
     kind_ = controller ? controller->ActiveCategory() : QuestType::MainPlot;
@@ -119,6 +126,7 @@ void QuestWindowController::OnChangeActive(bool active) {
     Refresh(kind_);
     if (controller && controller->QuestId())
         if (QuestWindowQuestSelector* selector = questSelector.Get()) selector->SelectQuest(*controller->QuestId());
+    if (!opening) return;
     framework::EventManager* bus = Bus();
     if (firstOpening_) {
         firstOpening_ = false;

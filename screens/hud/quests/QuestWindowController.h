@@ -17,7 +17,7 @@
 #include "framework/views/IControllerHandler.h"
 #include "framework/views/UIPanel.h"
 #include "game/progression/quests/info/IQuestsProvider.h"
-#include "game/progression/quests/info/QuestUIWindowController.h"
+#include "game/progression/tutorial/allquests/QuestUIWindowController.h"
 #include "platform/codec/Record.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
@@ -77,6 +77,8 @@ private:
     void EnsureProviders();
 
     bool firstOpening_ = true;
+    // This opening was announced; cleared when the window closes or is hidden.
+    bool announced_ = false;
     IQuestInfo* selected_ = nullptr;
     QuestType kind_ = QuestType::MainPlot;
     std::map<QuestType, std::unique_ptr<IQuestsProvider>> providers_;

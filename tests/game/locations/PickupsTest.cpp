@@ -4,8 +4,8 @@
 // the seed roll, and the hint markers.
 #include <gtest/gtest.h>
 
-#include "game/locations/hud/QuestNotesController.h"
 #include "game/locations/pickups/HintedPickups.h"
+#include "game/locations/pickups/NotePickedUpEvent.h"
 #include "game/locations/pickups/OneTouchPickups.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/runtime/Random.h"
@@ -139,18 +139,29 @@ TEST_F(PickupsTest, TheWalkieNotifiesWhenPickedUpAndNotWhenTheSceneEnds) {
     EXPECT_EQ(log.used.size(), 1u);
 }
 
-TEST_F(PickupsTest, ALetterAddsOneNoteAndGoesAfterHalfASecond) {
-    game::QuestNotesController::ResetForTests();
+// Counts the notes the bus hears of.
+class NoteProbe : public platform::Object {
+    HF_TYPE_BODY(NoteProbe)
+public:
+    int notes = 0;
+    void OnNote(const game::NotePickedUpEvent&) { ++notes; }
+};
+HF_TYPE(NoteProbe, "Tests.Locations.NoteProbe", HF_BASES(platform::Object))
+
+TEST_F(PickupsTest, ALetterAnnouncesOneNoteAndGoesAfterHalfASecond) {
+    NoteProbe probe;
+    Bus().Subscribe<game::NotePickedUpEvent>(&probe, &NoteProbe::OnNote);
     auto& letter = Spawn<game::LetterObject>("Letter");
     EXPECT_EQ(letter.GetGameObject().Tag(), "Resource");
     const platform::WeakRef<game::LetterObject> watched(&letter);
     letter.Interact();
     letter.Interact();
-    EXPECT_EQ(game::QuestNotesController::NotesCount(), 1);
+    EXPECT_EQ(probe.notes, 1);
     StepSeconds(0.3f);
     EXPECT_TRUE(watched.Get());
     StepSeconds(0.4f);
     EXPECT_FALSE(watched.Get());
+    Bus().Unsubscribe<game::NotePickedUpEvent>(&probe, &NoteProbe::OnNote);
 }
 
 TEST_F(PickupsTest, TheSeedComesWithItsChanceByWeight) {

@@ -19,7 +19,8 @@
 #include "platform/ui/widgets/Button.h"
 #include "screens/analytics/ButtonEventAnalytics.h"
 #include "screens/analytics/LifecycleEventAnalytics.h"
-#include "screens/hud/quests/OpenAllQuestUIController.h"
+#include "screens/hud/allquests/AllQuestWindowUIController.h"
+#include "screens/hud/allquests/OpenAllQuestUIController.h"
 #include "screens/hud/quests/QuestWindowController.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/core/ServicesManager.h"
@@ -114,7 +115,8 @@ TEST_F(AnalyticsComponents, TheHomeHudButtonsAndTheQuestWindowSendTheirEvents) {
         run->Engine().StepFrames(2);
     }
     ASSERT_TRUE(window->IsOpen());
-    Tap(window->closeButton.Get());
+    // The all-quest window's close button hides the quest window with it.
+    Tap(gametest::Only<game::hud::AllQuestWindowUIController>()->closeButton.Get());
     run->Engine().StepFrames(2);
     EXPECT_FALSE(window->IsOpen());
     EXPECT_TRUE(WasSent(R"(quest_window_hidden{location="home"})"));

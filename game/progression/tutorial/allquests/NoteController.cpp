@@ -1,6 +1,8 @@
 #include "game/progression/tutorial/allquests/NoteController.h"
 
 #include "framework/controllers/ControllersManager.h"
+#include "framework/events/EventManager.h"
+#include "game/locations/pickups/NotePickedUpEvent.h"
 #include "game/progression/tutorial/allquests/AllQuestWindowsController.h"
 #include "platform/engine/Engine.h"
 
@@ -22,6 +24,19 @@ void NoteController::OnCreated() {
 
 void NoteController::Inject() {
     if (auto* controllers = GetControllersManager()) allQuestWindows_ = controllers->Get<AllQuestWindowsController>();
+}
+
+void NoteController::Subscribe() {
+    if (framework::EventManager* bus = GetEventManager(); bus && !subscribed_) {
+        bus->Subscribe<NotePickedUpEvent>(this, &NoteController::OnNotePickedUp);
+        subscribed_ = true;
+    }
+}
+
+void NoteController::Unsubscribe() {
+    if (framework::EventManager* bus = GetEventManager(); bus && subscribed_)
+        bus->Unsubscribe<NotePickedUpEvent>(this, &NoteController::OnNotePickedUp);
+    subscribed_ = false;
 }
 
 std::int32_t NoteController::CountNote() const {

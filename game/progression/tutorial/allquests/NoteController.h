@@ -1,7 +1,8 @@
 #pragma once
 // The all-quest window's Note tab and the notes found. A note picked up on a
-// location calls NoteFound, which counts it and opens the Note tab; the
-// journal follows OnOpenWindow (with the count) and OnCloseWindow.
+// location (NotePickedUpEvent on the bus) calls NoteFound, which counts it and
+// opens the Note tab; the journal follows OnOpenWindow (with the count) and
+// OnCloseWindow.
 //
 // Controller() is the live one, or null once it is destroyed.
 
@@ -16,6 +17,8 @@
 
 namespace game {
 
+struct NotePickedUpEvent;
+
 class NoteController : public framework::SceneController<NoteModel> {
     HF_TYPE_BODY(NoteController)
 public:
@@ -23,6 +26,8 @@ public:
     static NoteController* Controller();
 
     void Inject() override;
+    void Subscribe() override;
+    void Unsubscribe() override;
 
     std::int32_t CountNote() const;
     void SetTabActive(bool active);
@@ -35,7 +40,10 @@ protected:
     void OnCreated() override;
 
 private:
+    void OnNotePickedUp(const NotePickedUpEvent&) { NoteFound(); }
+
     platform::WeakRef<AllQuestWindowsController> allQuestWindows_;
+    bool subscribed_ = false;
 };
 HF_TYPE(NoteController, "Patterns.Scripts.AllQuestWindows.DailyTaskNoteWindow.NoteWindow.NoteController",
         HF_BASES(framework::SceneController<NoteModel>), .module = "Game")

@@ -7,7 +7,7 @@
 
 #include "game/core/GameCore.h"
 #include "game/progression/quests/QuestManager.h"
-#include "game/progression/quests/info/QuestUIWindowController.h"
+#include "game/progression/tutorial/allquests/QuestUIWindowController.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"

@@ -17,7 +17,7 @@
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/core/state/LookupTables.h"
 #include "game/progression/quests/QuestManager.h"
-#include "game/progression/quests/info/QuestUIWindowController.h"
+#include "game/progression/tutorial/allquests/QuestUIWindowController.h"
 #include "game/progression/quests/info/QuestWindowEvents.h"
 #include "game/progression/quests/info/RaiderQuestsProvider.h"
 #include "game/progression/quests/slots/Quest.h"
@@ -27,7 +27,8 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/ui/events/EventData.h"
-#include "screens/hud/quests/OpenAllQuestUIController.h"
+#include "screens/hud/allquests/AllQuestWindowUIController.h"
+#include "screens/hud/allquests/OpenAllQuestUIController.h"
 #include "screens/hud/quests/QuestWindowController.h"
 #include "tests/game/BootedGame.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
@@ -74,7 +75,9 @@ protected:
         ASSERT_TRUE(gametest::ReachHome(run));
         window = platform::FindObjectOfType<QuestWindowController>(true);
         hudButton = platform::FindObjectOfType<game::hud::OpenAllQuestUIController>(true);
+        allQuests = platform::FindObjectOfType<game::hud::AllQuestWindowUIController>(true);
         ASSERT_NE(window, nullptr);
+        ASSERT_NE(allQuests, nullptr);
         ASSERT_NE(hudButton, nullptr);
         heard.Listen(*game::GameCore::Instance()->Bus());
     }
@@ -129,6 +132,8 @@ protected:
     gametest::BootedGame run{data.Path()};
     QuestWindowController* window = nullptr;
     game::hud::OpenAllQuestUIController* hudButton = nullptr;
+    // The all-quest window around the quest window: its close button hides both.
+    game::hud::AllQuestWindowUIController* allQuests = nullptr;
     Heard heard;
 };
 
@@ -165,7 +170,7 @@ TEST_F(QuestWindowHome, TheHudButtonOpensTheStoryTabOnTheFirstRunningQuest) {
     EXPECT_FALSE(Shown(window->completeButton.Get()));
 
     // Every opening is announced; only the first tells the tutorial.
-    Tap(window->closeButton.Get());
+    Tap(allQuests->closeButton.Get());
     EXPECT_FALSE(window->IsOpen());
     Open();
     EXPECT_EQ(heard.menuOpens, 2);
@@ -366,7 +371,7 @@ TEST_F(QuestWindowHome, GoldSpentIsThePriceOfEachQuestSkipped) {
                 if (Shown(row.Get())) Tap(row->button.Get());
             }
         } else {
-            Tap(window->closeButton.Get());
+            Tap(allQuests->closeButton.Get());
             Open();
         }
     }

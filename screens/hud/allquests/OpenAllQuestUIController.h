@@ -1,13 +1,14 @@
 #pragma once
-// The HUD's quest button: opens the quest window on the story quests with the
-// default selection, and tells the bus which HUD button was pressed and that
-// the "Quest" window opened.
+// The HUD's quest button: opens the all-quest window on the story quests with
+// the default selection, and tells the bus which HUD button was pressed and
+// that the "Quest" window opened. It drops its click listener when disabled
+// or destroyed, so a button that outlives it calls nothing.
 
 #include <string>
 
 #include "framework/views/IControllerHandler.h"
 #include "framework/views/UIPanel.h"
-#include "game/progression/quests/info/QuestUIWindowController.h"
+#include "game/progression/tutorial/allquests/QuestUIWindowController.h"
 #include "platform/codec/Record.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
@@ -34,9 +35,12 @@ public:
 protected:
     void Subscribe() override;
     void Unsubscribe() override;
+    void OnDestroy() override;
 
 private:
-    bool listening_ = false;
+    void StopListening();
+
+    platform::WeakRef<platform::Button> listened_;
 };
 HF_TYPE(OpenAllQuestUIController, "Patterns.Scripts.AllQuestWindows.OpenAllQuestUIController",
         HF_BASES(framework::UIPanel), .module = "Game")

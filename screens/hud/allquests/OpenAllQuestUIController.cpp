@@ -1,4 +1,4 @@
-#include "screens/hud/quests/OpenAllQuestUIController.h"
+#include "screens/hud/allquests/OpenAllQuestUIController.h"
 
 #include "framework/core/ArchitectureCore.h"
 #include "framework/events/EventManager.h"
@@ -10,17 +10,26 @@ namespace game::hud {
 
 void OpenAllQuestUIController::Subscribe() {
     UIPanel::Subscribe();
-    if (platform::Button* own = button.Get(); own && !listening_) {
+    if (platform::Button* own = button.Get(); own && !listened_) {
         own->onClick.AddListener(platform::Delegate<void()>(this, &OpenAllQuestUIController::Open));
-        listening_ = true;
+        listened_ = own;
     }
 }
 
 void OpenAllQuestUIController::Unsubscribe() {
     UIPanel::Unsubscribe();
-    if (platform::Button* own = button.Get(); own && listening_)
+    StopListening();
+}
+
+void OpenAllQuestUIController::OnDestroy() {
+    StopListening();
+    UIPanel::OnDestroy();
+}
+
+void OpenAllQuestUIController::StopListening() {
+    if (platform::Button* own = listened_.Get())
         own->onClick.RemoveListener(platform::Delegate<void()>(this, &OpenAllQuestUIController::Open));
-    listening_ = false;
+    listened_.Reset();
 }
 
 void OpenAllQuestUIController::Open() {
