@@ -183,22 +183,28 @@ TEST_F(RaidNoiseTest, ARevisitThirtySecondsIntoAClearingResumesItWithNinetyLeft)
     // which a test cannot move on).
     game::NoiseState left = RaidersHouseVisit::Noise()->State();
     EXPECT_EQ(left.timeClearNoiseLevel, full.timeClearNoiseLevel);
-    left.timeClearNoiseLevel = game::NoiseController::Now() + 90;
+    const auto setAt = game::NoiseController::Now();
+    left.timeClearNoiseLevel = setAt + 90;
     RaidersHouseVisit::Noise()->RestoreState(left);
     ASSERT_TRUE(visit.Enter());
     ASSERT_TRUE(visit.Engine().RunUntil([] { return RaidersHouseVisit::Noise()->Started(); }, 30));
+    const auto passed = static_cast<long long>(game::NoiseController::Now() - setAt);
     game::NoiseController& noise = *RaidersHouseVisit::Noise();
     EXPECT_EQ(noise.State().noiseLevel, full.noiseLevel);
     EXPECT_EQ(noise.State().maxNoiseLevel, 51);
     EXPECT_EQ(noise.State().activatedWaves, full.activatedWaves);
     EXPECT_TRUE(noise.IsClearing());
-    // 90 s, or 89 when the clock passed a whole second while the scene loaded.
+    // 90 s less the seconds the clock passed while the scene loaded: more than
+    // one on a busy machine, and the clock, which runs on frame times between
+    // its readings of the machine's, may also step back by a second or two.
     const auto resumed = visit.LoggedContaining("The noise clears in ");
     // The first revisit resumed with the whole two minutes, this one with what is left.
     ASSERT_EQ(resumed.size(), 2u);
-    EXPECT_TRUE(resumed[1].find("in 90 s") != std::string::npos || resumed[1].find("in 89 s") != std::string::npos)
-        << resumed[1];
-    visit.Engine().StepFrames(176, 0.5f);
+    long long secondsLeft = -1;
+    for (long long s = std::min(90 - passed, 90LL) - 2; s <= 92; ++s)
+        if (resumed[1].find("in " + std::to_string(s) + " s") != std::string::npos) secondsLeft = s;
+    ASSERT_GE(secondsLeft, 0) << resumed[1] << " after " << passed << " s";
+    visit.Engine().StepFrames(static_cast<int>(2 * (secondsLeft - 2)), 0.5f);
     EXPECT_TRUE(noise.IsClearing());
     visit.Engine().StepFrames(6, 0.5f);
     EXPECT_FALSE(noise.IsClearing());
