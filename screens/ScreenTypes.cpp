@@ -5,6 +5,7 @@
 #include "screens/cloud/CloudViewComponents.h"
 #include "screens/hud/HudTypes.h"
 #include "screens/hud/questbar/QuestBarTypes.h"
+#include "screens/hud/dailytasks/DailyTaskTypes.h"
 #include "screens/inventory/InventoryUiTypes.h"
 #include "screens/lootbox/LootboxScreenTypes.h"
 #include "screens/mail/MailScreenTypes.h"
@@ -32,6 +33,7 @@ void RegisterTypes(platform::TypeRegistry& registry) {
     ::ui::RegisterProfileTypes(registry);
     analytics::RegisterAnalyticsComponentTypes(registry);
     hud::RegisterQuestBarTypes(registry);
+    hud::RegisterDailyTaskTypes(registry);
 }
 
 void RegisterComponents() {
@@ -45,6 +47,7 @@ void RegisterComponents() {
     ::ui::RegisterProfileComponents();
     analytics::RegisterAnalyticsComponents();
     hud::RegisterQuestBarComponents();
+    hud::RegisterDailyTaskComponents();
 }
 
 void RegisterStartupComponents() {

@@ -578,4 +578,8 @@ list(APPEND HF_screens_SOURCES
   hud/questbar/QuestProcessView.cpp
   hud/questbar/QuestMarkViews.cpp
   hud/questbar/QuestBarItemController.cpp
+  hud/dailytasks/DailyTaskUIController.cpp
+  hud/dailytasks/DailyTaskHudBarItem.cpp
+  hud/dailytasks/DailyTaskHUDBarUIController.cpp
+  hud/dailytasks/DailyTaskTypes.cpp
 )

@@ -36,6 +36,8 @@
 #include "game/progression/quests/slots/ClearQuestsRaidersBtn.h"
 #include "game/progression/quests/slots/QuestCounterView.h"
 #include "game/progression/quests/info/QuestUIWindowController.h"
+#include "game/progression/tutorial/allquests/AllQuestWindowsController.h"
+#include "game/progression/tutorial/allquests/TaskWindowController.h"
 #include "game/progression/quests/info/QuestWindowEvents.h"
 #include "game/progression/quests/TaskStateStore.h"
 #include "game/progression/rewards/ActionRelayController.h"
@@ -208,6 +210,8 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<QuestUIWindowController>();
     registry.Register<QuestMenuOpenEvent>();
     RegisterHomeTutorialArrowTypes(registry);
+    registry.Register<AllQuestWindowsController>();
+    registry.Register<TaskWindowController>();
 }
 
 void RegisterProgressionComponents() {
@@ -259,6 +263,8 @@ void RegisterProgressionComponents() {
     platform::ComponentRegistry::Register<StartItemsGiver>();
     StartItemsConfig::RegisterAssetType();
     RegisterHomeTutorialArrowComponents();
+    platform::ComponentRegistry::Register<AllQuestWindowsController>();
+    platform::ComponentRegistry::Register<TaskWindowController>();
 }
 
 } // namespace game
