@@ -229,5 +229,27 @@ TEST_F(DailyTaskHomeTest, TheTileShowsTheWaitingQuestThenTheFirstRunningOneAndIt
     EXPECT_FALSE(tile.GetGameObject().ActiveSelf()) << "every quest collected: no tile";
 }
 
+TEST_F(DailyTaskHomeTest, TheForestHudCarriesTheTileBoundToTheSameQuests) {
+    FinishStartQuest();
+    ShowTab();  // the first day's set, made at home
+    HideTab();
+    run.log.Clear();
+    platform::SceneManager::LoadScene("Level02");
+    ASSERT_TRUE(run.Engine().RunUntil(
+        [] { return platform::SceneManager::GetActiveScene().name == "Level02"; }, 120));
+    run.Engine().StepFrames(3);
+    auto* forest = gametest::Only<DailyTaskHUDBarUIController>();
+    ASSERT_NE(forest, nullptr);
+    EXPECT_EQ(gametest::Only<DailyTaskUIController>(), nullptr) << "the Task tab lives at home";
+    for (const auto& entry : run.log.Entries()) {
+        if (entry.level == platform::LogLevel::Info) continue;
+        EXPECT_EQ(entry.message.find("Controller Missing"), std::string::npos) << entry.message;
+    }
+    ASSERT_TRUE(forest->tile->GetGameObject().ActiveSelf());
+    EXPECT_EQ(forest->tile->description->GetTerm(), "DailyQuests_Popup/DailyQuest_Description_3");
+    Tap(*forest->tile->button.Get());
+    EXPECT_EQ(tabsOpened, (std::vector<game::AllQuestWindowType>{game::AllQuestWindowType::Task}));
+}
+
 }  // namespace
 }  // namespace dailytasktest
