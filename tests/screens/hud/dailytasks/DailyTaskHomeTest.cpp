@@ -130,6 +130,16 @@ TEST_F(DailyTaskHomeTest, AFreshStartWarnsOfNoMissingPartAndBothStayHiddenWhileT
     ShowTab();
     EXPECT_TRUE(panel->IsActive());
     EXPECT_FALSE(panel->enabledObject->ActiveSelf()) << "the quests' part hides while they are off";
+    // The info buttons of the scene.
+    platform::Transform* info = panel->GetGameObject().GetTransform().Find("Window/InfoButton");
+    platform::Transform* close = panel->infoPanel->GetTransform().Find("CloseButton");
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(close, nullptr);
+    EXPECT_FALSE(panel->infoPanel->ActiveSelf());
+    Tap(*info->GetGameObject().GetComponent<platform::Button>());
+    EXPECT_TRUE(panel->infoPanel->ActiveSelf());
+    Tap(*close->GetGameObject().GetComponent<platform::Button>());
+    EXPECT_FALSE(panel->infoPanel->ActiveSelf());
     HideTab();
     EXPECT_FALSE(panel->IsActive());
 }
