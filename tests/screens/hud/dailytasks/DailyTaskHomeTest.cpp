@@ -227,6 +227,12 @@ TEST_F(DailyTaskHomeTest, TheTileShowsTheWaitingQuestThenTheFirstRunningOneAndIt
     EXPECT_EQ(tile.progressText->GetText(), "<color=#FFCC33>5</color>/5");
 
     EXPECT_EQ(tile.button->onClick.RuntimeListenerCount(), 1) << "one listener after every repaint";
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        bar->GetGameObject().SetActive(false);
+        bar->GetGameObject().SetActive(true);
+    }
+    EXPECT_EQ(bar->refreshButton->onClick.RuntimeListenerCount(), 1) << "one refresh listener after enable cycles";
+    EXPECT_EQ(tile.button->onClick.RuntimeListenerCount(), 1);
     Tap(*tile.button.Get());
     EXPECT_EQ(tabsOpened, (std::vector<game::AllQuestWindowType>{game::AllQuestWindowType::Task}));
 
