@@ -6,6 +6,7 @@
 #include "screens/hud/HudTypes.h"
 #include "screens/hud/questbar/QuestBarTypes.h"
 #include "screens/hud/allquests/AllQuestScreenTypes.h"
+#include "screens/hud/dailytasks/DailyTaskTypes.h"
 #include "screens/inventory/InventoryUiTypes.h"
 #include "screens/lootbox/LootboxScreenTypes.h"
 #include "screens/mail/MailScreenTypes.h"
@@ -34,6 +35,7 @@ void RegisterTypes(platform::TypeRegistry& registry) {
     analytics::RegisterAnalyticsComponentTypes(registry);
     hud::RegisterQuestBarTypes(registry);
     hud::RegisterAllQuestScreenTypes(registry);
+    hud::RegisterDailyTaskTypes(registry);
 }
 
 void RegisterComponents() {
@@ -48,6 +50,7 @@ void RegisterComponents() {
     analytics::RegisterAnalyticsComponents();
     hud::RegisterQuestBarComponents();
     hud::RegisterAllQuestScreenComponents();
+    hud::RegisterDailyTaskComponents();
 }
 
 void RegisterStartupComponents() {

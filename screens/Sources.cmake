@@ -577,6 +577,10 @@ list(APPEND HF_screens_SOURCES
   hud/questbar/QuestProcessView.cpp
   hud/questbar/QuestMarkViews.cpp
   hud/questbar/QuestBarItemController.cpp
+  hud/dailytasks/DailyTaskUIController.cpp
+  hud/dailytasks/DailyTaskHudBarItem.cpp
+  hud/dailytasks/DailyTaskHUDBarUIController.cpp
+  hud/dailytasks/DailyTaskTypes.cpp
 )
 
 # The world map's gathering from afar: the gather button, the result panel and the list of what a site gives.

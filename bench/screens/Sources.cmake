@@ -33,3 +33,4 @@ list(APPEND HF_BENCH_screens_SOURCES screens/hud/QuestWindowTabBench.cpp)
 list(APPEND HF_BENCH_screens_SOURCES
   screens/worldmap/AutoGatherBench.cpp
 )
+list(APPEND HF_BENCH_screens_SOURCES screens/hud/DailyTaskAndQuestBarBench.cpp)

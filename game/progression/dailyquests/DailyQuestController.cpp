@@ -208,6 +208,9 @@ std::vector<DailyQuestRewardEntity*> DailyQuestController::OrderedRewards() cons
 std::optional<platform::DateTime> DailyQuestController::UpdateTime() const {
     return GetModel() ? Data().UpdateTime : std::nullopt;
 }
+std::optional<platform::DateTime> DailyQuestController::Now() const {
+    return links_.clock ? links_.clock() : std::nullopt;
+}
 std::int32_t DailyQuestController::Points() const { return GetModel() ? Data().Points : 0; }
 bool DailyQuestController::IsEnabled() const { return GetModel() && Data().IsEnabled; }
 

@@ -84,6 +84,8 @@ public:
     std::vector<DailyQuestRewardEntity*> OrderedRewards() const;
 
     std::optional<platform::DateTime> UpdateTime() const;
+    // The clock the refresh is judged by (UTC); none while the time service has no reading.
+    std::optional<platform::DateTime> Now() const;
     std::int32_t Points() const;
     bool IsEnabled() const;
     void SetIsEnabled(bool enabled);
