@@ -1,6 +1,5 @@
 #include "screens/hud/dailytasks/DailyTaskHUDBarUIController.h"
 
-#include "game/progression/tutorial/allquests/AllQuestWindowsController.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/runtime/Log.h"
 #include "screens/hud/meta/CoreControllers.h"
@@ -65,13 +64,13 @@ void DailyTaskHUDBarUIController::Repaint() {
 }
 
 void DailyTaskHUDBarUIController::OpenDailyQuests() {
-    AllQuestWindowsController* windows = CoreController<AllQuestWindowsController>();
-    if (!windows) {
-        platform::Log::Warning("[DailyTaskHUDBarUIController] no all-quest window controller: the Task tab stays shut",
-                               this);
+    QuestUIWindowController* window = IControllerHandler<QuestUIWindowController>::GetController();
+    if (!window) window = CoreController<QuestUIWindowController>();
+    if (!window) {
+        platform::Log::Warning("[DailyTaskHUDBarUIController] no quest window controller: the Task tab stays shut", this);
         return;
     }
-    windows->OpenTaskTab();
+    window->OpenDailyQuests();
 }
 
 }  // namespace game::hud

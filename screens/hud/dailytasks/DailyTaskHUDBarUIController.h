@@ -6,7 +6,7 @@
 #include "framework/views/IControllerHandler.h"
 #include "framework/views/UIPanel.h"
 #include "game/progression/dailyquests/DailyQuestController.h"
-#include "game/progression/quests/info/QuestUIWindowController.h"
+#include "game/progression/tutorial/allquests/QuestUIWindowController.h"
 #include "platform/codec/Record.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/TypeInfo.h"

@@ -15,6 +15,7 @@
 #include "game/core/events/ConditionEvents.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/events/LoadingStageStartedEvent.h"
+#include "game/core/prefs/PrefsStore.h"
 #include "game/core/events/NotificationSetEvent.h"
 #include "game/core/events/TutorialHighlightEvents.h"
 #include "game/core/state/TutorialManager.h"
@@ -22,7 +23,7 @@
 #include "game/locations/tutorial/CompassTracking.h"
 #include "game/locations/tutorial/TutorialStepTrigger.h"
 #include "game/progression/dialogue/DialogueData.h"
-#include "game/progression/quests/info/QuestUIWindowController.h"
+#include "game/progression/tutorial/allquests/QuestUIWindowController.h"
 #include "game/progression/tutorial/TriggerTypesConstants.h"
 #include "game/progression/tutorial/allquests/NoteController.h"
 #include "game/progression/tutorial/allquests/NoteModel.h"
@@ -184,22 +185,25 @@ TEST_F(TutorialServicesTable, EveryUseTheOtherFeaturesMakeIsServed) {
              EXPECT_TRUE(state.IsBunkerTutorialCompleted()) << "the run passed the bunker over";
              EXPECT_EQ(state.IsHomeTutorialCompleted(), t.Tutorial().IsHomeTutorialCompleted());
          }},
-        {"the bunker", "the compass: anchor, target, arrival detection and its radius",
+        {"the bunker", "the compass: the player it follows, the target it turns to, the distance check and its reach",
          [](TutorialServicesTable&) {
              platform::GameObject& go = platform::GameObject::Create("Compass");
              auto& compass = go.AddComponent<game::CompassTracking>();
-             platform::GameObject& anchor = platform::GameObject::Create("Anchor");
-             compass.SetAnchor(&anchor.GetTransform());
-             compass.SetTarget(platform::Vector3(4, 0, 3));
-             compass.SetArrivalDetection(true, 2.5f);
-             EXPECT_TRUE(compass.HasTarget());
-             EXPECT_EQ(*compass.TargetPosition(), platform::Vector3(4, 0, 3));
-             EXPECT_TRUE(compass.DetectsArrival());
-             EXPECT_FLOAT_EQ(compass.ArrivalRadius(), 2.5f);
-             compass.ClearTarget();
-             EXPECT_FALSE(compass.HasTarget());
+             platform::GameObject& player = platform::GameObject::Create("Player");
+             platform::GameObject& target = platform::GameObject::Create("Target");
+             compass.SetPlayerTransform(&player.GetTransform());
+             compass.SetTarget(&target.GetTransform());
+             compass.SetCheckDistanceToTarget(true);
+             compass.SetReactDistance(2.5f);
+             EXPECT_EQ(compass.Target(), &target.GetTransform());
+             EXPECT_TRUE(go.ActiveSelf()) << "shown with a player and a target";
+             EXPECT_TRUE(compass.CheckDistanceToTarget());
+             EXPECT_FLOAT_EQ(compass.ReactDistance(), 2.5f);
+             compass.SetTarget(nullptr);
+             EXPECT_FALSE(go.ActiveSelf()) << "hidden without a target";
              platform::DestroyImmediate(go);
-             platform::DestroyImmediate(anchor);
+             platform::DestroyImmediate(player);
+             platform::DestroyImmediate(target);
          }},
         {"locations, inventory", "a term's text, and whether it has one",
          [](TutorialServicesTable&) {
@@ -210,27 +214,29 @@ TEST_F(TutorialServicesTable, EveryUseTheOtherFeaturesMakeIsServed) {
              EXPECT_TRUE(platform::LocalizationManager::TryGetTranslation("DailyTaskHud/Title", text));
              EXPECT_EQ(text, "Daily task");
          }},
-        {"locations, journal", "the notes counter: one more per note, under \"NotesCounter\"; shown with the count, closed",
+        {"locations, journal", "the notes counter: one more per note, under \"NotesCounter\", the Note tab opened; shown with the count, closed",
          [](TutorialServicesTable&) {
-             platform::GameObject& go = platform::GameObject::Create("Notes");
-             auto& model = go.AddComponent<game::NoteModel>();
-             auto& notes = go.AddComponent<game::NoteController>();
-             notes.SetModel(&model);
-             EXPECT_EQ(game::NoteController::Controller(), &notes);
-             const std::int32_t before = notes.CountNote();
-             notes.NoteFound();
-             EXPECT_EQ(notes.CountNote(), before + 1);
-             EXPECT_STREQ(game::NoteModel::kCounterKey, "NotesCounter");
+             game::NoteController* notes = game::NoteController::Controller();
+             ASSERT_NE(notes, nullptr) << "the start scene places the notes controller";
+             game::QuestUIWindowController* window = game::QuestUIWindowController::Instance();
+             ASSERT_NE(window, nullptr);
+             ASSERT_NE(window->AllQuestWindows(), nullptr);
+             std::vector<game::AllQuestWindowType> tabs;
+             auto t = window->AllQuestWindows()->OnOpenWindow.Connect(
+                 [&](game::AllQuestWindowType tab) { tabs.push_back(tab); });
+             const std::int32_t before = notes->CountNote();
+             notes->NoteFound();
+             EXPECT_EQ(notes->CountNote(), before + 1);
+             EXPECT_EQ(game::PrefsStore::GetInt("NotesCounter", 0), before + 1);
+             EXPECT_EQ(tabs, (std::vector<game::AllQuestWindowType>{game::AllQuestWindowType::Note}));
              std::vector<std::int32_t> shown;
              int closed = 0;
-             auto a = notes.OnOpenWindow.Connect([&](std::int32_t count) { shown.push_back(count); });
-             auto b = notes.OnCloseWindow.Connect([&] { ++closed; });
-             notes.SetTabActive(true);
-             notes.SetTabActive(false);
+             auto a = notes->OnOpenWindow.Connect([&](std::int32_t count) { shown.push_back(count); });
+             auto b = notes->OnCloseWindow.Connect([&] { ++closed; });
+             notes->SetTabActive(true);
+             notes->SetTabActive(false);
              EXPECT_EQ(shown, (std::vector<std::int32_t>{before + 1}));
              EXPECT_EQ(closed, 1);
-             platform::DestroyImmediate(go);
-             EXPECT_EQ(game::NoteController::Controller(), nullptr) << "no dangling controller";
          }},
         {"locations, boxes", "the bubble's arrow and text positions, angle, key and pivot; the highlight's fields in order",
          [](TutorialServicesTable&) {
@@ -269,10 +275,11 @@ TEST_F(TutorialServicesTable, EveryUseTheOtherFeaturesMakeIsServed) {
          [](TutorialServicesTable&) {
              platform::GameObject& go = platform::GameObject::Create("StepZone");
              auto& zone = go.AddComponent<game::TutorialStepTrigger>();
-             zone.needsLocker = true;
+             zone.RequiresCupboardStep = true;
+             zone.SetIsInteracted(true);
              zone.Start();
-             EXPECT_FALSE(zone.Reached());
-             EXPECT_TRUE(zone.needsLocker);
+             EXPECT_FALSE(zone.IsInteracted()) << "not reached at start";
+             EXPECT_TRUE(zone.RequiresCupboardStep);
              platform::DestroyImmediate(go);
          }},
         {"loot", "the highlight request: targets, one bubble each, a completion callback, a mode and a delay",
@@ -348,9 +355,15 @@ TEST_F(TutorialServicesTable, EveryUseTheOtherFeaturesMakeIsServed) {
          [](TutorialServicesTable& t) {
              game::QuestUIWindowController* window = game::QuestUIWindowController::Instance();
              ASSERT_NE(window, nullptr);
+             ASSERT_NE(window->AllQuestWindows(), nullptr);
              std::vector<bool> shown;
+             std::vector<game::AllQuestWindowType> tabs;
              auto c = window->OnChangeActive.Connect([&](bool on) { shown.push_back(on); });
+             auto d = window->AllQuestWindows()->OnOpenWindow.Connect(
+                 [&](game::AllQuestWindowType tab) { tabs.push_back(tab); });
              window->ShowQuest(game::QuestType::Raiders, 42);
+             EXPECT_EQ(tabs, (std::vector<game::AllQuestWindowType>{game::AllQuestWindowType::Main}))
+                 << "the window opens on its Quest tab";
              EXPECT_EQ(window->ActiveCategory(), game::QuestType::Raiders);
              EXPECT_EQ(window->QuestId(), std::optional<std::int64_t>(42));
              EXPECT_EQ(shown, (std::vector<bool>{true}));
