@@ -366,8 +366,9 @@ TEST_F(TutorialServicesTable, EveryUseTheOtherFeaturesMakeIsServed) {
                  << "the window opens on its Quest tab";
              EXPECT_EQ(window->ActiveCategory(), game::QuestType::Raiders);
              EXPECT_EQ(window->QuestId(), std::optional<std::int64_t>(42));
-             EXPECT_EQ(shown, (std::vector<bool>{true}));
-             EXPECT_EQ(t.heard.newQuestBadges, (std::vector<std::int32_t>{0}));
+             // Once as the Quest tab's toggle turns on, once as the kind is shown.
+             EXPECT_EQ(shown, (std::vector<bool>{true, true}));
+             EXPECT_EQ(t.heard.newQuestBadges, (std::vector<std::int32_t>{0, 0}));
              window->Close();
          }},
         {"shop, offers", "the dialogue window's opened and closed events, without data",
