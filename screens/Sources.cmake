@@ -578,4 +578,7 @@ list(APPEND HF_screens_SOURCES
   hud/questbar/QuestProcessView.cpp
   hud/questbar/QuestMarkViews.cpp
   hud/questbar/QuestBarItemController.cpp
+  hud/journal/JournalEntryView.cpp
+  hud/journal/JournalView.cpp
+  hud/journal/JournalTypes.cpp
 )
