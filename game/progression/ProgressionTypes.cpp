@@ -36,6 +36,10 @@
 #include "game/progression/quests/slots/ClearQuestsRaidersBtn.h"
 #include "game/progression/quests/slots/QuestCounterView.h"
 #include "game/progression/quests/info/QuestUIWindowController.h"
+#include "game/progression/tutorial/allquests/AllQuestWindowsController.h"
+#include "game/progression/tutorial/allquests/NoteController.h"
+#include "game/progression/tutorial/allquests/NoteModel.h"
+#include "game/progression/tutorial/allquests/TaskWindowController.h"
 #include "game/progression/quests/info/QuestWindowEvents.h"
 #include "game/progression/quests/TaskStateStore.h"
 #include "game/progression/rewards/ActionRelayController.h"
@@ -207,6 +211,10 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<ChestHuntingMissionExpiredEvent>();
     registry.Register<QuestUIWindowController>();
     registry.Register<QuestMenuOpenEvent>();
+    registry.Register<AllQuestWindowsController>();
+    registry.Register<TaskWindowController>();
+    registry.Register<NoteModel>();
+    registry.Register<NoteController>();
     RegisterHomeTutorialArrowTypes(registry);
 }
 
@@ -217,6 +225,10 @@ void RegisterProgressionComponents() {
     platform::ComponentRegistry::Register<AdventurerWindow>();
     platform::ComponentRegistry::Register<QuestCounterView>();
     platform::ComponentRegistry::Register<QuestUIWindowController>();
+    platform::ComponentRegistry::Register<AllQuestWindowsController>();
+    platform::ComponentRegistry::Register<TaskWindowController>();
+    platform::ComponentRegistry::Register<NoteModel>();
+    platform::ComponentRegistry::Register<NoteController>();
     platform::ComponentRegistry::Register<QuestConfigTable>();
     platform::ComponentRegistry::Register<TaskConfigTable>();
     platform::ComponentRegistry::Register<ActionRelayController>();
