@@ -106,6 +106,12 @@ TEST_F(JournalHome, EachNoteUnlocksAnEntry) {
         EXPECT_EQ(journal->enemiesTab.Get()->IsOn(), !c.loreSelected);
         EXPECT_EQ(Texts(&JournalEntryView::title), c.titles);
         EXPECT_EQ(Chapters(), Numbered(static_cast<int>(c.titles.size())));
+        if (c.enemiesTab) {
+            // The tab bar's cells follow the tabs shown: one wide tab, or two halves.
+            Step();
+            EXPECT_FLOAT_EQ(journal->enemiesTab.Get()->GetGameObject().GetComponent<platform::RectTransform>()->Size().x,
+                            c.loreTab ? 305.0f : 620.0f);
+        }
         auto* pager = journal->pager.Get();
         EXPECT_EQ(pager->PageCount(), static_cast<int>(c.titles.size()));
         EXPECT_EQ(pager->CurrentPage(), 0);
@@ -164,6 +170,10 @@ TEST_F(JournalHome, ASwipeTurnsOnePage) {
     EXPECT_EQ(pager->CurrentPage(), 1);
     EXPECT_EQ(label->text, "2/10");
     EXPECT_EQ(journal->content.Get()->anchoredPosition, pager->PagePositions()[1]);
+    platform::Transform& dots = pager->pageToggleContainer.Get()->GetTransform();
+    auto dotOn = [&](int i) { return dots.GetChild(i)->GetGameObject().GetComponent<platform::Toggle>()->IsOn(); };
+    EXPECT_TRUE(dotOn(1));
+    EXPECT_FALSE(dotOn(0));
 }
 
 TEST_F(JournalHome, ATallScreenShrinksThePopupAndTheQuestBar) {
