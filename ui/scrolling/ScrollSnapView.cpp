@@ -183,9 +183,15 @@ void ScrollSnapView::OnDrag(platform::PointerEventData&) {
 }
 
 void ScrollSnapView::OnEndDrag(platform::PointerEventData&) {
+    // A drag that never moved has no start of its own: it ends where it is.
+    const bool moved = dragging_;
     dragging_ = false;
     if (pagePositions_.empty()) return;
     const platform::Vector2 now = ContentPosition();
+    if (!moved) {
+        dragStartPosition_ = now;
+        dragStartTime_ = platform::Time::unscaledTime();
+    }
     const float distance = horizontal_ ? dragStartPosition_.x - now.x : now.y - dragStartPosition_.y;
     const double elapsed = platform::Time::unscaledTime() - dragStartTime_;
     const float length = std::fabs(distance);

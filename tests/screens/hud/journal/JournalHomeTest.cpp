@@ -1,6 +1,7 @@
 // The journal popup of the shipped home, opened as the notes tab opens it:
 // the entries each count of notes unlocks, their chapter numbers, the tabs,
-// a swipe that turns one page, and the popup and HUD shrunk on a 2:1 screen.
+// a swipe that turns one page, and the popup and HUD fitted to 2:1 and 4:3
+// screens.
 
 #include <gtest/gtest.h>
 
@@ -176,20 +177,38 @@ TEST_F(JournalHome, ASwipeTurnsOnePage) {
     EXPECT_FALSE(dotOn(0));
 }
 
-TEST_F(JournalHome, ATallScreenShrinksThePopupAndTheQuestBar) {
+TEST_F(JournalHome, TheScreensShapeShrinksOrReframesThePopupAndTheQuestBar) {
     auto* questBar = platform::GameObject::Find("QuestBar");
     ASSERT_NE(questBar, nullptr);
     EXPECT_EQ(questBar->GetTransform().LocalScale(), platform::Vector3(1, 1, 1));
 
-    // The window resized to 2:1; the next scene is laid out for it.
-    platform::Screen::SetResolution(2160, 1080, false);
-    ASSERT_TRUE(gametest::EnterHome(run));
-    journal = gametest::Only<JournalView>();
-    questBar = platform::GameObject::Find("QuestBar");
-    ASSERT_NE(questBar, nullptr);
-    EXPECT_EQ(questBar->GetTransform().LocalScale(), platform::Vector3(0.8f, 0.8f, 1));
-    Open(4);
-    EXPECT_EQ(Popup().GetTransform().LocalScale(), platform::Vector3(0.93f, 0.93f, 1));
+    struct Case {
+        int width;
+        int height;
+        float barScale;
+        float popupScale;
+        bool tabletFrame;
+    };
+    const Case cases[] = {
+        {2160, 1080, 0.8f, 0.93f, false},  // 2:1: the tall-screen elements shrink
+        {2048, 1536, 1, 1, true},          // 4:3 in landscape: the taller frame
+        {1920, 1080, 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        // The window resized; the next scene is laid out for it.
+        platform::Screen::SetResolution(c.width, c.height, false);
+        ASSERT_TRUE(gametest::EnterHome(run));
+        journal = gametest::Only<JournalView>();
+        ASSERT_NE(journal, nullptr);
+        questBar = platform::GameObject::Find("QuestBar");
+        ASSERT_NE(questBar, nullptr);
+        EXPECT_EQ(questBar->GetTransform().LocalScale(), platform::Vector3(c.barScale, c.barScale, 1));
+        Open(4);
+        EXPECT_EQ(Popup().GetTransform().LocalScale(), platform::Vector3(c.popupScale, c.popupScale, 1));
+        EXPECT_EQ(Popup().GetTransform().Find("Frame4x3")->GetGameObject().ActiveSelf(), c.tabletFrame);
+        EXPECT_EQ(Popup().GetTransform().Find("Frame")->GetGameObject().ActiveSelf(), !c.tabletFrame);
+    }
 }
 
 }  // namespace
