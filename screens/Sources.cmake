@@ -605,3 +605,10 @@ list(APPEND HF_screens_SOURCES
   hud/allquests/TaskTabView.cpp
   hud/allquests/AllQuestScreenTypes.cpp
 )
+
+# The journal: its entries and the view that pages through them.
+list(APPEND HF_screens_SOURCES
+  hud/journal/JournalEntryView.cpp
+  hud/journal/JournalView.cpp
+  hud/journal/JournalTypes.cpp
+)

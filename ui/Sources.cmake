@@ -123,4 +123,14 @@ set(HF_ui_SOURCES
   inventory/components/AnimatedValueText.cpp
   inventory/components/SmallComponentTypes.cpp
   general/PointerClickRelay.cpp
+  layout/FlowLayoutGroup.cpp
+  layout/CustomizableGridCells.cpp
+  scrolling/ScrollShadow.cpp
+  screenshape/AspectRatio.cpp
+  screenshape/CanvasSelector.cpp
+  screenshape/WindowScale.cpp
+  screenshape/UIElementScale.cpp
+  screenshape/OneTimeScaler.cpp
+  scrolling/ScrollSnapView.cpp
+  scrolling/NotesPageToggle.cpp
 )

@@ -10,3 +10,4 @@ set(HF_BENCH_ui_SOURCES
   ui/windows/WindowShowHideBench.cpp
 )
 list(APPEND HF_BENCH_ui_SOURCES ui/scrolling/HorizontalElementScrollingBench.cpp)
+list(APPEND HF_BENCH_ui_SOURCES ui/layout/FlowLayoutBench.cpp)

@@ -58,6 +58,7 @@
 #include "screens/hud/nextday/NextDayTypes.h"
 #include "screens/hud/dailyreward/DailyRewardViewTypes.h"
 #include "screens/hud/home/HomeHudTypes.h"
+#include "screens/hud/journal/JournalTypes.h"
 #include "screens/hud/player/ReanimationDroneView.h"
 #include "screens/hud/enemy/EnemyHealthBar.h"
 #include "screens/hud/stats/EquipmentDurabilityIndicator.h"
@@ -172,6 +173,7 @@ void RegisterHudTypes(platform::TypeRegistry& registry) {
     RegisterNextDayTypes(registry);
     RegisterDailyRewardViewTypes(registry);
     RegisterHomeHudTypes(registry);
+    RegisterJournalTypes(registry);
     RegisterMiniTutorialTypes(registry);
     RegisterQuestScreenTypes(registry);
 }
@@ -266,6 +268,7 @@ void RegisterHudComponents() {
     RegisterNextDayComponents();
     RegisterDailyRewardViewComponents();
     RegisterHomeHudComponents();
+    RegisterJournalComponents();
     RegisterMiniTutorialComponents();
     RegisterQuestScreenComponents();
 }

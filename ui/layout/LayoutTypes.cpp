@@ -14,8 +14,17 @@
 #include "ui/layout/HorizontalStackLayout.h"
 #include "ui/layout/OffsetGridLayout.h"
 #include "ui/layout/TripletUIGridController.h"
+#include "ui/layout/CustomizableGridCells.h"
+#include "ui/layout/FlowLayoutGroup.h"
 #include "ui/roulette/RouletteStrip.h"
 #include "ui/roulette/RouletteStripFiller.h"
+#include "ui/screenshape/CanvasSelector.h"
+#include "ui/screenshape/OneTimeScaler.h"
+#include "ui/screenshape/UIElementScale.h"
+#include "ui/screenshape/WindowScale.h"
+#include "ui/scrolling/NotesPageToggle.h"
+#include "ui/scrolling/ScrollShadow.h"
+#include "ui/scrolling/ScrollSnapView.h"
 #include "ui/utility/AssetCollections.h"
 
 namespace game::layout {
@@ -35,6 +44,15 @@ void RegisterLayoutTypes(platform::TypeRegistry& registry) {
     registry.Register<OffsetGridLayout>();
     registry.Register<FormationLayout>();
     registry.Register<GridCellFitter>();
+    registry.Register<FlowLayoutGroup>();
+    registry.Register<CustomizableGridCells>();
+    registry.Register<scrolling::ScrollShadow>();
+    registry.Register<screenshape::CanvasSelector>();
+    registry.Register<screenshape::WindowScale>();
+    registry.Register<screenshape::UIElementScale>();
+    registry.Register<screenshape::OneTimeScaler>();
+    registry.Register<scrolling::ScrollSnapView>();
+    registry.Register<scrolling::NotesPageToggle>();
 }
 
 void RegisterLayoutComponents() {
@@ -50,6 +68,15 @@ void RegisterLayoutComponents() {
     ComponentRegistry::Register<OffsetGridLayout>();
     ComponentRegistry::Register<FormationLayout>();
     ComponentRegistry::Register<GridCellFitter>();
+    ComponentRegistry::Register<FlowLayoutGroup>();
+    ComponentRegistry::Register<CustomizableGridCells>();
+    ComponentRegistry::Register<scrolling::ScrollShadow>();
+    ComponentRegistry::Register<screenshape::CanvasSelector>();
+    ComponentRegistry::Register<screenshape::WindowScale>();
+    ComponentRegistry::Register<screenshape::UIElementScale>();
+    ComponentRegistry::Register<screenshape::OneTimeScaler>();
+    ComponentRegistry::Register<scrolling::ScrollSnapView>();
+    ComponentRegistry::Register<scrolling::NotesPageToggle>();
     // What scene-set buttons call.
     if (ComponentRegistry::Receivers(platform::TypeOf<roulette::RouletteStripFiller>(), "Spin").empty())
         ComponentRegistry::RegisterMessage<roulette::RouletteStripFiller>("Spin", &roulette::RouletteStripFiller::Spin);
@@ -57,6 +84,15 @@ void RegisterLayoutComponents() {
         ComponentRegistry::RegisterMessage<GridCellFitter>("Refresh", &GridCellFitter::Refresh);
     if (ComponentRegistry::Receivers(platform::TypeOf<GridAspectRatio>(), "UpdateCellSize").empty())
         ComponentRegistry::RegisterMessage<GridAspectRatio>("UpdateCellSize", &GridAspectRatio::UpdateCellSize);
+    if (ComponentRegistry::Receivers(platform::TypeOf<screenshape::OneTimeScaler>(), "Apply").empty())
+        ComponentRegistry::RegisterMessage<screenshape::OneTimeScaler>("Apply", &screenshape::OneTimeScaler::Apply);
+    using scrolling::ScrollSnapView;
+    if (ComponentRegistry::Receivers(platform::TypeOf<ScrollSnapView>(), "Init").empty()) {
+        ComponentRegistry::RegisterMessage<ScrollSnapView>("Init", &ScrollSnapView::Init);
+        ComponentRegistry::RegisterMessage<ScrollSnapView>("Setup", &ScrollSnapView::Setup);
+        ComponentRegistry::RegisterMessage<ScrollSnapView>("NextPage", &ScrollSnapView::NextPage);
+        ComponentRegistry::RegisterMessage<ScrollSnapView>("PreviousPage", &ScrollSnapView::PreviousPage);
+    }
 }
 
 }  // namespace game::layout

@@ -1,5 +1,6 @@
 #pragma once
-// Registration of the game's layout groups, the roulette strip and the typed
+// Registration of the game's layout groups, the screen-shape helpers, the
+// scroll shadows, the roulette strip and the typed
 // asset lists. Called by the UI foundation's registration (ui/general/UiTypes.cpp).
 
 namespace platform {
