@@ -18,6 +18,8 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/events/EventData.h"
+#include "screens/hud/allquests/ToggleQuestUIController.h"
+#include "screens/hud/allquests/ToggleTaskUIController.h"
 #include "screens/hud/dailytasks/DailyTaskHUDBarUIController.h"
 #include "screens/hud/dailytasks/DailyTaskUIController.h"
 #include "screens/hud/meta/CoreControllers.h"
@@ -60,7 +62,10 @@ protected:
         ASSERT_NE(quests, nullptr);
         ASSERT_NE(windows, nullptr);
         ASSERT_NE(taskTab, nullptr);
-        opened_ = windows->OnOpenWindow.Connect([this](game::AllQuestWindowType tab) { tabsOpened.push_back(tab); });
+        // Only the Task tab's openings: showing the tab below opens the window on its Quest tab first.
+        opened_ = windows->OnOpenWindow.Connect([this](game::AllQuestWindowType tab) {
+            if (tab == game::AllQuestWindowType::Task) tabsOpened.push_back(tab);
+        });
         game::hud::CoreBus()->Subscribe<game::DailyRewardClaimed>(&claims, &TierClaims::On);
     }
     void TearDown() override {
@@ -98,13 +103,24 @@ protected:
         for (const game::RewardItem& item : panel->notificationView->rewardsPanel->Items()) ids.insert(item.RewardId);
         return ids;
     }
+    // As a player does: the window opened on its Quest tab, then a tap on the Task tab.
     void ShowTab() {
-        taskTab->SetTabActive(true);
+        windows->OpenMainTab();
+        run.Engine().StepFrames(1);
+        TapToggle<game::hud::ToggleTaskUIController>();
         run.Engine().StepFrames(1);
     }
     void HideTab() {
-        taskTab->SetTabActive(false);
+        TapToggle<game::hud::ToggleQuestUIController>();
         run.Engine().StepFrames(1);
+    }
+    template <class T>
+    static void TapToggle() {
+        T* tab = gametest::Only<T>();
+        ASSERT_NE(tab, nullptr);
+        ASSERT_TRUE(tab->toggle->GetGameObject().ActiveInHierarchy());
+        platform::PointerEventData click;
+        tab->toggle->OnPointerClick(click);
     }
 
     platform::testing::TemporaryFolder data;
@@ -245,7 +261,7 @@ TEST_F(DailyTaskHomeTest, TheTileShowsTheWaitingQuestThenTheFirstRunningOneAndIt
     EXPECT_FALSE(tile.GetGameObject().ActiveSelf()) << "every quest collected: no tile";
 }
 
-TEST_F(DailyTaskHomeTest, TheForestHudCarriesTheTileBoundToTheSameQuests) {
+TEST_F(DailyTaskHomeTest, TheForestHudCarriesTheTileAndTheTaskTabBoundToTheSameQuests) {
     FinishStartQuest();
     ShowTab();  // the first day's set, made at home
     HideTab();
@@ -256,7 +272,9 @@ TEST_F(DailyTaskHomeTest, TheForestHudCarriesTheTileBoundToTheSameQuests) {
     run.Engine().StepFrames(3);
     auto* forest = gametest::Only<DailyTaskHUDBarUIController>();
     ASSERT_NE(forest, nullptr);
-    EXPECT_EQ(gametest::Only<DailyTaskUIController>(), nullptr) << "the Task tab lives at home";
+    DailyTaskUIController* forestTab = gametest::Only<DailyTaskUIController>();
+    ASSERT_NE(forestTab, nullptr) << "the forest's all-quest window has its Task tab too";
+    EXPECT_FALSE(forestTab->IsActive());
     for (const auto& entry : run.log.Entries()) {
         if (entry.level == platform::LogLevel::Info) continue;
         EXPECT_EQ(entry.message.find("Controller Missing"), std::string::npos) << entry.message;
@@ -265,6 +283,8 @@ TEST_F(DailyTaskHomeTest, TheForestHudCarriesTheTileBoundToTheSameQuests) {
     EXPECT_EQ(forest->tile->description->GetTerm(), "DailyQuests_Popup/DailyQuest_Description_3");
     Tap(*forest->tile->button.Get());
     EXPECT_EQ(tabsOpened, (std::vector<game::AllQuestWindowType>{game::AllQuestWindowType::Task}));
+    run.Engine().StepFrames(1);
+    EXPECT_TRUE(forestTab->IsActive()) << "the tile's tap shows the day's quests";
 }
 
 }  // namespace
