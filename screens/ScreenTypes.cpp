@@ -15,6 +15,7 @@
 #include "screens/startup/CloudInitialSceneLoader.h"
 #include "screens/startup/StartupGateViews.h"
 #include "screens/worldmap/WorldMapTypes.h"
+#include "screens/loading/LoadingScreenTypes.h"
 
 namespace game::screens {
 namespace {
@@ -32,6 +33,7 @@ void RegisterTypes(platform::TypeRegistry& registry) {
     ::ui::RegisterProfileTypes(registry);
     analytics::RegisterAnalyticsComponentTypes(registry);
     hud::RegisterQuestBarTypes(registry);
+    loading::RegisterLoadingScreenTypes(registry);
 }
 
 void RegisterComponents() {
@@ -45,6 +47,7 @@ void RegisterComponents() {
     ::ui::RegisterProfileComponents();
     analytics::RegisterAnalyticsComponents();
     hud::RegisterQuestBarComponents();
+    loading::RegisterLoadingScreenComponents();
 }
 
 void RegisterStartupComponents() {

@@ -579,3 +579,9 @@ list(APPEND HF_screens_SOURCES
   hud/questbar/QuestMarkViews.cpp
   hud/questbar/QuestBarItemController.cpp
 )
+
+# The loading screens' small components: the useful hint.
+list(APPEND HF_screens_SOURCES
+  loading/ShowRandomUsefulHint.cpp
+  loading/LoadingScreenTypes.cpp
+)
