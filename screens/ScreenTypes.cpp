@@ -16,6 +16,7 @@
 #include "screens/startup/StartupGateViews.h"
 #include "screens/worldmap/WorldMapTypes.h"
 #include "screens/loading/LoadingScreenTypes.h"
+#include "screens/developer/DeveloperScreenTypes.h"
 
 namespace game::screens {
 namespace {
@@ -34,6 +35,7 @@ void RegisterTypes(platform::TypeRegistry& registry) {
     analytics::RegisterAnalyticsComponentTypes(registry);
     hud::RegisterQuestBarTypes(registry);
     loading::RegisterLoadingScreenTypes(registry);
+    developer::RegisterDeveloperScreenTypes(registry);
 }
 
 void RegisterComponents() {
@@ -48,6 +50,7 @@ void RegisterComponents() {
     analytics::RegisterAnalyticsComponents();
     hud::RegisterQuestBarComponents();
     loading::RegisterLoadingScreenComponents();
+    developer::RegisterDeveloperScreenComponents();
 }
 
 void RegisterStartupComponents() {

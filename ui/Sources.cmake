@@ -123,4 +123,5 @@ set(HF_ui_SOURCES
   inventory/components/AnimatedValueText.cpp
   inventory/components/SmallComponentTypes.cpp
   general/PointerClickRelay.cpp
+  general/UiControllersLocator.cpp
 )

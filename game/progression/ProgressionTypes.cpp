@@ -20,6 +20,7 @@
 #include "game/progression/dailyreward/DailyRewardModel.h"
 #include "game/progression/dailyreward/DailyRewardPremiumUpgrader.h"
 #include "game/progression/dailyreward/DailyRewardController.h"
+#include "game/progression/dailyreward/legacy/LegacyDailyRewardController.h"
 #include "game/progression/dailyreward/DailyRewardEvents.h"
 #include "game/progression/nextday/NextDayEvents.h"
 #include "game/progression/nextday/NextDayManager.h"
@@ -208,6 +209,7 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<QuestUIWindowController>();
     registry.Register<QuestMenuOpenEvent>();
     RegisterHomeTutorialArrowTypes(registry);
+    registry.Register<LegacyDailyRewardController>();
 }
 
 void RegisterProgressionComponents() {
@@ -259,6 +261,7 @@ void RegisterProgressionComponents() {
     platform::ComponentRegistry::Register<StartItemsGiver>();
     StartItemsConfig::RegisterAssetType();
     RegisterHomeTutorialArrowComponents();
+    platform::ComponentRegistry::Register<LegacyDailyRewardController>();
 }
 
 } // namespace game

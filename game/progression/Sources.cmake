@@ -135,3 +135,9 @@ list(APPEND HF_game_progression_SOURCES
   progression/tutorial/allquests/NoteModel.cpp
   progression/tutorial/allquests/NoteController.cpp
 )
+
+# The older daily reward's streak and saved reward slots.
+list(APPEND HF_game_progression_SOURCES
+  progression/dailyreward/legacy/DailyRewardSave.cpp
+  progression/dailyreward/legacy/LegacyDailyRewardController.cpp
+)

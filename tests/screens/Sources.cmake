@@ -130,3 +130,4 @@ list(APPEND HF_TEST_screens_SOURCES screens/analytics/AnalyticsComponentsTest.cp
 list(APPEND HF_TEST_screens_SOURCES screens/hud/questbar/QuestBarHomeTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/hud/questbar/QuestBarItemTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/loading/ShowRandomUsefulHintTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/developer/DebugMainUIControllerTest.cpp)

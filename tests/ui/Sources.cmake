@@ -44,3 +44,4 @@ set(HF_TEST_ui_SOURCES
 list(APPEND HF_TEST_ui_SOURCES ui/scrolling/HorizontalElementScrollingTest.cpp)
 list(APPEND HF_TEST_ui_SOURCES ui/inventory/SmallComponentsTest.cpp)
 list(APPEND HF_TEST_ui_SOURCES ui/layout/FormationAndOffsetGridTest.cpp)
+list(APPEND HF_TEST_ui_SOURCES ui/general/UiControllersLocatorTest.cpp)
