@@ -1,5 +1,7 @@
 #include "screens/loading/ShowRandomUsefulHint.h"
 
+#include <random>
+
 #include "platform/engine/GameObject.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/localization/Localize.h"
@@ -7,6 +9,8 @@
 #include "platform/runtime/Random.h"
 
 namespace game::loading {
+
+ShowRandomUsefulHint::ShowRandomUsefulHint() : random_(std::random_device{}()) {}
 
 void ShowRandomUsefulHint::OnEnable() {
     const int count = static_cast<int>(platform::LocalizationManager::GetTermsList(kCategory).size());
@@ -25,7 +29,7 @@ void ShowRandomUsefulHint::OnEnable() {
         platform::Log::Warning("[Hints] No localised label on " + GetGameObject().Name(), this);
         return;
     }
-    chosen_ = std::string(kTermPrefix) + std::to_string(platform::Random::Range(1, count + 1));
+    chosen_ = std::string(kTermPrefix) + std::to_string(random_.Range(1, count + 1));
     label->SetTerm(chosen_);
 }
 

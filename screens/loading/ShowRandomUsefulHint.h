@@ -4,10 +4,15 @@
 // same chance each) and sets the term "UsefulHints/Hint_<n>" on the label of
 // its object. Without any hint in the tables the label keeps what it shows,
 // and the missing hints are reported once.
+//
+// The pick draws from a generator of its own, seeded once per component: a
+// hint is cosmetic and must not shift the game's seeded draws (loot, trades,
+// spawns), which would make the same run play out differently.
 
 #include <string>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/runtime/Random.h"
 #include "platform/runtime/TypeInfo.h"
 
 namespace game::loading {
@@ -21,10 +26,13 @@ public:
     // The term chosen last, "" before the first choice.
     const std::string& ChosenTerm() const { return chosen_; }
 
+    ShowRandomUsefulHint();
+
 protected:
     void OnEnable() override;
 
 private:
+    platform::RandomSource random_;
     std::string chosen_;
     bool reportedNoHints_ = false;
 };

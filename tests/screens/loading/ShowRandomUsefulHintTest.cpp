@@ -89,7 +89,8 @@ TEST_F(UsefulHint, ThreeHintsArePickedOneToThreeAnewAtEachShow) {
     UseTables(R"({"languages": [{"name": "English", "code": "en", "enabled": true}],
                   "terms": {"UsefulHints/Hint_1": ["One"], "UsefulHints/Hint_2": ["Two"],
                             "UsefulHints/Hint_3": ["Three"], "Other/Hint_4": ["Not a hint"]}})");
-    platform::Random::InitState(7);
+    // Sixty shows miss one of three hints with a chance of about 1e-10.
+    platform::Random::InitState(5);
     std::set<std::string> picked;
     ShowHint(60, [&] {
         picked.insert(hint->ChosenTerm());
@@ -97,6 +98,8 @@ TEST_F(UsefulHint, ThreeHintsArePickedOneToThreeAnewAtEachShow) {
     });
     RestoreTables();
     EXPECT_EQ(picked, (std::set<std::string>{"UsefulHints/Hint_1", "UsefulHints/Hint_2", "UsefulHints/Hint_3"}));
+    EXPECT_EQ(platform::Random::Value(), platform::RandomSource(5).Value())
+        << "the hints leave the game's seeded draws as they were";
 }
 
 TEST_F(UsefulHint, WithoutHintsTheLabelKeepsItsTextAndTheGapIsReportedOnce) {
