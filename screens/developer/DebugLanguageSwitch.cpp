@@ -12,9 +12,13 @@ namespace {
 bool languageSwitchOn = false;  // a developer setting for the process, as DeveloperMode is
 }
 
-bool DebugLanguageSwitch::IsOn() { return languageSwitchOn; }
+bool DebugLanguageSwitch::IsOn() {
+    return languageSwitchOn;
+}
 
-void DebugLanguageSwitch::SetOn(bool on) { languageSwitchOn = on; }
+void DebugLanguageSwitch::SetOn(bool on) {
+    languageSwitchOn = on;
+}
 
 void DebugLanguageSwitch::Awake() {
     if (!button) button = GetGameObject().GetComponent<platform::Button>();

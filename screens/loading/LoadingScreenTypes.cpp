@@ -5,8 +5,12 @@
 
 namespace game::loading {
 
-void RegisterLoadingScreenTypes(platform::TypeRegistry& registry) { registry.Register<ShowRandomUsefulHint>(); }
+void RegisterLoadingScreenTypes(platform::TypeRegistry& registry) {
+    registry.Register<ShowRandomUsefulHint>();
+}
 
-void RegisterLoadingScreenComponents() { platform::ComponentRegistry::Register<ShowRandomUsefulHint>(); }
+void RegisterLoadingScreenComponents() {
+    platform::ComponentRegistry::Register<ShowRandomUsefulHint>();
+}
 
 }  // namespace game::loading

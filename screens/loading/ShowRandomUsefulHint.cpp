@@ -19,8 +19,8 @@ void ShowRandomUsefulHint::OnEnable() {
         // exist, and the label would show the bare key.
         if (!reportedNoHints_) {
             reportedNoHints_ = true;
-            platform::Log::Warning("[Hints] The localisation tables hold no \"UsefulHints\" terms; the label keeps its text",
-                                   this);
+            platform::Log::Warning(
+                "[Hints] The localisation tables hold no \"UsefulHints\" terms; the label keeps its text", this);
         }
         return;
     }

@@ -79,7 +79,8 @@ TEST(HudServicesTable, EachServiceCalledAsItsCallersCallItReachesItsOneType) {
              platform::PointerEventData pointer;
              pointer.position = {12, 34};
              platform::Vector2 seen;
-             auto connection = relay.Clicked().Connect([&](platform::PointerEventData& clicked) { seen = clicked.position; });
+             auto connection =
+                 relay.Clicked().Connect([&](platform::PointerEventData& clicked) { seen = clicked.position; });
              relay.OnPointerClick(pointer);
              EXPECT_EQ(seen, platform::Vector2(12, 34));
              platform::DestroyImmediate(object);

@@ -5,7 +5,9 @@
 
 namespace game::general {
 
-UiControllersLocator* UiControllersLocator::Instance() { return Entered<UiControllersLocator>(); }
+UiControllersLocator* UiControllersLocator::Instance() {
+    return Entered<UiControllersLocator>();
+}
 
 void UiControllersLocator::Initialize() {
     ModellessSceneController::Initialize();
@@ -27,6 +29,8 @@ void UiControllersLocator::Initialize() {
     }
 }
 
-void UiControllersLocator::OnDestroy() { Leave(this); }
+void UiControllersLocator::OnDestroy() {
+    Leave(this);
+}
 
 }  // namespace game::general

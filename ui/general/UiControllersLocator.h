@@ -73,9 +73,7 @@ public:
     framework::ControllersManager* ControllersManager() const { return GetControllersManager(); }
 
     // The cached controller, null when the registry had none or it is gone.
-    platform::Object* CachedController(Cached which) const {
-        return cached_[static_cast<std::size_t>(which)].Get();
-    }
+    platform::Object* CachedController(Cached which) const { return cached_[static_cast<std::size_t>(which)].Get(); }
 
     // Templates so that callers need the controllers' full types, not this header.
     template <class T = LocationsController>

@@ -86,7 +86,8 @@ TEST(UiControllersLocatorRun, EachSceneWithAHudServesTheControllersItHas) {
         },
         200));
     ExpectServes({false, false, true}, "Level02");
-    EXPECT_EQ(Only<UiControllersLocator>(), UiControllersLocator::Instance()) << "the earlier scenes' locators are gone";
+    EXPECT_EQ(Only<UiControllersLocator>(), UiControllersLocator::Instance())
+        << "the earlier scenes' locators are gone";
     ExpectNoErrors(run.log);
 }
 

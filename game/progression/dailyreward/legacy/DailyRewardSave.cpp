@@ -1,8 +1,8 @@
 #include "game/progression/dailyreward/legacy/DailyRewardSave.h"
 
 #include "game/core/prefs/PrefsStore.h"
-#include "game/items/ItemController.h"
 #include "game/items/IItemBase.h"
+#include "game/items/ItemController.h"
 
 namespace game {
 

@@ -27,9 +27,13 @@ LegacyDailyRewardController& LegacyDailyRewardController::Instance() {
     return made;
 }
 
-std::int32_t LegacyDailyRewardController::StraightDays() const { return PrefsStore::GetInt(kStraightDaysKey); }
+std::int32_t LegacyDailyRewardController::StraightDays() const {
+    return PrefsStore::GetInt(kStraightDaysKey);
+}
 
-void LegacyDailyRewardController::SetStraightDays(std::int32_t days) { PrefsStore::SetInt(kStraightDaysKey, days); }
+void LegacyDailyRewardController::SetStraightDays(std::int32_t days) {
+    PrefsStore::SetInt(kStraightDaysKey, days);
+}
 
 void LegacyDailyRewardController::OnDestroy() {
     if (auto* engine = platform::Engine::CurrentOrNull())

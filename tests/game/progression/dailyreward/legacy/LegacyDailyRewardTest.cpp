@@ -31,11 +31,8 @@ TEST_F(LegacyDailyReward, SlotsReadWhatWasSavedUnderTheirIndexAndZeroWhenNeverSa
     DailyRewardSave{16, 3}.Save(2);
     DailyRewardSave{21, 40}.Save(10);
     const Case cases[] = {
-        {0, {0, 0}},  // never saved
-        {1, {0, 0}},
-        {2, {16, 3}},
-        {10, {21, 40}},
-        {11, {0, 0}},  // "DailyReward_ID_1" + "1" is no slot of index 1
+        {0, {0, 0}},                                              // never saved
+        {1, {0, 0}}, {2, {16, 3}}, {10, {21, 40}}, {11, {0, 0}},  // "DailyReward_ID_1" + "1" is no slot of index 1
     };
     for (const Case& c : cases) EXPECT_EQ(DailyRewardSave::Load(c.index), c.expected) << "slot " << c.index;
     EXPECT_EQ(game::PrefsStore::GetInt("DailyReward_ID_2"), 16);
