@@ -17,6 +17,8 @@
 #include "screens/startup/CloudInitialSceneLoader.h"
 #include "screens/startup/StartupGateViews.h"
 #include "screens/worldmap/WorldMapTypes.h"
+#include "screens/loading/LoadingScreenTypes.h"
+#include "screens/developer/DeveloperScreenTypes.h"
 
 namespace game::screens {
 namespace {
@@ -36,6 +38,8 @@ void RegisterTypes(platform::TypeRegistry& registry) {
     hud::RegisterQuestBarTypes(registry);
     hud::RegisterAllQuestScreenTypes(registry);
     hud::RegisterDailyTaskTypes(registry);
+    loading::RegisterLoadingScreenTypes(registry);
+    developer::RegisterDeveloperScreenTypes(registry);
 }
 
 void RegisterComponents() {
@@ -51,6 +55,8 @@ void RegisterComponents() {
     hud::RegisterQuestBarComponents();
     hud::RegisterAllQuestScreenComponents();
     hud::RegisterDailyTaskComponents();
+    loading::RegisterLoadingScreenComponents();
+    developer::RegisterDeveloperScreenComponents();
 }
 
 void RegisterStartupComponents() {

@@ -612,3 +612,17 @@ list(APPEND HF_screens_SOURCES
   hud/journal/JournalView.cpp
   hud/journal/JournalTypes.cpp
 )
+
+# The loading screens' small components: the useful hint.
+list(APPEND HF_screens_SOURCES
+  loading/ShowRandomUsefulHint.cpp
+  loading/LoadingScreenTypes.cpp
+)
+
+# The tabbed developer panel, its save indicator and its tools.
+list(APPEND HF_screens_SOURCES
+  developer/DebugLanguageSwitch.cpp
+  developer/DebugTimeButton.cpp
+  developer/DebugMainUIController.cpp
+  developer/DeveloperScreenTypes.cpp
+)

@@ -133,4 +133,5 @@ set(HF_ui_SOURCES
   screenshape/OneTimeScaler.cpp
   scrolling/ScrollSnapView.cpp
   scrolling/NotesPageToggle.cpp
+  general/UiControllersLocator.cpp
 )

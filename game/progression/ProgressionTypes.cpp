@@ -20,6 +20,7 @@
 #include "game/progression/dailyreward/DailyRewardModel.h"
 #include "game/progression/dailyreward/DailyRewardPremiumUpgrader.h"
 #include "game/progression/dailyreward/DailyRewardController.h"
+#include "game/progression/dailyreward/legacy/LegacyDailyRewardController.h"
 #include "game/progression/dailyreward/DailyRewardEvents.h"
 #include "game/progression/nextday/NextDayEvents.h"
 #include "game/progression/nextday/NextDayManager.h"
@@ -216,6 +217,7 @@ void RegisterProgressionTypes(platform::TypeRegistry& registry) {
     registry.Register<NoteModel>();
     registry.Register<NoteController>();
     RegisterHomeTutorialArrowTypes(registry);
+    registry.Register<LegacyDailyRewardController>();
 }
 
 void RegisterProgressionComponents() {
@@ -271,6 +273,7 @@ void RegisterProgressionComponents() {
     platform::ComponentRegistry::Register<StartItemsGiver>();
     StartItemsConfig::RegisterAssetType();
     RegisterHomeTutorialArrowComponents();
+    platform::ComponentRegistry::Register<LegacyDailyRewardController>();
 }
 
 } // namespace game

@@ -138,3 +138,9 @@ list(APPEND HF_game_progression_SOURCES
 list(APPEND HF_game_progression_SOURCES
   progression/tutorial/home/TutorialQuestProp.cpp
 )
+
+# The older daily reward's streak and saved reward slots.
+list(APPEND HF_game_progression_SOURCES
+  progression/dailyreward/legacy/DailyRewardSave.cpp
+  progression/dailyreward/legacy/LegacyDailyRewardController.cpp
+)

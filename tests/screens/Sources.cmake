@@ -136,3 +136,6 @@ list(APPEND HF_TEST_screens_SOURCES screens/hud/dailytasks/DailyTaskPropertyTest
 list(APPEND HF_TEST_screens_SOURCES screens/hud/TutorialServicesTableTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/hud/journal/JournalHomeTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/radio/RadioListShadowTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/loading/ShowRandomUsefulHintTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/developer/DebugMainUIControllerTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/HudServicesTableTest.cpp)

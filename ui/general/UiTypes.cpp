@@ -46,6 +46,7 @@
 #include "ui/general/ReferenceController.h"
 #include "ui/general/ReferenceUIComponent.h"
 #include "ui/general/TutorialPressReporter.h"
+#include "ui/general/UiControllersLocator.h"
 #include "ui/general/utility/LifetimeComponents.h"
 #include "ui/general/utility/ObjectRelevancy.h"
 #include "ui/inventory/components/SmallComponentTypes.h"
@@ -121,6 +122,7 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
     layout::RegisterLayoutTypes(registry);
     inventory::RegisterSmallComponentTypes(registry);
     settings::RegisterSettingsTypes(registry);
+    registry.Register<UiControllersLocator>();
 }
 
 void RegisterUiComponents() {
@@ -179,6 +181,7 @@ void RegisterUiComponents() {
     settings::RegisterSettingsComponents();
     GeneralSettings::RegisterAssetType();
     LocalizationDatabase::RegisterAssetType();
+    platform::ComponentRegistry::Register<UiControllersLocator>();
 }
 
 }  // namespace game::general

@@ -65,3 +65,4 @@ list(APPEND HF_TEST_game_progression_SOURCES game/progression/tutorial/home/Help
 list(APPEND HF_TEST_game_progression_SOURCES game/progression/tutorial/home/GameplayReadyTest.cpp)
 list(APPEND HF_TEST_game_progression_SOURCES game/progression/quests/QuestServicesTest.cpp)
 list(APPEND HF_TEST_game_progression_SOURCES game/progression/tutorial/home/HelperControllerTest.cpp)
+list(APPEND HF_TEST_game_progression_SOURCES game/progression/dailyreward/legacy/LegacyDailyRewardTest.cpp)

@@ -1,0 +1,32 @@
+#include "screens/developer/DeveloperScreenTypes.h"
+
+#include "platform/engine/ComponentRegistration.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
+#include "screens/developer/DebugLanguageSwitch.h"
+#include "screens/developer/DebugMainUIController.h"
+#include "screens/developer/DebugTimeButton.h"
+#include "screens/developer/DebugToggleView.h"
+#include "screens/developer/DebugUIController.h"
+
+namespace game::developer {
+
+void RegisterDeveloperScreenTypes(platform::TypeRegistry& registry) {
+    registry.Register<DebugMainUIController>();
+    registry.Register<DebugUIController>();
+    registry.Register<DebugToggleView>();
+    registry.Register<DebugLanguageSwitch>();
+    registry.Register<DebugTimeButton>();
+}
+
+void RegisterDeveloperScreenComponents() {
+    platform::ComponentRegistry::Register<DebugMainUIController>();
+    platform::ComponentRegistry::Register<DebugUIController>();
+    platform::ComponentRegistry::Register<DebugToggleView>();
+    platform::ComponentRegistry::Register<DebugLanguageSwitch>();
+    platform::ComponentRegistry::Register<DebugTimeButton>();
+}
+
+}  // namespace game::developer

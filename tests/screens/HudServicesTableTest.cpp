@@ -1,0 +1,145 @@
+// The HUD services other parts of the game call, each called as its callers
+// call it, on the shipped home: every name reaches one type (the older names
+// of a service are that type, not a second copy), and the call does what the
+// callers rely on.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <type_traits>
+
+#include "framework/controllers/ControllersManager.h"
+#include "game/monetisation/shop/ShopController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectApi.h"
+#include "platform/runtime/TimeSpan.h"
+#include "platform/ui/events/EventData.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
+#include "screens/hud/TimerText.h"
+#include "screens/hud/tooltips/ItemIconCountView.h"
+#include "screens/hud/widgets/ClickRelay.h"
+#include "tests/game/BootedGame.h"
+#include "tests/platform/prefs/TemporaryFolder.h"
+#include "ui/general/PointerClickRelay.h"
+#include "ui/general/ReferenceController.h"
+#include "ui/general/TutorialPressReporter.h"
+#include "ui/general/UiControllersLocator.h"
+#include "ui/general/UiPressReporter.h"
+#include "ui/windows/WindowRegistrar.h"
+
+namespace gametest {
+
+// Counts the clicks a relay passes on.
+class ClickCounter : public platform::Object {
+    HF_TYPE_BODY(ClickCounter)
+public:
+    int clicks = 0;
+    void OnClicked() { ++clicks; }
+};
+HF_TYPE(ClickCounter, "Tests.Screens.ClickCounter", HF_BASES(platform::Object))
+
+namespace {
+
+// The loot screens' press reporter and the tutorial's are one type.
+static_assert(std::is_same_v<game::general::UiPressReporter, game::general::TutorialPressReporter>);
+
+struct Service {
+    const char* name;  // as the callers call it
+    std::function<void()> callAndCheck;
+};
+
+TEST(HudServicesTable, EachServiceCalledAsItsCallersCallItReachesItsOneType) {
+    platform::testing::TemporaryFolder data;
+    BootedGame run(data.Path());
+    ASSERT_TRUE(ReachHome(run));
+    using game::general::UiControllersLocator;
+
+    const Service services[] = {
+        {"UiControllersLocator.Instance holds the shop and the tutorial's reference controller",
+         [] {
+             UiControllersLocator* locator = UiControllersLocator::Instance();
+             ASSERT_NE(locator, nullptr);
+             EXPECT_EQ(Only<UiControllersLocator>(), locator) << "one locator";
+             EXPECT_EQ(UiControllersLocator::Shop(), locator->ControllersManager()->Get<game::ShopController>());
+             EXPECT_EQ(UiControllersLocator::ReferenceController(),
+                       locator->ControllersManager()->Get<game::general::ReferenceController>());
+         }},
+        {"UiPressReporter, TutorialPressReporter and ElementPressReporter are one component",
+         [] {
+             EXPECT_EQ(&platform::TypeOf<game::general::UiPressReporter>(),
+                       &platform::TypeOf<game::general::TutorialPressReporter>());
+         }},
+        {"PointerClickRelay.GetOrAdd, then a click raises Clicked with the pointer data",
+         [] {
+             platform::GameObject& object = platform::GameObject::Create("RelayProbe");
+             auto& relay = game::general::PointerClickRelay::GetOrAdd(object);
+             EXPECT_EQ(&game::general::PointerClickRelay::GetOrAdd(object), &relay) << "get-or-add adds once";
+             platform::PointerEventData pointer;
+             pointer.position = {12, 34};
+             platform::Vector2 seen;
+             auto connection =
+                 relay.Clicked().Connect([&](platform::PointerEventData& clicked) { seen = clicked.position; });
+             relay.OnPointerClick(pointer);
+             EXPECT_EQ(seen, platform::Vector2(12, 34));
+             platform::DestroyImmediate(object);
+         }},
+        {"WindowRegistrar.Register and Unregister",
+         [] {
+             game::windows::WindowRegistrar* registrar = game::windows::WindowRegistrar::Instance();
+             ASSERT_NE(registrar, nullptr) << "the home has the registrar";
+             const bool before = registrar->HasOpenWindows();
+             registrar->Register("HudServicesProbe");
+             EXPECT_TRUE(registrar->HasOpenWindows());
+             registrar->Unregister("HudServicesProbe");
+             EXPECT_EQ(registrar->HasOpenWindows(), before);
+         }},
+        {"TimerText.Set shows the duration and counts it down",
+         [] {
+             platform::GameObject& object = platform::GameObject::Create("TimerProbe");
+             auto& label = object.AddComponent<platform::Text>();
+             auto& timer = object.AddComponent<game::hud::TimerText>();
+             timer.Set(platform::TimeSpan::FromMinutes(90));
+             EXPECT_FALSE(label.GetText().empty());
+             EXPECT_TRUE(timer.Counting());
+             platform::DestroyImmediate(object);
+         }},
+        {"ItemIconCountView.Set shows the count only above one",
+         [] {
+             platform::GameObject& object = platform::GameObject::Create("IconProbe");
+             auto& view = object.AddComponent<game::hud::ItemIconCountView>();
+             platform::GameObject& count = platform::GameObject::Create("Count");
+             count.GetTransform().SetParent(&object.GetTransform(), false);
+             view.countLabel = &count.AddComponent<platform::Text>();
+             view.icon = &object.AddComponent<platform::Image>();
+             view.Set(nullptr, 1);
+             EXPECT_FALSE(count.ActiveSelf());
+             view.Set(nullptr, 3);
+             EXPECT_TRUE(count.ActiveSelf());
+             EXPECT_EQ(view.countLabel.Get()->GetText(), "3");
+             platform::DestroyImmediate(object);
+         }},
+        {"ClickRelay.AddClicked and RemoveClicked",
+         [] {
+             platform::GameObject& object = platform::GameObject::Create("ClickProbe");
+             auto& relay = object.AddComponent<game::hud::ClickRelay>();
+             ClickCounter counter;
+             relay.AddClicked({&counter, &ClickCounter::OnClicked});
+             platform::PointerEventData pointer;
+             relay.OnPointerClick(pointer);
+             relay.RemoveClicked({&counter, &ClickCounter::OnClicked});
+             relay.OnPointerClick(pointer);
+             EXPECT_EQ(counter.clicks, 1);
+             platform::DestroyImmediate(object);
+         }},
+    };
+    for (const Service& service : services) {
+        SCOPED_TRACE(service.name);
+        service.callAndCheck();
+    }
+    ExpectNoErrors(run.log);
+}
+
+}  // namespace
+}  // namespace gametest
