@@ -26,6 +26,7 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
 #include "platform/localization/Localize.h"
+#include "tests/game/progression/tutorial/home/TableHelperQuests.h"
 
 namespace {
 
@@ -33,45 +34,16 @@ constexpr int kQuests = 30;
 constexpr int kInteractables = 300;
 
 // Story quests with one interaction task each, all in progress.
-class BenchQuests final : public game::IHelperQuests {
+class BenchQuests final : public gametest::TableHelperQuests {
 public:
     void Add(std::int64_t id, const std::string& target) {
         const std::int64_t taskId = 5000 + id;
-        game::QuestData& quest = quests_[id];
-        quest.id = id;
-        quest.taskIds = taskId;
-        quest.goalTitle = "Quests/Quest_" + std::to_string(id) + "_Goal";
-        visible.push_back({id, true});
-        game::TaskData& row = rows_[taskId];
-        row.id = taskId;
-        row.taskType = game::TaskType::Interaction;
         game::TaskValue item;
         item.kind = game::TaskValue::Kind::Text;
         item.text = target;
-        row.taskValues = game::TaskValues{{{"Item", item}}};
-        states_[taskId] = game::TaskState(taskId);
-        tasks_[taskId] = std::make_unique<game::InteractionGameTask>(row, states_[taskId]);
+        game::TaskData* row = AddQuest(id, taskId, game::TaskType::Interaction, game::TaskValues{{{"Item", item}}});
+        SetTask(taskId, std::make_unique<game::InteractionGameTask>(*row, StateOf(taskId)));
     }
-    std::vector<Visible> VisibleQuests() const override { return visible; }
-    const game::QuestData* GetQuestData(std::int64_t id) const override {
-        auto it = quests_.find(id);
-        return it == quests_.end() ? nullptr : &it->second;
-    }
-    const game::TaskData* GetTaskData(std::int64_t id) const override {
-        auto it = rows_.find(id);
-        return it == rows_.end() ? nullptr : &it->second;
-    }
-    const game::TaskBase* GetTask(std::int64_t id) const override {
-        auto it = tasks_.find(id);
-        return it == tasks_.end() ? nullptr : it->second.get();
-    }
-    std::vector<Visible> visible;
-
-private:
-    std::map<std::int64_t, game::QuestData> quests_;
-    std::map<std::int64_t, game::TaskData> rows_;
-    std::map<std::int64_t, game::TaskState> states_;
-    std::map<std::int64_t, std::unique_ptr<game::TaskBase>> tasks_;
 };
 
 // The location, the quests and the controller; the markers not shown yet.

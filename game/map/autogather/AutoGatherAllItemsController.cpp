@@ -1,24 +1,13 @@
 #include "game/map/autogather/AutoGatherAllItemsController.h"
 
 #include "framework/controllers/ControllersManager.h"
-#include "game/crafting/description/ItemDescriptionController.h"
 #include "game/items/IItemBase.h"
 #include "game/items/ItemController.h"
+#include "game/map/autogather/ItemDescriptionLookup.h"
 #include "game/map/locations/LocationEntity.h"
 #include "game/map/world/MapController.h"
 
 namespace game {
-namespace {
-
-// The description screen comes with its own prefab, after the map's
-// controllers have been injected: it is looked up when a row asks for it.
-ItemDescriptionController* DescriptionOf(framework::ControllersManager* controllers) {
-    if (!controllers) return nullptr;
-    framework::IController* found = controllers->Find(platform::TypeOf<ItemDescriptionController>());
-    return dynamic_cast<ItemDescriptionController*>(found);
-}
-
-} // namespace
 
 void AutoGatherAllItemsController::Inject() {
     framework::ControllersManager* controllers = GetControllersManager();
@@ -70,7 +59,7 @@ const platform::Sprite* AutoGatherAllItemsController::GetIcon(std::int32_t itemI
 }
 
 void AutoGatherAllItemsController::ShowItemInfo(const IItemBase* item, platform::RectTransform* anchor) {
-    if (ItemDescriptionController* description = DescriptionOf(GetControllersManager()))
+    if (ItemDescriptionController* description = ItemDescriptionOf(GetControllersManager()))
         description->ShowItem(item, anchor);
 }
 

@@ -10,29 +10,18 @@
 #include "game/core/manager/GameManager.h"
 #include "game/core/manager/GameManagerCurrencyController.h"
 #include "game/core/manager/GameManagerExperienceController.h"
-#include "game/crafting/description/ItemDescriptionController.h"
 #include "game/items/InventoryItemBase.h"
 #include "game/items/ItemController.h"
 #include "game/items/ItemWorld.h"
 #include "game/loot/mail/MailController.h"
 #include "game/map/autogather/AutoGatherEvents.h"
+#include "game/map/autogather/ItemDescriptionLookup.h"
 #include "game/map/locations/LocationEntity.h"
 #include "game/map/world/MapController.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 
 namespace game {
-namespace {
-
-// The description screen comes with its own prefab, after the map's
-// controllers have been injected: it is looked up when a row asks for it.
-ItemDescriptionController* DescriptionOf(framework::ControllersManager* controllers) {
-    if (!controllers) return nullptr;
-    framework::IController* found = controllers->Find(platform::TypeOf<ItemDescriptionController>());
-    return dynamic_cast<ItemDescriptionController*>(found);
-}
-
-} // namespace
 
 AutoGatherController::~AutoGatherController() { Release(pending_); }
 
@@ -167,7 +156,7 @@ void AutoGatherController::CollectAndGather() {
 
 void AutoGatherController::ShowItemInfo(InventoryItemBase* item, platform::RectTransform* anchor, bool show) {
     if (!show) return;
-    if (ItemDescriptionController* description = DescriptionOf(GetControllersManager()))
+    if (ItemDescriptionController* description = ItemDescriptionOf(GetControllersManager()))
         description->ShowItem(item, anchor);
 }
 

@@ -31,6 +31,7 @@
 #include "platform/assets/Sprite.h"
 #include "tests/game/BootedGame.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/screens/hud/dailyquests/DailyRewardClaimLog.h"
 
 namespace dailyquesttest {
 
@@ -44,13 +45,6 @@ public:
 };
 HF_TYPE(BadgeLog, "Tests.DailyQuests.BadgeLog", HF_BASES(platform::Object), .module = "Tests")
 
-class ClaimLog : public platform::Object {
-    HF_TYPE_BODY(ClaimLog)
-public:
-    std::vector<std::int32_t> points;
-    void On(const game::DailyRewardClaimed& e) { points.push_back(e.Points); }
-};
-HF_TYPE(ClaimLog, "Tests.DailyQuests.ClaimLog", HF_BASES(platform::Object), .module = "Tests")
 
 namespace {
 
@@ -139,8 +133,8 @@ TEST_F(DailyQuestHomeTest, TheWindowListsTheDaysQuestsAndATakenQuestMovesTheBar)
     EXPECT_NEAR(bar.slider->Value(), 1.0f / 5, 1e-3f) << "the bar moved to the first mark";
     EXPECT_TRUE(track.Marks()[0]->readyObject->ActiveSelf());
 
-    ClaimLog claims;
-    game::hud::CoreBus()->Subscribe<game::DailyRewardClaimed>(&claims, &ClaimLog::On);
+    DailyRewardClaimLog claims;
+    game::hud::CoreBus()->Subscribe<game::DailyRewardClaimed>(&claims, &DailyRewardClaimLog::On);
     auto* mail = game::hud::CoreController<game::MailController>();
     ASSERT_NE(mail, nullptr);
     const std::int32_t letters = mail->LiveCount();
@@ -154,7 +148,7 @@ TEST_F(DailyQuestHomeTest, TheWindowListsTheDaysQuestsAndATakenQuestMovesTheBar)
     EXPECT_EQ(claims.points, (std::vector<std::int32_t>{20}));
     EXPECT_EQ(mail->LiveCount(), letters + 2);
     EXPECT_TRUE(run.log.Errors().empty());
-    game::hud::CoreBus()->Unsubscribe<game::DailyRewardClaimed>(&claims, &ClaimLog::On);
+    game::hud::CoreBus()->Unsubscribe<game::DailyRewardClaimed>(&claims, &DailyRewardClaimLog::On);
     EXPECT_TRUE(track.notificationView->IsShown());
     EXPECT_TRUE(track.notificationView->dailyQuestHeader->ActiveSelf());
     EXPECT_FALSE(track.notificationView->mailHeader->ActiveSelf());

@@ -25,19 +25,14 @@
 #include "screens/hud/meta/CoreControllers.h"
 #include "tests/game/BootedGame.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/screens/hud/dailyquests/DailyRewardClaimLog.h"
 
 namespace dailytasktest {
 
-class TierClaims : public platform::Object {
-    HF_TYPE_BODY(TierClaims)
-public:
-    std::vector<std::int32_t> points;
-    void On(const game::DailyRewardClaimed& e) { points.push_back(e.Points); }
-};
-HF_TYPE(TierClaims, "Tests.DailyTasks.TierClaims", HF_BASES(platform::Object), .module = "Tests")
 
 namespace {
 
+using dailyquesttest::DailyRewardClaimLog;
 using game::hud::DailyTaskHUDBarUIController;
 using game::hud::DailyTaskUIController;
 
@@ -66,10 +61,10 @@ protected:
         opened_ = windows->OnOpenWindow.Connect([this](game::AllQuestWindowType tab) {
             if (tab == game::AllQuestWindowType::Task) tabsOpened.push_back(tab);
         });
-        game::hud::CoreBus()->Subscribe<game::DailyRewardClaimed>(&claims, &TierClaims::On);
+        game::hud::CoreBus()->Subscribe<game::DailyRewardClaimed>(&claims, &DailyRewardClaimLog::On);
     }
     void TearDown() override {
-        if (auto* bus = game::hud::CoreBus()) bus->Unsubscribe<game::DailyRewardClaimed>(&claims, &TierClaims::On);
+        if (auto* bus = game::hud::CoreBus()) bus->Unsubscribe<game::DailyRewardClaimed>(&claims, &DailyRewardClaimLog::On);
     }
     void FinishStartQuest() {
         game::QuestManager* story = game::GameCore::Instance()->FindManager<game::QuestManager>();
@@ -131,7 +126,7 @@ protected:
     game::AllQuestWindowsController* windows = nullptr;
     game::TaskWindowController* taskTab = nullptr;
     std::vector<game::AllQuestWindowType> tabsOpened;
-    TierClaims claims;
+    DailyRewardClaimLog claims;
     platform::Connection opened_;
 };
 

@@ -33,6 +33,7 @@
 #include "tests/game/SavedDataFolder.h"
 #include "tests/game/locations/EnterLocation.h"
 #include "tests/game/locations/LocationWorld.h"
+#include "tests/game/progression/tutorial/home/TableHelperQuests.h"
 
 namespace {
 
@@ -41,62 +42,28 @@ using game::HelperView;
 using game::InteractableObject;
 using game::TaskType;
 
-// Story quests and their tasks as the markers see them.
-class FakeQuests final : public game::IHelperQuests {
+// Story quests and their tasks as the markers see them, each task made as the quest manager makes it.
+class FakeQuests final : public gametest::TableHelperQuests {
 public:
-    // A quest of `id` whose one task is a row of `taskId`, kind and values as given.
     void Add(std::int64_t id, std::int64_t taskId, TaskType type, game::TaskValues values, bool withRow = true) {
-        game::QuestData& quest = quests_[id];
-        quest.id = id;
-        quest.taskIds = taskId;
-        quest.goalTitle = "Quests/Quest_" + std::to_string(id) + "_Goal";
-        visible.push_back({id, true});
-        if (!withRow) return;
-        game::TaskData& row = rows_[taskId];
-        row.id = taskId;
-        row.taskType = type;
-        row.taskValues = std::move(values);
-        states_[taskId] = game::TaskState(taskId);
-        game::TaskState& state = states_[taskId];
+        game::TaskData* row = AddQuest(id, taskId, type, std::move(values), withRow);
+        if (!row) return;
+        game::TaskState& state = StateOf(taskId);
         switch (type) {
         case TaskType::CraftItemInDevice:
-            tasks_[taskId] = std::make_unique<game::EndCraftingGameTask>(row, state, statistics_);
+            SetTask(taskId, std::make_unique<game::EndCraftingGameTask>(*row, state, statistics_));
             break;
-        case TaskType::Interaction: tasks_[taskId] = std::make_unique<game::InteractionGameTask>(row, state); break;
+        case TaskType::Interaction: SetTask(taskId, std::make_unique<game::InteractionGameTask>(*row, state)); break;
         case TaskType::ItemInInventory:
-            tasks_[taskId] = std::make_unique<game::ItemInInventoryGameTask>(row, state, [](std::uint32_t) { return 0; });
+            SetTask(taskId, std::make_unique<game::ItemInInventoryGameTask>(*row, state, [](std::uint32_t) { return 0; }));
             break;
-        case TaskType::VisitLocation: tasks_[taskId] = std::make_unique<game::VisitLocation>(row, state); break;
-        default: tasks_[taskId] = std::make_unique<game::RecieveGameTask>(row, state); break;
+        case TaskType::VisitLocation: SetTask(taskId, std::make_unique<game::VisitLocation>(*row, state)); break;
+        default: SetTask(taskId, std::make_unique<game::RecieveGameTask>(*row, state)); break;
         }
     }
-    void SetInProgress(std::int64_t id, bool inProgress) {
-        for (Visible& quest : visible)
-            if (quest.id == id) quest.inProgress = inProgress;
-    }
-
-    std::vector<Visible> VisibleQuests() const override { return visible; }
-    const game::QuestData* GetQuestData(std::int64_t id) const override {
-        auto it = quests_.find(id);
-        return it == quests_.end() ? nullptr : &it->second;
-    }
-    const game::TaskData* GetTaskData(std::int64_t id) const override {
-        auto it = rows_.find(id);
-        return it == rows_.end() ? nullptr : &it->second;
-    }
-    const game::TaskBase* GetTask(std::int64_t id) const override {
-        auto it = tasks_.find(id);
-        return it == tasks_.end() ? nullptr : it->second.get();
-    }
-
-    std::vector<Visible> visible;
 
 private:
-    std::map<std::int64_t, game::QuestData> quests_;
-    std::map<std::int64_t, game::TaskData> rows_;
-    std::map<std::int64_t, game::TaskState> states_;
     game::TaskStatisticsTable statistics_;
-    std::map<std::int64_t, std::unique_ptr<game::TaskBase>> tasks_;
 };
 
 game::TaskValues Values(std::vector<std::pair<std::string, game::TaskValue>> entries) {
