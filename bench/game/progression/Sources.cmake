@@ -21,3 +21,6 @@ list(APPEND HF_BENCH_game_progression_SOURCES
 list(APPEND HF_BENCH_game_progression_SOURCES
   game/progression/HelperRefreshBench.cpp
 )
+list(APPEND HF_BENCH_game_progression_SOURCES
+  game/progression/HomeTutorialFrameBench.cpp
+)
