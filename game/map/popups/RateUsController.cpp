@@ -79,6 +79,9 @@ void RateUsController::Open() {
     if (RatePopupModel* model = GetModel()) {
         model->SetNumberImpressions(model->NumberImpressions() + 1);
         model->SetShownCount(model->ShownCount() + 1);
+        platform::Log::Info(std::string(kTag) + "The rate popup opens, impression " +
+                                std::to_string(model->NumberImpressions()),
+                            this);
     }
 }
 
@@ -91,6 +94,7 @@ void RateUsController::ClickRate(std::int32_t stars) {
         bus->Publish(RateUsClickEvent(stars));
         bus->Publish(TutorialStepEvent(static_cast<std::int32_t>(TutorialStepId::RatingWindowInteraction)));
     }
+    platform::Log::Info(std::string(kTag) + "Rated " + std::to_string(stars) + " stars", this);
     if (stars < 4) return;
     if (RatePopupModel* model = GetModel()) model->SetRateGame(true);
     platform::FireAndForget(AskForReview(), "RateUsController");
@@ -104,6 +108,7 @@ platform::Task<void> RateUsController::AskForReview() {
         platform::Log::Error(std::string(kTag) + "No review service", this);
         co_return;
     }
+    platform::Log::Info(std::string(kTag) + "A review is asked", this);
     const auto asked = co_await review->RequestReview();
     RateUsController* alive = self.Get();
     if (!alive) co_return;
@@ -111,7 +116,10 @@ platform::Task<void> RateUsController::AskForReview() {
         platform::Log::Error(std::string(kTag) + "The review request failed: " + asked.Error, alive);
         co_return;
     }
-    if (!asked.Data) co_return;
+    if (!asked.Data) {
+        platform::Log::Info(std::string(kTag) + "The review is not ready", alive);
+        co_return;
+    }
     // Looked up again: the services may have gone while the request was answered.
     manager = services::ServicesManager::Instance();
     review = manager ? manager->Get<services::ReviewService>() : nullptr;
@@ -123,6 +131,7 @@ platform::Task<void> RateUsController::AskForReview() {
         platform::Log::Error(std::string(kTag) + "The review failed: " + shown.Error, alive);
         co_return;
     }
+    platform::Log::Info(std::string(kTag) + (shown.Data ? "The review was shown" : "The review was not shown"), alive);
     if (RatePopupModel* model = alive->GetModel()) model->SetRateGame(shown.Data);
 }
 

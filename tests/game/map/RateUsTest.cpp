@@ -1,6 +1,7 @@
 // The rate-the-game popup of the shipped game: the automatic popup's rules, a
 // rating of four stars or more opening the shipped review link, fewer stars
-// only reported, and feedback and complaints sent through the mail link.
+// only reported, feedback and complaints sent through the mail link, and a
+// saved record that cannot be read loading as a new one.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "tests/game/BootedGame.h"
 #include "services/core/ServicesManager.h"
 #include "services/device/ReviewService.h"
@@ -215,17 +217,24 @@ TEST_F(ShippedRateUs, FeedbackAndComplaintsGoOutThroughTheMailLinkAndMarkTheGame
     controller_->SendComplaint("", reasons);
     EXPECT_TRUE(controller_->IsRated());
     controller_->SendComplaint("Too dark", RateComplaint{});
+    RateComplaint bugOnly;
+    bugOnly.Bug = true;
+    controller_->SendComplaint("", bugOnly);
 
     EXPECT_EQ(NewUrls(), (std::vector<std::string>{
                              "mailto:support@hollowfield.example?subject=Hollowfield&body=Great%20game%20%26%20more%3F",
                              "mailto:support@hollowfield.example?subject=Hollowfield&body=Too%20dark"}))
         << "a complaint without a text sends no mail";
-    ASSERT_EQ(recorder_->complaints.size(), 2u);
+    ASSERT_EQ(recorder_->complaints.size(), 3u);
     EXPECT_TRUE(recorder_->complaints[0].Bug);
     EXPECT_TRUE(recorder_->complaints[0].Boring);
     EXPECT_FALSE(recorder_->complaints[0].Dead);
     EXPECT_FALSE(recorder_->complaints[0].Message);
     EXPECT_TRUE(recorder_->complaints[1].Message);
+    const RateUsClickSendInfoEvent& bug = recorder_->complaints[2];
+    EXPECT_TRUE(bug.Bug);
+    EXPECT_FALSE(bug.Dead || bug.Graphics || bug.Price || bug.Locations || bug.Boring || bug.Message)
+        << "only the bug reason, and no text";
 }
 
 TEST_F(ShippedRateUs, TheRecordIsKeptAcrossRuns) {
@@ -242,6 +251,49 @@ TEST_F(ShippedRateUs, TheRecordIsKeptAcrossRuns) {
     EXPECT_EQ(again->GetModel()->NumberImpressions(), 3);
     EXPECT_EQ(again->GetModel()->LastLocationShow(), 1234);
     EXPECT_EQ(again->GetModel()->ShownCount(), 0) << "the run's count starts anew";
+}
+
+TEST_F(ShippedRateUs, AnUnreadableSavedRecordLoadsAsNewAndTheRestOfTheSaveIsKept) {
+    constexpr const char* kKey = "Scripts.Map.RatePopupController.Dates.RatePopupData";
+    struct Case {
+        const char* name;
+        const char* stored;
+        const char* named;  // what the logged error must name
+    };
+    const Case cases[] = {
+        {"not JSON", "{\"RateGame\": tru", kKey},
+        {"a flag given as text", "{\"RateGame\":\"yes\",\"NumberImpressions\":3}", "RateGame"},
+        {"a count given as text", "{\"RateGame\":true,\"NumberImpressions\":\"three\"}", "NumberImpressions"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameManager::Instance()->Experience().SetLevel(9, false);
+        model_ = framework::ArchitectureCore::Instance()->GetControllersManager()->Get<RateUsController>()->GetModel();
+        model_->SetRateGame(true);
+        game_->Engine().Quit();
+        game_.reset();
+        {
+            // The saved record is spoilt between two runs.
+            auto store = platform::PlayerPrefs::Open(data_.Path());
+            platform::PlayerPrefs::ScopedBinding bound(*store);
+            ASSERT_FALSE(platform::PlayerPrefs::GetString(kKey).empty()) << "the record is saved under its name";
+            platform::PlayerPrefs::SetString(kKey, c.stored);
+            platform::PlayerPrefs::Save();
+        }
+        game_ = std::make_unique<gametest::BootedGame>(data_.Path());
+        ASSERT_TRUE(game_->StartUp(true));
+        auto* again = framework::ArchitectureCore::Instance()->GetControllersManager()->Get<RateUsController>();
+        ASSERT_NE(again, nullptr);
+        EXPECT_FALSE(again->IsRated());
+        EXPECT_EQ(again->GetModel()->NumberImpressions(), 0);
+        EXPECT_EQ(again->GetModel()->LastLocationShow(), 0);
+        EXPECT_EQ(GameManager::Instance()->Experience().Level(), 9) << "the rest of the save is kept";
+        const auto errors = game_->log.Errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors.front().message.find(kKey), std::string::npos) << errors.front().message;
+        EXPECT_NE(errors.front().message.find(c.named), std::string::npos) << errors.front().message;
+        game_->log.Clear();
+    }
 }
 
 }  // namespace
