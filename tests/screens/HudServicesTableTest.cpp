@@ -10,6 +10,10 @@
 #include <type_traits>
 
 #include "framework/controllers/ControllersManager.h"
+#include "framework/events/EventManager.h"
+#include "game/core/events/GameEvents.h"
+#include "game/locations/hud/MiniMapMarker.h"
+#include "game/player/PlayerBus.h"
 #include "game/monetisation/shop/ShopController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
@@ -18,9 +22,12 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/hud/TimerText.h"
+#include "screens/hud/toasts/FloatingTextsUIController.h"
+#include "screens/hud/toasts/InnerMonologueHud.h"
 #include "screens/hud/tooltips/ItemIconCountView.h"
 #include "screens/hud/widgets/ClickRelay.h"
 #include "tests/game/BootedGame.h"
+#include "tests/game/locations/doors/DoorScene.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "ui/general/PointerClickRelay.h"
 #include "ui/general/ReferenceController.h"
@@ -139,6 +146,59 @@ TEST(HudServicesTable, EachServiceCalledAsItsCallersCallItReachesItsOneType) {
         service.callAndCheck();
     }
     ExpectNoErrors(run.log);
+}
+
+
+// The services whose objects live on the shipped forest's HUD: the notices the
+// pickups, the needs and the quests raise on the player bus, and the markers
+// the mini-map draws.
+TEST(HudServicesTable, EachForestServiceCalledAsItsCallersCallItReachesItsOneType) {
+    doorstest::DoorScene forest{"Level02"};
+    ASSERT_TRUE(forest.Started());
+    framework::EventManager* bus = game::PlayerBus();
+    ASSERT_NE(bus, nullptr);
+    auto* toasts = Only<game::hud::FloatingTextsUIController>();
+    auto* voice = Only<game::hud::InnerMonologueHud>();
+    ASSERT_NE(toasts, nullptr) << "one floating-text controller";
+    ASSERT_NE(voice, nullptr) << "one inner voice";
+
+    const Service services[] = {
+        {"ItemNoticeEvent (the pickups' and the crafting badge's notice) queues one floating text",
+         [&] {
+             const std::size_t before = toasts->Queued();
+             bus->Publish(game::ItemNoticeEvent("Wood", "", 3u));
+             EXPECT_EQ(toasts->Queued(), before + 1);
+         }},
+        {"StatusMessageEvent (the needs' notice) queues the inner voice's line",
+         [&] {
+             const std::size_t before = voice->Queue().size();
+             bus->Publish(game::StatusMessageEvent(game::InnerVoiceState::Thirsty, "thirsty"));
+             ASSERT_EQ(voice->Queue().size(), before + 1);
+             EXPECT_EQ(voice->Queue().back().State, game::InnerVoiceState::Thirsty);
+         }},
+        {"MessageEvent (the quests' show-message and monologue hint) goes to the front as a quest line",
+         [&] {
+             bus->Publish(game::MessageEvent("Tutorial/OpenBag"));
+             ASSERT_FALSE(voice->Queue().empty());
+             EXPECT_EQ(voice->Queue().front().State, game::InnerVoiceState::Quest);
+         }},
+        {"MiniMapMarker.Hide and Show hide and show the marker's icon",
+         [] {
+             game::MiniMapMarker* marker = nullptr;
+             for (auto* each : platform::FindObjectsOfType<game::MiniMapMarker>(false))
+                 if (each->Icon()) marker = each;
+             ASSERT_NE(marker, nullptr) << "a forest object has its mini-map icon";
+             marker->Hide();
+             EXPECT_FALSE(marker->Icon()->GetGameObject().ActiveSelf());
+             marker->Show();
+             EXPECT_TRUE(marker->Icon()->GetGameObject().ActiveSelf());
+         }},
+    };
+    for (const Service& service : services) {
+        SCOPED_TRACE(service.name);
+        service.callAndCheck();
+    }
+    ExpectNoErrors(forest.Log());
 }
 
 }  // namespace
