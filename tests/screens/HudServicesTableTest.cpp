@@ -11,9 +11,12 @@
 
 #include "framework/controllers/ControllersManager.h"
 #include "framework/events/EventManager.h"
+#include "game/core/profile/NameChangeController.h"
+#include "game/locations/hud/InteractionProgressUI.h"
 #include "game/core/events/GameEvents.h"
 #include "game/locations/hud/MiniMapMarker.h"
 #include "game/player/PlayerBus.h"
+#include "game/player/PlayerMovementController.h"
 #include "game/monetisation/shop/ShopController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
@@ -22,6 +25,8 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/hud/TimerText.h"
+#include "screens/hud/actions/HudButtonKind.h"
+#include "screens/hud/actions/StealthHudButton.h"
 #include "screens/hud/toasts/FloatingTextsUIController.h"
 #include "screens/hud/toasts/InnerMonologueHud.h"
 #include "screens/hud/tooltips/ItemIconCountView.h"
@@ -140,6 +145,14 @@ TEST(HudServicesTable, EachServiceCalledAsItsCallersCallItReachesItsOneType) {
              EXPECT_EQ(counter.clicks, 1);
              platform::DestroyImmediate(object);
          }},
+        {"NameChangeController: one on the home, the player's own name and a name with a comma are refused",
+         [] {
+             auto* names = Only<game::NameChangeController>();
+             ASSERT_NE(names, nullptr) << "one name-change controller";
+             EXPECT_FALSE(names->IsValidName(names->GetName())) << "the same name again";
+             EXPECT_FALSE(names->IsValidName("Sur,vivor"));
+             EXPECT_TRUE(game::NameChangeController::HasForbiddenCharacter("two words"));
+         }},
     };
     for (const Service& service : services) {
         SCOPED_TRACE(service.name);
@@ -192,6 +205,30 @@ TEST(HudServicesTable, EachForestServiceCalledAsItsCallersCallItReachesItsOneTyp
              EXPECT_FALSE(marker->Icon()->GetGameObject().ActiveSelf());
              marker->Show();
              EXPECT_TRUE(marker->Icon()->GetGameObject().ActiveSelf());
+         }},
+        {"InteractionProgressUI.Instance: Show, SetProgress and Hide, as the long interactions drive it",
+         [] {
+             game::InteractionProgressUI* progress = game::InteractionProgressUI::Instance();
+             ASSERT_NE(progress, nullptr) << "the forest's interaction canvas holds it";
+             progress->Show();
+             progress->SetProgress(0.5f);
+             EXPECT_TRUE(progress->Shown());
+             EXPECT_FLOAT_EQ(progress->Progress(), 0.5f);
+             progress->Hide();
+             EXPECT_FALSE(progress->Shown());
+         }},
+        {"HudButtonType is HudButtonKind: the forest's sneak button is the stealth kind and a press toggles sneaking",
+         [] {
+             auto* sneak = Only<game::hud::StealthHudButton>();
+             auto* movement = Only<game::PlayerMovementController>();
+             ASSERT_NE(sneak, nullptr);
+             ASSERT_NE(movement, nullptr);
+             EXPECT_EQ(sneak->Type(), game::hud::HudButtonKind::Stealth);
+             const bool before = movement->IsSneaking();
+             sneak->OnClick();
+             EXPECT_NE(movement->IsSneaking(), before);
+             sneak->OnClick();
+             EXPECT_EQ(movement->IsSneaking(), before);
          }},
     };
     for (const Service& service : services) {
