@@ -20,11 +20,13 @@
 #include "game/monetisation/shop/ShopController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
+#include "platform/localization/Localize.h"
 #include "platform/runtime/TimeSpan.h"
 #include "platform/ui/events/EventData.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/hud/TimerText.h"
+#include "screens/hud/back/SystemMessageLabel.h"
 #include "screens/hud/actions/HudButtonKind.h"
 #include "screens/hud/actions/StealthHudButton.h"
 #include "screens/hud/toasts/FloatingTextsUIController.h"
@@ -152,6 +154,17 @@ TEST(HudServicesTable, EachServiceCalledAsItsCallersCallItReachesItsOneType) {
              EXPECT_FALSE(names->IsValidName(names->GetName())) << "the same name again";
              EXPECT_FALSE(names->IsValidName("Sur,vivor"));
              EXPECT_TRUE(game::NameChangeController::HasForbiddenCharacter("two words"));
+         }},
+        {"SystemMessageLabel.SetMessage sets every label's system term, the default one for an empty message",
+         [] {
+             auto* system = game::hud::SystemMessageLabel::Instance();
+             ASSERT_NE(system, nullptr) << "the home's inventory HUD holds it";
+             ASSERT_FALSE(system->labels.empty());
+             system->SetMessage("NoInternet");
+             for (const auto& label : system->labels) EXPECT_EQ(label.Get()->GetTerm(), "System/NoInternet");
+             system->SetMessage("");
+             for (const auto& label : system->labels)
+                 EXPECT_EQ(label.Get()->GetTerm(), game::hud::SystemMessageLabel::kDefaultTerm);
          }},
     };
     for (const Service& service : services) {
