@@ -5,11 +5,11 @@
 
 #include <vector>
 
+#include "platform/codec/Record.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
-#include "platform/runtime/WeakRef.h"
-#include "platform/codec/Record.h"
 #include "platform/runtime/TypeInfo.h"
+#include "platform/runtime/WeakRef.h"
 
 namespace game::loading {
 

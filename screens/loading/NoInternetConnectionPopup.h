@@ -2,10 +2,10 @@
 // The popup shown when the game cannot reach the network: while the component
 // is enabled its close button hides the popup's object.
 
-#include "platform/engine/Behaviour.h"
-#include "platform/runtime/WeakRef.h"
 #include "platform/codec/Record.h"
+#include "platform/engine/Behaviour.h"
 #include "platform/runtime/TypeInfo.h"
+#include "platform/runtime/WeakRef.h"
 #include "platform/ui/widgets/Button.h"
 
 namespace game::loading {

@@ -3,10 +3,10 @@
 // "Quit game." and asks the application to quit. Without a button set it
 // does nothing.
 
-#include "platform/engine/Behaviour.h"
-#include "platform/runtime/WeakRef.h"
 #include "platform/codec/Record.h"
+#include "platform/engine/Behaviour.h"
 #include "platform/runtime/TypeInfo.h"
+#include "platform/runtime/WeakRef.h"
 #include "platform/ui/widgets/Button.h"
 
 namespace game::loading {
