@@ -626,3 +626,17 @@ list(APPEND HF_screens_SOURCES
   developer/DebugMainUIController.cpp
   developer/DeveloperScreenTypes.cpp
 )
+
+# The exit and popup screens' small components.
+list(APPEND HF_screens_SOURCES
+  loading/QuitButton.cpp
+  loading/NoInternetConnectionPopup.cpp
+  loading/FadeInPreparer.cpp
+  loading/SelfDestroyAfterClip.cpp
+)
+
+# The developer panel's daily-quest and windows pages.
+list(APPEND HF_screens_SOURCES
+  developer/DebugDailyQuestTimerPanel.cpp
+  developer/DebugWindowsPanel.cpp
+)

@@ -10,17 +10,31 @@
 #include <type_traits>
 
 #include "framework/controllers/ControllersManager.h"
+#include "framework/events/EventManager.h"
+#include "game/core/profile/NameChangeController.h"
+#include "game/locations/hud/InteractionProgressUI.h"
+#include "game/core/events/GameEvents.h"
+#include "game/locations/hud/MiniMapMarker.h"
+#include "game/player/PlayerBus.h"
+#include "game/player/PlayerMovementController.h"
 #include "game/monetisation/shop/ShopController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
+#include "platform/localization/Localize.h"
 #include "platform/runtime/TimeSpan.h"
 #include "platform/ui/events/EventData.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/hud/TimerText.h"
+#include "screens/hud/back/SystemMessageLabel.h"
+#include "screens/hud/actions/HudButtonKind.h"
+#include "screens/hud/actions/StealthHudButton.h"
+#include "screens/hud/toasts/FloatingTextsUIController.h"
+#include "screens/hud/toasts/InnerMonologueHud.h"
 #include "screens/hud/tooltips/ItemIconCountView.h"
 #include "screens/hud/widgets/ClickRelay.h"
 #include "tests/game/BootedGame.h"
+#include "tests/game/locations/doors/DoorScene.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "ui/general/PointerClickRelay.h"
 #include "ui/general/ReferenceController.h"
@@ -133,12 +147,108 @@ TEST(HudServicesTable, EachServiceCalledAsItsCallersCallItReachesItsOneType) {
              EXPECT_EQ(counter.clicks, 1);
              platform::DestroyImmediate(object);
          }},
+        {"NameChangeController: one on the home, the player's own name and a name with a comma are refused",
+         [] {
+             auto* names = Only<game::NameChangeController>();
+             ASSERT_NE(names, nullptr) << "one name-change controller";
+             EXPECT_FALSE(names->IsValidName(names->GetName())) << "the same name again";
+             EXPECT_FALSE(names->IsValidName("Sur,vivor"));
+             EXPECT_TRUE(game::NameChangeController::HasForbiddenCharacter("two words"));
+         }},
+        {"SystemMessageLabel.SetMessage sets every label's system term, the default one for an empty message",
+         [] {
+             auto* system = game::hud::SystemMessageLabel::Instance();
+             ASSERT_NE(system, nullptr) << "the home's inventory HUD holds it";
+             ASSERT_FALSE(system->labels.empty());
+             system->SetMessage("NoInternet");
+             for (const auto& label : system->labels) EXPECT_EQ(label.Get()->GetTerm(), "System/NoInternet");
+             system->SetMessage("");
+             for (const auto& label : system->labels)
+                 EXPECT_EQ(label.Get()->GetTerm(), game::hud::SystemMessageLabel::kDefaultTerm);
+         }},
     };
     for (const Service& service : services) {
         SCOPED_TRACE(service.name);
         service.callAndCheck();
     }
     ExpectNoErrors(run.log);
+}
+
+
+// The services whose objects live on the shipped forest's HUD: the notices the
+// pickups, the needs and the quests raise on the player bus, and the markers
+// the mini-map draws.
+TEST(HudServicesTable, EachForestServiceCalledAsItsCallersCallItReachesItsOneType) {
+    doorstest::DoorScene forest{"Level02"};
+    ASSERT_TRUE(forest.Started());
+    framework::EventManager* bus = game::PlayerBus();
+    ASSERT_NE(bus, nullptr);
+    auto* toasts = Only<game::hud::FloatingTextsUIController>();
+    auto* voice = Only<game::hud::InnerMonologueHud>();
+    ASSERT_NE(toasts, nullptr) << "one floating-text controller";
+    ASSERT_NE(voice, nullptr) << "one inner voice";
+
+    const Service services[] = {
+        {"ItemNoticeEvent (the pickups' and the crafting badge's notice) queues one floating text",
+         [&] {
+             const std::size_t before = toasts->Queued();
+             bus->Publish(game::ItemNoticeEvent("Wood", "", 3u));
+             EXPECT_EQ(toasts->Queued(), before + 1);
+         }},
+        {"StatusMessageEvent (the needs' notice) queues the inner voice's line",
+         [&] {
+             const std::size_t before = voice->Queue().size();
+             bus->Publish(game::StatusMessageEvent(game::InnerVoiceState::Thirsty, "thirsty"));
+             ASSERT_EQ(voice->Queue().size(), before + 1);
+             EXPECT_EQ(voice->Queue().back().State, game::InnerVoiceState::Thirsty);
+         }},
+        {"MessageEvent (the quests' show-message and monologue hint) goes to the front as a quest line",
+         [&] {
+             bus->Publish(game::MessageEvent("Tutorial/OpenBag"));
+             ASSERT_FALSE(voice->Queue().empty());
+             EXPECT_EQ(voice->Queue().front().State, game::InnerVoiceState::Quest);
+         }},
+        {"MiniMapMarker.Hide and Show hide and show the marker's icon",
+         [] {
+             game::MiniMapMarker* marker = nullptr;
+             for (auto* each : platform::FindObjectsOfType<game::MiniMapMarker>(false))
+                 if (each->Icon()) marker = each;
+             ASSERT_NE(marker, nullptr) << "a forest object has its mini-map icon";
+             marker->Hide();
+             EXPECT_FALSE(marker->Icon()->GetGameObject().ActiveSelf());
+             marker->Show();
+             EXPECT_TRUE(marker->Icon()->GetGameObject().ActiveSelf());
+         }},
+        {"InteractionProgressUI.Instance: Show, SetProgress and Hide, as the long interactions drive it",
+         [] {
+             game::InteractionProgressUI* progress = game::InteractionProgressUI::Instance();
+             ASSERT_NE(progress, nullptr) << "the forest's interaction canvas holds it";
+             progress->Show();
+             progress->SetProgress(0.5f);
+             EXPECT_TRUE(progress->Shown());
+             EXPECT_FLOAT_EQ(progress->Progress(), 0.5f);
+             progress->Hide();
+             EXPECT_FALSE(progress->Shown());
+         }},
+        {"HudButtonType is HudButtonKind: the forest's sneak button is the stealth kind and a press toggles sneaking",
+         [] {
+             auto* sneak = Only<game::hud::StealthHudButton>();
+             auto* movement = Only<game::PlayerMovementController>();
+             ASSERT_NE(sneak, nullptr);
+             ASSERT_NE(movement, nullptr);
+             EXPECT_EQ(sneak->Type(), game::hud::HudButtonKind::Stealth);
+             const bool before = movement->IsSneaking();
+             sneak->OnClick();
+             EXPECT_NE(movement->IsSneaking(), before);
+             sneak->OnClick();
+             EXPECT_EQ(movement->IsSneaking(), before);
+         }},
+    };
+    for (const Service& service : services) {
+        SCOPED_TRACE(service.name);
+        service.callAndCheck();
+    }
+    ExpectNoErrors(forest.Log());
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The tabbed developer panel of the shipped home in a developer's run: one tab
 // per page, a tab's click leaves exactly its page shown; each save plays the
 // indicator, and a save during it starts it again from the beginning. The
-// panel's tools: the language switch and the clock buttons.
+// panel's tools: the language switch, the clock buttons, and the daily-quest
+// and windows pages, whose buttons do nothing in this build.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,14 +18,19 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
 #include "platform/localization/LocalizationManager.h"
+#include "game/progression/dailyquests/DailyQuestController.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
+#include "screens/developer/DebugDailyQuestTimerPanel.h"
 #include "screens/developer/DebugLanguageSwitch.h"
 #include "screens/developer/DebugMainUIController.h"
 #include "screens/developer/DebugTimeButton.h"
 #include "screens/developer/DebugToggleView.h"
 #include "screens/developer/DebugUIController.h"
+#include "screens/developer/DebugWindowsPanel.h"
+#include "framework/controllers/ControllersManager.h"
+#include "ui/general/UiControllersLocator.h"
 #include "tests/game/BootedGame.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
@@ -145,6 +152,35 @@ TEST_F(DeveloperPanel, TheClockButtonsMoveTheTimeOfDayOnAcrossMidnight) {
     for (auto* button : platform::FindObjectsOfType<game::developer::DebugTimeButton>())  // the shipped "+1 h"
         if (button->hours == 1 && button->minutes == 0) button->button.Get()->onClick.Invoke();
     EXPECT_NEAR(clock.CurrentTimeOfDay(), 0.25f + 1.0f / 24, 1e-4f);
+}
+
+TEST_F(DeveloperPanel, TheDailyQuestPageIsBoundToItsControllerAndTheWindowsPagesButtonsDoNothing) {
+    auto* quests = Only<game::developer::DebugDailyQuestTimerPanel>();
+    auto* windows = Only<game::developer::DebugWindowsPanel>();
+    ASSERT_NE(quests, nullptr);
+    ASSERT_NE(windows, nullptr);
+    std::vector<std::string> names;
+    for (const auto& page : panel->pages) names.push_back(page.Get()->GetGameObject().Name());
+    EXPECT_NE(std::find(names.begin(), names.end(), "DailyQuests"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "Windows"), names.end());
+
+    for (std::size_t tab = 0; tab < panel->pages.size(); ++tab)
+        if (names[tab] == "DailyQuests") Click(tab);
+    ASSERT_TRUE(quests->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(quests->Controller(), game::general::UiControllersLocator::Instance()
+                                        ->ControllersManager()
+                                        ->Get<game::DailyQuestController>());
+    EXPECT_NE(quests->Controller(), nullptr);
+    quests->skipButton.Get()->onClick.Invoke();
+
+    for (std::size_t tab = 0; tab < panel->pages.size(); ++tab)
+        if (names[tab] == "Windows") Click(tab);
+    ASSERT_TRUE(windows->GetGameObject().ActiveInHierarchy());
+    EXPECT_NE(windows->Mechanisms(), nullptr) << "the home's mechanism collection is located";
+    ASSERT_EQ(windows->buttons.size(), 3u);
+    for (const auto& button : windows->buttons) button.Get()->onClick.Invoke();
+    run.Engine().StepFrames(2);
+    EXPECT_TRUE(windows->GetGameObject().ActiveInHierarchy()) << "a press leaves the page as it was";
 }
 
 }  // namespace
