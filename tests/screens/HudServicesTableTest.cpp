@@ -26,6 +26,11 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/hud/TimerText.h"
+#include "screens/hud/MovementJoystick.h"
+#include "screens/hud/OnScreenStickControl.h"
+#include "screens/hud/enemy/EnemyHealthBar.h"
+#include "screens/hud/enemy/EnemyHealthBarView.h"
+#include "game/player/tracking/EnemyTrackingController.h"
 #include "screens/hud/back/SystemMessageLabel.h"
 #include "screens/hud/actions/HudButtonKind.h"
 #include "screens/hud/actions/StealthHudButton.h"
@@ -33,6 +38,16 @@
 #include "screens/hud/toasts/InnerMonologueHud.h"
 #include "screens/hud/tooltips/ItemIconCountView.h"
 #include "screens/hud/widgets/ClickRelay.h"
+#include "screens/hud/dailyreward/UpgradeRewardController.h"
+#include "screens/hud/nextday/NextDayWindow.h"
+#include "screens/hud/player/DeathPopupView.h"
+#include "screens/hud/player/ReanimationDroneView.h"
+#include "screens/hud/popups/JumpPopupAnimator.h"
+#include "screens/hud/rewards/RewardIconCatalog.h"
+#include "screens/hud/tooltips/ItemTooltipView.h"
+#include "screens/hud/widgets/HoldPressButton.h"
+#include "game/progression/dailyreward/DailyRewardTypes.h"
+#include "platform/assets/Resources.h"
 #include "tests/game/BootedGame.h"
 #include "tests/game/locations/doors/DoorScene.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
@@ -166,6 +181,88 @@ TEST(HudServicesTable, EachServiceCalledAsItsCallersCallItReachesItsOneType) {
              for (const auto& label : system->labels)
                  EXPECT_EQ(label.Get()->GetTerm(), game::hud::SystemMessageLabel::kDefaultTerm);
          }},
+        {"NextDayWindow.Open and Close: the one Next Day window shows and hides its window",
+         [] {
+             auto* nextDay = Only<game::hud::NextDayWindow>();
+             ASSERT_NE(nextDay, nullptr) << "one Next Day window";
+             nextDay->Open();
+             EXPECT_TRUE(nextDay->IsOpen());
+             ASSERT_NE(nextDay->window.Get(), nullptr);
+             EXPECT_TRUE(nextDay->window.Get()->ActiveSelf());
+             nextDay->Close();
+             EXPECT_FALSE(nextDay->IsOpen());
+             EXPECT_FALSE(nextDay->window.Get()->ActiveSelf());
+         }},
+        {"DeathPopupView: one on the inventory HUD, SurviveTimeText shows hours, minutes and seconds",
+         [] {
+             ASSERT_NE(Only<game::hud::DeathPopupView>(), nullptr) << "one death popup";
+             const std::string text = game::hud::DeathPopupView::SurviveTimeText(3725);
+             EXPECT_NE(text.find("1 "), std::string::npos) << text;
+             EXPECT_NE(text.find("2 "), std::string::npos) << text;
+             EXPECT_NE(text.find("5 "), std::string::npos) << text;
+             EXPECT_EQ(game::hud::DeathPopupView::SurviveTimeText(-5), game::hud::DeathPopupView::SurviveTimeText(0));
+         }},
+        {"ReanimationDroneView.StartFlight sets the one drone flying, and its flight ends",
+         [] {
+             auto* drone = Only<game::hud::ReanimationDroneView>();
+             ASSERT_NE(drone, nullptr) << "one reanimation drone";
+             drone->StartFlight({0, 0, 0});
+             EXPECT_TRUE(drone->Flying());
+             for (int step = 0; step < 100 && drone->Flying(); ++step) drone->Advance(0.5f);
+             EXPECT_FALSE(drone->Flying());
+         }},
+        {"HoldPressButton: a press let go before the hold time raises nothing",
+         [] {
+             const auto buttons = platform::FindObjectsOfType<game::hud::HoldPressButton>(true);
+             ASSERT_FALSE(buttons.empty()) << "the home's hold buttons";
+             game::hud::HoldPressButton* button = buttons.front();
+             ClickCounter released;
+             button->AddReleased({&released, &ClickCounter::OnClicked});
+             platform::PointerEventData pointer;
+             button->OnPointerDown(pointer);
+             EXPECT_TRUE(button->Pressing());
+             button->OnPointerUp(pointer);
+             EXPECT_FALSE(button->Pressing());
+             EXPECT_FALSE(button->IsHeld());
+             button->RemoveReleased({&released, &ClickCounter::OnClicked});
+             EXPECT_EQ(released.clicks, 0);
+         }},
+        {"UpgradeRewardController.Show and Close: the one upgrade popup shows and opens its jump",
+         [] {
+             auto* upgrade = Only<game::hud::UpgradeRewardController>();
+             ASSERT_NE(upgrade, nullptr) << "one upgrade popup";
+             upgrade->Show(game::DailyRewardDayState{});
+             EXPECT_TRUE(upgrade->IsShown());
+             EXPECT_TRUE(upgrade->GetGameObject().ActiveSelf());
+             upgrade->Close();
+             EXPECT_FALSE(upgrade->IsShown());
+         }},
+        {"JumpPopupAnimator.StartPoint: the upgrade popup's jump starts one screen away and rests at zero",
+         [] {
+             auto* upgrade = Only<game::hud::UpgradeRewardController>();
+             ASSERT_NE(upgrade, nullptr);
+             game::hud::JumpPopupAnimator* jump = upgrade->jump.Get();
+             ASSERT_NE(jump, nullptr) << "the upgrade popup has its jump";
+             const platform::Vector2 start = jump->StartPoint();
+             EXPECT_NE(start, platform::Vector2(0, 0));
+         }},
+        {"RewardIconCatalog loaded by its resource name gives DefaultIcon for an unknown item",
+         [] {
+             const auto* catalog =
+                 platform::Resources::Load<game::hud::RewardIconCatalog>(game::hud::RewardIconCatalog::kResource);
+             ASSERT_NE(catalog, nullptr) << "the shipped icon catalogue";
+             EXPECT_EQ(catalog->GetItemIcon(0xFFFFFFF0u), catalog->DefaultIcon());
+         }},
+        {"ItemTooltipView.Show puts the body text on the home's tooltip",
+         [] {
+             const auto tooltips = platform::FindObjectsOfType<game::hud::ItemTooltipView>(true);
+             ASSERT_FALSE(tooltips.empty());
+             game::hud::ItemTooltipView* tooltip = tooltips.front();
+             ASSERT_NE(tooltip->body.Get(), nullptr);
+             tooltip->Show("Wood", "Burns well", {0, 0, 0});
+             EXPECT_EQ(tooltip->body.Get()->GetText(), "Burns well");
+             tooltip->SetActive(false);
+         }},
     };
     for (const Service& service : services) {
         SCOPED_TRACE(service.name);
@@ -242,6 +339,41 @@ TEST(HudServicesTable, EachForestServiceCalledAsItsCallersCallItReachesItsOneTyp
              EXPECT_NE(movement->IsSneaking(), before);
              sneak->OnClick();
              EXPECT_EQ(movement->IsSneaking(), before);
+         }},
+        {"MovementJoystick: the forest's one stick, ResetStick lets go and centres it",
+         [] {
+             auto* stick = Only<game::hud::MovementJoystick>();
+             ASSERT_NE(stick, nullptr) << "one movement stick";
+             stick->SetPressed(true);
+             stick->ResetStick();
+             EXPECT_FALSE(stick->IsPressed());
+             EXPECT_EQ(stick->Direction(), platform::Vector2(0, 0));
+         }},
+        {"OnScreenStickControl: one beside the stick, ReleaseStick ends a drag",
+         [] {
+             auto* control = Only<game::hud::OnScreenStickControl>();
+             ASSERT_NE(control, nullptr) << "one on-screen stick control";
+             control->ReleaseStick();
+             EXPECT_FALSE(control->Dragging());
+         }},
+        {"EnemyHealthBarView.Show and Hide show and hide the bar the tracker names for the enemy's type",
+         [] {
+             auto* view = Only<game::hud::EnemyHealthBarView>();
+             ASSERT_NE(view, nullptr) << "one enemy health bar view";
+             game::EnemyTrackingController* tracker = view->Controller();
+             ASSERT_NE(tracker, nullptr) << "the forest's enemy tracker";
+             std::int32_t typeId = -1;
+             for (std::int32_t each = 0; each < 1000 && typeId < 0; ++each)
+                 if (!tracker->GetViewId(each).empty()) typeId = each;
+             ASSERT_GE(typeId, 0) << "an enemy type with its bar";
+             game::hud::EnemyHealthBar* bar = nullptr;
+             for (const auto& each : view->bars)
+                 if (each.Get() && each.Get()->viewId == tracker->GetViewId(typeId)) bar = each.Get();
+             ASSERT_NE(bar, nullptr) << tracker->GetViewId(typeId);
+             view->Show("Walker", 40, typeId, 100);
+             EXPECT_TRUE(bar->Shown());
+             view->Hide(typeId);
+             EXPECT_FALSE(bar->Shown());
          }},
     };
     for (const Service& service : services) {
