@@ -26,6 +26,10 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/hud/TimerText.h"
+#include "screens/hud/battlepass/BattlePassHudButton.h"
+#include "screens/hud/NotificationView.h"
+#include "screens/hud/toasts/ShowTrigger.h"
+#include "game/core/events/NotificationSetEvent.h"
 #include "screens/hud/MovementJoystick.h"
 #include "screens/hud/OnScreenStickControl.h"
 #include "screens/hud/enemy/EnemyHealthBar.h"
@@ -263,6 +267,21 @@ TEST(HudServicesTable, EachServiceCalledAsItsCallersCallItReachesItsOneType) {
              EXPECT_EQ(tooltip->body.Get()->GetText(), "Burns well");
              tooltip->SetActive(false);
          }},
+        {"BattlePassHudView is BattlePassHudButton: one on the home, Refresh follows the running pass, the badge its count",
+         [] {
+             auto* pass = Only<game::hud::BattlePassHudButton>();
+             ASSERT_NE(pass, nullptr) << "one battle pass HUD button";
+             pass->Refresh();
+             ASSERT_NE(pass->button.Get(), nullptr);
+             if (platform::GameObject* running = pass->runningPass.Get()) {
+                 EXPECT_EQ(running->ActiveSelf(), pass->button.Get()->Interactable());
+             }
+             game::hud::NotificationView* badge = pass->badge.Get();
+             ASSERT_NE(badge, nullptr);
+             ASSERT_NE(badge->countText.Get(), nullptr);
+             pass->OnBadge(game::NotificationSetEvent(game::NotificationType::BattlePass, 3));
+             EXPECT_EQ(badge->countText.Get()->GetText(), "3");
+         }},
     };
     for (const Service& service : services) {
         SCOPED_TRACE(service.name);
@@ -374,6 +393,15 @@ TEST(HudServicesTable, EachForestServiceCalledAsItsCallersCallItReachesItsOneTyp
              EXPECT_TRUE(bar->Shown());
              view->Hide(typeId);
              EXPECT_FALSE(bar->Shown());
+         }},
+        {"QuestHeroPopup is ShowTrigger: the inner voice's quest label shows a line with no translation as it is",
+         [&] {
+             game::hud::ShowTrigger* quest = voice->questLabel.Get();
+             ASSERT_NE(quest, nullptr) << "the inner voice has its quest label";
+             EXPECT_EQ(Only<game::hud::ShowTrigger>(), quest) << "one quest label";
+             ASSERT_NE(quest->label.Get(), nullptr);
+             quest->ShowMessage("Find the radio mast");
+             EXPECT_EQ(quest->label.Get()->GetText(), "Find the radio mast");
          }},
     };
     for (const Service& service : services) {
