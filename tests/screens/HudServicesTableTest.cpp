@@ -26,6 +26,9 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/hud/TimerText.h"
+#include "screens/hud/dailyquests/DailyQuestWindow.h"
+#include "screens/hud/dailyreward/DailyRewardWindow.h"
+#include "screens/hud/nextday/NextDayTimerButton.h"
 #include "screens/hud/battlepass/BattlePassHudButton.h"
 #include "screens/hud/NotificationView.h"
 #include "screens/hud/toasts/ShowTrigger.h"
@@ -281,6 +284,35 @@ TEST(HudServicesTable, EachServiceCalledAsItsCallersCallItReachesItsOneType) {
              ASSERT_NE(badge->countText.Get(), nullptr);
              pass->OnBadge(game::NotificationSetEvent(game::NotificationType::BattlePass, 3));
              EXPECT_EQ(badge->countText.Get()->GetText(), "3");
+         }},
+        {"DailyRewardWindow: the one daily reward window, Open makes it the Instance, and Close",
+         [] {
+             auto* daily = Only<game::hud::DailyRewardWindow>();
+             ASSERT_NE(daily, nullptr) << "one daily reward window";
+             daily->Open();
+             EXPECT_TRUE(daily->IsOpen());
+             EXPECT_EQ(game::hud::DailyRewardWindow::Instance(), daily) << "the open window is the one callers reach";
+             daily->Close();
+             EXPECT_FALSE(daily->IsOpen());
+         }},
+        {"DailyQuestWindow: the one daily quest window, Open shows it and Close hides it",
+         [] {
+             auto* quests = Only<game::hud::DailyQuestWindow>();
+             ASSERT_NE(quests, nullptr) << "one daily quest window";
+             quests->Open();
+             EXPECT_TRUE(quests->IsOpen());
+             quests->Close();
+             EXPECT_FALSE(quests->IsOpen());
+         }},
+        {"NextDayTimerButton.Refresh: with the timed reward never active, the ready face shows, not the timer",
+         [] {
+             auto* button = Only<game::hud::NextDayTimerButton>();
+             ASSERT_NE(button, nullptr) << "one Next Day timer button";
+             button->Refresh();
+             ASSERT_NE(button->readyObject.Get(), nullptr);
+             ASSERT_NE(button->timerObject.Get(), nullptr);
+             EXPECT_TRUE(button->readyObject.Get()->ActiveSelf());
+             EXPECT_FALSE(button->timerObject.Get()->ActiveSelf());
          }},
     };
     for (const Service& service : services) {
