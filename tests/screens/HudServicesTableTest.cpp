@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "framework/controllers/ControllersManager.h"
 #include "framework/events/EventManager.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/hud/TimerText.h"
+#include "screens/hud/back/SlotClickRelay.h"
 #include "screens/hud/dailyquests/DailyQuestWindow.h"
 #include "screens/hud/dailyreward/DailyRewardWindow.h"
 #include "screens/hud/nextday/NextDayTimerButton.h"
@@ -75,6 +77,15 @@ public:
     void OnClicked() { ++clicks; }
 };
 HF_TYPE(ClickCounter, "Tests.Screens.ClickCounter", HF_BASES(platform::Object))
+
+// Keeps the slots a slot relay passes on.
+class SlotCatcher : public platform::Object {
+    HF_TYPE_BODY(SlotCatcher)
+public:
+    std::vector<game::hud::SlotClickRelay::Slot*> slots;
+    void OnSlot(game::hud::SlotClickRelay::Slot* slot) { slots.push_back(slot); }
+};
+HF_TYPE(SlotCatcher, "Tests.Screens.SlotCatcher", HF_BASES(platform::Object))
 
 namespace {
 
@@ -313,6 +324,22 @@ TEST(HudServicesTable, EachServiceCalledAsItsCallersCallItReachesItsOneType) {
              ASSERT_NE(button->timerObject.Get(), nullptr);
              EXPECT_TRUE(button->readyObject.Get()->ActiveSelf());
              EXPECT_FALSE(button->timerObject.Get()->ActiveSelf());
+         }},
+        {"SlotClickRelay.AddClicked: a click on a workbench slot passes on that slot, once per click",
+         [] {
+             const auto relays = platform::FindObjectsOfType<game::hud::SlotClickRelay>(true);
+             ASSERT_FALSE(relays.empty()) << "the home's workbench window has its slot relays";
+             game::hud::SlotClickRelay* relay = relays.front();
+             EXPECT_NE(relay->GetGameObject().GetComponent<game::hud::SlotClickRelay::Slot>(), nullptr)
+                 << "a relay sits on a slot";
+             SlotCatcher catcher;
+             relay->AddClicked({&catcher, &SlotCatcher::OnSlot});
+             platform::PointerEventData pointer;
+             relay->OnPointerClick(pointer);
+             relay->RemoveClicked({&catcher, &SlotCatcher::OnSlot});
+             relay->OnPointerClick(pointer);
+             ASSERT_EQ(catcher.slots.size(), 1u);
+             EXPECT_EQ(catcher.slots.front(), relay->GetSlot());
          }},
     };
     for (const Service& service : services) {
