@@ -255,14 +255,20 @@ TEST(HudServicesTable, EachServiceCalledAsItsCallersCallItReachesItsOneType) {
              upgrade->Close();
              EXPECT_FALSE(upgrade->IsShown());
          }},
-        {"JumpPopupAnimator.StartPoint: the upgrade popup's jump starts one screen away and rests at zero",
+        {"JumpPopupAnimator.Open: the upgrade popup's jump starts one screen away from its resting place",
          [] {
              auto* upgrade = Only<game::hud::UpgradeRewardController>();
              ASSERT_NE(upgrade, nullptr);
              game::hud::JumpPopupAnimator* jump = upgrade->jump.Get();
              ASSERT_NE(jump, nullptr) << "the upgrade popup has its jump";
+             platform::RectTransform* rect =
+                 jump->Rect.Get() ? jump->Rect.Get() : jump->GetGameObject().GetComponent<platform::RectTransform>();
+             ASSERT_NE(rect, nullptr);
              const platform::Vector2 start = jump->StartPoint();
              EXPECT_NE(start, platform::Vector2(0, 0));
+             jump->Open();
+             EXPECT_EQ(rect->AnchoredPosition(), start) << "an open starts at the far point";
+             jump->Close();
          }},
         {"RewardIconCatalog loaded by its resource name gives DefaultIcon for an unknown item",
          [] {
