@@ -331,11 +331,17 @@ TEST(HudServicesTable, EachServiceCalledAsItsCallersCallItReachesItsOneType) {
              EXPECT_TRUE(button->readyObject.Get()->ActiveSelf());
              EXPECT_FALSE(button->timerObject.Get()->ActiveSelf());
          }},
-        {"SlotClickRelay.AddClicked: a click on a workbench slot passes on that slot, once per click",
-         [] {
+        {"SlotClickRelay.AddClicked: a click on a shown workbench slot passes on that slot, once per click",
+         [&run] {
              const auto relays = platform::FindObjectsOfType<game::hud::SlotClickRelay>(true);
              ASSERT_FALSE(relays.empty()) << "the home's workbench window has its slot relays";
              game::hud::SlotClickRelay* relay = relays.front();
+             // The relay finds its slot once shown, as when the bench opens its window.
+             std::vector<platform::GameObject*> hidden;
+             for (platform::Transform* each = &relay->GetGameObject().GetTransform(); each; each = each->Parent())
+                 if (!each->GetGameObject().ActiveSelf()) hidden.push_back(&each->GetGameObject());
+             for (platform::GameObject* each : hidden) each->SetActive(true);
+             run.Engine().StepFrames(1);
              EXPECT_NE(relay->GetGameObject().GetComponent<game::hud::SlotClickRelay::Slot>(), nullptr)
                  << "a relay sits on a slot";
              SlotCatcher catcher;
@@ -346,6 +352,8 @@ TEST(HudServicesTable, EachServiceCalledAsItsCallersCallItReachesItsOneType) {
              relay->OnPointerClick(pointer);
              ASSERT_EQ(catcher.slots.size(), 1u);
              EXPECT_EQ(catcher.slots.front(), relay->GetSlot());
+             EXPECT_NE(relay->GetSlot(), nullptr);
+             for (platform::GameObject* each : hidden) each->SetActive(false);
          }},
     };
     for (const Service& service : services) {
