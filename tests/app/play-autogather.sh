@@ -16,18 +16,8 @@ game="$1" levelUp="$2" scripts="$3" data="$4" shot="$5"
 shift 5
 rm -rf "$data" "$data.log"
 mkdir -p "$data/data"
-run() {
-  script="$1"
-  shift
-  status=0
-  "$game" --headless --pass-tutorial --start-time 2026-03-01T12:00:00Z --play "$script" --log-level log \
-    --data-dir "$data/data" "$@" >>"$data.log" 2>&1 || status=$?
-  if [ "$status" -ne 0 ]; then
-    grep -v '^Log: ' "$data.log" || true
-    echo "The game exited with $status playing '$script'"
-    exit 1
-  fi
-}
+. "$(dirname "$0")/play-check.sh"
+run() { play_on_saved_folder "$@"; }
 run "$levelUp" --developer
 if [ "$shot" != "-" ]; then
   rm -f "$shot"
@@ -42,7 +32,6 @@ fi
 run "$scripts/ShowAgainAndCollect.play" --scene Locations
 run "$scripts/LevelUpToSeven.play" --developer
 run "$scripts/RateAfterHome.play"
-. "$(dirname "$0")/play-check.sh"
 status=0
 check_play_log "$data.log" "The five runs" "the five runs logged every line asked for" "$@" || status=$?
 exit "$status"

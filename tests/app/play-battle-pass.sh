@@ -22,17 +22,11 @@ if [ "$shot" != "-" ]; then
   shotArgs="--screenshot $shot --screenshot-frame 300 --frames 300"
 fi
 mkdir -p "$data/data"
+. "$(dirname "$0")/play-check.sh"
 run() {
   script="$scripts/$1"
   shift
-  status=0
-  "$game" --headless --pass-tutorial --start-time 2026-03-01T12:00:00Z --play "$script" --log-level log \
-    --data-dir "$data/data" "$@" >>"$data.log" 2>&1 || status=$?
-  if [ "$status" -ne 0 ]; then
-    grep -v '^Log: ' "$data.log" || true
-    echo "The game exited with $status playing '$script'"
-    exit 1
-  fi
+  play_on_saved_folder "$script" "$@"
 }
 run LevelUp.play --developer
 run EnterForest.play
@@ -43,7 +37,6 @@ if [ "$shot" != "-" ] && [ ! -s "$shot" ]; then
   echo "No screenshot at '$shot'"
   exit 1
 fi
-. "$(dirname "$0")/play-check.sh"
 status=0
 check_play_log "$data.log" "The four runs" "the four runs logged every line asked for" "$@" || status=$?
 exit "$status"
