@@ -35,7 +35,6 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "ui/audio/BackgroundMusicManager.h"
-#include "ui/events/UiEventRecords.h"
 
 namespace game {
 namespace {
@@ -106,15 +105,8 @@ void LocationSceneController::Awake() {
 }
 
 void LocationSceneController::BindButtons() {
-    auto publishing = [](platform::WeakRef<platform::Button>& button, const char* name) {
-        if (platform::Button* b = button.Get())
-            b->onClick.AddListener(std::function<void()>([name] {
-                if (framework::EventManager* bus = Bus()) bus->Publish(events::NamedData(name));
-            }));
-    };
-    publishing(AttackButton, "AttackButton");
-    publishing(InteractionButton, "InteractionButton");
-    publishing(PocketButton, "PocketButton");
+    // The attack, interaction and pocket clicks are reported by the
+    // ButtonHUDEventTrigger on each button, under the button object's name.
     auto holding = [this](platform::WeakRef<platform::Button>& button, void (LocationSceneController::*press)(),
                           void (LocationSceneController::*release)()) {
         platform::Button* b = button.Get();

@@ -10,6 +10,8 @@
 // reported by a HudHoldButton on the same object); the attack is released by
 // the pointer coming up or by the building window opening. The pocket button
 // uses the item of the first quick slot (PocketUse).
+// Their clicks are reported on the bus by the ButtonHUDEventTrigger on each
+// button, not from here.
 //
 // One per scene: a second controller destroys its own object and binds
 // nothing, so the first keeps Instance and its buttons act once.

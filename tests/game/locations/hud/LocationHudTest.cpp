@@ -91,6 +91,8 @@ private:
     bool started_ = false;
 };
 
+// Every location's HUD is bound once, and each of its action buttons reports a
+// click on the bus exactly once, under the button object's name.
 TEST(LocationHudRun, EveryShippedLocationHasOneBoundHud) {
     platform::testing::TemporaryFolder data;
     HudRun run(data.Path());
@@ -101,6 +103,21 @@ TEST(LocationHudRun, EveryShippedLocationHasOneBoundHud) {
         EXPECT_TRUE(hud.Bound()) << scene;
         EXPECT_NE(hud.AttackButton.Get(), nullptr) << scene;
         EXPECT_EQ(platform::FindObjectsOfType<LocationSceneController>().size(), 1u) << scene;
+        const std::pair<platform::Button*, const char*> buttons[] = {
+            {hud.AttackButton.Get(), "AttackButton"},
+            {hud.InteractionButton.Get(), "InteractionButton"},
+            {hud.PocketButton.Get(), "PocketButton"},
+        };
+        for (const auto& [button, name] : buttons) {
+            ASSERT_NE(button, nullptr) << scene << " " << name;
+            // An empty pocket hides its button; a player clicks only a shown one.
+            button->GetGameObject().SetActive(true);
+            NamedLog log;
+            run.Bus().Subscribe<game::events::NamedData>(&log, &NamedLog::On);
+            button->onClick.Invoke();
+            run.Bus().Unsubscribe<game::events::NamedData>(&log, &NamedLog::On);
+            EXPECT_EQ(log.names, std::vector<std::string>{name}) << scene;
+        }
     }
 }
 
