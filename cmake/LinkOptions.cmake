@@ -21,9 +21,26 @@ if(HF_ZLIB_ARCHIVE AND TARGET ZLIB::ZLIB)
     IMPORTED_LOCATION_RELEASE ${HF_ZLIB_ARCHIVE} IMPORTED_LOCATION_DEBUG ${HF_ZLIB_ARCHIVE})
 endif()
 
+# The LLVM linker where it is installed: the test programs are several hundred
+# megabytes of debug objects, and the default linker took about 5 GB and most of
+# a minute for the largest, so two links beside a parallel compile could run a
+# machine of 24 GB out of memory. Archives are thin (they name the objects
+# instead of copying them), which saves writing each library twice.
+check_linker_flag(CXX "-fuse-ld=lld" HF_LINKER_LLD)
+if(HF_LINKER_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+
 # Relative relocations packed into a bitmap: the loader applies them in a
 # fraction of the time and touches fewer pages.
+if(HF_LINKER_LLD)
+  # lld 14 only warns of a -z value it does not know, so warnings fail the check.
+  set(CMAKE_REQUIRED_FLAGS "-fuse-ld=lld -Wl,--fatal-warnings")
+endif()
 check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" HF_LINKER_PACKS_RELOCS)
+unset(CMAKE_REQUIRED_FLAGS)
 if(HF_LINKER_PACKS_RELOCS)
   add_link_options(-Wl,-z,pack-relative-relocs)
 endif()

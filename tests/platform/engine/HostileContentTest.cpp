@@ -16,6 +16,7 @@
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
+#include "tests/LazyText.h"
 #include "tests/platform/engine/TestComponents.h"
 
 namespace platform::testing {
@@ -31,8 +32,8 @@ std::string NestedScene(int levels) {
 }
 
 // Prefabs P0 to P`length - 1`, each one's root the next prefab.
-std::vector<std::pair<std::string, std::string>> PrefabChain(int length) {
-    std::vector<std::pair<std::string, std::string>> files;
+std::vector<std::pair<std::string, hftest::LazyText>> PrefabChain(int length) {
+    std::vector<std::pair<std::string, hftest::LazyText>> files;
     for (int i = 0; i < length; ++i) {
         const std::string next = i + 1 < length ? R"("prefab":"P)" + std::to_string(i + 1) + "\"" : R"("name":"end")";
         files.emplace_back("resources/P" + std::to_string(i) + ".prefab.json", R"({"id":"r",)" + next + "}");
@@ -56,7 +57,7 @@ enum class Loader {
 struct HostileFile {
     std::string name;
     Loader loader;
-    std::vector<std::pair<std::string, std::string>> files;  // path in the pack, text
+    std::vector<std::pair<std::string, hftest::LazyText>> files;  // path in the pack, text
     // Parts of one error line: the file, the row and field, what was wrong.
     std::vector<std::string> error;
 };
@@ -100,11 +101,11 @@ std::vector<HostileFile> Cases() {
          {"Bad field 'target' of 'Tests.Engine.Door' on object 'a' in 'ExampleScene.json': no object with id 'ghost'"}},
         {"SceneBadUtf8", Loader::Scene, {{scene, "{\"objects\":[{\"id\":\"a\",\"name\":\"\xC3\x28\"}]}"}},
          {"Could not parse 'ExampleScene.json' at line 1, column 32 (field 'objects[0].name')", "ill-formed UTF-8"}},
-        {"SceneNestedTooDeepForJson", Loader::Scene, {{scene, NestedScene(40000)}},
+        {"SceneNestedTooDeepForJson", Loader::Scene, {{scene, [] { return NestedScene(40000); }}},
          {"Could not parse 'ExampleScene.json' at line 1", "nest deeper than 512 levels"}},
-        {"SceneObjectsNestedTooDeep", Loader::Scene, {{scene, NestedScene(SceneFile::kMaxObjectDepth + 1)}},
+        {"SceneObjectsNestedTooDeep", Loader::Scene, {{scene, [] { return NestedScene(SceneFile::kMaxObjectDepth + 1); }}},
          {"'ExampleScene.json' has a malformed object: objects nest deeper than 128 levels"}},
-        {"SceneHugeListOfNumbers", Loader::Scene, {{scene, ManyNumbers(200000)}},
+        {"SceneHugeListOfNumbers", Loader::Scene, {{scene, [] { return ManyNumbers(200000); }}},
          {"'ExampleScene.json' has a malformed object at objects[0]: expected an object, found the number 1"}},
         {"SceneNotAScene", Loader::Scene, {{scene, "[1,2]"}}, {"'ExampleScene.json' is not a scene"}},
         {"PrefabContainsItself", Loader::Scene,
@@ -165,7 +166,7 @@ protected:
         for (const auto& [path, text] : GetParam().files) {
             const auto file = pack_ / "content" / path;
             std::filesystem::create_directories(file.parent_path());
-            std::ofstream(file, std::ios::binary) << text;
+            std::ofstream(file, std::ios::binary) << text();
         }
     }
     ~HostileContent() override {

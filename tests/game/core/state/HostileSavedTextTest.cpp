@@ -22,6 +22,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Log.h"
 #include "tests/game/BootedGame.h"
+#include "tests/LazyText.h"
 #include "tests/LongRun.h"
 #include "tests/game/SavedDataFolder.h"
 #include "tests/platform/prefs/SqliteInspection.h"
@@ -51,7 +52,7 @@ struct HostileText {
     const char* name;
     Where where;
     std::string key;
-    std::string text;
+    hftest::LazyText text;
     // What is kept aside, when not the whole text (rows of a list set aside alone).
     std::optional<std::string> keptAside = std::nullopt;
     // Gold the text itself grants (a readable row of a list of grants).
@@ -70,8 +71,8 @@ std::vector<HostileText> HostileTexts() {
     return {
         {"CurrencyGarbage", Where::PlatformStore, kCurrency, "garbage"},
         {"CurrencyTruncated", Where::PlatformStore, kCurrency, "{\"Provisions\":1"},
-        {"CurrencyMegabytes", Where::PlatformStore, kCurrency, "{\"Provisions\":\"" + Repeated("x", kHugeText) + "\"}"},
-        {"CurrencyDeeplyNested", Where::PlatformStore, kCurrency, "{\"Provisions\":" + Nested(100000) + "}"},
+        {"CurrencyMegabytes", Where::PlatformStore, kCurrency, [] { return "{\"Provisions\":\"" + Repeated("x", kHugeText) + "\"}"; }},
+        {"CurrencyDeeplyNested", Where::PlatformStore, kCurrency, [] { return "{\"Provisions\":" + Nested(100000) + "}"; }},
         {"CurrencyHugeNumber", Where::PlatformStore, kCurrency, "1e300"},
         {"CurrencyHugeField", Where::PlatformStore, kCurrency, "{\"Provisions\":1e300}"},
         {"CurrencyWrongType", Where::PlatformStore, kCurrency, "{\"Provisions\":\"five\"}"},
@@ -82,7 +83,7 @@ std::vector<HostileText> HostileTexts() {
         {"GrantsGarbage", Where::Snapshot, kGrants, "garbage"},
         {"InventoryGarbage", Where::Snapshot, kInventory, "garbage"},
         {"InventoryHugeRunOfEmptySlots", Where::Snapshot, kInventory,
-         "{\"items\":[" + Repeated("{},", kHugeSlotCount - 1) + "{}],\"currencies\":[]}"},
+         [] { return "{\"items\":[" + Repeated("{},", kHugeSlotCount - 1) + "{}],\"currencies\":[]}"; }},
         {"InventoryAmountBeyondItsField", Where::Snapshot, kInventory,
          "{\"items\":[{\"itemID\":21,\"amount\":4294967296}],\"currencies\":[]}"},
         {"InventoryStackBeyondTheItemsStackSize", Where::Snapshot, kInventory,
@@ -91,8 +92,8 @@ std::vector<HostileText> HostileTexts() {
         {"InventoryWearOfIntMin", Where::Snapshot, kInventory,
          "{\"items\":[{\"itemID\":1,\"amount\":1,\"durability\":-2147483648,\"stats\":[],\"collectionName\":\"\"}],"
          "\"currencies\":[]}"},
-        {"FoundBlueprintsMegabytesOfSeparators", Where::Snapshot, kFoundBlueprints, Repeated(";", kHugeText)},
-        {"CheckedBlueprintsMegabytesOfSeparators", Where::Snapshot, kCheckedBlueprints, Repeated(";", kHugeText)},
+        {"FoundBlueprintsMegabytesOfSeparators", Where::Snapshot, kFoundBlueprints, [] { return Repeated(";", kHugeText); }},
+        {"CheckedBlueprintsMegabytesOfSeparators", Where::Snapshot, kCheckedBlueprints, [] { return Repeated(";", kHugeText); }},
         {"ItemStatisticsGarbage", Where::Snapshot, "statisticsState", "{\"CollectedItems\":{\"seven\":3}}"},
         {"CraftStatisticsGarbage", Where::PlatformStore, "Survival.Crafting.Statistics.WorkbenchStatisticsData",
          "{\"WorkbenchStatisticData\":{\"A\":{\"Counts\":{\"7\":\"many\"}}}}"},
@@ -116,11 +117,12 @@ bool LogNames(const platform::MemoryLogSink& log, const std::string& key) {
 
 TEST_P(HostileSavedText, TheGameStartsNamesTheKeyKeepsTheTextAsideAndSavesTheRest) {
     const HostileText& hostile = GetParam();
+    const std::string text = hostile.text();
     SavedDataFolder data;
     if (hostile.where == Where::PlatformStore)
-        data.PutStored(hostile.key, hostile.text);
+        data.PutStored(hostile.key, text);
     else
-        data.PutSnapshotString(hostile.key, hostile.text);
+        data.PutSnapshotString(hostile.key, text);
     std::int32_t goldAfterEdit = 0;
     {
         BootedGame run(data.Path());
@@ -140,7 +142,7 @@ TEST_P(HostileSavedText, TheGameStartsNamesTheKeyKeepsTheTextAsideAndSavesTheRes
     EXPECT_EQ(game::GameManager::Instance()->Currency().Gold(), goldAfterEdit) << "the last run's changes were saved";
     const std::optional<std::string> aside = Aside(hostile.where, hostile.key + "_Unreadable");
     ASSERT_TRUE(aside.has_value()) << hostile.key << "_Unreadable is kept";
-    EXPECT_TRUE(*aside == hostile.keptAside.value_or(hostile.text)) << "the text kept aside is the one stored";
+    EXPECT_TRUE(*aside == hostile.keptAside.value_or(text)) << "the text kept aside is the one stored";
     EXPECT_FALSE(Aside(hostile.where, hostile.key + "_Unreadable2").has_value()) << "one copy, however often it is met";
 }
 
