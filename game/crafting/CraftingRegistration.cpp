@@ -50,6 +50,7 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "platform/runtime/TypeInfo.h"
+#include "game/crafting/startitems/WorkbenchSettingsAsset.h"
 
 namespace game {
 
@@ -127,6 +128,7 @@ void RegisterCraftingTypes(platform::TypeRegistry& registry) {
     registry.Register<DescriptorTabView>();
     registry.Register<ItemStatsView>();
     registry.Register<ItemStatCellView>();
+    registry.Register<WorkbenchSettingsAsset>();
 }
 
 void RegisterCraftingComponents() {
@@ -163,6 +165,7 @@ void RegisterCraftingComponents() {
     DescriptorTabCatalog::RegisterAssetType();
     RewardViewCollectionAsset::RegisterAssetType();
     StationStartItemsTable::RegisterAssetType();
+    WorkbenchSettingsAsset::RegisterAssetType();
 }
 
 void RegisterCraftingBalanceTypes(framework::BalanceTypes& types) {

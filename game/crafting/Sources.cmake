@@ -60,3 +60,4 @@ set(HF_game_crafting_SOURCES
   crafting/uses/ItemUsageTabView.cpp
 )
 list(APPEND HF_game_crafting_SOURCES crafting/startitems/StationStartItems.cpp crafting/startitems/StationStartItemsTable.cpp)
+list(APPEND HF_game_crafting_SOURCES crafting/startitems/WorkbenchSettingsAsset.cpp)
