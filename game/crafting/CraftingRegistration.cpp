@@ -51,6 +51,7 @@
 #include "platform/ui/widgets/Text.h"
 #include "platform/runtime/TypeInfo.h"
 #include "game/crafting/startitems/WorkbenchSettingsAsset.h"
+#include "game/crafting/sheet/BlueprintDataContainer.h"
 
 namespace game {
 
@@ -129,6 +130,7 @@ void RegisterCraftingTypes(platform::TypeRegistry& registry) {
     registry.Register<ItemStatsView>();
     registry.Register<ItemStatCellView>();
     registry.Register<WorkbenchSettingsAsset>();
+    registry.Register<BlueprintDataContainer>();
 }
 
 void RegisterCraftingComponents() {
@@ -166,6 +168,7 @@ void RegisterCraftingComponents() {
     RewardViewCollectionAsset::RegisterAssetType();
     StationStartItemsTable::RegisterAssetType();
     WorkbenchSettingsAsset::RegisterAssetType();
+    BlueprintDataContainer::RegisterAssetType();
 }
 
 void RegisterCraftingBalanceTypes(framework::BalanceTypes& types) {

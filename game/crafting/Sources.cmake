@@ -61,3 +61,4 @@ set(HF_game_crafting_SOURCES
 )
 list(APPEND HF_game_crafting_SOURCES crafting/startitems/StationStartItems.cpp crafting/startitems/StationStartItemsTable.cpp)
 list(APPEND HF_game_crafting_SOURCES crafting/startitems/WorkbenchSettingsAsset.cpp)
+list(APPEND HF_game_crafting_SOURCES crafting/sheet/BlueprintSheetRow.cpp crafting/sheet/BlueprintDataContainer.cpp)
