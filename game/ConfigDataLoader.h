@@ -9,6 +9,7 @@
 #include "framework/config/IConfigData.h"
 #include "game/GameDataProvider.h"
 #include "game/core/state/IHomeBase.h"
+#include "game/crafting/sheet/BlueprintDataContainer.h"
 #include "game/core/state/QuestMigrationDataManager.h"
 #include "game/progression/dialogue/DialogueData.h"
 #include "game/progression/nextday/INextDayDataLoader.h"
@@ -65,6 +66,13 @@ public:
 protected:
     virtual const GameDataProvider& Provider() const = 0;
 };
+class BlueprintContainerLoaderPart : public IBlueprintDataContainerLoader {
+public:
+    const BlueprintDataContainer* GetData() override { return Provider().Blueprints(); }
+
+protected:
+    virtual const GameDataProvider& Provider() const = 0;
+};
 } // namespace detail
 
 class ConfigDataLoader : public platform::Object,
@@ -74,7 +82,8 @@ class ConfigDataLoader : public platform::Object,
                          public detail::QuestMigrationLoaderPart,
                          public detail::DialogueLoaderPart,
                          public detail::BasicLocationSettingsLoaderPart,
-                         public detail::NextDayLoaderPart {
+                         public detail::NextDayLoaderPart,
+                         public detail::BlueprintContainerLoaderPart {
     HF_TYPE_BODY(ConfigDataLoader)
 public:
     explicit ConfigDataLoader(GameDataProvider provider = GameDataProvider(nullptr)) : provider_(provider) {}

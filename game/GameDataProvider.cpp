@@ -3,6 +3,7 @@
 #include "framework/models/ModelManager.h"
 #include "game/building/BasicLocationSettings.h"
 #include "game/progression/nextday/NextDayData.h"
+#include "game/crafting/sheet/BlueprintDataContainer.h"
 #include "game/progression/quests/QuestConfigTables.h"
 #include "platform/assets/Resources.h"
 
@@ -59,6 +60,12 @@ const NextDayData* GameDataProvider::NextDay() const {
     // so its reader is bound here too; binding it again only replaces it.
     NextDayData::RegisterAssetType();
     return platform::Resources::Load<NextDayData>(NextDayData::kResource);
+}
+
+const BlueprintDataContainer* GameDataProvider::Blueprints() const {
+    // Read when first asked, which may come before the crafting module's registrations.
+    BlueprintDataContainer::RegisterAssetType();
+    return platform::Resources::Load<BlueprintDataContainer>(BlueprintDataContainer::kResource);
 }
 
 } // namespace game

@@ -17,6 +17,7 @@ namespace game {
 
 class BasicLocationSettings;
 class NextDayData;
+class BlueprintDataContainer;
 
 class GameDataProvider {
 public:
@@ -31,6 +32,8 @@ public:
     const BasicLocationSettings* HomeSettings() const;
     // The packaged next-day rewards (a data asset), or null.
     const NextDayData* NextDay() const;
+    // The packaged blueprint sheet (a data asset), or null.
+    const BlueprintDataContainer* Blueprints() const;
 
 private:
     framework::ModelManager* models_;

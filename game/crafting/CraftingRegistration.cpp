@@ -50,6 +50,8 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "platform/runtime/TypeInfo.h"
+#include "game/crafting/startitems/WorkbenchSettingsAsset.h"
+#include "game/crafting/sheet/BlueprintDataContainer.h"
 
 namespace game {
 
@@ -127,6 +129,8 @@ void RegisterCraftingTypes(platform::TypeRegistry& registry) {
     registry.Register<DescriptorTabView>();
     registry.Register<ItemStatsView>();
     registry.Register<ItemStatCellView>();
+    registry.Register<WorkbenchSettingsAsset>();
+    registry.Register<BlueprintDataContainer>();
 }
 
 void RegisterCraftingComponents() {
@@ -163,6 +167,8 @@ void RegisterCraftingComponents() {
     DescriptorTabCatalog::RegisterAssetType();
     RewardViewCollectionAsset::RegisterAssetType();
     StationStartItemsTable::RegisterAssetType();
+    WorkbenchSettingsAsset::RegisterAssetType();
+    BlueprintDataContainer::RegisterAssetType();
 }
 
 void RegisterCraftingBalanceTypes(framework::BalanceTypes& types) {

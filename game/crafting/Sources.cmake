@@ -60,3 +60,5 @@ set(HF_game_crafting_SOURCES
   crafting/uses/ItemUsageTabView.cpp
 )
 list(APPEND HF_game_crafting_SOURCES crafting/startitems/StationStartItems.cpp crafting/startitems/StationStartItemsTable.cpp)
+list(APPEND HF_game_crafting_SOURCES crafting/startitems/WorkbenchSettingsAsset.cpp)
+list(APPEND HF_game_crafting_SOURCES crafting/sheet/BlueprintSheetRow.cpp crafting/sheet/BlueprintDataContainer.cpp)

@@ -5,6 +5,7 @@
 #include "framework/events/EventManager.h"
 #include "game/building/BuildingItem.h"
 #include "game/building/BuildingItemsModel.h"
+#include "game/building/IContainedItems.h"
 #include "game/building/assistant/BuildingAssistant.h"
 #include "game/building/assistant/BuildingAssistantSends.h"
 #include "game/building/messenger/BuildingWindowEvents.h"
@@ -15,6 +16,7 @@
 #include "game/crafting/ContainerStorage.h"
 #include "game/crafting/GameEventRecords.h"
 #include "game/crafting/WorkbenchController.h"
+#include "game/crafting/stations/CraftingLayout.h"
 #include "game/items/IItemBase.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemAmount.h"
@@ -228,7 +230,11 @@ int BuildingAssistant::CountContainedItems(const BuildingItemObject& record) con
         if (station->IsCrafting()) ++count;
         count += ItemsIn(station->craftingItemsCollection()) + ItemsIn(station->rewardItemsCollection()) +
                  ItemsIn(station->upgradeItemsCollection());
+    } else if (auto* production = object->GetComponentInChildren<CraftingLayout>(true)) {
+        count += ItemsIn(production->craftingItemsCollection()) + ItemsIn(production->rewardItemsCollection());
     }
+    for (const IContainedItems* holder : object->GetComponentsInChildren<IContainedItems>(true))
+        count += holder->CountContainedItems();
     return count;
 }
 

@@ -67,6 +67,18 @@ void StationStartItems::Update() {
     if (pending_) pending_ = !TryFill();
 }
 
+const StationStartItemsEntry* StationStartItems::EntryFor(const WorkbenchController& station,
+                                                          const std::string& categoryId) {
+    if (const WorkbenchSettingsAsset* named = settings.Get())
+        if (const WorkbenchStartItems* bench = named->Find(station.GetDisplayName())) {
+            named_ = StationStartItemsEntry{bench->WorkbenchName, {}};
+            for (const WorkbenchStartItem& item : bench->Items) named_.items.push_back({item.ItemId, item.Amount});
+            return &named_;
+        }
+    const StationStartItemsTable* rows = table.Get();
+    return rows ? rows->Find(categoryId) : nullptr;
+}
+
 bool StationStartItems::TryFill() {
     WorkbenchController* station = GetComponent<WorkbenchController>();
     if (!station || !IsMarked() || LootIsSet()) return true;
@@ -75,8 +87,7 @@ bool StationStartItems::TryFill() {
     const ICraftingCategory* category = station->GetCategory();
     if (!category) return false;
     const auto& blueprints = category->Blueprints().Entities;
-    const StationStartItemsTable* rows = table.Get();
-    const StationStartItemsEntry* entry = rows ? rows->Find(category->CategoryId()) : nullptr;
+    const StationStartItemsEntry* entry = EntryFor(*station, category->CategoryId());
     if (blueprints.empty() || !blueprints.front() || !entry) return true;
     const BlueprintEntity& blueprint = *blueprints.front();
     ItemController& catalogue = *ItemController::Controller();

@@ -13,6 +13,7 @@
 #include "game/core/events/SaveEvents.h"
 #include "game/core/NamedEventRegistry.h"
 #include "game/crafting/BlueprintCatalog.h"
+#include "game/items/collections/ICollectionItem.h"
 #include "game/items/collections/ItemCollectionBase.h"
 #include "game/items/collections/PrefsCollectionSaver.h"
 #include "platform/engine/GameObject.h"
@@ -113,6 +114,21 @@ std::int32_t MechanismTrigger::CurrentBlueprintId() const {
 }
 
 bool MechanismTrigger::OnTriggerUnUsed(platform::GameObject*) { return false; }
+
+int MechanismTrigger::CountContainedItems() const {
+    auto occupied = [](const ItemCollectionBase& collection) {
+        int count = 0;
+        for (const auto& slot : collection.Items())
+            if (slot && slot->item()) ++count;
+        return count;
+    };
+    int count = occupied(*store_);
+    // While its window is open the parts are lent to the window.
+    MechanismCollection* window = Window();
+    if (window && window->OpenerName() == uniqueName && window->HeldCollection())
+        count += occupied(*window->HeldCollection());
+    return count;
+}
 
 void MechanismTrigger::OnMechanismFinished() {
     MechanismCollection* window = Window();

@@ -17,6 +17,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
+#include "game/building/IContainedItems.h"
 #include "ui/general/ITriggerUseHandler.h"
 
 namespace framework {
@@ -33,7 +34,7 @@ namespace game::inventory {
 
 class MechanismCollection;
 
-class MechanismTrigger : public platform::Behaviour, public general::ITriggerUseHandler {
+class MechanismTrigger : public platform::Behaviour, public general::ITriggerUseHandler, public IContainedItems {
     HF_TYPE_BODY(MechanismTrigger)
 public:
     static constexpr const char* kNoWindowWarning = "Mechanism trigger in scene, but no mechanism window found";
@@ -58,6 +59,8 @@ public:
     ItemCollectionBase& Store() { return *store_; }
     // The blueprint the next use opens.
     std::int32_t CurrentBlueprintId() const;
+    // The parts put in so far, those lent to the open window included.
+    int CountContainedItems() const override;
 
     bool OnTriggerUsed(platform::GameObject* player) override;
     bool OnTriggerUnUsed(platform::GameObject* player) override;

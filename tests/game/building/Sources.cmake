@@ -36,3 +36,4 @@ set(HF_TEST_game_building_SOURCES
 )
 list(APPEND HF_TEST_game_building_SOURCES game/building/mechanisms/MechanismFinishTest.cpp)
 list(APPEND HF_TEST_game_building_SOURCES game/building/hud/FurnitureImproveRowsTest.cpp)
+list(APPEND HF_TEST_game_building_SOURCES game/building/assistant/ContainedItemsHomeTest.cpp)

@@ -27,3 +27,4 @@ set(HF_TEST_game_crafting_SOURCES
 )
 list(APPEND HF_TEST_game_crafting_SOURCES game/crafting/startitems/StationStartItemsTest.cpp)
 list(APPEND HF_TEST_game_crafting_SOURCES game/crafting/startitems/StationStartItemsHomeTest.cpp)
+list(APPEND HF_TEST_game_crafting_SOURCES game/crafting/sheet/BlueprintSheetTest.cpp)

@@ -1,5 +1,6 @@
 // The shipped home's workbench is marked for start items in its own data:
-// a fresh game gives it its first blueprint's wood and planks, logged, and a
+// a fresh game gives it its first blueprint's wood and planks in the amounts
+// the workbench settings name for "Workbench 1", logged, and a
 // second run of the same game, after the player emptied it, gives nothing.
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ namespace {
 
 constexpr std::uint32_t kWood = 21;
 constexpr std::uint32_t kPlanks = 136;
-constexpr const char* kFilled = "[StationStartItems] Workbench 1 starts with 6 units";
+constexpr const char* kFilled = "[StationStartItems] Workbench 1 starts with 8 units";
 
 game::WorkbenchController& HomeBench() {
     return *platform::GameObject::Find("Workbench")->GetComponent<game::WorkbenchController>();
@@ -27,7 +28,7 @@ TEST(StationStartItemsHomeTest, AFreshGameFillsTheHomeWorkbenchOnce) {
         game::WorkbenchController& bench = HomeBench();
         EXPECT_EQ(bench.GetDisplayName(), "Workbench 1") << "the bench keeps the name its saves are stored under";
         EXPECT_TRUE(game.log.Contains(kFilled));
-        EXPECT_EQ(bench.craftingItemsCollection().GetItemCount(kWood), 4u);
+        EXPECT_EQ(bench.craftingItemsCollection().GetItemCount(kWood), 6u) << "the settings' 6, not the category table's 4";
         EXPECT_EQ(bench.rewardItemsCollection().GetItemCount(kPlanks), 2u);
         EXPECT_FALSE(bench.IsCrafting());
         bench.craftingItemsCollection().Clear(false);

@@ -33,6 +33,7 @@ protected:
         made.productionModifier = &production;
         auto& start = go.AddComponent<game::StationStartItems>();
         start.table = &table;
+        start.settings = &settings;
         start.marked = marked;
         start.stationKey = key;
         go.SetActive(true);
@@ -48,6 +49,7 @@ protected:
     }
 
     game::StationStartItemsTable table;
+    game::WorkbenchSettingsAsset settings;
 };
 
 TEST_F(StationStartItemsTest, AMarkedStationStartsWithItsFirstBlueprintOnce) {
@@ -103,6 +105,35 @@ TEST_F(StationStartItemsTest, AFlagStoredUnderTheDisplayNameStillCountsAsDone) {
     game::WorkbenchController& filled = OpenNamed("Bench 5", true, "HomeBench5");
     EXPECT_TRUE(filled.craftingItemsCollection().IsEmpty()) << "a station filled before is not filled twice";
     EXPECT_FALSE(platform::PlayerPrefs::HasKey("SpawnedWithItemHomeBench5"));
+}
+
+// A bench the workbench settings name by its display name starts with their
+// amounts, also when the table has no entry for its category; one they do not
+// name takes the table's counts.
+TEST_F(StationStartItemsTest, TheSettingsOfANamedBenchComeBeforeTheTable) {
+    settings.rows.Workbenches = {{"Bench 6", {{static_cast<std::int32_t>(kStoneW), 7}}}};
+    struct Case {
+        const char* name;
+        const char* tableKey;
+        std::uint32_t stone;
+        std::uint32_t wood;
+    };
+    const Case cases[] = {
+        {"Bench 6", "Bench", 7, 0},
+        {"Bench 7", "Bench", 4, 2},
+        {"Bench 6", "Forge", 7, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " / " + c.tableKey);
+        platform::PlayerPrefs::DeleteAll();
+        table.rows.entries.front().stationKey = c.tableKey;
+        game::WorkbenchController& opened = OpenNamed(c.name, true);
+        EXPECT_EQ(Count(opened.craftingItemsCollection(), kStoneW), c.stone);
+        EXPECT_EQ(Count(opened.rewardItemsCollection(), kWood), c.wood);
+        opened.craftingItemsCollection().Clear(false);
+        opened.rewardItemsCollection().Clear(false);
+        CloseBench();
+    }
 }
 
 }  // namespace
