@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/events/EventManager.h"
 #include "framework/views/UIManager.h"
+#include "game/core/GameCore.h"
+#include "game/player/hud/FireTabSelect.h"
+#include "game/player/hud/ShopTabEvent.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectApi.h"
@@ -102,6 +106,8 @@ void CategoryUIController::Build() {
         tab->SetIcon(data->TabIcon());
         tab->SetGroup(toggleGroup.Get());
         tab->SetId(row->Name);
+        // The tab announces the category it stands for, not its object's name.
+        if (FireTabSelect* announcer = tabObject->GetComponent<FireTabSelect>()) announcer->tabName = row->Name;
         tabToggles_.push_back(tab->Toggled.Connect([this](const std::string& category, bool on) { ChangeStateHandler(category, on); }));
         if (platform::Localize* title = section->title.Get()) title->SetTerm(row->Name);
         if (platform::RectTransform* root = section->Root()) SetTopLeftPivot(*root);
@@ -125,15 +131,36 @@ void CategoryUIController::Subscribe() {
     if (pointer::BeginDragRelay* relay = relay_.Get(); relay && !drag_.Connected())
         drag_ = relay->BeganDrag.Connect(
             [this](platform::PointerEventData& data, pointer::BeginDragRelay& from) { OnBeganDrag(data, from); });
+    GameCore* core = GameCore::Instance();
+    framework::EventManager* bus = core ? core->Bus() : nullptr;
+    if (bus && bus != tabBus_.Get()) {
+        StopHearingTabs();
+        tabBus_ = bus;
+        bus->Subscribe<ShopTabEvent>(this, &CategoryUIController::OnShopTab);
+    }
 }
 
 void CategoryUIController::Unsubscribe() {
     drag_.Disconnect();
+    StopHearingTabs();
     framework::UIPanel::Unsubscribe();
+}
+
+void CategoryUIController::StopHearingTabs() {
+    if (framework::EventManager* bus = tabBus_.Get()) bus->Unsubscribe<ShopTabEvent>(this, &CategoryUIController::OnShopTab);
+    tabBus_ = nullptr;
+}
+
+void CategoryUIController::OnShopTab(const ShopTabEvent& event) {
+    // A tab already on was switched by the player and has selected itself.
+    const CategoryElement* tab = TabOf(event.Tab);
+    if (!tab || tab->IsOn()) return;
+    ChangeStateHandler(event.Tab, true);
 }
 
 void CategoryUIController::OnDestroy() {
     drag_.Disconnect();
+    StopHearingTabs();
     for (platform::Connection& c : tabToggles_) c.Disconnect();
     if (platform::Tween* tween = tween_.Get()) tween->Kill(false);
 }

@@ -6,6 +6,10 @@
 // player scrolls the strip to its section; while the player drags (and until
 // a tab or lot is chosen) the highlighted tab follows the scroll position.
 //
+// A shop tab named on the game's bus (ShopTabEvent) is switched to as the
+// player's tap would; the shop's own tabs announce themselves there when the
+// player switches one on, and are not selected twice.
+//
 // A list name without a category row or without category assets is left out
 // with an error, and an empty strip selects nothing (logged), rather than
 // failing later when a cell of it is added or it is selected. A content no
@@ -33,6 +37,13 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/utility/IndexAllocator.h"
 
+
+namespace framework {
+class EventManager;
+}
+namespace game {
+struct ShopTabEvent;
+}
 
 namespace game::shop {
 
@@ -119,6 +130,8 @@ private:
     void RebuildTabs();
     void ScrollTo(float x, std::function<void()> done);
     void OnBeganDrag(platform::PointerEventData& eventData, pointer::BeginDragRelay& relay);
+    void OnShopTab(const ShopTabEvent& event);
+    void StopHearingTabs();
     float CanvasScale() const;
 
     std::vector<CategoryViewData> categories_;  // in list order
@@ -127,6 +140,8 @@ private:
     platform::WeakRef<platform::Tween> tween_;
     platform::WeakRef<pointer::BeginDragRelay> relay_;
     platform::Connection drag_;
+    // The game bus heard for named tabs while subscribed.
+    platform::WeakRef<framework::EventManager> tabBus_;
     std::vector<platform::Connection> tabToggles_;
     platform::WeakRef<platform::Canvas> canvas_;
     bool tracking_ = true;

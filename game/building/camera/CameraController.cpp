@@ -203,7 +203,11 @@ void CameraController::OnTapReleased() {
     SelectAtScreenPoint({pointer.x, pointer.y});
 }
 
-bool CameraController::IsPointerOverUi() { return BuildingUIRaycastHelper::PointerOverUi(); }
+bool CameraController::IsPointerOverUi() const {
+    if (const BuildingUIRaycastHelper* helper = GetComponent<BuildingUIRaycastHelper>())
+        return helper->IsPointerOverUi();
+    return BuildingUIRaycastHelper::PointerOverUi();
+}
 
 // Glides -----------------------------------------------------------------------------
 

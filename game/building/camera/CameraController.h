@@ -101,8 +101,9 @@ public:
     void LookAtVehicle(platform::Vector3 pos);
     // Glides in 0.2 s to above pos (an object being placed); a running view change goes on.
     void MoveOverObject(platform::Vector3 pos);
-    // Whether a UI raycast at the pointer position hits any element.
-    static bool IsPointerOverUi();
+    // Whether a UI raycast at the pointer position hits any element: asked of
+    // the UI raycast helper on the camera's object, which the home places.
+    bool IsPointerOverUi() const;
 
 private:
     platform::Routine ChangeCameraView(platform::Vector3 startingPosition, platform::Vector3 targetPosition,

@@ -93,7 +93,16 @@ void BlueprintsWindow::Start() {
     RefreshResetButton();
 }
 
+void BlueprintsWindow::OnEnable() {
+    if (shop::OfferPlacementController* placement = OfferPlacement.Get())
+        offersCountChanged_ =
+            placement->ViewsCountChanged.Connect([this](int count) { OnOffersCountChanged(count); });
+}
+
+void BlueprintsWindow::OnDisable() { offersCountChanged_.Disconnect(); }
+
 void BlueprintsWindow::OnDestroy() {
+    offersCountChanged_.Disconnect();
     progressChanged_.Disconnect();
     if (instance_ == this) instance_ = nullptr;
     if (IBlueprintOpener::Current() == this) IBlueprintOpener::SetCurrent(nullptr);

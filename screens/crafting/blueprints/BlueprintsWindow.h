@@ -18,6 +18,7 @@
 #include "platform/runtime/TypeInfo.h"
 #include "platform/runtime/WeakRef.h"
 #include "screens/crafting/standard/CraftingWindowStandardUI.h"
+#include "screens/shop/offers/OfferPlacementController.h"
 
 namespace framework {
 class IEvent;
@@ -60,9 +61,13 @@ public:
     platform::WeakRef<platform::Button> BuyPointsButton;
     platform::WeakRef<platform::Button> ResetPointsButton;
     platform::WeakRef<platform::ScrollRect> ScrollView;
+    // The window's offers area: while it shows offers they take the detail's place.
+    platform::WeakRef<shop::OfferPlacementController> OfferPlacement;
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void OnShow() override;
     void OnWindowHidden() override;
@@ -122,9 +127,12 @@ private:
     platform::Connection progressChanged_;
     // The player's level stat while the window shows.
     platform::Connection levelStatChanged_;
+    // The offers area's count of shown offers, while the window is enabled.
+    platform::Connection offersCountChanged_;
 };
 HF_TYPE(BlueprintsWindow, "Survival.Crafting.BlueprintsWindow", HF_BASES(CraftingWindowStandardUI), .module = "Game")
 HF_RECORD_DERIVED(BlueprintsWindow, CraftingWindowStandardUI, LearnButton, LevelLockPanel, LevelLockLabel, PointsLabel,
-                  PointsPriceLabel, BuiltCountLabel, BuyPointsButton, ResetPointsButton, ScrollView)
+                  PointsPriceLabel, BuiltCountLabel, BuyPointsButton, ResetPointsButton, ScrollView,
+                  OfferPlacement)
 
 } // namespace game

@@ -26,6 +26,8 @@
 #include "game/items/ItemController.h"
 #include "game/items/storage/HomeStorageInventory.h"
 #include "game/items/ItemWorld.h"
+#include "game/monetisation/offers/OfferEntity.h"
+#include "game/monetisation/offers/OfferRows.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/widgets/Button.h"
@@ -37,6 +39,8 @@
 #include "screens/inventory/slots/ItemCollectionSlotUI.h"
 #include "screens/inventory/dialogs/NoticeMessageUI.h"
 #include "screens/inventory/dialogs/NoticeUI.h"
+#include "screens/shop/offers/OfferPlacementController.h"
+#include "screens/shop/offers/OfferPopupView.h"
 #include "tests/game/ShippedHome.h"
 #include "tests/screens/crafting/HomeBox.h"
 #include "platform/ui/widgets/ScrollRect.h"
@@ -253,6 +257,50 @@ TEST_F(BlueprintsWindowTest, TheLastChoiceIsKeptAndOffersTakeTheDetail) {
     ASSERT_NE(window->CurrentBlueprint(), nullptr);
     EXPECT_EQ(window->CurrentBlueprint(), window->Rows().front()->Blueprint()) << "the first row takes the page";
     game_->log.Clear();
+}
+
+// The window's own offers area is a craft placement: an offer shown there
+// hides the detail page and the area comes up in its place (the area does not
+// sit inside the page it replaces); when the offer goes the detail returns on
+// the first row. The shipped craft offer (the bunker gear) is off, so the test
+// hands the area that offer itself.
+TEST_F(BlueprintsWindowTest, ACraftOfferTakesTheDetailsPlaceUntilItGoes) {
+    game::shop::OfferPlacementController* placement = window->OfferPlacement.Get();
+    ASSERT_NE(placement, nullptr) << "the window holds its offers area";
+    EXPECT_EQ(placement->Id(), game::OfferPlacementId::CraftPlacement);
+    game::OffersConfig row;
+    row.IsOn = true;
+    row.OfferId = 12;
+    row.RewardId = 15;
+    row.PlacementId = "6";
+    row.LableText = "Offers/BunkerGear_Label";
+    row.ViewPrefab = "BunkerGearOffer";
+    game::OfferEntity bunkerGear(row, nullptr, {});
+    AtLevel(4);
+    Open();
+    Tap(kWoodTable);
+    game_->Engine().StepFrames(2);
+    ASSERT_TRUE(placement->IsBound()) << "the area registers once the window first opens";
+    EXPECT_TRUE(window->BlueprintPage->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(window->OffersObject->ActiveInHierarchy());
+
+    placement->AddOffer(bunkerGear, false);
+    game_->Engine().Step();
+    ASSERT_EQ(placement->Views().size(), 1u);
+    EXPECT_EQ(window->OfferCount(), 1) << "the area's count reaches the window";
+    EXPECT_TRUE(window->OffersObject->ActiveInHierarchy());
+    EXPECT_TRUE(placement->Views().front()->GetGameObject().ActiveInHierarchy()) << "the popup shows";
+    EXPECT_FALSE(window->BlueprintPage->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(window->CurrentBlueprint(), nullptr);
+
+    placement->RemoveOffer(bunkerGear.OfferId());
+    game_->Engine().StepFrames(3);
+    EXPECT_TRUE(placement->Views().empty());
+    EXPECT_EQ(window->OfferCount(), 0);
+    EXPECT_FALSE(window->OffersObject->ActiveInHierarchy());
+    EXPECT_TRUE(window->BlueprintPage->GetGameObject().ActiveInHierarchy());
+    ASSERT_NE(window->CurrentBlueprint(), nullptr);
+    EXPECT_EQ(window->CurrentBlueprint(), window->Rows().front()->Blueprint()) << "the first row takes the page";
 }
 
 TEST_F(BlueprintsWindowTest, AKeptChoiceNamingNoRecipeStartsAtTheFirstRow) {

@@ -17,6 +17,7 @@
 #include "game/monetisation/shop/PurchaseController.h"
 #include "game/monetisation/shop/ShopController.h"
 #include "game/monetisation/shop/ShopEvents.h"
+#include "game/player/hud/ShopTabEvent.h"
 #include "game/monetisation/shop/ui/LimitedUIElement.h"
 #include "game/monetisation/shop/ui/PurchaseUIElement.h"
 #include "game/monetisation/shop/ui/SelectPurchaseOptionUIController.h"
@@ -57,14 +58,17 @@ public:
     int closed = 0;
     std::vector<std::string> tabs;
     std::vector<std::int32_t> lots;
+    std::vector<std::string> namedTabs;
     void Opened(const game::WindowOpenedEvent& e) { opened += e.WindowId == "store"; }
     void Closed(const game::WindowEvent& e) { closed += e.WindowId == "store"; }
     void Tab(const game::TabSelectEvent& e) { tabs.push_back(e.Tab); }
     void Lot(const game::LotSelectEvent& e) { lots.push_back(e.Lot); }
+    void NamedTab(const game::ShopTabEvent& e) { namedTabs.push_back(e.Tab); }
     void Reset() {
         opened = closed = 0;
         tabs.clear();
         lots.clear();
+        namedTabs.clear();
     }
 };
 HF_TYPE(ShopEventLog, "Tests.Screens.Shop.ShopEventLog", HF_BASES(platform::Object))
@@ -97,6 +101,7 @@ protected:
         bus->Subscribe<game::WindowEvent>(&events, &ShopEventLog::Closed);
         bus->Subscribe<game::TabSelectEvent>(&events, &ShopEventLog::Tab);
         bus->Subscribe<game::LotSelectEvent>(&events, &ShopEventLog::Lot);
+        bus->Subscribe<game::ShopTabEvent>(&events, &ShopEventLog::NamedTab);
         game::GameManager::Instance()->Currency().AddGold(100000, "test");
     }
     game::PurchaseUIElement* PriceOf(std::int32_t lot) const {
@@ -229,6 +234,36 @@ TEST_F(ShopWindowScene, EveryCallerOfTheShopOpensTheWindowWhereItAsks) {
     close->closeButtons.front()->onClick.Invoke();
     EXPECT_FALSE(window->IsActive());
     EXPECT_EQ(events.closed, 1) << "the player's close tells the bus \"store\" closed";
+}
+
+// A tab named on the game's bus is switched to; a tab the player switches on
+// announces its category there and is selected once, not again by its own
+// announcement; a name the strip does not show changes nothing.
+TEST_F(ShopWindowScene, ANamedTabIsSwitchedToAndThePlayersTabAnnouncesItsCategory) {
+    shop->OpenShopAtCategory("Best");
+    Settle();
+    ASSERT_EQ(strip->HighlightedCategory(), "Best");
+
+    events.Reset();
+    bus->Publish(game::ShopTabEvent("Coins"));
+    EXPECT_EQ(strip->HighlightedCategory(), "Coins");
+    EXPECT_EQ(events.tabs, std::vector<std::string>{"Coins"});
+    Settle();
+
+    events.Reset();
+    game::shop::CategoryElement* medicines = strip->TabOf("Medicines");
+    ASSERT_NE(medicines, nullptr);
+    ASSERT_NE(medicines->toggle.Get(), nullptr);
+    medicines->toggle->SetIsOn(true);
+    EXPECT_EQ(events.namedTabs, std::vector<std::string>{"Medicines"}) << "the tab says its category, not its name";
+    EXPECT_EQ(strip->HighlightedCategory(), "Medicines");
+    EXPECT_EQ(events.tabs, std::vector<std::string>{"Medicines"}) << "selected once";
+    Settle();
+
+    events.Reset();
+    bus->Publish(game::ShopTabEvent("NoSuchTab"));
+    EXPECT_EQ(strip->HighlightedCategory(), "Medicines");
+    EXPECT_TRUE(events.tabs.empty());
 }
 
 TEST_F(ShopWindowScene, AMedkitBoughtAtMedicinesDropsItsCounterAndItsCellGoesWhenSoldOut) {

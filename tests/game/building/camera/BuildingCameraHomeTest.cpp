@@ -11,6 +11,7 @@
 #include "game/building/camera/CameraController.h"
 #include "game/building/camera/CameraDragPad.h"
 #include "game/building/camera/CellController.h"
+#include "game/building/objects/BuildingUIRaycastHelper.h"
 #include "game/crafting/BlueprintEntity.h"
 #include "game/items/InventoryManager.h"
 #include "game/player/PlayerMainCharacterController.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/events/Raycasters.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "tests/game/BootedGame.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 
@@ -93,6 +95,19 @@ TEST(BuildingCameraHomeTest, ATapOverAFloorTilesEdgeWithTheWallChosenSelectsThat
     game.Engine().StepFrames(10);
     const std::optional<game::BuildingCell> first = assistant->SelectedCell();
     ASSERT_TRUE(first) << "the first cell is picked at the view centre";
+
+    // The camera asks its UI raycast helper whether the pointer is over the
+    // UI: the HUD's craft button counts.
+    const auto* helper = camera->GetComponent<game::BuildingUIRaycastHelper>();
+    ASSERT_NE(helper, nullptr) << "the home camera carries the UI raycast helper";
+    EXPECT_EQ(helper->Id, 0);
+    const platform::GameObject* craft = platform::GameObject::Find("CraftButton");
+    ASSERT_NE(craft, nullptr);
+    platform::InputScript()
+        .MoveMouse(platform::RectTransformUtility::WorldToScreenPoint(nullptr, craft->GetTransform().Position()))
+        .Play();
+    game.Engine().StepFrames(2);
+    EXPECT_TRUE(camera->IsPointerOverUi());
 
     // A floor tile in view, other than the first cell, with an edge that takes
     // the wall and a clear ray down to it.

@@ -213,13 +213,14 @@ TEST_F(OfferPlacementsHome, TheBuildingAndWorkbenchWindowsHoldTheirPlacements) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.placement));
-        OfferPlacementController* placement = nullptr;
-        for (auto* found : platform::FindObjectsOfType<OfferPlacementController>(true))
-            if (found->Id() == c.placement) placement = found;
-        ASSERT_NE(placement, nullptr) << "the window holds the placement";
+        // The blueprints window has a craft placement too: the one taken is
+        // the one the opened window made live.
         c.open();
         Step(3);
-        ASSERT_TRUE(placement->IsBound());
+        OfferPlacementController* placement = nullptr;
+        for (auto* found : platform::FindObjectsOfType<OfferPlacementController>(true))
+            if (found->Id() == c.placement && found->IsBound()) placement = found;
+        ASSERT_NE(placement, nullptr) << "the opened window holds the placement";
         Show(c.offerId);
         EXPECT_EQ(Shown(*placement), c.shown);
         EXPECT_EQ(placement->panel->ActiveInHierarchy(), !c.shown.empty());
