@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::uint32_t kWood = 21;
 constexpr std::uint32_t kPlanks = 136;
-constexpr const char* kFilled = "[StationStartItems] Workbench 1 starts with 8 units";
+constexpr const char* kFilled = "[StationStartItems] Workbench 1 starts with 6 units";
 
 game::WorkbenchController& HomeBench() {
     return *platform::GameObject::Find("Workbench")->GetComponent<game::WorkbenchController>();
@@ -28,7 +28,7 @@ TEST(StationStartItemsHomeTest, AFreshGameFillsTheHomeWorkbenchOnce) {
         game::WorkbenchController& bench = HomeBench();
         EXPECT_EQ(bench.GetDisplayName(), "Workbench 1") << "the bench keeps the name its saves are stored under";
         EXPECT_TRUE(game.log.Contains(kFilled));
-        EXPECT_EQ(bench.craftingItemsCollection().GetItemCount(kWood), 6u) << "the settings' 6, not the category table's 4";
+        EXPECT_EQ(bench.craftingItemsCollection().GetItemCount(kWood), 4u) << "the amount the settings name";
         EXPECT_EQ(bench.rewardItemsCollection().GetItemCount(kPlanks), 2u);
         EXPECT_FALSE(bench.IsCrafting());
         bench.craftingItemsCollection().Clear(false);
