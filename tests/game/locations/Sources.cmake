@@ -127,3 +127,6 @@ list(APPEND HF_TEST_game_locations_SOURCES
 # What the forest keeps of a visit.
 list(APPEND HF_TEST_game_locations_SOURCES
   game/locations/ForestSavesTest.cpp)
+# The forest's path-finding budget.
+list(APPEND HF_TEST_game_locations_SOURCES
+  game/locations/ForestPathBudgetTest.cpp)
