@@ -207,7 +207,6 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     RegisterStoragePickerTypes(registry);
     registry.Register<RequiredItemsPanel>();
     registry.Register<CollectionScrollView>();
-    platform::ComponentRegistry::Register<CollectionScrollView>();
 }
 
 void RegisterInventoryUiComponents() {
@@ -319,6 +318,7 @@ void RegisterInventoryUiComponents() {
     InventoryMessages::RegisterAssetType();
     RegisterStoragePickerComponents();
     platform::ComponentRegistry::Register<RequiredItemsPanel>();
+    platform::ComponentRegistry::Register<CollectionScrollView>();
 }
 
 }  // namespace game::inventory
