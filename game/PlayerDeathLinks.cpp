@@ -38,6 +38,7 @@ void LinkPlayerDeath() {
     links.setMusicVolume = [](float volume) {
         if (LocationSceneController* hud = LocationSceneController::Instance()) hud->SetMusicVolume(volume);
     };
+    links.clearInventorySaves = [] { LocationSaveManager::ClearPlayerInventorySaves(); };
     links.questSlotsReady = [] { return Quest::Instance() != nullptr; };
     links.resetActiveQuest = [] {
         Quest* slots = Quest::Instance();

@@ -640,3 +640,7 @@ list(APPEND HF_screens_SOURCES
   developer/DebugDailyQuestTimerPanel.cpp
   developer/DebugWindowsPanel.cpp
 )
+# The bag grid's scroll view.
+list(APPEND HF_screens_SOURCES
+  inventory/slots/CollectionScrollView.cpp
+)

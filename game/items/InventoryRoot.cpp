@@ -152,6 +152,12 @@ ItemCollectionBase* InventoryRoot::FindOwned(const std::string& name) {
     return nullptr;
 }
 
+std::vector<std::string> InventoryRoot::OwnedNames() const {
+    std::vector<std::string> names;
+    for (const PlayerCollectionEntry& entry : collections_) names.push_back(entry.collection->collectionName);
+    return names;
+}
+
 void InventoryRoot::OnApplicationFocus(bool focused) {
     for (PlayerCollectionEntry& entry : collections_)
         if (entry.saver) entry.saver->HandleFocus(focused);

@@ -66,6 +66,8 @@ public:
                                         std::int32_t waitFrames = 0);
     // The collection of that name the root owns, or null.
     ItemCollectionBase* FindOwned(const std::string& name);
+    // The names of the player's collections the root owns (bag, skill bar, equipment).
+    std::vector<std::string> OwnedNames() const;
     // The saver of a collection the root owns, or null.
     PrefsCollectionSaver* SaverOf(const ItemCollectionBase& collection);
     void RemovePlayerCollection(const ItemCollectionBase& collection);

@@ -99,25 +99,33 @@ float BaseCharacterController::DistanceWait(bool meleeAI, bool spotted, float st
     return wait < kSlowWait || straightDistance == 0 ? kSlowWait : wait;
 }
 
-float BaseCharacterController::RefreshDistanceToPlayer() {
+bool BaseCharacterController::BeginDistanceToPlayer() {
     const CharacterMovementController* movement = MovementController();
-    const bool meleeAI = movement && movement->IsMeleeAI();
-    const bool spotted = meleeAI && movement->IsSpotting();
+    meleeAI_ = movement && movement->IsMeleeAI();
+    spotted_ = meleeAI_ && movement->IsSpotting();
     const PlayerMainCharacterController* player = PlayerMainCharacterController::Instance();
-    if (!player) return DistanceWait(meleeAI, spotted, 0);
+    if (!player) return false;
     const platform::Vector3 from = GetTransform().Position();
     const platform::Vector3 to = player->GetTransform().Position();
     if (platform::NavMeshAgent* agent = agent_.Get())
-        agent->obstacleAvoidanceType = !meleeAI || spotted ? platform::ObstacleAvoidanceType::LowQualityObstacleAvoidance
-                                                           : platform::ObstacleAvoidanceType::NoObstacleAvoidance;
-    // Paths are computed at once here, near or far; the waits below spread
-    // the work of far, unaware characters over time.
-    pathToPlayer_.ClearCorners();
-    const bool found = platform::NavMesh::CalculatePath(from, to, kWalkableMask, pathToPlayer_);
+        agent->obstacleAvoidanceType = !meleeAI_ || spotted_ ? platform::ObstacleAvoidanceType::LowQualityObstacleAvoidance
+                                                             : platform::ObstacleAvoidanceType::NoObstacleAvoidance;
+    straightDistance_ = platform::Vector3::Distance(from, to);
+    search_.Begin(from, to, kWalkableMask);
+    return true;
+}
+
+void BaseCharacterController::KeepPathToPlayer() {
+    const bool found = search_.Result(pathToPlayer_);
     distanceToPlayer_ = found && pathToPlayer_.status == platform::NavMeshPathStatus::PathComplete
                             ? PathLength(pathToPlayer_)
                             : kUnreachable;
-    return DistanceWait(meleeAI, spotted, platform::Vector3::Distance(from, to));
+}
+
+float BaseCharacterController::FinishDistanceToPlayer() {
+    KeepPathToPlayer();
+    // The waits spread the work of far, unaware characters over time.
+    return DistanceWait(meleeAI_, spotted_, straightDistance_);
 }
 
 platform::Routine BaseCharacterController::CalculateDistanceToPlayer() {
@@ -125,7 +133,15 @@ platform::Routine BaseCharacterController::CalculateDistanceToPlayer() {
     distanceToPlayer_ = kUnreachable;
     pathToPlayer_ = platform::NavMeshPath();
     while (!IsDead()) {
-        const float wait = RefreshDistanceToPlayer();
+        float wait = 0;
+        if (BeginDistanceToPlayer()) {
+            // The search runs within the frame's path-finding budget, over as
+            // many frames as that takes.
+            while (!search_.Step()) co_await platform::NextFrame();
+            wait = FinishDistanceToPlayer();
+        } else {
+            wait = DistanceWait(meleeAI_, spotted_, 0);
+        }
         if (wait <= 0)
             co_await platform::NextFrame();
         else
@@ -143,12 +159,9 @@ platform::Routine BaseCharacterController::StationaryCalculateDistanceToPlayer()
     while (!IsDead()) {
         // Without a player the last distance stands for this pass.
         if (const PlayerMainCharacterController* player = PlayerMainCharacterController::Instance()) {
-            pathToPlayer_.ClearCorners();
-            const bool found = platform::NavMesh::CalculatePath(GetTransform().Position(), player->GetTransform().Position(),
-                                                                kWalkableMask, pathToPlayer_);
-            distanceToPlayer_ = found && pathToPlayer_.status == platform::NavMeshPathStatus::PathComplete
-                                    ? PathLength(pathToPlayer_)
-                                    : kUnreachable;
+            search_.Begin(GetTransform().Position(), player->GetTransform().Position(), kWalkableMask);
+            while (!search_.Step()) co_await platform::NextFrame();
+            KeepPathToPlayer();
         }
         co_await platform::WaitSeconds(distanceToPlayer_ > kStationaryFarDistance ? kStationaryFarWait : kSlowWait);
     }

@@ -22,6 +22,7 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshObstacle.h"
 #include "platform/nav/NavMeshTypes.h"
+#include "platform/nav/NavPathSearch.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Routine.h"
 #include "platform/runtime/TypeInfo.h"
@@ -124,14 +125,24 @@ protected:
     // The same for characters that stand still: the path to the player every
     // 0.25 s, every 0.75 s while the player is more than 25 away by path.
     platform::Routine StationaryCalculateDistanceToPlayer();
-    // One pass of that routine; returns the wait before the next.
-    float RefreshDistanceToPlayer();
+    // One pass of that routine: starts the search of the path to the player
+    // (false without a player), and once it has ended keeps its result and
+    // returns the wait before the next pass.
+    bool BeginDistanceToPlayer();
+    float FinishDistanceToPlayer();
+    // The stationary pass: keeps the searched path and its length.
+    void KeepPathToPlayer();
 
 private:
     std::string name_;
     float distanceToPlayer_ = kUnreachable;
     bool keepsDistance_ = false;
     platform::NavMeshPath pathToPlayer_;
+    // Shares the frame's path-finding budget with the location's other searches.
+    platform::NavPathSearch search_;
+    bool meleeAI_ = false;
+    bool spotted_ = false;
+    float straightDistance_ = 0;
     platform::WeakRef<CharacterMovementController> movement_;
     platform::WeakRef<platform::NavMeshAgent> agent_;
     platform::WeakRef<platform::NavMeshObstacle> obstacle_;

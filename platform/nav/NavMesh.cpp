@@ -36,6 +36,14 @@ bool NavMesh::Raycast(Vector3 sourcePosition, Vector3 targetPosition, NavMeshHit
     return data->Raycast(sourcePosition, targetPosition, hit, areaMask);
 }
 
+int NavMesh::PathfindingIterationsPerFrame() { return detail::NavWorld::Current().PathfindingIterationsPerFrame(); }
+
+void NavMesh::SetPathfindingIterationsPerFrame(int iterations) {
+    detail::NavWorld::Current().SetPathfindingIterationsPerFrame(iterations);
+}
+
+int NavMesh::PathfindingIterationsSpent() { return detail::NavWorld::Current().PathfindingIterationsSpent(); }
+
 int NavMesh::GetAreaFromName(const char* name) {
     if (!name) return -1;
     if (std::strcmp(name, "Walkable") == 0) return 0;

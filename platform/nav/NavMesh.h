@@ -22,6 +22,12 @@ struct NavMesh {
     static bool SamplePosition(Vector3 sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask);
     static bool CalculatePath(Vector3 sourcePosition, Vector3 targetPosition, int areaMask, NavMeshPath& path);
     static bool Raycast(Vector3 sourcePosition, Vector3 targetPosition, NavMeshHit& hit, int areaMask);
+    // The path-finding budget: search iterations per frame that the path
+    // searches (NavPathSearch) share; at least 1, 100 until set.
+    static int PathfindingIterationsPerFrame();
+    static void SetPathfindingIterationsPerFrame(int iterations);
+    // What the searches have spent of the current frame's budget.
+    static int PathfindingIterationsSpent();
     // 0 "Walkable", 1 "Not Walkable", 2 "Jump"; -1 otherwise.
     static int GetAreaFromName(const char* name);
 };

@@ -8,4 +8,5 @@ set(HF_nav_SOURCES
   nav/detail/NavMeshData.cpp
   nav/detail/NavModule.cpp
   nav/detail/NavWorld.cpp
+  nav/NavPathSearch.cpp
 )

@@ -98,6 +98,7 @@
 #include "game/crafting/CraftingLayoutTrigger.h"
 #include "screens/crafting/CraftingWindowLayoutUI.h"
 #include "screens/crafting/stations/BlueprintLayoutCollection.h"
+#include "screens/inventory/slots/CollectionScrollView.h"
 #include "screens/crafting/stations/CraftingWindowLayout.h"
 #include "screens/crafting/standard/StandardWindowTypes.h"
 #include "screens/crafting/workbench/WorkbenchWindowTypes.h"
@@ -205,6 +206,7 @@ void RegisterInventoryUiTypes(platform::TypeRegistry& registry) {
     RegisterStandardWindowTypes(registry);
     RegisterStoragePickerTypes(registry);
     registry.Register<RequiredItemsPanel>();
+    registry.Register<CollectionScrollView>();
 }
 
 void RegisterInventoryUiComponents() {
@@ -316,6 +318,7 @@ void RegisterInventoryUiComponents() {
     InventoryMessages::RegisterAssetType();
     RegisterStoragePickerComponents();
     platform::ComponentRegistry::Register<RequiredItemsPanel>();
+    platform::ComponentRegistry::Register<CollectionScrollView>();
 }
 
 }  // namespace game::inventory

@@ -140,3 +140,4 @@ list(APPEND HF_TEST_screens_SOURCES screens/loading/ShowRandomUsefulHintTest.cpp
 list(APPEND HF_TEST_screens_SOURCES screens/developer/DebugMainUIControllerTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/HudServicesTableTest.cpp)
 list(APPEND HF_TEST_screens_SOURCES screens/loading/ScreenComponentsTest.cpp)
+list(APPEND HF_TEST_screens_SOURCES screens/inventory/BagScrollTest.cpp)

@@ -9,7 +9,10 @@
 #include "game/items/TessaryLogger.h"
 #include "game/items/collections/ICollectionItem.h"
 #include "game/items/collections/RequirementSlotCollection.h"
+#include "platform/engine/Engine.h"
 #include "platform/runtime/Text.h"
+#include "platform/ui/widgets/ScrollRect.h"
+#include "platform/ui/widgets/Scrollbar.h"
 #include "ui/audio/AudioManager.h"
 
 namespace game {
@@ -28,7 +31,9 @@ void Play(const std::shared_ptr<audio::AudioClipInfo>& sound) {
 
 InventoryUI::InventoryUI() { canUseItems = true; }
 
-InventoryUI::~InventoryUI() = default;
+InventoryUI::~InventoryUI() {
+    if (scheduler_ && scrolling_.IsRunning()) scheduler_->Stop(scrolling_);
+}
 
 void InventoryUI::Awake() {
     ItemCollectionBase::Awake();
@@ -36,6 +41,23 @@ void InventoryUI::Awake() {
     OnAddedItem.Add({this, &InventoryUI::PlayItemAdded});
     OnSwappedItems.Add({this, &InventoryUI::PlaySwapped});
     OnCurrencyChanged.Add({this, &InventoryUI::PlayCurrencyChanged});
+    OnResized.Add({this, &InventoryUI::ScrollToTopLater});
+}
+
+void InventoryUI::ScrollToTopLater(std::uint32_t, std::uint32_t) {
+    if (scrolling_.IsRunning()) return;
+    platform::Engine* engine = platform::Engine::CurrentOrNull();
+    if (!engine) return;
+    scheduler_ = &engine->Scheduler();
+    scrolling_ = scheduler_->Start(ScrollToTop(), this);
+}
+
+platform::Routine InventoryUI::ScrollToTop() {
+    // The grid has its new rows after the frame's layout.
+    co_await platform::NextFrame();
+    // The destructor stops this routine, so the collection still lives here.
+    platform::ScrollRect* view = scrollView.Get();
+    if (view && view->verticalScrollbar.Get()) view->SetVerticalNormalizedPosition(1);
 }
 
 void InventoryUI::PlayItemAdded(const ItemList&, std::uint32_t, bool) { Play(itemAddedSound); }

@@ -12,6 +12,13 @@
 #include <memory>
 
 #include "game/items/collections/ItemCollectionBase.h"
+#include "platform/runtime/FrameScheduler.h"
+#include "platform/runtime/Routine.h"
+#include "platform/runtime/WeakRef.h"
+
+namespace platform {
+class ScrollRect;
+}
 
 namespace game::audio {
 struct AudioClipInfo;
@@ -29,6 +36,11 @@ public:
     std::shared_ptr<audio::AudioClipInfo> currencySound;
     std::shared_ptr<audio::AudioClipInfo> sortSound;
     std::shared_ptr<audio::AudioClipInfo> itemAddedSound;
+
+    // The scroll view of the window that shows it (the bag's grid), when it
+    // has one: a frame after the collection is resized (a bag put on or taken
+    // off), a view with a vertical scroll bar goes back to the top row.
+    platform::WeakRef<platform::ScrollRect> scrollView;
 
     // Creation, then its own events play its sounds.
     void Awake() override;
@@ -55,6 +67,11 @@ public:
                       bool repaint) override;
 
 private:
+    void ScrollToTopLater(std::uint32_t, std::uint32_t);
+    platform::Routine ScrollToTop();
+    platform::FrameScheduler* scheduler_ = nullptr;
+    platform::RoutineHandle scrolling_;
+
     void PlayItemAdded(const ItemList&, std::uint32_t, bool);
     void PlaySwapped(ItemCollectionBase*, std::uint32_t, ItemCollectionBase*, std::uint32_t);
     void PlayCurrencyChanged(float, CurrencyDecorator&);

@@ -33,6 +33,7 @@ LocationSettings::~LocationSettings() {
 }
 
 void LocationSettings::Awake() {
+    platform::NavMesh::SetPathfindingIterationsPerFrame(kPathfindingIterationsPerFrame);
     if (LocationSettings* previous = instance_.Get(); previous && previous != this) platform::Destroy(*previous);
     instance_ = this;
     Serve(this);

@@ -46,6 +46,9 @@ class LocationSettings : public platform::Behaviour, public ILocationRoster {
     HF_TYPE_BODY(LocationSettings)
 public:
     static constexpr float kSpawnSampleRadius = 2.0f;
+    // The path-finding budget a location sets when it wakes: search iterations
+    // per frame shared by its creatures' path searches.
+    static constexpr int kPathfindingIterationsPerFrame = 400;
 
     // Scene settings.
     bool VehicleArrivalEnabled = false;

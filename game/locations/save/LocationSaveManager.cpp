@@ -14,6 +14,9 @@
 #include "game/core/manager/GameManagerSceneController.h"
 #include "game/core/prefs/PrefsStore.h"
 #include "game/core/state/BeforeSaveHandler.h"
+#include "game/items/InventoryRoot.h"
+#include "game/items/collections/CollectionSerialization.h"
+#include "game/items/collections/ContainerStorageGuard.h"
 #include "game/locations/interactables/InteractableObject.h"
 #include "game/locations/root/LocationZone.h"
 #include "game/locations/save/ICompletedQuests.h"
@@ -118,6 +121,15 @@ void LocationSaveManager::OnDestroy() {
 void LocationSaveManager::ClearDynamicLocation() {
     PrefsStore::SetString(kDynLocationDataKey, "");
     PrefsStore::SetString(kDynLocationNameKey, "");
+}
+
+void LocationSaveManager::ClearPlayerInventorySaves() {
+    InventoryRoot* inventory = InventoryRoot::Instance();
+    if (!inventory || !platform::GameObject::Find(kInventoryObjectName)) return;
+    for (const std::string& name : inventory->OwnedNames()) {
+        PrefsStore::DeleteKey(CollectionSaveKey(name));
+        PrefsStore::DeleteKey(ContainerStorageGuard::CollectionKey(name));
+    }
 }
 
 std::string LocationSaveManager::LocationName() const {

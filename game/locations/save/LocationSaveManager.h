@@ -69,6 +69,12 @@ public:
     static LocationSaveManager* Instance();
     static std::string SaveKey(const std::string& name) { return kSaveKeyPrefix + name; }
     static void ClearDynamicLocation();
+    // Deletes the stored texts of the player's bag, equipment and skill bar
+    // (each collection's own key and its container storage's key), when the
+    // player's inventory ("InventoryMain") is up. The respawn that loses the
+    // inventory calls it.
+    static void ClearPlayerInventorySaves();
+    static constexpr const char* kInventoryObjectName = "InventoryMain";
 
     // Writes the record; then, for a scene name, asks for that scene.
     void SaveLocation(const std::string& sceneNameTo = "");

@@ -274,6 +274,9 @@ void PlayerDeathController::ClickPlayerReanimate(bool needLoadScene) {
             inventory->ClearLootCollections();
             inventory->ClearEquipment();
         }
+        // No stored text of the lost items outlives them: what the save below
+        // writes is all there is.
+        if (Links().clearInventorySaves) Links().clearInventorySaves();
         // The loss is on disk with the cleared mark.
         if (manager && manager->InventoryController())
             manager->InventoryController()->SaveAll();

@@ -46,6 +46,8 @@ struct PlayerDeathLinks {
     std::function<bool()> resetActiveQuest;
     // The location's music volume: 0 while the death screen shows, 1 once the player is back.
     std::function<void(float volume)> setMusicVolume;
+    // Deletes the stored texts of the player's bag, equipment and skill bar.
+    std::function<void()> clearInventorySaves;
 };
 
 class PlayerDeathController : public framework::SceneController<PlayerDeathModel> {

@@ -24,7 +24,7 @@ class dtNavMeshQuery;
 
 namespace platform::nav_backend {
 
-inline constexpr int kVersion = 1;
+inline constexpr int kVersion = 2;
 inline constexpr const char* kEntryName = "hollowfield_nav_backend";
 
 // How far from a point the mesh is searched when snapping path ends and agents.
@@ -71,6 +71,20 @@ public:
     virtual void Update(float dt) = 0;
 };
 
+// One path search over its own query, run a bounded number of iterations at a
+// time (searches in progress neither disturb each other nor the mesh's query).
+// It must not outlive its mesh.
+class PathSearch {
+public:
+    virtual ~PathSearch() = default;
+    // Snaps both ends as CalculatePath does; false when either is off the mesh.
+    virtual bool Begin(Vector3 source, Vector3 target, int areaMask) = 0;
+    // Runs at most maxIterations; the iterations used. done: the search ended.
+    virtual int Step(int maxIterations, bool& done) = 0;
+    // The path of an ended search, as Mesh::CalculatePath gives it.
+    virtual bool Finish(NavMeshPath& path) = 0;
+};
+
 // One baked mesh: what detail::NavMeshData does, without the revision count.
 class Mesh {
 public:
@@ -83,6 +97,8 @@ public:
     virtual void RemoveObstacle(unsigned int ref) = 0;
     // Null when the crowd cannot be set up.
     virtual std::unique_ptr<Crowd> CreateCrowd(int maxAgents, float maxAgentRadius) = 0;
+    // Null when the search's query cannot be set up.
+    virtual std::unique_ptr<PathSearch> CreatePathSearch() = 0;
     virtual dtNavMesh* NativeMesh() const = 0;
     virtual dtNavMeshQuery* NativeQuery() const = 0;
 };

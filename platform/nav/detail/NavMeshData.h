@@ -42,6 +42,9 @@ public:
         return mesh_->CreateCrowd(maxAgents, maxAgentRadius);
     }
 
+    // A search of its own over this mesh; null when it cannot be set up.
+    std::unique_ptr<nav_backend::PathSearch> CreatePathSearch() { return mesh_->CreatePathSearch(); }
+
     dtNavMesh* Mesh() const { return mesh_->NativeMesh(); }
     dtNavMeshQuery* Query() const { return mesh_->NativeQuery(); }
     // Bumped whenever tiles change, so agents can re-check their corridors.

@@ -82,6 +82,7 @@ NavMeshData* NavWorld::Active() const {
 void NavWorld::AddSurface(NavMeshSurface& surface) {
     std::erase_if(surfaces_, [&](const WeakRef<NavMeshSurface>& s) { return s.Address() == &surface || s.Expired(); });
     surfaces_.emplace_back(&surface);
+    ++meshGeneration_;
     EnsureCrowd();
     RefreshObstacles();
 }
@@ -93,6 +94,7 @@ void NavWorld::RemoveSurface(NavMeshSurface& surface, bool discarded) {
 
 void NavWorld::ReleaseData(const NavMeshData* data, bool discarded) {
     if (!data) return;
+    ++meshGeneration_;
     if (crowdData_ == data) DropCrowd();
     if (carvedData_ == data) {
         for (auto& [id, e] : obstacles_) {
@@ -285,6 +287,24 @@ void NavWorld::RecoverSlip(NavMeshAgent& agent, Vector3 before, float dt) {
     if (Vector3::Distance(state.position, before) <= allowed) return;
     Vector3 nudge = velocity.SqrMagnitude() > 0 ? velocity.Normalized() * 1e-3f : Vector3(1e-3f, 0, 1e-3f);
     crowd_->MoveAlongSurface(agent.crowdIndex_, before + velocity * dt + nudge);
+}
+
+int NavWorld::PathfindingIterationsSpent() {
+    const std::int64_t frame = engine_.GetTime().FrameCount();
+    if (frame != spentInFrame_) {
+        spentInFrame_ = frame;
+        iterationsSpent_ = 0;
+    }
+    return iterationsSpent_;
+}
+
+int NavWorld::PathfindingIterationsLeft() {
+    return std::max(0, iterationsPerFrame_ - PathfindingIterationsSpent());
+}
+
+void NavWorld::SpendPathfindingIterations(int iterations) {
+    PathfindingIterationsSpent();
+    iterationsSpent_ += std::max(0, iterations);
 }
 
 void NavWorld::Update(float dt) {

@@ -8,6 +8,7 @@
 // the crowd is torn down before the old mesh is freed and agents and obstacles
 // are placed again on the new one.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -64,6 +65,18 @@ public:
     // One animate-phase update of dt seconds.
     void Update(float dt);
 
+    // The path-finding budget: how many search iterations the path searches
+    // (NavPathSearch) may run together in one frame.
+    int PathfindingIterationsPerFrame() const { return iterationsPerFrame_; }
+    void SetPathfindingIterationsPerFrame(int iterations) { iterationsPerFrame_ = iterations < 1 ? 1 : iterations; }
+    // What is left of this frame's budget, and what has been spent of it.
+    int PathfindingIterationsLeft();
+    int PathfindingIterationsSpent();
+    void SpendPathfindingIterations(int iterations);
+    // Bumped whenever a mesh stops serving or a new one starts: a search begun
+    // on the mesh before must not touch it again.
+    int MeshGeneration() const { return meshGeneration_; }
+
 private:
     struct Obstacle {
         NavMeshObstacle* obstacle = nullptr;
@@ -97,6 +110,10 @@ private:
     // How many obstacles found no room at the last report: a full mesh is logged when the
     // number changes, not once per obstacle and frame.
     std::size_t refusedReported_ = 0;
+    int iterationsPerFrame_ = 100;
+    int iterationsSpent_ = 0;
+    std::int64_t spentInFrame_ = -1;
+    int meshGeneration_ = 0;
     Connection staged_;
 };
 

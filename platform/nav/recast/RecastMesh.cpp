@@ -15,6 +15,7 @@
 
 #include "platform/nav/recast/RecastBakeCache.h"
 #include "platform/nav/recast/RecastCrowd.h"
+#include "platform/nav/recast/RecastPathSearch.h"
 #include "platform/nav/recast/RecastRecorder.h"
 
 namespace platform::detail {
@@ -158,6 +159,7 @@ public:
     std::unique_ptr<nav_backend::Crowd> CreateCrowd(int maxAgents, float maxAgentRadius) override {
         return RecastCrowd::Create(*mesh, *query, maxAgents, maxAgentRadius, Recorder() ? recordId : -1);
     }
+    std::unique_ptr<nav_backend::PathSearch> CreatePathSearch() override { return RecastPathSearch::Create(*mesh); }
     dtNavMesh* NativeMesh() const override { return mesh; }
     dtNavMeshQuery* NativeQuery() const override { return query; }
 

@@ -124,3 +124,9 @@ list(APPEND HF_TEST_game_locations_SOURCES
 # The tutorial bunker's compass.
 list(APPEND HF_TEST_game_locations_SOURCES
   game/locations/tutorial/CompassTrackingTest.cpp)
+# What the forest keeps of a visit.
+list(APPEND HF_TEST_game_locations_SOURCES
+  game/locations/ForestSavesTest.cpp)
+# The forest's path-finding budget.
+list(APPEND HF_TEST_game_locations_SOURCES
+  game/locations/ForestPathBudgetTest.cpp)
