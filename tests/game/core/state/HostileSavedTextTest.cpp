@@ -7,9 +7,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "game/core/manager/GameManager.h"
@@ -30,13 +32,16 @@ namespace gametest {
 namespace {
 
 std::string Repeated(std::string_view piece, std::size_t times) {
+    if (piece.size() == 1) return std::string(times, piece[0]);
     std::string text;
     text.reserve(piece.size() * times);
     for (std::size_t i = 0; i < times; ++i) text += piece;
     return text;
 }
 
-std::string Nested(std::size_t depth) { return Repeated("[", depth) + Repeated("]", depth); }
+std::string Nested(std::size_t depth) {
+    return Repeated("[", depth) + Repeated("]", depth);
+}
 
 // Sizes far beyond any real save: a megabyte already means a million
 // separators or slots, more than a recursion per element survives on the
@@ -47,18 +52,33 @@ const std::size_t kHugeSlotCount = hftest::LongRun() ? 1'000'000 : 100'000;
 
 enum class Where { PlatformStore, Snapshot };
 
+// The text is made when its case runs: every run of this program registers the
+// cases, and making megabytes of text for each would slow every test in it.
+class TextMaker {
+public:
+    TextMaker(const char* text) : make_([text = std::string(text)] { return text; }) {}
+    template <class Make>
+    requires std::is_invocable_r_v<std::string, Make> TextMaker(Make make) : make_(std::move(make)) {}
+    std::string operator()() const { return make_(); }
+
+private:
+    std::function<std::string()> make_;
+};
+
 struct HostileText {
     const char* name;
     Where where;
     std::string key;
-    std::string text;
+    TextMaker text;
     // What is kept aside, when not the whole text (rows of a list set aside alone).
     std::optional<std::string> keptAside = std::nullopt;
     // Gold the text itself grants (a readable row of a list of grants).
     std::int32_t goldGranted = 0;
 };
 
-void PrintTo(const HostileText& hostile, std::ostream* out) { *out << hostile.name; }
+void PrintTo(const HostileText& hostile, std::ostream* out) {
+    *out << hostile.name;
+}
 
 const char* const kCurrency = "Survival.CoreLogic.CurrencyData";
 const char* const kGrants = "PendingRewardGrants";
@@ -70,8 +90,10 @@ std::vector<HostileText> HostileTexts() {
     return {
         {"CurrencyGarbage", Where::PlatformStore, kCurrency, "garbage"},
         {"CurrencyTruncated", Where::PlatformStore, kCurrency, "{\"Provisions\":1"},
-        {"CurrencyMegabytes", Where::PlatformStore, kCurrency, "{\"Provisions\":\"" + Repeated("x", kHugeText) + "\"}"},
-        {"CurrencyDeeplyNested", Where::PlatformStore, kCurrency, "{\"Provisions\":" + Nested(100000) + "}"},
+        {"CurrencyMegabytes", Where::PlatformStore, kCurrency,
+         [] { return "{\"Provisions\":\"" + Repeated("x", kHugeText) + "\"}"; }},
+        {"CurrencyDeeplyNested", Where::PlatformStore, kCurrency,
+         [] { return "{\"Provisions\":" + Nested(100000) + "}"; }},
         {"CurrencyHugeNumber", Where::PlatformStore, kCurrency, "1e300"},
         {"CurrencyHugeField", Where::PlatformStore, kCurrency, "{\"Provisions\":1e300}"},
         {"CurrencyWrongType", Where::PlatformStore, kCurrency, "{\"Provisions\":\"five\"}"},
@@ -82,7 +104,7 @@ std::vector<HostileText> HostileTexts() {
         {"GrantsGarbage", Where::Snapshot, kGrants, "garbage"},
         {"InventoryGarbage", Where::Snapshot, kInventory, "garbage"},
         {"InventoryHugeRunOfEmptySlots", Where::Snapshot, kInventory,
-         "{\"items\":[" + Repeated("{},", kHugeSlotCount - 1) + "{}],\"currencies\":[]}"},
+         [] { return "{\"items\":[" + Repeated("{},", kHugeSlotCount - 1) + "{}],\"currencies\":[]}"; }},
         {"InventoryAmountBeyondItsField", Where::Snapshot, kInventory,
          "{\"items\":[{\"itemID\":21,\"amount\":4294967296}],\"currencies\":[]}"},
         {"InventoryStackBeyondTheItemsStackSize", Where::Snapshot, kInventory,
@@ -91,8 +113,10 @@ std::vector<HostileText> HostileTexts() {
         {"InventoryWearOfIntMin", Where::Snapshot, kInventory,
          "{\"items\":[{\"itemID\":1,\"amount\":1,\"durability\":-2147483648,\"stats\":[],\"collectionName\":\"\"}],"
          "\"currencies\":[]}"},
-        {"FoundBlueprintsMegabytesOfSeparators", Where::Snapshot, kFoundBlueprints, Repeated(";", kHugeText)},
-        {"CheckedBlueprintsMegabytesOfSeparators", Where::Snapshot, kCheckedBlueprints, Repeated(";", kHugeText)},
+        {"FoundBlueprintsMegabytesOfSeparators", Where::Snapshot, kFoundBlueprints,
+         [] { return Repeated(";", kHugeText); }},
+        {"CheckedBlueprintsMegabytesOfSeparators", Where::Snapshot, kCheckedBlueprints,
+         [] { return Repeated(";", kHugeText); }},
         {"ItemStatisticsGarbage", Where::Snapshot, "statisticsState", "{\"CollectedItems\":{\"seven\":3}}"},
         {"CraftStatisticsGarbage", Where::PlatformStore, "Survival.Crafting.Statistics.WorkbenchStatisticsData",
          "{\"WorkbenchStatisticData\":{\"A\":{\"Counts\":{\"7\":\"many\"}}}}"},
@@ -116,11 +140,12 @@ bool LogNames(const platform::MemoryLogSink& log, const std::string& key) {
 
 TEST_P(HostileSavedText, TheGameStartsNamesTheKeyKeepsTheTextAsideAndSavesTheRest) {
     const HostileText& hostile = GetParam();
+    const std::string text = hostile.text();
     SavedDataFolder data;
     if (hostile.where == Where::PlatformStore)
-        data.PutStored(hostile.key, hostile.text);
+        data.PutStored(hostile.key, text);
     else
-        data.PutSnapshotString(hostile.key, hostile.text);
+        data.PutSnapshotString(hostile.key, text);
     std::int32_t goldAfterEdit = 0;
     {
         BootedGame run(data.Path());
@@ -140,7 +165,7 @@ TEST_P(HostileSavedText, TheGameStartsNamesTheKeyKeepsTheTextAsideAndSavesTheRes
     EXPECT_EQ(game::GameManager::Instance()->Currency().Gold(), goldAfterEdit) << "the last run's changes were saved";
     const std::optional<std::string> aside = Aside(hostile.where, hostile.key + "_Unreadable");
     ASSERT_TRUE(aside.has_value()) << hostile.key << "_Unreadable is kept";
-    EXPECT_TRUE(*aside == hostile.keptAside.value_or(hostile.text)) << "the text kept aside is the one stored";
+    EXPECT_TRUE(*aside == hostile.keptAside.value_or(text)) << "the text kept aside is the one stored";
     EXPECT_FALSE(Aside(hostile.where, hostile.key + "_Unreadable2").has_value()) << "one copy, however often it is met";
 }
 
