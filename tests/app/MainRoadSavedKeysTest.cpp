@@ -225,21 +225,10 @@ TEST(MainRoadSavedKeys, EachDamagedTextIsKeptAsideNamedAndTheGameStarts) {
             Put(row.data->Path(), row.damaged);
             rows.push_back(std::move(row));
         }
-    // A restart starts as soon as one ends, rather than each group of them
-    // waiting for its slowest.
-    std::set<pid_t> running;
-    for (std::size_t next = 0; next < rows.size() || !running.empty();) {
-        while (running.size() < kAtOnce && next < rows.size()) {
-            rows[next].pid = Restart(rows[next].data->Path(), comeBack, rows[next].damaged.key);
-            if (rows[next].pid > 0) running.insert(rows[next].pid);
-            ++next;
-        }
-        if (running.empty()) continue;
-        int status = 0;
-        const pid_t ended = waitpid(-1, &status, 0);
-        if (ended < 0 && errno == EINTR) continue;
-        ASSERT_GT(ended, 0) << "the restarts could not be waited for";
-        running.erase(ended);
+    for (std::size_t first = 0; first < rows.size(); first += kAtOnce) {
+        const std::size_t last = std::min(rows.size(), first + kAtOnce);
+        for (std::size_t i = first; i < last; ++i) rows[i].pid = Restart(rows[i].data->Path(), comeBack, rows[i].damaged.key);
+        for (std::size_t i = first; i < last; ++i) WaitFor(rows[i].pid);
     }
 
     std::map<std::string, int> outcomes;
