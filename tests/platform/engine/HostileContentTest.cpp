@@ -167,12 +167,16 @@ void MirrorPack(const std::filesystem::path& shipped, const std::filesystem::pat
         for (const auto& path : written) {
             if (path.empty() || *path.begin() != name) continue;
             const std::filesystem::path rest = path.lexically_relative(name);
-            if (rest == ".") isWritten = true;
-            else inside.push_back(rest);
+            if (rest == ".")
+                isWritten = true;
+            else
+                inside.push_back(rest);
         }
         if (isWritten) continue;
-        if (!inside.empty() && entry.is_directory()) MirrorPack(entry.path(), mirror / name, inside);
-        else std::filesystem::create_symlink(entry.path(), mirror / name);
+        if (!inside.empty() && entry.is_directory())
+            MirrorPack(entry.path(), mirror / name, inside);
+        else
+            std::filesystem::create_symlink(entry.path(), mirror / name);
     }
 }
 
