@@ -24,6 +24,10 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 }
 
+void SqliteConnection::SetBusyTimeout(std::chrono::milliseconds wait) {
+    sqlite3_busy_timeout(db_, static_cast<int>(wait.count()));
+}
+
 SqliteConnection::~SqliteConnection() {
     if (!db_) return;
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -3,6 +3,7 @@
 // preferences store. Every failure throws SqliteFailure with SQLite's own
 // message; values are always bound as parameters, never spliced into SQL.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
@@ -32,6 +33,9 @@ public:
     void Execute(const char* sql);
     // The single integer a statement such as "PRAGMA user_version" returns.
     std::int64_t QueryInt(const char* sql);
+
+    // How long a statement waits for another connection's lock before failing.
+    void SetBusyTimeout(std::chrono::milliseconds wait);
 
     [[noreturn]] void Fail() const;
     sqlite3* Handle() const { return db_; }

@@ -210,8 +210,16 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::OpenInFolder(const std::fi
 
 SqlitePreferences::OpenFile& SqlitePreferences::Connect() {
     if (open_ && (!open_->id || IdOf(path_) != open_->id)) open_.reset();
-    if (!open_) open_ = std::make_unique<OpenFile>(path_);
+    if (!open_) {
+        open_ = std::make_unique<OpenFile>(path_);
+        if (lockWait_) open_->db.SetBusyTimeout(*lockWait_);
+    }
     return *open_;
+}
+
+void SqlitePreferences::SetLockWait(std::chrono::milliseconds wait) {
+    lockWait_ = wait;
+    if (open_) open_->db.SetBusyTimeout(wait);
 }
 
 bool SqlitePreferences::Commit() {

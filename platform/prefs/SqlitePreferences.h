@@ -16,8 +16,10 @@
 // fails the save (or, once the folder exists again, gives the new file a complete
 // copy) instead of writing into a file nobody can see.
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,6 +55,10 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
 
+    // How long a Save waits for another process's lock on the file before it
+    // fails (two seconds unless set); kept when the file is opened afresh.
+    void SetLockWait(std::chrono::milliseconds wait);
+
 protected:
     PreferenceTable& Table() override { return table_; }
     const PreferenceTable& Table() const override { return table_; }
@@ -65,6 +71,7 @@ private:
 
     std::filesystem::path path_;
     std::unique_ptr<OpenFile> open_;
+    std::optional<std::chrono::milliseconds> lockWait_;
     PreferenceTable table_;
     // Rows left on disk at open: key and the table holding them.
     std::vector<std::pair<std::string, PreferenceKind>> skipped_;

@@ -32,6 +32,7 @@
 #include "tests/game/BootedGame.h"
 #include "tests/game/KilledChild.h"
 #include "tests/game/SharedCloud.h"
+#include "tests/game/WallPacedFrames.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "tests/services/ServicesTestSupport.h"
 
@@ -185,19 +186,16 @@ void ServeTrustedTime(services::testing::ScriptedEndpoint& endpoint, const std::
 }
 
 // Frames paced by the wall clock (the endpoint answers on its own thread) until
-// the home location runs and the cloud's start-up sync has ended; up to 20 s.
+// the home location runs and the cloud's start-up sync has ended; up to 4000 frames.
 services::CloudController* HomeAfterSync(BootedGame& run) {
     services::CloudController* cloud = nullptr;
-    for (int frame = 0; frame < 4000; ++frame) {
+    const bool synced = gametest::WallPacedUntil(run.Engine(), [&] {
         auto* root = game::GameBootstrap::Instance();
         cloud = platform::FindObjectOfType<services::CloudController>();
-        if (root && root->StartupDone() && platform::SceneManager::GetActiveScene().name == "HomeLocation" && cloud &&
-            cloud->FinishedCount() > 0 && cloud->StartupSync().IsCompleted())
-            return cloud;
-        run.Engine().StepFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return nullptr;
+        return root && root->StartupDone() && platform::SceneManager::GetActiveScene().name == "HomeLocation" &&
+               cloud && cloud->FinishedCount() > 0 && cloud->StartupSync().IsCompleted();
+    });
+    return synced ? cloud : nullptr;
 }
 
 // In the child: a first run on trusted time uploads its state at start-up;

@@ -16,6 +16,7 @@
 #include "platform/engine/SceneManager.h"
 #include "services/time/TimeService.h"
 #include "tests/game/BootedGame.h"
+#include "tests/game/WallPacedFrames.h"
 
 namespace gametest {
 
@@ -28,7 +29,7 @@ inline void ClearBench(game::WorkbenchController& bench) {
 }
 
 // The endpoint answers on its own thread, so frames are paced by the wall
-// clock (up to 20 s); null when the workbench never starts.
+// clock, at least 5 ms a frame (up to 4000 frames); null when the workbench never starts.
 inline game::WorkbenchController* HomeWorkbench(BootedGame& game) {
     game::WorkbenchController* bench = nullptr;
     auto ready = [&] {
@@ -38,10 +39,7 @@ inline game::WorkbenchController* HomeWorkbench(BootedGame& game) {
                     : nullptr;
         return bench && services::TimeService::HasTime() && !bench->saveData().NameWorkbench.empty();
     };
-    for (int frame = 0; frame < 4000 && !ready(); ++frame) {
-        game.Engine().StepFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    WallPacedUntil(game.Engine(), ready);
     if (!bench) return nullptr;
     game.Engine().StepFrames(2);
     // A fresh game's bench starts with its start items; these tests lay their own.

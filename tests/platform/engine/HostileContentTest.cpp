@@ -154,6 +154,33 @@ std::vector<HostileFile> Cases() {
     };
 }
 
+// The shipped pack as the loaders see it, without copying its thousand files for
+// every case: folders the case writes into are made afresh, everything else is a
+// link to the shipped file or folder. The case's own files are left out, so that
+// writing them never goes through a link into the shipped content.
+void MirrorPack(const std::filesystem::path& shipped, const std::filesystem::path& mirror,
+                const std::vector<std::filesystem::path>& written) {
+    std::filesystem::create_directory(mirror);
+    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+        const std::filesystem::path name = entry.path().filename();
+        std::vector<std::filesystem::path> inside;
+        bool isWritten = false;
+        for (const auto& path : written) {
+            if (path.empty() || *path.begin() != name) continue;
+            const std::filesystem::path rest = path.lexically_relative(name);
+            if (rest == ".")
+                isWritten = true;
+            else
+                inside.push_back(rest);
+        }
+        if (isWritten) continue;
+        if (!inside.empty() && entry.is_directory())
+            MirrorPack(entry.path(), mirror / name, inside);
+        else
+            std::filesystem::create_symlink(entry.path(), mirror / name);
+    }
+}
+
 class HostileContent : public ::testing::TestWithParam<HostileFile> {
 protected:
     HostileContent() : capture_(log_, true) {
@@ -161,7 +188,9 @@ protected:
         pack_ = std::filesystem::temp_directory_path() /
                 ("hf-hostile-" + std::to_string(device()) + "-" + std::to_string(device()));
         std::filesystem::create_directories(pack_);
-        std::filesystem::copy(HF_CONTENT_DIR, pack_ / "content", std::filesystem::copy_options::recursive);
+        std::vector<std::filesystem::path> written;
+        for (const auto& file : GetParam().files) written.emplace_back(file.first);
+        MirrorPack(HF_CONTENT_DIR, pack_ / "content", written);
         std::filesystem::create_directories(pack_ / "data");
         for (const auto& [path, text] : GetParam().files) {
             const auto file = pack_ / "content" / path;

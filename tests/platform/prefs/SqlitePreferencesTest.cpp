@@ -167,6 +167,8 @@ TEST_F(SqlitePreferencesTest, AFailedSaveLogsAndKeepsEveryWritePending) {
 // the retried save must remove the row the key had before the failure.
 TEST_F(SqlitePreferencesTest, ASaveAgainstALockedFileFailsAndSucceedsOnceReleased) {
     SqlitePreferences store(File());
+    // The lock below is never released while the save waits: waiting the full two seconds shows nothing more.
+    store.SetLockWait(std::chrono::milliseconds(50));
     store.SetInt("k", 1);
     store.SetInt("deleted", 2);
     ASSERT_TRUE(store.Save());

@@ -26,6 +26,7 @@
 #include "services/time/TimeService.h"
 #include "tests/game/BootedGame.h"
 #include "tests/game/KilledChild.h"
+#include "tests/game/WallPacedFrames.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "tests/services/ServicesTestSupport.h"
 
@@ -40,7 +41,7 @@ using gametest::ServeTrustedTime;
 using gametest::ServiceSettingsFor;
 
 // Boots home on trusted time with the companion service up. The endpoint
-// answers on its own thread, so frames are paced by the wall clock (up to 20 s).
+// answers on its own thread, so frames are paced by the wall clock, at least 5 ms a frame (up to 4000 frames).
 game::CompanionService* AtHome(gametest::BootedGame& game) {
     auto ready = [] {
         auto* root = game::GameBootstrap::Instance();
@@ -48,11 +49,7 @@ game::CompanionService* AtHome(gametest::BootedGame& game) {
                services::TimeService::HasTime() && game::CompanionService::Instance() &&
                game::InventoryManager::Current();
     };
-    for (int frame = 0; frame < 4000 && !ready(); ++frame) {
-        game.Engine().StepFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    if (!ready()) return nullptr;
+    if (!gametest::WallPacedUntil(game.Engine(), ready)) return nullptr;
     return game::CompanionService::Instance();
 }
 
