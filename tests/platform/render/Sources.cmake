@@ -6,4 +6,5 @@ set(HF_TEST_render_SOURCES
   platform/render/SdlInputTest.cpp
   platform/render/WidgetDrawingTest.cpp
   platform/render/BlendFillTest.cpp
+  platform/render/WindowPresentTest.cpp
 )
