@@ -1,9 +1,10 @@
 #include "platform/render/WindowFrontEnd.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 

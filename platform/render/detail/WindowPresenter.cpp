@@ -39,11 +39,13 @@ int RenderDriverIndex(const std::string& name) {
 }
 
 // The window's own surface. The hint is read when SDL first makes the
-// surface, so it is set here, before anything asks for it.
+// surface, so it is set here, before anything asks for it; it overrides
+// SDL_FRAMEBUFFER_ACCELERATION in the environment, so that the path named is
+// the path taken.
 class SurfacePresenter final : public WindowPresenter {
 public:
     SurfacePresenter(SDL_Window* window, bool accelerated) : window_(window), accelerated_(accelerated) {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, accelerated ? "1" : "0");
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, accelerated ? "1" : "0", SDL_HINT_OVERRIDE);
     }
 
     bool Present(SDL_Surface* frame) override {
@@ -93,7 +95,8 @@ public:
         SDL_RendererInfo info;
         SDL_GetRendererInfo(renderer_, &info);
         description_ = std::string("renderer ") + info.name;
-        if (info.flags & SDL_RENDERER_PRESENTVSYNC) description_ += ", vsync";
+        // SDL's window-surface software driver reports vsync unasked.
+        if (vsync && (info.flags & SDL_RENDERER_PRESENTVSYNC)) description_ += ", vsync";
     }
 
     ~RendererPresenter() override {
