@@ -61,6 +61,26 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
                 "UTC TIME")
             ->needs(cli.get_option("--headless"));
 
+    std::string present;
+    CLI::Option* presentOption =
+        cli.add_option("--present", present,
+                       "How the window shows a frame: surface, surface-accelerated, renderer or renderer:DRIVER "
+                       "(default: surface)")
+            ->check(
+                [](const std::string& text) -> std::string {
+                    const bool known = text == "surface" || text == "surface-accelerated" || text == "renderer" ||
+                                       (text.starts_with("renderer:") && text.size() > 9);
+                    return known ? std::string()
+                                 : "'" + text + "' is not a present path (surface, surface-accelerated, renderer, renderer:DRIVER)";
+                },
+                "PATH")
+            ->excludes(cli.get_option("--headless"));
+    cli.add_flag("--vsync", options.vsync, "Wait for the display's refresh to show a frame (the renderer paths)")
+        ->excludes(cli.get_option("--headless"));
+    cli.add_flag("--frame-times", options.frameTimes,
+                 "Log the window's frame times (medians of simulation, drawing and present) at the end")
+        ->excludes(cli.get_option("--headless"));
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -71,6 +91,7 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     if (contentDirOption->count() > 0) options.contentDir = contentDir;
     if (serviceSettingsOption->count() > 0) options.serviceSettings = serviceSettings;
     if (sceneOption->count() > 0) options.scene = scene;
+    if (presentOption->count() > 0) options.present = present;
     if (playOption->count() > 0) options.play = play;
     if (screenshotOption->count() > 0) options.screenshot = screenshot;
     if (screenshotFrameOption->count() > 0) options.screenshotFrame = screenshotFrame;

@@ -49,6 +49,14 @@ struct AppOptions {
     // Records the first-game tutorial bunker as done, so that a fresh data
     // folder starts at the home (tests and CI runs); a player's run keeps it.
     bool passTutorial = false;
+    // How the window shows a drawn frame: surface, surface-accelerated,
+    // renderer or renderer:<driver> (see platform/render/WindowOptions.h);
+    // none means the window's default.
+    std::optional<std::string> present;
+    // Waits for the display's refresh (the renderer paths).
+    bool vsync = false;
+    // Logs the window's frame times (simulation, drawing, present) at the end.
+    bool frameTimes = false;
 };
 
 // Fills `options` from the command line. Returns the exit code when the program

@@ -145,6 +145,10 @@ int RunWindow(platform::Engine& engine, const AppOptions& options) {
     window.screenshot = options.screenshot;
     window.screenshotFrame = options.screenshotFrame;
     window.keepRunning = [] { return !gQuitRequested; };
+    if (options.present) window.present = *options.present;
+    window.vsync = options.vsync;
+    // Printed whatever the log level: it was asked for.
+    if (options.frameTimes) window.reportFrameTimes = [](const std::string& report) { std::cout << report << std::endl; };
 #ifndef NDEBUG
     window.developerPanels = true;  // a developer build hosts the developer panels
 #endif

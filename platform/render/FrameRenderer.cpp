@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <vector>
 
 #include "platform/engine/Camera.h"
@@ -60,6 +61,12 @@ struct FrameRenderer::Impl {
     }
 
     void Draw() {
+        const auto start = std::chrono::steady_clock::now();
+        DrawNow();
+        lastDrawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    void DrawNow() {
         Fit();
         detail::DrawContext context{renderer, surface, surface->w, surface->h, *fonts, *textures, engine.GetTime().FrameCount(),
                                     depth, objectNames};
@@ -110,6 +117,7 @@ struct FrameRenderer::Impl {
     std::filesystem::path captureFile;
     bool captured = false;
     bool ttfStarted = false;
+    double lastDrawMs = 0;
 };
 
 FrameRenderer::FrameRenderer(Engine& engine) : impl_(std::make_shared<Impl>(engine)) {
@@ -132,6 +140,8 @@ void FrameRenderer::CaptureFrame(int frame, std::filesystem::path file) {
 bool FrameRenderer::Captured() const { return impl_->captured; }
 
 void FrameRenderer::Draw() { impl_->Draw(); }
+
+double FrameRenderer::LastDrawMilliseconds() const { return impl_->lastDrawMs; }
 
 bool FrameRenderer::SavePng(const std::filesystem::path& file) const { return impl_->Save(file); }
 

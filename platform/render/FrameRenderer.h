@@ -41,6 +41,8 @@ public:
 
     // Draws the current state now.
     void Draw();
+    // How long the last Draw took, in milliseconds of the wall clock.
+    double LastDrawMilliseconds() const;
     // False (and logged) when the file cannot be written.
     bool SavePng(const std::filesystem::path& file) const;
 

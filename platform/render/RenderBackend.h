@@ -23,7 +23,7 @@ class Engine;
 
 namespace platform::render_backend {
 
-inline constexpr int kVersion = 1;
+inline constexpr int kVersion = 2;
 inline constexpr const char* kEntryName = "hollowfield_render_backend";
 
 struct Table {

@@ -1,9 +1,10 @@
 #include "platform/render/WindowFrontEnd.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -15,6 +16,9 @@
 #include "platform/render/ImGuiHost.h"
 #include "platform/render/SdlAudioOutput.h"
 #include "platform/render/SdlInput.h"
+#include "platform/render/detail/FrameTimes.h"
+#include "platform/render/detail/WindowPresenter.h"
+#include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 
 namespace platform {
@@ -73,10 +77,8 @@ void OnWindowEvent(Engine& engine, const SDL_WindowEvent& e, bool& minimised) {
     }
 }
 
-bool SaveWindow(SDL_Surface* window, const std::filesystem::path& file) {
-    if (IMG_SavePNG(window, file.string().c_str()) == 0) return true;
-    Log::Error("[Window] Screenshot '" + file.string() + "' cannot be written: " + IMG_GetError());
-    return false;
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace
@@ -104,6 +106,16 @@ int WindowFrontEnd::Run() {
         Log::Error(std::string("[Window] The window cannot be opened (") + SDL_GetError() + "); run with --headless instead");
         return 1;
     }
+    std::unique_ptr<detail::WindowPresenter> presenter;
+    try {
+        presenter = detail::WindowPresenter::Create(handle.window, options_.present, options_.vsync);
+    } catch (const Error& error) {
+        Log::Error(std::string("[Window] ") + error.what());
+        return 1;
+    }
+    if (options_.vsync && options_.present.starts_with("surface"))
+        Log::Warning("[Window] Vsync is for the renderer present paths; '" + options_.present +
+                     "' shows each frame as soon as it is drawn");
     int width = options_.width, height = options_.height;
     SDL_GetWindowSize(handle.window, &width, &height);
     Screen::SetResolution(width, height, false);
@@ -125,8 +137,11 @@ int WindowFrontEnd::Run() {
     bool minimised = false;
     int frames = 0;
     bool captured = false;
-    bool shown = false;
+    detail::FrameTimes times;
+    std::optional<Clock::time_point> lastStart;
     while (!engine_.HasQuit() && (!options_.frames || frames < *options_.frames)) {
+        const auto start = Clock::now();
+        if (lastStart) times.SetLastInterval(std::chrono::duration<double, std::milli>(start - *lastStart).count());
         SDL_Event event;
         while (!engine_.HasQuit() && (minimised ? SDL_WaitEventTimeout(&event, 100) : SDL_PollEvent(&event))) {
             if (event.type == SDL_QUIT) {
@@ -151,6 +166,7 @@ int WindowFrontEnd::Run() {
         if (engine_.HasQuit()) break;
         if (minimised) {
             next = Clock::now();
+            lastStart.reset();
             continue;
         }
         engine_.Step();
@@ -159,13 +175,17 @@ int WindowFrontEnd::Run() {
             engine_.Quit();
             break;
         }
-        if (SDL_Surface* window = SDL_GetWindowSurface(handle.window)) {
-            SDL_BlitSurface(static_cast<SDL_Surface*>(renderer.Surface()), nullptr, window, nullptr);
-            SDL_UpdateWindowSurface(handle.window);
+        const double stepMs = MillisecondsSince(start);
+        const auto presentStart = Clock::now();
+        auto* frame = static_cast<SDL_Surface*>(renderer.Surface());
+        if (frame && presenter->Present(frame)) {
+            const double presentMs = MillisecondsSince(presentStart);
+            const double drawingMs = renderer.LastDrawMilliseconds();
+            times.Add({stepMs - drawingMs, drawingMs, presentMs, 0});
+            lastStart = start;
             // The screenshot is what the window shows.
             if (options_.screenshot && options_.screenshotFrame && engine_.GetTime().FrameCount() == *options_.screenshotFrame)
-                captured = SaveWindow(window, *options_.screenshot);
-            shown = true;
+                captured = presenter->SaveShown(*options_.screenshot);
         }
         audio.Update();
         next += frameTime();
@@ -173,9 +193,9 @@ int WindowFrontEnd::Run() {
         if (next < now) next = now;  // a slow frame does not make the next ones rush
         std::this_thread::sleep_until(next);
     }
+    if (options_.reportFrameTimes) options_.reportFrameTimes(times.Report(presenter->Describe()));
     if (options_.screenshot && !options_.screenshotFrame) {
-        SDL_Surface* window = shown ? SDL_GetWindowSurface(handle.window) : nullptr;
-        if (!window || !SaveWindow(window, *options_.screenshot)) return 1;
+        if (!presenter->SaveShown(*options_.screenshot)) return 1;
     } else if (options_.screenshot && !captured) {
         Log::Error("[Window] Frame " + std::to_string(*options_.screenshotFrame) + " was not reached; no screenshot written");
         return 1;

@@ -1,6 +1,7 @@
 #pragma once
 // How the window front end runs: the window's first size, where and when to
-// write a screenshot, and whether the developer panels are drawn.
+// write a screenshot, whether the developer panels are drawn, and how a drawn
+// frame reaches the window.
 
 #include <filesystem>
 #include <functional>
@@ -26,6 +27,18 @@ struct WindowOptions {
     std::function<bool()> keepRunning;
     // Frames a second the loop is paced at.
     int frameRate = 60;
+    // How a drawn frame reaches the window (see detail/WindowPresenter.h):
+    // "surface" copies it into the window's own surface, which the display
+    // server shows from shared memory; "surface-accelerated" is the same
+    // surface, shown by SDL through a texture of its first render driver;
+    // "renderer" streams it into a texture of an SDL renderer, and
+    // "renderer:<driver>" names SDL's driver (opengl, opengles2, software).
+    std::string present = "surface";
+    // Waits for the display's refresh to show a frame (renderer paths only).
+    bool vsync = false;
+    // Given the frame-time report (medians of simulation, drawing and present,
+    // one line) when the run ends, when set.
+    std::function<void(const std::string&)> reportFrameTimes;
 };
 
 }  // namespace platform

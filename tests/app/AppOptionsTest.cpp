@@ -62,3 +62,44 @@ TEST(AppOptions, WithoutAStartTimeTheRunKeepsTheWallClock) {
 }
 
 }  // namespace
+
+namespace {
+
+struct PresentCase {
+    std::vector<std::string> args;
+    bool accepted;
+};
+
+class AppOptionsPresent : public ::testing::TestWithParam<PresentCase> {};
+
+// A present path the window does not know is refused on the command line,
+// naming the option, rather than when the window opens.
+TEST_P(AppOptionsPresent, NamesAKnownPathForAWindow) {
+    std::vector<const char*> argv{"hollowfield"};
+    for (const std::string& arg : GetParam().args) argv.push_back(arg.c_str());
+    hollowfield::AppOptions options;
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    const std::optional<int> exit = hollowfield::ParseAppOptions(static_cast<int>(argv.size()), argv.data(), options);
+    const std::string printed = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    if (GetParam().accepted) {
+        ASSERT_FALSE(exit.has_value()) << printed;
+        EXPECT_EQ(options.present, GetParam().args.at(1));
+    } else {
+        ASSERT_TRUE(exit.has_value());
+        EXPECT_NE(*exit, 0);
+        EXPECT_NE(printed.find("--present"), std::string::npos) << printed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppOptionsPresent,
+                         ::testing::Values(PresentCase{{"--present", "surface"}, true},
+                                           PresentCase{{"--present", "surface-accelerated"}, true},
+                                           PresentCase{{"--present", "renderer"}, true},
+                                           PresentCase{{"--present", "renderer:opengl"}, true},
+                                           PresentCase{{"--present", "renderer:"}, false},
+                                           PresentCase{{"--present", "opengl"}, false},
+                                           // Nothing is shown without a window.
+                                           PresentCase{{"--present", "surface", "--headless"}, false}));
+
+}  // namespace

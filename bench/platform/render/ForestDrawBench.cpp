@@ -5,10 +5,15 @@
 // be drawn is there: the ground, the crates, trees, creatures and canvases,
 // the camera and the lights), then each iteration draws the frame (the world
 // through the main camera, then the canvases) with a FrameRenderer.
+// ForestDrawWindow runs the same frames in the window front end at the
+// window's first size (1280 x 720), once for each way of showing a frame, and
+// prints the window's frame-time report (simulation, drawing, present).
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Renderer.h"
@@ -47,7 +52,14 @@ BENCHMARK(ForestDrawOffscreen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 // textures are made in the first.
 constexpr int kWindowWarmUpFrames = 5;
 
+// The ways a frame reaches the window (WindowOptions::present), by the
+// benchmark's argument.
+const char* const kPresentPaths[] = {"surface", "surface-accelerated", "renderer:software", "renderer:opengl",
+                                     "renderer:opengles2"};
+
 void ForestDrawWindow(benchmark::State& state) {
+    const std::string present = kPresentPaths[state.range(0)];
+    state.SetLabel(present);
     if (!WindowFrontEnd::DisplayAvailable()) {
         state.SkipWithError("no display to open a window on; run under a virtual display (xvfb-run -a)");
         return;
@@ -65,8 +77,10 @@ void ForestDrawWindow(benchmark::State& state) {
         const auto renderers = static_cast<double>(FindObjectsOfType<Renderer>().size());
 
         WindowOptions window;
-        window.width = 1920;
-        window.height = 1080;
+        // The window's own first size, as the game opens it.
+        window.present = present;
+        std::string report;
+        window.reportFrameTimes = [&report](const std::string& text) { report = text; };
         // Unpaced: a turn waits for nothing but its own work.
         window.frameRate = 1'000'000;
         // Asked once a turn, before the turn's frame: the time between two
@@ -87,10 +101,12 @@ void ForestDrawWindow(benchmark::State& state) {
             }
         }
         state.counters["renderers"] = renderers;
+        // The split of a frame into simulation, drawing and present.
+        if (!report.empty()) std::printf("%s: %s\n", present.c_str(), report.c_str());
     }
     Log::SetEnabled(true);
 }
-BENCHMARK(ForestDrawWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(ForestDrawWindow)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 

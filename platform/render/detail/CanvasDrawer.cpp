@@ -166,7 +166,7 @@ void DrawImage(DrawContext& context, const Image& image, const std::array<Vector
     }
     Color color = image.DrawnColor();
     color.a *= alpha;
-    FillPolygon(context.renderer, points, ToSdl(color), texture, texture ? uv.data() : nullptr);
+    FillPolygon(context.renderer, context.surface, points, ToSdl(color), texture, texture ? uv.data() : nullptr);
 }
 
 // The part uvRect names of the texture (or a plain rectangle without one).
@@ -182,7 +182,7 @@ void DrawRawImage(DrawContext& context, const RawImage& image, const std::array<
     }
     Color color = image.DrawnColor();
     color.a *= alpha;
-    FillPolygon(context.renderer, points, ToSdl(color), texture, texture ? coords.data() : nullptr);
+    FillPolygon(context.renderer, context.surface, points, ToSdl(color), texture, texture ? coords.data() : nullptr);
 }
 
 // Four bands around the rectangle, as wide as the effect's distance.
@@ -200,7 +200,7 @@ void DrawOutline(DrawContext& context, const Outline& outline, const Rect& r, fl
                                              ToSurface(context, {band.x, band.y + band.height}),
                                              ToSurface(context, {band.x + band.width, band.y + band.height}),
                                              ToSurface(context, {band.x + band.width, band.y})};
-        FillPolygon(context.renderer, points, ToSdl(color), nullptr, nullptr);
+        FillPolygon(context.renderer, context.surface, points, ToSdl(color), nullptr, nullptr);
     }
 }
 
@@ -246,7 +246,7 @@ void DrawTree(DrawContext& context, const Canvas& sorting, const Transform& node
                 for (const Vector2& p : corners) points.push_back(ToSurface(context, p));
                 Color color = graphic->DrawnColor();
                 color.a = alpha;
-                FillPolygon(context.renderer, points, ToSdl(color), nullptr, nullptr);
+                FillPolygon(context.renderer, context.surface, points, ToSdl(color), nullptr, nullptr);
             }
         }
         for (const Outline* outline : go.GetComponents<Outline>())

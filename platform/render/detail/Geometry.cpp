@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/detail/BlendFill.h"
+
 namespace platform::detail {
 
 namespace {
@@ -53,11 +55,12 @@ std::vector<SDL_FPoint> ConvexHull(std::vector<SDL_FPoint> points) {
     return hull;
 }
 
-void FillPolygon(SDL_Renderer* renderer, const std::vector<SDL_FPoint>& polygon, SDL_Color color, SDL_Texture* texture,
-                 const SDL_FPoint* uv) {
+void FillPolygon(SDL_Renderer* renderer, SDL_Surface* surface, const std::vector<SDL_FPoint>& polygon, SDL_Color color,
+                 SDL_Texture* texture, const SDL_FPoint* uv) {
     if (polygon.size() < 3) return;
     if (SDL_Rect rect; !(texture && uv) && AxisAlignedRect(polygon, rect)) {
         if (rect.w <= 0 || rect.h <= 0) return;
+        if (BlendFillRect(renderer, surface, rect, color)) return;
         Uint8 r, g, b, a;
         SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);

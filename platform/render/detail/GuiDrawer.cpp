@@ -37,7 +37,7 @@ std::vector<SDL_FPoint> Corners(const GuiCommand& command) {
 
 void Fill(DrawContext& context, const GuiCommand& command, Color color, SDL_Texture* texture) {
     static const SDL_FPoint kUv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    FillPolygon(context.renderer, Corners(command), ToSdl(color), texture, texture ? kUv : nullptr);
+    FillPolygon(context.renderer, context.surface, Corners(command), ToSdl(color), texture, texture ? kUv : nullptr);
 }
 
 void Text(DrawContext& context, const GuiCommand& command, const std::string& text, int alignment) {

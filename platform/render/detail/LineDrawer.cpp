@@ -36,7 +36,7 @@ void DrawSegment(DrawContext& context, const Camera& camera, Vector3 a, Vector3 
                                        {bx + nx * hb, by + ny * hb},
                                        {bx - nx * hb, by - ny * hb},
                                        {ax - nx * ha, ay - ny * ha}};
-    FillPolygon(context.renderer, ConvexHull(band), colour, nullptr, nullptr);
+    FillPolygon(context.renderer, context.surface, ConvexHull(band), colour, nullptr, nullptr);
 }
 
 }  // namespace

@@ -337,7 +337,7 @@ void DrawSprite(DrawContext& context, const Camera& camera, SpriteRenderer& rend
         for (auto& p : uv) p.x = 1 - p.x;
     if (renderer.flipY)
         for (auto& p : uv) p.y = 1 - p.y;
-    FillPolygon(context.renderer, points, ToSdl(renderer.color), texture, texture ? uv.data() : nullptr);
+    FillPolygon(context.renderer, context.surface, points, ToSdl(renderer.color), texture, texture ? uv.data() : nullptr);
 }
 
 struct SpriteDrawable {

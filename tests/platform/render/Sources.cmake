@@ -5,4 +5,6 @@ set(HF_TEST_render_SOURCES
   platform/render/SdlAudioOutputTest.cpp
   platform/render/SdlInputTest.cpp
   platform/render/WidgetDrawingTest.cpp
+  platform/render/BlendFillTest.cpp
+  platform/render/WindowPresentTest.cpp
 )
