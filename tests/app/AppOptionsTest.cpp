@@ -5,10 +5,26 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
+
+// Parses a command line after the program's name; what it printed is kept.
+struct Parsed {
+    std::optional<int> exit;
+    std::string printed;
+};
+Parsed Parse(const std::vector<std::string>& args, hollowfield::AppOptions& options) {
+    std::vector<const char*> argv{"hollowfield"};
+    for (const std::string& arg : args) argv.push_back(arg.c_str());
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    Parsed parsed{hollowfield::ParseAppOptions(static_cast<int>(argv.size()), argv.data(), options), {}};
+    parsed.printed = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    return parsed;
+}
 
 struct StartTimeCase {
     std::vector<std::string> args;
@@ -19,13 +35,8 @@ struct StartTimeCase {
 class AppOptionsStartTime : public ::testing::TestWithParam<StartTimeCase> {};
 
 TEST_P(AppOptionsStartTime, IsReadAsUtcOnlyForHeadlessRuns) {
-    std::vector<const char*> argv{"hollowfield"};
-    for (const std::string& arg : GetParam().args) argv.push_back(arg.c_str());
     hollowfield::AppOptions options;
-    testing::internal::CaptureStderr();
-    testing::internal::CaptureStdout();
-    const std::optional<int> exit = hollowfield::ParseAppOptions(static_cast<int>(argv.size()), argv.data(), options);
-    const std::string printed = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    const auto [exit, printed] = Parse(GetParam().args, options);
     if (GetParam().accepted) {
         ASSERT_FALSE(exit.has_value()) << printed;
         ASSERT_TRUE(options.startTime.has_value());
@@ -75,13 +86,8 @@ class AppOptionsPresent : public ::testing::TestWithParam<PresentCase> {};
 // A present path the window does not know is refused on the command line,
 // naming the option, rather than when the window opens.
 TEST_P(AppOptionsPresent, NamesAKnownPathForAWindow) {
-    std::vector<const char*> argv{"hollowfield"};
-    for (const std::string& arg : GetParam().args) argv.push_back(arg.c_str());
     hollowfield::AppOptions options;
-    testing::internal::CaptureStderr();
-    testing::internal::CaptureStdout();
-    const std::optional<int> exit = hollowfield::ParseAppOptions(static_cast<int>(argv.size()), argv.data(), options);
-    const std::string printed = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    const auto [exit, printed] = Parse(GetParam().args, options);
     if (GetParam().accepted) {
         ASSERT_FALSE(exit.has_value()) << printed;
         EXPECT_EQ(options.present, GetParam().args.at(1));
