@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <type_traits>
 #include <typeinfo>
 
 #include "platform/engine/Component.h"
@@ -24,7 +25,12 @@ namespace platform::detail {
 template <class T>
 class TypeMatch {
 public:
-    static T* Cast(Component& c) {
+    // A template on the component's class so that the typeid below is read at
+    // instantiation: where this header is first seen, Component may still be
+    // incomplete, and a typeid of it would then name the static type.
+    template <class C>
+        requires std::is_same_v<C, Component>
+    static T* Cast(C& c) {
         const auto key = reinterpret_cast<std::uintptr_t>(&typeid(c));
         std::atomic<std::uintptr_t>& slot = slots_[SlotOf(key)];
         const std::uintptr_t seen = slot.load(std::memory_order_relaxed);
@@ -45,7 +51,8 @@ private:
     }
     // A known match: a plain downcast where the language allows one (a single,
     // non-virtual Component base), a cross-cast for interfaces.
-    static T* Convert(Component& c) {
+    template <class C>
+    static T* Convert(C& c) {
         if constexpr (requires { static_cast<T*>(&c); })
             return static_cast<T*>(&c);
         else
