@@ -40,11 +40,7 @@ std::vector<int> detail::FindOrderPath(const Component& component) {
 }
 
 void detail::ForEachComponent(bool includeInactive, const std::function<bool(Component&)>& visit) {
-    Engine::Current().GetWorld().ForEachObject(includeInactive, [&](GameObject& go) {
-        for (Component* c : go.Components())
-            if (!visit(*c)) return false;
-        return true;
-    });
+    Engine::Current().GetWorld().ForEachComponent(includeInactive, visit);
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TypeMatch.h"
 
 namespace platform {
 
@@ -64,7 +65,7 @@ template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     T* found = nullptr;
     detail::ForEachComponent(includeInactive, [&](Component& c) {
-        found = dynamic_cast<T*>(&c);
+        found = detail::TypeMatch<T>::Cast(c);
         return found == nullptr;
     });
     return found;
@@ -73,7 +74,7 @@ template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
     detail::ForEachComponent(includeInactive, [&](Component& c) {
-        if (auto* match = dynamic_cast<T*>(&c)) out.push_back(match);
+        if (auto* match = detail::TypeMatch<T>::Cast(c)) out.push_back(match);
         return true;
     });
     return out;

@@ -306,9 +306,11 @@ private:
             Log::Error("[Scene] Unknown component '" + type + "' in '" + label + "#" + id + "'");
             return;
         }
+        // Only an override fills in a component the prefab already has.
         Component* target = nullptr;
-        for (Component* existing : go.Components())
-            if (existing->Type() == binding->type && overriding_) target = existing;
+        if (overriding_)
+            for (Component* existing : go.Components())
+                if (existing->Type() == binding->type) target = existing;
         if (!target) target = &go.AddComponent(binding->create(), binding->type, binding->callbacks);
         if (c.contains("enabled")) world_.SetStagedEnabled(*target, BoolMember(c, "enabled", true, row));
         if (auto fields = c.find("fields"); fields != c.end() && binding->readFields)

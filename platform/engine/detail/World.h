@@ -88,6 +88,10 @@ public:
 
     // Pre-order over the findable objects (active only unless includeInactive).
     void ForEachObject(bool includeInactive, const std::function<bool(GameObject&)>& visit) const;
+    // Their components in the same walk, in each object's order. The visit must
+    // not add or remove components: the walk reads each object's list in place
+    // (a copy per object was the larger part of a scene-wide find).
+    void ForEachComponent(bool includeInactive, const std::function<bool(Component&)>& visit) const;
     // Sends an application event to woken components on active objects.
     void ForEachAwakeBehaviour(const std::function<void(Behaviour&)>& call);
 

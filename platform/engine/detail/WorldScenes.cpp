@@ -205,6 +205,14 @@ void World::ForEachObject(bool includeInactive, const std::function<bool(GameObj
             if (!Visit(*root, includeInactive, visit)) return;
 }
 
+void World::ForEachComponent(bool includeInactive, const std::function<bool(Component&)>& visit) const {
+    ForEachObject(includeInactive, [&](GameObject& go) {
+        for (const auto& c : go.components_)
+            if (!visit(*c)) return false;
+        return true;
+    });
+}
+
 std::vector<int> World::FindOrderPath(const Component& component) const {
     std::vector<int> path;
     if (!component.gameObject_ || !component.type_ || !component.gameObject_->activeInHierarchy_) return path;

@@ -1,5 +1,8 @@
 // Component look-ups, finding by type and SendMessage.
 
+#include <utility>
+#include <vector>
+
 #include "platform/engine/ObjectApi.h"
 #include "tests/platform/engine/TestWorld.h"
 
@@ -26,6 +29,22 @@ class Crawler : public Zombie {
 HF_TYPE(Crawler, "Tests.Engine.Crawler", HF_BASES(Zombie))
 
 namespace {
+
+// A type that declares no TypeInfo of its own (it reports Zombie's) and takes
+// on an interface its base lacks: the finds must still see it as both.
+struct IArmoured {
+    virtual ~IArmoured() = default;
+};
+class Brute : public Zombie, public IArmoured {};
+
+// Many distinct types, more than a find's remembered answers can hold at once.
+template <int N>
+class Shambler : public Behaviour {};
+
+template <int... N>
+void AddShamblers(GameObject& go, std::integer_sequence<int, N...>) {
+    (go.AddComponent<Shambler<N>>(), ...);
+}
 
 using Lookups = TestWorld;
 
@@ -97,6 +116,47 @@ TEST_F(Lookups, FindFollowsPaths) {
     EXPECT_EQ(GameObject::Find("/Arm/Hand"), nullptr) << "Arm is not a root";
     hand.SetActive(false);
     EXPECT_EQ(GameObject::Find("Body/Arm/Hand"), nullptr);
+}
+
+TEST_F(Lookups, FindsMatchTheDynamicTypeNotTheDeclaredOne) {
+    GameObject& go = GameObject::Create("Brute");
+    auto& brute = go.AddComponent<Brute>();
+    auto& plain = GameObject::Create("Plain").AddComponent<Zombie>();
+    for (int pass = 0; pass < 2; ++pass) {  // the second pass answers from what the first saw
+        EXPECT_EQ(FindObjectOfType<IArmoured>(), &brute) << pass;
+        EXPECT_EQ(FindObjectsOfType<Brute>(), std::vector<Brute*>{&brute}) << pass;
+        EXPECT_EQ(FindObjectsOfType<Zombie>(), (std::vector<Zombie*>{&brute, &plain})) << pass;
+        EXPECT_EQ(go.GetComponent<IArmoured>(), &brute) << pass;
+        EXPECT_EQ(plain.GetComponent<IArmoured>(), nullptr) << pass;
+        EXPECT_EQ(FindObjectOfType<Crawler>(), nullptr) << pass;
+    }
+}
+
+TEST_F(Lookups, FindsFollowComponentsAddedAndRemovedSinceTheLastFind) {
+    GameObject& go = GameObject::Create("Horde");
+    auto& first = go.AddComponent<Crawler>();
+    EXPECT_EQ(FindObjectsOfType<IDamageable>().size(), 1u);
+    auto& second = GameObject::Create("Late").AddComponent<Crawler>();
+    EXPECT_EQ(FindObjectsOfType<IDamageable>(), (std::vector<IDamageable*>{&first, &second}));
+    DestroyImmediate(first);
+    EXPECT_EQ(FindObjectsOfType<IDamageable>(), std::vector<IDamageable*>{&second});
+    EXPECT_EQ(go.GetComponent<Zombie>(), nullptr);
+    second.GetGameObject().SetActive(false);
+    EXPECT_EQ(FindObjectOfType<Crawler>(), nullptr);
+    EXPECT_EQ(FindObjectOfType<Crawler>(true), &second);
+}
+
+TEST_F(Lookups, FindsStayRightAcrossManyTypes) {
+    constexpr int kTypes = 300;
+    GameObject& go = GameObject::Create("Crowd");
+    AddShamblers(go, std::make_integer_sequence<int, kTypes>{});
+    go.AddComponent<Crawler>();
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(FindObjectsOfType<Behaviour>().size(), static_cast<std::size_t>(kTypes + 1)) << pass;
+        EXPECT_EQ(FindObjectsOfType<IDamageable>().size(), 1u) << pass;
+        EXPECT_EQ(FindObjectsOfType<Shambler<7>>().size(), 1u) << pass;
+        EXPECT_EQ(go.GetComponents<Zombie>().size(), 1u) << pass;
+    }
 }
 
 }  // namespace
