@@ -24,10 +24,10 @@ namespace {
 
 using nav_backend::kExtents;
 
-constexpr int kMaxPathPolys = 512;
-constexpr int kMaxCorners = 256;
+constexpr int kMaxPathPolys = RecastPathSearch::kMaxPathPolys;
+constexpr int kMaxCorners = RecastPathSearch::kMaxCorners;
 constexpr int kLayersPerTile = 4;
-constexpr int kQueryNodes = 2048;
+constexpr int kQueryNodes = RecastPathSearch::kQueryNodes;
 
 using nav_recording::Op;
 

@@ -9,10 +9,9 @@ namespace {
 
 using nav_backend::kExtents;
 
-// As for the mesh's own CalculatePath.
-constexpr int kMaxPathPolys = 512;
-constexpr int kMaxCorners = 256;
-constexpr int kQueryNodes = 2048;
+constexpr int kMaxPathPolys = RecastPathSearch::kMaxPathPolys;
+constexpr int kMaxCorners = RecastPathSearch::kMaxCorners;
+constexpr int kQueryNodes = RecastPathSearch::kQueryNodes;
 
 class Search final : public nav_backend::PathSearch {
 public:
