@@ -28,6 +28,7 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/Log.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include <string>
 #include <system_error>
 #include <vector>
+#include "bench/BenchPaths.h"
 
 namespace {
 

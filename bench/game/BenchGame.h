@@ -26,6 +26,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
 #include "screens/ScreenTypes.h"
+#include "tests/SourcePaths.h"
 
 namespace benchgame {
 

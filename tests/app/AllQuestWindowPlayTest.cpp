@@ -16,6 +16,7 @@
 #include "platform/runtime/Log.h"
 #include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST(AllQuestWindowPlay, TheScriptOpensTheTaskTabThenTheQuestTabAndCloses) {
     platform::ScopedLogSink capture(log, true);
     platform::testing::TemporaryFolder data;
     hollowfield::AppOptions options = apptest::StartOptions();
-    options.play = std::string(HF_TEST_DATA_DIR "/quests/AllQuestWindow.play");
+    options.play = std::string(HF_TEST_DATA_DIR) + "/quests/AllQuestWindow.play";
     ASSERT_EQ(hollowfield::RunGame(options, data.Path()), 0);
 
     EXPECT_EQ(Lines(log, "[TaskWindow] DailyQuestWindow opened").size(), 1u);

@@ -14,6 +14,7 @@
 #include "platform/runtime/Log.h"
 #include "services/ads/AdvertisementManager.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

@@ -41,6 +41,7 @@
 #include "platform/runtime/Log.h"
 #include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

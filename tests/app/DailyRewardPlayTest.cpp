@@ -21,6 +21,7 @@
 #include "screens/hud/dailyreward/DailyRewardWindow.h"
 #include "screens/hud/meta/CoreControllers.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ hollowfield::AppOptions ScriptRun(const char* script) {
     options.headless = true;
     options.contentDir = HF_CONTENT_DIR;
     options.passTutorial = true;
-    options.play = std::string(HF_TEST_DATA_DIR "/dailyreward/") + script;
+    options.play = std::string(HF_TEST_DATA_DIR) + "/dailyreward/" + script;
     return options;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/runtime/Log.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ hollowfield::AppOptions ScriptRun(const char* script, bool developer) {
     options.headless = true;
     options.contentDir = HF_CONTENT_DIR;
     options.passTutorial = true;
-    options.play = std::string(HF_TEST_DATA_DIR "/developer/") + script;
+    options.play = std::string(HF_TEST_DATA_DIR) + "/developer/" + script;
     options.developer = developer;
     return options;
 }

@@ -13,6 +13,7 @@
 #include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/Log.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

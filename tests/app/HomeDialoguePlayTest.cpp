@@ -28,6 +28,7 @@
 #include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "ui/windows/UIWindow.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ constexpr std::int64_t kWoodQuest = 2;
 
 hollowfield::AppOptions Script(const char* name) {
     hollowfield::AppOptions options = apptest::StartOptions();
-    options.play = std::string(HF_TEST_DATA_DIR "/tutorial/") + name;
+    options.play = std::string(HF_TEST_DATA_DIR) + "/tutorial/" + name;
     return options;
 }
 

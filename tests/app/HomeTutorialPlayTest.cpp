@@ -25,6 +25,7 @@
 #include "platform/runtime/Log.h"
 #include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST(HomeTutorialPlay, TheVanTheWoodAndTheStonesLogTheirStepsInOrderOnceAndTheir
         platform::MemoryLogSink log;
         platform::ScopedLogSink capture(log, true);
         hollowfield::AppOptions options = apptest::StartOptions();
-        options.play = HF_TEST_DATA_DIR "/tutorial/HomeVanAndStones.play";
+        options.play = std::string(HF_TEST_DATA_DIR) + "/tutorial/HomeVanAndStones.play";
         bool arrowWithTheBox = false, arrowAtTheEnd = true;
         ASSERT_EQ(hollowfield::RunGame(options, data.Path(),
                                        [&] {
@@ -113,7 +114,7 @@ TEST(HomeTutorialPlay, AVanEmptiedWhileItsQuestIsOpenStaysEmptyAfterARestart) {
     auto atHome = [] { return platform::SceneManager::GetActiveScene().name == "HomeLocation"; };
     std::optional<std::map<std::uint32_t, std::uint32_t>> first;
     hollowfield::AppOptions options = apptest::StartOptions();
-    options.play = HF_TEST_DATA_DIR "/tutorial/HomeVanLooted.play";
+    options.play = std::string(HF_TEST_DATA_DIR) + "/tutorial/HomeVanLooted.play";
     ASSERT_EQ(hollowfield::RunGame(options, data.Path(),
                                    [&] {
                                        if (!atHome() || first) return;

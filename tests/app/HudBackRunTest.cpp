@@ -7,6 +7,7 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/runtime/Log.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

@@ -39,6 +39,7 @@
 #include "screens/inventory/slots/ItemCollectionView.h"
 #include "tests/screens/hud/tutorial/SeenBagMiniTutorial.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 
@@ -270,7 +271,7 @@ TEST(ItemDescriptionPlay, APlayScriptOpensThePanelFromABagSlotAndThenTheBigWindo
     platform::testing::TemporaryFolder data;
     hollowfield::AppOptions options = Options("HomeLocation", 0);
     options.frames.reset();  // until the script ends
-    options.play = HF_TEST_DATA_DIR "/items/DescribeBagSlot.play";
+    options.play = std::string(HF_TEST_DATA_DIR) + "/items/DescribeBagSlot.play";
     bool panel = false, window = false;
     ASSERT_EQ(hollowfield::RunGame(options, data.Path(),
                                    [&] {

@@ -20,6 +20,7 @@
 #include "platform/runtime/Log.h"
 #include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST(Level02AutoDeath, TheAutoButtonRunsAutoCollectAndADroneRevivesTheFallenPlay
     platform::testing::TemporaryFolder data;
 
     hollowfield::AppOptions options = apptest::Level02Options();
-    options.play = HF_TEST_DATA_DIR "/player/Level02AutoAndDrone.play";
+    options.play = std::string(HF_TEST_DATA_DIR) + "/player/Level02AutoAndDrone.play";
     bool autoSeen = false, autoEnded = false, deadSeen = false, aliveAfter = false;
     int dronesAtDeath = -1, dronesAfter = -1, frames = 0;
     bool musicWhileDead = false;

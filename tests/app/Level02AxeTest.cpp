@@ -16,6 +16,7 @@
 #include "platform/runtime/Log.h"
 #include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ TEST(Level02Axe, TheAxeFellsThePineBehindTheSpawnPointAndWearsWithEachStrike) {
     platform::testing::TemporaryFolder data;
 
     hollowfield::AppOptions options = apptest::Level02Options();
-    options.play = HF_TEST_DATA_DIR "/locations/Level02FellThePineWithTheAxe.play";
+    options.play = std::string(HF_TEST_DATA_DIR) + "/locations/Level02FellThePineWithTheAxe.play";
     bool felled = false;
     const int code = hollowfield::RunGame(options, data.Path(), [&] {
         if (platform::SceneManager::GetActiveScene().name != "Level02") return;

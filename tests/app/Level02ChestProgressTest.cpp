@@ -23,6 +23,7 @@
 #include "platform/runtime/Log.h"
 #include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST(Level02ChestProgress, TheBarFillsOverTheChestAndHidesWhenItIsOpen) {
     platform::ScopedLogSink capture(log, true);
     platform::testing::TemporaryFolder data;
     hollowfield::AppOptions options = apptest::Level02Options();
-    options.play = HF_TEST_DATA_DIR "/locations/Level02OpenTheChest.play";
+    options.play = std::string(HF_TEST_DATA_DIR) + "/locations/Level02OpenTheChest.play";
 
     std::vector<float> fills;  // while shown, one per change
     std::optional<platform::Vector3> chestAt;

@@ -21,6 +21,7 @@
 #include "platform/runtime/Log.h"
 #include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST(Level02Door, OnePressOpensThePlankDoorAndARevisitFindsItOpen) {
         platform::MemoryLogSink log;
         platform::ScopedLogSink capture(log, true);
         hollowfield::AppOptions options = apptest::Level02Options();
-        options.play = HF_TEST_DATA_DIR "/locations/Level02OpenThePlankDoor.play";
+        options.play = std::string(HF_TEST_DATA_DIR) + "/locations/Level02OpenThePlankDoor.play";
         std::optional<bool> shutAtFirst;
         std::optional<float> usedAt;
         std::optional<float> openedAt;

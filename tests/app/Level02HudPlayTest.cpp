@@ -22,6 +22,7 @@
 #include "screens/hud/toasts/InnerMonologueHud.h"
 #include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace level02hudplaytest {
 namespace {
@@ -34,7 +35,7 @@ TEST(Level02HudPlay, HungerAStrikeAndATargetShowOnTheHudStepByStep) {
     platform::ScopedLogSink capture(log, true);
     platform::testing::TemporaryFolder data;
     hollowfield::AppOptions options = apptest::Level02Options();
-    options.play = HF_TEST_DATA_DIR "/player/Level02HudSteps.play";
+    options.play = std::string(HF_TEST_DATA_DIR) + "/player/Level02HudSteps.play";
 
     bool prepared = false;
     std::string spoken;            // the monologue once the hero went hungry

@@ -36,6 +36,7 @@
 #include "screens/inventory/description/WhereToFindView.h"
 #include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ Layout BagLayout() {
 TEST(Level02Items, AScriptedSortOfTheBagComesBackAfterARestart) {
     platform::testing::TemporaryFolder data;
     hollowfield::AppOptions options = apptest::Level02Options();
-    options.play = HF_TEST_DATA_DIR "/items/Level02SortBag.play";
+    options.play = std::string(HF_TEST_DATA_DIR) + "/items/Level02SortBag.play";
     Layout atQuit;
     bool stocked = false;
     {

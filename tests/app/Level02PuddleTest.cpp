@@ -16,6 +16,7 @@
 #include "platform/runtime/Log.h"
 #include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST(Level02Puddle, CrossingThePuddleChangesTheRadiationOnEntryWhileInsideAndOnE
     platform::MemoryLogSink log;
     platform::ScopedLogSink capture(log, true);
     hollowfield::AppOptions options = apptest::Level02Options();
-    options.play = HF_TEST_DATA_DIR "/items/Level02RadiationPuddle.play";
+    options.play = std::string(HF_TEST_DATA_DIR) + "/items/Level02RadiationPuddle.play";
     float radiation = -1;
     platform::Vector3 playerAt;
     const int code = hollowfield::RunGame(options, data.Path(), [&] {

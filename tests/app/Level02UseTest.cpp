@@ -17,6 +17,7 @@
 #include "platform/runtime/Log.h"
 #include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST(Level02Use, FivePressesOfEFellThePineByTheSpawnPoint) {
     platform::testing::TemporaryFolder data;
 
     hollowfield::AppOptions options = apptest::Level02Options();
-    options.play = HF_TEST_DATA_DIR "/locations/Level02FellThePine.play";
+    options.play = std::string(HF_TEST_DATA_DIR) + "/locations/Level02FellThePine.play";
     std::optional<std::int32_t> strikesWhenSpent;
     std::int32_t strikes = 0;
     std::optional<std::uint32_t> woodBefore;

@@ -14,6 +14,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ TEST(LootboxPlay, TheScriptOpensTwoBoxesAndEachItemIsPaidFromTheLootbox) {
     options.headless = true;
     options.contentDir = HF_CONTENT_DIR;
     options.passTutorial = true;
-    options.play = HF_TEST_DATA_DIR "/loot/OpenTwoBoxes.play";
+    options.play = std::string(HF_TEST_DATA_DIR) + "/loot/OpenTwoBoxes.play";
     bool granted = false;
     std::int32_t left = -1;
     const int code = hollowfield::RunGame(options, data.Path(), [&] {

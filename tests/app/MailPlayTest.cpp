@@ -10,6 +10,7 @@
 #include "app/GameRun.h"
 #include "platform/runtime/Log.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ TEST(MailPlay, TheScriptTakesEveryStarterGiftUnitByUnitFromTheMailbox) {
     options.headless = true;
     options.contentDir = HF_CONTENT_DIR;
     options.passTutorial = true;
-    options.play = HF_TEST_DATA_DIR "/loot/TakeAllMail.play";
+    options.play = std::string(HF_TEST_DATA_DIR) + "/loot/TakeAllMail.play";
     ASSERT_EQ(hollowfield::RunGame(options, data.Path()), 0);
     std::map<std::string, int> units;
     for (const auto& entry : log.Entries())

@@ -21,6 +21,7 @@
 #include "game/monetisation/shop/PurchaseController.h"
 #include "game/progression/quests/QuestManager.h"
 #include "platform/engine/ObjectApi.h"
+#include "tests/SourcePaths.h"
 
 namespace apptest {
 
@@ -115,7 +116,7 @@ hollowfield::AppOptions MainRoadOptions() {
     return options;
 }
 
-std::filesystem::path MainRoadScript() { return HF_TEST_DATA_DIR "/slice/MainRoad.play"; }
+std::filesystem::path MainRoadScript() { return std::string(HF_TEST_DATA_DIR) + "/slice/MainRoad.play"; }
 
 // Every part of `low` is in `high`: counts and statuses at least as large,
 // the lot bought at least as often, a stored forest still stored. Wood and

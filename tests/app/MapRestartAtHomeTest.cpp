@@ -19,6 +19,7 @@
 #include "platform/runtime/Log.h"
 #include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST_P(MapRestartAtHome, TheMapFollowsAStartAtHome) {
         platform::MemoryLogSink log;
         platform::ScopedLogSink capture(log, true);
         hollowfield::AppOptions options = apptest::SceneOptions("Locations");
-        options.play = std::string(HF_TEST_DATA_DIR "/play/") + c.firstScript;
+        options.play = std::string(HF_TEST_DATA_DIR) + "/play/" + c.firstScript;
         bool placed = !c.fromTheForest;
         std::string last;
         ASSERT_EQ(hollowfield::RunGame(options, data.Path(), [&] {
@@ -78,7 +79,7 @@ TEST_P(MapRestartAtHome, TheMapFollowsAStartAtHome) {
     platform::MemoryLogSink log;
     platform::ScopedLogSink capture(log, true);
     hollowfield::AppOptions options = apptest::StartOptions();
-    options.play = HF_TEST_DATA_DIR "/play/RestartAtHome.play";
+    options.play = std::string(HF_TEST_DATA_DIR) + "/play/RestartAtHome.play";
     int homeFrames = 0;
     std::string first;
     ASSERT_EQ(hollowfield::RunGame(options, data.Path(), [&] {

@@ -12,6 +12,7 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/runtime/Log.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST(OfferIconPlay, TheStarterPackIconOpensTheOverlayWhereItIsBought) {
     options.contentDir = HF_CONTENT_DIR;
     options.passTutorial = true;
     options.developer = true;
-    options.play = HF_TEST_DATA_DIR "/offers/StarterPackIcon.play";
+    options.play = std::string(HF_TEST_DATA_DIR) + "/offers/StarterPackIcon.play";
     ASSERT_EQ(hollowfield::RunGame(options, data.Path()), 0);
 
     EXPECT_TRUE(log.Contains("[OffersDiag] OfferActivation offerId=1 "));

@@ -28,6 +28,7 @@
 #include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "tests/platform/runtime/UnusableModuleFiles.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

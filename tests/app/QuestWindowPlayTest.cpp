@@ -10,6 +10,7 @@
 #include "platform/runtime/Log.h"
 #include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ TEST(QuestWindowPlay, TheScriptOpensEachTabSkipsAndHandsIn) {
     platform::testing::TemporaryFolder data;
     hollowfield::AppOptions options = apptest::StartOptions();
     options.developer = true;  // the gold comes from the developer canvas
-    options.play = std::string(HF_TEST_DATA_DIR "/quests/QuestWindow.play");
+    options.play = std::string(HF_TEST_DATA_DIR) + "/quests/QuestWindow.play";
     ASSERT_EQ(hollowfield::RunGame(options, data.Path()), 0);
     EXPECT_EQ(Count(log, "[QuestWindow] QuestMenuOpenEvent"), 2);
     for (const char* tab : {"tab of kind 3", "tab of kind 2", "tab of kind 1"})

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/GameRun.h"
+#include "tests/SourcePaths.h"
 
 namespace apptest {
 

@@ -32,6 +32,7 @@
 #include "platform/runtime/Log.h"
 #include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ pid_t PlayInAChild(const TemporaryFolder& folder, const Route& route) {
     {
         platform::ScopedLogSink capture(log, true);
         hollowfield::AppOptions options = *route.scene ? apptest::SceneOptions(route.scene) : apptest::StartOptions();
-        options.play = std::string(HF_TEST_DATA_DIR "/play/") + route.script;
+        options.play = std::string(HF_TEST_DATA_DIR) + "/play/" + route.script;
         options.startTime = platform::DateTime(2026, 3, 1, 12, 0, 0, platform::DateTimeKind::Utc);
         std::filesystem::create_directories(folder.Path() / "data");
         code = hollowfield::RunGame(options, folder.Path() / "data", [&] {

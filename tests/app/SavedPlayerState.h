@@ -12,6 +12,7 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace apptest {
 
@@ -19,7 +20,7 @@ inline constexpr const char* kSavedBag = "Stashwright_Collection_inventory";
 
 inline hollowfield::AppOptions ScriptRun(const char* script) {
     hollowfield::AppOptions options = StartOptions();
-    options.play = std::string(HF_TEST_DATA_DIR "/") + script;
+    options.play = std::string(HF_TEST_DATA_DIR) + "/" + script;
     return options;
 }
 

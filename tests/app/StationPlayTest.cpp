@@ -19,6 +19,7 @@
 #include "platform/runtime/Log.h"
 #include "screens/crafting/stations/CraftingWindowLayout.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ hollowfield::AppOptions ScriptRun(const char* script) {
     options.headless = true;
     options.contentDir = HF_CONTENT_DIR;
     options.passTutorial = true;
-    options.play = std::string(HF_TEST_DATA_DIR "/") + script;
+    options.play = std::string(HF_TEST_DATA_DIR) + "/" + script;
     return options;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "tests/app/RunOptions.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace apptest {
 
@@ -27,7 +28,7 @@ inline bool StoreQuestProgress(const platform::testing::TemporaryFolder& data, c
 // A run of the script under the test data folder, the tutorial passed over.
 inline hollowfield::AppOptions ScriptRun(const char* script) {
     hollowfield::AppOptions options = StartOptions();
-    options.play = std::string(HF_TEST_DATA_DIR "/") + script;
+    options.play = std::string(HF_TEST_DATA_DIR) + "/" + script;
     return options;
 }
 

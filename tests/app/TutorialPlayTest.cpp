@@ -11,6 +11,7 @@
 #include "app/GameRun.h"
 #include "platform/runtime/Log.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ int PlayFirstHints(const platform::testing::TemporaryFolder& data, platform::Mem
     options.headless = true;
     options.contentDir = HF_CONTENT_DIR;
     options.passTutorial = true;
-    options.play = HF_TEST_DATA_DIR "/tutorial/FirstHints.play";
+    options.play = std::string(HF_TEST_DATA_DIR) + "/tutorial/FirstHints.play";
     return hollowfield::RunGame(options, data.Path(), [] {});
 }
 
@@ -50,7 +51,7 @@ TEST(TutorialPlay, AFirstStartPlayedInTheBunkerLogsItsStepsInTheGamesOrderUpToTh
         options.headless = true;
         options.contentDir = HF_CONTENT_DIR;
         options.passTutorial = false;
-        options.play = HF_TEST_DATA_DIR "/tutorial/BunkerFirstSteps.play";
+        options.play = std::string(HF_TEST_DATA_DIR) + "/tutorial/BunkerFirstSteps.play";
         ASSERT_EQ(hollowfield::RunGame(options, data.Path(), [] {}), 0);
     }
     // The hint closes before the short intro ends; the loot window's own

@@ -22,6 +22,7 @@
 #include "platform/runtime/Log.h"
 #include "tests/game/ScopedLogSwitch.h"
 #include "screens/ScreenTypes.h"
+#include "tests/SourcePaths.h"
 
 namespace gametest {
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "game/GameBootstrap.h"
+#include "tests/SourcePaths.h"
 
 namespace gametest {
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include "tests/SourcePaths.h"
 
 namespace gametest {
 

@@ -10,6 +10,7 @@
 #include "platform/runtime/DeviceClock.h"
 #include "tests/platform/engine/TestWorld.h"
 #include "tests/services/ServicesTestSupport.h"
+#include "tests/SourcePaths.h"
 
 namespace services::testing {
 namespace {

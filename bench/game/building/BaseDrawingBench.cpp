@@ -32,6 +32,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/runtime/Log.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Log.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "game/items/catalogue/ItemTables.h"
 #include "platform/engine/Engine.h"
 #include "platform/runtime/Log.h"
+#include "tests/SourcePaths.h"
 
 namespace benchcrafting {
 

@@ -24,6 +24,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Log.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "game/items/ItemModel.h"
 #include "game/items/catalogue/ItemTables.h"
 #include "game/items/ItemWorld.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "game/items/catalogue/ItemAssets.h"
 #include "game/items/catalogue/ItemTables.h"
 #include "game/items/kinds/ItemKindTemplates.h"
+#include "tests/SourcePaths.h"
 
 namespace bench {
 

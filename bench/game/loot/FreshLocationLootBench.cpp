@@ -27,6 +27,7 @@
 #include "game/loot/LootWindow.h"
 
 #include <nlohmann/json.hpp>
+#include "tests/SourcePaths.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/lootbox/LootboxRewardsView.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Random.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/Transform.h"
 #include "platform/nav/NavMeshSurface.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

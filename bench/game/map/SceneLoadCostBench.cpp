@@ -19,6 +19,7 @@
 
 #include "bench/game/BenchGame.h"
 #include "platform/engine/SceneFile.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Object.h"
 #include "screens/ScreenTypes.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 
 #include "platform/codec/Json.h"
 #include "platform/codec/detail/JsonTreeBuilder.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "platform/localization/LocalizationDatabase.h"
 #include "platform/localization/LocalizationManager.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

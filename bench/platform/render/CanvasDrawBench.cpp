@@ -18,6 +18,7 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/widgets/Text.h"
+#include "tests/SourcePaths.h"
 
 namespace platform::bench {
 

@@ -23,6 +23,7 @@
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/WindowFrontEnd.h"
 #include "platform/runtime/Log.h"
+#include "tests/SourcePaths.h"
 
 namespace platform::bench {
 

@@ -19,6 +19,7 @@
 #include "screens/hud/battlepass/BattlePassLevelWidgets.h"
 #include "screens/hud/battlepass/BattlePassRewardWidgets.h"
 #include "screens/hud/battlepass/BattlePassWindowViews.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

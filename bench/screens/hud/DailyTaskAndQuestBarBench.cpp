@@ -30,6 +30,7 @@
 #include "screens/hud/dailytasks/DailyTaskUIController.h"
 #include "screens/hud/meta/CoreControllers.h"
 #include "screens/hud/questbar/QuestBarController.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

@@ -27,6 +27,7 @@
 #include "screens/hud/battlepass/BattlePassNoticeView.h"
 #include "screens/hud/dailyquests/DailyQuestListView.h"
 #include "screens/hud/dailyquests/DailyQuestRewardTrack.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

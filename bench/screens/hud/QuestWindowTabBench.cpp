@@ -22,6 +22,7 @@
 #include "platform/engine/ObjectApi.h"
 #include "platform/engine/SceneManager.h"
 #include "screens/hud/quests/QuestWindowController.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

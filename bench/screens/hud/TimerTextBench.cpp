@@ -13,6 +13,7 @@
 #include "platform/runtime/TimeSpan.h"
 #include "platform/ui/widgets/Text.h"
 #include "screens/hud/TimerText.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

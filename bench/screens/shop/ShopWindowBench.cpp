@@ -26,6 +26,7 @@
 #include "platform/engine/SceneManager.h"
 #include "screens/shop/CategoryUIController.h"
 #include "screens/shop/ShopUIController.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

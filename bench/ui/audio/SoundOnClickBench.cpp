@@ -15,6 +15,7 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/audio/SoundOnClick.h"
 #include "ui/general/UiTypes.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "framework/balance/FileBalanceProvider.h"
 #include "tests/framework/balance/BalanceTestModels.h"
+#include "tests/SourcePaths.h"
 
 namespace frameworktest {
 namespace {

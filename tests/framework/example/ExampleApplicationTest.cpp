@@ -14,6 +14,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Log.h"
+#include "tests/SourcePaths.h"
 
 namespace frameworktest {
 namespace {

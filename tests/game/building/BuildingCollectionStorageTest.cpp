@@ -14,6 +14,7 @@
 #include "platform/codec/Zlib.h"
 #include "tests/game/GameWorld.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace buildingtest {
 namespace {

@@ -25,6 +25,7 @@
 #include "platform/runtime/Log.h"
 #include "tests/game/BootedGame.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace gametest {
 

@@ -35,6 +35,7 @@
 #include "tests/game/WallPacedFrames.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "tests/services/ServicesTestSupport.h"
+#include "tests/SourcePaths.h"
 
 namespace gametest {
 namespace {

@@ -16,6 +16,7 @@
 #include "services/core/ServiceSettingsReader.h"
 #include "services/core/ServicesManager.h"
 #include "tests/game/GameWorld.h"
+#include "tests/SourcePaths.h"
 
 namespace gametest {
 namespace {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "game/crafting/CraftingContentCheck.h"
+#include "tests/SourcePaths.h"
 
 namespace craftingtest {
 namespace {

@@ -13,6 +13,7 @@
 #include "platform/localization/LocalizationDatabase.h"
 #include "screens/crafting/workbench/WorkbenchHeaderView.h"
 #include "tests/game/crafting/WorkbenchWindowFixture.h"
+#include "tests/SourcePaths.h"
 
 namespace craftingtest {
 namespace {
@@ -22,7 +23,7 @@ protected:
     WorkbenchHeaderTest() {
         // The shipped English table, unless the run has bound one already.
         if (!platform::LocalizationDatabase::Current()) {
-            texts.emplace(platform::LocalizationDatabase::LoadFile(HF_CONTENT_DIR "/localization/table.json"));
+            texts.emplace(platform::LocalizationDatabase::LoadFile(std::string(HF_CONTENT_DIR) + "/localization/table.json"));
             texts->Bind();
         }
     }

@@ -11,6 +11,7 @@
 #include "platform/runtime/FrameScheduler.h"
 #include "game/items/collections/PrefsCollectionSaver.h"
 #include "tests/game/items/ItemsFixture.h"
+#include "tests/SourcePaths.h"
 
 namespace itemstest {
 namespace {

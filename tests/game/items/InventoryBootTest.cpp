@@ -28,6 +28,7 @@
 #include "game/items/collections/ItemCollectionBase.h"
 #include "tests/game/BootedGame.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace itemstest {
 namespace {

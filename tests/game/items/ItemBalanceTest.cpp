@@ -14,6 +14,7 @@
 #include "game/items/catalogue/ItemTables.h"
 #include "game/actors/spawning/SpawningTypes.h"
 #include "platform/runtime/Log.h"
+#include "tests/SourcePaths.h"
 
 namespace itemstest {
 namespace {

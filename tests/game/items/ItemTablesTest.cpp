@@ -10,6 +10,7 @@
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/Log.h"
 #include "tests/game/items/ItemsFixture.h"
+#include "tests/SourcePaths.h"
 
 namespace itemstest {
 namespace {

@@ -11,6 +11,7 @@
 #include "game/items/ItemWorld.h"
 #include "platform/localization/LocalizationDatabase.h"
 #include "platform/localization/LocalizationManager.h"
+#include "tests/SourcePaths.h"
 
 namespace itemstest {
 namespace {

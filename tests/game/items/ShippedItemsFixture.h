@@ -23,6 +23,7 @@
 #include "platform/localization/LocalizationDatabase.h"
 #include "platform/runtime/Log.h"
 #include "tests/game/GameWorld.h"
+#include "tests/SourcePaths.h"
 
 namespace itemstest {
 

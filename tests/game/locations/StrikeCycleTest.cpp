@@ -28,6 +28,7 @@
 #include "platform/nav/NavMeshObstacle.h"
 #include "platform/runtime/Log.h"
 #include "tests/game/player/ForestRun.h"
+#include "tests/SourcePaths.h"
 
 namespace locationstest {
 namespace {

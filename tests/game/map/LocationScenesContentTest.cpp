@@ -11,6 +11,7 @@
 #include <string>
 
 #include <nlohmann/json.hpp>
+#include "tests/SourcePaths.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "platform/codec/Json.h"
 #include "platform/codec/JsonRecord.h"
 #include "tests/game/map/MapSceneWorld.h"
+#include "tests/SourcePaths.h"
 
 namespace gametest {
 namespace {

@@ -9,6 +9,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "tests/platform/engine/TestWorld.h"
+#include "tests/SourcePaths.h"
 
 namespace platform::testing {
 

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/animation/AnimationClip.h"
+#include "tests/SourcePaths.h"
 
 namespace platform {
 namespace {

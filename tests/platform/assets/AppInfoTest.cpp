@@ -4,6 +4,7 @@
 
 #include "platform/runtime/Errors.h"
 #include "tests/platform/assets/AssetFixture.h"
+#include "tests/SourcePaths.h"
 
 namespace platform {
 namespace {

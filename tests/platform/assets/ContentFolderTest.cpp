@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "tests/platform/assets/AssetFixture.h"
+#include "tests/SourcePaths.h"
 
 namespace platform {
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/runtime/Errors.h"
 #include "tests/platform/engine/TestWorld.h"
+#include "tests/SourcePaths.h"
 
 namespace platform::testing {
 

@@ -14,6 +14,7 @@
 #include "platform/codec/detail/JsonScanner.h"
 #include "platform/codec/detail/JsonTreeBuilder.h"
 #include "tests/platform/codec/JsonSameTree.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

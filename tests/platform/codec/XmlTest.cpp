@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/codec/XmlRecord.h"
+#include "tests/SourcePaths.h"
 
 using platform::FormatError;
 using platform::XmlElement;

@@ -12,6 +12,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Errors.h"
 #include "tests/platform/engine/TestWorld.h"
+#include "tests/SourcePaths.h"
 
 namespace platform::testing {
 namespace {

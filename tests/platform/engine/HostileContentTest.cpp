@@ -18,6 +18,7 @@
 #include "platform/runtime/Log.h"
 #include "tests/LazyText.h"
 #include "tests/platform/engine/TestComponents.h"
+#include "tests/SourcePaths.h"
 
 namespace platform::testing {
 

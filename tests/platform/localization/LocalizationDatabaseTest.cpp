@@ -8,6 +8,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "tests/SourcePaths.h"
 
 namespace platform {
 namespace {

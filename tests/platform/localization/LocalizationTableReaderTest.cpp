@@ -10,6 +10,7 @@
 
 #include "platform/codec/Json.h"
 #include "platform/localization/LocalizationDatabase.h"
+#include "tests/SourcePaths.h"
 
 namespace platform {
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/ui/widgets/Text.h"
 #include "tests/platform/render/RenderWorld.h"
 #include "tests/platform/ui/WidgetWindow.h"
+#include "tests/SourcePaths.h"
 
 namespace platform::testing {
 

@@ -37,6 +37,7 @@
 #include "screens/cloud/CloudConnectUIController.h"
 #include "screens/cloud/CloudMessagePopup.h"
 #include "screens/cloud/CloudRestoreUIController.h"
+#include "tests/SourcePaths.h"
 
 namespace ui {
 namespace {
@@ -240,7 +241,7 @@ TEST_F(CloudViewsTest, TheRestoreScriptPlaysHeadless) {
     ASSERT_TRUE(ToHome(run));
     CodeFortyTwo fixed;
     platform::ScopedRandomSource codes(fixed);
-    platform::InputScript::FromFile(HF_TEST_DATA_DIR "/cloud/RestoreFromCloud.play").Play();
+    platform::InputScript::FromFile(std::string(HF_TEST_DATA_DIR) + "/cloud/RestoreFromCloud.play").Play();
     ASSERT_TRUE(run.Engine().RunUntil([&] { return Logged(run.log, "Restored the cloud snapshot") > 0; }, 1500));
     ASSERT_TRUE(run.Engine().RunUntil(AtHome, 900));
     EXPECT_EQ(game::PrefsStore::GetInt(kMarkerKey, -1), 7);

@@ -21,6 +21,7 @@
 #include "services/device/AppUpdateService.h"
 #include "tests/game/BootedGame.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace ui {
 namespace {

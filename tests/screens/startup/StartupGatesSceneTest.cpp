@@ -28,6 +28,7 @@
 #include "screens/startup/StartupGateViews.h"
 #include "tests/game/BootedGame.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace ui {
 namespace {

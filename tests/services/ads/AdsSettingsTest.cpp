@@ -6,6 +6,7 @@
 #include "services/ads/DummyAdvertiseBehaviour.h"
 #include "services/core/ServiceSettingsReader.h"
 #include "tests/services/ads/AdsTestSupport.h"
+#include "tests/SourcePaths.h"
 
 namespace services::testing {
 namespace {

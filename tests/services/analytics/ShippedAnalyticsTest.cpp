@@ -23,6 +23,7 @@
 #include "tests/platform/engine/TestWorld.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "tests/services/cloud/CloudTestSupport.h"
+#include "tests/SourcePaths.h"
 
 namespace services::testing {
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/engine/Engine.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "tests/services/billing/BillingServiceTestSupport.h"
+#include "tests/SourcePaths.h"
 
 namespace services::testing {
 namespace {

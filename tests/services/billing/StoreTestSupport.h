@@ -13,6 +13,7 @@
 #include "platform/device/StoreBillingStandIn.h"
 #include "services/billing/store/EngineBillingBehaviour.h"
 #include "tests/services/ServicesTestSupport.h"
+#include "tests/SourcePaths.h"
 
 namespace services::testing {
 

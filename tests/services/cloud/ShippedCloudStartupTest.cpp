@@ -10,6 +10,7 @@
 #include "services/core/ServiceSettingsReader.h"
 #include "tests/platform/engine/TestWorld.h"
 #include "tests/services/cloud/CloudTestSupport.h"
+#include "tests/SourcePaths.h"
 
 namespace services::testing {
 namespace {

@@ -17,6 +17,7 @@
 #include "tests/game/KilledChild.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "tests/services/cloud/CloudTestSupport.h"
+#include "tests/SourcePaths.h"
 
 namespace services::testing {
 namespace {

@@ -10,6 +10,7 @@
 #include "services/time/TimeServiceSettings.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "tests/services/ServicesTestSupport.h"
+#include "tests/SourcePaths.h"
 
 namespace services::testing {
 namespace {

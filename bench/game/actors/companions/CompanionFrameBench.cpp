@@ -38,6 +38,7 @@
 #include "platform/nav/NavMeshTypes.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/runtime/Log.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

@@ -34,6 +34,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/widgets/Slider.h"
 #include "platform/ui/widgets/Text.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "platform/runtime/Log.h"
 #include "tests/framework/balance/import/SheetTestRow.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 HF_JSON_INSTANTIATE(std::vector<frameworktest::SheetTestRow>);
 

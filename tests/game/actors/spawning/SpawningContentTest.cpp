@@ -13,6 +13,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/codec/Json.h"
 #include "tests/platform/engine/TestWorld.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

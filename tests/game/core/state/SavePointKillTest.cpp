@@ -23,6 +23,7 @@
 #include "tests/game/KilledChild.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
 #include "screens/ScreenTypes.h"
+#include "tests/SourcePaths.h"
 
 namespace gametest {
 namespace {

@@ -20,6 +20,7 @@
 #include "game/items/IItemBase.h"
 #include "platform/engine/GameObject.h"
 #include "tests/game/items/ShippedItemsFixture.h"
+#include "tests/SourcePaths.h"
 
 namespace craftingtest {
 

@@ -25,6 +25,7 @@
 #include "tests/game/BootedGame.h"
 #include "tests/game/KilledChild.h"
 #include "tests/platform/prefs/TemporaryFolder.h"
+#include "tests/SourcePaths.h"
 
 namespace playertest {
 namespace {

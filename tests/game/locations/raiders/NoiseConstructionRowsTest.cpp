@@ -14,6 +14,7 @@
 #include "game/locations/raiders/RaidersTypes.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/TypeInfo.h"
+#include "tests/SourcePaths.h"
 
 namespace {
 

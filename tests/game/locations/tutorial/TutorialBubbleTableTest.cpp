@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/locations/tutorial/TutorialBubbleTable.h"
+#include "tests/SourcePaths.h"
 
 namespace locationstest {
 namespace {

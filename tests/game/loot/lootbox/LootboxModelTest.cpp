@@ -16,6 +16,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Random.h"
 #include "tests/game/GameWorld.h"
+#include "tests/SourcePaths.h"
 
 namespace lootboxtest {
 namespace {
@@ -226,7 +227,7 @@ TEST_F(LootboxModelTest, SeededGrantsAndOpensConserveTheCountsAndTheSavedJsonMat
     fixed.Lootboxes = {{7, 2}, {101, 1}, {-3, 12}};
     model.InjectData(fixed);
     model.AddLootbox(8, 5);
-    std::ifstream golden(HF_TEST_DATA_DIR "/loot/LootboxData.json");
+    std::ifstream golden(std::string(HF_TEST_DATA_DIR) + "/loot/LootboxData.json");
     std::stringstream expected;
     expected << golden.rdbuf();
     std::string text = expected.str();

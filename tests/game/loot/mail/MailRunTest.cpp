@@ -16,6 +16,7 @@
 #include "tests/game/KilledChild.h"
 #include "tests/game/loot/mail/MailGame.h"
 #include "ui/windows/WindowEvents.h"
+#include "tests/SourcePaths.h"
 
 namespace mailtest {
 namespace {
@@ -320,7 +321,7 @@ TEST(MailRun, TheSavedListIsTheMailItemsJson) {
     MailGame::Mail().AddItem(kWood, 4, 3);
     MailGame::Mail().AddItem(kBandage, 2, 0);
     run.game->Engine().SetFocus(false);  // a save point
-    std::ifstream golden(HF_TEST_DATA_DIR "/loot/MailItems.json");
+    std::ifstream golden(std::string(HF_TEST_DATA_DIR) + "/loot/MailItems.json");
     std::stringstream expected;
     expected << golden.rdbuf();
     std::string text = expected.str();

@@ -13,6 +13,7 @@
 #include "game/loot/ContainerSaveSerializer.h"
 #include "game/loot/ContainerSerialization.h"
 #include "tests/game/loot/storage/StorageWorld.h"
+#include "tests/SourcePaths.h"
 
 namespace loottest {
 namespace {

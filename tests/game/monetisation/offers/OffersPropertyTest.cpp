@@ -14,6 +14,7 @@
 
 #include "platform/codec/Json.h"
 #include "tests/game/monetisation/offers/OffersWorld.h"
+#include "tests/SourcePaths.h"
 
 namespace offerstest {
 namespace {

@@ -8,6 +8,7 @@
 #include "game/core/prefs/PrefsStore.h"
 #include "platform/runtime/Log.h"
 #include "tests/game/progression/chesthunting/ChestHuntingWorld.h"
+#include "tests/SourcePaths.h"
 
 namespace gametest {
 namespace {

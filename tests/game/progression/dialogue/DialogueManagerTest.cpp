@@ -13,6 +13,7 @@
 #include "game/core/prefs/PrefsStore.h"
 #include "game/progression/dialogue/DialogueManager.h"
 #include "tests/game/progression/QuestWorld.h"
+#include "tests/SourcePaths.h"
 
 namespace gametest {
 namespace {

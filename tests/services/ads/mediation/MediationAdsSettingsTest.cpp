@@ -7,6 +7,7 @@
 #include "services/ads/mediation/MediationAdsSettings.h"
 #include "services/core/ServiceSettingsReader.h"
 #include "tests/services/ads/AdsTestSupport.h"
+#include "tests/SourcePaths.h"
 
 namespace services::testing {
 namespace {
