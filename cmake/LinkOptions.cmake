@@ -45,6 +45,15 @@ if(HF_LINKER_PACKS_RELOCS)
   add_link_options(-Wl,-z,pack-relative-relocs)
 endif()
 
+# The sanitized programs link at a fixed address: the tests start them
+# thousands of times, and position-independent each start applied tens of
+# millions of relocations (every sanitizer check carries a record of pointers),
+# about a second and a gigabyte of private memory before main. The game a
+# player runs (the release build) stays position-independent.
+if(HF_SANITIZE)
+  add_link_options(-no-pie)
+endif()
+
 # The test programs take gigabytes each to link; a few links at a time keep a
 # parallel build within a small machine's memory, and in the sanitized build,
 # whose programs are the largest, one at a time.
