@@ -23,8 +23,16 @@ function(hf_target_defaults target)
     # Line tables only (-g1): a finding still names every function, file and
     # line, while the test programs stay a fraction of their size with full
     # debug info (the game tests' 2.9 GB took 12 GB of memory to link).
+    # Optimised a little (-O1): the sanitized tests take half the time they take
+    # without, for about a third more compile time. Two of the flow warnings
+    # that only optimisation enables misfire here on the standard library's
+    # own code (std::function in <regex>, a member-function pointer call) and
+    # stay warnings; without optimisation they are never given at all.
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-sanitize-recover=all
-      -fno-omit-frame-pointer -g1)
+      -fno-omit-frame-pointer -g1 -O1)
+    if(HF_WARNINGS_AS_ERRORS)
+      target_compile_options(${target} PRIVATE -Wno-error=maybe-uninitialized -Wno-error=stringop-overflow)
+    endif()
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
 endfunction()

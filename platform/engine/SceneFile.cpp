@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <deque>
 #include <fstream>
-#include <sstream>
 #include <unordered_map>
 #include <utility>
 
@@ -416,10 +415,18 @@ bool SceneFile::BuildFromFile(const std::filesystem::path& file, detail::SceneDa
         Log::Error("[Scene] Could not open '" + file.string() + "'");
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    // Read in one piece: a string stream copies the text twice more.
+    std::string text;
+    in.seekg(0, std::ios::end);
+    text.resize(static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())));
+    in.seekg(0, std::ios::beg);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!in) {
+        Log::Error("[Scene] Could not read '" + file.string() + "'");
+        return false;
+    }
     JsonTree document;
-    if (!Parse(text.str(), label, document)) return false;
+    if (!Parse(text, label, document)) return false;
     return Build(document, label, scene);
 }
 

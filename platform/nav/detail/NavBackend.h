@@ -24,7 +24,7 @@ class dtNavMeshQuery;
 
 namespace platform::nav_backend {
 
-inline constexpr int kVersion = 2;
+inline constexpr int kVersion = 3;
 inline constexpr const char* kEntryName = "hollowfield_nav_backend";
 
 // How far from a point the mesh is searched when snapping path ends and agents.
@@ -92,9 +92,13 @@ public:
     virtual bool SamplePosition(Vector3 source, NavMeshHit& hit, float maxDistance, int areaMask) const = 0;
     virtual bool CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMeshPath& path) const = 0;
     virtual bool Raycast(Vector3 source, Vector3 target, NavMeshHit& hit, int areaMask) const = 0;
-    // Both rebuild the touched tiles before returning; AddObstacle gives 0 when the cache is full.
+    // Both rebuild the touched tiles before returning unless deferred; AddObstacle gives 0 when the cache is full.
     virtual unsigned int AddObstacle(Vector3 center, Vector3 halfExtents, float yRadians) = 0;
     virtual void RemoveObstacle(unsigned int ref) = 0;
+    // While deferred, AddObstacle and RemoveObstacle only queue their change
+    // (rebuilding early only when the queue is full); ending the deferral
+    // rebuilds every touched tile once. Nothing may query the mesh meanwhile.
+    virtual void DeferRebuilds(bool defer) = 0;
     // Null when the crowd cannot be set up.
     virtual std::unique_ptr<Crowd> CreateCrowd(int maxAgents, float maxAgentRadius) = 0;
     // Null when the search's query cannot be set up.

@@ -33,4 +33,12 @@ void NavMeshData::RemoveObstacle(unsigned int ref) {
     ++revision_;
 }
 
+NavMeshData::ObstacleBatch::ObstacleBatch(NavMeshData* data) : data_(data) {
+    if (data_ && data_->batches_++ == 0) data_->mesh_->DeferRebuilds(true);
+}
+
+NavMeshData::ObstacleBatch::~ObstacleBatch() {
+    if (data_ && --data_->batches_ == 0) data_->mesh_->DeferRebuilds(false);
+}
+
 }  // namespace platform::detail

@@ -33,9 +33,23 @@ public:
     }
 
     // Box obstacles (Y rotation in radians); 0 when the cache is full. Both
-    // rebuild the touched tiles before returning.
+    // rebuild the touched tiles before returning, unless within an ObstacleBatch.
     unsigned int AddObstacle(Vector3 center, Vector3 halfExtents, float yRadians);
     void RemoveObstacle(unsigned int ref);
+
+    // Within a batch, obstacles added and removed rebuild their tiles together
+    // when the batch ends, each tile once, rather than one obstacle at a time.
+    // The mesh must not be queried before the batch ends.
+    class ObstacleBatch {
+    public:
+        explicit ObstacleBatch(NavMeshData* data);
+        ~ObstacleBatch();
+        ObstacleBatch(const ObstacleBatch&) = delete;
+        ObstacleBatch& operator=(const ObstacleBatch&) = delete;
+
+    private:
+        NavMeshData* data_;
+    };
 
     // The agents' crowd over this mesh; null when it cannot be set up.
     std::unique_ptr<nav_backend::Crowd> CreateCrowd(int maxAgents, float maxAgentRadius) {
@@ -55,6 +69,7 @@ private:
 
     std::unique_ptr<nav_backend::Mesh> mesh_;
     int revision_ = 0;
+    int batches_ = 0;  // open ObstacleBatch scopes
 };
 
 }  // namespace platform::detail

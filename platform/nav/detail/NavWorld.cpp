@@ -97,6 +97,7 @@ void NavWorld::ReleaseData(const NavMeshData* data, bool discarded) {
     ++meshGeneration_;
     if (crowdData_ == data) DropCrowd();
     if (carvedData_ == data) {
+        NavMeshData::ObstacleBatch batch(discarded ? nullptr : carvedData_);
         for (auto& [id, e] : obstacles_) {
             if (!discarded) carvedData_->RemoveObstacle(e.ref);
             e.ref = 0;
@@ -229,8 +230,10 @@ void NavWorld::RemoveObstacle(NavMeshObstacle& obstacle) {
 NavWorld::Refused NavWorld::RefreshObstacles() {
     NavMeshData* active = Active();
     if (carvedData_ != active) {
-        if (carvedData_)
+        if (carvedData_) {
+            NavMeshData::ObstacleBatch batch(carvedData_);
             for (auto& [id, e] : obstacles_) carvedData_->RemoveObstacle(e.ref);
+        }
         for (auto& [id, e] : obstacles_) {
             e.ref = 0;
             e.placed.clear();
@@ -239,6 +242,7 @@ NavWorld::Refused NavWorld::RefreshObstacles() {
     }
     Refused refused;
     if (!carvedData_) return refused;
+    NavMeshData::ObstacleBatch batch(carvedData_);
     for (auto& [id, e] : obstacles_) {
         if (!Carve(e)) continue;
         if (!refused.first) refused.first = e.obstacle;

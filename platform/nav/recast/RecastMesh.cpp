@@ -156,6 +156,10 @@ public:
     bool Raycast(Vector3 source, Vector3 target, NavMeshHit& hit, int areaMask) const override;
     unsigned int AddObstacle(Vector3 center, Vector3 halfExtents, float yRadians) override;
     void RemoveObstacle(unsigned int ref) override;
+    void DeferRebuilds(bool defer) override {
+        deferred = defer;
+        if (!defer && !pendingTiles.empty()) Settle();
+    }
     std::unique_ptr<nav_backend::Crowd> CreateCrowd(int maxAgents, float maxAgentRadius) override {
         return RecastCrowd::Create(*mesh, *query, maxAgents, maxAgentRadius, Recorder() ? recordId : -1);
     }
@@ -170,6 +174,11 @@ public:
         return filter;
     }
     void Settle();
+    // Before queueing a deferred change: rebuilds what is queued when one more
+    // change could overflow the cache's request queue or its list of tiles to
+    // rebuild (which drops tiles beyond its end).
+    void MakeRoom();
+    void Touch(const dtTileCacheObstacle* ob, bool added);
 
     // Null unless a recording is being made; a recording begun since the mesh
     // was baked first gets its tiles.
@@ -205,6 +214,11 @@ public:
     dtTileCache* cache = nullptr;
     dtNavMesh* mesh = nullptr;
     dtNavMeshQuery* query = nullptr;
+
+    // Deferred changes: how many are queued and the tiles they touch.
+    bool deferred = false;
+    int pendingRequests = 0;
+    std::vector<dtCompressedTileRef> pendingTiles;
 };
 
 // A kept tile handed to a new bake as its first bake handed it over.
@@ -515,22 +529,69 @@ bool RecastMesh::Raycast(Vector3 source, Vector3 target, NavMeshHit& hit, int ar
     return true;
 }
 
+// The tile cache's own limits: requests queued and tiles listed for a rebuild.
+constexpr int kCacheRequests = 64;
+constexpr int kCacheUpdates = 64;
+
 unsigned int RecastMesh::AddObstacle(Vector3 center, Vector3 halfExtents, float yRadians) {
     float c[3] = {center.x, center.y, center.z};
     float h[3] = {halfExtents.x, halfExtents.y, halfExtents.z};
     dtObstacleRef ref = 0;
-    if (dtStatusFailed(cache->addBoxObstacle(c, h, yRadians, &ref))) return 0;
-    Settle();
+    if (deferred) MakeRoom();
+    dtStatus status = cache->addBoxObstacle(c, h, yRadians, &ref);
+    // A queued removal frees its slot only once rebuilt, as it would have been
+    // without the deferral.
+    if (dtStatusFailed(status) && pendingRequests > 0) {
+        Settle();
+        status = cache->addBoxObstacle(c, h, yRadians, &ref);
+    }
+    if (dtStatusFailed(status)) return 0;
+    if (deferred)
+        Touch(cache->getObstacleByRef(ref), true);
+    else
+        Settle();
     return ref;
 }
 
 void RecastMesh::RemoveObstacle(unsigned int ref) {
     if (!ref) return;
-    cache->removeObstacle(ref);
-    Settle();
+    if (deferred) MakeRoom();
+    const dtTileCacheObstacle* ob = cache->getObstacleByRef(ref);
+    if (dtStatusFailed(cache->removeObstacle(ref))) return;
+    if (deferred)
+        Touch(ob, false);
+    else
+        Settle();
+}
+
+void RecastMesh::MakeRoom() {
+    if (pendingRequests + 1 > kCacheRequests ||
+        static_cast<int>(pendingTiles.size()) + DT_MAX_TOUCHED_TILES > kCacheUpdates)
+        Settle();
+}
+
+void RecastMesh::Touch(const dtTileCacheObstacle* ob, bool added) {
+    ++pendingRequests;
+    if (!ob) return;
+    dtCompressedTileRef touched[DT_MAX_TOUCHED_TILES];
+    int count = 0;
+    if (added) {
+        // As the cache will find them when it takes the request.
+        float bmin[3], bmax[3];
+        cache->getObstacleBounds(ob, bmin, bmax);
+        cache->queryTiles(bmin, bmax, touched, &count, DT_MAX_TOUCHED_TILES);
+    } else {
+        count = ob->ntouched;
+        std::copy(ob->touched, ob->touched + count, touched);
+    }
+    for (int i = 0; i < count; ++i)
+        if (std::find(pendingTiles.begin(), pendingTiles.end(), touched[i]) == pendingTiles.end())
+            pendingTiles.push_back(touched[i]);
 }
 
 void RecastMesh::Settle() {
+    pendingRequests = 0;
+    pendingTiles.clear();
     bool upToDate = false;
     for (int i = 0; i < 64 && !upToDate; ++i) cache->update(0, mesh, &upToDate);
     // The tiles changed: a replay takes them as they now are.
