@@ -158,7 +158,8 @@ public:
     void RemoveObstacle(unsigned int ref) override;
     void DeferRebuilds(bool defer) override {
         deferred = defer;
-        if (!defer && !pendingTiles.empty()) Settle();
+        // Also a change that touches no tile: a removal frees its slot only once taken.
+        if (!defer && pendingRequests > 0) Settle();
     }
     std::unique_ptr<nav_backend::Crowd> CreateCrowd(int maxAgents, float maxAgentRadius) override {
         return RecastCrowd::Create(*mesh, *query, maxAgents, maxAgentRadius, Recorder() ? recordId : -1);
