@@ -12,10 +12,12 @@
 # it: only about one source in eight includes it, and loading the larger header
 # cost the other seven more than it saved the one.
 #
-# Off by default: a cold build takes about half the compile time with it, but
-# a rebuild from a warm compiler cache then misses nearly everything (about one
-# compile in ten hit), since each build makes its precompiled header anew, and
-# the builds here mostly start from a warm cache.
+# On in the release, asan and fuzz presets, the builds CI makes from nothing on
+# a fresh machine; off in dev, so that a source that forgets a standard include
+# still fails there. A fresh clone's build still hits the compiler cache for
+# every source: the precompiling compile is cached like any other, so each
+# build gets the same precompiled header back and every source that loads it
+# the same hash.
 option(HF_PRECOMPILE "Precompile the common standard and test headers" OFF)
 
 set(HF_COMMON_PRECOMPILED_HEADERS

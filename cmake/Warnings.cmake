@@ -8,6 +8,7 @@ function(hf_target_defaults target)
   if(count GREATER_EQUAL 4)
     hf_precompile_common(${target})
   endif()
+  hf_unity_build(${target})
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
   if(HF_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
@@ -16,8 +17,10 @@ function(hf_target_defaults target)
   if(HF_FUZZ)
     # libFuzzer's coverage on all of our code; the fuzz targets link its driver.
     # Clang 14's function check misreads coroutine frames, so it is left out.
+    # Line tables only, as in the sanitized build: a finding still names each
+    # function, file and line.
     target_compile_options(${target} PUBLIC -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
-      -fno-sanitize-recover=all -fno-omit-frame-pointer)
+      -fno-sanitize-recover=all -fno-omit-frame-pointer -gline-tables-only)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   elseif(HF_SANITIZE)
     # Line tables only (-g1): a finding still names every function, file and
