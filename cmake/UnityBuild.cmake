@@ -1,10 +1,10 @@
 # Unity builds: each target's sources compiled eight to a translation unit.
-# The sanitized and fuzz builds compile every source from nothing on a fresh
-# machine, and most of a source's compile there goes into the headers it
-# includes and the instrumented code of their inline functions; eight together
-# parse and instrument them once, which about halves those builds. The dev and
-# release builds compile each source alone, so a source that only compiles
-# beside another (a missing include) still fails there.
+# The release, sanitized and fuzz builds compile every source from nothing on a
+# fresh machine, and most of a source's compile goes into the headers it
+# includes and the (instrumented) code of their inline functions; eight
+# together parse and compile them once, which about halves the sanitized and
+# fuzz builds. The dev build compiles each source alone, so a source that only
+# compiles beside another (a missing include) still fails there.
 #
 # Sources compiled together share one anonymous namespace, so a file-local
 # name that two of them define clashes. A source listed in
