@@ -12,9 +12,10 @@
 # it: only about one source in eight includes it, and loading the larger header
 # cost the other seven more than it saved the one.
 #
-# On in the release, asan and fuzz presets, the builds CI makes from nothing on
-# a fresh machine; off in dev, so that a source that forgets a standard include
-# still fails there. A fresh clone's build still hits the compiler cache for
+# On in the release and asan presets, which CI builds from nothing on a fresh
+# machine; off in dev, so that a source that forgets a standard include still
+# fails there, and in fuzz: clang writes the build folder into its precompiled
+# header, so a clone in another folder missed the cache for every fuzz compile. A fresh clone's build still hits the compiler cache for
 # every source: the precompiling compile is cached like any other, so each
 # build gets the same precompiled header back and every source that loads it
 # the same hash.
