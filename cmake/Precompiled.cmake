@@ -13,12 +13,12 @@
 # cost the other seven more than it saved the one.
 #
 # On in the release and asan presets, which CI builds from nothing on a fresh
-# machine; off in dev, so that a source that forgets a standard include still
-# fails there, and in fuzz: clang writes the build folder into its precompiled
-# header, so a clone in another folder missed the cache for every fuzz compile. A fresh clone's build still hits the compiler cache for
-# every source: the precompiling compile is cached like any other, so each
-# build gets the same precompiled header back and every source that loads it
-# the same hash.
+# machine. A clone in another folder still hits the compiler cache: the
+# precompiling compile is cached like any other, so each build gets the same
+# precompiled header back and every source that loads it the same hash. Off in
+# dev, so that a source that forgets a standard include still fails there, and
+# in fuzz: clang writes the build folder into its precompiled header, so there
+# another clone missed the cache for every compile.
 option(HF_PRECOMPILE "Precompile the common standard and test headers" OFF)
 
 set(HF_COMMON_PRECOMPILED_HEADERS
