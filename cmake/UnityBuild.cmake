@@ -10,6 +10,10 @@
 # name that two of them define clashes. A source listed in
 # cmake/UnityAlone.txt is compiled on its own instead; a new clash is mended by
 # renaming the file-local name or by listing the source there.
+#
+# A target may set HF_UNITY_BATCH to put fewer sources to a unit: a unit's
+# memory is mostly its headers' parse, so the test programs' units, whose
+# sources each include much of the game, take four (see tests/CMakeLists.txt).
 option(HF_UNITY "Compile each target's sources eight to a translation unit" OFF)
 
 set(HF_UNITY_ALONE_FILE ${CMAKE_CURRENT_LIST_DIR}/UnityAlone.txt)
@@ -22,8 +26,9 @@ list(TRANSFORM HF_UNITY_ALONE PREPEND ${PROJECT_SOURCE_DIR}/)
 # then compile different text and miss the compiler cache for every unit.
 # Here each is included by its path in the source tree (the tree's root is on
 # the include path), so the units are the same in every clone. The batching
-# follows CMake's: the target's sources in order, eight to a unit, leaving
-# alone those listed and those with compile settings of their own.
+# follows CMake's: the target's sources in order, eight to a unit (or the
+# target's HF_UNITY_BATCH), leaving alone those listed and those with compile
+# settings of their own.
 function(hf_unity_build target)
   if(NOT HF_UNITY)
     return()
@@ -63,13 +68,17 @@ function(hf_unity_build target)
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  get_target_property(batch ${target} HF_UNITY_BATCH)
+  if(NOT batch)
+    set(batch 8)
+  endif()
   set(units)
   set(index 0)
-  foreach(start RANGE 0 ${count} 8)
+  foreach(start RANGE 0 ${count} ${batch})
     if(start EQUAL count)
       break()
     endif()
-    list(SUBLIST batched ${start} 8 members)
+    list(SUBLIST batched ${start} ${batch} members)
     set(content "")
     foreach(path ${members})
       file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
