@@ -160,16 +160,20 @@ protected:
         frames.Invoke();
         platform::MainThreadDispatcher::Pump();
     }
-    // Frames until done() holds, a few milliseconds apart, for work that waits on
-    // a worker thread; false when ten seconds pass first.
-    bool FramesUntil(const std::function<bool()>& done) {
+    // Steps until done() holds, a millisecond apart, for work that waits on a
+    // worker thread (a count of steps passes in milliseconds on an idle thread
+    // and says nothing of a busy machine); false when ten seconds pass first.
+    static bool StepsUntil(const std::function<bool()>& done, const std::function<void()>& step) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
-            Frame();
+            step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
+    }
+    bool FramesUntil(const std::function<bool()>& done) {
+        return StepsUntil(done, [this] { Frame(); });
     }
     int CountLog(const std::string& text) const {
         int count = 0;

@@ -5,11 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
-#include <functional>
 #include <random>
-#include <thread>
 
 #include "platform/device/DesktopContentSystem.h"
 #include "platform/device/ScriptedContentSystem.h"
@@ -88,18 +85,6 @@ protected:
         auto started = service.Initialize();
         return engine.RunUntil([&] { return started.IsCompleted(); }, 300);
     }
-    // Steps until done() holds, a millisecond apart, for work that waits on a
-    // request's worker thread (a count of frames passes in milliseconds on an
-    // idle thread and says nothing of a busy machine); false after ten seconds.
-    bool StepsUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
 
     platform::Engine engine;
     std::shared_ptr<platform::ScriptedContentSystem> content = std::make_shared<platform::ScriptedContentSystem>();
@@ -173,7 +158,8 @@ TEST_F(AssetDeliveryServiceTest, ARemoteFailureNamesTheServerOnlineAndTheConnect
         endpoint.Answer(c.status == 0 ? 200 : c.status, "ok");
         AssetDeliveryService& service = Build({"a"}, c.status ? endpoint.Url() : std::string());
         ASSERT_TRUE(Start(service));
-        ASSERT_TRUE(StepsUntil([&] { return notes.size() >= c.notes.size(); }));
+        // The connection check answers on its request's worker thread.
+        ASSERT_TRUE(StepsUntil([&] { return notes.size() >= c.notes.size(); }, [&] { engine.Step(); }));
         EXPECT_EQ(notes, c.notes);
         EXPECT_EQ(service.State(), ServiceState::Failed);
     }
